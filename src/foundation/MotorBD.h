@@ -1,0 +1,4 @@
+#pragma once
+
+// The two database engines the program runs on.
+enum class MotorBD { SQLite, PostgreSQL };

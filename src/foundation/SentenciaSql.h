@@ -1,0 +1,23 @@
+#pragma once
+
+#include "foundation/MotorBD.h"
+
+#include <QString>
+#include <QVariantList>
+
+// A statement ready for the engine: every marker turned into "?" and one value per marker.
+struct SentenciaSql {
+    QString sql;
+    QVariantList valores;
+
+    // Binds the caller's values to the markers of the text. "?" markers take values in order; a named
+    // marker ("@NOMBRE") takes the next value at its first appearance and the same value every time it
+    // appears again. A text value of the form "name::value" binds only its value part. Dates and times
+    // are bound in their stored ISO forms, Booleans as 1 and 0, a null value as NULL. Function names
+    // that the engine's parser treats as keywords are renamed to their registered stand-ins.
+    // Throws DatabaseError when the number of values and markers differ.
+    static SentenciaSql preparar(const QString& sql, const QVariantList& valores, MotorBD motor);
+
+    // The value a parameter element stands for (the rules above, one element).
+    static QVariant valorParametro(const QVariant& elemento);
+};

@@ -1,0 +1,290 @@
+-- Inventory data layer: ingredient master, expense concepts, unit conversions, the stock
+-- movement journal and its history, production entries, daily cost snapshots and the
+-- classification and account trees.
+-- Dates are ISO text ('yyyy-MM-dd'), times 'HH:mm:ss'; yes/no columns hold 0 or 1.
+-- Replicated tables are copied to the central server field by field, so their column order
+-- must not change: INSUMOS (outbox table code 1), MOVINVHOY and MOVINV (code 8, goods-document
+-- lines also 16), COSTOS (code 17).
+
+-- Ingredient codes are texts of digits without leading zeros: the four-character category
+-- prefix (a PUAB code) followed by the sequence digits. A base item has Padre = codigo; a
+-- presentation (a box, a bottle) names its base item in Padre and holds in cantidad how many
+-- base units one presentation contains. Every catalogue product has a twin row here under
+-- the same code. Costo is the last-in unit cost, CantKal the balance at the last day close,
+-- UInvF and UInvC the date and quantity of the latest physical count, Inventario the number
+-- of the count list (0: none). FILTRO is the legacy group number kept for old lists.
+-- INSUMOS: the ingredient master, one row per stocked item (raw material, item in process, finished item, presentation or product twin).
+CREATE TABLE INSUMOS (
+    codigo TEXT PRIMARY KEY,
+    nombre TEXT,
+    tipo TEXT DEFAULT 'PEPS',
+    cantidad DOUBLE PRECISION DEFAULT 1,
+    Categoria TEXT,
+    medida TEXT,
+    Inventario INTEGER DEFAULT 0,
+    Stock DOUBLE PRECISION DEFAULT 0,
+    StockMx DOUBLE PRECISION DEFAULT 0,
+    Costo DOUBLE PRECISION DEFAULT 0,
+    "Tipo costo" TEXT,
+    UInvF TEXT DEFAULT '2001-01-01',
+    UInvC DOUBLE PRECISION DEFAULT 0,
+    CantKal DOUBLE PRECISION DEFAULT 0,
+    Empaque TEXT DEFAULT 'Ninguno',
+    Standar TEXT DEFAULT 'Standar de Calidad',
+    Padre TEXT,
+    EsProducto INTEGER DEFAULT 0,
+    lProduccion TEXT DEFAULT 'Ninguno',
+    CostoEstimado DOUBLE PRECISION DEFAULT 0,
+    FILTRO INTEGER DEFAULT 0
+);
+
+CREATE INDEX ix_INSUMOS_nombre ON INSUMOS (nombre);
+CREATE INDEX ix_INSUMOS_Padre ON INSUMOS (Padre);
+CREATE INDEX ix_INSUMOS_Inventario ON INSUMOS (Inventario);
+CREATE INDEX ix_INSUMOS_Categoria ON INSUMOS (Categoria);
+
+-- One row means: one Unidad holds Cantidad of the base unit Medida ("GRAMOS", "CC" or
+-- "UNIDAD"). A unit may convert to several base units; nothing makes (Unidad, Medida) unique.
+-- The identity rows (GRAMOS to GRAMOS, UNIDAD to UNIDAD, PORCION to PORCION ...) let recipe
+-- queries join lines written in a base unit. Tipo groups units for the conversion crosstab.
+-- IdConversion only identifies the row for updatable recordsets.
+-- CONVERSION: unit conversions, how much of a base unit one purchase, count or recipe unit holds.
+CREATE TABLE CONVERSION (
+    Codigo INTEGER DEFAULT 0,
+    Unidad TEXT,
+    Cantidad DOUBLE PRECISION,
+    Medida TEXT,
+    Tipo TEXT,
+    IdConversion @IDENTITY@
+);
+
+CREATE INDEX ix_CONVERSION_Unidad_Medida ON CONVERSION (Unidad, Medida);
+CREATE INDEX ix_CONVERSION_Medida ON CONVERSION (Medida);
+
+-- Each close (partial and final) adds one row per ingredient dated with the business date, and
+-- rows are never changed or deleted. CostoPEPS is always 0.
+-- COSTOS: daily cost snapshot, the average and last-in unit cost of every ingredient at each day close.
+CREATE TABLE COSTOS (
+    IdRegistro @IDENTITY@,
+    Fecha TEXT,
+    Codigo TEXT,
+    Nombre TEXT,
+    Medida TEXT,
+    CostoP DOUBLE PRECISION DEFAULT 0,
+    CostoUEPS DOUBLE PRECISION DEFAULT 0,
+    CostoPEPS DOUBLE PRECISION DEFAULT 0
+);
+
+CREATE INDEX ix_COSTOS_Fecha_Codigo ON COSTOS (Fecha, Codigo);
+CREATE INDEX ix_COSTOS_Codigo ON COSTOS (Codigo);
+
+-- Rows are found by Nombre. Expense concepts carry their nine-digit account code in Codigo,
+-- Porcion and Medida "UNIDAD", CantidadMedida 1 and Filtro 0; legacy stock items carry their
+-- group number in Filtro (above 0). The cash-transfer concepts "ENTREGAR EFECTIVO" and
+-- "RECIBIR EFECTIVO" and the placeholder "*" are fixed rows that the concept lists leave out.
+-- Actualiza is set to "X" by every change and count. Not replicated.
+-- INVENTAR: expense concepts with their account codes, and legacy stock items kept by name.
+CREATE TABLE INVENTAR (
+    idrg @IDENTITY@,
+    Codigo INTEGER,
+    Nombre TEXT,
+    Porcion TEXT,
+    Tipo TEXT,
+    valor INTEGER,
+    Fecha TEXT,
+    Cantidad DOUBLE PRECISION DEFAULT 0,
+    Numero INTEGER,
+    entradas INTEGER,
+    Control INTEGER,
+    Costo DOUBLE PRECISION,
+    saldo DOUBLE PRECISION,
+    Filtro INTEGER DEFAULT 0,
+    Medida TEXT,
+    CantidadMedida DOUBLE PRECISION DEFAULT 1,
+    StockMin DOUBLE PRECISION DEFAULT 0,
+    StockMax DOUBLE PRECISION DEFAULT 0,
+    Actualiza TEXT
+);
+
+CREATE INDEX ix_INVENTAR_Nombre ON INVENTAR (Nombre);
+CREATE INDEX ix_INVENTAR_Filtro ON INVENTAR (Filtro);
+
+-- The code's length is its level: 1 digit a class, 2 a group, 4 an account, 6 a sub-account,
+-- more an auxiliary account; every code begins with its parent's code. Classes 1, 3 and 5 are
+-- the "ACTIVOS", "PATRIMONIO" and "GASTOS" of the expense-concept screen. Read only.
+-- Puc: the national chart of accounts used to book expense concepts.
+CREATE TABLE Puc (
+    codigo BIGINT PRIMARY KEY,
+    nombre TEXT
+);
+
+-- The code's length is its level, from 2 characters at the top to 6, and every code begins
+-- with its parent's code. An item's category is the node whose code is the first
+-- LongitudPrefijoInventario characters of the item code; the first three name its group.
+-- PUAB: the classification tree of items (groups, sub-groups, categories ...), read only.
+CREATE TABLE PUAB (
+    Codigo TEXT PRIMARY KEY,
+    Nombre TEXT
+);
+
+-- Quantities are signed in the ingredient's unit: positive into stock, negative out of it
+-- (goods-document lines keep the absolute quantity; their Concepto gives the direction).
+-- Item is the movement class: 0 plain, 2 purchase, 3 sale or product write-off, 4 recipe
+-- ingredient of a sale, 5 staff-expense or courtesy conversion. A goods document (remission
+-- or receipt) is the set of rows sharing NumeroRR, Concepto, IdTercero and possibly SyA.
+-- COSTO is the movement's value; the day close fills it where it is still 0.
+-- MOVINVHOY: the stock-movement journal of the open business day, one signed row per movement.
+CREATE TABLE MOVINVHOY (
+    ID @IDENTITY@,
+    Codigo TEXT,
+    Nombre TEXT,
+    Concepto TEXT,
+    Item INTEGER DEFAULT 0,
+    Hora TEXT,
+    Fecha TEXT,
+    Cantidad DOUBLE PRECISION,
+    Detalle TEXT,
+    Usuario TEXT,
+    Unidad TEXT,
+    IdTercero TEXT,
+    SyA TEXT DEFAULT '0',
+    NumeroRR TEXT DEFAULT '0',
+    Control TEXT,
+    COSTO DOUBLE PRECISION DEFAULT 0,
+    Confirmado INTEGER DEFAULT 0
+);
+
+CREATE INDEX ix_MOVINVHOY_Codigo ON MOVINVHOY (Codigo);
+CREATE INDEX ix_MOVINVHOY_Fecha ON MOVINVHOY (Fecha);
+CREATE INDEX ix_MOVINVHOY_NumeroRR_Concepto_IdTercero ON MOVINVHOY (NumeroRR, Concepto, IdTercero);
+
+-- Same columns as MOVINVHOY, in the same order, plus Antecedente. The day close appends the
+-- journal here; physical counts ("Registro Inventario") and their differences ("Faltante":
+-- less on hand than the books, "Sobrante": more; quantity always positive) are written here
+-- directly, dated the business date minus one day. Antecedente is the legalisation text of a
+-- difference, Null until legalised.
+-- MOVINV: the history of stock movements, counts and count differences of closed days.
+CREATE TABLE MOVINV (
+    ID @IDENTITY@,
+    Codigo TEXT,
+    Nombre TEXT,
+    Concepto TEXT,
+    Item INTEGER DEFAULT 0,
+    Hora TEXT,
+    Fecha TEXT,
+    Cantidad DOUBLE PRECISION,
+    Detalle TEXT,
+    Usuario TEXT,
+    Unidad TEXT,
+    IdTercero TEXT,
+    SyA TEXT DEFAULT '0',
+    NumeroRR TEXT DEFAULT '0',
+    Control TEXT,
+    COSTO DOUBLE PRECISION DEFAULT 0,
+    Confirmado INTEGER DEFAULT 0,
+    Antecedente TEXT
+);
+
+CREATE INDEX ix_MOVINV_Codigo_Concepto_Fecha ON MOVINV (Codigo, Concepto, Fecha);
+CREATE INDEX ix_MOVINV_Fecha_Concepto ON MOVINV (Fecha, Concepto);
+CREATE INDEX ix_MOVINV_Nombre ON MOVINV (Nombre);
+CREATE INDEX ix_MOVINV_NumeroRR_Concepto_IdTercero ON MOVINV (NumeroRR, Concepto, IdTercero);
+CREATE INDEX ix_MOVINV_Control ON MOVINV (Control);
+
+-- Entries stay "Abierto" until the final day close turns them into stock movements and marks
+-- them "Cerrado"; closed rows are kept. Costo is the item's unit cost times the quantity.
+-- Fecha is the business date. IdProduccion only identifies the row for updatable recordsets.
+-- PRODUCCION: production entries, quantities of items with a recipe made by the kitchen during the day.
+CREATE TABLE PRODUCCION (
+    IdProducto TEXT,
+    Nombre TEXT,
+    Cantidad DOUBLE PRECISION,
+    Ubase INTEGER DEFAULT 1,
+    Costo DOUBLE PRECISION DEFAULT 0,
+    Usuario TEXT,
+    Fecha TEXT,
+    Hora TEXT,
+    Lote TEXT,
+    Concepto TEXT,
+    Estado TEXT,
+    IdProduccion @IDENTITY@
+);
+
+CREATE INDEX ix_PRODUCCION_Estado ON PRODUCCION (Estado);
+CREATE INDEX ix_PRODUCCION_IdProducto ON PRODUCCION (IdProducto);
+
+-- PREPARACIONES: codes of ingredients and products whose data or recipe has been created or changed, one row per code.
+CREATE TABLE PREPARACIONES (
+    CODIGO TEXT PRIMARY KEY
+);
+
+-- The unit cost of a portion is "costo porcion" / (cantidad * pesounidad); the newest row
+-- (by fecha) of a name counts. Nothing in the program writes this table.
+-- porciones: portion costs of named items, by date.
+CREATE TABLE porciones (
+    nombre TEXT,
+    fecha TEXT,
+    "costo porcion" DOUBLE PRECISION,
+    cantidad DOUBLE PRECISION,
+    pesounidad DOUBLE PRECISION
+);
+
+CREATE INDEX ix_porciones_nombre_fecha ON porciones (nombre, fecha);
+
+-- Book balance of each ingredient: the quantity of its latest count (UINVF, Cantidad_Inicial)
+-- plus every history movement dated after that count (Cantidad_Movimientos); counts and their
+-- differences are not movements. An ingredient never counted starts from 0 on 2001-01-01.
+-- Callers that want one ingredient filter by Codigo; the empty code means every ingredient.
+-- Category rows (codes of four characters or fewer) are not stocked and are left out.
+-- placeholder: book balance per ingredient carried from its last count through the movement history.
+CREATE VIEW SaldoInsumosUltimoCierre AS
+SELECT I.codigo AS Codigo,
+       I.nombre AS Nombre,
+       I.medida AS Medida,
+       COALESCE((SELECT SUM(M.Cantidad) FROM MOVINV M
+                 WHERE M.Codigo = I.codigo
+                   AND M.Fecha > COALESCE(I.UInvF, '2001-01-01')
+                   AND M.Concepto NOT IN ('Registro Inventario', 'Faltante', 'Sobrante')), 0.0) AS Cantidad_Movimientos,
+       COALESCE(I.UInvC, 0.0) AS Cantidad_Inicial,
+       COALESCE(I.UInvC, 0.0)
+         + COALESCE((SELECT SUM(M.Cantidad) FROM MOVINV M
+                     WHERE M.Codigo = I.codigo
+                       AND M.Fecha > COALESCE(I.UInvF, '2001-01-01')
+                       AND M.Concepto NOT IN ('Registro Inventario', 'Faltante', 'Sobrante')), 0.0) AS Saldo,
+       COALESCE(I.UInvF, '2001-01-01') AS UINVF
+FROM INSUMOS I
+WHERE LENGTH(I.codigo) > 4;
+
+-- Costs of each ingredient in two parts, so that average = ipromedio + rpromedio and
+-- last-in = iueps + rueps. The i-parts come from the item's purchases, the "Compra" movements
+-- that the final close posts with the unit price in COSTO: ipromedio is their average price
+-- weighted by quantity, iueps the price of the newest one. An item never bought takes its
+-- recorded unit cost (INSUMOS.Costo, kept by the recipe editor and goods receipts) as the
+-- r-parts instead; an item with purchases has r-parts of 0. No value is ever Null.
+-- Callers that want one ingredient filter by codigo. Category rows are left out.
+-- placeholder: average and last-in unit cost per ingredient from purchases, else from its recorded cost.
+CREATE VIEW CONSULTACOSTOS AS
+SELECT I.codigo AS codigo,
+       I.nombre AS nombre,
+       I.medida AS medida,
+       COALESCE(I.CostoEstimado, 0.0) AS estimado,
+       COALESCE((SELECT CASE WHEN SUM(C.Cantidad) > 0 THEN SUM(C.COSTO * C.Cantidad) / SUM(C.Cantidad) ELSE 0.0 END
+                 FROM (SELECT Codigo, Cantidad, COSTO FROM MOVINV WHERE Concepto = 'Compra' AND Cantidad > 0
+                       UNION ALL
+                       SELECT Codigo, Cantidad, COSTO FROM MOVINVHOY WHERE Concepto = 'Compra' AND Cantidad > 0) C
+                 WHERE C.Codigo = I.codigo), 0.0) AS ipromedio,
+       CASE WHEN EXISTS (SELECT 1 FROM MOVINV WHERE Codigo = I.codigo AND Concepto = 'Compra' AND Cantidad > 0)
+              OR EXISTS (SELECT 1 FROM MOVINVHOY WHERE Codigo = I.codigo AND Concepto = 'Compra' AND Cantidad > 0)
+            THEN 0.0 ELSE COALESCE(I.Costo, 0.0) END AS rpromedio,
+       COALESCE((SELECT C.COSTO
+                 FROM (SELECT Codigo, Fecha, ID, COSTO, 1 AS Dia FROM MOVINVHOY WHERE Concepto = 'Compra' AND Cantidad > 0
+                       UNION ALL
+                       SELECT Codigo, Fecha, ID, COSTO, 0 AS Dia FROM MOVINV WHERE Concepto = 'Compra' AND Cantidad > 0) C
+                 WHERE C.Codigo = I.codigo
+                 ORDER BY C.Fecha DESC, C.Dia DESC, C.ID DESC
+                 LIMIT 1), 0.0) AS iueps,
+       CASE WHEN EXISTS (SELECT 1 FROM MOVINV WHERE Codigo = I.codigo AND Concepto = 'Compra' AND Cantidad > 0)
+              OR EXISTS (SELECT 1 FROM MOVINVHOY WHERE Codigo = I.codigo AND Concepto = 'Compra' AND Cantidad > 0)
+            THEN 0.0 ELSE COALESCE(I.Costo, 0.0) END AS rueps
+FROM INSUMOS I
+WHERE LENGTH(I.codigo) > 4;

@@ -1,0 +1,4 @@
+-- Receipt and document printing keeps no table of its own.
+-- Kitchen printer routes by preparation area are settings rows of XX0100
+-- (NOMBRE 'IMPRIME ' + area, DESCRIPCION printer, VR backup printer), kept by the settings store.
+-- Ticket and invoice counters live in the control row of Comandas, kept by the order store.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/ModuleMsg.h"
+
+#include <QList>
+#include <QString>
+
+// Takes the place of the touch dialogs in tests: keeps every message shown and answers questions
+// and number requests from queues the test fills (questions default to "no", numbers to the amount).
+class MessageRecorder : public MessageSink
+{
+public:
+    struct Mensaje {
+        QString tipo; // "confirmacion", "exito", "advertencia", "numero"
+        QString texto;
+        QString titulo;
+    };
+
+    MessageRecorder() { ModuleMsg::vincular(this); }
+    ~MessageRecorder() override { ModuleMsg::vincular(nullptr); }
+
+    bool MensajeConfirmacion(const QString& texto, const QString& titulo) override
+    {
+        mensajes.append({QStringLiteral("confirmacion"), texto, titulo});
+        return respuestas.isEmpty() ? false : respuestas.takeFirst();
+    }
+    void MensajeExito(const QString& texto, const QString& titulo) override
+    {
+        mensajes.append({QStringLiteral("exito"), texto, titulo});
+    }
+    void MensajeAdvertencia(const QString& texto, const QString& titulo) override
+    {
+        mensajes.append({QStringLiteral("advertencia"), texto, titulo});
+    }
+    double PedirNumero(const QString& etiqueta, const QString& titulo, double cantidad, int, double) override
+    {
+        mensajes.append({QStringLiteral("numero"), etiqueta, titulo});
+        return numeros.isEmpty() ? cantidad : numeros.takeFirst();
+    }
+
+    QStringList textos() const
+    {
+        QStringList r;
+        for (const auto& m : mensajes)
+            r << m.texto;
+        return r;
+    }
+
+    QList<Mensaje> mensajes;
+    QList<bool> respuestas;
+    QList<double> numeros;
+};
