@@ -1,0 +1,3 @@
+#include "settings/VariablesGlobales.h"
+
+QString NombreEstablecimiento;
