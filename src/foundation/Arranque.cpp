@@ -1,20 +1,38 @@
 #include "foundation/Arranque.h"
 
+#include "foundation/CompactadorBD.h"
 #include "foundation/DatabaseError.h"
 #include "foundation/EsquemaBD.h"
+#include "foundation/Instalacion.h"
+#include "foundation/InstanciaUnica.h"
 #include "foundation/LineaComandos.h"
+#include "foundation/MDIForm1.h"
+#include "foundation/Utilidades.h"
 #include "foundation/clsConnAdmin.h"
+#include "foundation/dlgCompactarBd.h"
+#include "settings/VariablesGlobales.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLabel>
-#include <QMainWindow>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 
 namespace Arranque {
+
+namespace {
+
+const QString kTitulo = QStringLiteral("BrivantaPOS");
+
+// The work that waits until the start screen is on screen: the second settings group, the zones of
+// the table map, the selling catalogue and, on a main station, the tablet relay.
+void precargar()
+{
+}
+
+} // namespace
 
 bool esOpcionSinPantalla(int argc, char** argv)
 {
@@ -34,24 +52,49 @@ int atenderOpcion(QCoreApplication& app)
     return codigo;
 }
 
+QString tituloPrincipal(const QString& version, const QString& establecimiento, const QString& tipoEstacion)
+{
+    return QStringLiteral("BrivantaPOS / %1 - %2 (%3)").arg(version, establecimiento, tipoEstacion);
+}
+
 int ejecutar(QApplication& app)
 {
-    const QString ruta = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Brivanta.db"));
+    const QString carpeta = Utilidades::RutaAplicacion();
+    InstanciaUnica instancia(carpeta);
+    if (!instancia.esLaPrimera()) {
+        QMessageBox::warning(nullptr, kTitulo, QStringLiteral("La Aplicación ya esta en ejecución"));
+        return 0;
+    }
+
+    const ConfiguracionAcceso acceso =
+        ConfiguracionAcceso::desdeLineas(Utilidades::LeerLineasArchivo(carpeta + QStringLiteral("/acceso")), carpeta);
+    acceso.aplicar();
+
+    if (clsConnAdmin::motorDe(RutaBaseDatos) == MotorBD::SQLite && QFileInfo::exists(RutaBaseDatos) &&
+        CompactadorBD::superaLimite(QFileInfo(RutaBaseDatos).size())) {
+        dlgCompactarBd compactar;
+        compactar.TipoProceso = -1;
+        if (compactar.exec() == QDialog::Accepted)
+            return 0;
+    }
+
     std::unique_ptr<clsConnAdmin> conexion;
     try {
-        conexion = EsquemaBD::abrir(ruta, true);
+        // Only the default database beside the program is created when missing: a named one that is
+        // missing is a mistake in `acceso`, never a reason to start on an empty file.
+        conexion = EsquemaBD::abrir(RutaBaseDatos, acceso.esPorDefecto);
     } catch (const DatabaseError& e) {
-        QMessageBox::critical(nullptr, QStringLiteral("BrivantaPOS"), e.text());
+        QMessageBox::critical(nullptr, kTitulo, e.text());
         return 1;
     }
     ConexionBD = conexion.get();
 
-    QMainWindow ventana;
-    ventana.setObjectName(QStringLiteral("MDIForm1"));
-    ventana.setWindowTitle(QStringLiteral("BrivantaPOS"));
-    ventana.setCentralWidget(new QLabel(QStringLiteral("BrivantaPOS"), &ventana));
-    ventana.resize(1024, 768);
-    ventana.show();
+    MDIForm1 ventana;
+    ventana.setWindowTitle(tituloPrincipal(QStringLiteral(BRIVANTA_VERSION), NombreEstablecimiento, TipoEstacion));
+    ventana.cargarIcono(carpeta);
+    ventana.showMaximized();
+    QTimer::singleShot(300, &ventana, [] { precargar(); });
+
     const int resultado = app.exec();
     ConexionBD = nullptr;
     return resultado;

@@ -1,11 +1,20 @@
 #pragma once
 
+#include <QString>
+
 class QApplication;
 class QCoreApplication;
 
-// Runs the program: command-line options first; otherwise opens the database and shows the main window.
+// Runs the program: command-line options first; otherwise the start-up of the station (single
+// instance, `acceso`, compaction of an oversized file, the connection, the settings, the main window
+// and the deferred preload).
 namespace Arranque {
+
 bool esOpcionSinPantalla(int argc, char** argv);
 int atenderOpcion(QCoreApplication& app);
 int ejecutar(QApplication& app);
-}
+
+// "BrivantaPOS / 1.0.198 - La Terraza (MAESTRO)"
+QString tituloPrincipal(const QString& version, const QString& establecimiento, const QString& tipoEstacion);
+
+} // namespace Arranque

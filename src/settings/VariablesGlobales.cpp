@@ -1,3 +1,5 @@
 #include "settings/VariablesGlobales.h"
 
 QString NombreEstablecimiento;
+bool RedondearValores = false;
+bool FacturacionDecimales = false;
