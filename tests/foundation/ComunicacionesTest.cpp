@@ -1,0 +1,205 @@
+#include "foundation/DAO_Comunicaciones.h"
+#include "foundation/DAO_Mensaje.h"
+#include "foundation/DatabaseError.h"
+#include "foundation/dlgSoporte.h"
+#include "settings/VariablesGlobales.h"
+#include "support/BaseDatosPrueba.h"
+#include "support/MessageRecorder.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class Comunicaciones : public PruebaPorMotor
+{
+protected:
+    bool usaEsquemaCompleto() const override { return true; }
+    void SetUp() override
+    {
+        PruebaPorMotor::SetUp();
+        ClaveCliente = "C";
+        CodigoSucursal = "S";
+        CodigoServidor = "V";
+        FechaSistema = "2026-12-12";
+        NombreEstablecimiento = "La Terraza";
+    }
+    void TearDown() override
+    {
+        ClaveCliente = CodigoSucursal = CodigoServidor = FechaSistema = NombreEstablecimiento = QString();
+        TerminalCliente = ServidorUnoUno = ServidorUnoMuchos = SucursalDependiente = false;
+        PruebaPorMotor::TearDown();
+    }
+    int filas(const QString& condicion = "1 = 1", const QVariantList& p = {})
+    {
+        return conn().Query("SELECT COUNT(*) FROM COMUNICACIONES WHERE " + condicion, p).Fields(0).toInt();
+    }
+    Recordset tresFilas()
+    {
+        Recordset rs;
+        rs.abrir({"a", "b"});
+        for (int i = 1; i <= 3; ++i)
+            rs.agregarFila({i, QString("fila %1").arg(i)});
+        return rs;
+    }
+    DAO_Comunicaciones dao;
+};
+
+TEST_P(Comunicaciones, ValuesBecomeTheirTextForms)
+{
+    Recordset rs;
+    rs.abrir({"texto", "nulo", "vacio", "cero", "real", "foto", "logico"});
+    rs.agregarFila({"O'Brien", QVariant(), "", 0, 12.5, QByteArray("\x89PNG", 4), true});
+    dao.insertarComunicacion(rs, 12, "A", DAO_Comunicaciones::kServidorCentral);
+    Recordset r = conn().Query("SELECT * FROM COMUNICACIONES");
+    ASSERT_EQ(r.RecordCount(), 1);
+    EXPECT_EQ(r.Fields("Servicio").toInt(), 2);
+    EXPECT_EQ(r.Fields("Tabla").toInt(), 12);
+    EXPECT_EQ(r.texto("Origen"), "CS");
+    EXPECT_EQ(r.texto("Destino"), "000000000000000");
+    EXPECT_EQ(r.texto("Funcion"), "A");
+    const QStringList esperados{"O'Brien", "", "", "0", "12,5", "", "Verdadero"};
+    for (int i = 0; i < esperados.size(); ++i)
+        EXPECT_EQ(r.texto(QString("Campo%1").arg(i + 1)), esperados[i]) << i;
+    EXPECT_TRUE(r.texto("Campo8").isEmpty());
+}
+
+TEST_P(Comunicaciones, EmptyDestinationOrNoCurrentRowQueuesNothing)
+{
+    Recordset rs = tresFilas();
+    dao.insertarComunicacion(rs, 6, "A", "");
+    dao.setSolicitud(1, "A", "");
+    rs.MoveLast();
+    rs.MoveNext();
+    dao.insertarComunicacion(rs, 6, "A", "D");
+    Recordset vacio;
+    vacio.abrir({"a"});
+    dao.insertarComunicaciones(vacio, 6, "A", "D");
+    dao.setEMailSoporte("Ana", "", "300");
+    dao.insertarComunicaciones(rs, 6, "A", "D"); // read past its last row: nothing, though it has rows
+    EXPECT_EQ(filas(), 0);
+
+    rs.MoveLast();
+    dao.insertarComunicaciones(rs, 6, "A", "D");
+    EXPECT_EQ(filas(), 3);
+    EXPECT_EQ(rs.AbsolutePosition(), 0);
+}
+
+TEST_P(Comunicaciones, PartiesGoToSisterBranches)
+{
+    for (const char* sucursal : {"S", "T", "U"})
+        conn().comando("INSERT INTO SUCYAGEN (idCliente, IdSyA, Nombre) VALUES ('C', ?, 'sede')", {sucursal});
+    Recordset rs = tresFilas();
+    dao.setComunicacion(rs, 12, "A", "000000000000000");
+    EXPECT_EQ(filas(), 3);
+    EXPECT_EQ(filas("Destino IN ('CT', 'CU')"), 2);
+    dao.setComunicacion(rs, 6, "A", "000000000000000");
+    EXPECT_EQ(filas(), 4);
+}
+
+TEST_P(Comunicaciones, RouteCopiesFollowTheInstallationRole)
+{
+    const struct {
+        bool terminal, unoUno, unoMuchos;
+        int tabla;
+        int porFila;
+        const char* destinoCopia;
+    } casos[] = {
+        {true, false, false, 7, 2, "CV"},  {false, true, false, 7, 1, ""}, {false, true, false, 6, 2, "CV"},
+        {false, false, true, 6, 2, "000000000000000"}, {false, false, false, 6, 1, ""},
+    };
+    for (const auto& c : casos) {
+        conn().comando("DELETE FROM COMUNICACIONES");
+        TerminalCliente = c.terminal;
+        ServidorUnoUno = c.unoUno;
+        ServidorUnoMuchos = c.unoMuchos;
+        Recordset rs = tresFilas();
+        dao.setComunicacionRuta(rs, c.tabla, "A", "000000000000000");
+        EXPECT_EQ(filas(), 3 * c.porFila) << c.tabla << c.terminal << c.unoUno << c.unoMuchos;
+        if (*c.destinoCopia && QString(c.destinoCopia) != "000000000000000") {
+            EXPECT_EQ(filas("Destino = ?", {c.destinoCopia}), 3);
+        }
+    }
+}
+
+TEST_P(Comunicaciones, OutboxFailureUndoesTheCallersWrite)
+{
+    Recordset ancho;
+    QStringList columnas;
+    for (int i = 0; i < 101; ++i)
+        columnas << QString("c%1").arg(i);
+    ancho.abrir(columnas);
+    ancho.agregarFila(QVariantList(101, 1));
+    try {
+        Transaccion t(conn());
+        conn().comando("INSERT INTO MENSAJE (DESTINO, mensaje, PRIORIDAD) VALUES ('X', 'y', 1)");
+        dao.insertarComunicacion(ancho, 6, "A", "D");
+        t.commit();
+        ADD_FAILURE() << "a row wider than the outbox must fail";
+    } catch (const DatabaseError&) {
+    }
+    EXPECT_EQ(conn().Query("SELECT COUNT(*) FROM MENSAJE").Fields(0).toInt(), 0);
+    EXPECT_EQ(filas(), 0);
+}
+
+TEST_P(Comunicaciones, RequestsEmailsAndPurge)
+{
+    TerminalCliente = true;
+    dao.setSolicitud(13, "A", "000000000000000");
+    EXPECT_EQ(conn().Query("SELECT Campo1 FROM COMUNICACIONES WHERE Servicio = 1").texto("Campo1"), "CV");
+    dao.setEmail(9, {});
+    dao.setEMailSoporte("", "Se cayó la impresora's", "");
+    Recordset correo = conn().Query("SELECT * FROM COMUNICACIONES WHERE Tabla = 20");
+    EXPECT_EQ(correo.Fields("Servicio").toInt(), 4);
+    EXPECT_EQ(correo.texto("Campo2"), "Se cayó la impresora's");
+    EXPECT_EQ(correo.texto("Campo3"), "La Terraza");
+
+    conn().comando("UPDATE COMUNICACIONES SET Enviado = 1");
+    conn().comando("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion, Enviado) "
+                   "VALUES (2, 6, '000000000000000', 'CS', 'X', 1), (2, 6, '000000000000000', 'CS', 'A', 1), "
+                   "(2, 6, 'CS', 'CT', 'A', 1)");
+    dao.limpiarComunicaciones();
+    EXPECT_EQ(filas(), 2); // the unprocessed row from the server and the row sent to a branch stay
+}
+
+TEST_P(Comunicaciones, CostsOfTheBusinessDateQueuedUnsent)
+{
+    conn().comando("INSERT INTO COSTOS (Fecha, Codigo, Nombre, Medida, CostoP, CostoUEPS, CostoPEPS) VALUES "
+                   "('2026-12-12', '1001', 'Arroz', 'Gramos', 12.5, 12, 13), "
+                   "('2026-12-12', '1002', 'Sal', 'Gramos', 1, 1, 1), ('2026-12-11', '1001', 'Arroz', 'Gramos', 9, 9, 9)");
+    dao.setAllCostos();
+    EXPECT_EQ(filas("Tabla = 17 AND Enviado = 0"), 2);
+    EXPECT_EQ(filas("Campo6 = '12,5'"), 1);
+}
+
+TEST_P(Comunicaciones, MessagesForTheUser)
+{
+    conn().comando("INSERT INTO MENSAJE (DESTINO, mensaje, PRIORIDAD) VALUES ('ana', 'm1', -2), ('ana', 'm2', 1), "
+                   "('luis', 'otro', 1), ('ana', 'm3', 1)");
+    DAO_Mensaje mensajes;
+    EXPECT_EQ(mensajes.getMensaje("ana"), "m3 / m2 / m1 / ");
+    EXPECT_EQ(mensajes.getMensaje("nadie"), "");
+    mensajes.LimpiarListaServidor();
+    EXPECT_EQ(mensajes.getMensaje("ana"), "m3 / m2 / ");
+}
+
+TEST_P(Comunicaciones, SupportDialogNeedsAMessage)
+{
+    MessageRecorder recorder;
+    dlgSoporte dialogo;
+    auto* enviar = dialogo.findChild<QPushButton*>("cmdEnviar");
+    QTest::mouseClick(enviar, Qt::LeftButton);
+    EXPECT_EQ(recorder.textos(), QStringList({"Debes escribir un mensaje"}));
+    EXPECT_EQ(filas(), 0);
+    dialogo.findChild<QPlainTextEdit*>("txtMensajeSoporte")->setPlainText("No imprime la comanda");
+    QTest::mouseClick(enviar, Qt::LeftButton);
+    EXPECT_EQ(filas("Tabla = 20 AND Campo2 = 'No imprime la comanda'"), 1);
+    EXPECT_EQ(recorder.textos().last(), "Tu mensaje ha sido enviado");
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+}
+
+INSTANCIAR_POR_MOTOR(Comunicaciones);
+
+} // namespace
