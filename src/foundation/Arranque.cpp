@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTextStream>
 #include <QTimer>
 
@@ -92,6 +93,8 @@ int ejecutar(QApplication& app)
     MDIForm1 ventana;
     ventana.setWindowTitle(tituloPrincipal(QStringLiteral(BRIVANTA_VERSION), NombreEstablecimiento, TipoEstacion));
     ventana.cargarIcono(carpeta);
+    // Without a window manager "maximised" means nothing: fill the screen explicitly as well.
+    ventana.setGeometry(ventana.screen()->availableGeometry());
     ventana.showMaximized();
     QTimer::singleShot(300, &ventana, [] { precargar(); });
 
