@@ -50,8 +50,8 @@ protected:
 TEST_P(Comunicaciones, ValuesBecomeTheirTextForms)
 {
     Recordset rs;
-    rs.abrir({"texto", "nulo", "vacio", "cero", "real", "foto", "logico"});
-    rs.agregarFila({"O'Brien", QVariant(), "", 0, 12.5, QByteArray("\x89PNG", 4), true});
+    rs.abrir({"texto", "nulo", "vacio", "cero", "real", "foto", "logico", "fecha"});
+    rs.agregarFila({"O'Brien", QVariant(), "", 0, 12.5, QByteArray("\x89PNG", 4), true, QDate(2026, 3, 7)});
     dao.insertarComunicacion(rs, 12, "A", DAO_Comunicaciones::kServidorCentral);
     Recordset r = conn().Query("SELECT * FROM COMUNICACIONES");
     ASSERT_EQ(r.RecordCount(), 1);
@@ -60,10 +60,10 @@ TEST_P(Comunicaciones, ValuesBecomeTheirTextForms)
     EXPECT_EQ(r.texto("Origen"), "CS");
     EXPECT_EQ(r.texto("Destino"), "000000000000000");
     EXPECT_EQ(r.texto("Funcion"), "A");
-    const QStringList esperados{"O'Brien", "", "", "0", "12,5", "", "Verdadero"};
+    const QStringList esperados{"O'Brien", "", "", "0", "12,5", "", "Verdadero", "2026-03-07"};
     for (int i = 0; i < esperados.size(); ++i)
         EXPECT_EQ(r.texto(QString("Campo%1").arg(i + 1)), esperados[i]) << i;
-    EXPECT_TRUE(r.texto("Campo8").isEmpty());
+    EXPECT_TRUE(r.texto("Campo9").isEmpty());
 }
 
 TEST_P(Comunicaciones, EmptyDestinationOrNoCurrentRowQueuesNothing)
@@ -159,9 +159,9 @@ TEST_P(Comunicaciones, RequestsEmailsAndPurge)
     conn().comando("UPDATE COMUNICACIONES SET Enviado = 1");
     conn().comando("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion, Enviado) "
                    "VALUES (2, 6, '000000000000000', 'CS', 'X', 1), (2, 6, '000000000000000', 'CS', 'A', 1), "
-                   "(2, 6, 'CS', 'CT', 'A', 1)");
+                   "(2, 6, 'CS', 'CT', 'A', 1), (2, 6, 'CS', '000000000000000', 'A', 0)");
     dao.limpiarComunicaciones();
-    EXPECT_EQ(filas(), 2); // the unprocessed row from the server and the row sent to a branch stay
+    EXPECT_EQ(filas(), 3); // unsent, unprocessed from the server, and sent to a branch: they stay
 }
 
 TEST_P(Comunicaciones, CostsOfTheBusinessDateQueuedUnsent)
