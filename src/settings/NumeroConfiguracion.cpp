@@ -4,7 +4,8 @@
 #include <cmath>
 #include <limits>
 
-namespace NumeroConfiguracion {
+namespace NumeroConfiguracion
+{
 
 std::optional<double> leer(const QString& texto)
 {

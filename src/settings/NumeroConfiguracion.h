@@ -6,7 +6,8 @@
 // Numbers kept as text in the settings table. Values are typed in Colombian Spanish ("2.500,5": ","
 // decimal, "." thousands); a plain "2.5" that is not valid in that form is read with "." as decimal.
 // Blanks around the number are ignored; anything else that is not a number gives no value.
-namespace NumeroConfiguracion {
+namespace NumeroConfiguracion
+{
 
 std::optional<double> leer(const QString& texto);
 

@@ -9,7 +9,7 @@
 // passed as several parameters joined in SQL, none of which holds "::". A null text is bound as an
 // empty text, never as NULL.
 struct ParametroTexto {
-    QString expresion;   // "?" or "(CAST(? AS TEXT) || CAST(? AS TEXT) ...)", to stand in the statement
+    QString expresion;    // "?" or "(CAST(? AS TEXT) || CAST(? AS TEXT) ...)", to stand in the statement
     QVariantList valores; // the values of its markers, in order
 
     static ParametroTexto de(const QString& texto);
