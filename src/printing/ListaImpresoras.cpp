@@ -2,7 +2,8 @@
 
 #include "printing/ListaImpresorasQt.h"
 
-namespace {
+namespace
+{
 const ListaImpresoras* g_vinculada = nullptr;
 }
 
