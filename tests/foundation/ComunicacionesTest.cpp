@@ -28,8 +28,7 @@ protected:
     }
     void TearDown() override
     {
-        ClaveCliente = CodigoSucursal = CodigoServidor = FechaSistema = NombreEstablecimiento = QString();
-        TerminalCliente = ServidorUnoUno = ServidorUnoMuchos = SucursalDependiente = false;
+        RestablecerVariablesGlobales();
         PruebaPorMotor::TearDown();
     }
     int filas(const QString& condicion = "1 = 1", const QVariantList& p = {})

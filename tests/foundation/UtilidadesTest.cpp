@@ -19,8 +19,7 @@ class ConAjustes : public ::testing::Test
 protected:
     void TearDown() override
     {
-        RedondearValores = false;
-        FacturacionDecimales = false;
+        RestablecerVariablesGlobales();
         Reloj::fijar(QDateTime());
     }
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The printers installed on this station, as the platform lists them. The program binds the real
+// list (ListaImpresorasQt); tests bind a fake so that the printer rows can be checked without CUPS.
+class ListaImpresoras
+{
+public:
+    virtual ~ListaImpresoras() = default;
+
+    // Device names of the installed printers, in the platform's order.
+    virtual QStringList nombres() const = 0;
+
+    // The first installed printer; empty text when none is installed.
+    QString primera() const;
+    // Position of the printer whose device name equals `nombre` exactly (case counts); -1 when it is
+    // not installed.
+    int indiceDe(const QString& nombre) const;
+
+    // The list every caller uses: the one bound, or the platform's own when none is.
+    static const ListaImpresoras& instalada();
+    // Binds the list; nullptr returns to the platform's own.
+    static void vincular(const ListaImpresoras* lista);
+};

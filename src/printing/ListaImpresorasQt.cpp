@@ -1,0 +1,8 @@
+#include "printing/ListaImpresorasQt.h"
+
+#include <QPrinterInfo>
+
+QStringList ListaImpresorasQt::nombres() const
+{
+    return QPrinterInfo::availablePrinterNames();
+}

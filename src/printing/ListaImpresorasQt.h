@@ -1,0 +1,10 @@
+#pragma once
+
+#include "printing/ListaImpresoras.h"
+
+// The station's printers as the print system (CUPS) reports them.
+class ListaImpresorasQt : public ListaImpresoras
+{
+public:
+    QStringList nombres() const override;
+};

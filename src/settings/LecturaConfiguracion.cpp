@@ -1,0 +1,49 @@
+#include "settings/LecturaConfiguracion.h"
+
+#include "foundation/clsConnAdmin.h"
+#include "settings/NumeroConfiguracion.h"
+
+LecturaConfiguracion::LecturaConfiguracion(clsConnAdmin& conexion)
+{
+    Recordset rs = conexion.Query(QStringLiteral("SELECT NOMBRE, DESCRIPCION, VR FROM XX0100 ORDER BY Id"));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString clave = rs.texto(QStringLiteral("NOMBRE")).toUpper();
+        if (!m_filas.contains(clave))
+            m_filas.insert(clave, {rs.texto(QStringLiteral("DESCRIPCION")), rs.texto(QStringLiteral("VR"))});
+    }
+}
+
+QString LecturaConfiguracion::texto(const QString& clave) const
+{
+    return m_filas.value(clave.toUpper()).descripcion;
+}
+
+QString LecturaConfiguracion::valor2(const QString& clave) const
+{
+    return m_filas.value(clave.toUpper()).vr;
+}
+
+bool LecturaConfiguracion::flagUno(const QString& clave) const
+{
+    return texto(clave) == QLatin1String("1");
+}
+
+bool LecturaConfiguracion::flagAplica(const QString& clave) const
+{
+    return texto(clave) == QLatin1String("Aplica");
+}
+
+bool LecturaConfiguracion::flagNoCero(const QString& clave) const
+{
+    return texto(clave) != QLatin1String("0");
+}
+
+int LecturaConfiguracion::entero(const QString& clave, int defecto) const
+{
+    return NumeroConfiguracion::leerEntero(texto(clave)).value_or(defecto);
+}
+
+double LecturaConfiguracion::numero(const QString& clave, double defecto) const
+{
+    return NumeroConfiguracion::leer(texto(clave)).value_or(defecto);
+}

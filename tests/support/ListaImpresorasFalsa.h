@@ -1,0 +1,22 @@
+#pragma once
+
+#include "printing/ListaImpresoras.h"
+
+// A printer list chosen by the test; bound for as long as it lives.
+class ListaImpresorasFalsa : public ListaImpresoras
+{
+public:
+    explicit ListaImpresorasFalsa(QStringList nombres = {}) : m_nombres(std::move(nombres))
+    {
+        ListaImpresoras::vincular(this);
+    }
+    ~ListaImpresorasFalsa() override { ListaImpresoras::vincular(nullptr); }
+    ListaImpresorasFalsa(const ListaImpresorasFalsa&) = delete;
+    ListaImpresorasFalsa& operator=(const ListaImpresorasFalsa&) = delete;
+
+    QStringList nombres() const override { return m_nombres; }
+    void fijar(const QStringList& nombres) { m_nombres = nombres; }
+
+private:
+    QStringList m_nombres;
+};
