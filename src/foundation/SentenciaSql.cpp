@@ -44,19 +44,24 @@ bool siguienteNoBlancoEsParentesis(const QString& s, int desde)
 
 } // namespace
 
+QVariant SentenciaSql::nombrado(const QString& nombreYValor)
+{
+    return QVariant::fromValue(ParametroNombrado{nombreYValor});
+}
+
 QVariant SentenciaSql::valorParametro(const QVariant& elemento)
 {
+    if (elemento.typeId() == qMetaTypeId<ParametroNombrado>()) {
+        const QString texto = elemento.value<ParametroNombrado>().texto;
+        const int corte = static_cast<int>(texto.indexOf(QLatin1String("::")));
+        if (corte < 0)
+            return texto;
+        const int fin = static_cast<int>(texto.indexOf(QLatin1String("::"), corte + 2));
+        return texto.mid(corte + 2, fin < 0 ? -1 : fin - corte - 2);
+    }
     if (elemento.isNull() || !elemento.isValid())
         return QVariant();
     switch (elemento.typeId()) {
-    case QMetaType::QString: {
-        const QString texto = elemento.toString();
-        const int corte = texto.indexOf(QLatin1String("::"));
-        if (corte < 0)
-            return texto;
-        const int fin = texto.indexOf(QLatin1String("::"), corte + 2);
-        return texto.mid(corte + 2, fin < 0 ? -1 : fin - corte - 2);
-    }
     case QMetaType::QDate:
         return elemento.toDate().toString(QStringLiteral("yyyy-MM-dd"));
     case QMetaType::QDateTime:

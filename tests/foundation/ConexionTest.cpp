@@ -1,5 +1,6 @@
 #include "foundation/DatabaseError.h"
 #include "foundation/EsquemaBD.h"
+#include "foundation/SentenciaSql.h"
 #include "foundation/clsConnAdmin.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/MessageRecorder.h"
@@ -33,14 +34,19 @@ TEST_P(Conexion, NamedTextElementBindsOnlyItsValue)
 {
     conn().comando("INSERT INTO notas (nombre) VALUES (?)", {"PROPINA%"});
     conn().comando("INSERT INTO notas (nombre) VALUES (?)", {"OTRA"});
-    Recordset rs = conn().Query("SELECT nombre FROM notas WHERE nombre LIKE ?", {"NOMBRE::PROPINA%"});
+    Recordset rs = conn().Query("SELECT nombre FROM notas WHERE nombre LIKE ?",
+                                {SentenciaSql::nombrado("NOMBRE::PROPINA%")});
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.texto("NOMBRE"), "PROPINA%");
 
-    conn().comando("INSERT INTO notas (nombre) VALUES (?)", {"a::b::c"});
+    conn().comando("INSERT INTO notas (nombre) VALUES (?)", {SentenciaSql::nombrado("a::b::c")});
     conn().comando("INSERT INTO notas (nombre) VALUES (?)", {""});
     EXPECT_EQ(conn().Query("SELECT COUNT(*) FROM notas WHERE nombre = 'b'").Fields(0).toInt(), 1);
     EXPECT_EQ(conn().Query("SELECT COUNT(*) FROM notas WHERE nombre = ''").Fields(0).toInt(), 1);
+
+    // A plain text holding "::" is data, never a name: it is stored whole.
+    conn().comando("INSERT INTO notas (nombre) VALUES (?)", {"Mesa 4::sin cebolla"});
+    EXPECT_EQ(conn().Query("SELECT COUNT(*) FROM notas WHERE nombre = ?", {"Mesa 4::sin cebolla"}).Fields(0).toInt(), 1);
 }
 
 TEST_P(Conexion, NamedMarkerRepeatedTakesOneValue)
