@@ -10,6 +10,7 @@
 #include "foundation/Utilidades.h"
 #include "foundation/clsConnAdmin.h"
 #include "foundation/dlgCompactarBd.h"
+#include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
 
 #include <QApplication>
@@ -31,6 +32,11 @@ const QString kTitulo = QStringLiteral("BrivantaPOS");
 // the table map, the selling catalogue and, on a main station, the tablet relay.
 void precargar()
 {
+    try {
+        DAO_XX0100().VariablesEntorno2();
+    } catch (const DatabaseError& e) {
+        QMessageBox::critical(nullptr, kTitulo, e.text());
+    }
 }
 
 } // namespace
@@ -89,6 +95,12 @@ int ejecutar(QApplication& app)
         return 1;
     }
     ConexionBD = conexion.get();
+    try {
+        DAO_XX0100().VariablesEntorno();
+    } catch (const DatabaseError& e) {
+        QMessageBox::critical(nullptr, kTitulo, e.text());
+        return 1;
+    }
 
     MDIForm1 ventana;
     ventana.setWindowTitle(tituloPrincipal(QStringLiteral(BRIVANTA_VERSION), NombreEstablecimiento, TipoEstacion));
