@@ -1,5 +1,7 @@
 #include "foundation/FuncionesAccess.h"
 
+#include "foundation/NumeroTexto.h"
+
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
@@ -59,18 +61,8 @@ std::optional<double> leerNumero(const QVariant& v)
 {
     if (v.isNull())
         return std::nullopt;
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Bool:
+    if (NumeroTexto::esTipoNumerico(v) || v.typeId() == QMetaType::Bool)
         return v.toDouble();
-    default:
-        break;
-    }
     const QString s = v.toString().trimmed();
     bool ok = false;
     double d = s.toDouble(&ok);

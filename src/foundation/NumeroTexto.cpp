@@ -78,10 +78,8 @@ bool esNumero(const QString& texto, bool signoAlFinal)
     return ok;
 }
 
-bool esNumero(const QVariant& valor)
+bool esTipoNumerico(const QVariant& valor)
 {
-    if (valor.isNull() || !valor.isValid())
-        return false;
     switch (valor.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
@@ -91,8 +89,15 @@ bool esNumero(const QVariant& valor)
     case QMetaType::ULongLong:
         return true;
     default:
-        return esNumero(valor.toString());
+        return false;
     }
+}
+
+bool esNumero(const QVariant& valor)
+{
+    if (valor.isNull() || !valor.isValid())
+        return false;
+    return esTipoNumerico(valor) || esNumero(valor.toString());
 }
 
 } // namespace NumeroTexto

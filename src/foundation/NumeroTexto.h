@@ -17,6 +17,8 @@ QString escribir(double valor, int decimales, bool agrupar = true);
 double leer(const QString& texto, bool* ok = nullptr, bool signoAlFinal = true);
 
 bool esNumero(const QString& texto, bool signoAlFinal = true);
+// True when the value holds a number type (not a text).
+bool esTipoNumerico(const QVariant& valor);
 bool esNumero(const QVariant& valor);
 
 } // namespace NumeroTexto

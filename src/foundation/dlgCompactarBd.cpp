@@ -78,29 +78,26 @@ void dlgCompactarBd::cmdAceptar_Click()
 
 bool dlgCompactarBd::CompactarBase()
 {
-    const CompactadorBD::Resultado r = CompactadorBD::compactar(RutaBaseDatos, Reloj::ahora());
-    if (!r.exito) {
-        Errores::mostrar(0, r.error, QStringLiteral("CompactarBase"), QStringLiteral("Formulario"),
-                         QStringLiteral("dlgCompactarBd"));
-        return false;
-    }
-    ModuleMsg::MensajeExito(
-        QStringLiteral("La compactación de la Base de Datos ha finalizado con exito, el sistema se cerrara"),
-        QStringLiteral("Compactación de la Base de Datos"));
-    return true;
+    return compactarArchivo(QStringLiteral("CompactarBase"),
+                            QStringLiteral("La compactación de la Base de Datos ha finalizado con exito, el sistema "
+                                           "se cerrara"));
 }
 
 bool dlgCompactarBd::RepararBd()
 {
     // Rebuilding the file is what repairs an SQLite database, so the repair is the same compaction.
+    return compactarArchivo(QStringLiteral("RepararBd"),
+                            QStringLiteral("La reparación de la Base de Datos ha finalizado con exito, el sistema "
+                                           "se cerrara"));
+}
+
+bool dlgCompactarBd::compactarArchivo(const QString& procedimiento, const QString& mensajeExito)
+{
     const CompactadorBD::Resultado r = CompactadorBD::compactar(RutaBaseDatos, Reloj::ahora());
     if (!r.exito) {
-        Errores::mostrar(0, r.error, QStringLiteral("RepararBd"), QStringLiteral("Formulario"),
-                         QStringLiteral("dlgCompactarBd"));
+        Errores::mostrar(0, r.error, procedimiento, QStringLiteral("Formulario"), QStringLiteral("dlgCompactarBd"));
         return false;
     }
-    ModuleMsg::MensajeExito(
-        QStringLiteral("La reparación de la Base de Datos ha finalizado con exito, el sistema se cerrara"),
-        QStringLiteral("Compactación de la Base de Datos"));
+    ModuleMsg::MensajeExito(mensajeExito, QStringLiteral("Compactación de la Base de Datos"));
     return true;
 }

@@ -26,6 +26,7 @@ protected:
 
 private:
     void cmdAceptar_Click();
+    bool compactarArchivo(const QString& procedimiento, const QString& mensajeExito);
 
     QLabel* lblText;
     QLabel* imgBd;
