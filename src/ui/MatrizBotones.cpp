@@ -127,6 +127,7 @@ void MatrizBotones::disponer(int clase, int n, double separador, bool existentes
     for (BotonTactil* b : nuevos)
         b->setVisible(true);
     m_celdas = g.celdas;
+    m_tamanoDispuesto = size();
 }
 
 void MatrizBotones::Distribuir(int componente, int PicturePosition)
@@ -297,6 +298,10 @@ QVariantMap MatrizBotones::EscribirPropiedades() const
 void MatrizBotones::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
+    // Showing a window delivers a resize without a change of size; only a real change lays out.
+    if (size() == m_tamanoDispuesto)
+        return;
+    m_tamanoDispuesto = size();
     const int k = activo();
     m_botones[1 - k][0]->hide();
     int n = m_numero;

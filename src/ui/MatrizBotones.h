@@ -116,4 +116,5 @@ private:
     int m_posicionImagen = 7;
     int m_actual = 0;
     bool m_distribuida = false;
+    QSize m_tamanoDispuesto; // the size the buttons were last laid out for
 };
