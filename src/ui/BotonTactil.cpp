@@ -7,6 +7,10 @@
 #include <QStyle>
 #include <QTextOption>
 
+namespace {
+constexpr double LetraMinima = 6.5;
+}
+
 BotonTactil::BotonTactil(QWidget* parent) : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
@@ -143,6 +147,16 @@ void BotonTactil::paintEvent(QPaintEvent*)
         p.drawPixmap(destino, imagen, QRectF(imagen.rect()));
     }
     if (!caption.isEmpty()) {
+        // A caption too long for its place is written smaller rather than cut inside a word.
+        QFont letra = font();
+        auto cabe = [&](const QFont& f) {
+            const QRectF r = QFontMetricsF(f).boundingRect(QRectF(0, 0, areaTexto.width(), 10000),
+                                                           Qt::AlignCenter | Qt::TextWordWrap, caption);
+            return r.width() <= areaTexto.width() + 0.5 && r.height() <= areaTexto.height() + 0.5;
+        };
+        while (letra.pointSizeF() > LetraMinima && !cabe(letra))
+            letra.setPointSizeF(letra.pointSizeF() - 0.5);
+        p.setFont(letra);
         p.setPen(colorTexto);
         p.drawText(areaTexto, caption, opcion);
     }

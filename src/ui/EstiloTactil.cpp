@@ -23,7 +23,8 @@ void tecla(QAbstractButton* boton)
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    boton->setStyleSheet(hojaBoton());
+    // Keys are small: the caption gets all the room there is.
+    boton->setStyleSheet(hojaBoton() + QStringLiteral("QPushButton { padding: 0px; }"));
 }
 
 void iconoPrincipal(QWidget* ventana)
