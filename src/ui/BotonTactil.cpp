@@ -99,14 +99,16 @@ void BotonTactil::paintEvent(QPaintEvent*)
     auto altoTexto = [&](double ancho) {
         if (caption.isEmpty())
             return 0.0;
-        return fm.boundingRect(QRectF(0, 0, ancho, 10000), Qt::AlignCenter | Qt::TextWordWrap, caption).height();
+        const QRectF libre(0, 0, ancho, 10000);
+        return fm.boundingRect(libre, Qt::AlignCenter | Qt::TextWordWrap, caption).height();
     };
 
     QRectF areaImagen;
     QRectF areaTexto = area;
     if (!imagen.isNull()) {
         const QSizeF tam = imagen.deviceIndependentSize();
-        const int grupo = m_posicion <= 2 ? 0 : m_posicion <= 5 ? 1 : m_posicion <= 8 ? 2 : m_posicion <= 11 ? 3 : 4;
+        // 0 left of the caption, 1 right, 2 above, 3 below, 4 centred
+        const int grupo = m_posicion <= 11 ? m_posicion / 3 : 4;
         if (grupo == 4 || caption.isEmpty()) {
             areaImagen = area;
         } else if (grupo == 2 || grupo == 3) {

@@ -383,8 +383,8 @@ void MatrizBotones::keyPressEvent(QKeyEvent* e)
 
 void MatrizBotones::errorEn(const QString& procedimiento)
 {
-    ModuleMsg::MensajeAdvertencia(QStringLiteral("Error 9 (Subíndice fuera del intervalo) in procedure %1 of "
-                                                 "Control de usuario MatrizBotones")
-                                      .arg(procedimiento),
-                                  TituloPrograma());
+    const QString texto = QStringLiteral("Error 9 (Subíndice fuera del intervalo) in procedure %1 of "
+                                         "Control de usuario MatrizBotones")
+                              .arg(procedimiento);
+    ModuleMsg::MensajeAdvertencia(texto, TituloPrograma());
 }

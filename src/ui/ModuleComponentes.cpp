@@ -111,8 +111,9 @@ QAbstractButton* CopiarBoton(QAbstractButton* plantilla)
     return b;
 }
 
-MatrizCeldas DistribuirComponentes(QList<QAbstractButton*>& arreglo, QWidget* contenedor, int n, int separador,
-                                   int& filas, bool cargado, int primerIndice, const Fabrica& crear)
+MatrizCeldas DistribuirComponentes(QList<QAbstractButton*>& arreglo, QWidget* contenedor, int n,
+                                   int separador, int& filas, bool cargado, int primerIndice,
+                                   const Fabrica& crear)
 {
     if (n <= 0 || !contenedor || primerIndice < 0 || primerIndice >= arreglo.size() || !arreglo[primerIndice])
         return {};

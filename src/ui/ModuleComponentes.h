@@ -48,12 +48,14 @@ using Fabrica = std::function<QAbstractButton*(QAbstractButton* plantilla, int i
 // Lays out n elements of the array, from primerIndice on, as a grid filling the container, and
 // returns the cell matrix. With filas ≤ 0 the grid is near-square and the rows are written back.
 // Unless `cargado`, the elements after the first are created (an element already there is reused).
-MatrizCeldas DistribuirComponentes(QList<QAbstractButton*>& arreglo, QWidget* contenedor, int n, int separador,
-                                   int& filas, bool cargado, int primerIndice, const Fabrica& crear = {});
+MatrizCeldas DistribuirComponentes(QList<QAbstractButton*>& arreglo, QWidget* contenedor, int n,
+                                   int separador, int& filas, bool cargado, int primerIndice,
+                                   const Fabrica& crear = {});
 
 // Moves the current index with an arrow key, then puts the marker (the array's last element) on the
 // current button: its caption, place, picture and enabled state, in bold one point larger.
-int DesplazamientoTeclado(int tecla, const MatrizCeldas& celdas, int& indiceActual, QList<QAbstractButton*>& arreglo);
+int DesplazamientoTeclado(int tecla, const MatrizCeldas& celdas, int& indiceActual,
+                          QList<QAbstractButton*>& arreglo);
 
 // A new button made like the template: text, picture, font, colours and style.
 QAbstractButton* CopiarBoton(QAbstractButton* plantilla);

@@ -21,8 +21,8 @@ void enmascarar()
         for (QLineEdit* campo : caja->findChildren<QLineEdit*>()) {
             if (!campo->text().isEmpty())
                 continue;
-            campo->setStyleSheet(campo->styleSheet() +
-                                 QStringLiteral(" QLineEdit { lineedit-password-character: %1; }").arg(g_mascara));
+            const QString mascara = QStringLiteral(" QLineEdit { lineedit-password-character: %1; }");
+            campo->setStyleSheet(campo->styleSheet() + mascara.arg(g_mascara));
             campo->setEchoMode(QLineEdit::Password);
             return;
         }

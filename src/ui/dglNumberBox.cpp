@@ -84,7 +84,8 @@ void dglNumberBox::confirmar()
     const double valor = NumerosTexto::valor(txtCantidad->text(), &esNumero);
     // With a limit, a text that is not a number cannot be compared with it: it is refused too.
     if (limite > 0 && (!esNumero || valor > limite)) {
-        ModuleMsg::MensajeAdvertencia(QStringLiteral("El numero ingresado no es valido"), QStringLiteral("Error"));
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("El numero ingresado no es valido"),
+                                      QStringLiteral("Error"));
         txtCantidad->setFocus();
         return;
     }

@@ -44,7 +44,8 @@ xcKeyboard::xcKeyboard(QWidget* parent) : QWidget(parent)
             connect(b, &QPushButton::clicked, this, [this, c] { letra(c); });
         }
     }
-    auto* enter = agregar(QStringLiteral("cmdEnter"), QStringLiteral("Enter"), QRect(10080, 720, 735, 1335), 9.75);
+    auto* enter =
+        agregar(QStringLiteral("cmdEnter"), QStringLiteral("Enter"), QRect(10080, 720, 735, 1335), 9.75);
     connect(enter, &QPushButton::clicked, this, [this] { emitir(QStringLiteral("CR")); });
 
     const struct {
@@ -59,10 +60,12 @@ xcKeyboard::xcKeyboard(QWidget* parent) : QWidget(parent)
         connect(b, &QPushButton::clicked, this, [this, s] { emitir(s); });
     }
 
-    m_shift0 = agregar(QStringLiteral("cmdShift(0)"), QStringLiteral("Shift"), QRect(480, 2880, 1815, 615), 9.75);
-    m_shift1 = agregar(QStringLiteral("cmdShift(1)"), QStringLiteral("Shift"), QRect(7680, 2880, 1815, 615), 9.75);
+    const QString shift = QStringLiteral("Shift");
+    m_shift0 = agregar(QStringLiteral("cmdShift(0)"), shift, QRect(480, 2880, 1815, 615), 9.75);
+    m_shift1 = agregar(QStringLiteral("cmdShift(1)"), shift, QRect(7680, 2880, 1815, 615), 9.75);
     auto* espacio = agregar(QStringLiteral("cmdSpace"), QString(), QRect(2400, 2880, 5175, 615));
-    m_caps = agregar(QStringLiteral("cmdCapsLock"), QStringLiteral("Caps"), QRect(9960, 2880, 855, 615), 9.75);
+    m_caps = agregar(QStringLiteral("cmdCapsLock"), QStringLiteral("Caps"), QRect(9960, 2880, 855, 615),
+                     9.75);
     for (QPushButton* b : {m_shift0, m_shift1, m_caps})
         b->setIcon(QIcon(Dibujos::led(QStringLiteral("grey"))));
     connect(m_shift0, &QPushButton::clicked, this, &xcKeyboard::pulsarShift);

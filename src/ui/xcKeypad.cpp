@@ -19,14 +19,16 @@ xcKeypad::xcKeypad(QWidget* parent) : QWidget(parent)
         const int fila = 2 - (d - 1) / 3; // 7 8 9 on top, 1 2 3 at the bottom
         const int columna = (d - 1) % 3;
         agregar(QStringLiteral("cmdNum(%1)").arg(d), QString::number(d),
-                QRect(columna * 840, fila * 600, 735, 495), QVariant::fromValue<qint16>(static_cast<qint16>(d)));
+                QRect(columna * 840, fila * 600, 735, 495),
+                QVariant::fromValue<qint16>(static_cast<qint16>(d)));
     }
     agregar(QStringLiteral("cmdNum(0)"), QStringLiteral("0"), QRect(0, 1800, 1575, 495),
             QVariant::fromValue<qint16>(0));
     agregar(QStringLiteral("cmdDot"), QStringLiteral(","), QRect(1680, 1800, 735, 495), QStringLiteral(","));
     agregar(QStringLiteral("cmdSign"), QStringLiteral("Enter"), QRect(0, 2400, 1575, 495),
             QStringLiteral("Sign"));
-    agregar(QStringLiteral("cmdBack"), QStringLiteral("C"), QRect(1680, 2400, 735, 495), QStringLiteral("Clear"));
+    agregar(QStringLiteral("cmdBack"), QStringLiteral("C"), QRect(1680, 2400, 735, 495),
+            QStringLiteral("Clear"));
     resize(Twips::tamano(2500, 3000));
 }
 
