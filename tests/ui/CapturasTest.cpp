@@ -49,7 +49,8 @@ TEST(Capturas, DialogosYControles)
     } mensajes[] = {
         {dglMsgBox::Pregunta, "¿Desea incluir la propina en la cuenta?", "pregunta"},
         {dglMsgBox::Advertencia, "La cantidad no puede ser cero", "advertencia"},
-        {dglMsgBox::Advertencia, "Error al imprimir, La impresora no esta disponible. Revise el papel y la conexión",
+        {dglMsgBox::Advertencia,
+         "Error al imprimir, La impresora no esta disponible. Revise el papel y la conexión",
          "advertencia_larga"},
         {dglMsgBox::Exito, "Registro Correcto", "exito"},
     };
@@ -94,7 +95,8 @@ TEST(Capturas, DialogosYControles)
         ventana.resize(260, 420);
         auto* menu = new MatrizBotones(&ventana);
         menu->setGeometry(0, 0, 260, 420);
-        const char* entradas[] = {"Vender", "Caja", "Productos", "Creditos", "Estadisticas", "Configuracion", "Salir"};
+        const char* entradas[] = {"Vender",       "Caja",          "Productos", "Creditos",
+                                  "Estadisticas", "Configuracion", "Salir"};
         menu->setNumeroElementos(7);
         menu->setFilas(7);
         menu->Distribuir(1, 1);
@@ -108,8 +110,10 @@ TEST(Capturas, DialogosYControles)
     {
         QWidget ventana;
         auto* rejilla = new QGridLayout(&ventana);
-        for (int t = 0; t <= 9; ++t)
-            rejilla->addWidget(new BtnGeneral(t, t == 4 ? QStringLiteral("Consultar") : QString()), t / 5, t % 5);
+        for (int t = 0; t <= 9; ++t) {
+            const QString caption = t == 4 ? QStringLiteral("Consultar") : QString();
+            rejilla->addWidget(new BtnGeneral(t, caption), t / 5, t % 5);
+        }
         auto* deshabilitado = new BtnGeneral(BtnGeneral::Guardar, QStringLiteral("Grabar"));
         deshabilitado->setEnabled(false);
         rejilla->addWidget(deshabilitado, 2, 0);

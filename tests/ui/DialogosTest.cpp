@@ -93,9 +93,10 @@ TEST_F(Dialogos, CadaTipoMuestraSuCaraYSusBotones)
         dglMsgBox caja(tipo);
         caja.Preparar(QStringLiteral("x"), QString());
         caja.show();
-        for (int i = 0; i <= 3; ++i)
-            EXPECT_EQ(hijo<QLabel>(&caja, qPrintable(QStringLiteral("imgIcono(%1)").arg(i)))->isVisible(), i == tipo)
-                << tipo << " " << i;
+        for (int i = 0; i <= 3; ++i) {
+            const QString cara = QStringLiteral("imgIcono(%1)").arg(i);
+            EXPECT_EQ(hijo<QLabel>(&caja, qPrintable(cara))->isVisible(), i == tipo) << tipo << " " << i;
+        }
         EXPECT_EQ(hijo<QWidget>(&caja, "frmBtn(0)")->isVisible(), tipo == 0);
         EXPECT_EQ(hijo<QWidget>(&caja, "frmBtn(1)")->isVisible(), tipo != 0);
         EXPECT_FALSE(caja.seleccion);
@@ -146,7 +147,8 @@ TEST_F(Dialogos, ModuleMsgMuestraLosDialogosTactiles)
         ASSERT_NE(caja, nullptr);
         caja->close();
     });
-    EXPECT_FALSE(ModuleMsg::MensajeConfirmacion(QStringLiteral("¿Cerrar la cuenta?"), QStringLiteral("Cuenta")));
+    EXPECT_FALSE(
+        ModuleMsg::MensajeConfirmacion(QStringLiteral("¿Cerrar la cuenta?"), QStringLiteral("Cuenta")));
 
     QTimer::singleShot(0, [] {
         auto* caja = qobject_cast<dglNumberBox*>(QApplication::activeModalWidget());
@@ -154,7 +156,8 @@ TEST_F(Dialogos, ModuleMsgMuestraLosDialogosTactiles)
         for (const char* t : {"cmdNum(5)", "cmdNum(0)", "cmdSign"})
             QTest::mouseClick(caja->findChild<QPushButton*>(QString::fromLatin1(t)), Qt::LeftButton);
     });
-    EXPECT_DOUBLE_EQ(ModuleMsg::PedirNumero(QStringLiteral("Cantidad"), QStringLiteral("Cantidad"), 1, 0, 0), 50);
+    const QString cantidad = QStringLiteral("Cantidad");
+    EXPECT_DOUBLE_EQ(ModuleMsg::PedirNumero(cantidad, cantidad, 1, 0, 0), 50);
 }
 
 TEST_F(Dialogos, ElTecladoDelNumeroReemplazaLaSeleccionYLuegoAgrega)

@@ -89,7 +89,8 @@ TEST(ModuleFlexGrid, CorrimientoDelPunteroSegunElCodigo)
                  {"LB", 1, -1}, {"bl", 1, -1}, {"RT", -1, 1}, {"TR", -1, 1}, {"rb", -1, -1}, {"BR", -1, -1},
                  {"", 0, 0},    {"X", 0, 0},   {"TB", 0, 0}};
     for (const auto& c : casos)
-        EXPECT_EQ(ModuleFlexGrid::Desplazamiento(QString::fromLatin1(c.codigo)), QPoint(c.dx, c.dy)) << c.codigo;
+        EXPECT_EQ(ModuleFlexGrid::Desplazamiento(QString::fromLatin1(c.codigo)), QPoint(c.dx, c.dy))
+            << c.codigo;
 
     ModuleFlexGrid::MoverCursor(nullptr, QStringLiteral("rb"), 200, 100);
     EXPECT_EQ(QCursor::pos(), QPoint(99, 199));

@@ -99,11 +99,14 @@ TEST(MatrizBotones, FlechasConSusVueltas)
         Qt::Key tecla;
         int hasta;
     } casos[] = {
-        {0, Qt::Key_Right, 1}, {2, Qt::Key_Right, 0}, {4, Qt::Key_Right, 3}, // the incomplete row wraps at its end
-        {1, Qt::Key_Left, 0},  {0, Qt::Key_Left, 2},  {3, Qt::Key_Left, 4},  // to the last button of that row
-        {0, Qt::Key_Down, 3},  {3, Qt::Key_Down, 0},  {2, Qt::Key_Down, 2},  // no button below: top of the column
-        {3, Qt::Key_Up, 0},    {0, Qt::Key_Up, 3},    {2, Qt::Key_Up, 2},    // a short column: its last button
-        {4, Qt::Key_Up, 1},
+        // the incomplete row wraps at its end
+        {0, Qt::Key_Right, 1}, {2, Qt::Key_Right, 0}, {4, Qt::Key_Right, 3},
+        // from the first column, to the last button of that row
+        {1, Qt::Key_Left, 0}, {0, Qt::Key_Left, 2}, {3, Qt::Key_Left, 4},
+        // no button below: the top of the column
+        {0, Qt::Key_Down, 3}, {3, Qt::Key_Down, 0}, {2, Qt::Key_Down, 2},
+        // from the top row, to the last button of a short column
+        {3, Qt::Key_Up, 0}, {0, Qt::Key_Up, 3}, {2, Qt::Key_Up, 2}, {4, Qt::Key_Up, 1},
     };
     for (const auto& c : casos) {
         Matriz x(5);

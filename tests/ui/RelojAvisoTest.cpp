@@ -76,7 +76,8 @@ TEST(CltAviso, AvisaCadaIntervaloYNuncaSeOculta)
     QElapsedTimer reloj;
     reloj.start();
     aviso->show();
-    EXPECT_EQ(aviso->findChild<QLabel*>(QStringLiteral("lblAviso"))->text(), QStringLiteral("Seleccione la mesa destino"));
+    EXPECT_EQ(aviso->findChild<QLabel*>(QStringLiteral("lblAviso"))->text(),
+              QStringLiteral("Seleccione la mesa destino"));
     aviso->hide(); // hiding does not stop it
     EXPECT_TRUE(QTest::qWaitFor([&] { return avisos >= 2; }, 3000));
     EXPECT_GE(reloj.elapsed(), 190);

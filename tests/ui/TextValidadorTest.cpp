@@ -69,8 +69,7 @@ TEST(TextValidador, FiltroNumerico)
         QTest::keyClick(cuadro(t), Qt::Key_Minus);
         QTest::keyClick(cuadro(t), Qt::Key_Period);
         EXPECT_EQ(recibidas, (QList<int>{0, 0, ','})) << tipo;
-        EXPECT_EQ(cuadro(t)->text(), tipo == TextValidador::Moneda ? QStringLiteral(",") : QStringLiteral(","))
-            << tipo;
+        EXPECT_EQ(cuadro(t)->text(), QStringLiteral(",")) << tipo;
     }
     TextValidador numero;
     numero.setTipo(TextValidador::Numero);
@@ -140,7 +139,8 @@ TEST(TextValidador, ClaveMuestraX)
     EXPECT_EQ(t.Text(), QStringLiteral("abc"));
 
     TextValidador guardada;
-    guardada.LeerPropiedades({{QStringLiteral("Tipo"), 5}, {QStringLiteral("Caption"), QStringLiteral("<Clave>")}});
+    guardada.LeerPropiedades(
+        {{QStringLiteral("Tipo"), 5}, {QStringLiteral("Caption"), QStringLiteral("<Clave>")}});
     QTest::keyClicks(cuadro(guardada), QStringLiteral("12"));
     EXPECT_EQ(cuadro(guardada)->displayText(), QStringLiteral("XX"));
 }

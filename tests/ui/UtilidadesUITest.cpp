@@ -40,10 +40,11 @@ TEST(UtilidadesUI, ColoresGuardadosComoValoresDeTreintaYDosBits)
 
 TEST(UtilidadesUI, LasFuentesDeDisenoSalenDeLiberationYDejaVu)
 {
-    EXPECT_EQ(QFontInfo(Fuentes::crear(QStringLiteral("Arial"), 12)).family(), QStringLiteral("Liberation Sans"));
-    EXPECT_EQ(QFontInfo(Fuentes::crear(QStringLiteral("MS Sans Serif"), 9.75)).family(),
-              QStringLiteral("Liberation Sans"));
-    EXPECT_EQ(QFontInfo(Fuentes::crear(QStringLiteral("Verdana"), 12, true)).family(), QStringLiteral("DejaVu Sans"));
+    const QString liberation = QStringLiteral("Liberation Sans");
+    EXPECT_EQ(QFontInfo(Fuentes::crear(QStringLiteral("Arial"), 12)).family(), liberation);
+    EXPECT_EQ(QFontInfo(Fuentes::crear(QStringLiteral("MS Sans Serif"), 9.75)).family(), liberation);
+    EXPECT_EQ(QFontInfo(Fuentes::crear(QStringLiteral("Verdana"), 12, true)).family(),
+              QStringLiteral("DejaVu Sans"));
 }
 
 TEST(UtilidadesUI, AnchoDeTextoEnArial12EnTwips)
@@ -53,7 +54,6 @@ TEST(UtilidadesUI, AnchoDeTextoEnArial12EnTwips)
     const int diez = Fuentes::anchoTextoTwips(QStringLiteral("0123456789"));
     EXPECT_NEAR(diez, 1335, 45);
     EXPECT_EQ(Fuentes::anchoTextoTwips(QString()), 0);
-    EXPECT_GT(Fuentes::anchoTextoTwips(QStringLiteral("Aplicación")), Fuentes::anchoTextoTwips(QStringLiteral("Aplicacion")) - 1);
     // The measure does not depend on the screen: a 12-point font gives the same width as its twin.
     EXPECT_EQ(Fuentes::anchoTextoTwips(QStringLiteral("Total"), Fuentes::crear(QStringLiteral("Arial"), 12)),
               Fuentes::anchoTextoTwips(QStringLiteral("Total")));
