@@ -87,6 +87,21 @@ TEST_F(Dialogos, CaptionVacioMuestraElNombreDelEstablecimiento)
     EXPECT_EQ(numero.windowTitle(), QStringLiteral("Asadero Doña Tomasa"));
 }
 
+TEST_F(Dialogos, ElIconoEsElDeLaVentanaPrincipal)
+{
+    QWidget principal;
+    principal.setObjectName(QStringLiteral("MDIForm1"));
+    QPixmap dibujo(16, 16);
+    dibujo.fill(Qt::magenta);
+    const QIcon icono(dibujo);
+    principal.setWindowIcon(icono);
+    principal.show();
+    dglMsgBox caja(dglMsgBox::Exito);
+    EXPECT_EQ(caja.windowIcon().cacheKey(), icono.cacheKey());
+    dglNumberBox numero(1);
+    EXPECT_EQ(numero.windowIcon().cacheKey(), icono.cacheKey());
+}
+
 TEST_F(Dialogos, CadaTipoMuestraSuCaraYSusBotones)
 {
     for (int tipo = 0; tipo <= 3; ++tipo) {

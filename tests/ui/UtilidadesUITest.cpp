@@ -1,9 +1,12 @@
 #include "support/ImpresionQt.h"
 #include "ui/ColorVB.h"
 #include "ui/Fuentes.h"
+#include "ui/Imagenes.h"
 #include "ui/NumerosTexto.h"
 #include "ui/Twips.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFontInfo>
 #include <QPalette>
 #include <gtest/gtest.h>
@@ -121,4 +124,21 @@ TEST(UtilidadesUI, FiltroDeTeclasNumericas)
         EXPECT_EQ(NumerosTexto::ValidarTeclaNumerica(codigo, c.signo), c.pasa) << c.tecla << " " << c.signo;
         EXPECT_EQ(codigo, c.queda) << c.tecla << " " << c.signo;
     }
+}
+
+TEST(UtilidadesUI, ImagenesDeLaCarpetaDelPrograma)
+{
+    const QDir carpeta(QCoreApplication::applicationDirPath() + QStringLiteral("/imagenes"));
+    const bool existia = carpeta.exists();
+    ASSERT_TRUE(QDir().mkpath(carpeta.path()));
+    const QString archivo = carpeta.filePath(QStringLiteral("prueba_imagenes_ui.png"));
+    QPixmap dibujo(6, 4);
+    dibujo.fill(Qt::green);
+    ASSERT_TRUE(dibujo.save(archivo));
+    EXPECT_EQ(Imagenes::cargar(QStringLiteral("prueba_imagenes_ui.png")).size(), QSize(6, 4));
+    EXPECT_TRUE(Imagenes::cargar(QStringLiteral("no_existe.png")).isNull());
+    EXPECT_TRUE(Imagenes::cargar(QString()).isNull());
+    QFile::remove(archivo);
+    if (!existia)
+        QDir().rmdir(carpeta.path());
 }
