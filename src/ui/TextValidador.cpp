@@ -1,0 +1,218 @@
+#include "ui/TextValidador.h"
+
+#include "ui/Fuentes.h"
+#include "ui/ModuleMsg.h"
+#include "ui/NumerosTexto.h"
+#include "ui/TeclasVB.h"
+#include "ui/TituloPrograma.h"
+#include "ui/Twips.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+// The input box: on getting the focus it selects from the caret to the end, so that a box entered
+// with the caret at the start has its whole text selected and the first key replaces it.
+class EntradaValidada : public QLineEdit
+{
+public:
+    explicit EntradaValidada(TextValidador* duenio) : QLineEdit(duenio), m_duenio(duenio) {}
+
+protected:
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QLineEdit::focusInEvent(e);
+        m_duenio->entrada();
+    }
+
+private:
+    TextValidador* m_duenio;
+};
+
+namespace {
+
+const QString HojaCuadro = QStringLiteral(
+    "QLineEdit { border: 1px solid #7a8290; border-radius: 4px; padding: 1px 4px; background: white;"
+    " lineedit-password-character: 88; }"
+    "QLineEdit:disabled { background: #eceef1; color: #80858c; }");
+
+bool valeAlSalir(const QString& t)
+{
+    return (NumerosTexto::esNumero(t) && !t.contains(u'-')) || NumerosTexto::esRango(t);
+}
+
+} // namespace
+
+TextValidador::TextValidador(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TextValidador"));
+    m_texto = new EntradaValidada(this);
+    m_texto->setObjectName(QStringLiteral("TextPrincipal"));
+    m_texto->setFont(Fuentes::crear(QStringLiteral("Arial"), 12));
+    m_texto->setStyleSheet(HojaCuadro);
+    m_texto->installEventFilter(this);
+    m_hint = new QLabel(this);
+    m_hint->setObjectName(QStringLiteral("TextCaption"));
+    m_hint->setFont(m_texto->font());
+    m_hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_hint->setStyleSheet(QStringLiteral("color: #8a8f98; background: transparent;"));
+    m_hint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setFocusProxy(m_texto);
+    connect(m_texto, &QLineEdit::textChanged, this, &TextValidador::cambio);
+    resize(Twips::tamano(5010, 570));
+}
+
+void TextValidador::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    m_hint->setText(caption);
+}
+
+QString TextValidador::Text() const
+{
+    return m_guardado.trimmed();
+}
+
+void TextValidador::setText(const QString& texto)
+{
+    m_texto->setText(texto);
+    emit PropiedadCambiada(QStringLiteral("Text"));
+}
+
+void TextValidador::setTipo(int tipo)
+{
+    m_tipo = tipo;
+    aplicarMascara();
+    emit PropiedadCambiada(QStringLiteral("Tipo"));
+}
+
+void TextValidador::aplicarMascara()
+{
+    m_texto->setEchoMode(m_tipo == Clave ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TextValidador::LeerPropiedades(const QVariantMap& bolsa)
+{
+    setCaption(bolsa.value(QStringLiteral("Caption")).toString());
+    m_tipo = bolsa.value(QStringLiteral("Tipo"), 0).toInt();
+    aplicarMascara();
+    m_texto->setText(bolsa.value(QStringLiteral("Text")).toString());
+}
+
+QVariantMap TextValidador::EscribirPropiedades() const
+{
+    return {{QStringLiteral("Text"), m_guardado},
+            {QStringLiteral("Caption"), m_caption},
+            {QStringLiteral("Tipo"), m_tipo}};
+}
+
+void TextValidador::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    m_texto->setGeometry(rect());
+    m_hint->setGeometry(Twips::aPixeles(60), Twips::aPixeles(30), width() - Twips::aPixeles(120),
+                        height() - Twips::aPixeles(60));
+}
+
+void TextValidador::cambio()
+{
+    const QString t = m_texto->text();
+    if (!t.isEmpty()) {
+        m_hint->hide();
+        QString formato = t;
+        if (m_tipo == Entero && NumerosTexto::esNumero(t))
+            formato = NumerosTexto::entero(NumerosTexto::valor(t));
+        else if (m_tipo == Moneda && NumerosTexto::esNumero(t))
+            formato = NumerosTexto::moneda(t);
+        if (formato != t) {
+            // Runs this handling once more inside, where the text formats to itself.
+            m_texto->setText(formato);
+            m_texto->setCursorPosition(formato.size());
+        }
+    } else {
+        m_hint->show();
+    }
+    m_guardado = m_texto->text();
+    emit Change();
+}
+
+bool TextValidador::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (objeto == m_texto) {
+        if (e->type() == QEvent::KeyPress)
+            return tecla(static_cast<QKeyEvent*>(e));
+        if (e->type() == QEvent::FocusOut)
+            salida(static_cast<QFocusEvent*>(e));
+    }
+    return QWidget::eventFilter(objeto, e);
+}
+
+bool TextValidador::tecla(QKeyEvent* e)
+{
+    int codigo = TeclasVB::caracter(e);
+    if (codigo == 0 || codigo == TeclasVB::Escape)
+        return false; // not a character: arrows, shortcuts and the like work as usual
+    const int original = codigo;
+    const QString t = m_texto->text();
+    const bool digito = codigo >= '0' && codigo <= '9';
+    switch (m_tipo) {
+    case Entero:
+    case Numero:
+    case Moneda:
+        if (!NumerosTexto::esRango(t)) {
+            if (codigo == '.')
+                codigo = ',';
+            if (!(codigo >= '0' && codigo <= '9') && codigo != ',' && codigo != TeclasVB::Retroceso &&
+                codigo != TeclasVB::Enter)
+                codigo = 0;
+        }
+        break;
+    case Rango:
+        if (codigo == TeclasVB::Enter || codigo == TeclasVB::Retroceso)
+            break;
+        if (!digito && codigo != '-') {
+            codigo = 0;
+        } else {
+            const QString nuevo = t + QChar(codigo);
+            if (!NumerosTexto::esNumero(nuevo) && !NumerosTexto::esRango(nuevo))
+                codigo = 0;
+        }
+        break;
+    default:
+        break;
+    }
+    emit KeyPress(codigo);
+    if (codigo == 0)
+        return true;
+    if (codigo == original)
+        return false;
+    // The filter or the host changed the key: that one is typed instead.
+    if (codigo == TeclasVB::Retroceso)
+        m_texto->backspace();
+    else if (codigo != TeclasVB::Enter)
+        m_texto->insert(QString(QChar(codigo)));
+    return true;
+}
+
+void TextValidador::salida(QFocusEvent* e)
+{
+    // Switching windows (a message box opening, for one) is not leaving the box.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        return;
+    const QString t = m_texto->text();
+    if (m_tipo == Rango && !t.isEmpty() && !valeAlSalir(t)) {
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("El número no es un valor valido"), TituloPrograma());
+        QTimer::singleShot(0, m_texto, [caja = m_texto] { caja->setFocus(Qt::OtherFocusReason); });
+    }
+    emit LostFocus();
+}
+
+void TextValidador::entrada()
+{
+    const int desde = m_texto->cursorPosition();
+    const int largo = m_texto->text().size() - desde;
+    if (largo > 0)
+        m_texto->setSelection(desde, largo);
+}

@@ -1,0 +1,298 @@
+#include "settings/VariablesGlobales.h"
+#include "support/ImpresionQt.h"
+#include "support/MessageRecorder.h"
+#include "ui/DialogosTactiles.h"
+#include "ui/dglMsgBox.h"
+#include "ui/dglNumberBox.h"
+#include "ui/xcKeypad.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Dialogos : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_nombre = NombreEstablecimiento;
+        NombreEstablecimiento = QStringLiteral("Asadero Doña Tomasa");
+    }
+    void TearDown() override
+    {
+        NombreEstablecimiento = m_nombre;
+        ModuleMsg::vincular(nullptr);
+    }
+
+    template <typename T>
+    static T* hijo(QWidget* w, const char* nombre)
+    {
+        T* h = w->findChild<T*>(QString::fromLatin1(nombre));
+        EXPECT_NE(h, nullptr) << nombre;
+        return h;
+    }
+
+    static void tecla(QWidget* dialogo, const char* nombre)
+    {
+        QTest::mouseClick(hijo<QPushButton>(dialogo, nombre), Qt::LeftButton);
+    }
+
+private:
+    QString m_nombre;
+};
+
+QString texto(int largo)
+{
+    return QString(largo, u'á');
+}
+
+} // namespace
+
+TEST_F(Dialogos, LetraDelMensajeSegunSuLargo)
+{
+    const struct {
+        int tipo;
+        int largo;
+        double puntos;
+    } casos[] = {
+        {dglMsgBox::Advertencia, 50, 15.75}, {dglMsgBox::Advertencia, 51, 12},
+        {dglMsgBox::Exito, 50, 15.75},       {dglMsgBox::Exito, 51, 12},
+        {dglMsgBox::Pregunta, 51, 15.75},    {dglMsgBox::Pregunta, 200, 15.75},
+    };
+    for (const auto& c : casos) {
+        dglMsgBox caja(c.tipo);
+        caja.Preparar(texto(c.largo), QStringLiteral("Aviso"));
+        auto* etiqueta = hijo<QLabel>(&caja, "lblText");
+        EXPECT_EQ(etiqueta->text(), texto(c.largo));
+        EXPECT_DOUBLE_EQ(etiqueta->font().pointSizeF(), c.puntos) << c.tipo << " " << c.largo;
+    }
+}
+
+TEST_F(Dialogos, CaptionVacioMuestraElNombreDelEstablecimiento)
+{
+    dglMsgBox caja(dglMsgBox::Advertencia);
+    caja.Preparar(QStringLiteral("La cantidad no puede ser cero"), QString());
+    EXPECT_EQ(caja.windowTitle(), QStringLiteral("Asadero Doña Tomasa"));
+    caja.Preparar(QStringLiteral("La cantidad no puede ser cero"), QStringLiteral("Cantidad"));
+    EXPECT_EQ(caja.windowTitle(), QStringLiteral("Cantidad"));
+
+    dglNumberBox numero(1);
+    numero.Preparar(QStringLiteral("Cantidad"), QString(), 0, 0);
+    EXPECT_EQ(numero.windowTitle(), QStringLiteral("Asadero Doña Tomasa"));
+}
+
+TEST_F(Dialogos, ElIconoEsElDeLaVentanaPrincipal)
+{
+    QWidget principal;
+    principal.setObjectName(QStringLiteral("MDIForm1"));
+    QPixmap dibujo(16, 16);
+    dibujo.fill(Qt::magenta);
+    const QIcon icono(dibujo);
+    principal.setWindowIcon(icono);
+    principal.show();
+    dglMsgBox caja(dglMsgBox::Exito);
+    EXPECT_EQ(caja.windowIcon().cacheKey(), icono.cacheKey());
+    dglNumberBox numero(1);
+    EXPECT_EQ(numero.windowIcon().cacheKey(), icono.cacheKey());
+}
+
+TEST_F(Dialogos, CadaTipoMuestraSuCaraYSusBotones)
+{
+    for (int tipo = 0; tipo <= 3; ++tipo) {
+        dglMsgBox caja(tipo);
+        caja.Preparar(QStringLiteral("x"), QString());
+        caja.show();
+        for (int i = 0; i <= 3; ++i) {
+            const QString cara = QStringLiteral("imgIcono(%1)").arg(i);
+            EXPECT_EQ(hijo<QLabel>(&caja, qPrintable(cara))->isVisible(), i == tipo) << tipo << " " << i;
+        }
+        EXPECT_EQ(hijo<QWidget>(&caja, "frmBtn(0)")->isVisible(), tipo == 0);
+        EXPECT_EQ(hijo<QWidget>(&caja, "frmBtn(1)")->isVisible(), tipo != 0);
+        EXPECT_FALSE(caja.seleccion);
+        caja.close();
+    }
+}
+
+TEST_F(Dialogos, LaPreguntaSoloEsVerdaderaConAceptar)
+{
+    {
+        dglMsgBox caja(dglMsgBox::Pregunta);
+        caja.show();
+        tecla(&caja, "OKButton");
+        EXPECT_TRUE(caja.seleccion);
+        EXPECT_FALSE(caja.isVisible());
+    }
+    {
+        dglMsgBox caja(dglMsgBox::Pregunta);
+        caja.show();
+        tecla(&caja, "CancelButton");
+        EXPECT_FALSE(caja.seleccion);
+        EXPECT_FALSE(caja.isVisible());
+    }
+    {
+        dglMsgBox caja(dglMsgBox::Pregunta);
+        caja.show();
+        caja.close(); // the window's close box
+        EXPECT_FALSE(caja.seleccion);
+        EXPECT_FALSE(caja.isVisible());
+    }
+}
+
+TEST_F(Dialogos, ModuleMsgMuestraLosDialogosTactiles)
+{
+    DialogosTactiles::instalar();
+    QString titulo;
+    QTimer::singleShot(0, [&] {
+        auto* caja = qobject_cast<dglMsgBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        titulo = caja->windowTitle();
+        QTest::mouseClick(caja->findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
+    });
+    EXPECT_TRUE(ModuleMsg::MensajeConfirmacion(QStringLiteral("¿Desea incluir la propina en la cuenta?")));
+    EXPECT_EQ(titulo, QStringLiteral("Asadero Doña Tomasa"));
+
+    QTimer::singleShot(0, [] {
+        auto* caja = qobject_cast<dglMsgBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        caja->close();
+    });
+    EXPECT_FALSE(
+        ModuleMsg::MensajeConfirmacion(QStringLiteral("¿Cerrar la cuenta?"), QStringLiteral("Cuenta")));
+
+    QTimer::singleShot(0, [] {
+        auto* caja = qobject_cast<dglNumberBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        for (const char* t : {"cmdNum(5)", "cmdNum(0)", "cmdSign"})
+            QTest::mouseClick(caja->findChild<QPushButton*>(QString::fromLatin1(t)), Qt::LeftButton);
+    });
+    const QString cantidad = QStringLiteral("Cantidad");
+    EXPECT_DOUBLE_EQ(ModuleMsg::PedirNumero(cantidad, cantidad, 1, 0, 0), 50);
+}
+
+TEST_F(Dialogos, ElTecladoDelNumeroReemplazaLaSeleccionYLuegoAgrega)
+{
+    dglNumberBox caja(1);
+    caja.Preparar(QStringLiteral("Cantidad"), QStringLiteral("Cantidad"), 0, 0);
+    caja.show();
+    auto* txt = hijo<QLineEdit>(&caja, "txtCantidad");
+    EXPECT_EQ(txt->text(), QStringLiteral("1"));
+    EXPECT_EQ(txt->selectedText(), QStringLiteral("1"));
+    tecla(&caja, "cmdNum(5)");
+    EXPECT_EQ(txt->text(), QStringLiteral("5"));
+    tecla(&caja, "cmdNum(0)");
+    EXPECT_EQ(txt->text(), QStringLiteral("50"));
+    tecla(&caja, "cmdBack"); // "C" empties
+    EXPECT_EQ(txt->text(), QString());
+    tecla(&caja, "cmdNum(2)");
+    tecla(&caja, "cmdDot");
+    tecla(&caja, "cmdNum(5)");
+    EXPECT_EQ(txt->text(), QStringLiteral("2,5"));
+    tecla(&caja, "cmdSign");
+    EXPECT_FALSE(caja.isVisible());
+    EXPECT_DOUBLE_EQ(caja.cantidad, 2.5);
+}
+
+TEST_F(Dialogos, ComaSobreTodoSeleccionadoYEnterSobreUnaComa)
+{
+    dglNumberBox caja(1);
+    caja.Preparar(QStringLiteral("Cantidad"), QString(), 0, 0);
+    caja.show();
+    auto* txt = hijo<QLineEdit>(&caja, "txtCantidad");
+    tecla(&caja, "cmdDot");
+    EXPECT_EQ(txt->text(), QStringLiteral(","));
+    tecla(&caja, "cmdSign"); // not a number: nothing happens
+    EXPECT_TRUE(caja.isVisible());
+    EXPECT_EQ(txt->text(), QStringLiteral(","));
+    caja.close(); // closing turns a text that is not a number into 1
+    EXPECT_DOUBLE_EQ(caja.cantidad, 1);
+}
+
+TEST_F(Dialogos, ElLimiteSeRevisaAlSoltarEnter)
+{
+    MessageRecorder mensajes;
+    dglNumberBox caja(1);
+    caja.Preparar(QStringLiteral("Numero de personas"), QString(), 0, 10);
+    caja.show();
+    auto* txt = hijo<QLineEdit>(&caja, "txtCantidad");
+    txt->setFocus();
+    txt->clear();
+    QTest::keyClicks(txt, QStringLiteral("11"));
+    QTest::keyClick(txt, Qt::Key_Return);
+    EXPECT_TRUE(caja.isVisible());
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_EQ(mensajes.mensajes[0].tipo, QStringLiteral("advertencia"));
+    EXPECT_EQ(mensajes.mensajes[0].texto, QStringLiteral("El numero ingresado no es valido"));
+    EXPECT_EQ(mensajes.mensajes[0].titulo, QStringLiteral("Error"));
+
+    QTest::keyClick(txt, Qt::Key_Backspace);
+    QTest::keyClick(txt, Qt::Key_Backspace);
+    QTest::keyClicks(txt, QStringLiteral("10"));
+    QTest::keyClick(txt, Qt::Key_Return);
+    EXPECT_FALSE(caja.isVisible());
+    EXPECT_DOUBLE_EQ(caja.cantidad, 10);
+    EXPECT_EQ(mensajes.mensajes.size(), 1);
+}
+
+TEST_F(Dialogos, ConLimiteUnTextoQueNoEsNumeroTambienSeRechaza)
+{
+    MessageRecorder mensajes;
+    dglNumberBox caja(1);
+    caja.Preparar(QStringLiteral("Cantidad"), QString(), 0, 10);
+    caja.show();
+    auto* txt = hijo<QLineEdit>(&caja, "txtCantidad");
+    txt->setText(QStringLiteral("1,,2"));
+    QTest::keyClick(txt, Qt::Key_Return);
+    EXPECT_TRUE(caja.isVisible());
+    EXPECT_EQ(mensajes.textos(), QStringList{QStringLiteral("El numero ingresado no es valido")});
+}
+
+TEST_F(Dialogos, SinLimiteCierraConCualquierNumeroYVacioDevuelveUno)
+{
+    dglNumberBox caja(1);
+    caja.Preparar(QStringLiteral("Cantidad"), QString(), 0, 0);
+    caja.show();
+    auto* txt = hijo<QLineEdit>(&caja, "txtCantidad");
+    txt->setText(QStringLiteral("99999"));
+    QTest::keyClick(txt, Qt::Key_Return);
+    EXPECT_FALSE(caja.isVisible());
+    EXPECT_DOUBLE_EQ(caja.cantidad, 99999);
+
+    dglNumberBox vacia(7);
+    vacia.Preparar(QStringLiteral("Cantidad"), QString(), 0, 0);
+    vacia.show();
+    vacia.findChild<QLineEdit*>(QStringLiteral("txtCantidad"))->clear();
+    QTest::keyClick(vacia.findChild<QLineEdit*>(QStringLiteral("txtCantidad")), Qt::Key_Return);
+    EXPECT_FALSE(vacia.isVisible());
+    EXPECT_DOUBLE_EQ(vacia.cantidad, 1);
+}
+
+TEST_F(Dialogos, LaCajaDelNumeroSoloAceptaDigitosYComa)
+{
+    dglNumberBox caja(1);
+    caja.Preparar(QStringLiteral("Cantidad"), QString(), 0, 0);
+    caja.show();
+    auto* txt = hijo<QLineEdit>(&caja, "txtCantidad");
+    txt->clear();
+    QTest::keyClicks(txt, QStringLiteral("1.5a-x2"));
+    EXPECT_EQ(txt->text(), QStringLiteral("1,52"));
+}
+
+TEST_F(Dialogos, ElLimiteSeRedondeaAlPar)
+{
+    const struct {
+        double dado;
+        int limite;
+    } casos[] = {{10, 10}, {10.5, 10}, {11.5, 12}, {0, 0}, {-3, -3}, {40000, 40000}};
+    for (const auto& c : casos) {
+        dglNumberBox caja(1);
+        caja.Preparar(QStringLiteral("Cantidad"), QString(), 3, c.dado);
+        EXPECT_EQ(caja.limite, c.limite) << c.dado;
+        EXPECT_EQ(caja.tipoNumero, 3);
+    }
+}

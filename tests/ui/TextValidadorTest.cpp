@@ -1,0 +1,184 @@
+#include "support/ImpresionQt.h"
+#include "support/MessageRecorder.h"
+#include "ui/TextValidador.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+QLineEdit* cuadro(TextValidador& t)
+{
+    return t.TextPrincipal();
+}
+
+// A window with the box and another box to move the focus to.
+struct Ventana {
+    QWidget ventana;
+    TextValidador* caja;
+    QLineEdit* otra;
+    Ventana()
+    {
+        auto* l = new QVBoxLayout(&ventana);
+        caja = new TextValidador(&ventana);
+        otra = new QLineEdit(&ventana);
+        l->addWidget(caja);
+        l->addWidget(otra);
+        ventana.show();
+        QApplication::setActiveWindow(&ventana);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    }
+};
+
+} // namespace
+
+TEST(TextValidador, EnteroAgrupaMilesMientrasSeEscribe)
+{
+    TextValidador t;
+    t.setTipo(TextValidador::Entero);
+    int cambios = 0;
+    QObject::connect(&t, &TextValidador::Change, [&] { ++cambios; });
+    QTest::keyClicks(cuadro(t), QStringLiteral("123"));
+    EXPECT_EQ(cambios, 3);
+    cambios = 0;
+    QTest::keyClick(cuadro(t), Qt::Key_4);
+    EXPECT_EQ(cuadro(t)->text(), QStringLiteral("1.234"));
+    EXPECT_EQ(cuadro(t)->cursorPosition(), 5);
+    EXPECT_EQ(t.Text(), QStringLiteral("1.234"));
+    EXPECT_EQ(cambios, 2); // a keystroke that reformats raises Change twice
+    QTest::keyClick(cuadro(t), Qt::Key_5);
+    EXPECT_EQ(cuadro(t)->text(), QStringLiteral("12.345"));
+    QTest::keyClick(cuadro(t), Qt::Key_Comma); // removed again by the reformatting
+    EXPECT_EQ(cuadro(t)->text(), QStringLiteral("12.345"));
+    QTest::keyClick(cuadro(t), Qt::Key_Backspace);
+    EXPECT_EQ(cuadro(t)->text(), QStringLiteral("1.234"));
+}
+
+TEST(TextValidador, FiltroNumerico)
+{
+    for (int tipo : {TextValidador::Entero, TextValidador::Numero, TextValidador::Moneda}) {
+        TextValidador t;
+        t.setTipo(tipo);
+        QList<int> recibidas;
+        QObject::connect(&t, &TextValidador::KeyPress, [&](int& c) { recibidas << c; });
+        QTest::keyClick(cuadro(t), Qt::Key_A);
+        QTest::keyClick(cuadro(t), Qt::Key_Minus);
+        QTest::keyClick(cuadro(t), Qt::Key_Period);
+        EXPECT_EQ(recibidas, (QList<int>{0, 0, ','})) << tipo;
+        EXPECT_EQ(cuadro(t)->text(), QStringLiteral(",")) << tipo;
+    }
+    TextValidador numero;
+    numero.setTipo(TextValidador::Numero);
+    QTest::keyClicks(cuadro(numero), QStringLiteral("12.5x"));
+    EXPECT_EQ(numero.Text(), QStringLiteral("12,5"));
+}
+
+TEST(TextValidador, ElAnfitrionCambiaOAnulaLaTecla)
+{
+    TextValidador t;
+    QObject::connect(&t, &TextValidador::KeyPress, [](int& c) {
+        if (c == 'a')
+            c = 'b';
+        else if (c == 'x')
+            c = 0;
+        else if (c >= 'c' && c <= 'z')
+            c = c - 'a' + 'A';
+    });
+    QTest::keyClicks(cuadro(t), QStringLiteral("axcd"));
+    EXPECT_EQ(t.Text(), QStringLiteral("bCD"));
+}
+
+TEST(TextValidador, RangoAlEscribir)
+{
+    TextValidador t;
+    t.setTipo(TextValidador::Rango);
+    QTest::keyClicks(cuadro(t), QStringLiteral("-a15-20-3"));
+    EXPECT_EQ(cuadro(t)->text(), QStringLiteral("15-203"));
+}
+
+TEST(TextValidador, RangoAlSalir)
+{
+    const struct {
+        const char* texto;
+        bool mensaje;
+    } casos[] = {{"15", false}, {"15-20", false}, {"", false}, {"15-", true}};
+    for (const auto& c : casos) {
+        MessageRecorder mensajes;
+        Ventana v;
+        v.caja->setTipo(TextValidador::Rango);
+        v.caja->setFocus();
+        QTest::keyClicks(cuadro(*v.caja), QString::fromLatin1(c.texto));
+        EXPECT_EQ(cuadro(*v.caja)->text(), QString::fromLatin1(c.texto));
+        int salidas = 0;
+        QObject::connect(v.caja, &TextValidador::LostFocus, [&] { ++salidas; });
+        v.otra->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(salidas, 1);
+        if (c.mensaje) {
+            ASSERT_EQ(mensajes.mensajes.size(), 1) << c.texto;
+            EXPECT_EQ(mensajes.mensajes[0].texto, QStringLiteral("El número no es un valor valido"));
+            EXPECT_EQ(mensajes.mensajes[0].titulo, QStringLiteral("BrivantaPOS"));
+            EXPECT_EQ(QApplication::focusWidget(), cuadro(*v.caja)); // the focus goes back
+        } else {
+            EXPECT_TRUE(mensajes.mensajes.isEmpty()) << c.texto;
+            EXPECT_EQ(QApplication::focusWidget(), v.otra);
+        }
+    }
+}
+
+TEST(TextValidador, ClaveMuestraX)
+{
+    TextValidador t;
+    t.setTipo(TextValidador::Clave);
+    QTest::keyClicks(cuadro(t), QStringLiteral("abc"));
+    EXPECT_EQ(cuadro(t)->displayText(), QStringLiteral("XXX"));
+    EXPECT_EQ(t.Text(), QStringLiteral("abc"));
+
+    TextValidador guardada;
+    guardada.LeerPropiedades(
+        {{QStringLiteral("Tipo"), 5}, {QStringLiteral("Caption"), QStringLiteral("<Clave>")}});
+    QTest::keyClicks(cuadro(guardada), QStringLiteral("12"));
+    EXPECT_EQ(cuadro(guardada)->displayText(), QStringLiteral("XX"));
+}
+
+TEST(TextValidador, TextSinBlancosYPistaMientrasEstaVacio)
+{
+    TextValidador t;
+    t.setCaption(QStringLiteral("<Valor>"));
+    t.show();
+    auto* pista = t.findChild<QLabel*>(QStringLiteral("TextCaption"));
+    ASSERT_NE(pista, nullptr);
+    EXPECT_EQ(pista->text(), QStringLiteral("<Valor>"));
+    EXPECT_TRUE(pista->isVisible());
+    int cambios = 0;
+    QObject::connect(&t, &TextValidador::Change, [&] { ++cambios; });
+    t.setText(QStringLiteral("  pollo asado  "));
+    EXPECT_EQ(cambios, 1);
+    EXPECT_EQ(t.Text(), QStringLiteral("pollo asado"));
+    EXPECT_FALSE(pista->isVisible());
+    t.setText(QString());
+    EXPECT_TRUE(pista->isVisible());
+}
+
+TEST(TextValidador, AlEntrarSeleccionaDesdeElCursor)
+{
+    Ventana v;
+    v.caja->setText(QStringLiteral("1234"));
+    cuadro(*v.caja)->setCursorPosition(0);
+    v.otra->setFocus();
+    v.caja->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(cuadro(*v.caja)->selectedText(), QStringLiteral("1234"));
+}
+
+TEST(TextValidador, MonedaSePuedeEscribirCifraACifra)
+{
+    TextValidador t;
+    t.setTipo(TextValidador::Moneda);
+    QTest::keyClicks(cuadro(t), QStringLiteral("12345,5"));
+    EXPECT_EQ(cuadro(t)->text(), QStringLiteral("$ 12.345,5"));
+    EXPECT_EQ(cuadro(t)->cursorPosition(), cuadro(t)->text().size());
+}
