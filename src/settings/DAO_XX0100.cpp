@@ -8,7 +8,6 @@
 #include "printing/ListaImpresoras.h"
 #include "settings/LecturaConfiguracion.h"
 #include "settings/NumeroConfiguracion.h"
-#include "settings/ParametroTexto.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/ModuleMsg.h"
 
@@ -33,20 +32,25 @@ clsConnAdmin& bd()
     return *ConexionBD;
 }
 
-// "UPPER(NOMBRE) = UPPER(?)" for the key, its values appended to `valores`.
-QString claveIgual(const QString& clave, QVariantList& valores)
+// A settings text as a statement value. A null text would be bound as NULL; settings texts are
+// never NULL when written or compared, so it is bound as an empty text.
+QVariant valorTexto(const QString& t)
 {
-    const ParametroTexto p = ParametroTexto::de(clave);
-    valores += p.valores;
-    return QStringLiteral("UPPER(NOMBRE) = UPPER(%1)").arg(p.expresion);
+    return t.isNull() ? QStringLiteral("") : t;
 }
 
-// "UPPER(columna) = UPPER(?)" for a value, its values appended to `valores`.
+// "UPPER(NOMBRE) = UPPER(?)" for the key, its value appended to `valores`.
+QString claveIgual(const QString& clave, QVariantList& valores)
+{
+    valores << valorTexto(clave);
+    return QStringLiteral("UPPER(NOMBRE) = UPPER(?)");
+}
+
+// "UPPER(columna) = UPPER(?)" for a value, its value appended to `valores`.
 QString valorIgual(const QString& columna, const QString& valor, QVariantList& valores)
 {
-    const ParametroTexto p = ParametroTexto::de(valor);
-    valores += p.valores;
-    return QStringLiteral("UPPER(%1) = UPPER(%2)").arg(columna, p.expresion);
+    valores << valorTexto(valor);
+    return QStringLiteral("UPPER(%1) = UPPER(?)").arg(columna);
 }
 
 QStringList columnaTexto(Recordset rs, const QString& campo)
@@ -86,14 +90,9 @@ struct FilaFamilia {
 // Rows whose key begins with `prefijo` (compared in upper case), in the order they were written.
 QList<FilaFamilia> filasConPrefijo(const QString& prefijo)
 {
-    QVariantList valores;
-    const ParametroTexto p = ParametroTexto::de(prefijo.toUpper() + QLatin1Char('%'));
-    valores += p.valores;
-    Recordset rs =
-        bd().Query(QStringLiteral("SELECT Id, NOMBRE, DESCRIPCION FROM XX0100 WHERE UPPER(NOMBRE) LIKE %1 "
-                                  "ORDER BY Id")
-                       .arg(p.expresion),
-                   valores);
+    Recordset rs = bd().Query(
+        QStringLiteral("SELECT Id, NOMBRE, DESCRIPCION FROM XX0100 WHERE UPPER(NOMBRE) LIKE ? ORDER BY Id"),
+        {prefijo.toUpper() + QLatin1Char('%')});
     QList<FilaFamilia> filas;
     const QString inicio = prefijo.toUpper();
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -205,17 +204,12 @@ bool DAO_XX0100::registrar_unidad(const QString& nombre, double cantidad, const 
 {
     clsConnAdmin& c = bd();
     Transaccion t(c);
-    const ParametroTexto unidad = ParametroTexto::de(nombre.toUpper());
-    c.comando(
-        QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR) VALUES ('Medida Insumos Recetas', %1, "
-                       "'MiR')")
-            .arg(unidad.expresion),
-        unidad.valores);
-    const ParametroTexto medida = ParametroTexto::de(medidaBase.toUpper());
-    c.comando(
-        QStringLiteral("INSERT INTO CONVERSION (Codigo, Unidad, Cantidad, Medida) VALUES (0, %1, ?, %2)")
-            .arg(unidad.expresion, medida.expresion),
-        unidad.valores + QVariantList{cantidad} + medida.valores);
+    const QVariant unidad = valorTexto(nombre.toUpper());
+    c.comando(QStringLiteral(
+                  "INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR) VALUES ('Medida Insumos Recetas', ?, 'MiR')"),
+              {unidad});
+    c.comando(QStringLiteral("INSERT INTO CONVERSION (Codigo, Unidad, Cantidad, Medida) VALUES (0, ?, ?, ?)"),
+              {unidad, cantidad, valorTexto(medidaBase.toUpper())});
     t.commit();
     return true;
 }
@@ -335,40 +329,35 @@ void DAO_XX0100::setVariable(const QString& clave, const QString& valor, const Q
 {
     clsConnAdmin& c = bd();
     Transaccion t(c);
-    const ParametroTexto pClave = ParametroTexto::de(clave);
-    const ParametroTexto pValor = ParametroTexto::de(valor);
-    const ParametroTexto pValor2 = ParametroTexto::de(valor2);
+    const QVariant pClave = valorTexto(clave);
+    const QVariant pValor = valorTexto(valor);
+    const QVariant pValor2 = valorTexto(valor2);
     int cambiadas = 0;
     if (porcentaje != 0) {
-        QVariantList v = pValor.valores + pValor2.valores + QVariantList{porcentaje};
+        QVariantList v{pValor, pValor2, porcentaje};
         QString donde = claveIgual(clave, v);
         donde += QStringLiteral(" AND ") + valorIgual(QStringLiteral("DESCRIPCION"), valor, v);
         donde += QStringLiteral(" AND ") + valorIgual(QStringLiteral("VR"), valor2, v);
-        cambiadas = c.comando(QStringLiteral("UPDATE XX0100 SET DESCRIPCION = %1, VR = %2, Vr2 = ? WHERE %3")
-                                  .arg(pValor.expresion, pValor2.expresion, donde),
-                              v);
+        cambiadas = c.comando(
+            QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, VR = ?, Vr2 = ? WHERE %1").arg(donde), v);
     } else if (valor2.isEmpty()) {
-        QVariantList v = pValor.valores;
+        QVariantList v{pValor};
         const QString donde = claveIgual(clave, v);
-        cambiadas = c.comando(QStringLiteral("UPDATE XX0100 SET DESCRIPCION = %1, VR = ' ', Vr2 = 0 WHERE %2")
-                                  .arg(pValor.expresion, donde),
-                              v);
+        cambiadas = c.comando(
+            QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, VR = ' ', Vr2 = 0 WHERE %1").arg(donde), v);
         if (cambiadas == 0)
-            c.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (%1, %2)")
-                          .arg(pClave.expresion, pValor.expresion),
-                      pClave.valores + pValor.valores);
+            c.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)"),
+                      {pClave, pValor});
     } else {
-        QVariantList v = pValor.valores + pValor2.valores;
+        QVariantList v{pValor, pValor2};
         QString donde = valorIgual(QStringLiteral("DESCRIPCION"), valor, v);
         donde += QStringLiteral(" AND ") + claveIgual(clave, v);
-        cambiadas = c.comando(QStringLiteral("UPDATE XX0100 SET DESCRIPCION = %1, VR = %2, Vr2 = 0 WHERE %3")
-                                  .arg(pValor.expresion, pValor2.expresion, donde),
-                              v);
+        cambiadas = c.comando(
+            QStringLiteral("UPDATE XX0100 SET DESCRIPCION = ?, VR = ?, Vr2 = 0 WHERE %1").arg(donde), v);
     }
     if (cambiadas == 0 && !(porcentaje == 0 && valor2.isEmpty()))
-        c.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES (%1, %2, %3, ?)")
-                      .arg(pClave.expresion, pValor.expresion, pValor2.expresion),
-                  pClave.valores + pValor.valores + pValor2.valores + QVariantList{porcentaje});
+        c.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2) VALUES (?, ?, ?, ?)"),
+                  {pClave, pValor, pValor2, porcentaje});
     t.commit();
 }
 
@@ -381,12 +370,11 @@ void DAO_XX0100::SetVisible(const QString& clave, bool visible)
 
 bool DAO_XX0100::GuardarVariableII(const QString& clave, const QString& valor)
 {
-    const ParametroTexto pValor = ParametroTexto::de(valor);
-    QVariantList valores = pValor.valores;
+    QVariantList valores{valorTexto(valor)};
     const QString condicion = claveIgual(clave, valores);
     return bd().comando(
-               QStringLiteral("UPDATE XX0100 SET VR = %1 WHERE Id = (SELECT MIN(Id) FROM XX0100 WHERE %2)")
-                   .arg(pValor.expresion, condicion),
+               QStringLiteral("UPDATE XX0100 SET VR = ? WHERE Id = (SELECT MIN(Id) FROM XX0100 WHERE %1)")
+                   .arg(condicion),
                valores) > 0;
 }
 
@@ -429,11 +417,8 @@ void DAO_XX0100::setLongVariable(const QString& clave, const QString& texto)
         // Never cut a character that takes two code units in half.
         if (largo > 1 && desde + largo < texto.size() && texto[desde + largo - 1].isHighSurrogate())
             --largo;
-        const ParametroTexto pClave = ParametroTexto::de(clave + QLatin1Char(' ') + QString::number(numero));
-        const ParametroTexto pPieza = ParametroTexto::de(texto.mid(desde, largo));
-        c.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (%1, %2)")
-                      .arg(pClave.expresion, pPieza.expresion),
-                  pClave.valores + pPieza.valores);
+        c.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES (?, ?)"),
+                  {clave + QLatin1Char(' ') + QString::number(numero), texto.mid(desde, largo)});
         desde += largo;
     }
     t.commit();
@@ -638,15 +623,12 @@ void DAO_XX0100::setMedioPago(const MedioPago& medio)
     Recordset fila =
         c.Query(QStringLiteral("SELECT Id FROM XX0100 WHERE UPPER(NOMBRE) = 'MEDIOS DE PAGO TARJETA' "
                                "AND VR = ? ORDER BY Id LIMIT 1"),
-                {medio.Vr.isNull() ? QStringLiteral("") : medio.Vr});
+                {valorTexto(medio.Vr)});
     if (fila.Eof())
         return;
     const qlonglong id = fila.Fields(QStringLiteral("Id")).toLongLong();
-    const ParametroTexto descripcion = ParametroTexto::de(medio.Descripcion);
-    const ParametroTexto usuario = ParametroTexto::de(medio.Usuario);
-    const ParametroTexto acceso = ParametroTexto::de(medio.acceso);
-    QVariantList valores = descripcion.valores + QVariantList{medio.Vr2} + usuario.valores +
-                           QVariantList{medio.Visible} + acceso.valores;
+    QVariantList valores{valorTexto(medio.Descripcion), medio.Vr2, valorTexto(medio.Usuario), medio.Visible,
+                         valorTexto(medio.acceso)};
     QString imagen;
     const QByteArray png = medio.Imagen.isNull() ? QByteArray() : bytesPng(medio.Imagen);
     if (!png.isEmpty()) {
@@ -654,11 +636,11 @@ void DAO_XX0100::setMedioPago(const MedioPago& medio)
         valores << png;
     }
     valores << id;
-    c.comando(QStringLiteral(
-                  "UPDATE XX0100 SET DESCRIPCION = %1, Vr2 = ?, Usuario = %2, visible = ?, acceso = %3%4 "
-                  "WHERE Id = ?")
-                  .arg(descripcion.expresion, usuario.expresion, acceso.expresion, imagen),
-              valores);
+    c.comando(
+        QStringLiteral(
+            "UPDATE XX0100 SET DESCRIPCION = ?, Vr2 = ?, Usuario = ?, visible = ?, acceso = ?%1 WHERE Id = ?")
+            .arg(imagen),
+        valores);
 }
 
 // ---- Kitchen printers ----
@@ -673,14 +655,10 @@ void DAO_XX0100::RegistrarImpresorasNegocio()
     c.comando(QStringLiteral("DELETE FROM XX0100 WHERE UPPER(NOMBRE) LIKE 'IMPRIME %'"));
     Recordset areas = c.Query(QStringLiteral(
         "SELECT NEGOCIO FROM PRODUCTOS WHERE LEN(NEGOCIO) > 2 GROUP BY NEGOCIO ORDER BY NEGOCIO"));
-    const ParametroTexto pImpresora = ParametroTexto::de(impresora);
-    for (; !areas.Eof(); areas.MoveNext()) {
-        const ParametroTexto clave =
-            ParametroTexto::de(QStringLiteral("IMPRIME ") + areas.texto(QStringLiteral("NEGOCIO")));
-        c.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR) VALUES (%1, %2, %2)")
-                      .arg(clave.expresion, pImpresora.expresion),
-                  clave.valores + pImpresora.valores + pImpresora.valores);
-    }
+    for (; !areas.Eof(); areas.MoveNext())
+        c.comando(
+            QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR) VALUES (?, ?, ?)"),
+            {QStringLiteral("IMPRIME ") + areas.texto(QStringLiteral("NEGOCIO")), impresora, impresora});
     t.commit();
 }
 
