@@ -8,8 +8,7 @@
 // A collection kept by name: items stay in the order they were added, are numbered from 1, and are
 // found by a key compared without regard to letter case. Adding a key twice or asking for a key
 // that is not there throws std::out_of_range; contiene() and buscar() ask without failing.
-template <typename T>
-class ColeccionClave
+template <typename T> class ColeccionClave
 {
 public:
     int Count() const { return static_cast<int>(m_items.size()); }
@@ -19,7 +18,8 @@ public:
     {
         const QString k = normalizar(clave);
         if (m_indice.contains(k))
-            throw std::out_of_range(QStringLiteral("La clave \"%1\" ya está en la colección").arg(clave).toStdString());
+            throw std::out_of_range(
+                QStringLiteral("La clave \"%1\" ya está en la colección").arg(clave).toStdString());
         m_indice.insert(k, static_cast<int>(m_items.size()));
         m_items.append(item);
         m_claves.append(clave);
@@ -42,14 +42,16 @@ public:
     {
         const T* item = buscar(clave);
         if (!item)
-            throw std::out_of_range(QStringLiteral("La clave \"%1\" no está en la colección").arg(clave).toStdString());
+            throw std::out_of_range(
+                QStringLiteral("La clave \"%1\" no está en la colección").arg(clave).toStdString());
         return *item;
     }
     T& Item(const QString& clave)
     {
         T* item = buscar(clave);
         if (!item)
-            throw std::out_of_range(QStringLiteral("La clave \"%1\" no está en la colección").arg(clave).toStdString());
+            throw std::out_of_range(
+                QStringLiteral("La clave \"%1\" no está en la colección").arg(clave).toStdString());
         return *item;
     }
 
@@ -57,13 +59,15 @@ public:
     const T& Item(int numero) const
     {
         if (numero < 1 || numero > Count())
-            throw std::out_of_range(QStringLiteral("La colección no tiene el elemento %1").arg(numero).toStdString());
+            throw std::out_of_range(
+                QStringLiteral("La colección no tiene el elemento %1").arg(numero).toStdString());
         return m_items[numero - 1];
     }
     QString Clave(int numero) const
     {
         if (numero < 1 || numero > Count())
-            throw std::out_of_range(QStringLiteral("La colección no tiene el elemento %1").arg(numero).toStdString());
+            throw std::out_of_range(
+                QStringLiteral("La colección no tiene el elemento %1").arg(numero).toStdString());
         return m_claves[numero - 1];
     }
 

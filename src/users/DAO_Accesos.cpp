@@ -24,11 +24,13 @@ bool DAO_Accesos::registrar(const QList<clsFuncion>& funciones, const QString& a
 {
     try {
         Transaccion t(*ConexionBD);
-        ConexionBD->comando(QStringLiteral("DELETE FROM \"Acceso-Funcion\" WHERE UPPER(ACCESO) = UPPER(?)"), {acceso});
+        ConexionBD->comando(QStringLiteral("DELETE FROM \"Acceso-Funcion\" WHERE UPPER(ACCESO) = UPPER(?)"),
+                            {acceso});
         for (const clsFuncion& f : funciones) {
             const QString perfil = f.acceso.isEmpty() ? acceso : f.acceso;
-            ConexionBD->comando(QStringLiteral("INSERT INTO \"Acceso-Funcion\" (ACCESO, IDFUNCION) VALUES (?, ?)"),
-                                {perfil, f.id});
+            ConexionBD->comando(
+                QStringLiteral("INSERT INTO \"Acceso-Funcion\" (ACCESO, IDFUNCION) VALUES (?, ?)"),
+                {perfil, f.id});
         }
         t.commit();
         return true;
@@ -47,11 +49,12 @@ ColeccionClave<clsFuncion> DAO_Accesos::getListaFunciones(const QString& acceso)
         rs = ConexionBD->Query(QStringLiteral("SELECT ID, ENTIDAD, FUNCION, 0 AS Habilitado FROM FUNCIONES "
                                               "WHERE Activa = 1"));
     } else {
-        rs = ConexionBD->Query(QStringLiteral("SELECT F.ID, F.ENTIDAD, F.FUNCION, CASE WHEN EXISTS (SELECT 1 FROM "
-                                              "\"Acceso-Funcion\" A WHERE A.IDFUNCION = F.ID AND UPPER(A.ACCESO) = "
-                                              "UPPER(?)) THEN 1 ELSE 0 END AS Habilitado FROM FUNCIONES F "
-                                              "WHERE F.Activa = 1"),
-                               {acceso});
+        rs = ConexionBD->Query(
+            QStringLiteral("SELECT F.ID, F.ENTIDAD, F.FUNCION, CASE WHEN EXISTS (SELECT 1 FROM "
+                           "\"Acceso-Funcion\" A WHERE A.IDFUNCION = F.ID AND UPPER(A.ACCESO) = "
+                           "UPPER(?)) THEN 1 ELSE 0 END AS Habilitado FROM FUNCIONES F "
+                           "WHERE F.Activa = 1"),
+            {acceso});
     }
     QList<clsFuncion> lista;
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -119,7 +122,8 @@ ColeccionClave<bool> DAO_Accesos::getListaEntidades(const QString& acceso)
 QStringList DAO_Accesos::getAccesos()
 {
     QStringList accesos;
-    for (Recordset rs = ConexionBD->Query(QStringLiteral("SELECT acceso FROM ACCESOS")); !rs.Eof(); rs.MoveNext())
+    for (Recordset rs = ConexionBD->Query(QStringLiteral("SELECT acceso FROM ACCESOS")); !rs.Eof();
+         rs.MoveNext())
         accesos << rs.texto(QStringLiteral("acceso"));
     return accesos;
 }
@@ -127,6 +131,7 @@ QStringList DAO_Accesos::getAccesos()
 bool DAO_Accesos::tieneFunciones(const QString& acceso)
 {
     Recordset rs = ConexionBD->Query(
-        QStringLiteral("SELECT COUNT(*) AS CNT FROM \"Acceso-Funcion\" WHERE UPPER(ACCESO) = UPPER(?)"), {acceso});
+        QStringLiteral("SELECT COUNT(*) AS CNT FROM \"Acceso-Funcion\" WHERE UPPER(ACCESO) = UPPER(?)"),
+        {acceso});
     return rs.Fields(QStringLiteral("CNT")).toLongLong() > 0;
 }

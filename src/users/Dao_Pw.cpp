@@ -12,7 +12,8 @@
 #include "users/DAO_Accesos.h"
 #include "users/TerceroUsuario.h"
 
-namespace {
+namespace
+{
 
 constexpr int kTablaUsuarios = 25;
 
@@ -73,7 +74,8 @@ QString fechaRegistro()
 void Dao_Pw::exigirCodigoLibre(int idTercero, int idEmpleado)
 {
     if (idEmpleado > 0 && !ValidaIdEmpleado(idTercero, idEmpleado))
-        throw DatabaseError(0, QStringLiteral("El código de empleado %1 ya está asignado a otra persona").arg(idEmpleado));
+        throw DatabaseError(
+            0, QStringLiteral("El código de empleado %1 ya está asignado a otra persona").arg(idEmpleado));
 }
 
 QImage Dao_Pw::imagenPorDefecto()
@@ -83,10 +85,11 @@ QImage Dao_Pw::imagenPorDefecto()
 
 clsUsuario Dao_Pw::getUsuarioClave(const QString& clave)
 {
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT * FROM PW WHERE UPPER(%1 || COALESCE(pw, '')) = UPPER(?) "
-                                                    "AND %2 ORDER BY idTercero LIMIT 1")
-                                         .arg(kCodigoClave, kNoCliente),
-                                     {clave});
+    Recordset rs =
+        ConexionBD->Query(QStringLiteral("SELECT * FROM PW WHERE UPPER(%1 || COALESCE(pw, '')) = UPPER(?) "
+                                         "AND %2 ORDER BY idTercero LIMIT 1")
+                              .arg(kCodigoClave, kNoCliente),
+                          {clave});
     clsUsuario usuario;
     if (RstADO::RsVacio(rs))
         return usuario;
@@ -114,10 +117,11 @@ RegistroUsuario Dao_Pw::getUsuarioCodigoClave(const QString& clave)
     const int codigo = clave.left(3).trimmed().toInt(&numero);
     if (!numero)
         return r;
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT * FROM PW WHERE IdEmpleado = ? AND UPPER(pw) = UPPER(?) "
-                                                    "AND %1 ORDER BY idTercero LIMIT 1")
-                                         .arg(kNoCliente),
-                                     {codigo, clave.mid(3)});
+    Recordset rs =
+        ConexionBD->Query(QStringLiteral("SELECT * FROM PW WHERE IdEmpleado = ? AND UPPER(pw) = UPPER(?) "
+                                         "AND %1 ORDER BY idTercero LIMIT 1")
+                              .arg(kNoCliente),
+                          {codigo, clave.mid(3)});
     if (rs.Eof())
         return r;
     r.IdEmpleado = rs.Fields(QStringLiteral("IdEmpleado")).toInt();
@@ -167,7 +171,8 @@ RegistroUsuario Dao_Pw::getPwNombre(const QString& nombre)
 {
     RegistroUsuario r;
     Recordset rs = ConexionBD->Query(
-        QStringLiteral("SELECT * FROM PW WHERE UPPER(nombre) = UPPER(?) ORDER BY idTercero LIMIT 1"), {nombre});
+        QStringLiteral("SELECT * FROM PW WHERE UPPER(nombre) = UPPER(?) ORDER BY idTercero LIMIT 1"),
+        {nombre});
     if (rs.Eof())
         return r;
     r.idTercero = rs.Fields(QStringLiteral("idTercero")).toInt();
@@ -187,9 +192,10 @@ RegistroUsuario Dao_Pw::getPwNombre(const QString& nombre)
 Recordset Dao_Pw::UsuariosFiltro(const QString& texto)
 {
     try {
-        return ConexionBD->Query(QStringLiteral("SELECT Nombre, CASE WHEN acceso = 'PROVEEDOR' THEN 'PROVEEDOR' ELSE "
-                                                "'FUNCIONARIO' END AS tipo FROM PW WHERE UPPER(nombre) LIKE UPPER(?)"),
-                                 {contiene(texto)});
+        return ConexionBD->Query(
+            QStringLiteral("SELECT Nombre, CASE WHEN acceso = 'PROVEEDOR' THEN 'PROVEEDOR' ELSE "
+                           "'FUNCIONARIO' END AS tipo FROM PW WHERE UPPER(nombre) LIKE UPPER(?)"),
+            {contiene(texto)});
     } catch (const DatabaseError& e) {
         ModuleMsg::MensajeAdvertencia(e.text(), QStringLiteral("Error dao_pw UsuariosFiltro"));
         return Recordset();
@@ -213,8 +219,9 @@ QStringList Dao_Pw::ListaTerceros(const QString& parteNombre, const QString& acc
 
 QList<RegistroUsuario> Dao_Pw::ListaUsuarios(const QString& parteNombre, const QString& acceso)
 {
-    QString sql = QStringLiteral("SELECT idTercero, IdEmpleado, nombre, acceso, Documento, Telefono, Direccion, labor "
-                                 "FROM PW WHERE UPPER(nombre) LIKE UPPER(?)");
+    QString sql =
+        QStringLiteral("SELECT idTercero, IdEmpleado, nombre, acceso, Documento, Telefono, Direccion, labor "
+                       "FROM PW WHERE UPPER(nombre) LIKE UPPER(?)");
     QVariantList parametros{contiene(parteNombre)};
     if (!acceso.isEmpty()) {
         sql += QStringLiteral(" AND UPPER(acceso) = UPPER(?)");
@@ -245,7 +252,8 @@ QList<RegistroUsuario> Dao_Pw::ListaUsuarios(const QString& parteNombre, const Q
 QStringList Dao_Pw::getLabores()
 {
     QStringList labores;
-    for (Recordset rs = ConexionBD->Query(QStringLiteral("SELECT labor FROM PW GROUP BY labor ORDER BY labor"));
+    for (Recordset rs =
+             ConexionBD->Query(QStringLiteral("SELECT labor FROM PW GROUP BY labor ORDER BY labor"));
          !rs.Eof(); rs.MoveNext())
         labores << rs.texto(QStringLiteral("labor"));
     if (labores.isEmpty())
@@ -256,7 +264,8 @@ QStringList Dao_Pw::getLabores()
 void Dao_Pw::getImagenUsuario(const QString& nombre, QImage& imagen)
 {
     Recordset rs = ConexionBD->Query(
-        QStringLiteral("SELECT Imagen FROM PW WHERE UPPER(nombre) = UPPER(?) ORDER BY idTercero LIMIT 1"), {nombre});
+        QStringLiteral("SELECT Imagen FROM PW WHERE UPPER(nombre) = UPPER(?) ORDER BY idTercero LIMIT 1"),
+        {nombre});
     if (!rs.Eof() && RstADO::LeerImagenCampo(rs.Fields(0), imagen))
         return;
     imagen = imagenPorDefecto();
@@ -296,21 +305,23 @@ Recordset Dao_Pw::getValorTurnosRs()
 {
     // UNION ALL: two equal running-account rows of one day are two movements, both shown.
     return ConexionBD->Query(
-        QStringLiteral("SELECT IDCOMANDA, MESERO, NOMBREPRODUCTO, CNT, EFECTIVO, TARJETA, DESCUENTOS, COMISION, TURNO "
-                       "FROM RendimientoEmpleado "
-                       "UNION ALL "
-                       "SELECT 0 AS IDCOMANDA, Nombre AS MESERO, Concepto AS NOMBREPRODUCTO, 0 AS CANTIDAD, "
-                       "0 AS EFECTIVO, 0 AS TARJETA, 0 AS DESCUENTOS, 0 AS COMISION, Valor * -1 "
-                       "FROM CXPG WHERE Fecha = ? "
-                       "ORDER BY MESERO"),
+        QStringLiteral(
+            "SELECT IDCOMANDA, MESERO, NOMBREPRODUCTO, CNT, EFECTIVO, TARJETA, DESCUENTOS, COMISION, TURNO "
+            "FROM RendimientoEmpleado "
+            "UNION ALL "
+            "SELECT 0 AS IDCOMANDA, Nombre AS MESERO, Concepto AS NOMBREPRODUCTO, 0 AS CANTIDAD, "
+            "0 AS EFECTIVO, 0 AS TARJETA, 0 AS DESCUENTOS, 0 AS COMISION, Valor * -1 "
+            "FROM CXPG WHERE Fecha = ? "
+            "ORDER BY MESERO"),
         {FechaSistema});
 }
 
 int Dao_Pw::NuevoIdempleado()
 {
     // Codes below 101 (the administrator's 1) are outside the range handed out.
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT IdEmpleado FROM PW WHERE NOT nombre = '*' AND "
-                                                    "IdEmpleado >= 101 GROUP BY IdEmpleado ORDER BY IdEmpleado"));
+    Recordset rs =
+        ConexionBD->Query(QStringLiteral("SELECT IdEmpleado FROM PW WHERE NOT nombre = '*' AND "
+                                         "IdEmpleado >= 101 GROUP BY IdEmpleado ORDER BY IdEmpleado"));
     if (rs.Eof())
         return 101;
     int contador = 101;
@@ -328,7 +339,8 @@ int Dao_Pw::NuevoIdempleado()
 bool Dao_Pw::ValidaIdEmpleado(int idTercero, int idEmpleado)
 {
     Recordset rs = ConexionBD->Query(
-        QStringLiteral("SELECT idTercero FROM PW WHERE IdEmpleado = ? ORDER BY idTercero LIMIT 1"), {idEmpleado});
+        QStringLiteral("SELECT idTercero FROM PW WHERE IdEmpleado = ? ORDER BY idTercero LIMIT 1"),
+        {idEmpleado});
     return rs.Eof() || rs.Fields(0).toInt() == idTercero;
 }
 
@@ -342,7 +354,8 @@ double Dao_Pw::RegistrarUsuario(RegistroUsuario& usuario, const QImage* foto)
         idTercero = TerceroUsuario::registrar(terceroDe(usuario, idTercero));
 
     if (!ConexionBD->Query(QStringLiteral("SELECT 1 FROM PW WHERE idTercero = ?"), {idTercero}).Eof())
-        throw DatabaseError(0, QStringLiteral("%1 ya está registrado como usuario").arg(usuario.nombre.trimmed()));
+        throw DatabaseError(
+            0, QStringLiteral("%1 ya está registrado como usuario").arg(usuario.nombre.trimmed()));
     exigirCodigoLibre(idTercero, usuario.IdEmpleado);
 
     Recordset pw = ConexionBD->QueryUpdate(QStringLiteral("SELECT * FROM PW WHERE 1 = 0"));
@@ -365,7 +378,8 @@ double Dao_Pw::RegistrarUsuario(RegistroUsuario& usuario, const QImage* foto)
         RstADO::GuardarImagenCampo(pw, QStringLiteral("Imagen"), *foto);
     pw.Update();
 
-    Recordset escrito = ConexionBD->Query(QStringLiteral("SELECT * FROM PW WHERE idTercero = ?"), {idTercero});
+    Recordset escrito =
+        ConexionBD->Query(QStringLiteral("SELECT * FROM PW WHERE idTercero = ?"), {idTercero});
     encolar(escrito, QStringLiteral("A"));
     t.commit();
     usuario.idTercero = idTercero;

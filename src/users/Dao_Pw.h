@@ -64,11 +64,14 @@ public:
 
     // Writes or updates the person's party row, adds the PW row with the standard initial password,
     // the business date and the photo (when one is given) and queues it; all in one transaction.
-    // The record's idTercero becomes the person's party id, which is also returned.
+    // The record's idTercero becomes the person's party id, which is also returned. A person who is
+    // already a user, or a code that belongs to somebody else, is refused with a DatabaseError and
+    // nothing is written.
     double RegistrarUsuario(RegistroUsuario& usuario, const QImage* foto = nullptr);
     // Changes the user found by party id, name or code (the row of the record's party id first):
     // profile, base, job, place, nick, code, address, telephone, name, document and photo; password,
-    // party id and registration date stay. False, writing nothing, when no row matches.
+    // party id and registration date stay. False, writing nothing, when no row matches; a
+    // DatabaseError, writing nothing, when the code belongs to somebody else.
     bool ModificarUsuario(const RegistroUsuario& usuario, const QImage* foto = nullptr);
     // Sets the standard initial password; false after a message when it fails.
     bool InicializarClave(int idTercero);

@@ -4,9 +4,12 @@
 #include "foundation/Reloj.h"
 #include "foundation/clsConnAdmin.h"
 
+#include <QList>
 #include <QStringList>
+#include <utility>
 
-namespace {
+namespace
+{
 
 const QString kNoDefinido = QStringLiteral("No Definido");
 const QString kFechaCero = QStringLiteral("1899-12-30");
@@ -20,57 +23,58 @@ QString oDefecto(const QString& texto, const QString& defecto)
 
 QString TerceroUsuario::nombre(int idTercero)
 {
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT nombre FROM TERCEROS WHERE idTercero = ?"), {idTercero});
+    Recordset rs =
+        ConexionBD->Query(QStringLiteral("SELECT nombre FROM TERCEROS WHERE idTercero = ?"), {idTercero});
     return rs.Eof() ? QString() : rs.texto(QStringLiteral("nombre"));
 }
 
 int TerceroUsuario::registrar(const Datos& datos)
 {
-    Transaccion t(*ConexionBD);
-    QStringList columnas{QStringLiteral("IdDocumento"), QStringLiteral("nombre"),   QStringLiteral("representante"),
-                         QStringLiteral("TipoDocumento"), QStringLiteral("Persona"), QStringLiteral("GranContribuyente"),
-                         QStringLiteral("Autorretenedor"), QStringLiteral("regimen"), QStringLiteral("Direccion"),
-                         QStringLiteral("Ciudad"),      QStringLiteral("Telefono1"), QStringLiteral("Telefono2"),
-                         QStringLiteral("Mail"),        QStringLiteral("Sangre"),    QStringLiteral("Comentarios"),
-                         QStringLiteral("idCliente"),   QStringLiteral("Cupo"),      QStringLiteral("FNacimiento"),
-                         QStringLiteral("FIngreso"),    QStringLiteral("FRetiro"),   QStringLiteral("proveedor"),
-                         QStringLiteral("cliente"),     QStringLiteral("empleado"),  QStringLiteral("SOCIO"),
-                         QStringLiteral("OTRO")};
-    QVariantList valores{datos.IdDocumento.toUpper(),
-                         datos.nombre.trimmed().toUpper(),
-                         kNoDefinido,
-                         kNoDefinido,
-                         QStringLiteral("No definido"),
-                         0,
-                         0,
-                         kNoDefinido,
-                         datos.Direccion.toUpper() + QLatin1Char(' '),
-                         kNoDefinido,
-                         oDefecto(datos.Telefono1, QStringLiteral("No Definifo")),
-                         QStringLiteral("No Definifo"),
-                         kNoDefinido,
-                         0.0,
-                         kNoDefinido,
-                         QStringLiteral(""),
-                         0.0,
-                         kFechaCero,
-                         Reloj::ahora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                         kFechaCero,
-                         0,
-                         0,
-                         datos.empleado ? 1 : 0,
-                         0,
-                         0};
-    if (datos.idTercero > 0) {
-        columnas.prepend(QStringLiteral("idTercero"));
-        valores.prepend(datos.idTercero);
-    }
+    const QString ahora = Reloj::ahora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    // Every column gets a value, so that the party reads back without nulls.
+    QList<std::pair<QString, QVariant>> campos{
+        {QStringLiteral("IdDocumento"), datos.IdDocumento.toUpper()},
+        {QStringLiteral("nombre"), datos.nombre.trimmed().toUpper()},
+        {QStringLiteral("representante"), kNoDefinido},
+        {QStringLiteral("TipoDocumento"), kNoDefinido},
+        {QStringLiteral("Persona"), QStringLiteral("No definido")},
+        {QStringLiteral("GranContribuyente"), 0},
+        {QStringLiteral("Autorretenedor"), 0},
+        {QStringLiteral("regimen"), kNoDefinido},
+        {QStringLiteral("Direccion"), datos.Direccion.toUpper() + QLatin1Char(' ')},
+        {QStringLiteral("Ciudad"), kNoDefinido},
+        {QStringLiteral("Telefono1"), oDefecto(datos.Telefono1, QStringLiteral("No Definifo"))},
+        {QStringLiteral("Telefono2"), QStringLiteral("No Definifo")},
+        {QStringLiteral("Mail"), kNoDefinido},
+        {QStringLiteral("Sangre"), 0.0},
+        {QStringLiteral("Comentarios"), kNoDefinido},
+        {QStringLiteral("idCliente"), QStringLiteral("")},
+        {QStringLiteral("Cupo"), 0.0},
+        {QStringLiteral("FNacimiento"), kFechaCero},
+        {QStringLiteral("FIngreso"), ahora},
+        {QStringLiteral("FRetiro"), kFechaCero},
+        {QStringLiteral("proveedor"), 0},
+        {QStringLiteral("cliente"), 0},
+        {QStringLiteral("empleado"), datos.empleado ? 1 : 0},
+        {QStringLiteral("SOCIO"), 0},
+        {QStringLiteral("OTRO"), 0},
+    };
+    if (datos.idTercero > 0)
+        campos.prepend({QStringLiteral("idTercero"), datos.idTercero});
+    QStringList columnas;
     QStringList marcas;
-    for (int i = 0; i < columnas.size(); ++i)
+    QVariantList valores;
+    for (const auto& [columna, valor] : campos) {
+        columnas << columna;
         marcas << QStringLiteral("?");
-    Recordset nuevo = ConexionBD->Query(QStringLiteral("INSERT INTO TERCEROS (%1) VALUES (%2) RETURNING idTercero")
-                                            .arg(columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-                                        valores);
+        valores << valor;
+    }
+
+    Transaccion t(*ConexionBD);
+    Recordset nuevo =
+        ConexionBD->Query(QStringLiteral("INSERT INTO TERCEROS (%1) VALUES (%2) RETURNING idTercero")
+                              .arg(columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                          valores);
     const int id = nuevo.Fields(0).toInt();
     if (datos.idTercero > 0 && ConexionBD->motor() == MotorBD::PostgreSQL) {
         // A key given by hand does not move the identity; keep later numbering past it.
@@ -111,6 +115,8 @@ void TerceroUsuario::modificar(const Datos& datos)
 
 void TerceroUsuario::encolar(int idTercero)
 {
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT * FROM TERCEROS WHERE idTercero = ?"), {idTercero});
-    DAO_Comunicaciones().setComunicacion(rs, 12, QStringLiteral("A"), QString::fromLatin1(DAO_Comunicaciones::kServidorCentral));
+    Recordset rs =
+        ConexionBD->Query(QStringLiteral("SELECT * FROM TERCEROS WHERE idTercero = ?"), {idTercero});
+    DAO_Comunicaciones().setComunicacion(rs, 12, QStringLiteral("A"),
+                                         QString::fromLatin1(DAO_Comunicaciones::kServidorCentral));
 }

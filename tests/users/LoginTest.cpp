@@ -6,7 +6,8 @@
 
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 
 class Login : public PruebaUsuarios
 {
@@ -46,7 +47,8 @@ TEST_P(Login, KeyFillsTheUserAndItsRightsUntilLogout)
     EXPECT_FALSE(UsuarioActual.EntidadActiva("Comandas")); // granted to MAESTRO only
     EXPECT_FALSE(UsuarioActual.EntidadActiva("Entidad Inventada"));
     // Every active function has an entry, granted or not.
-    EXPECT_EQ(UsuarioActual.acceso().Funciones().Count(), filas("SELECT COUNT(*) FROM FUNCIONES WHERE Activa = 1"));
+    EXPECT_EQ(UsuarioActual.acceso().Funciones().Count(),
+              filas("SELECT COUNT(*) FROM FUNCIONES WHERE Activa = 1"));
     EXPECT_FALSE(UsuarioActual.acceso().Funciones().Item("Reversar Facturas").Habilitado);
 
     UsuarioActual = clsUsuario();
@@ -63,10 +65,10 @@ TEST_P(Login, WhoEachKeyLogsIn)
     };
     for (const Caso& c : {Caso{"1029397", "BETO"}, // same password as 101: the code decides
                           Caso{"1019397", "ANA PEREZ"}, Caso{"103ABC", "CARLA"}, // letter case ignored
-                          Caso{"104", "DIANA"},                                  // no password: the code alone
+                          Caso{"104", "DIANA"}, // no password: the code alone
                           Caso{"10009397", "EVA"}, Caso{"0011234", "ADMINISTRADOR"},
-                          Caso{"1059397", ""},  // a delivery customer never logs in
-                          Caso{"11234", ""},    // the administrator's code has three digits
+                          Caso{"1059397", ""}, // a delivery customer never logs in
+                          Caso{"11234", ""},   // the administrator's code has three digits
                           Caso{"1019398", ""}, Caso{"101' OR '1'='1", ""}, Caso{"' OR ''='", ""},
                           Caso{"106'", ""}, Caso{"", ""}}) {
         const clsUsuario u = dao.getUsuarioClave(c.clave);
@@ -94,10 +96,11 @@ TEST_P(Login, ApprovalKeySplitsCodeAndPassword)
         const char* clave;
         const char* nombre;
     };
-    for (const Caso& c : {Caso{"103ABC", "CARLA"}, Caso{"106", "O'BRIEN"}, // empty password matches a bare code
-                          Caso{"104", ""},                                 // a missing password never matches
-                          Caso{"1059397", ""}, Caso{"abc9397", ""}, Caso{"10", ""}, Caso{"", ""},
-                          Caso{"101' OR '1'='1", ""}, Caso{"1019397' OR '1'='1", ""}}) {
+    for (const Caso& c :
+         {Caso{"103ABC", "CARLA"}, Caso{"106", "O'BRIEN"}, // empty password matches a bare code
+          Caso{"104", ""},                                 // a missing password never matches
+          Caso{"1059397", ""}, Caso{"abc9397", ""}, Caso{"10", ""}, Caso{"", ""}, Caso{"101' OR '1'='1", ""},
+          Caso{"1019397' OR '1'='1", ""}}) {
         EXPECT_EQ(dao.getUsuarioCodigoClave(c.clave).nombre, QString(c.nombre)) << c.clave;
     }
 }
@@ -173,28 +176,34 @@ TEST_P(Login, AdministratorHoldsTheWholeCatalogue)
 
     const QList<std::pair<QString, QStringList>> catalogo{
         {"Asistencia", {"Consultar Asistencia"}},
-        {"Caja", {"Cierre", "Consultar Saldo Caja", "Consultar Valor Propinas", "Reversar Facturas",
-                  "Registrar Cortesias"}},
+        {"Caja",
+         {"Cierre", "Consultar Saldo Caja", "Consultar Valor Propinas", "Reversar Facturas",
+          "Registrar Cortesias"}},
         {"Clientes", {}},
-        {"Comandas", {"Cerrar Cuentas", "Eliminar Comandas Despachadas", "Eliminar Comandas No Despachadas",
-                      "Registrar Descuento", "Trasladar Productos Comandas"}},
+        {"Comandas",
+         {"Cerrar Cuentas", "Eliminar Comandas Despachadas", "Eliminar Comandas No Despachadas",
+          "Registrar Descuento", "Trasladar Productos Comandas"}},
         {"Compras y Gastos", {"Eliminar Compras y Gastos", "Modificar Compras y Gastos"}},
-        {"Configuracion", {"Eliminar Accesos", "Modificar Accesos", "Modificar Configuracion", "Modificar Empleados",
-                           "Registrar Accesos"}},
+        {"Configuracion",
+         {"Eliminar Accesos", "Modificar Accesos", "Modificar Configuracion", "Modificar Empleados",
+          "Registrar Accesos"}},
         {"Cuentas por Pagar", {"Consultar Cuentas por Pagar", "Registrar Cuentas por Pagar"}},
         {"Domicilios", {}},
         {"Egresos", {"Eliminar Egresos", "Modificar Egresos", "Registrar Egresos"}},
         {"Entrega Efectivo", {"Consultar Entrega Efectivo"}},
-        {"Estadisticas", {"Cortesias", "Costo de Venta", "Historico de Facturas",
-                          "Movimiento Mensual Productos Cantidad", "Movimiento Mensual Productos Valor",
-                          "Rendimiento Mesero", "Resumen de Ventas", "Ventas por medio de Pago"}},
-        {"Inventarios", {"Consultar Consumo", "Consultar Costos", "Consultar Inconsistencias", "Consultar Kardex",
-                         "Consultar Movimiento", "Eliminar Traslados", "Trasladar Productos Insumos"}},
+        {"Estadisticas",
+         {"Cortesias", "Costo de Venta", "Historico de Facturas", "Movimiento Mensual Productos Cantidad",
+          "Movimiento Mensual Productos Valor", "Rendimiento Mesero", "Resumen de Ventas",
+          "Ventas por medio de Pago"}},
+        {"Inventarios",
+         {"Consultar Consumo", "Consultar Costos", "Consultar Inconsistencias", "Consultar Kardex",
+          "Consultar Movimiento", "Eliminar Traslados", "Trasladar Productos Insumos"}},
         {"Productos", {}},
         {"Proveedores", {"Consultar Cuentas por Pagar Proveedores", "Registrar Proveedores"}},
         {"Recetas", {}},
-        {"Saldos", {"Consultar Saldo Insumos", "Registrar Saldo Insumos",
-                    "Registrar Saldo despues de la primera venta"}},
+        {"Saldos",
+         {"Consultar Saldo Insumos", "Registrar Saldo Insumos",
+          "Registrar Saldo despues de la primera venta"}},
     };
     const auto& funciones = UsuarioActual.acceso().Funciones();
     for (const auto& [entidad, nombres] : catalogo) {

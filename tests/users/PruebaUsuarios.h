@@ -32,18 +32,23 @@ protected:
     void usuario(int idTercero, const QVariant& codigo, const QString& nombre, const QVariant& pw,
                  const QString& acceso = "MESERO", const QString& labor = "MESERO")
     {
-        conn().comando("INSERT INTO PW (IdEmpleado, idTercero, nombre, nick, Documento, acceso, labor, lugar, Base, "
-                       "Fecha, Telefono, Direccion, pw, Actualiza) VALUES (?, ?, ?, ?, ?, ?, ?, 'COLOMBIA', 0, "
-                       "'2026-01-01', '300', 'CALLE 1', ?, 'X')",
-                       {codigo, idTercero, nombre, nombre.left(4), QString("D%1").arg(idTercero), acceso, labor, pw});
+        conn().comando(
+            "INSERT INTO PW (IdEmpleado, idTercero, nombre, nick, Documento, acceso, labor, lugar, Base, "
+            "Fecha, Telefono, Direccion, pw, Actualiza) VALUES (?, ?, ?, ?, ?, ?, ?, 'COLOMBIA', 0, "
+            "'2026-01-01', '300', 'CALLE 1', ?, 'X')",
+            {codigo, idTercero, nombre, nombre.left(4), QString("D%1").arg(idTercero), acceso, labor, pw});
     }
     // Grants the catalogue function of that name to the profile.
     void otorgar(const QString& acceso, const QString& funcion)
     {
-        conn().comando("INSERT INTO \"Acceso-Funcion\" (ACCESO, IDFUNCION) SELECT ?, ID FROM FUNCIONES WHERE FUNCION = ?",
+        conn().comando("INSERT INTO \"Acceso-Funcion\" (ACCESO, IDFUNCION) SELECT ?, ID FROM FUNCIONES WHERE "
+                       "FUNCION = ?",
                        {acceso, funcion});
     }
-    int filas(const QString& sql, const QVariantList& p = {}) { return conn().Query(sql, p).Fields(0).toInt(); }
+    int filas(const QString& sql, const QVariantList& p = {})
+    {
+        return conn().Query(sql, p).Fields(0).toInt();
+    }
 
     MessageRecorder mensajes;
 };

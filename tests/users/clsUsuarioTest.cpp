@@ -1,9 +1,10 @@
-#include "users/ColeccionClave.h"
 #include "users/clsUsuario.h"
+#include "users/ColeccionClave.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 clsUsuario usuarioConDerechos()
 {
@@ -77,10 +78,10 @@ TEST_F(UsuarioActualLimpio, RightsAlwaysAnswerForTheCurrentUser)
         bool funcion;
         bool entidad;
     };
-    for (const Caso& c : {Caso{"Cierre", true, false}, Caso{"cierre", true, false}, Caso{"CIERRE", true, false},
-                          Caso{"Reversar Facturas", false, false}, Caso{"No Existe", false, false},
-                          Caso{"Caja", false, true}, Caso{"caja", false, true}, Caso{"Comandas", false, false},
-                          Caso{"", false, false}}) {
+    for (const Caso& c :
+         {Caso{"Cierre", true, false}, Caso{"cierre", true, false}, Caso{"CIERRE", true, false},
+          Caso{"Reversar Facturas", false, false}, Caso{"No Existe", false, false}, Caso{"Caja", false, true},
+          Caso{"caja", false, true}, Caso{"Comandas", false, false}, Caso{"", false, false}}) {
         EXPECT_EQ(vacio.FuncionActiva(c.nombre), c.funcion) << c.nombre;
         EXPECT_EQ(vacio.EntidadActiva(c.nombre), c.entidad) << c.nombre;
     }
