@@ -15,7 +15,7 @@ INSERT INTO FUNCIONES (ID, ENTIDAD, FUNCION, Activa) VALUES (6, 'Clientes', 'Reg
 INSERT INTO FUNCIONES (ID, ENTIDAD, FUNCION, Activa) VALUES (7, 'Comandas', 'Cerrar Cuentas', 1);
 INSERT INTO FUNCIONES (ID, ENTIDAD, FUNCION, Activa) VALUES (8, 'Comandas', 'Eliminar Comandas Despachadas', 1);
 INSERT INTO FUNCIONES (ID, ENTIDAD, FUNCION, Activa) VALUES (9, 'Comandas', 'Eliminar Comandas No Despachadas', 1);
-INSERT INTO FUNCIONES (ID, ENTIDAD, FUNCION, Activa) VALUES (10, 'Comandas', 'Registrar Cortesias', 1);
+INSERT INTO FUNCIONES (ID, ENTIDAD, FUNCION, Activa) VALUES (10, 'Caja', 'Registrar Cortesias', 1);
 INSERT INTO FUNCIONES (ID, ENTIDAD, FUNCION, Activa) VALUES (11, 'Comandas', 'Registrar Descuento', 1);
 INSERT INTO FUNCIONES (ID, ENTIDAD, FUNCION, Activa) VALUES (12, 'Comandas', 'Trasladar Productos Comandas', 1);
 INSERT INTO FUNCIONES (ID, ENTIDAD, FUNCION, Activa) VALUES (13, 'Compras y Gastos', 'Eliminar Compras y Gastos', 1);

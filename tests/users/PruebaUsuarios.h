@@ -1,0 +1,54 @@
+#pragma once
+
+#include "foundation/Recordset.h"
+#include "foundation/clsConnAdmin.h"
+#include "settings/VariablesGlobales.h"
+#include "support/BaseDatosPrueba.h"
+#include "support/MessageRecorder.h"
+#include "users/clsUsuario.h"
+
+// Data tests of the user store on the whole real schema (catalogue, profiles and administrator
+// included), with the installation codes and business date set and nobody logged in.
+class PruebaUsuarios : public PruebaPorMotor
+{
+protected:
+    bool usaEsquemaCompleto() const override { return true; }
+    void SetUp() override
+    {
+        PruebaPorMotor::SetUp();
+        ClaveCliente = "C";
+        CodigoSucursal = "S";
+        FechaSistema = "2026-03-14";
+        UsuarioActual = clsUsuario();
+    }
+    void TearDown() override
+    {
+        UsuarioActual = clsUsuario();
+        ClaveCliente = CodigoSucursal = FechaSistema = QString();
+        PruebaPorMotor::TearDown();
+    }
+
+    // A PW row written directly (no party row, nothing queued).
+    void usuario(int idTercero, const QVariant& codigo, const QString& nombre, const QVariant& pw,
+                 const QString& acceso = "MESERO", const QString& labor = "MESERO")
+    {
+        conn().comando(
+            "INSERT INTO PW (IdEmpleado, idTercero, nombre, nick, Documento, acceso, labor, lugar, Base, "
+            "Fecha, Telefono, Direccion, pw, Actualiza) VALUES (?, ?, ?, ?, ?, ?, ?, 'COLOMBIA', 0, "
+            "'2026-01-01', '300', 'CALLE 1', ?, 'X')",
+            {codigo, idTercero, nombre, nombre.left(4), QString("D%1").arg(idTercero), acceso, labor, pw});
+    }
+    // Grants the catalogue function of that name to the profile.
+    void otorgar(const QString& acceso, const QString& funcion)
+    {
+        conn().comando("INSERT INTO \"Acceso-Funcion\" (ACCESO, IDFUNCION) SELECT ?, ID FROM FUNCIONES WHERE "
+                       "FUNCION = ?",
+                       {acceso, funcion});
+    }
+    int filas(const QString& sql, const QVariantList& p = {})
+    {
+        return conn().Query(sql, p).Fields(0).toInt();
+    }
+
+    MessageRecorder mensajes;
+};
