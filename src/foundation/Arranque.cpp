@@ -12,6 +12,7 @@
 #include "foundation/dlgCompactarBd.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
+#include "ui/DialogosTactiles.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -66,6 +67,7 @@ QString tituloPrincipal(const QString& version, const QString& establecimiento, 
 
 int ejecutar(QApplication& app)
 {
+    DialogosTactiles::instalar();
     const QString carpeta = Utilidades::RutaAplicacion();
     InstanciaUnica instancia(carpeta);
     if (!instancia.esLaPrimera()) {
