@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano)
     // No root only for "Invalid JSON"; every other error line ends in CR LF.
     if (raiz.esVacio() != (errores == QStringLiteral("Invalid JSON")))
         std::abort();
-    if (!errores.isEmpty() && errores != QStringLiteral("Invalid JSON") && !errores.endsWith(QStringLiteral("\r\n")))
+    if (!errores.isEmpty() && errores != QStringLiteral("Invalid JSON") &&
+        !errores.endsWith(QStringLiteral("\r\n")))
         std::abort();
     return 0;
 }

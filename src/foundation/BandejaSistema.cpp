@@ -43,8 +43,9 @@ void BandejaSistema::notificar(Accion accion, const RegistroNotificacion& regist
     if (!m_icono->icon().isNull())
         m_icono->show();
     if (registro.banderas & RegistroNotificacion::Globo) {
-        static const QSystemTrayIcon::MessageIcon iconos[] = {QSystemTrayIcon::NoIcon, QSystemTrayIcon::Information,
-                                                              QSystemTrayIcon::Warning, QSystemTrayIcon::Critical};
+        static const QSystemTrayIcon::MessageIcon iconos[] = {
+            QSystemTrayIcon::NoIcon, QSystemTrayIcon::Information, QSystemTrayIcon::Warning,
+            QSystemTrayIcon::Critical};
         const int tipo = registro.iconoGlobo & 0x0F;
         m_icono->showMessage(registro.tituloGlobo, registro.textoGlobo,
                              tipo < 4 ? iconos[tipo] : QSystemTrayIcon::NoIcon, registro.tiempoGlobo);

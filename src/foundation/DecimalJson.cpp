@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr int kDigitosSignificativos = 28;
 constexpr int kEscalaMinima = -28;

@@ -1,6 +1,7 @@
 #include "foundation/IntercambioHttp.h"
 
-namespace {
+namespace
+{
 
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -151,7 +152,7 @@ void IntercambioHttp::alCerrar()
         emit cerradoSinRespuesta();
         return;
     }
-    registrar(QStringLiteral("Respuesta: ") + kCrLf + QStringLiteral("--") + kCrLf + saltosUniformes(respuesta) +
-              kCrLf + QStringLiteral("--"));
+    registrar(QStringLiteral("Respuesta: ") + kCrLf + QStringLiteral("--") + kCrLf +
+              saltosUniformes(respuesta) + kCrLf + QStringLiteral("--"));
     emit respuestaRecibida(respuesta);
 }

@@ -3,7 +3,8 @@
 #include "foundation/DiccionarioJson.h"
 #include "foundation/cStringBuilder.h"
 
-namespace {
+namespace
+{
 
 thread_local QString g_errores;
 
@@ -119,7 +120,8 @@ private:
         const ValorJson resultado = ValorJson::deObjeto(objeto);
         saltar();
         if (actual() != u'{') {
-            error(QStringLiteral("Invalid Object at position ") + posicion() + QStringLiteral(" : ") + resto());
+            error(QStringLiteral("Invalid Object at position ") + posicion() + QStringLiteral(" : ") +
+                  resto());
             return resultado;
         }
         ++m_p;
@@ -204,8 +206,8 @@ private:
                 if (!abierta) {
                     saltar();
                     if (actual() != u':') {
-                        error(QStringLiteral("Invalid Key at position ") + posicion() + QStringLiteral(" : ") +
-                              clave);
+                        error(QStringLiteral("Invalid Key at position ") + posicion() +
+                              QStringLiteral(" : ") + clave);
                         return clave;
                     }
                 }
@@ -336,7 +338,8 @@ private:
             m_p += 4;
             return ValorJson::nulo();
         }
-        error(QStringLiteral("Invalid null value at position ") + posicion() + QStringLiteral(" : ") + resto());
+        error(QStringLiteral("Invalid null value at position ") + posicion() + QStringLiteral(" : ") +
+              resto());
         return {};
     }
 
@@ -349,7 +352,8 @@ private:
 
 } // namespace
 
-namespace JSON {
+namespace JSON
+{
 
 ValorJson Analizar(const QString& texto)
 {

@@ -8,7 +8,8 @@
 // comments. It never throws: every problem becomes a line of the error text (each line ends in
 // CR LF, except the lone "Invalid JSON"), and the caller gets the containers built up to that point.
 // Callers call Analizar and treat a non-empty ErroresAnalisis as failure.
-namespace JSON {
+namespace JSON
+{
 
 // The root container: an object when the first significant character is "{", a list when it is
 // "[", and the empty value otherwise (the error text is then exactly "Invalid JSON"). Text after the

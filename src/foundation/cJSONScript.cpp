@@ -8,7 +8,8 @@
 #include <QInputDialog>
 #include <QStringList>
 
-namespace {
+namespace
+{
 
 // A scalar as it is, without evaluation: the texts of names, types, item cases and parameters.
 QString textoSimple(const ValorJson& v)

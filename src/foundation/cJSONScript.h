@@ -15,7 +15,8 @@ class cJSONScript
 {
 public:
     using Aviso = std::function<void(const QString& texto, const QString& titulo)>;
-    using Entrada = std::function<QString(const QString& pregunta, const QString& titulo, const QString& defecto)>;
+    using Entrada =
+        std::function<QString(const QString& pregunta, const QString& titulo, const QString& defecto)>;
 
     cJSONScript();
 

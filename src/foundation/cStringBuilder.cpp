@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-namespace {
+namespace
+{
 
 [[noreturn]] void fueraDeIntervalo()
 {

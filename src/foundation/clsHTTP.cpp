@@ -1,6 +1,7 @@
 #include "foundation/clsHTTP.h"
 
-namespace {
+namespace
+{
 
 const QString kCrLf = QStringLiteral("\r\n");
 

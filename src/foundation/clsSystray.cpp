@@ -6,7 +6,8 @@
 #include <QPixmap>
 #include <QWidget>
 
-namespace {
+namespace
+{
 
 // A text field of the record: the text, cut so that it fits with its closing zero.
 QString campo(const QString& texto, int espacio)

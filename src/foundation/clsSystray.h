@@ -35,7 +35,8 @@ public:
     void MouseMove(int boton, int codigo, int noUsado);
     // Changes the picture. The tip text is kept in the record but only the picture is applied.
     void SetIcon(const QIcon& Image, const QString& tip);
-    void ShowBalloonTip(const QString& pstrMessage, qint32 penIcon, const QString& pstrTitle, int plngTimeout);
+    void ShowBalloonTip(const QString& pstrMessage, qint32 penIcon, const QString& pstrTitle,
+                        int plngTimeout);
     QString TooltipText() const { return m_tooltip; }
     void TooltipText(const QString& texto);
     void delIcon();

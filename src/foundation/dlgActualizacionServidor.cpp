@@ -9,7 +9,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 const QString kExito = QStringLiteral("Sincronizacion satisfactoria");
 const QString kFallo = QStringLiteral("Sincronizacion fallida");
@@ -22,7 +23,8 @@ int pixeles(int twips)
 } // namespace
 
 dlgActualizacionServidor::dlgActualizacionServidor(const ParametrosActualizacion& parametros, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       m_parametros(parametros), lblEstado(new QLabel(QStringLiteral("Label1"), this)),
       txtConsole(new QPlainTextEdit(this)), wskConection(new IntercambioHttp(this))
 {
@@ -50,8 +52,10 @@ dlgActualizacionServidor::dlgActualizacionServidor(const ParametrosActualizacion
             [this] { lblEstado->setText(QStringLiteral("Conectado")); });
     connect(wskConection, &IntercambioHttp::fallo, this,
             [this] { lblEstado->setText(QString::number(wskConection->estado())); });
-    connect(wskConection, &IntercambioHttp::respuestaRecibida, this, &dlgActualizacionServidor::manejarRespuesta);
-    connect(wskConection, &IntercambioHttp::cerradoSinRespuesta, this, [this] { lblEstado->setText(kFallo); });
+    connect(wskConection, &IntercambioHttp::respuestaRecibida, this,
+            &dlgActualizacionServidor::manejarRespuesta);
+    connect(wskConection, &IntercambioHttp::cerradoSinRespuesta, this,
+            [this] { lblEstado->setText(kFallo); });
 
     wskConection->setConsola(QStringLiteral("Text1"));
 }

@@ -4,7 +4,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(CtlWinSock, PostsTheFormAndHandsTheFirstLineOfAGoodReply)
 {
@@ -32,7 +33,8 @@ TEST(CtlWinSock, OtherStatusesRaiseNothing)
     int eventos = 0;
     QObject::connect(&ctl, &CtlWinSock::RespuestaHttp, [&](QString&) { ++eventos; });
     ctl.pos("127.0.0.1", "x", {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ctl.consola().endsWith("Ninguna accion realizada\r\n"); }, 10000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return ctl.consola().endsWith("Ninguna accion realizada\r\n"); }, 10000))
         << ctl.consola().toStdString();
     EXPECT_EQ(eventos, 0);
 }

@@ -1,5 +1,5 @@
-#include "foundation/DiccionarioJson.h"
 #include "foundation/JSON.h"
+#include "foundation/DiccionarioJson.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +7,8 @@
 #include <clocale>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // A compact form of a value: texts in quotes, "~" for the empty value.
 QString forma(const ValorJson& v)

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct Caso {
     const char* script;
@@ -18,19 +19,25 @@ TEST(cJSONScript, EvaluatesValuesCommandsAndPlaceholders)
         {"[{\"set\": {\"name\": \"x\", \"value\": \"1\"}}, {\"get\": {\"name\": \"x\"}}]", "1"},
         {"[{\"get\": {\"name\": \"nunca\", \"default\": [\"d\", 1]}}]", "d1"},
         // Texts are compared code unit by code unit: "10" is not greater than "9".
-        {"[{\"if\": {\"value1\": \"10\", \"value2\": \"9\", \"type\": \"GT\", \"true\": \"si\", \"false\": \"no\"}}]",
+        {"[{\"if\": {\"value1\": \"10\", \"value2\": \"9\", \"type\": \"GT\", \"true\": \"si\", \"false\": "
+         "\"no\"}}]",
          "no"},
-        {"[{\"if\": {\"value1\": \"ABC\", \"value2\": \"abc\", \"type\": \"eq\", \"true\": \"si\", \"false\": \"no\"}}]",
+        {"[{\"if\": {\"value1\": \"ABC\", \"value2\": \"abc\", \"type\": \"eq\", \"true\": \"si\", "
+         "\"false\": \"no\"}}]",
          "si"},
-        {"[{\"if\": {\"value1\": \"a\", \"value2\": \"a\", \"type\": \"otro\", \"true\": \"si\", \"false\": \"no\"}}]",
+        {"[{\"if\": {\"value1\": \"a\", \"value2\": \"a\", \"type\": \"otro\", \"true\": \"si\", \"false\": "
+         "\"no\"}}]",
          "no"},
-        {"[{\"switch\": {\"case\": \"X\", \"default\": \"ninguno\", \"items\": [{\"case\": \"y\", \"return\": \"Y\"}]}}]",
+        {"[{\"switch\": {\"case\": \"X\", \"default\": \"ninguno\", \"items\": [{\"case\": \"y\", "
+         "\"return\": \"Y\"}]}}]",
          "ninguno"},
-        {"[{\"switch\": {\"case\": [\"X\"], \"default\": \"d\", \"items\": [{\"case\": \"x\", \"return\": \"1\"}, "
+        {"[{\"switch\": {\"case\": [\"X\"], \"default\": \"d\", \"items\": [{\"case\": \"x\", \"return\": "
+         "\"1\"}, "
          "{\"case\": \"x\", \"return\": \"2\"}]}}]",
          "1"},
         {"[{\"Return\": \"<b>\"}]", "<b>"},
-        {"[{\"fecha\": {\"a\": 1, \"b\": 2}}, {\"hora\": \"hh\"}, {\"x\": 3}]", "<%FECHA(1,2)%><%HORA(hh)%><%X()%>"},
+        {"[{\"fecha\": {\"a\": 1, \"b\": 2}}, {\"hora\": \"hh\"}, {\"x\": 3}]",
+         "<%FECHA(1,2)%><%HORA(hh)%><%X()%>"},
         // Commands whose value is not an object have no members; a switch without items gives its default.
         {"[{\"get\": \"x\"}, {\"switch\": {\"default\": \"d\"}}]", "d"},
         // An object at the root is one command.
@@ -59,7 +66,7 @@ TEST(cJSONScript, NestingBeyondTheLimitGivesTheErrorTextAtTheInnermostLevel)
     EXPECT_EQ(script.Eval(anidado(41)), "1");
     EXPECT_EQ(script.Eval(anidado(42)), "ERROR: Nesting level exceeded.");
     EXPECT_EQ(script.Eval("[[[[{\"x\": " + anidado(39) + "}]]]]"), "<%X()%>"); // an array is no parameter
-    EXPECT_EQ(script.Eval(anidado(41)), "1"); // the depth came back down
+    EXPECT_EQ(script.Eval(anidado(41)), "1");                                  // the depth came back down
 }
 
 TEST(cJSONScript, AlertInputAndParserErrorsGoToTheUser)

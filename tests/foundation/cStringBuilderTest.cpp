@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-namespace {
+namespace
+{
 
 TEST(cStringBuilder, GrowsByWholeChunks)
 {
@@ -68,8 +69,8 @@ TEST(cStringBuilder, FindCountsFromOneAndFindsOnlyContent)
         qsizetype posicion;
     };
     const Caso casos[] = {
-        {"b", 1, 0, 2}, {"b", 0, 0, 2}, {"c", 1, 0, 3}, {"B", 1, 0, 0}, {"B", 1, 1, 2},
-        {"b", 3, 0, 0}, {"c ", 1, 0, 0}, // the spare room is not content
+        {"b", 1, 0, 2}, {"b", 0, 0, 2}, {"c", 1, 0, 3},  {"B", 1, 0, 0},
+        {"B", 1, 1, 2}, {"b", 3, 0, 0}, {"c ", 1, 0, 0}, // the spare room is not content
         {"a", 9, 0, 0},
     };
     for (const Caso& c : casos)

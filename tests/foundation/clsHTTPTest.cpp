@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(clsHTTP, PostRequestTextWithEncodedBodyAndItsByteLength)
 {
@@ -45,7 +46,8 @@ TEST(clsHTTP, QueryHeadersAndCommand)
     http.addParam("n", "Abc123", "GET");
     http.addParam("X-Uno", "1", "HEADER");
     http.addParam("nada", "1", "OTRO");
-    EXPECT_EQ(http.generarPeticion(), "GET /a?q=a%20b%09%2E%2Fx&n=Abc123 HTTP/1.0\r\nX-Uno: 1\r\nHost: srv\r\n\r\n\r\n");
+    EXPECT_EQ(http.generarPeticion(),
+              "GET /a?q=a%20b%09%2E%2Fx&n=Abc123 HTTP/1.0\r\nX-Uno: 1\r\nHost: srv\r\n\r\n\r\n");
 
     clsHTTP cmd;
     cmd.metodo("POST");

@@ -1,11 +1,12 @@
-#include "foundation/AreaNotificacion.h"
 #include "foundation/clsSystray.h"
+#include "foundation/AreaNotificacion.h"
 
 #include <QSignalSpy>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // Keeps every call made to the notification area.
 class AreaGrabadora : public AreaNotificacion
@@ -113,7 +114,8 @@ TEST(clsSystray, DrawIconMakesTheTransparentColourClear)
     EXPECT_EQ(icono.pixelColor(3, 4), QColor(0, 0, 255));
 
     bandeja.DrawIcon(dibujo, -1); // no transparent colour
-    EXPECT_EQ(area.llamadas.last().registro.icono.pixmap(32, 32).toImage().pixelColor(0, 0), QColor(255, 0, 255));
+    EXPECT_EQ(area.llamadas.last().registro.icono.pixmap(32, 32).toImage().pixelColor(0, 0),
+              QColor(255, 0, 255));
 }
 
 TEST(clsSystray, WithoutATrayTheDesktopAreaDoesNothing)

@@ -1,5 +1,5 @@
-#include "foundation/IntercambioHttp.h"
 #include "foundation/dlgActualizacionServidor.h"
+#include "foundation/IntercambioHttp.h"
 #include "support/ServidorHttpFalso.h"
 
 #include <QLabel>
@@ -7,7 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QString kPeticion = "POST /winsock/ HTTP/1.0\r\n"
                           "Host: 127.0.0.1\r\n"
@@ -16,7 +17,8 @@ const QString kPeticion = "POST /winsock/ HTTP/1.0\r\n"
                           "\r\n"
                           "id=getdatos&idSyA=CLI01SUC02\r\n";
 
-const QString kInicio = "Text1Peticion HTTP: \r\n--\r\n" + kPeticion + "--\r\nConectandose al servidor...\r\n";
+const QString kInicio =
+    "Text1Peticion HTTP: \r\n--\r\n" + kPeticion + "--\r\nConectandose al servidor...\r\n";
 
 struct Resultado {
     QString consola;
@@ -55,7 +57,8 @@ TEST(dlgActualizacionServidor, DefaultsAreTheLocalServiceOnPort80)
 
 TEST(dlgActualizacionServidor, ValidReplyEndsTheConsoleWithTheReplyBlock)
 {
-    const QByteArray respuesta = "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\ndato={\"sucursal\": \"Centro\"}";
+    const QByteArray respuesta =
+        "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\n\r\ndato={\"sucursal\": \"Centro\"}";
     ServidorHttpFalso servidor(respuesta);
     const Resultado r = intercambiar(servidor.puerto());
     EXPECT_EQ(QString::fromUtf8(servidor.peticion()), kPeticion);
@@ -78,13 +81,15 @@ TEST(dlgActualizacionServidor, AnyOtherReplyShowsFailureAndKeepsTheConsoleLines)
         // Lines ending in LF alone are shown with CR LF; such a reply has no body to take "dato" from.
         {"HTTP/1.0 200 OK\nA: 1\n\ndato={}",
          "Respuesta: \r\n--\r\nHTTP/1.0 200 OK\r\nA: 1\r\n\r\ndato={}\r\n--\r\nInvalid JSON\r\n"},
-        {"HTTP/1.0 503 Ocupado\n\ndato={}", "Respuesta: \r\n--\r\nHTTP/1.0 503 Ocupado\r\n\r\ndato={}\r\n--\r\n"
-                                             "Ninguna accion realizada\r\n"},
+        {"HTTP/1.0 503 Ocupado\n\ndato={}",
+         "Respuesta: \r\n--\r\nHTTP/1.0 503 Ocupado\r\n\r\ndato={}\r\n--\r\n"
+         "Ninguna accion realizada\r\n"},
     };
     for (const Caso& c : casos) {
         ServidorHttpFalso servidor(c.respuesta);
         const Resultado r = intercambiar(servidor.puerto());
-        EXPECT_TRUE(r.consola.startsWith(kInicio + "Conectado, enviando datos...\r\n")) << r.consola.toStdString();
+        EXPECT_TRUE(r.consola.startsWith(kInicio + "Conectado, enviando datos...\r\n"))
+            << r.consola.toStdString();
         EXPECT_TRUE(r.consola.endsWith(c.final)) << r.consola.toStdString();
         EXPECT_EQ(r.estado, "Sincronizacion fallida") << c.respuesta.toStdString();
     }

@@ -45,7 +45,8 @@ private:
         const qsizetype fin = buffer.indexOf("\r\n\r\n");
         if (fin < 0)
             return;
-        const auto m = QRegularExpression("Content-Length: (\\d+)").match(QString::fromLatin1(buffer.left(fin)));
+        const auto m =
+            QRegularExpression("Content-Length: (\\d+)").match(QString::fromLatin1(buffer.left(fin)));
         const qsizetype largo = m.hasMatch() ? m.captured(1).toLongLong() : 0;
         // The request ends with a CR LF after the body that the length does not count.
         if (buffer.size() < fin + 4 + largo + 2)
