@@ -45,7 +45,17 @@ private:
     QString resto() const { return m_t.mid(m_p); }
     QString siguientes20() const { return m_t.mid(m_p, 20); }
     QString ultimos20() const { return m_t.right(20); }
-    void error(const QString& linea) { g_errores += linea + kCrLf; }
+    void error(const QString& linea)
+    {
+        g_errores += linea + kCrLf;
+        // Each line may quote the rest of the text: a long text full of mistakes would otherwise
+        // grow the error text without bound.
+        if (g_errores.size() > JSON::kErroresMaximo && !m_abandonar) {
+            g_errores +=
+                QStringLiteral("Demasiados errores, lectura detenida en la posición ") + posicion() + kCrLf;
+            m_abandonar = true;
+        }
+    }
 
     // Blanks, line breaks, "(" and ")" separate tokens; "//" starts a comment that runs to the end of
     // the line, "/*" one that runs to the first "*/"; a lone "/" or "*" is ignored.
@@ -239,8 +249,12 @@ private:
                 break;
             }
             if (c != u'\\') {
-                texto.Append(QString(c));
-                ++m_p;
+                // The run of plain characters up to the next backslash or the closing quote, at once.
+                qsizetype fin = m_p + 1;
+                while (fin < m_n && m_t.at(fin) != cierre && m_t.at(fin) != u'\\')
+                    ++fin;
+                texto.Append(m_t.mid(m_p, fin - m_p));
+                m_p = fin;
                 continue;
             }
             const QChar e = m_p + 1 < m_n ? m_t.at(m_p + 1) : QChar();

@@ -21,5 +21,7 @@ QString ErroresAnalisis();
 
 // Objects and arrays nested deeper than this end the reading with an error line.
 constexpr int kProfundidadMaxima = 512;
+// An error text longer than this (in characters) ends the reading with a last line.
+constexpr qsizetype kErroresMaximo = 1 << 20;
 
 } // namespace JSON

@@ -24,7 +24,8 @@ void cStringBuilder::asegurarCapacidad(qsizetype necesaria)
         // A chunk size of 0 or less can never reach the size needed: grow to exactly that size.
         m_capacidad = necesaria;
     }
-    m_texto.reserve(m_capacidad);
+    // The capacity is the builder's account of its room; the text itself grows geometrically, so
+    // many short builders (one per string read) cost no more than their content.
 }
 
 void cStringBuilder::TheString(const QString& sThis)
@@ -35,7 +36,6 @@ void cStringBuilder::TheString(const QString& sThis)
     }
     asegurarCapacidad(sThis.size());
     m_texto = sThis;
-    m_texto.reserve(m_capacidad);
     m_usado = sThis.size();
 }
 
@@ -92,5 +92,4 @@ void cStringBuilder::HeapMinimize()
     while (m_capacidad - m_usado > m_bloque)
         m_capacidad -= m_bloque;
     m_texto.squeeze();
-    m_texto.reserve(m_capacidad);
 }

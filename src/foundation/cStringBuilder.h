@@ -36,7 +36,7 @@ public:
 private:
     void asegurarCapacidad(qsizetype necesaria);
 
-    QString m_texto; // the content; its reserved room follows m_capacidad
+    QString m_texto; // the content
     qsizetype m_usado = 0;
     qsizetype m_capacidad = 0;
     qsizetype m_bloque = 8192;

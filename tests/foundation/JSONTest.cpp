@@ -96,6 +96,17 @@ TEST(JSON, ObjectKeepsMemberOrderAndExactKeys)
     EXPECT_EQ(dic->miembros().at(0).first, "b");
     EXPECT_EQ(dic->valor("A").comoNumero().texto(), "3");
     EXPECT_TRUE(dic->valor("c").esVacio());
+
+    // Large objects find repeated keys and values just the same.
+    QString grande = "{";
+    for (int i = 0; i < 40; ++i)
+        grande += QStringLiteral("k%1: %1, ").arg(i);
+    const ValorJson g = JSON::Analizar(grande + "k3: 0, z: 1}");
+    EXPECT_EQ(JSON::ErroresAnalisis(), "Clave repetida: k3\r\n");
+    ASSERT_EQ(g.objeto()->size(), 40);
+    EXPECT_EQ(g.objeto()->valor("k39").comoNumero().texto(), "39");
+    EXPECT_TRUE(g.objeto()->contiene("k0"));
+    EXPECT_FALSE(g.objeto()->contiene("z"));
 }
 
 TEST(JSON, NumbersUseThePointWhateverTheLocale)
@@ -132,6 +143,21 @@ TEST(JSON, DeepNestingEndsWithAnErrorNotACrash)
     const QString justo = QString(JSON::kProfundidadMaxima, u'[') + QString(JSON::kProfundidadMaxima, u']');
     JSON::Analizar(justo);
     EXPECT_EQ(JSON::ErroresAnalisis(), QString());
+}
+
+TEST(JSON, ALongTextFullOfMistakesStopsBeforeTheErrorTextGrowsWithoutBound)
+{
+    QString texto = "{";
+    for (int i = 0; i < 50000; ++i)
+        texto += QStringLiteral("k%1:t ").arg(i);
+    const ValorJson raiz = JSON::Analizar(texto);
+    const QString errores = JSON::ErroresAnalisis();
+    EXPECT_FALSE(raiz.esVacio());
+    EXPECT_LT(errores.size(), JSON::kErroresMaximo + texto.size() + 200);
+    const QStringList lineas = errores.split("\r\n", Qt::SkipEmptyParts);
+    EXPECT_TRUE(lineas.first().startsWith("Invalid Boolean at position 5 : t k1:t"));
+    EXPECT_TRUE(lineas.last().startsWith("Demasiados errores, lectura detenida en la posición "))
+        << lineas.last().left(80).toStdString();
 }
 
 // Replays the fuzzer's corpus: every input reads, and the error text keeps its form.
