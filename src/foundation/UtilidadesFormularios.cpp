@@ -145,6 +145,7 @@ void CargarComboNegocios(QComboBox& combo)
     const QStringList areas = lista(fuentesListas().negocios);
     if (areas.size() > 1)
         combo.addItems(areas.mid(1));
+    combo.setCurrentIndex(-1); // listed, none chosen
 }
 
 void CargarComboCategorias(QComboBox& combo)
@@ -153,6 +154,7 @@ void CargarComboCategorias(QComboBox& combo)
     const QStringList categorias = lista(fuentesListas().categorias, QString());
     if (!categorias.value(0).isEmpty())
         combo.addItems(categorias);
+    combo.setCurrentIndex(-1); // listed, none chosen
 }
 
 void CargarComboCategoriasSel(QComboBox& combo)

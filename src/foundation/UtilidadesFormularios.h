@@ -27,9 +27,9 @@ void CargarComboMedidas(QComboBox& combo, const QString& medida);
 void CargarComboImpuestos(QComboBox& combo);
 // Lists "NINGUNO" and the inventory lists under "Seleccione Uno"; "no hay tipo" when there is no list.
 void CargarComboCategoriasInv(QComboBox& combo);
-// Lists the preparation areas.
+// Lists the preparation areas, none chosen.
 void CargarComboNegocios(QComboBox& combo);
-// Lists the product categories.
+// Lists the product categories, none chosen.
 void CargarComboCategorias(QComboBox& combo);
 // Lists the product categories; the combo shows "Seleccione Uno".
 void CargarComboCategoriasSel(QComboBox& combo);

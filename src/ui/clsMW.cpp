@@ -18,6 +18,7 @@ void clsMW::InitMouseWheel(QWidget* ventana)
 {
     if (!ventana)
         return;
+    m_ventanas.removeIf([](const QPointer<QWidget>& v) { return v.isNull(); });
     for (const auto& v : std::as_const(m_ventanas))
         if (v == ventana)
             return;
