@@ -14,9 +14,10 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QMetaObject>
-#include <QRegularExpression>
 
+#include <array>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace modTabla {
@@ -26,38 +27,69 @@ namespace {
 constexpr int kMargenColumna = 240; // twips added to the widest text of a column
 
 // Width in twips of a text drawn in "Arial" 12, the font the start screen measures with (12 points
-// are 16 pixels at 15 twips a pixel); a text of several lines is as wide as its widest line.
-double anchoTexto(const QString& texto)
-{
-    static const QFontMetricsF medida = [] {
-        QFont fuente(QStringLiteral("Arial"));
-        fuente.setPixelSize(16);
-        return QFontMetricsF(fuente);
-    }();
-    static const QRegularExpression saltos(QStringLiteral("\r\n|\r|\n"));
-    double ancho = 0;
-    for (const QString& linea : texto.split(saltos))
-        ancho = std::max(ancho, medida.horizontalAdvance(linea));
-    return ancho * FlexGrid::kTwipsPorPixel;
-}
-
-// Loads repeat values a lot (categories, units, dates): each distinct text is measured once.
+// are 16 pixels at 15 twips a pixel): the glyph advances added up, without kerning, as that measure
+// does. A text of several lines is as wide as its widest line. Advances are looked up once per
+// character, so that loads of many thousand rows measure every cell cheaply.
 class Medidor
 {
 public:
+    Medidor()
+    {
+        QFont fuente(QStringLiteral("Arial"));
+        fuente.setPixelSize(16);
+        fuente.setKerning(false);
+        m_medida = std::make_unique<QFontMetricsF>(fuente);
+        m_latinos.fill(-1.0);
+    }
+
     double ancho(const QString& texto)
     {
-        auto it = m_cache.constFind(texto);
-        if (it != m_cache.constEnd())
-            return *it;
-        const double a = anchoTexto(texto);
-        m_cache.insert(texto, a);
-        return a;
+        double ancho = 0;
+        double linea = 0;
+        const qsizetype n = texto.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const QChar c = texto[i];
+            if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+                ancho = std::max(ancho, linea);
+                linea = 0;
+                if (c == QLatin1Char('\r') && i + 1 < n && texto[i + 1] == QLatin1Char('\n'))
+                    ++i;
+            } else if (c.isHighSurrogate() && i + 1 < n) {
+                linea += m_medida->horizontalAdvance(texto.mid(i, 2));
+                ++i;
+            } else {
+                linea += avance(c);
+            }
+        }
+        return std::max(ancho, linea) * FlexGrid::kTwipsPorPixel;
     }
 
 private:
-    QHash<QString, double> m_cache;
+    double avance(QChar c)
+    {
+        const char16_t u = c.unicode();
+        if (u < m_latinos.size()) {
+            double& a = m_latinos[u];
+            if (a < 0)
+                a = m_medida->horizontalAdvance(c);
+            return a;
+        }
+        auto it = m_otros.constFind(u);
+        if (it == m_otros.constEnd())
+            it = m_otros.insert(u, m_medida->horizontalAdvance(c));
+        return *it;
+    }
+
+    std::unique_ptr<QFontMetricsF> m_medida;
+    std::array<double, 0x250> m_latinos{};
+    QHash<char16_t, double> m_otros;
 };
+
+Medidor& medidor()
+{
+    static Medidor m;
+    return m;
+}
 
 std::optional<double> numeroDe(const QVariant& v)
 {
@@ -141,11 +173,10 @@ void CargarGrid(Recordset& rs, FlexGrid& grid, bool entero, const QString& forma
     const int campos = rs.FieldCount();
     grid.setCols(campos);
 
-    Medidor medidor;
     QList<double> anchos(campos, 0.0);
     for (int j = 0; j < campos; ++j) {
         grid.setTextMatrix(0, j, rs.FieldName(j));
-        anchos[j] = medidor.ancho(rs.FieldName(j));
+        anchos[j] = medidor().ancho(rs.FieldName(j));
     }
 
     // The snapshot knows how many records are left, so the rows are made at once.
@@ -183,7 +214,7 @@ void CargarGrid(Recordset& rs, FlexGrid& grid, bool entero, const QString& forma
                 grid.setAlineacionCelda(k, j, FlexGrid::IzquierdaCentro);
             }
             grid.setTextMatrix(k, j, texto);
-            anchos[j] = std::max(anchos[j], medidor.ancho(medido.isEmpty() ? texto : medido));
+            anchos[j] = std::max(anchos[j], medidor().ancho(medido.isEmpty() ? texto : medido));
         }
         rs.MoveNext();
     }
@@ -222,11 +253,10 @@ void FormatoGrid(FlexGrid& grid, double tamanoFuente)
 
 void AjustarColumnas(FlexGrid& grid)
 {
-    Medidor medidor;
     for (int c = 0; c < grid.Cols(); ++c) {
         double ancho = 0;
         for (int f = 0; f < grid.Rows(); ++f)
-            ancho = std::max(ancho, medidor.ancho(grid.TextMatrix(f, c)));
+            ancho = std::max(ancho, medidor().ancho(grid.TextMatrix(f, c)));
         grid.setColWidth(c, static_cast<int>(std::lround(ancho + kMargenColumna)));
     }
 }

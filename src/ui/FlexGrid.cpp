@@ -721,16 +721,14 @@ void FlexGrid::setNegritaCelda(int fila, int col, bool negrita)
 
 int FlexGrid::alineacionCelda(int fila, int col) const
 {
-    const FormatoCelda* f = m_modelo->formato(fila, col);
-    return f ? f->alineacion : -1;
+    return m_modelo->alineacion(fila, col);
 }
 
 void FlexGrid::setAlineacionCelda(int fila, int col, int alineacion)
 {
     if (!m_modelo->existe(fila, col) || alineacion < 0 || alineacion > General)
         return;
-    m_modelo->formatoParaCambiar(fila, col).alineacion = static_cast<qint8>(alineacion);
-    m_modelo->celdaCambiada(fila, col);
+    m_modelo->setAlineacion(fila, col, alineacion);
 }
 
 void FlexGrid::setImagenCelda(int fila, int col, const QPixmap& imagen, int alineacion)
@@ -1265,7 +1263,9 @@ void FlexGrid::pintarCelda(QPainter& p, const QRect& rect, int fila, int col) co
             if (formato->subrayado >= 0)
                 fuente.setUnderline(formato->subrayado == 1);
         }
-        int alineacion = formato && formato->alineacion >= 0 ? formato->alineacion : m_columnas[col].alineacion;
+        int alineacion = m_modelo->alineacion(fila, col);
+        if (alineacion < 0)
+            alineacion = m_columnas[col].alineacion;
         if (alineacion < 0 || alineacion >= General)
             alineacion = NumeroRegional::esNumero(texto) ? DerechaCentro : IzquierdaCentro;
         texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));

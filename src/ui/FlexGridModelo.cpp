@@ -31,8 +31,6 @@ void FlexGridModelo::setFilas(int n)
     if (n > actual) {
         beginInsertRows(QModelIndex(), actual, n - 1);
         m_filas.resize(static_cast<size_t>(n));
-        for (int f = actual; f < n; ++f)
-            m_filas[static_cast<size_t>(f)].textos.resize(m_columnas);
         endInsertRows();
     } else if (n < actual) {
         beginRemoveRows(QModelIndex(), n, actual - 1);
@@ -51,7 +49,10 @@ void FlexGridModelo::setColumnas(int n)
     else
         beginRemoveColumns(QModelIndex(), n, m_columnas - 1);
     for (auto& f : m_filas) {
-        f.textos.resize(n);
+        if (!f.textos.isEmpty())
+            f.textos.resize(n);
+        if (!f.alineaciones.isEmpty())
+            f.alineaciones.resize(n, char(-1));
         if (!f.formatos.isEmpty())
             f.formatos.resize(n);
     }
@@ -67,17 +68,43 @@ QString FlexGridModelo::texto(int f, int c) const
 {
     if (!existe(f, c))
         return QString();
-    return fila(f).textos[c];
+    const auto& textos = fila(f).textos;
+    return textos.isEmpty() ? QString() : textos[c];
 }
 
 void FlexGridModelo::setTexto(int f, int c, const QString& t)
 {
     if (!existe(f, c))
         return;
-    QString& celda = fila(f).textos[c];
+    auto& textos = fila(f).textos;
+    if (textos.isEmpty()) {
+        if (t.isEmpty())
+            return;
+        textos.resize(m_columnas);
+    }
+    QString& celda = textos[c];
     if (celda == t)
         return;
     celda = t;
+    avisar(f, c);
+}
+
+int FlexGridModelo::alineacion(int f, int c) const
+{
+    if (!existe(f, c))
+        return -1;
+    const QByteArray& a = fila(f).alineaciones;
+    return a.isEmpty() ? -1 : a[c];
+}
+
+void FlexGridModelo::setAlineacion(int f, int c, int alineacion)
+{
+    if (!existe(f, c))
+        return;
+    QByteArray& a = fila(f).alineaciones;
+    if (a.isEmpty())
+        a = QByteArray(m_columnas, char(-1));
+    a[c] = static_cast<char>(alineacion);
     avisar(f, c);
 }
 
@@ -106,9 +133,11 @@ void FlexGridModelo::insertarFila(int pos, const QStringList& textos)
 {
     pos = std::clamp(pos, 0, filas());
     FilaGrid nueva;
-    nueva.textos.resize(m_columnas);
-    for (int c = 0; c < m_columnas && c < textos.size(); ++c)
-        nueva.textos[c] = textos[c];
+    if (!(textos.size() == 1 && textos[0].isEmpty())) {
+        nueva.textos.resize(m_columnas);
+        for (int c = 0; c < m_columnas && c < textos.size(); ++c)
+            nueva.textos[c] = textos[c];
+    }
     beginInsertRows(QModelIndex(), pos, pos);
     m_filas.insert(m_filas.begin() + pos, std::move(nueva));
     endInsertRows();
@@ -126,8 +155,8 @@ void FlexGridModelo::quitarFila(int pos)
 void FlexGridModelo::limpiar()
 {
     for (auto& f : m_filas) {
-        for (auto& t : f.textos)
-            t.clear();
+        f.textos.clear();
+        f.alineaciones.clear();
         f.formatos.clear();
     }
     if (m_avisar)
@@ -154,7 +183,7 @@ void FlexGridModelo::ordenar(int desde, int hasta, int colDesde, int colHasta, i
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < k; ++j) {
             Clave& cl = claves[static_cast<size_t>(i) * k + j];
-            cl.texto = fila(desde + i).textos[colDesde + j];
+            cl.texto = texto(desde + i, colDesde + j);
             if (numerico)
                 cl.numero = NumeroRegional::leer(cl.texto);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QByteArray>
 #include <QColor>
 #include <QList>
 #include <QPixmap>
@@ -18,15 +19,16 @@ struct FormatoCelda {
     qint8 negrita = -1;
     qint8 cursiva = -1;
     qint8 subrayado = -1;
-    qint8 alineacion = -1;
     qint8 alineacionImagen = 0;
     QPixmap imagen;
 };
 
-// One row: its texts, the formats of its cells (empty until one is formatted, so that plain rows
-// cost only their texts), its height and whether equal neighbouring cells are shown merged.
+// One row: its texts, the alignments and formats of its cells, its height and whether equal
+// neighbouring cells are shown merged. Each list stays empty until a cell of the row needs it, so
+// that blank rows cost next to nothing and plain ones only their texts.
 struct FilaGrid {
     QList<QString> textos;
+    QByteArray alineaciones; // one code a cell, -1 following the column
     QList<FormatoCelda> formatos;
     int alto = -1; // twips; -1 takes the grid's default height
     bool combinar = false;
@@ -55,6 +57,10 @@ public:
 
     QString texto(int fila, int col) const;
     void setTexto(int fila, int col, const QString& texto);
+
+    // The cell's own alignment code; -1 when it follows its column.
+    int alineacion(int fila, int col) const;
+    void setAlineacion(int fila, int col, int alineacion);
 
     // nullptr when the cell has no format of its own.
     const FormatoCelda* formato(int fila, int col) const;

@@ -26,12 +26,13 @@ Recordset registros(const QStringList& campos, const QList<QVariantList>& filas)
     return rs;
 }
 
-// The width the helpers must give a column whose widest text is `texto`: "Arial" 12 (16 pixels) in
-// twips, plus 240.
+// The width the helpers must give a column whose widest text is `texto`: "Arial" 12 (16 pixels,
+// without kerning) in twips, plus 240.
 int anchoEsperado(const QString& texto)
 {
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(16);
+    arial.setKerning(false);
     double ancho = 0;
     for (const QString& linea : texto.split(QStringLiteral("\r\n")))
         ancho = std::max(ancho, QFontMetricsF(arial).horizontalAdvance(linea));
@@ -135,6 +136,16 @@ TEST(modTablaCargarGrid, ScientificWidthIsAlwaysMeasuredInExponentForm)
     modTabla::CargarGrid(rs, grid, false, "Scientific");
     EXPECT_EQ(grid.TextMatrix(1, 0), "5");
     EXPECT_EQ(grid.ColWidth(0), anchoEsperado("5,00E+00"));
+}
+
+TEST(modTablaCargarGrid, WidthsTakeTheWidestLineAndNoKerning)
+{
+    Recordset rs = registros({"Valor\r\nTotal", "T"}, {{"x", "AVATAR"}});
+    FlexGrid grid;
+    modTabla::CargarGrid(rs, grid);
+    EXPECT_EQ(grid.ColWidth(0), anchoEsperado("Valor\r\nTotal"));
+    EXPECT_LT(grid.ColWidth(0), anchoEsperado("ValorTotal"));
+    EXPECT_EQ(grid.ColWidth(1), anchoEsperado("AVATAR"));
 }
 
 TEST(modTablaCargarGrid, FirstFontPairForAColumnWins)
