@@ -142,7 +142,23 @@ FlexGrid::FlexGrid(QWidget* padre)
     sincronizarActualVista();
 }
 
-FlexGrid::~FlexGrid() = default;
+FlexGrid::~FlexGrid()
+{
+    // The view goes first, while the grid is still whole, and without calling back into it.
+    FlexGridVista* vista = m_vista;
+    for (QObject* o : {static_cast<QObject*>(vista), static_cast<QObject*>(vista->viewport()),
+                       static_cast<QObject*>(m_encabezadoH->viewport()), static_cast<QObject*>(m_encabezadoV->viewport())})
+        o->removeEventFilter(this);
+    if (m_esquina)
+        m_esquina->removeEventFilter(this);
+    for (QObject* o : {static_cast<QObject*>(vista->verticalScrollBar()), static_cast<QObject*>(vista->horizontalScrollBar()),
+                       static_cast<QObject*>(m_encabezadoH), static_cast<QObject*>(m_encabezadoV)})
+        o->disconnect(this);
+    m_vista = nullptr;
+    m_encabezadoH = m_encabezadoV = nullptr;
+    m_esquina = nullptr;
+    delete vista;
+}
 
 int FlexGrid::twipsAPixeles(int twips)
 {
@@ -355,7 +371,7 @@ void FlexGrid::sincronizarActualVista()
 
 void FlexGrid::alCambiarActualVista()
 {
-    if (m_sincronizando)
+    if (m_sincronizando || !m_vista)
         return;
     const QModelIndex i = m_vista->currentIndex();
     if (i.isValid())
@@ -1294,6 +1310,8 @@ void FlexGrid::pintarCelda(QPainter& p, const QRect& rect, int fila, int col) co
 
 bool FlexGrid::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (!m_vista)
+        return QWidget::eventFilter(objeto, evento);
     const bool superficie = objeto == m_vista->viewport() || objeto == m_encabezadoH->viewport() ||
                             objeto == m_encabezadoV->viewport() || (m_esquina && objeto == m_esquina);
     switch (evento->type()) {
