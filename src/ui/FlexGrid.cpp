@@ -1287,8 +1287,12 @@ void FlexGrid::pintarCelda(QPainter& p, const QRect& rect, int fila, int col) co
         texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
         p.setFont(fuente);
         p.setPen(tinta);
-        p.drawText(interior.adjusted(2, 1, -2, -1),
-                   banderasAlineacion(alineacion) | (m_ajusteLinea ? Qt::TextWordWrap : Qt::TextSingleLine), texto);
+        const QRect zona = interior.adjusted(2, 1, -2, -1);
+        int banderas = banderasAlineacion(alineacion) | (m_ajusteLinea ? Qt::TextWordWrap : Qt::TextSingleLine);
+        // Lines that do not fit start at the top, so that what lies below the cell stays out of sight.
+        if (m_ajusteLinea && p.boundingRect(zona, banderas, texto).height() > zona.height())
+            banderas = (banderas & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
+        p.drawText(zona, banderas, texto);
     }
 
     if ((fija ? m_lineasFijas : m_lineas) != 0) {
@@ -1395,10 +1399,9 @@ bool FlexGrid::filtrarRaton(QWidget* origen, QMouseEvent* e, QEvent::Type tipo)
         emit MouseDown(botones(e->button()), teclas, x, y);
         if (!enCeldas)
             return false;
-        if (e->button() != Qt::LeftButton)
-            return true; // only the left button moves the current cell
-        if (m_filaRaton >= 0 && m_colRaton >= 0) {
-            m_vista->setFocus(Qt::MouseFocusReason);
+        m_vista->setFocus(Qt::MouseFocusReason);
+        // Only the left button on a cell moves the current cell; the view itself never does.
+        if (e->button() == Qt::LeftButton && m_filaRaton >= 0 && m_colRaton >= 0) {
             if (e->modifiers().testFlag(Qt::ShiftModifier)) {
                 setRowSel(m_filaRaton);
                 setColSel(m_colRaton);
@@ -1406,9 +1409,8 @@ bool FlexGrid::filtrarRaton(QWidget* origen, QMouseEvent* e, QEvent::Type tipo)
                 moverActual(m_filaRaton, m_colRaton);
             }
             m_arrastrando = true;
-            return true;
         }
-        return false;
+        return true;
     case QEvent::MouseMove:
         emit MouseMove(botones(e->buttons()), teclas, x, y);
         if (enCeldas && m_arrastrando && e->buttons().testFlag(Qt::LeftButton)) {

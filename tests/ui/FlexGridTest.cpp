@@ -380,6 +380,25 @@ TEST_F(FlexGridPrueba, TopRowScrollsAndScrollIsRaised)
     EXPECT_NE(grid.TopRow(), 50);
 }
 
+TEST_F(FlexGridPrueba, LeftColScrollsPastTheFixedColumns)
+{
+    QString titulos = QStringLiteral("F");
+    QString datos = QStringLiteral("f");
+    for (int c = 1; c < 20; ++c) {
+        titulos += QStringLiteral("\tC%1").arg(c);
+        datos += QStringLiteral("\t%1").arg(c);
+    }
+    llenar(titulos, {datos});
+    grid.setFixedCols(1);
+    mostrar();
+    grid.setLeftCol(5);
+    EXPECT_EQ(grid.LeftCol(), 5);
+    grid.setColWidth(3, 0); // a hidden column in between changes nothing
+    grid.setLeftCol(8);
+    EXPECT_EQ(grid.LeftCol(), 8);
+    EXPECT_EQ(grid.rectCelda(1, 8).left(), grid.rectCelda(1, 0).right() + 1);
+}
+
 TEST_F(FlexGridPrueba, HoldsAHundredThousandRows)
 {
     grid.setCols(3);
