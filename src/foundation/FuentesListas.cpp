@@ -1,0 +1,7 @@
+#include "foundation/FuentesListas.h"
+
+FuentesListas& fuentesListas()
+{
+    static FuentesListas fuentes;
+    return fuentes;
+}
