@@ -1,4 +1,8 @@
 #include "foundation/clsUtilidades.h"
+#include "ui/ModuleMsg.h"
+#include "users/Dao_Pw.h"
+#include "foundation/Escritorio.h"
+#include "foundation/DatabaseError.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -28,6 +32,29 @@ QString textoCelda(const QVariant& v)
 }
 
 } // namespace
+
+clsUtilidades::Fuentes clsUtilidades::fuentesDelPrograma()
+{
+    Fuentes f;
+    f.usuariosFiltro = [](const QString& texto) -> std::optional<Recordset> {
+        try {
+            return Dao_Pw().UsuariosFiltro(texto);
+        } catch (const DatabaseError& e) {
+            ModuleMsg::MensajeAdvertencia(e.text());
+            return std::nullopt;
+        }
+    };
+    f.listaTerceros = [](const QString& filtro, const QString& acceso) {
+        return Dao_Pw().ListaTerceros(filtro, acceso);
+    };
+    f.escritorio = [](const QString& ruta, const QString& verbo) {
+        if (verbo.compare(QStringLiteral("print"), Qt::CaseInsensitive) == 0)
+            Escritorio::actual().imprimir(ruta);
+        else
+            Escritorio::actual().abrir(ruta);
+    };
+    return f;
+}
 
 clsUtilidades::clsUtilidades(Fuentes fuentes) : m_fuentes(std::move(fuentes))
 {

@@ -33,7 +33,11 @@ public:
         std::function<void(const QString& ruta, const QString& verbo)> escritorio;
     };
 
-    explicit clsUtilidades(Fuentes fuentes);
+    explicit clsUtilidades(Fuentes fuentes = fuentesDelPrograma());
+
+    // The program's own sources: the users access class and the desktop. The sales-history and
+    // purchases sources stay unset until their access classes exist (their lists come out empty).
+    static Fuentes fuentesDelPrograma();
 
     RejillaLista cargar_lista_terceros(const QString& texto, int anchoCajaTexto);
     void listaMeserosCombo(QComboBox& combo);

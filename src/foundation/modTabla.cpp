@@ -1,5 +1,8 @@
 #include "foundation/modTabla.h"
 
+#include "foundation/RejillaLista.h"
+#include "ui/Twips.h"
+
 #include "foundation/FuncionesAccess.h"
 #include "foundation/NumeroRegional.h"
 #include "foundation/Recordset.h"
@@ -343,6 +346,44 @@ void EditarCeldaCombo(FlexGrid& grid, QComboBox& combo, int fila, int col)
     UbicarEnCelda(grid, combo, fila, col, false);
     combo.setVisible(true);
     ponerTextoCombo(combo, grid.Text(), true);
+}
+
+} // namespace modTabla
+
+namespace modTabla {
+
+void AplicarRejilla(const RejillaLista& rejilla, FlexGrid& grid)
+{
+    int columnas = 1;
+    for (const QStringList& fila : rejilla.filas)
+        columnas = qMax(columnas, int(fila.size()));
+    grid.setRows(qMax(1, int(rejilla.filas.size())));
+    grid.setCols(columnas);
+    for (int f = 0; f < rejilla.filas.size(); ++f)
+        for (int c = 0; c < rejilla.filas[f].size(); ++c)
+            grid.setTextMatrix(f, c, rejilla.filas[f][c]);
+    if (rejilla.formatoEstandar > 0)
+        FormatoGrid(grid, rejilla.formatoEstandar);
+    grid.setFixedCols(qMin(rejilla.columnasFijas, columnas));
+    if (rejilla.fondoFijas.isValid())
+        grid.setBackColorFixed(rejilla.fondoFijas);
+    if (rejilla.colorLineas.isValid())
+        grid.setGridColor(rejilla.colorLineas);
+    if (rejilla.encabezadoOculto)
+        grid.setRowHeight(0, 0);
+    if (rejilla.lineasFijasOcultas)
+        grid.setGridLinesFixed(0);
+    if (rejilla.seleccionPorFilas)
+        grid.setSelectionMode(1);
+    if (rejilla.columnasRedimensionables)
+        grid.setAllowUserResizing(1);
+    if (rejilla.anchosAjustados)
+        AjustarColumnas(grid);
+    for (int c = 0; c < rejilla.anchosColumnas.size() && c < columnas; ++c)
+        if (rejilla.anchosColumnas[c] >= 0)
+            grid.setColWidth(c, rejilla.anchosColumnas[c]);
+    if (rejilla.ancho >= 0)
+        grid.setFixedWidth(Twips::aPixeles(rejilla.ancho));
 }
 
 } // namespace modTabla

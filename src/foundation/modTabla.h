@@ -9,6 +9,7 @@
 class FlexGrid;
 class QComboBox;
 class Recordset;
+struct RejillaLista;
 
 // Helpers over the plain data grids of the screens: filling one from a recordset with widths that
 // fit the texts, the common look, painting, removing and clearing rows, finding a column by its
@@ -45,6 +46,9 @@ void ColorearFila(FlexGrid& grid, const QColor& color, int fila = -1, int = 0);
 // Removes the current data row by moving the texts below it up one row (cell formats stay where
 // they are) and dropping the last row. Nothing happens while a fixed row is current.
 void EliminarFilaGrid(FlexGrid& grid, int = 0);
+
+// Puts a list operation's rows and look (RejillaLista) into the grid.
+void AplicarRejilla(const RejillaLista& rejilla, FlexGrid& grid);
 
 // Empties every cell, header included, and leaves one row.
 void LimpiarGrid(FlexGrid& grid);
