@@ -114,10 +114,7 @@ bool ValidarTeclaNumerica(int& codigoTecla, bool conSigno)
 bool ValidarNumeroDocumento(const QVariant& valor)
 {
     const QString texto = valor.isNull() ? QString() : valor.toString();
-    if (NumeroTexto::esNumero(texto, false))
-        return true;
-    const QStringList partes = texto.split(QLatin1Char('-'));
-    return partes.size() == 2 && NumeroTexto::esNumero(partes[0], false) && NumeroTexto::esNumero(partes[1], false);
+    return NumeroTexto::esNumero(texto, false) || NumeroTexto::esRango(texto);
 }
 
 QString EtiquetaNombreMesa(const QString& mesa)

@@ -2,12 +2,12 @@
 
 #include "foundation/Crosstab.h"
 #include "foundation/DatabaseError.h"
+#include "foundation/NumeroTexto.h"
 #include "foundation/Reloj.h"
 #include "foundation/RstADO.h"
 #include "foundation/clsConnAdmin.h"
 #include "printing/ListaImpresoras.h"
 #include "settings/LecturaConfiguracion.h"
-#include "settings/NumeroConfiguracion.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/ModuleMsg.h"
 
@@ -540,9 +540,10 @@ QList<BloqueoCategoria> DAO_XX0100::getBloqueoCategorias()
 {
     // Hours 0 to 4 belong to the business day that began the evening before.
     auto hora = [](const QString& parte) {
-        const std::optional<double> n = NumeroConfiguracion::leer(parte);
-        if (n && *n >= 0 && *n <= 4 && *n == std::floor(*n))
-            return QString::number(static_cast<int>(*n) + 24);
+        bool esNumero = false;
+        const double n = NumeroTexto::leer(parte, &esNumero);
+        if (esNumero && n >= 0 && n <= 4 && n == std::floor(n))
+            return QString::number(static_cast<int>(n) + 24);
         return parte;
     };
     QList<BloqueoCategoria> bloqueos;
@@ -883,10 +884,11 @@ void DAO_XX0100::VariablesEntorno2()
     Descuento = l.flagAplica(QStringLiteral("Descuento"));
     ValorDescuento = l.numero(QStringLiteral("Valor Descuento"), 0);
     const QString claveDia = QStringLiteral("Hora Feliz Dia %1").arg(diaSemana(diaNegocio()));
-    const std::optional<double> porcentajeDia = NumeroConfiguracion::leer(l.valor2(claveDia));
+    bool hayPorcentajeDia = false;
+    const double porcentajeDia = NumeroTexto::leer(l.valor2(claveDia), &hayPorcentajeDia);
     const QStringList horasDia = l.texto(claveDia).split(QStringLiteral("**"));
-    if (porcentajeDia && horasDia.size() == 2) {
-        HoraFelizDescuento = *porcentajeDia;
+    if (hayPorcentajeDia && horasDia.size() == 2) {
+        HoraFelizDescuento = porcentajeDia;
         HoraFelizDesde = horaEnPunto(horasDia[0]);
         HoraFelizHasta = horaEnPunto(horasDia[1]);
     } else {

@@ -1,7 +1,7 @@
 #include "settings/LecturaConfiguracion.h"
 
 #include "foundation/clsConnAdmin.h"
-#include "settings/NumeroConfiguracion.h"
+#include "foundation/NumeroTexto.h"
 
 LecturaConfiguracion::LecturaConfiguracion(clsConnAdmin& conexion)
 {
@@ -40,10 +40,14 @@ bool LecturaConfiguracion::flagNoCero(const QString& clave) const
 
 int LecturaConfiguracion::entero(const QString& clave, int defecto) const
 {
-    return NumeroConfiguracion::leerEntero(texto(clave)).value_or(defecto);
+    bool ok = false;
+    const int n = NumeroTexto::leerEntero(texto(clave), &ok);
+    return ok ? n : defecto;
 }
 
 double LecturaConfiguracion::numero(const QString& clave, double defecto) const
 {
-    return NumeroConfiguracion::leer(texto(clave)).value_or(defecto);
+    bool ok = false;
+    const double n = NumeroTexto::leer(texto(clave), &ok);
+    return ok ? n : defecto;
 }

@@ -1,8 +1,9 @@
 #include "ui/TextValidador.h"
 
+#include "foundation/NumeroTexto.h"
+#include "foundation/Utilidades.h"
 #include "ui/Fuentes.h"
 #include "ui/ModuleMsg.h"
-#include "ui/NumerosTexto.h"
 #include "ui/TeclasVB.h"
 #include "ui/TituloPrograma.h"
 #include "ui/Twips.h"
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+
+#include <cmath>
 
 // The input box: on getting the focus it selects from the caret to the end, so that a box entered
 // with the caret at the start has its whole text selected and the first key replaces it.
@@ -40,7 +43,30 @@ const QString HojaCuadro = QStringLiteral(
 
 bool valeAlSalir(const QString& t)
 {
-    return (NumerosTexto::esNumero(t) && !t.contains(u'-')) || NumerosTexto::esRango(t);
+    return (NumeroTexto::esNumero(t) && !t.contains(u'-')) || NumeroTexto::esRango(t);
+}
+
+// The whole-number and money boxes group thousands themselves while the number is typed, so every
+// "." in their text is one of their own marks, wherever typing or erasing left it ("1.2345" after a
+// fifth digit, "12.34" after a backspace): it is dropped before the text is read again.
+QString sinMarcasDeMiles(const QString& t)
+{
+    return QString(t).remove(u'.');
+}
+
+// A typed amount as money: "$ ", the whole part grouped, and the decimals as far as they were
+// typed (at most two), so that the amount can still be typed digit by digit. `t` is a number.
+QString montoTecleado(const QString& t)
+{
+    const qsizetype coma = t.indexOf(u',');
+    QString r = QStringLiteral("$ ") + NumeroTexto::escribir(std::fabs(NumeroTexto::leer(t.left(coma))), 0);
+    if (coma >= 0) {
+        QString decimales;
+        for (qsizetype i = coma + 1; i < t.size() && t[i].isDigit() && decimales.size() < 2; ++i)
+            decimales += t[i];
+        r += u',' + decimales;
+    }
+    return t.contains(u'-') ? u'-' + r : r;
 }
 
 } // namespace
@@ -122,10 +148,11 @@ void TextValidador::cambio()
     if (!t.isEmpty()) {
         m_hint->hide();
         QString formato = t;
-        if (m_tipo == Entero && NumerosTexto::esNumero(t))
-            formato = NumerosTexto::entero(NumerosTexto::valor(t));
-        else if (m_tipo == Moneda && NumerosTexto::esNumero(t))
-            formato = NumerosTexto::moneda(t);
+        const QString numero = sinMarcasDeMiles(t);
+        if (m_tipo == Entero && NumeroTexto::esNumero(numero))
+            formato = NumeroTexto::escribir(NumeroTexto::leer(numero), 0);
+        else if (m_tipo == Moneda && NumeroTexto::esNumero(numero))
+            formato = montoTecleado(numero);
         if (formato != t) {
             // Runs this handling once more inside, where the text formats to itself.
             m_texto->setText(formato);
@@ -161,13 +188,9 @@ bool TextValidador::tecla(QKeyEvent* e)
     case Entero:
     case Numero:
     case Moneda:
-        if (!NumerosTexto::esRango(t)) {
-            if (codigo == '.')
-                codigo = ',';
-            if (!(codigo >= '0' && codigo <= '9') && codigo != ',' && codigo != TeclasVB::Retroceso &&
-                codigo != TeclasVB::Enter)
-                codigo = 0;
-        }
+        // Enter passes on to the host, which may act on it.
+        if (!NumeroTexto::esRango(t) && codigo != TeclasVB::Enter)
+            Utilidades::ValidarTeclaNumerica(codigo, false);
         break;
     case Rango:
         if (codigo == TeclasVB::Enter || codigo == TeclasVB::Retroceso)
@@ -176,7 +199,7 @@ bool TextValidador::tecla(QKeyEvent* e)
             codigo = 0;
         } else {
             const QString nuevo = t + QChar(codigo);
-            if (!NumerosTexto::esNumero(nuevo) && !NumerosTexto::esRango(nuevo))
+            if (!NumeroTexto::esNumero(nuevo) && !NumeroTexto::esRango(nuevo))
                 codigo = 0;
         }
         break;

@@ -1,10 +1,11 @@
 #include "ui/dglNumberBox.h"
 
+#include "foundation/NumeroTexto.h"
+#include "foundation/Utilidades.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/EstiloTactil.h"
 #include "ui/Fuentes.h"
 #include "ui/ModuleMsg.h"
-#include "ui/NumerosTexto.h"
 #include "ui/TeclasVB.h"
 #include "ui/Twips.h"
 #include "ui/xcKeypad.h"
@@ -48,7 +49,7 @@ dglNumberBox::dglNumberBox(double cantidadInicial, QWidget* parent)
     txtCantidad->setStyleSheet(QStringLiteral(
         "QLineEdit { border: 1px solid #6f7785; border-radius: 4px; background: white; padding: 0 4px; }"));
     txtCantidad->installEventFilter(this);
-    txtCantidad->setText(NumerosTexto::texto(cantidad));
+    txtCantidad->setText(NumeroTexto::escribirSimple(cantidad));
     txtCantidad->selectAll();
 
     xcKCantidad = new xcKeypad(this);
@@ -81,7 +82,7 @@ void dglNumberBox::Preparar(const QString& etiqueta, const QString& caption, int
 void dglNumberBox::confirmar()
 {
     bool esNumero = false;
-    const double valor = NumerosTexto::valor(txtCantidad->text(), &esNumero);
+    const double valor = NumeroTexto::leer(txtCantidad->text(), &esNumero);
     // With a limit, a text that is not a number cannot be compared with it: it is refused too.
     if (limite > 0 && (!esNumero || valor > limite)) {
         ModuleMsg::MensajeAdvertencia(QStringLiteral("El numero ingresado no es valido"),
@@ -102,7 +103,7 @@ void dglNumberBox::teclaPulsada(QVariant& tecla)
         txtCantidad->setText(txtCantidad->text() + t);
     } else if (t == QLatin1String("Clear")) {
         txtCantidad->clear();
-    } else if (signo && NumerosTexto::esNumero(txtCantidad->text())) {
+    } else if (signo && NumeroTexto::esNumero(txtCantidad->text())) {
         confirmar();
     }
 }
@@ -117,7 +118,7 @@ bool dglNumberBox::eventFilter(QObject* objeto, QEvent* e)
         if (codigo == 0 || codigo == TeclasVB::Escape)
             return false;
         const int original = codigo;
-        if (!NumerosTexto::ValidarTeclaNumerica(codigo, false))
+        if (!Utilidades::ValidarTeclaNumerica(codigo, false))
             return true;
         if (codigo != original) {
             txtCantidad->insert(QString(QChar(codigo)));
@@ -138,7 +139,7 @@ bool dglNumberBox::eventFilter(QObject* objeto, QEvent* e)
 void dglNumberBox::done(int resultado)
 {
     bool esNumero = false;
-    const double valor = NumerosTexto::valor(txtCantidad->text(), &esNumero);
+    const double valor = NumeroTexto::leer(txtCantidad->text(), &esNumero);
     cantidad = esNumero ? valor : 1;
     QDialog::done(resultado);
 }

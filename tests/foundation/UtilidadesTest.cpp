@@ -93,7 +93,8 @@ TEST(Utilidades, NumericKeyFilter)
         int queda;
     } casos[] = {{'.', false, true, ','}, {',', false, true, ','}, {'7', false, true, '7'}, {8, false, true, 8},
                  {'-', false, false, 0},  {13, false, false, 0},  {',', true, false, 0},  {'.', true, false, 0},
-                 {'-', true, true, '-'},  {13, true, false, 0},   {'a', true, false, 0}};
+                 {'a', false, false, 0},  {'-', true, true, '-'},  {'7', true, true, '7'}, {13, true, false, 0},
+                 {'a', true, false, 0}};
     for (Caso c : casos) {
         int tecla = c.tecla;
         EXPECT_EQ(Utilidades::ValidarTeclaNumerica(tecla, c.signo), c.pasa) << c.tecla;

@@ -182,3 +182,21 @@ TEST(TextValidador, MonedaSePuedeEscribirCifraACifra)
     EXPECT_EQ(cuadro(t)->text(), QStringLiteral("$ 12.345,5"));
     EXPECT_EQ(cuadro(t)->cursorPosition(), cuadro(t)->text().size());
 }
+
+TEST(TextValidador, MonedaDaFormatoAlTextoPuesto)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"1234", "$ 1.234"},
+        {"$ 1.234,", "$ 1.234,"},      // the comma stays while the decimals are still to come
+        {"$ 1.234,567", "$ 1.234,56"}, // two decimals at most
+        {"$ 12.345", "$ 12.345"},      // a formatted amount formats to itself
+        {"$ 0,5", "$ 0,5"},
+        {"-$ 3", "-$ 3"},
+    };
+    for (const auto& [texto, esperado] : casos) {
+        TextValidador t;
+        t.setTipo(TextValidador::Moneda);
+        t.setText(QString::fromUtf8(texto));
+        EXPECT_EQ(t.Text(), QString::fromUtf8(esperado)) << texto;
+    }
+}

@@ -2,7 +2,6 @@
 #include "ui/ColorVB.h"
 #include "ui/Fuentes.h"
 #include "ui/Imagenes.h"
-#include "ui/NumerosTexto.h"
 #include "ui/Twips.h"
 
 #include <QCoreApplication>
@@ -60,70 +59,6 @@ TEST(UtilidadesUI, AnchoDeTextoEnArial12EnTwips)
     // The measure does not depend on the screen: a 12-point font gives the same width as its twin.
     EXPECT_EQ(Fuentes::anchoTextoTwips(QStringLiteral("Total"), Fuentes::crear(QStringLiteral("Arial"), 12)),
               Fuentes::anchoTextoTwips(QStringLiteral("Total")));
-}
-
-TEST(UtilidadesUI, TextosQueSeLeenComoNumero)
-{
-    const struct {
-        const char* texto;
-        bool numero;
-        double valor;
-    } casos[] = {
-        {"1234", true, 1234},      {" 12 ", true, 12},        {"1.234", true, 1234},
-        {"1.2345", true, 12345},   {"1234,5", true, 1234.5},  {",5", true, 0.5},
-        {"5,", true, 5},           {"-4", true, -4},          {"12-", true, -12},
-        {"+3", true, 3},           {"$ 1.234,50", true, 1234.5}, {"-$ 7", true, -7},
-        {"", false, 0},            {"-", false, 0},           {",", false, 0},
-        {"1,2,3", false, 0},       {"12-5", false, 0},        {"--5", false, 0},
-        {"a1", false, 0},          {"1 2", false, 0},         {"1,234.5", false, 0},
-    };
-    for (const auto& c : casos) {
-        bool ok = false;
-        const double v = NumerosTexto::valor(QString::fromUtf8(c.texto), &ok);
-        EXPECT_EQ(NumerosTexto::esNumero(QString::fromUtf8(c.texto)), c.numero) << c.texto;
-        EXPECT_EQ(ok, c.numero) << c.texto;
-        EXPECT_DOUBLE_EQ(v, c.valor) << c.texto;
-    }
-    EXPECT_TRUE(NumerosTexto::esRango(QStringLiteral("15-20")));
-    EXPECT_TRUE(NumerosTexto::esRango(QStringLiteral("123-456")));
-    EXPECT_FALSE(NumerosTexto::esRango(QStringLiteral("15-")));
-    EXPECT_FALSE(NumerosTexto::esRango(QStringLiteral("12-34-56")));
-    EXPECT_FALSE(NumerosTexto::esRango(QStringLiteral("A-1")));
-}
-
-TEST(UtilidadesUI, NumerosEscritosEnEspanolDeColombia)
-{
-    EXPECT_EQ(NumerosTexto::texto(1), QStringLiteral("1"));
-    EXPECT_EQ(NumerosTexto::texto(1.5), QStringLiteral("1,5"));
-    EXPECT_EQ(NumerosTexto::texto(1234567), QStringLiteral("1234567"));
-    EXPECT_EQ(NumerosTexto::entero(1234), QStringLiteral("1.234"));
-    EXPECT_EQ(NumerosTexto::entero(1234.5), QStringLiteral("1.235"));
-    EXPECT_EQ(NumerosTexto::entero(-1234.5), QStringLiteral("-1.235"));
-    EXPECT_EQ(NumerosTexto::moneda(QStringLiteral("1234")), QStringLiteral("$ 1.234"));
-    EXPECT_EQ(NumerosTexto::moneda(QStringLiteral("$ 1.234,")), QStringLiteral("$ 1.234,"));
-    EXPECT_EQ(NumerosTexto::moneda(QStringLiteral("$ 1.234,567")), QStringLiteral("$ 1.234,56"));
-    // A formatted amount formats to itself.
-    for (const char* t : {"$ 12.345", "$ 0,5", "-$ 3"})
-        EXPECT_EQ(NumerosTexto::moneda(QString::fromUtf8(t)), QString::fromUtf8(t));
-}
-
-TEST(UtilidadesUI, FiltroDeTeclasNumericas)
-{
-    const struct {
-        int tecla;
-        bool signo;
-        bool pasa;
-        int queda;
-    } casos[] = {
-        {'7', false, true, '7'}, {'.', false, true, ','}, {',', false, true, ','}, {8, false, true, 8},
-        {13, false, false, 0},   {'-', false, false, 0},  {'a', false, false, 0}, {'7', true, true, '7'},
-        {'-', true, true, '-'},  {',', true, false, 0},   {'.', true, false, 0},  {13, true, false, 0},
-    };
-    for (const auto& c : casos) {
-        int codigo = c.tecla;
-        EXPECT_EQ(NumerosTexto::ValidarTeclaNumerica(codigo, c.signo), c.pasa) << c.tecla << " " << c.signo;
-        EXPECT_EQ(codigo, c.queda) << c.tecla << " " << c.signo;
-    }
 }
 
 TEST(UtilidadesUI, ImagenesDeLaCarpetaDelPrograma)
