@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 
 namespace NumeroTexto {
 
@@ -20,6 +21,37 @@ QString agruparMiles(const QString& digitos)
         r += digitos[i];
     }
     return r;
+}
+
+// A number written by Qt with "." for decimals, without the zeros that end its decimals.
+QString sinCerosDecimales(QString r)
+{
+    if (r.contains(QLatin1Char('.'))) {
+        while (r.endsWith(QLatin1Char('0')))
+            r.chop(1);
+        if (r.endsWith(QLatin1Char('.')))
+            r.chop(1);
+        r.replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    return r;
+}
+
+// "E", the exponent's sign and at least two digits: "E+06", "E-15", "E+100".
+QString textoExponente(int exponente)
+{
+    return QStringLiteral("E") + (exponente < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
+           QString::number(std::abs(exponente)).rightJustified(2, QLatin1Char('0'));
+}
+
+// valor * 10^potencia, in two steps where 10^potencia alone would overflow (the smallest values).
+double porPotenciaDeDiez(double valor, int potencia)
+{
+    if (potencia > 300) {
+        valor *= 1e300;
+        potencia -= 300;
+    }
+    // A division by an exact power of ten keeps 0,000123 from turning into 1,2299999...
+    return potencia >= 0 ? valor * std::pow(10.0, potencia) : valor / std::pow(10.0, -potencia);
 }
 
 } // namespace
@@ -45,24 +77,44 @@ QString escribir(double valor, int decimales, bool agrupar)
     return (valor < 0 && !cero ? QStringLiteral("-") : QString()) + r;
 }
 
-QString escribirSimple(double valor)
+QString escribirSimple(double valor, bool exponenteEnExtremos)
 {
     if (!std::isfinite(valor))
         return QString();
     const double a = std::fabs(valor);
-    const int enteros = a < 1 ? 1 : static_cast<int>(std::floor(std::log10(a))) + 1;
-    QString r = QString::number(a, 'f', std::clamp(15 - enteros, 0, 15));
-    if (r.contains(QLatin1Char('.'))) {
-        while (r.endsWith(QLatin1Char('0')))
-            r.chop(1);
-        if (r.endsWith(QLatin1Char('.')))
-            r.chop(1);
-        r.replace(QLatin1Char('.'), QLatin1Char(','));
+    QString r;
+    if (exponenteEnExtremos && a != 0.0) {
+        // The exponent is taken after rounding to 15 significant digits, so that a value that
+        // rounds up to 10^15 is written as such.
+        const QString e = QString::number(a, 'e', 14);
+        const qsizetype marca = e.indexOf(QLatin1Char('e'));
+        const int exponente = e.mid(marca + 1).toInt();
+        if (exponente >= 15 || exponente < -4)
+            r = sinCerosDecimales(e.left(marca)) + textoExponente(exponente);
+    }
+    if (r.isEmpty()) {
+        const int enteros = a < 1 ? 1 : static_cast<int>(std::floor(std::log10(a))) + 1;
+        r = sinCerosDecimales(QString::number(a, 'f', std::clamp(15 - enteros, 0, 15)));
     }
     return (valor < 0 && r != QLatin1String("0") ? QStringLiteral("-") : QString()) + r;
 }
 
-double leer(const QString& texto, bool* ok, bool signoAlFinal)
+QString cientifico(double valor)
+{
+    if (!std::isfinite(valor))
+        return QString();
+    const double a = std::fabs(valor);
+    int exponente = a == 0.0 ? 0 : static_cast<int>(std::floor(std::log10(a)));
+    QString mantisa = escribir(porPotenciaDeDiez(a, -exponente), 2, false);
+    // Rounding may carry into a new digit (9,996 gives 10,00), and the logarithm may fall a hair
+    // short of a power of ten.
+    if (mantisa.startsWith(QLatin1String("10,")))
+        mantisa = escribir(porPotenciaDeDiez(a, -++exponente), 2, false);
+    const bool cero = mantisa == QLatin1String("0,00");
+    return (valor < 0 && !cero ? QStringLiteral("-") : QString()) + mantisa + textoExponente(exponente);
+}
+
+double leer(const QString& texto, bool* ok, bool signoAlFinal, bool conExponente)
 {
     if (ok)
         *ok = false;
@@ -86,6 +138,15 @@ double leer(const QString& texto, bool* ok, bool signoAlFinal)
         s.chop(1);
         s = s.trimmed();
     }
+    QString exponente;
+    if (conExponente) {
+        static const QRegularExpression conE(QStringLiteral("^(.*)[eE]([+-]?[0-9]+)$"));
+        const QRegularExpressionMatch m = conE.match(s);
+        if (m.hasMatch()) {
+            exponente = m.captured(2);
+            s = m.captured(1);
+        }
+    }
     static const QRegularExpression agrupado(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})+(,[0-9]*)?$"));
     static const QRegularExpression simpleComa(QStringLiteral("^[0-9]*(,[0-9]*)?$"));
     static const QRegularExpression simplePunto(QStringLiteral("^[0-9]*\\.[0-9]+$"));
@@ -100,6 +161,8 @@ double leer(const QString& texto, bool* ok, bool signoAlFinal)
         return 0.0;
     if (c == QLatin1String(".") || c.isEmpty())
         return 0.0;
+    if (!exponente.isEmpty())
+        c += QLatin1Char('e') + exponente;
     bool convertido = false;
     const double v = c.toDouble(&convertido);
     if (!convertido || !std::isfinite(v))
@@ -124,10 +187,10 @@ int leerEntero(const QString& texto, bool* ok)
     return static_cast<int>(redondo);
 }
 
-bool esNumero(const QString& texto, bool signoAlFinal)
+bool esNumero(const QString& texto, bool signoAlFinal, bool conExponente)
 {
     bool ok = false;
-    leer(texto, &ok, signoAlFinal);
+    leer(texto, &ok, signoAlFinal, conExponente);
     return ok;
 }
 

@@ -12,20 +12,28 @@ namespace NumeroTexto {
 // asked ("1.234,50"). A value that is not finite gives the empty text.
 QString escribir(double valor, int decimales, bool agrupar = true);
 // Writes `valor` as it would be typed: no grouping and only the decimals it has, up to 15
-// significant digits ("1234,5", "7"). A value that is not finite gives the empty text.
-QString escribirSimple(double valor);
+// significant digits ("1234,5", "7"). With `exponenteEnExtremos`, a value of 10^15 or more, or
+// below 10^-4, takes the exponent form instead of a long row of digits ("1E+15", "-1,5E-07").
+// A value that is not finite gives the empty text.
+QString escribirSimple(double valor, bool exponenteEnExtremos = false);
+// Writes `valor` in scientific notation: two decimals (rounded as `escribir` does) and a signed
+// exponent of at least two digits ("1,23E+06", "-1,23E-04"). A value that is not finite gives the
+// empty text.
+QString cientifico(double valor);
 
 // Reads a number typed or stored as text: blanks around, a sign before (or, when `signoAlFinal`, after)
 // the digits, "." grouping thousands, "," for decimals and an optional "$". A text with a single "."
 // and no "," is read with "." as the decimal point when it cannot be a grouping: "1.500" is 1500 but
-// "2.5" is 2,5. `ok` tells whether the text was a number; the empty text is not.
-double leer(const QString& texto, bool* ok = nullptr, bool signoAlFinal = true);
+// "2.5" is 2,5. With `conExponente` the digits may end in an exponent ("1,5E+03", "2e-2"), as the
+// grids show very large and very small values; typed amounts never take one. `ok` tells whether the
+// text was a number; the empty text is not.
+double leer(const QString& texto, bool* ok = nullptr, bool signoAlFinal = true, bool conExponente = false);
 // A number read as above, rounded to a whole number with halves to the even neighbour (2,5 gives 2,
 // 3,5 gives 4). `ok` is false, and the answer 0, when the text is not a number or the number does
 // not fit a whole number.
 int leerEntero(const QString& texto, bool* ok = nullptr);
 
-bool esNumero(const QString& texto, bool signoAlFinal = true);
+bool esNumero(const QString& texto, bool signoAlFinal = true, bool conExponente = false);
 // Two numbers joined by one "-", such as "15-20"; neither may carry a sign of its own after it.
 bool esRango(const QString& texto);
 // True when the value holds a number type (not a text).

@@ -1,7 +1,7 @@
 #include "foundation/UtilidadesFormularios.h"
 
 #include "foundation/FuentesListas.h"
-#include "foundation/NumeroRegional.h"
+#include "foundation/NumeroTexto.h"
 #include "foundation/Reloj.h"
 #include "foundation/RstADO.h"
 #include "ui/FlexGrid.h"
@@ -185,8 +185,10 @@ void CopiarGridPortapapeles(FlexGrid& grid)
     for (int f = 0; f < grid.Rows(); ++f) {
         for (int c = 0; c < grid.Cols(); ++c) {
             QString celda = grid.TextMatrix(f, c);
-            if (const auto numero = NumeroRegional::leer(celda))
-                celda = NumeroRegional::escribir(*numero);
+            bool esNumero = false;
+            const double numero = NumeroTexto::leer(celda, &esNumero, true, /*conExponente=*/true);
+            if (esNumero)
+                celda = NumeroTexto::escribirSimple(numero, /*exponenteEnExtremos=*/true);
             celda.replace(QLatin1String("\r\n"), QLatin1String(" "));
             texto += celda + QLatin1Char('\t');
         }

@@ -4,7 +4,7 @@
 #include "ui/Twips.h"
 
 #include "foundation/FuncionesAccess.h"
-#include "foundation/NumeroRegional.h"
+#include "foundation/NumeroTexto.h"
 #include "foundation/Recordset.h"
 #include "foundation/RstADO.h"
 #include "ui/FlexGrid.h"
@@ -106,8 +106,11 @@ std::optional<double> numeroDe(const QVariant& v)
     case QMetaType::Short:
     case QMetaType::UShort:
         return v.toDouble();
-    case QMetaType::QString:
-        return NumeroRegional::leer(v.toString());
+    case QMetaType::QString: {
+        bool esNumero = false;
+        const double n = NumeroTexto::leer(v.toString(), &esNumero, true, /*conExponente=*/true);
+        return esNumero ? std::optional<double>(n) : std::nullopt;
+    }
     default:
         return std::nullopt;
     }
@@ -119,7 +122,7 @@ QString textoPlano(const QVariant& v)
     switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return NumeroRegional::escribir(v.toDouble());
+        return NumeroTexto::escribirSimple(v.toDouble(), /*exponenteEnExtremos=*/true);
     case QMetaType::QDate:
         return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     case QMetaType::QDateTime:
@@ -205,8 +208,10 @@ void CargarGrid(Recordset& rs, FlexGrid& grid, bool entero, const QString& forma
                 if (entero) {
                     texto = FuncionesAccess::clng(*numero).toString();
                 } else if (cientifico) {
-                    medido = NumeroRegional::cientifico(*numero);
-                    texto = NumeroRegional::escribir(*numero).size() > 6 ? medido : textoPlano(valor);
+                    medido = NumeroTexto::cientifico(*numero);
+                    texto = NumeroTexto::escribirSimple(*numero, /*exponenteEnExtremos=*/true).size() > 6
+                                ? medido
+                                : textoPlano(valor);
                 } else if (!formato.isEmpty()) {
                     texto = FuncionesAccess::format(*numero, formato).toString();
                 } else {

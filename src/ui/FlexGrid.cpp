@@ -1,6 +1,6 @@
 #include "ui/FlexGrid.h"
 
-#include "foundation/NumeroRegional.h"
+#include "foundation/NumeroTexto.h"
 #include "ui/FlexGridDelegado.h"
 #include "ui/FlexGridEncabezado.h"
 #include "ui/FlexGridModelo.h"
@@ -1283,7 +1283,8 @@ void FlexGrid::pintarCelda(QPainter& p, const QRect& rect, int fila, int col) co
         if (alineacion < 0)
             alineacion = m_columnas[col].alineacion;
         if (alineacion < 0 || alineacion >= General)
-            alineacion = NumeroRegional::esNumero(texto) ? DerechaCentro : IzquierdaCentro;
+            alineacion =
+                NumeroTexto::esNumero(texto, true, /*conExponente=*/true) ? DerechaCentro : IzquierdaCentro;
         texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
         p.setFont(fuente);
         p.setPen(tinta);

@@ -1,6 +1,6 @@
 #include "ui/FlexGridModelo.h"
 
-#include "foundation/NumeroRegional.h"
+#include "foundation/NumeroTexto.h"
 
 #include <algorithm>
 #include <optional>
@@ -184,8 +184,11 @@ void FlexGridModelo::ordenar(int desde, int hasta, int colDesde, int colHasta, i
         for (int j = 0; j < k; ++j) {
             Clave& cl = claves[static_cast<size_t>(i) * k + j];
             cl.texto = texto(desde + i, colDesde + j);
-            if (numerico)
-                cl.numero = NumeroRegional::leer(cl.texto);
+            bool esNumero = false;
+            const double numero =
+                numerico ? NumeroTexto::leer(cl.texto, &esNumero, true, /*conExponente=*/true) : 0.0;
+            if (esNumero)
+                cl.numero = numero;
         }
     }
 

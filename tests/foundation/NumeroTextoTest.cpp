@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -23,10 +24,12 @@ TEST(NumeroTexto, LeeNumerosEnEspanolDeColombia)
         {"-1,5", -1.5, -2},
         {" 4 ", 4, 4},
         {",5", 0.5, 0},
+        {".5", 0.5, 0},
+        {"007", 7, 7},
         {"5,", 5, 5},
         {"+3", 3, 3},
         {"12-", -12, -12},
-        {"$ 1.234,50", 1234.5, 1234},
+        {"$ 1.234.567,50", 1234567.5, 1234568},
         {"-$ 7", -7, -7},
         {"$ -7", -7, -7},
         // A "." that cannot group thousands is a decimal point, not a mark to skip.
@@ -41,7 +44,7 @@ TEST(NumeroTexto, LeeNumerosEnEspanolDeColombia)
         {"1,2,3", {}, {}},
         {"1 2", {}, {}},
         {"1,234.5", {}, {}},
-        {"1e40", {}, {}},
+        {"12abc", {}, {}},
         {"nan", {}, {}},
         {"gratis", {}, {}},
     };
@@ -54,10 +57,30 @@ TEST(NumeroTexto, LeeNumerosEnEspanolDeColombia)
         EXPECT_DOUBLE_EQ(v, c.numero.value_or(0)) << c.texto;
         const int entero = NumeroTexto::leerEntero(texto, &ok);
         EXPECT_EQ(ok ? std::optional<int>(entero) : std::nullopt, c.entero) << c.texto;
+        // The grids' reading, which also takes exponents, reads every text without one alike.
+        EXPECT_EQ(NumeroTexto::esNumero(texto, true, true), c.numero.has_value()) << c.texto;
+        EXPECT_DOUBLE_EQ(NumeroTexto::leer(texto, nullptr, true, true), c.numero.value_or(0)) << c.texto;
     }
     // Where a trailing "-" joins a range, it is not a sign.
     EXPECT_FALSE(NumeroTexto::esNumero(QStringLiteral("12-"), false));
     EXPECT_TRUE(NumeroTexto::esNumero(QStringLiteral("-12"), false));
+}
+
+TEST(NumeroTexto, SoloLasGrillasLeenExponentes)
+{
+    const std::pair<const char*, std::optional<double>> casos[] = {
+        {"1,5E+03", 1500}, {"-2e-2", -0.02}, {"1E+03-", -1000}, {"1e40", 1e40},
+        {"1E", {}},        {"E5", {}},       {"1e5e5", {}},     {"1e400", {}},
+    };
+    for (const auto& [textoC, numero] : casos) {
+        const QString texto = QString::fromUtf8(textoC);
+        // Typed amounts never take an exponent: "e" is no key of a cash desk's numbers.
+        EXPECT_FALSE(NumeroTexto::esNumero(texto)) << textoC;
+        bool ok = false;
+        const double v = NumeroTexto::leer(texto, &ok, true, true);
+        EXPECT_EQ(ok, numero.has_value()) << textoC;
+        EXPECT_DOUBLE_EQ(v, numero.value_or(0)) << textoC;
+    }
 }
 
 TEST(NumeroTexto, RangosDeDosNumeros)
@@ -88,9 +111,51 @@ TEST(NumeroTexto, EscribeNumerosEnEspanolDeColombia)
         EXPECT_EQ(NumeroTexto::escribir(c.valor, c.decimales, c.agrupar), QString::fromUtf8(c.texto))
             << c.valor;
 
-    const std::pair<double, const char*> simples[] = {
-        {1, "1"},         {1.5, "1,5"},       {1234567, "1234567"},
-        {-0.25, "-0,25"}, {0.1 + 0.2, "0,3"}, {1e20, "100000000000000000000"}};
-    for (const auto& [valor, texto] : simples)
-        EXPECT_EQ(NumeroTexto::escribirSimple(valor), QString::fromUtf8(texto)) << valor;
+    // As typed, and with the exponent form the grids use for extreme values.
+    const struct {
+        double valor;
+        const char* simple;
+        const char* conExponente;
+    } simples[] = {
+        {1, "1", "1"},
+        {1.5, "1,5", "1,5"},
+        {1234567, "1234567", "1234567"},
+        {-0.25, "-0,25", "-0,25"},
+        {0.1 + 0.2, "0,3", "0,3"},
+        {-0.0, "0", "0"},
+        {123456789012345, "123456789012345", "123456789012345"},
+        {1e15, "1000000000000000", "1E+15"},
+        {999999999999999.9, "1000000000000000", "1E+15"}, // rounds up into the exponent form
+        {1e20, "100000000000000000000", "1E+20"},
+        {-1.5e20, "-150000000000000000000", "-1,5E+20"},
+        {0.0001, "0,0001", "0,0001"},
+        {0.00001, "0,00001", "1E-05"},
+        {-1.5e-7, "-0,00000015", "-1,5E-07"},
+        {std::numeric_limits<double>::infinity(), "", ""},
+    };
+    for (const auto& c : simples) {
+        EXPECT_EQ(NumeroTexto::escribirSimple(c.valor), QString::fromUtf8(c.simple)) << c.valor;
+        const QString conExponente = NumeroTexto::escribirSimple(c.valor, true);
+        EXPECT_EQ(conExponente, QString::fromUtf8(c.conExponente)) << c.valor;
+        if (std::isfinite(c.valor)) { // what the grid writes, it reads back
+            EXPECT_DOUBLE_EQ(NumeroTexto::leer(conExponente, nullptr, true, true), c.valor) << c.valor;
+        }
+    }
+}
+
+TEST(NumeroTexto, EscribeEnNotacionCientifica)
+{
+    const std::pair<double, const char*> casos[] = {
+        {1234567, "1,23E+06"},
+        {-0.000123, "-1,23E-04"},
+        {0.001005, "1,01E-03"}, // halves as the cash desk rounds them, though binary holds this one low
+        {9.996, "1,00E+01"},    // rounding carries into the exponent
+        {1000, "1,00E+03"},
+        {1e100, "1,00E+100"},
+        {5e-324, "4,94E-324"},
+        {-0.0, "0,00E+00"},
+        {std::numeric_limits<double>::quiet_NaN(), ""},
+    };
+    for (const auto& [valor, texto] : casos)
+        EXPECT_EQ(NumeroTexto::cientifico(valor), QString::fromUtf8(texto)) << valor;
 }
