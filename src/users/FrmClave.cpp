@@ -94,12 +94,12 @@ FrmClave::FrmClave(QWidget* parent)
     QStringList frases;
     for (const char* f : kAviso)
         frases << QString::fromUtf8(f);
-    Label1 = new QLabel(frases.join(QStringLiteral("\n\n")), this);
+    Label1 = new QLabel(frases.join(QLatin1Char('\n')), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(Fuentes::crear(QStringLiteral("Arial"), 11.25));
     Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Label1->setMargin(Twips::aPixeles(150));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setMargin(Twips::aPixeles(105));
     Label1->setStyleSheet(
         QStringLiteral("QLabel { background: #1f4e9c; color: white; border-radius: 6px; }"));
 

@@ -41,6 +41,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -179,15 +181,16 @@ QWidget* Frmmesero::construirCuerpo()
     fila->setContentsMargins(0, Twips::aPixeles(35), 0, Twips::aPixeles(115));
     fila->setSpacing(0);
 
-    auto* centro = new QWidget(m_cuerpo);
-    auto* capas = new QGridLayout(centro);
+    // The logo and the background picture are laid on the free area by hand (top-left and
+    // bottom-left corners, behind the key box), so that they never widen the screen.
+    m_centro = new QWidget(m_cuerpo);
+    m_centro->setObjectName(QStringLiteral("centro"));
+    auto* capas = new QGridLayout(m_centro);
     capas->setContentsMargins(0, 0, Twips::aPixeles(120), 0);
-    imgLogo = imagen(centro, QStringLiteral("imgLogo"), Pictogramas::logo(Twips::tamano(1455, 1890)));
-    imgBg = imagen(centro, QStringLiteral("imgBg"), Pictogramas::fondo(Twips::tamano(9165, 6180)));
-    capas->addWidget(imgBg, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
-    capas->addWidget(imgLogo, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    imgBg = imagen(m_centro, QStringLiteral("imgBg"), Pictogramas::fondo(Twips::tamano(9165, 6180)));
+    imgLogo = imagen(m_centro, QStringLiteral("imgLogo"), Pictogramas::logo(Twips::tamano(1455, 1890)));
 
-    m_panelClave = new QWidget(centro);
+    m_panelClave = new QWidget(m_centro);
     m_panelClave->setObjectName(QStringLiteral("panelClave"));
     auto* clave = new QGridLayout(m_panelClave);
     clave->setContentsMargins(0, 0, 0, 0);
@@ -215,7 +218,7 @@ QWidget* Frmmesero::construirCuerpo()
     // Keeps the key box in the middle of the body: the key picture hangs to its left.
     clave->setColumnMinimumWidth(2, imgClave->width());
     capas->addWidget(m_panelClave, 0, 0, Qt::AlignCenter);
-    fila->addWidget(centro, 1);
+    fila->addWidget(m_centro, 1);
 
     frmSubMenu = new MatrizBotones(m_cuerpo);
     frmSubMenu->setObjectName(QStringLiteral("frmSubMenu"));
@@ -230,6 +233,7 @@ QWidget* Frmmesero::construirCuerpo()
     fila->addWidget(frmSubMenu);
     fila->addWidget(frmBotones);
 
+    m_centro->installEventFilter(this);
     connect(Txtpw, &TextValidador::Change, Cmdpw, &QPushButton::click);
     connect(Cmdpw, &QPushButton::clicked, this, &Frmmesero::Cmdpw_Click);
     connect(kpdClave, &xcKeypad::TeclaPulsada, this, &Frmmesero::teclaPulsada);
@@ -276,7 +280,8 @@ void Frmmesero::construirPie(QWidget* raiz)
     TextHoraSistema->setObjectName(QStringLiteral("TextHoraSistema"));
     TextHoraSistema->setBColor(ColorVB::deQColor(kPie));
     TextHoraSistema->setColor(ColorVB::VentanaTexto);
-    TextHoraSistema->setFixedSize(Twips::tamano(1095, 255 + 90));
+    // Wide enough for "Hora actual" and for the time in the clock's bold letters.
+    TextHoraSistema->setFixedSize(Twips::tamano(1650, 345));
     fila->addWidget(TextHoraSistema, 0, Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -326,7 +331,12 @@ void Frmmesero::enfocar()
 
 bool Frmmesero::eventFilter(QObject* objeto, QEvent* e)
 {
-    if (objeto == Txtpw->TextPrincipal() && e->type() == QEvent::KeyPress) {
+    if (objeto == m_centro && e->type() == QEvent::Resize) {
+        imgBg->move(0, m_centro->height() - imgBg->height());
+        imgBg->lower();
+        imgLogo->move(Twips::aPixeles(120), Twips::aPixeles(150));
+        imgLogo->lower();
+    } else if (objeto == Txtpw->TextPrincipal() && e->type() == QEvent::KeyPress) {
         // Keys are typed, never pasted.
         if (static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste))
             return true;
@@ -541,7 +551,9 @@ void Frmmesero::llenarMatriz(MatrizBotones* matriz, const MapaMenu& mapa)
 {
     const int n = static_cast<int>(mapa.size());
     const bool encima = n <= kEntradasConImagenEncima;
-    matriz->setFilas(n);
+    // Short menus keep buttons of the size of a seven-entry one, from the top, instead of
+    // stretching a few buttons over the whole column.
+    matriz->setFilas(std::max(n, kEntradasConImagenEncima));
     matriz->setNumeroElementos(n);
     matriz->Distribuir(MatrizBotones::Forms, encima ? 7 : 1);
     const int lado = encima ? 48 : 40;

@@ -435,8 +435,8 @@ QPixmap fondo(QSize tamano)
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(tamano.width() / 600.0, tamano.height() / 400.0);
-    const QColor tinta(226, 231, 238);
-    p.setPen(lapiz(tinta, 6));
+    const QColor tinta(234, 238, 243);
+    p.setPen(lapiz(tinta, 5));
     p.setBrush(Qt::NoBrush);
     // A plate between a fork and a knife, and a steaming cup beside it.
     p.drawEllipse(QPointF(190, 250), 120, 120);

@@ -49,7 +49,9 @@ TEST_P(PantallaInicio, LogsInByItselfWhenTheSeventhCharacterArrives)
 TEST_P(PantallaInicio, KeysThatMatchNobodyLeaveTheScreenAsItWas)
 {
     usuario(503, 103, "CARLA", "12345");
-    for (const char* clave : {"1019398", "101' OR '1'='1", "' OR ''='", "x' OR 1=1 --", "001' OR 'A'='A"}) {
+    usuario(504, 104, "DORA", "abc"); // a three-character password makes a key too short to try
+    for (const char* clave :
+         {"104abc", "1019398", "101' OR '1'='1", "' OR ''='", "x' OR 1=1 --", "001' OR 'A'='A"}) {
         caja()->clear();
         mensajes.mensajes.clear();
         teclear(QString::fromUtf8(clave));
