@@ -639,6 +639,8 @@ QWidget* Frmmesero::abrirPantalla(const QString& nombre, const QString& caption,
     } else {
         QMdiSubWindow* marco = principal->areaPantallas()->addSubWindow(pantalla);
         marco->setAttribute(Qt::WA_DeleteOnClose);
+        // A screen that closes itself takes its frame along.
+        connect(pantalla, &QObject::destroyed, marco, &QWidget::close);
         marco->showMaximized();
     }
     return pantalla;

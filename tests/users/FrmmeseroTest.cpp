@@ -9,6 +9,8 @@
 
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 
 namespace
@@ -300,14 +302,68 @@ TEST_P(PantallaInicio, AnEntryWithAnEmptySubMenuSaysSo)
 
 // ---- Login completion and logout ----
 
+// The main window with the start screen inside, as the program shows them.
+struct VentanaPrincipal {
+    VentanaPrincipal() : ventana(new MDIForm1)
+    {
+        ventana->resize(1024, 768);
+        ventana->show();
+        inicio = Frmmesero::mostrarEn(*ventana);
+        QCoreApplication::processEvents();
+    }
+    ~VentanaPrincipal()
+    {
+        // Closing the main window ends the program's connection: keep the test's one open.
+        clsConnAdmin* conexion = ConexionBD;
+        ConexionBD = nullptr;
+        ventana->close();
+        ConexionBD = conexion;
+        delete ventana;
+    }
+    MDIForm1* ventana;
+    Frmmesero* inicio = nullptr;
+};
+
+TEST_P(PantallaInicio, ScreensOpenInsideTheMainWindow)
+{
+    PantallaSustituta kardex("DialogKardex");
+    VentanaPrincipal principal;
+    QMdiArea* area = principal.ventana->areaPantallas();
+    QTest::keyClicks(principal.inicio->findChild<TextValidador*>("Txtpw")->TextPrincipal(), "0011234");
+    ASSERT_TRUE(conectado());
+
+    // A screen: a maximised child window, the same one at the next press.
+    principal.inicio->EntrarOpcion("Kardex");
+    QWidget* pantallaKardex = principal.inicio->pantallaAbierta("DialogKardex");
+    ASSERT_NE(pantallaKardex, nullptr);
+    auto* marco = qobject_cast<QMdiSubWindow*>(pantallaKardex->parentWidget());
+    ASSERT_NE(marco, nullptr);
+    EXPECT_TRUE(marco->isMaximized());
+    EXPECT_EQ(area->activeSubWindow(), marco);
+    principal.inicio->EntrarOpcion("Kardex");
+    EXPECT_EQ(kardex.creadas, 1);
+    EXPECT_EQ(area->subWindowList().size(), 2);
+    // Closing it takes its frame along.
+    pantallaKardex->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(area->subWindowList().size(), 1);
+    EXPECT_EQ(principal.inicio->pantallaAbierta("DialogKardex"), nullptr);
+
+    // A dialog: its own window, owned by the main window.
+    principal.inicio->EntrarOpcion("Cambio de Contraseña");
+    QWidget* clave = principal.inicio->pantallaAbierta("FrmClave");
+    ASSERT_NE(clave, nullptr);
+    EXPECT_TRUE(clave->isWindow());
+    EXPECT_EQ(clave->parentWidget(), principal.ventana);
+    EXPECT_EQ(area->subWindowList().size(), 1);
+}
+
 TEST_P(PantallaInicio, WaiterStationGoesStraightToTheOrderScreen)
 {
     PantallaSustituta pedido("FrmPedido");
-    auto* ventana = new MDIForm1;
-    ventana->resize(1024, 768);
-    ventana->show();
-    Frmmesero* f = Frmmesero::mostrarEn(*ventana);
-    QCoreApplication::processEvents();
+    VentanaPrincipal principal;
+    MDIForm1* ventana = principal.ventana;
+    Frmmesero* f = principal.inicio;
     TipoEstacion = "MESERO";
     Regimen = "Comun";
     mensajes.mensajes.clear();
@@ -339,13 +395,6 @@ TEST_P(PantallaInicio, WaiterStationGoesStraightToTheOrderScreen)
     EXPECT_FALSE(conectado());
     EXPECT_TRUE(ventana->isVisible());
     EXPECT_EQ(mensajes.textos(), QStringList({TablaOpciones::avisoNoDisponible("Vender")}));
-
-    // The main window's close ends the program's connection: keep this test's one open.
-    clsConnAdmin* conexion = ConexionBD;
-    ConexionBD = nullptr;
-    ventana->close();
-    ConexionBD = conexion;
-    delete ventana;
 }
 
 TEST_P(PantallaInicio, RegimeMessagesAndClockInOfEachLogin)
