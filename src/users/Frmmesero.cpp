@@ -447,6 +447,7 @@ void Frmmesero::IniciarSesion()
         iniciarPedidoMesero();
         return;
     }
+    // A user without a menu could not even log out: a failure here ends the session again.
     try {
         ConstruirMenu();
         MostrarUsuario();
@@ -454,6 +455,8 @@ void Frmmesero::IniciarSesion()
         InicioSesion::aplicarRegimen();
     } catch (const DatabaseError& e) {
         aviso(e.text());
+        CerrarSesion();
+        return;
     }
     frmBotones->setFocus();
     Txtpw->hide();

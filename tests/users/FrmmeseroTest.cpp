@@ -418,6 +418,40 @@ TEST_P(PantallaInicio, RegimeMessagesAndClockInOfEachLogin)
     EXPECT_EQ(servicios.ingresos, 2);
 }
 
+TEST_P(PantallaInicio, AFailureWhileCompletingTheLoginLogsOutAgain)
+{
+    servicios.fallaIngreso = true;
+    teclear("1019397");
+    EXPECT_EQ(mensajes.textos(), QStringList({"database is locked"}));
+    EXPECT_FALSE(conectado());
+    EXPECT_TRUE(caja()->isVisible());
+    EXPECT_TRUE(caja()->text().isEmpty());
+    EXPECT_TRUE(menu().isEmpty());
+}
+
+// The program's own answers about the day's sales and the catalogue.
+TEST_P(PantallaInicio, SalesOfTheDayAndProductCount)
+{
+    ServiciosInicio propios;
+    EXPECT_DOUBLE_EQ(propios.totalVentas(), 0);
+    EXPECT_EQ(propios.cantidadProductosRegistrados(), 0);
+    for (double valor : {12000.0, 3500.5})
+        conn().comando(
+            "INSERT INTO Comandas (NombreProducto, Cantidad, Valor, Fecha, Concepto) VALUES ('Cafe', -1, ?, "
+            "'2026-03-14', 'Ventas')",
+            {valor});
+    conn().comando(
+        "INSERT INTO Comandas (NombreProducto, Valor, Fecha, Concepto) VALUES ('Valor recibido ventas', "
+        "-15500.5, '2026-03-14', 'Caja Recibido')");
+    EXPECT_DOUBLE_EQ(propios.totalVentas(), 15500.5);
+    for (const char* nombre : {"Cafe", "Te", "*"})
+        conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto) VALUES (?, ?)",
+                       {QString("P") + nombre, QString(nombre)});
+    EXPECT_EQ(propios.cantidadProductosRegistrados(), 2);
+    // Logging in records nothing until the staff schedule binds its own.
+    EXPECT_NO_THROW(propios.setIngreso());
+}
+
 TEST_P(PantallaInicio, MasterUsersGiveTheExtraCodeOfTheCurrentMinute)
 {
     ClaveAdicional = true;

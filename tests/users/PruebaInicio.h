@@ -2,6 +2,7 @@
 
 #include "PruebaUsuarios.h"
 
+#include "foundation/DatabaseError.h"
 #include "foundation/Instalacion.h"
 #include "foundation/Procesos.h"
 #include "foundation/Reloj.h"
@@ -27,8 +28,14 @@ class ServiciosFalsos : public ServiciosInicio
 public:
     double totalVentas() override { return ventas; }
     int cantidadProductosRegistrados() override { return productos; }
-    void setIngreso() override { ++ingresos; }
+    void setIngreso() override
+    {
+        if (fallaIngreso)
+            throw DatabaseError(5, "database is locked");
+        ++ingresos;
+    }
 
+    bool fallaIngreso = false;
     double ventas = 0;
     int productos = 0;
     int ingresos = 0;
