@@ -13,6 +13,7 @@
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/DialogosTactiles.h"
+#include "users/Frmmesero.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -110,6 +111,7 @@ int ejecutar(QApplication& app)
     // Without a window manager "maximised" means nothing: fill the screen explicitly as well.
     ventana.setGeometry(ventana.screen()->availableGeometry());
     ventana.showMaximized();
+    Frmmesero::mostrarEn(ventana);
     QTimer::singleShot(300, &ventana, [] { precargar(); });
 
     const int resultado = app.exec();

@@ -1,0 +1,69 @@
+#include "users/InicioSesion.h"
+
+#include "foundation/Instalacion.h"
+#include "foundation/Procesos.h"
+#include "foundation/Reloj.h"
+#include "foundation/Utilidades.h"
+#include "settings/DAO_XX0100.h"
+#include "settings/VariablesGlobales.h"
+#include "ui/ModuleMsg.h"
+#include "users/clsUsuario.h"
+
+namespace InicioSesion
+{
+
+QString codigoAdicional(const QDateTime& momento)
+{
+    const int hora = momento.time().hour() * 100 + momento.time().minute();
+    const int dia = momento.date().day() * 100 + momento.date().month();
+    return QStringLiteral("%1").arg((hora + dia) % 10000, 4, 10, QLatin1Char('0'));
+}
+
+bool validarCodigoAdicional(const QString& respuesta)
+{
+    const QString error = QStringLiteral("Error");
+    if (respuesta.size() < 4) {
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("La clave debe ser un valor mayor a 4 digitos"), error);
+        return false;
+    }
+    if (respuesta != codigoAdicional(Reloj::ahora())) {
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("La clave Incorrecta"), error);
+        return false;
+    }
+    return true;
+}
+
+void verificarFecha()
+{
+    const QDate hoy = Reloj::hoy();
+    if (!ServidorUnoUno && !ServidorUnoMuchos && hoy != FechaSistemaDia)
+        ModuleMsg::MensajeAdvertencia(
+            QStringLiteral("La fecha de trabajo no coincide con la del PC Ajuste! "), NombreEstablecimiento);
+    if (hoy.year() != FechaSistemaDia.year())
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("Corrija la fecha y hora"), NombreEstablecimiento);
+}
+
+void aplicarRegimen()
+{
+    if (UsuarioActual.nombre() == QLatin1String("CAJERO"))
+        Regimen = QStringLiteral("Simplificado");
+    else
+        Regimen = DAO_XX0100().getVariable(QStringLiteral("Regimen"));
+}
+
+void iniciarProgramasMaestro()
+{
+    if (TipoEstacion.trimmed() != QLatin1String("MAESTRO"))
+        return;
+    Procesos& procesos = Procesos::actual();
+    const QString sincronizador =
+        (NombreSincronizador.isEmpty() ? QStringLiteral("SincronizadorBrivanta") : NombreSincronizador) +
+        QStringLiteral(".exe");
+    const QString ruta = Utilidades::RutaAplicacion() + QLatin1Char('/') + sincronizador;
+    if (!procesos.enEjecucion(sincronizador) && Utilidades::ExisteArchivo(ruta))
+        procesos.iniciar(ruta);
+    if (Utilidades::ExisteArchivo(DireccionWamp) && !procesos.enEjecucion(QStringLiteral("wampmanager.exe")))
+        procesos.iniciar(DireccionWamp);
+}
+
+} // namespace InicioSesion

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// The rules around a login that need no screen: the extra code of master users, the working-date
+// check, the tax regime of the session and the outside programs of the main station.
+namespace InicioSesion
+{
+
+// The four-digit extra code at that moment: the hour and minute read as a number (14:35 is 1435)
+// plus the day and month read the same way (14 March is 1403), kept to its last four digits, with
+// leading zeros. It changes every minute and is never stored.
+QString codigoAdicional(const QDateTime& momento);
+
+// Checks an answer against the code of the program clock's current minute. A short answer (fewer
+// than 4 characters, the empty answer of Cancel included) and a wrong one are told to the user.
+bool validarCodigoAdicional(const QString& respuesta);
+
+// Warns when the computer's date is not the business date (only on a station without a
+// replication role) and, on any station, when the years differ. Changes nothing.
+void verificarFecha();
+
+// "Simplificado" for the user named exactly "CAJERO"; otherwise the stored setting "Regimen".
+void aplicarRegimen();
+
+// On the main station: starts the synchroniser (from the program folder) and the local web-server
+// manager (from its configured path) when they exist and are not running yet.
+void iniciarProgramasMaestro();
+
+} // namespace InicioSesion
