@@ -43,6 +43,12 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
     g_principal = this;
 }
 
+MDIForm1::~MDIForm1()
+{
+    if (g_principal == this)
+        g_principal = nullptr;
+}
+
 QIcon MDIForm1::iconoPorDefecto()
 {
     return QIcon(dibujarMarca(64, QColor(0x1f, 0x4e, 0x9c), QStringLiteral("B")));

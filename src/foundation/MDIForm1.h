@@ -12,6 +12,7 @@ class MDIForm1 : public QMainWindow
     Q_OBJECT
 public:
     explicit MDIForm1(QWidget* parent = nullptr);
+    ~MDIForm1() override;
 
     QMdiArea* areaPantallas() const { return m_area; }
     // Pictures that other screens put into grid cells of their "Editar" and "Eliminar" columns.
