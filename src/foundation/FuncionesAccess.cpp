@@ -84,36 +84,17 @@ bool esVerdadero(const QVariant& v)
     return n ? *n != 0.0 : !v.toString().isEmpty();
 }
 
-QString agruparMiles(const QString& digitos)
-{
-    QString r;
-    const int n = static_cast<int>(digitos.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            r += QLatin1Char('.');
-        r += digitos[i];
-    }
-    return r;
-}
-
-// Rounds half away from zero to `decimales` places and writes the digits with "," as the decimal mark.
-// The rounding works on a whole number of the smallest unit, exactly as the PostgreSQL side does.
+// Rounds half away from zero to `decimales` places with "," as the decimal mark; the PostgreSQL side
+// rounds the same way. A pattern without "0" in its whole part shows no whole digit for a zero.
 QString numeroConDecimales(double valor, int decimales, bool agrupar, bool enteroVacioSiCero)
 {
-    qlonglong escala = 1;
-    for (int i = 0; i < decimales; ++i)
-        escala *= 10;
-    const qlonglong unidades = static_cast<qlonglong>(std::floor(std::fabs(valor) * double(escala) + 0.5 + 1e-9));
-    QString entero = QString::number(unidades / escala);
-    const QString fraccion = QString::number(unidades % escala).rightJustified(decimales, QLatin1Char('0'));
-    if (enteroVacioSiCero && entero == QLatin1String("0"))
-        entero.clear();
-    if (agrupar)
-        entero = agruparMiles(entero);
-    QString r = entero;
-    if (decimales > 0)
-        r += QLatin1Char(',') + fraccion;
-    return (valor < 0 && unidades != 0 ? QStringLiteral("-") : QString()) + r;
+    QString r = NumeroTexto::escribir(valor, decimales, agrupar);
+    if (enteroVacioSiCero) {
+        const int inicio = r.startsWith(QLatin1Char('-')) ? 1 : 0;
+        if (r.mid(inicio, 1) == QLatin1String("0") && (r.size() == inicio + 1 || r[inicio + 1] == QLatin1Char(',')))
+            r.remove(inicio, 1);
+    }
+    return r;
 }
 
 QString formatoNumero(double v, const QString& formato)
