@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 constexpr double kTwipsPorPulgada = 1440.0;
 }
 
@@ -63,14 +64,14 @@ void PrinterQt::nuevaPagina()
 
 int PrinterQt::anchoPagina() const
 {
-    return static_cast<int>(std::lround(m_impresora->pageLayout().paintRect(QPageLayout::Inch).width() *
-                                        kTwipsPorPulgada));
+    return static_cast<int>(
+        std::lround(m_impresora->pageLayout().paintRect(QPageLayout::Inch).width() * kTwipsPorPulgada));
 }
 
 int PrinterQt::altoPagina() const
 {
-    return static_cast<int>(std::lround(m_impresora->pageLayout().paintRect(QPageLayout::Inch).height() *
-                                        kTwipsPorPulgada));
+    return static_cast<int>(
+        std::lround(m_impresora->pageLayout().paintRect(QPageLayout::Inch).height() * kTwipsPorPulgada));
 }
 
 void PrinterQt::setFuente(const QString& nombre, double puntos, bool negrita)
@@ -104,7 +105,8 @@ void PrinterQt::linea(int x1, int y1, int x2, int y2)
 {
     if (!m_pintor)
         return;
-    m_pintor->drawLine(QPointF(aDispositivo(x1), aDispositivo(y1)), QPointF(aDispositivo(x2), aDispositivo(y2)));
+    m_pintor->drawLine(QPointF(aDispositivo(x1), aDispositivo(y1)),
+                       QPointF(aDispositivo(x2), aDispositivo(y2)));
 }
 
 double PrinterQt::aDispositivo(int twips) const

@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr quint32 kFinDirectorio = 0x06054b50;
 constexpr quint32 kEntradaDirectorio = 0x02014b50;
@@ -22,8 +23,8 @@ quint16 leer16(const QByteArray& d, qsizetype pos)
 quint32 leer32(const QByteArray& d, qsizetype pos)
 {
     const auto* p = reinterpret_cast<const uchar*>(d.constData() + pos);
-    return static_cast<quint32>(p[0]) | (static_cast<quint32>(p[1]) << 8) | (static_cast<quint32>(p[2]) << 16) |
-           (static_cast<quint32>(p[3]) << 24);
+    return static_cast<quint32>(p[0]) | (static_cast<quint32>(p[1]) << 8) |
+           (static_cast<quint32>(p[2]) << 16) | (static_cast<quint32>(p[3]) << 24);
 }
 
 } // namespace
@@ -100,7 +101,8 @@ QByteArray LectorZip::leer(const QString& nombre)
         m_error = QStringLiteral("%1 está dañado").arg(nombre);
         return {};
     }
-    const qsizetype inicio = qsizetype(e.cabecera) + 30 + leer16(m_datos, e.cabecera + 26) + leer16(m_datos, e.cabecera + 28);
+    const qsizetype inicio =
+        qsizetype(e.cabecera) + 30 + leer16(m_datos, e.cabecera + 26) + leer16(m_datos, e.cabecera + 28);
     if (inicio + qsizetype(e.comprimido) > n) {
         m_error = QStringLiteral("%1 está dañado").arg(nombre);
         return {};

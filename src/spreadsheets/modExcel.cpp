@@ -18,13 +18,15 @@
 #include <memory>
 #include <vector>
 
-namespace modExcel {
+namespace modExcel
+{
 
-namespace {
+namespace
+{
 
-constexpr int kFilaTitulo = 5;  // 0-based sheet rows: the title in row 6,
-constexpr int kFilaTitulos = 6; // the grid's titles in row 7,
-constexpr int kPrimeraFilaDatos = 7; // its rows from row 8
+constexpr int kFilaTitulo = 5;          // 0-based sheet rows: the title in row 6,
+constexpr int kFilaTitulos = 6;         // the grid's titles in row 7,
+constexpr int kPrimeraFilaDatos = 7;    // its rows from row 8
 constexpr int kAnchoMinimoVisible = 10; // twips: narrower grid columns are hidden ones
 constexpr double kTamanoFuente = 9;
 
@@ -126,7 +128,8 @@ bool ExportarTablaExcel(const QString& ruta, const FlexGrid& grid, const QString
     std::vector<int> anchos(static_cast<size_t>(std::max(columnas, 0)), 0);
     const std::vector<QString> nombres = nombresColumnas(grid);
     for (int c = 0; c < columnas; ++c)
-        anchos[static_cast<size_t>(c)] = largo(nombres[static_cast<size_t>(c)]) + 3; // room for the filter button
+        anchos[static_cast<size_t>(c)] =
+            largo(nombres[static_cast<size_t>(c)]) + 3; // room for the filter button
 
     const bool modoDetal = ModoFuncionamiento == 4;
     for (int f = 1; f < filas; ++f) {
@@ -140,7 +143,8 @@ bool ExportarTablaExcel(const QString& ruta, const FlexGrid& grid, const QString
                 // Sale value of retail lists: the amount of column D over the quantity at its left.
                 if (c > 0) {
                     const QString izquierda = letra(c - 1) + QString::number(numeroFila);
-                    const QString formula = QStringLiteral("=IF(%1=0, 0, $D$%2/%1)").arg(izquierda).arg(numeroFila);
+                    const QString formula =
+                        QStringLiteral("=IF(%1=0, 0, $D$%2/%1)").arg(izquierda).arg(numeroFila);
                     worksheet_write_formula(hoja, fila, col, textos(formula), normal);
                 }
                 continue;
@@ -198,26 +202,25 @@ bool ExportarTablaExcel(const QString& ruta, const FlexGrid& grid, const QString
             worksheet_set_column(hoja, col, col, caracteres, normal);
         }
     }
-    // Every other cell of the sheet takes the same font size.
-    if (columnas < LXW_COL_MAX)
-        worksheet_set_column(hoja, static_cast<lxw_col_t>(columnas), LXW_COL_MAX - 1, LXW_DEF_COL_WIDTH, normal);
-
     // Page set-up.
     worksheet_set_landscape(hoja);
     worksheet_repeat_rows(hoja, 0, kFilaTitulos);
     const int columnaRepetida = primeraVisible < 0 ? 0 : primeraVisible + 1;
-    worksheet_repeat_columns(hoja, static_cast<lxw_col_t>(columnaRepetida), static_cast<lxw_col_t>(columnaRepetida));
-    QString encabezado = QStringLiteral("&LAuxiliar ") + escaparEncabezado(titulo) + QStringLiteral("&RPagina &P");
+    worksheet_repeat_columns(hoja, static_cast<lxw_col_t>(columnaRepetida),
+                             static_cast<lxw_col_t>(columnaRepetida));
+    QString encabezado =
+        QStringLiteral("&LAuxiliar ") + escaparEncabezado(titulo) + QStringLiteral("&RPagina &P");
     if (encabezado.toUtf8().size() > 255)
-        encabezado = QStringLiteral("&LAuxiliar ") + escaparEncabezado(titulo.left(180)) + QStringLiteral("&RPagina &P");
+        encabezado = QStringLiteral("&LAuxiliar ") + escaparEncabezado(titulo.left(180)) +
+                     QStringLiteral("&RPagina &P");
     worksheet_set_header(hoja, textos(encabezado));
     worksheet_set_footer(hoja, "&CGenerado por BrivantaPOS");
 
     // The heading lines and the title over the first column shown.
     if (primeraVisible >= 0) {
         const auto col = static_cast<lxw_col_t>(primeraVisible);
-        const QString lineas[] = {NombreEstablecimiento, QStringLiteral("NIT: ") + NumeroIdentificacion, Direccion,
-                                  QStringLiteral("Telefono: ") + Telefono1};
+        const QString lineas[] = {NombreEstablecimiento, QStringLiteral("NIT: ") + NumeroIdentificacion,
+                                  Direccion, QStringLiteral("Telefono: ") + Telefono1};
         for (int i = 0; i < 4; ++i)
             worksheet_write_string(hoja, static_cast<lxw_row_t>(i), col, textos(lineas[i].toUpper()), normal);
         worksheet_write_string(hoja, kFilaTitulo, col, textos(titulo.toUpper()), formatoTitulo);

@@ -8,7 +8,8 @@ class QProgressBar;
 
 // Workbooks written from the program's grids and documents (.xlsx, written directly; no
 // spreadsheet program is needed to make them).
-namespace modExcel {
+namespace modExcel
+{
 
 // Writes the grid as a table workbook at `ruta`: the establishment's name, "NIT: " and its number,
 // its address and "Telefono: " and its number in rows 1 to 4 and the title in row 6 (upper case, the

@@ -2,8 +2,8 @@
 
 #include "foundation/DatabaseError.h"
 #include "foundation/NumeroTexto.h"
-#include "foundation/Reloj.h"
 #include "foundation/Recordset.h"
+#include "foundation/Reloj.h"
 #include "foundation/RstADO.h"
 #include "foundation/Utilidades.h"
 #include "foundation/UtilidadesFormularios.h"
@@ -27,8 +27,8 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QFrame>
-#include <QHash>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,7 +40,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 const QString kMarcaVisto = QStringLiteral("(v)");
 const QString kCeldaVisto = QStringLiteral("\r\n\r\n(v)");
@@ -83,7 +84,8 @@ QString textoValor(const QVariant& v)
 
 QString sinSaltos(QString texto)
 {
-    return texto.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '))
+    return texto.replace(QLatin1String("\r\n"), QLatin1String(" "))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '))
         .remove(QLatin1Char('\r'));
 }
 
@@ -207,7 +209,13 @@ FlexGridReport::FlexGridReport(QWidget* padre) : QWidget(padre)
     resize(Twips::tamano(6180, 3780));
 }
 
-FlexGridReport::~FlexGridReport() = default;
+FlexGridReport::~FlexGridReport()
+{
+    // Nothing of the children calls back into a control half gone.
+    m_consulta->disconnect(this);
+    m_textBuscar->removeEventFilter(this);
+    m_combo->lineEdit()->removeEventFilter(this);
+}
 
 void FlexGridReport::construirEncabezado()
 {
@@ -300,7 +308,8 @@ void FlexGridReport::construirBarraEstado()
         ExportarExcel(ruta);
     });
     connect(m_cmdPrint, &QToolButton::clicked, this, &FlexGridReport::ImprimirClick);
-    connect(m_cmdCopy, &QToolButton::clicked, this, [this] { Utilidades::CopiarGridPortapapeles(*m_consulta); });
+    connect(m_cmdCopy, &QToolButton::clicked, this,
+            [this] { Utilidades::CopiarGridPortapapeles(*m_consulta); });
 }
 
 // ---------------------------------------------------------------- settings
@@ -1015,7 +1024,8 @@ void FlexGridReport::filtrarColumna(const QString& busqueda, int columna)
     for (int h = 1; h < m_auxiliar->Rows(); ++h) {
         // A search that cannot be read, or a column the copy lacks, keeps the row.
         const auto coincide =
-            hayColumna ? PatronBusqueda::coincide(m_auxiliar->TextMatrix(h, columna).toUpper(), patron) : std::nullopt;
+            hayColumna ? PatronBusqueda::coincide(m_auxiliar->TextMatrix(h, columna).toUpper(), patron)
+                       : std::nullopt;
         if (!coincide || *coincide)
             quedan.append(h);
     }
@@ -1190,9 +1200,9 @@ bool FlexGridReport::teclaCombo(QKeyEvent* evento)
 
 bool FlexGridReport::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == m_textBuscar && evento->type() == QEvent::FocusIn)
+    if (m_textBuscar && objeto == m_textBuscar && evento->type() == QEvent::FocusIn)
         m_textBuscar->clear();
-    if (objeto == m_combo->lineEdit() && evento->type() == QEvent::KeyPress)
+    if (m_combo && objeto == m_combo->lineEdit() && evento->type() == QEvent::KeyPress)
         return teclaCombo(static_cast<QKeyEvent*>(evento));
     return QWidget::eventFilter(objeto, evento);
 }
@@ -1212,7 +1222,8 @@ void FlexGridReport::ExportarExcel(QString& ruta)
     m_barra->show();
     const bool escrito = modExcel::ExportarTablaExcel(ruta, *m_consulta, NombreArchivo, 0, m_barra);
     if (escrito) {
-        ModuleMsg::MensajeExito(QStringLiteral("Datos totalmente exportados"), QStringLiteral("Proceso completo"));
+        ModuleMsg::MensajeExito(QStringLiteral("Datos totalmente exportados"),
+                                QStringLiteral("Proceso completo"));
         Utilidades::AbrirArchivo(ruta);
     }
     m_barra->setValue(0);
@@ -1273,8 +1284,8 @@ bool FlexGridReport::Imprimir(Printer& impresora)
     auto pie = [&] {
         impresora.setFuente(QStringLiteral("Arial"), 8);
         const QString texto = QStringLiteral("Pagina %1").arg(pagina);
-        impresora.texto(anchoPagina - impresora.anchoTexto(texto), impresora.altoPagina() - impresora.altoLinea(),
-                        texto);
+        impresora.texto(anchoPagina - impresora.anchoTexto(texto),
+                        impresora.altoPagina() - impresora.altoLinea(), texto);
     };
     auto titulos = [&] {
         impresora.setFuente(QStringLiteral("Arial"), 8, true);

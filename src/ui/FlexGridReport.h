@@ -150,8 +150,8 @@ public:
     void Refresh() {}
     // Paints, on the given grid, the row from `primeraColumna` to `columna` and the column from
     // `primeraFila` to `fila`; -1 for the row or column is the last one, written back.
-    void ColorearFilaColumna(FlexGrid& grid, const QColor& color, int& fila, int& columna, int& primeraColumna,
-                             int& primeraFila);
+    void ColorearFilaColumna(FlexGrid& grid, const QColor& color, int& fila, int& columna,
+                             int& primeraColumna, int& primeraFila);
     // Paints a cell of the copy (its grid row, grid column or title) and the visible cell that stands for it.
     void ColorearCelda(const QColor& color, int fila, const QVariant& columna);
     // Hides a column (grid number or title) in both grids; its texts stay.
@@ -214,20 +214,20 @@ private:
     // The column an editor opens on: a host column number, a title, or (empty) the last clicked one.
     void elegirColumnaEdicion(const QString& columna);
 
-    FlexGrid* m_consulta;
-    FlexGrid* m_auxiliar;
-    QFrame* m_encabezado;
-    QLineEdit* m_textBuscar;
-    QLabel* m_labelFiltro;
-    QToolButton* m_lupa;
-    QFrame* m_barraEstado;
-    QToolButton* m_cmdExcel;
-    QToolButton* m_cmdPrint;
-    QToolButton* m_cmdCopy;
-    QProgressBar* m_barra;
-    TextValidador* m_txtPivote;
-    QComboBox* m_combo;
-    clsMW* m_rueda;
+    FlexGrid* m_consulta = nullptr;
+    FlexGrid* m_auxiliar = nullptr;
+    QFrame* m_encabezado = nullptr;
+    QLineEdit* m_textBuscar = nullptr;
+    QLabel* m_labelFiltro = nullptr;
+    QToolButton* m_lupa = nullptr;
+    QFrame* m_barraEstado = nullptr;
+    QToolButton* m_cmdExcel = nullptr;
+    QToolButton* m_cmdPrint = nullptr;
+    QToolButton* m_cmdCopy = nullptr;
+    QProgressBar* m_barra = nullptr;
+    TextValidador* m_txtPivote = nullptr;
+    QComboBox* m_combo = nullptr;
+    clsMW* m_rueda = nullptr;
     QPixmap m_imgOk;
     QPointer<QObject> m_barraExterna;
 

@@ -4,9 +4,11 @@
 
 #include <utility>
 
-namespace PatronBusqueda {
+namespace PatronBusqueda
+{
 
-namespace {
+namespace
+{
 
 // One step of a pattern: a run of any characters, or exactly one character of some kind.
 struct Paso {
@@ -89,7 +91,8 @@ bool tomaCaracter(const Paso& paso, QChar c)
 
 QString patron(const QString& busqueda)
 {
-    return QLatin1Char('*') + busqueda.toUpper().replace(QLatin1Char(' '), QLatin1Char('*')) + QLatin1Char('*');
+    return QLatin1Char('*') + busqueda.toUpper().replace(QLatin1Char(' '), QLatin1Char('*')) +
+           QLatin1Char('*');
 }
 
 std::optional<bool> coincide(const QString& texto, const QString& patron)

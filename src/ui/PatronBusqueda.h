@@ -7,7 +7,8 @@
 // The search of the report grid's header: the typed words, in order, anywhere in a cell, with the
 // wildcards users know: "*" any run of characters, "?" one character, "#" one digit, "[abc]" or
 // "[a-z]" one character of the list, "[!abc]" one character not in it.
-namespace PatronBusqueda {
+namespace PatronBusqueda
+{
 
 // The pattern of a search text: upper-cased, every blank a "*", and "*" at both ends, so that
 // "arroz blanco" finds "ARROZ" followed somewhere later by "BLANCO".

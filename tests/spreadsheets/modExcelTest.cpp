@@ -1,5 +1,5 @@
-#include "settings/VariablesGlobales.h"
 #include "spreadsheets/modExcel.h"
+#include "settings/VariablesGlobales.h"
 #include "support/ImpresionQt.h"
 #include "support/LibroXlsx.h"
 #include "support/MessageRecorder.h"
@@ -10,7 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // A report-like grid: column 0 numbers the rows and is 0 wide, the rest are the host's columns.
 class ExportarTabla : public ::testing::Test
@@ -38,7 +39,10 @@ protected:
         grid.setColWidth(0, 0);
     }
 
-    QString ruta(const QString& nombre = QStringLiteral("reporte.xlsx")) const { return carpeta.filePath(nombre); }
+    QString ruta(const QString& nombre = QStringLiteral("reporte.xlsx")) const
+    {
+        return carpeta.filePath(nombre);
+    }
 
     QTemporaryDir carpeta;
     FlexGrid grid;
@@ -47,7 +51,8 @@ protected:
 
 TEST_F(ExportarTabla, WritesHeadingTitleTitlesAndRowsWhereTheLayoutPutsThem)
 {
-    llenar({"Codigo", "Nombre", "Valor"}, {{"7", "=SUMA(A1)", "1.500"}, {"8", "Arroz", "2.250,5"}, {"9", "", "-3"}});
+    llenar({"Codigo", "Nombre", "Valor"},
+           {{"7", "=SUMA(A1)", "1.500"}, {"8", "Arroz", "2.250,5"}, {"9", "", "-3"}});
     ASSERT_TRUE(modExcel::ExportarTablaExcel(ruta(), grid, QStringLiteral("Lista de precios")));
     EXPECT_TRUE(mensajes.mensajes.isEmpty());
 
@@ -72,8 +77,8 @@ TEST_F(ExportarTabla, WritesHeadingTitleTitlesAndRowsWhereTheLayoutPutsThem)
         const char* valor;
         bool numero;
     } esperadas[] = {
-        {"A8", "1", true},       {"B8", "7", true},    {"C8", "(x)", false}, {"D8", "1500", true},
-        {"C9", "Arroz", false},  {"D9", "2250.5", true}, {"D10", "-3", true},
+        {"A8", "1", true},      {"B8", "7", true},      {"C8", "(x)", false}, {"D8", "1500", true},
+        {"C9", "Arroz", false}, {"D9", "2250.5", true}, {"D10", "-3", true},
     };
     for (const auto& e : esperadas) {
         SCOPED_TRACE(e.celda);
@@ -95,7 +100,8 @@ TEST_F(ExportarTabla, WritesHeadingTitleTitlesAndRowsWhereTheLayoutPutsThem)
     EXPECT_TRUE(tabla.contains(R"(name="TableStyleLight9")"));
 
     const QString hoja = libro.parte("xl/worksheets/sheet1.xml");
-    EXPECT_TRUE(hoja.contains(R"(<col min="1" max="1" width="0" style="1" hidden="1")")) << hoja.toStdString();
+    EXPECT_TRUE(hoja.contains(R"(<col min="1" max="1" width="0" style="1" hidden="1")"))
+        << hoja.toStdString();
     EXPECT_TRUE(hoja.contains(R"(orientation="landscape")"));
     EXPECT_TRUE(hoja.contains(R"(xSplit="1" ySplit="7")"));
     EXPECT_TRUE(hoja.contains(R"(state="frozen")"));
@@ -130,7 +136,8 @@ TEST_F(ExportarTabla, EveryColumnHiddenWritesNoHeadingAndRepeatsColumnA)
 TEST_F(ExportarTabla, InRetailModeValorColumnsBecomeTheUnitPriceFormula)
 {
     ModoFuncionamiento = 4;
-    llenar({"Producto", "Total", "Cantidad", "Valor venta", "valor costo"}, {{"Gaseosa", "6000", "3", "2000", "900"}});
+    llenar({"Producto", "Total", "Cantidad", "Valor venta", "valor costo"},
+           {{"Gaseosa", "6000", "3", "2000", "900"}});
     ASSERT_TRUE(modExcel::ExportarTablaExcel(ruta(), grid, QStringLiteral("Detal")));
     LibroXlsx libro(ruta());
     EXPECT_EQ(libro.celda("E8").formula, "IF(D8=0, 0, $D$8/D8)");
@@ -150,10 +157,10 @@ TEST_F(ExportarTabla, TheBarAdvancesAboutEveryFifthOfTheRows)
         int datos;
         QList<int> valores;
     } casos[] = {
-        {99, {1, 2, 3, 4, 5}},    // 100 rows: a step of 20, after sheet rows 20, 40, 60, 80 and 100
-        {1, {1}},                 // 2 rows: a step of 0, after every row
-        {3, {1, 2, 3}},           // 4 rows: a step of 1 (0,8 to the nearest)
-        {44, {1, 2, 3, 4, 5}},    // 45 rows: a step of 9; the sixth growth is refused
+        {99, {1, 2, 3, 4, 5}}, // 100 rows: a step of 20, after sheet rows 20, 40, 60, 80 and 100
+        {1, {1}},              // 2 rows: a step of 0, after every row
+        {3, {1, 2, 3}},        // 4 rows: a step of 1 (0,8 to the nearest)
+        {44, {1, 2, 3, 4, 5}}, // 45 rows: a step of 9; the sixth growth is refused
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.datos);

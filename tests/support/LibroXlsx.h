@@ -13,7 +13,7 @@ class LibroXlsx
 {
 public:
     struct Celda {
-        QString valor;      // the text, or the number as written in the file
+        QString valor; // the text, or the number as written in the file
         bool numero = false;
         QString formula;
     };

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 class ReporteDatos : public PruebaPorMotor
 {
@@ -28,9 +29,10 @@ protected:
 TEST_P(ReporteDatos, LoadsAQueryWithItsParameters)
 {
     FlexGridReport reporte;
-    reporte.CargarTablaSql("SELECT codigo AS \"Codigo\", nombre AS \"Nombre\", precio AS \"Precio\", "
-                           "existencias AS \"Existencias\" FROM prueba_reporte WHERE precio > ? ORDER BY codigo",
-                           {1000});
+    reporte.CargarTablaSql(
+        "SELECT codigo AS \"Codigo\", nombre AS \"Nombre\", precio AS \"Precio\", "
+        "existencias AS \"Existencias\" FROM prueba_reporte WHERE precio > ? ORDER BY codigo",
+        {1000});
     const FlexGrid& grid = *reporte.TablaConsulta();
     ASSERT_EQ(grid.Rows(), 3);
     EXPECT_EQ(reporte.TextMatrix(0, "existencias"), "Existencias");

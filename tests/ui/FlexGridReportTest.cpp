@@ -1,3 +1,4 @@
+#include "ui/FlexGridReport.h"
 #include "foundation/Recordset.h"
 #include "foundation/Reloj.h"
 #include "foundation/UtilidadesFormularios.h"
@@ -9,7 +10,6 @@
 #include "support/PrinterFalso.h"
 #include "ui/FlexGrid.h"
 #include "ui/FlexGridModelo.h"
-#include "ui/FlexGridReport.h"
 #include "ui/TextValidador.h"
 
 #include <QApplication>
@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -28,7 +29,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 Recordset registros(const QStringList& campos, const QList<QVariantList>& filas)
 {
@@ -73,9 +75,15 @@ protected:
     {
         return consulta().vista()->viewport()->mapFrom(&consulta(), consulta().rectCelda(fila, col).center());
     }
-    void clicCelda(int fila, int col) { QTest::mouseClick(consulta().vista()->viewport(), Qt::LeftButton, {}, centroCelda(fila, col)); }
+    void clicCelda(int fila, int col)
+    {
+        QTest::mouseClick(consulta().vista()->viewport(), Qt::LeftButton, {}, centroCelda(fila, col));
+    }
     QWidget* bandaTitulos() { return consulta().vista()->horizontalHeader()->viewport(); }
-    QPoint centroTitulo(int col) { return bandaTitulos()->mapFrom(&consulta(), consulta().rectCelda(0, col).center()); }
+    QPoint centroTitulo(int col)
+    {
+        return bandaTitulos()->mapFrom(&consulta(), consulta().rectCelda(0, col).center());
+    }
     void clicTitulo(int col) { QTest::mouseClick(bandaTitulos(), Qt::LeftButton, {}, centroTitulo(col)); }
     void dobleClicTitulo(int col)
     {
@@ -83,7 +91,10 @@ protected:
         QTest::mouseDClick(bandaTitulos(), Qt::LeftButton, {}, centroTitulo(col));
     }
 
-    template <class T> T* hijo(const char* nombre) { return reporte.findChild<T*>(QString::fromLatin1(nombre)); }
+    template <class T> T* hijo(const char* nombre)
+    {
+        return reporte.findChild<T*>(QString::fromLatin1(nombre));
+    }
 
     MessageRecorder mensajes;
     FlexGridReport reporte;
@@ -104,7 +115,7 @@ TEST_F(Reporte, LoadsBothGridsWithRowNumbersAndClosesTheRecordset)
     QList<QVariantList> filas;
     for (int i = 1; i <= 250; ++i)
         filas << QVariantList{i, QStringLiteral("Insumo %1").arg(i), i * 1.5};
-    filas[4][1] = QVariant();  // a null leaves its cell empty
+    filas[4][1] = QVariant(); // a null leaves its cell empty
     filas[6][1] = "(v)";
     Recordset rs = registros(kCampos, filas);
     QProgressBar* barra = reporte.ProgressBar();
@@ -204,7 +215,8 @@ TEST_F(Reporte, SearchKeepsTheRowsWhoseCellHoldsTheWordsInOrder)
 TEST_F(Reporte, ClickingATitleChoosesTheSearchColumnEvenWhenItReadsAsANumber)
 {
     reporte.setFiltro(true);
-    cargar({"Proveedor", "2015", "05"}, {{"Abcde SAS", "x1", "9"}, {"Lacteos", "abc", "05"}, {"Carnes", "", "1"}});
+    cargar({"Proveedor", "2015", "05"},
+           {{"Abcde SAS", "x1", "9"}, {"Lacteos", "abc", "05"}, {"Carnes", "", "1"}});
     mostrar();
     auto* etiqueta = hijo<QLabel>("LabelFiltro");
     auto* caja = hijo<QLineEdit>("TextBuscar");
@@ -339,6 +351,23 @@ TEST_F(Reporte, TheTextEditorOpensOverTheClickedCellAndEnterWritesBothGrids)
     solo.setCols(0);
     solo.UbicarTextBox("0");
     EXPECT_FALSE(solo.findChild<TextValidador*>("txtPivote")->isVisibleTo(&solo));
+}
+
+TEST_F(Reporte, ScrollingHidesTheTextEditor)
+{
+    QList<QVariantList> filas;
+    for (int i = 1; i <= 80; ++i)
+        filas << QVariantList{i, QStringLiteral("Producto %1").arg(i), i};
+    cargar(kCampos, filas);
+    mostrar();
+    clicCelda(1, 2);
+    reporte.UbicarTextBox("");
+    auto* editor = hijo<TextValidador>("txtPivote");
+    ASSERT_TRUE(editor->isVisible());
+    QSignalSpy desplazado(&reporte, &FlexGridReport::Scroll);
+    consulta().vista()->verticalScrollBar()->setValue(5);
+    EXPECT_GE(desplazado.count(), 1);
+    EXPECT_FALSE(editor->isVisible());
 }
 
 TEST_F(Reporte, HostsBuildRowsThemselvesAndReadTheClickedRow)
@@ -511,7 +540,7 @@ TEST_F(ExportarReporte, TheHostNamesTheTitleOrThePath)
 {
     cargar(kCampos, kProductos);
     QObject::connect(&reporte, &FlexGridReport::AntesExportar, &reporte,
-            [](QString& titulo) { titulo = QStringLiteral("Lista de Precios"); });
+                     [](QString& titulo) { titulo = QStringLiteral("Lista de Precios"); });
     QString ruta = carpeta.filePath("precios.xlsx");
     reporte.ExportarExcel(ruta);
     EXPECT_EQ(ruta, carpeta.filePath("precios.xlsx"));
@@ -561,7 +590,8 @@ TEST_F(Reporte, PrintingIsTheHostsButTheGridCanPrintItselfOnAPrinter)
     EXPECT_EQ(segunda.last(), "Pagina 2");
     int filasImpresas = 0;
     for (int p = 0; p < impresora.paginas.size(); ++p)
-        filasImpresas += static_cast<int>(impresora.lineas(p).filter(QRegularExpression("^C\\d+ \\|")).size());
+        filasImpresas +=
+            static_cast<int>(impresora.lineas(p).filter(QRegularExpression("^C\\d+ \\|")).size());
     EXPECT_EQ(filasImpresas, 60);
 
     PrinterFalso apagada;
@@ -595,8 +625,9 @@ TEST(CapturasReporte, GrillaCargadaYFiltrada)
     FlexGridReport reporte;
     reporte.setFiltro(true);
     QList<QVariantList> filas;
-    const char* nombres[] = {"Arroz blanco", "Arroz integral", "Azúcar refinada", "Leche entera", "Papa criolla",
-                             "Pollo entero", "Queso campesino", "Tomate chonto", "Aceite de girasol"};
+    const char* nombres[] = {"Arroz blanco",    "Arroz integral", "Azúcar refinada",
+                             "Leche entera",    "Papa criolla",   "Pollo entero",
+                             "Queso campesino", "Tomate chonto",  "Aceite de girasol"};
     int i = 0;
     for (const char* n : nombres) {
         ++i;

@@ -1,9 +1,10 @@
-#include "support/ImpresionQt.h"
 #include "ui/PatronBusqueda.h"
+#include "support/ImpresionQt.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(PatronBusqueda, TypedWordsMatchInOrderAnywhereInTheCell)
 {
@@ -43,7 +44,8 @@ TEST(PatronBusqueda, TypedWordsMatchInOrderAnywhereInTheCell)
 TEST(PatronBusqueda, AnUnreadablePatternGivesNoAnswer)
 {
     for (const char* busqueda : {"[", "arroz [", "[z-a]"})
-        EXPECT_FALSE(PatronBusqueda::coincide("ARROZ", PatronBusqueda::patron(busqueda)).has_value()) << busqueda;
+        EXPECT_FALSE(PatronBusqueda::coincide("ARROZ", PatronBusqueda::patron(busqueda)).has_value())
+            << busqueda;
     // A lone "]" is a character like any other.
     EXPECT_EQ(PatronBusqueda::coincide("A]B", PatronBusqueda::patron("]")), std::optional<bool>(true));
 }
