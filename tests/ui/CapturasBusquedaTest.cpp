@@ -1,7 +1,14 @@
 #include "foundation/Recordset.h"
+#include "foundation/Reloj.h"
+#include "ui/Almanaque.h"
+#include "ui/ControlPanelXP.h"
+#include "ui/DibujosControles.h"
+#include "ui/TaskelButton.h"
 #include "ui/TextSearch.h"
+#include "ui/Dibujos.h"
 
 #include <QDir>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
@@ -70,4 +77,70 @@ TEST(CapturasBusqueda, CajaDeBusqueda)
     QTest::keyClick(caja->findChild<QWidget*>(QStringLiteral("TextBuscar")), Qt::Key_Down);
     QTest::qWait(30);
     guardar(&ventana, QStringLiteral("busqueda_lista_foco"));
+}
+
+TEST(CapturasBusqueda, PanelBotonYCalendario)
+{
+    if (carpeta().isEmpty())
+        GTEST_SKIP() << "BRIVANTA_CAPTURAS no está definida";
+    QDir().mkpath(carpeta());
+    {
+        QWidget ventana;
+        ventana.resize(720, 300);
+        auto* capa = new QHBoxLayout(&ventana);
+        auto* abierto = new ControlPanelXP;
+        abierto->setCaption(QStringLiteral("Datos para la Reserva"));
+        abierto->setSizeHeight(3000);
+        auto* dentro = new QLabel(QStringLiteral("Nombre del cliente\nTeléfono\nNúmero de personas"), abierto);
+        dentro->move(16, 40);
+        auto* conIcono = new ControlPanelXP;
+        conIcono->setCaption(QStringLiteral("Lista de Precios"));
+        conIcono->setIcon(Dibujos::icono(Dibujos::Icono::HojaCalculo, 16));
+        conIcono->setHeaderColor(ColorVB::RGB(40, 90, 160));
+        conIcono->setTextColor(ColorVB::Blanco);
+        conIcono->setBrightness(3);
+        conIcono->setSizeHeight(3000);
+        auto* cerrado = new ControlPanelXP;
+        cerrado->setCaption(QStringLiteral("Actualizando"));
+        cerrado->setPanelOpen(false);
+        capa->addWidget(abierto, 0, Qt::AlignTop);
+        capa->addWidget(conIcono, 0, Qt::AlignTop);
+        capa->addWidget(cerrado, 0, Qt::AlignTop);
+        guardar(&ventana, QStringLiteral("paneles"));
+    }
+    {
+        QWidget ventana;
+        ventana.resize(560, 140);
+        auto* capa = new QHBoxLayout(&ventana);
+        auto boton = [&](const QString& caption, int posicion, bool xp) {
+            auto* b = new TaskelButton;
+            b->setCaption(caption);
+            b->setPicturePosition(posicion);
+            b->setPicture(Dibujos::icono(Dibujos::Icono::Disquete, 32));
+            b->setXPStyle(xp);
+            b->setMinimumSize(120, 90);
+            capa->addWidget(b);
+            return b;
+        };
+        boton(QStringLiteral("Guardar"), 0, true);
+        boton(QStringLiteral("Guardar reserva"), 1, true)->setXPDefaultColors(true);
+        auto* clasico = boton(QStringLiteral("Clásico"), 3, false);
+        clasico->setRAISED(true);
+        auto* apagado = boton(QStringLiteral("Deshabilitado"), 2, true);
+        apagado->setEnabled(false);
+        guardar(&ventana, QStringLiteral("botones"));
+    }
+    {
+        Reloj::fijar(QDateTime(QDate(2016, 5, 18), QTime(12, 0)));
+        Almanaque calendario;
+        calendario.resize(calendario.sizeHint());
+        calendario.setValue(QDate(2016, 5, 21));
+        QStringList reservas = {QStringLiteral("2016/05/06"), QStringLiteral("2016/05/13"), QStringLiteral("2016/05/27")};
+        calendario.show();
+        calendario.ListSelect(reservas);
+        guardar(&calendario, QStringLiteral("calendario"));
+        QTest::mouseClick(calendario.findChild<QWidget*>(QStringLiteral("PicBoton")), Qt::LeftButton);
+        guardar(&calendario, QStringLiteral("calendario_anios"));
+        Reloj::fijar(QDateTime());
+    }
 }
