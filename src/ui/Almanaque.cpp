@@ -50,7 +50,8 @@ void comoPanel(TaskelButton* b, ColorVB::Valor cara, const QString& nombre)
     b->setXPColor_Hover(cara);
     b->setXPColor_Pressed(cara);
     b->setForeColor(ColorVB::RGB(214, 218, 224));
-    b->setFocusPolicy(Qt::ClickFocus);
+    // A touch on a panel leaves the focus where it is: the year list closes by itself on such a touch.
+    b->setFocusPolicy(Qt::NoFocus);
 }
 
 QLabel* etiqueta(const QString& texto, const QFont& fuente, const QString& estilo, QWidget* padre, const QString& nombre)

@@ -614,12 +614,12 @@ void TaskelButton::entrar(int teclas)
     ServiciosBoton::actual().reproducir(m_sonidoEncima);
 }
 
-void TaskelButton::salir()
+void TaskelButton::salir(bool botonAbajo)
 {
     m_encima = false;
     m_imagenMostrada = m_imagenNormal;
     // Held down and dragged out: it pops up until the pointer comes back.
-    m_fueraPresionado = m_presionado && QGuiApplication::mouseButtons() != Qt::NoButton;
+    m_fueraPresionado = m_presionado && botonAbajo;
     int teclas = m_teclasAbajo;
     QPointer<TaskelButton> vivo(this);
     emit MouseOut(teclas);
@@ -685,7 +685,7 @@ void TaskelButton::mouseMoveEvent(QMouseEvent* e)
         if (dentro && !m_encima)
             entrar(teclas);
         else if (!dentro && m_encima)
-            salir();
+            salir(e->buttons() != Qt::NoButton);
     } else if (m_presionado && m_fueraPresionado == dentro) {
         // A finger slid off the button (or back on): it pops up (or goes down) as with the mouse.
         m_fueraPresionado = !dentro;
@@ -703,7 +703,7 @@ void TaskelButton::leaveEvent(QEvent* e)
 {
     QWidget::leaveEvent(e);
     if (m_encima)
-        salir();
+        salir(QGuiApplication::mouseButtons() != Qt::NoButton);
 }
 
 void TaskelButton::keyPressEvent(QKeyEvent* e)

@@ -144,7 +144,7 @@ protected:
 private:
     void cambio(const QString& nombre, bool repintar = true);
     void entrar(int teclas);
-    void salir();
+    void salir(bool botonAbajo);
     void presionar(int boton, int teclas, float x, float y);
     void disponer(const QFontMetrics& medida);
     void pintarImagen(QPainter& p);
