@@ -683,23 +683,29 @@ void TextSearch::resizeEvent(QResizeEvent* e)
 
 void TextSearch::disponer()
 {
-    // While the list is open the control is as large as the list needs; the host's size returns
-    // when it closes.
-    if (!Tabla1->isHidden() && Tabla1->Rows() > 0)
-        return;
+    // Every resize that is not the box's own comes from the host: its width is the box's width.
+    // While the list is open the control stays as large as the list needs, and returns to the
+    // host's size when the list closes.
     m_ajustando = true;
     const int alto = altoTexto();
     const int anchoImagen = alto;
     const int ancho = width();
     const int anchoTexto = std::abs(ancho - anchoImagen);
+    m_tamanoBase = QSize(ancho, alto);
     TextBuscar->setGeometry(0, 0, anchoTexto, alto);
     Imagen->setGeometry(ancho - anchoImagen, 0, anchoImagen, alto);
     TextCaption->setGeometry(Twips::aPixeles(60), Twips::aPixeles(30), anchoTexto - Twips::aPixeles(70),
                              alto - Twips::aPixeles(60));
-    Tabla1->setGeometry(0, alto, anchoTexto, Tabla1->height());
     Tabla2->setGeometry(0, alto, anchoTexto, Tabla2->height());
-    if (height() != alto)
-        resize(ancho, alto);
-    m_tamanoBase = QSize(ancho, alto);
     m_ajustando = false;
+    if (!Tabla1->isHidden() && Tabla1->Rows() > 0) {
+        dimensionarLista();
+        return;
+    }
+    Tabla1->setGeometry(0, alto, anchoTexto, Tabla1->height());
+    if (height() != alto) {
+        m_ajustando = true;
+        resize(ancho, alto);
+        m_ajustando = false;
+    }
 }

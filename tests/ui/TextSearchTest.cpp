@@ -229,11 +229,15 @@ TEST_F(CajaBusqueda, TouchingARowOrEnterChoosesItAndClosesTheList)
     escribir("muñoz");
     const int altoFila = tabla1()->RowHeight(0) / 15;
     EXPECT_EQ(caja.height(), tamano.height() + 2 * altoFila + 2);
+    // The host's layout sets the box's size while the list is open: the list stays whole.
+    caja.resize(420, tamano.height());
+    EXPECT_EQ(caja.height(), tamano.height() + 2 * altoFila + 2);
+    EXPECT_EQ(texto()->width() + caja.findChild<QLabel*>("Imagen")->width(), 420);
     tocarFila(1);
     ASSERT_EQ(elegidas.size(), 1);
     EXPECT_EQ(elegidas[0].value(2), "María Muñoz");
     EXPECT_TRUE(tabla1()->isHidden());
-    EXPECT_EQ(caja.size(), tamano); // the host's controls below are free again
+    EXPECT_EQ(caja.size(), QSize(420, tamano.height())); // the host's controls below are free again
 
     // Keyboard: down arrow into the list, down once more, Enter.
     texto()->setFocus();
@@ -281,6 +285,13 @@ TEST_F(CajaBusqueda, KeyPressLetsTheHostChangeOrDropTheKey)
     EXPECT_TRUE(caja.findChild<QLabel*>("TextCaption")->isHidden());
     texto()->clear();
     EXPECT_FALSE(caja.findChild<QLabel*>("TextCaption")->isHidden());
+
+    // Coming back to the box selects from the caret to the end, so typing replaces it.
+    caja.setText("ARROZ");
+    texto()->setCursorPosition(2);
+    texto()->clearFocus();
+    texto()->setFocus();
+    EXPECT_EQ(texto()->selectedText(), "ROZ");
 }
 
 TEST_F(CajaBusqueda, ArraysPertenenceAndLimpiar)
