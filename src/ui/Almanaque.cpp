@@ -33,8 +33,9 @@ constexpr ColorVB::Valor Rojo = ColorVB::RGB(255, 0, 0);
 constexpr ColorVB::Valor Verde = ColorVB::RGB(0, 128, 0);
 constexpr ColorVB::Valor VerdeClaro = ColorVB::RGB(128, 255, 128);
 
-const QStringList Semana = {QStringLiteral("Dom"), QStringLiteral("Lun"), QStringLiteral("Mar"), QStringLiteral("Mie"),
-                            QStringLiteral("Jue"), QStringLiteral("Vie"), QStringLiteral("Sab")};
+const QStringList Semana = {QStringLiteral("Dom"), QStringLiteral("Lun"), QStringLiteral("Mar"),
+                            QStringLiteral("Mie"), QStringLiteral("Jue"), QStringLiteral("Vie"),
+                            QStringLiteral("Sab")};
 
 QString rgbCss(int r, int g, int b)
 {
@@ -54,7 +55,8 @@ void comoPanel(TaskelButton* b, ColorVB::Valor cara, const QString& nombre)
     b->setFocusPolicy(Qt::NoFocus);
 }
 
-QLabel* etiqueta(const QString& texto, const QFont& fuente, const QString& estilo, QWidget* padre, const QString& nombre)
+QLabel* etiqueta(const QString& texto, const QFont& fuente, const QString& estilo, QWidget* padre,
+                 const QString& nombre)
 {
     auto* l = new QLabel(texto, padre);
     l->setObjectName(nombre);
@@ -113,7 +115,8 @@ void Almanaque::construir()
     rejilla->setVerticalSpacing(px(105));
     const QFont arial = Fuentes::crear(QStringLiteral("Arial"), 10, true);
     for (int c = 0; c < 7; ++c) {
-        QLabel* l = etiqueta(Semana[c], arial, rgbCss(64, 64, 64), PicDias, QStringLiteral("lblDias(%1)").arg(c));
+        QLabel* l =
+            etiqueta(Semana[c], arial, rgbCss(64, 64, 64), PicDias, QStringLiteral("lblDias(%1)").arg(c));
         l->setAlignment(Qt::AlignCenter);
         lblDias.append(l);
         rejilla->addWidget(l, 0, c);
@@ -143,8 +146,9 @@ void Almanaque::construir()
     const QFont verdana = Fuentes::crear(QStringLiteral("Verdana"), 9);
     Label8 = etiqueta(QStringLiteral("Fecha Seleccionada : "), verdana, rgbCss(0, 128, 0), PicCalendario,
                       QStringLiteral("Label8"));
-    lblFechaSeleccionada = etiqueta(QString(), Fuentes::crear(QStringLiteral("Verdana"), 9, true), rgbCss(128, 128, 128),
-                                    PicCalendario, QStringLiteral("lblFechaSeleccionada"));
+    lblFechaSeleccionada =
+        etiqueta(QString(), Fuentes::crear(QStringLiteral("Verdana"), 9, true), rgbCss(128, 128, 128),
+                 PicCalendario, QStringLiteral("lblFechaSeleccionada"));
     pie->addWidget(Label8);
     pie->addWidget(lblFechaSeleccionada);
     pie->addStretch(1);
@@ -165,7 +169,8 @@ void Almanaque::construir()
     connect(lstYear, &QListWidget::currentRowChanged, this, &Almanaque::elegirAnio);
     connect(lstYear, &QListWidget::itemClicked, this, [this] { cerrarLista(); });
 
-    connect(PicCalendario, &TaskelButton::MouseDown, this, [this](int&, int&, float&, float&) { cerrarLista(); });
+    connect(PicCalendario, &TaskelButton::MouseDown, this,
+            [this](int&, int&, float&, float&) { cerrarLista(); });
     connect(PicCalendario, &TaskelButton::MouseMove, this, [this](int&, int&, float&, float&) {
         PicBoton->setPicture(Image1[0]);
         m_hoverArmado = true;
@@ -180,8 +185,8 @@ QWidget* Almanaque::construirEncabezado()
     fila->setContentsMargins(0, 0, 0, 0);
     fila->setSpacing(px(90));
 
-    MonthYearLabel = etiqueta(QString(), Fuentes::crear(QStringLiteral("Arial"), 14, true), rgbCss(128, 128, 128),
-                              encabezado, QStringLiteral("MonthYearLabel"));
+    MonthYearLabel = etiqueta(QString(), Fuentes::crear(QStringLiteral("Arial"), 14, true),
+                              rgbCss(128, 128, 128), encabezado, QStringLiteral("MonthYearLabel"));
     MonthYearLabel->setMinimumWidth(px(1530));
     fila->addWidget(MonthYearLabel, 1);
 
@@ -214,7 +219,8 @@ QWidget* Almanaque::construirEncabezado()
     const QFont verdana = Fuentes::crear(QStringLiteral("Verdana"), 9, true);
     const QColor resaltado = ColorVB::aQColor(ColorVB::Resaltado, palette());
     const QString estiloResaltado = rgbCss(resaltado.red(), resaltado.green(), resaltado.blue());
-    Label1.append(etiqueta(QStringLiteral("Mes"), verdana, estiloResaltado, encabezado, QStringLiteral("Label1(0)")));
+    Label1.append(
+        etiqueta(QStringLiteral("Mes"), verdana, estiloResaltado, encabezado, QStringLiteral("Label1(0)")));
     lblMes = etiqueta(QString(), Fuentes::crear(QStringLiteral("Verdana"), 12, true), rgbCss(192, 192, 192),
                       encabezado, QStringLiteral("lblMes"));
     lblMes->setAlignment(Qt::AlignCenter);
@@ -224,7 +230,8 @@ QWidget* Almanaque::construirEncabezado()
     YearDn = stepper(QStringLiteral("YearDn"), false, 270);
     columna(YearUp, YearDn);
 
-    Label1.append(etiqueta(QStringLiteral("Año"), verdana, estiloResaltado, encabezado, QStringLiteral("Label1(1)")));
+    Label1.append(
+        etiqueta(QStringLiteral("Año"), verdana, estiloResaltado, encabezado, QStringLiteral("Label1(1)")));
     columna(Label1[1], construirCajaAnio());
 
     connect(MonthUp, &TaskelButton::Click, this, &Almanaque::MonthUp_Click);
@@ -269,9 +276,8 @@ QWidget* Almanaque::construirCajaAnio()
         PicBoton->setPicture(Image1[2]);
         abrirCerrarLista();
     });
-    connect(PicBoton, &TaskelButton::MouseUp, this, [this](int&, int&, float&, float&) {
-        PicBoton->setPicture(Image1[1]);
-    });
+    connect(PicBoton, &TaskelButton::MouseUp, this,
+            [this](int&, int&, float&, float&) { PicBoton->setPicture(Image1[1]); });
     connect(PicBoton, &TaskelButton::MouseMove, this, [this](int&, int&, float&, float&) {
         if (!m_hoverArmado)
             return;
@@ -286,7 +292,8 @@ QWidget* Almanaque::construirCajaAnio()
 
 void Almanaque::ponerTitulo()
 {
-    MonthYearLabel->setText(Utilidades::NombresMeses().value(m_mes - 1) + QLatin1Char(' ') + QString::number(m_anio));
+    MonthYearLabel->setText(Utilidades::NombresMeses().value(m_mes - 1) + QLatin1Char(' ') +
+                            QString::number(m_anio));
 }
 
 void Almanaque::mostrarAnio(int anio)
@@ -529,6 +536,7 @@ void Almanaque::ListSelect(QStringList& fechas)
 void Almanaque::LeerPropiedades(const QVariantMap& bolsa)
 {
     m_valor = bolsa.value(QStringLiteral("Value"), QDate(MesCalendario::PrimerAnio, 12, 30)).toDate();
+    reconstruir();
 }
 
 QVariantMap Almanaque::EscribirPropiedades() const

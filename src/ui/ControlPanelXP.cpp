@@ -187,7 +187,8 @@ void ControlPanelXP::aplicarAlto()
 void ControlPanelXP::recortar()
 {
     setMask(regionRedondeada(QRectF(0, 0, width(), height()), 4.5));
-    Picture1->setGeometry(width() - kGlifoDesdeDerecha, (kAltoEncabezado - kLadoGlifo) / 2, kLadoGlifo, kLadoGlifo);
+    Picture1->setGeometry(width() - kGlifoDesdeDerecha, (kAltoEncabezado - kLadoGlifo) / 2, kLadoGlifo,
+                          kLadoGlifo);
     Picture1->setMask(regionRedondeada(QRectF(0, 0, kLadoGlifo + 1, kLadoGlifo + 1), 10));
 }
 

@@ -26,8 +26,8 @@ class ControlPanelXP : public QWidget
     Q_PROPERTY(bool CanExpand READ CanExpand WRITE setCanExpand)
     Q_PROPERTY(double SizeHeight READ SizeHeight WRITE setSizeHeight)
 public:
-    static constexpr int kAltoCerrado = 390; // twips
-    static constexpr int kAltoDefecto = 1000; // twips
+    static constexpr int kAltoCerrado = 390;   // twips
+    static constexpr int kAltoDefecto = 1000;  // twips
     static constexpr int kAltoEncabezado = 24; // pixels
 
     explicit ControlPanelXP(QWidget* parent = nullptr);

@@ -20,15 +20,19 @@ QPolygonF triangulo(Direccion d, const QRectF& r)
     const double m = r.width() / 2;
     switch (d) {
     case Direccion::Arriba:
-        return QPolygonF({QPointF(c.x() - m, c.y() + m / 2), QPointF(c.x() + m, c.y() + m / 2), QPointF(c.x(), c.y() - m / 2)});
+        return QPolygonF({QPointF(c.x() - m, c.y() + m / 2), QPointF(c.x() + m, c.y() + m / 2),
+                          QPointF(c.x(), c.y() - m / 2)});
     case Direccion::Abajo:
-        return QPolygonF({QPointF(c.x() - m, c.y() - m / 2), QPointF(c.x() + m, c.y() - m / 2), QPointF(c.x(), c.y() + m / 2)});
+        return QPolygonF({QPointF(c.x() - m, c.y() - m / 2), QPointF(c.x() + m, c.y() - m / 2),
+                          QPointF(c.x(), c.y() + m / 2)});
     case Direccion::Izquierda:
-        return QPolygonF({QPointF(c.x() + m / 2, c.y() - m), QPointF(c.x() + m / 2, c.y() + m), QPointF(c.x() - m / 2, c.y())});
+        return QPolygonF({QPointF(c.x() + m / 2, c.y() - m), QPointF(c.x() + m / 2, c.y() + m),
+                          QPointF(c.x() - m / 2, c.y())});
     case Direccion::Derecha:
         break;
     }
-    return QPolygonF({QPointF(c.x() - m / 2, c.y() - m), QPointF(c.x() - m / 2, c.y() + m), QPointF(c.x() + m / 2, c.y())});
+    return QPolygonF({QPointF(c.x() - m / 2, c.y() - m), QPointF(c.x() - m / 2, c.y() + m),
+                      QPointF(c.x() + m / 2, c.y())});
 }
 
 void chevron(QPainter& p, const QPointF& centro, double ancho, bool arriba)
@@ -79,7 +83,8 @@ QPixmap glifoPanel(bool abierto, int lado)
     p.setPen(QPen(QColor(120, 128, 140), 1));
     p.setBrush(QColor(248, 249, 251));
     p.drawEllipse(r);
-    p.setPen(QPen(QColor(40, 60, 100), std::max(1.2, lado / 10.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(
+        QPen(QColor(40, 60, 100), std::max(1.2, lado / 10.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     const double ancho = lado * 0.46;
     const double paso = lado * 0.16;
@@ -94,7 +99,9 @@ QPixmap flechaLista(int estado, int lado)
     QPixmap px = lienzo(lado);
     QPainter p(&px);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor fondo = estado == 2 ? QColor(150, 180, 225) : estado == 1 ? QColor(205, 225, 250) : QColor(236, 238, 242);
+    const QColor fondo = estado == 2   ? QColor(150, 180, 225)
+                         : estado == 1 ? QColor(205, 225, 250)
+                                       : QColor(236, 238, 242);
     p.setPen(QPen(estado == 0 ? QColor(170, 175, 185) : QColor(70, 110, 180), 1));
     p.setBrush(fondo);
     p.drawRoundedRect(QRectF(0.5, 0.5, lado - 1.0, lado - 1.0), 3, 3);

@@ -20,7 +20,9 @@ void ServiciosBoton::vincular(ServiciosBoton* servicios)
     vinculado = servicios;
 }
 
-void ServiciosBotonSistema::reproducir(const QString&) {}
+void ServiciosBotonSistema::reproducir(const QString&)
+{
+}
 
 void ServiciosBotonSistema::abrirEnlace(const QString& enlace)
 {

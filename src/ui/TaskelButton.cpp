@@ -16,19 +16,23 @@
 
 namespace {
 
-constexpr ColorVB::Valor Luz3D = 0x80000014;        // 3-D highlight
-constexpr ColorVB::Valor SombraBoton = 0x80000010;  // button shadow
-constexpr ColorVB::Valor Sombra3D = 0x80000015;     // 3-D dark shadow
-constexpr ColorVB::Valor Claro3D = 0x80000016;      // 3-D light
-constexpr int kSeparacion = 4;                       // pixels between picture and caption
+constexpr ColorVB::Valor Luz3D = 0x80000014;       // 3-D highlight
+constexpr ColorVB::Valor SombraBoton = 0x80000010; // button shadow
+constexpr ColorVB::Valor Sombra3D = 0x80000015;    // 3-D dark shadow
+constexpr ColorVB::Valor Claro3D = 0x80000016;     // 3-D light
+constexpr int kSeparacion = 4;                     // pixels between picture and caption
 
 int botonVB(Qt::MouseButton b)
 {
     switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -53,20 +57,33 @@ bool esToque(const QPointerEvent* e)
 Qt::CursorShape formaPuntero(int puntero)
 {
     switch (puntero) {
-    case 2: return Qt::CrossCursor;
-    case 3: return Qt::IBeamCursor;
+    case 2:
+        return Qt::CrossCursor;
+    case 3:
+        return Qt::IBeamCursor;
     case 5:
-    case 15: return Qt::SizeAllCursor;
-    case 6: return Qt::SizeBDiagCursor;
-    case 7: return Qt::SizeVerCursor;
-    case 8: return Qt::SizeFDiagCursor;
-    case 9: return Qt::SizeHorCursor;
-    case 10: return Qt::UpArrowCursor;
-    case 11: return Qt::WaitCursor;
-    case 12: return Qt::ForbiddenCursor;
-    case 13: return Qt::BusyCursor;
-    case 14: return Qt::WhatsThisCursor;
-    default: return Qt::ArrowCursor;
+    case 15:
+        return Qt::SizeAllCursor;
+    case 6:
+        return Qt::SizeBDiagCursor;
+    case 7:
+        return Qt::SizeVerCursor;
+    case 8:
+        return Qt::SizeFDiagCursor;
+    case 9:
+        return Qt::SizeHorCursor;
+    case 10:
+        return Qt::UpArrowCursor;
+    case 11:
+        return Qt::WaitCursor;
+    case 12:
+        return Qt::ForbiddenCursor;
+    case 13:
+        return Qt::BusyCursor;
+    case 14:
+        return Qt::WhatsThisCursor;
+    default:
+        return Qt::ArrowCursor;
     }
 }
 
@@ -311,7 +328,7 @@ void TaskelButton::LeerPropiedades(const QVariantMap& b)
     m_sonidoClic = valor("SoundClick", QStringLiteral("click.wav")).toString();
     if (m_puntero != 0)
         setCursor(m_puntero == 99 && !m_iconoPuntero.isNull() ? QCursor(m_iconoPuntero)
-                                                               : QCursor(formaPuntero(m_puntero)));
+                                                              : QCursor(formaPuntero(m_puntero)));
     Refresh();
 }
 
@@ -419,8 +436,8 @@ void TaskelButton::disponer(const QFontMetrics& medida)
         // Beside a picture the caption wraps within the room the picture leaves it.
         const bool alLado = !m_imagenMostrada.isNull() && m_posicion != 0 && m_posicion != 3;
         const int ancho = std::max(1, (R - L) - (alLado ? pw + kSeparacion : 0));
-        const QRect r = medida.boundingRect(QRect(0, 0, ancho, 1 << 20), Qt::AlignHCenter | Qt::TextWordWrap,
-                                            m_caption);
+        const QRect r =
+            medida.boundingRect(QRect(0, 0, ancho, 1 << 20), Qt::AlignHCenter | Qt::TextWordWrap, m_caption);
         cw = r.width();
         ch = r.height();
     }
@@ -493,7 +510,8 @@ void TaskelButton::pintarCaption(QPainter& p, const QColor& color)
     if (!isEnabled()) {
         // Etched: a light copy one pixel down and right, then the shadow colour over it.
         p.setPen(ColorVB::aQColor(Luz3D, palette()));
-        p.drawText(QRect(QPoint(r.left() + 1, r.top() + 1), QPoint(r.right() + 1, r.bottom())), opciones, m_caption);
+        p.drawText(QRect(QPoint(r.left() + 1, r.top() + 1), QPoint(r.right() + 1, r.bottom())), opciones,
+                   m_caption);
         p.setPen(ColorVB::aQColor(SombraBoton, palette()));
     } else {
         p.setPen(color);

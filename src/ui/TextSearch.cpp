@@ -22,9 +22,9 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
-#include <QLayout>
 #include <QTableView>
 #include <QTimer>
 
@@ -48,16 +48,16 @@ protected:
 
 namespace {
 
-constexpr int kAltoTexto = 570;   // twips: a box a finger can hit
-constexpr int kAltoFila = 600;    // twips: result rows a finger can choose
+constexpr int kAltoTexto = 570; // twips: a box a finger can hit
+constexpr int kAltoFila = 600;  // twips: result rows a finger can choose
 constexpr int kMargenColumna = 240;
 constexpr int kBorde = 1; // pixels around the result list
 
-const QString HojaCaja = QStringLiteral(
-    "QLineEdit { border: 1px solid #7a8290; border-right: none; border-top-left-radius: 5px;"
-    " border-bottom-left-radius: 5px; padding: 1px 3px; background: white; }"
-    "QLineEdit:focus { border-color: #2f6fcf; }"
-    "QLineEdit:disabled { background: #eceef1; color: #80858c; }");
+const QString HojaCaja =
+    QStringLiteral("QLineEdit { border: 1px solid #7a8290; border-right: none; border-top-left-radius: 5px;"
+                   " border-bottom-left-radius: 5px; padding: 1px 3px; background: white; }"
+                   "QLineEdit:focus { border-color: #2f6fcf; }"
+                   "QLineEdit:disabled { background: #eceef1; color: #80858c; }");
 const QString HojaImagen = QStringLiteral(
     "QLabel { border: 1px solid #7a8290; border-left: 1px solid #c5cad3; border-top-right-radius: 5px;"
     " border-bottom-right-radius: 5px; background: #eef1f5; }");
@@ -271,7 +271,8 @@ QStringList TextSearch::valor(int fila) const
 
 void TextSearch::setSelLength(double largo)
 {
-    const int desde = TextBuscar->hasSelectedText() ? TextBuscar->selectionStart() : TextBuscar->cursorPosition();
+    const int desde =
+        TextBuscar->hasSelectedText() ? TextBuscar->selectionStart() : TextBuscar->cursorPosition();
     TextBuscar->setSelection(desde, static_cast<int>(std::lrint(largo)));
 }
 
@@ -477,7 +478,8 @@ bool TextSearch::cargarDeBase(const QString& texto)
         // A failed search shows nothing and tells why; the box stays usable.
         Tabla1->setRows(0);
         Tabla2->setRows(0);
-        ModuleMsg::MensajeAdvertencia(QStringLiteral("No se pudo hacer la búsqueda: ") + e.text(), TituloPrograma());
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("No se pudo hacer la búsqueda: ") + e.text(),
+                                      TituloPrograma());
         return false;
     }
 }
@@ -546,7 +548,7 @@ void TextSearch::buscar(const QString& texto)
 void TextSearch::dimensionarLista()
 {
     const int filas = Tabla1->Rows();
-    int suma = 0;   // twips
+    int suma = 0; // twips
     int anchoPx = 0;
     for (int c = 1; c < Tabla1->Cols(); ++c) {
         suma += Tabla1->ColWidth(c);

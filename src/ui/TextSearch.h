@@ -61,7 +61,8 @@ public:
     // The query run for each search; its one parameter ("?" or "@Item") gets the typed pattern.
     void CargarConsulta(const QString& consulta);
     void CargarSqlSentence(const cSqlSentence& plantilla);
-    // Loads the rows offered from the recordset's current row on; the recordset is closed afterwards.
+    // Loads the rows offered from the recordset's current row on, and closes the recordset; an empty
+    // recordset empties the lists and is left as it is.
     void CargarRecordSet(Recordset& rs, const QVariant& noUsado = QVariant());
     // Loads one column of texts; a list whose first text is empty loads nothing.
     void CargarArray(const QStringList& textos);

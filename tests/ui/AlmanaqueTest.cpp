@@ -1,5 +1,5 @@
-#include "foundation/Reloj.h"
 #include "ui/Almanaque.h"
+#include "foundation/Reloj.h"
 #include "ui/MesCalendario.h"
 #include "ui/TaskelButton.h"
 
@@ -29,7 +29,10 @@ protected:
         Reloj::fijar(QDateTime());
     }
 
-    TaskelButton* dia(int k) { return calendario->findChild<TaskelButton*>(QStringLiteral("dateLabel(%1)").arg(k)); }
+    TaskelButton* dia(int k)
+    {
+        return calendario->findChild<TaskelButton*>(QStringLiteral("dateLabel(%1)").arg(k));
+    }
     TaskelButton* parte(const char* nombre) { return calendario->findChild<TaskelButton*>(nombre); }
     QString etiqueta(const char* nombre) { return calendario->findChild<QLabel*>(nombre)->text(); }
     void tocar(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); }
@@ -52,7 +55,7 @@ TEST(MesCalendario, DaysOfTheMonthAndFirstColumn)
     const struct {
         int mes, anio, dias, primera;
     } casos[] = {{5, 2016, 31, 1}, {10, 2016, 31, 7}, {2, 2100, 28, 2}, {2, 2000, 29, 3},
-                 {2, 2016, 29, 2}, {4, 2016, 30, 6}, {2, 1900, 28, 5}, {12, 2101, 31, 5}};
+                 {2, 2016, 29, 2}, {4, 2016, 30, 6},  {2, 1900, 28, 5}, {12, 2101, 31, 5}};
     for (const auto& c : casos) {
         EXPECT_EQ(MesCalendario::diasDelMes(c.mes, c.anio), c.dias) << c.mes << "/" << c.anio;
         EXPECT_EQ(MesCalendario::primeraColumna(c.mes, c.anio), c.primera) << c.mes << "/" << c.anio;
@@ -166,7 +169,8 @@ TEST_F(CalendarioPrueba, MarkedDatesOfTheValuesMonthTurnLightGreen)
 
     // The marks follow the month shown while the list lasts.
     calendario->MonthUp_Click();
-    EXPECT_EQ(dia(MesCalendario::botonDelDia(6, MesCalendario::primeraColumna(6, 2016)))->BackColor(), verdeClaro);
+    EXPECT_EQ(dia(MesCalendario::botonDelDia(6, MesCalendario::primeraColumna(6, 2016)))->BackColor(),
+              verdeClaro);
 
     QStringList ninguna = {"", "2016/05/06"};
     calendario->setValue(QDate(2016, 5, 1));

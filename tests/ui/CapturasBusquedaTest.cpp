@@ -2,10 +2,10 @@
 #include "foundation/Reloj.h"
 #include "ui/Almanaque.h"
 #include "ui/ControlPanelXP.h"
+#include "ui/Dibujos.h"
 #include "ui/DibujosControles.h"
 #include "ui/TaskelButton.h"
 #include "ui/TextSearch.h"
-#include "ui/Dibujos.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -55,7 +55,7 @@ TEST(CapturasBusqueda, CajaDeBusqueda)
     rs.abrir({QStringLiteral("IDTERCERO"), QStringLiteral("IDDOCUMENTO"), QStringLiteral("NOMBRE"),
               QStringLiteral("ACCESO")});
     const char* nombres[] = {"Distribuidora La Montaña", "Lácteos El Marqués", "Muñoz Carnes y Embutidos",
-                             "María Muñoz (empleada)", "Frutas Doña Inés", "Panadería San Martín"};
+                             "María Muñoz (empleada)",   "Frutas Doña Inés",   "Panadería San Martín"};
     const char* accesos[] = {"PROVEEDOR", "PROVEEDOR", "PROVEEDOR", "EMPLEADO", "PROVEEDOR", "PROVEEDOR"};
     for (int i = 0; i < 6; ++i)
         rs.agregarFila({i + 1, QStringLiteral("9001234%1").arg(i), QString::fromUtf8(nombres[i]),
@@ -91,7 +91,8 @@ TEST(CapturasBusqueda, PanelBotonYCalendario)
         auto* abierto = new ControlPanelXP;
         abierto->setCaption(QStringLiteral("Datos para la Reserva"));
         abierto->setSizeHeight(3000);
-        auto* dentro = new QLabel(QStringLiteral("Nombre del cliente\nTeléfono\nNúmero de personas"), abierto);
+        auto* dentro =
+            new QLabel(QStringLiteral("Nombre del cliente\nTeléfono\nNúmero de personas"), abierto);
         dentro->move(16, 40);
         auto* conIcono = new ControlPanelXP;
         conIcono->setCaption(QStringLiteral("Lista de Precios"));
@@ -135,7 +136,8 @@ TEST(CapturasBusqueda, PanelBotonYCalendario)
         Almanaque calendario;
         calendario.resize(calendario.sizeHint());
         calendario.setValue(QDate(2016, 5, 21));
-        QStringList reservas = {QStringLiteral("2016/05/06"), QStringLiteral("2016/05/13"), QStringLiteral("2016/05/27")};
+        QStringList reservas = {QStringLiteral("2016/05/06"), QStringLiteral("2016/05/13"),
+                                QStringLiteral("2016/05/27")};
         calendario.show();
         calendario.ListSelect(reservas);
         guardar(&calendario, QStringLiteral("calendario"));

@@ -139,7 +139,8 @@ TEST_F(PanelPrueba, MouseMoveOnlyOverThePanelsOwnSurface)
     QObject::connect(&panel, &ControlPanelXP::MouseMove,
                      [&](int&, int&, float& x, float& y) { puntos << QPointF(x, y); });
     QTest::mouseMove(&panel, QPoint(150, 70));
-    QMouseEvent sobreHijo(QEvent::MouseMove, QPointF(5, 5), QPointF(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent sobreHijo(QEvent::MouseMove, QPointF(5, 5), QPointF(), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
     QApplication::sendEvent(contenido, &sobreHijo); // not taken by the label: it reaches the panel
     ASSERT_EQ(puntos.size(), 1);
     EXPECT_EQ(puntos[0], QPointF(150, 70));

@@ -1,5 +1,5 @@
-#include "foundation/cSqlSentence.h"
 #include "ui/PatronBusqueda.h"
+#include "foundation/cSqlSentence.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,8 @@ TEST(PatronBusqueda, WildcardsOfTheInMemoryFilter)
         {"UNO - DOS", "*O - D*", true},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(PatronBusqueda::coincide(QString::fromUtf8(c.texto), QString::fromUtf8(c.patron)), c.coincide)
+        EXPECT_EQ(PatronBusqueda::coincide(QString::fromUtf8(c.texto), QString::fromUtf8(c.patron)),
+                  c.coincide)
             << c.texto << " ~ " << c.patron;
 }
 
@@ -57,7 +58,9 @@ TEST(PatronBusqueda, TemplateGivesOneBoundConditionPerWord)
     t.setOrderBy(" ORDER BY NOMBRE");
 
     const PatronBusqueda::Sentencia una = PatronBusqueda::sentenciaPlantilla(t, "JUAN");
-    EXPECT_EQ(una.sql, "SELECT ID, NOMBRE FROM TERCEROS WHERE  (UPPER(NOMBRE) LIKE ? OR DOCUMENTO LIKE ?)  ORDER BY NOMBRE");
+    EXPECT_EQ(
+        una.sql,
+        "SELECT ID, NOMBRE FROM TERCEROS WHERE  (UPPER(NOMBRE) LIKE ? OR DOCUMENTO LIKE ?)  ORDER BY NOMBRE");
     EXPECT_EQ(una.parametros, QVariantList({"%JUAN%", "%JUAN%"}));
 
     // The typed words are values, so a quote in them cannot break the statement.

@@ -1,5 +1,5 @@
-#include "ui/ServiciosBoton.h"
 #include "ui/TaskelButton.h"
+#include "ui/ServiciosBoton.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -34,8 +34,10 @@ protected:
         boton.resize(100, 40);
         boton.show();
         QObject::connect(&boton, &TaskelButton::Click, [this] { ++clics; });
-        QObject::connect(&boton, &TaskelButton::MouseDown, [this](int& b, int&, float&, float&) { abajo << b; });
-        QObject::connect(&boton, &TaskelButton::MouseUp, [this](int& b, int&, float&, float&) { arriba << b; });
+        QObject::connect(&boton, &TaskelButton::MouseDown,
+                         [this](int& b, int&, float&, float&) { abajo << b; });
+        QObject::connect(&boton, &TaskelButton::MouseUp,
+                         [this](int& b, int&, float&, float&) { arriba << b; });
         QObject::connect(&boton, &TaskelButton::MouseIn, [this](int&) { ++entradas; });
         QObject::connect(&boton, &TaskelButton::MouseOut, [this](int&) { ++salidas; });
     }
@@ -206,8 +208,9 @@ TEST_F(BotonPrueba, PictureAndCaptionAreCentredAsABlock)
     boton.resize(100, 80);
     boton.setCaption("Sí");
     boton.setPicture(imagen);
-    const QSize texto = QFontMetrics(boton.font()).boundingRect(QRect(0, 0, 56, 1000),
-                                                               Qt::AlignHCenter | Qt::TextWordWrap, "Sí").size();
+    const QSize texto = QFontMetrics(boton.font())
+                            .boundingRect(QRect(0, 0, 56, 1000), Qt::AlignHCenter | Qt::TextWordWrap, "Sí")
+                            .size();
     // Inner area (4, 4)-(96, 76): 92 wide and 72 high; 4 pixels between picture and caption.
     const int izquierda = 4 + (92 - (32 + 4 + texto.width())) / 2;
     EXPECT_EQ(boton.rectImagen(), QRect(izquierda, 4 + (72 - 32) / 2, 32, 32));
@@ -240,7 +243,7 @@ TEST_F(BotonPrueba, SavedSettingsKeepEnabledOnlyWhenTrue)
 {
     boton.setObjectName("dateLabel(3)");
     boton.LeerPropiedades({{"Caption", "  3"}, {"PictureSize", 0}});
-    EXPECT_FALSE(boton.isEnabled()); // no "Enabled" entry
+    EXPECT_FALSE(boton.isEnabled());     // no "Enabled" entry
     EXPECT_EQ(boton.PictureWidth(), 32); // stored sizes count, whatever PictureSize says
     EXPECT_EQ(boton.Caption(), "  3");
     QVariantMap bolsa = boton.EscribirPropiedades();

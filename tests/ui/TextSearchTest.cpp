@@ -1,10 +1,10 @@
+#include "ui/TextSearch.h"
 #include "foundation/Recordset.h"
 #include "foundation/cSqlSentence.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/MessageRecorder.h"
 #include "ui/FlexGrid.h"
 #include "ui/FlexGridModelo.h"
-#include "ui/TextSearch.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -169,7 +169,7 @@ TEST_F(CajaBusqueda, HighlightRulesPaintMatchingRowsAndTheLastRuleWins)
     caja.setColumnaFiltro(2);
     const QColor rojoClaro(255, 128, 128);
     caja.setResaltarIgualQue(3, "EMPLEADO", 0x008080FF);
-    caja.setResaltarIgualQue(0, "3", 0x0000FF00); // a number by its value
+    caja.setResaltarIgualQue(0, "3", 0x0000FF00);   // a number by its value
     caja.setResaltarIgualQue(0, "3,2", 0x00FF0000); // whole value 3 too: this rule decides
 
     escribir("muñoz");
@@ -336,8 +336,8 @@ protected:
     {
         PruebaPorMotor::SetUp();
         conn().comando("CREATE TABLE TERCEROS (ID INTEGER, NOMBRE TEXT, DOCUMENTO TEXT)");
-        const char* nombres[] = {"JUAN CARLOS PEREZ", "PEREZ JUAN", "María Muñoz", "MUÑOZ LTDA", "O'BRIEN PUB",
-                                 "CAJA [MENOR]"};
+        const char* nombres[] = {"JUAN CARLOS PEREZ", "PEREZ JUAN",  "María Muñoz",
+                                 "MUÑOZ LTDA",        "O'BRIEN PUB", "CAJA [MENOR]"};
         int id = 0;
         for (const char* n : nombres)
             conn().comando("INSERT INTO TERCEROS VALUES (?, ?, ?)",
@@ -370,9 +370,9 @@ TEST_P(BusquedaEnBase, QueryRunsWithTheTypedWordsAsOnePattern)
 {
     MessageRecorder mensajes;
     caja.CargarConsulta("SELECT ID, NOMBRE FROM TERCEROS WHERE UPPER(NOMBRE) LIKE UPPER(@Item) ORDER BY ID");
-    EXPECT_EQ(buscar("productor"), QStringList({"PRODUCTOR 00", "PRODUCTOR 01", "PRODUCTOR 02", "PRODUCTOR 03",
-                                                "PRODUCTOR 04", "PRODUCTOR 05", "PRODUCTOR 06", "PRODUCTOR 07",
-                                                "PRODUCTOR 08", "PRODUCTOR 09"}));
+    EXPECT_EQ(buscar("productor"),
+              QStringList({"PRODUCTOR 00", "PRODUCTOR 01", "PRODUCTOR 02", "PRODUCTOR 03", "PRODUCTOR 04",
+                           "PRODUCTOR 05", "PRODUCTOR 06", "PRODUCTOR 07", "PRODUCTOR 08", "PRODUCTOR 09"}));
     // "%JUAN%PEREZ%": the words in the order typed.
     EXPECT_EQ(buscar("juan perez"), QStringList({"JUAN CARLOS PEREZ"}));
     EXPECT_EQ(buscar("muñoz"), QStringList({"María Muñoz", "MUÑOZ LTDA"}));
