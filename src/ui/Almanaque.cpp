@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QScroller>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -163,7 +162,6 @@ void Almanaque::construir()
         auto* item = new QListWidgetItem(QString::number(a), lstYear);
         item->setData(Qt::UserRole, a);
     }
-    QScroller::grabGesture(lstYear->viewport(), QScroller::TouchGesture);
     lstYear->hide();
     lstYear->installEventFilter(this);
     connect(lstYear, &QListWidget::currentRowChanged, this, &Almanaque::elegirAnio);
