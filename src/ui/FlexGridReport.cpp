@@ -1019,16 +1019,12 @@ void FlexGridReport::filtrarColumna(const QString& busqueda, int columna)
     if (columna >= m_consulta->Cols())
         return;
     const QString patron = PatronBusqueda::patron(busqueda);
-    const bool hayColumna = columna >= 0 && columna < m_auxiliar->Cols();
+    // A search that cannot be read, or a column the copy lacks, keeps every row.
+    const bool filtra = columna >= 0 && columna < m_auxiliar->Cols() && PatronBusqueda::legible(patron);
     QList<int> quedan;
-    for (int h = 1; h < m_auxiliar->Rows(); ++h) {
-        // A search that cannot be read, or a column the copy lacks, keeps the row.
-        const auto coincide =
-            hayColumna ? PatronBusqueda::coincide(m_auxiliar->TextMatrix(h, columna).toUpper(), patron)
-                       : std::nullopt;
-        if (!coincide || *coincide)
+    for (int h = 1; h < m_auxiliar->Rows(); ++h)
+        if (!filtra || PatronBusqueda::coincide(m_auxiliar->TextMatrix(h, columna).toUpper(), patron))
             quedan.append(h);
-    }
 
     SinRedibujar quieta(*m_consulta);
     m_consulta->setRows(1);

@@ -1,87 +1,87 @@
 #include "ui/PatronBusqueda.h"
 
+#include "foundation/cSqlSentence.h"
+
 #include <QList>
 
-#include <utility>
+namespace PatronBusqueda {
 
-namespace PatronBusqueda
-{
+namespace {
 
-namespace
-{
-
-// One step of a pattern: a run of any characters, or exactly one character of some kind.
-struct Paso {
-    enum Tipo { Estrella, Cualquiera, Digito, Lista, Literal } tipo = Literal;
+// One piece of a pattern. Every kind but Cualquiera stands for exactly one character.
+struct Pieza {
+    enum Tipo { Literal, Uno, Cualquiera, Digito, Lista } tipo = Literal;
     QChar caracter;
     bool negada = false;
-    QList<std::pair<QChar, QChar>> rangos; // of a list: single characters are ranges of one
+    QList<QPair<QChar, QChar>> rangos; // for a list: single characters are ranges of one
 };
 
-std::optional<QList<Paso>> leerPatron(const QString& patron)
+QList<Pieza> piezas(const QString& patron)
 {
-    QList<Paso> pasos;
+    QList<Pieza> r;
     const qsizetype n = patron.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = patron[i];
-        Paso paso;
-        if (c == QLatin1Char('*')) {
-            if (!pasos.isEmpty() && pasos.last().tipo == Paso::Estrella)
+        Pieza p;
+        if (c == QLatin1Char('?')) {
+            p.tipo = Pieza::Uno;
+        } else if (c == QLatin1Char('*')) {
+            if (!r.isEmpty() && r.back().tipo == Pieza::Cualquiera)
                 continue;
-            paso.tipo = Paso::Estrella;
-        } else if (c == QLatin1Char('?')) {
-            paso.tipo = Paso::Cualquiera;
+            p.tipo = Pieza::Cualquiera;
         } else if (c == QLatin1Char('#')) {
-            paso.tipo = Paso::Digito;
+            p.tipo = Pieza::Digito;
         } else if (c == QLatin1Char('[')) {
             const qsizetype cierre = patron.indexOf(QLatin1Char(']'), i + 1);
-            if (cierre < 0)
-                return std::nullopt;
-            QString lista = patron.mid(i + 1, cierre - i - 1);
-            i = cierre;
-            if (lista.isEmpty())
-                continue; // "[]" stands for nothing at all
-            paso.tipo = Paso::Lista;
-            if (lista.startsWith(QLatin1Char('!')) && lista.size() > 1) {
-                paso.negada = true;
-                lista.remove(0, 1);
-            }
-            for (qsizetype k = 0; k < lista.size(); ++k) {
-                const QChar desde = lista[k];
-                if (k + 2 < lista.size() && lista[k + 1] == QLatin1Char('-')) {
-                    const QChar hasta = lista[k + 2];
-                    if (hasta < desde)
-                        return std::nullopt;
-                    paso.rangos.append({desde, hasta});
-                    k += 2;
-                } else {
-                    paso.rangos.append({desde, desde});
+            if (cierre < 0) {
+                // Never closed: the bracket is an ordinary character.
+                p.caracter = c;
+            } else {
+                QString lista = patron.mid(i + 1, cierre - i - 1);
+                i = cierre;
+                if (lista.isEmpty())
+                    continue; // "[]" stands for nothing
+                p.tipo = Pieza::Lista;
+                if (lista.size() > 1 && lista[0] == QLatin1Char('!')) {
+                    p.negada = true;
+                    lista.remove(0, 1);
+                }
+                for (qsizetype k = 0; k < lista.size(); ++k) {
+                    if (k + 2 < lista.size() && lista[k + 1] == QLatin1Char('-')) {
+                        p.rangos.append({lista[k], lista[k + 2]});
+                        k += 2;
+                    } else {
+                        p.rangos.append({lista[k], lista[k]});
+                    }
                 }
             }
         } else {
-            paso.caracter = c;
+            p.caracter = c;
         }
-        pasos.append(paso);
+        r.append(p);
     }
-    return pasos;
+    return r;
 }
 
-bool tomaCaracter(const Paso& paso, QChar c)
+bool aceptaUno(const Pieza& p, QChar c)
 {
-    switch (paso.tipo) {
-    case Paso::Cualquiera:
+    switch (p.tipo) {
+    case Pieza::Literal:
+        return p.caracter == c;
+    case Pieza::Uno:
         return true;
-    case Paso::Digito:
+    case Pieza::Digito:
         return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    case Paso::Lista: {
+    case Pieza::Lista: {
         bool dentro = false;
-        for (const auto& [desde, hasta] : paso.rangos)
-            dentro = dentro || (c >= desde && c <= hasta);
-        return dentro != paso.negada;
+        for (const auto& [desde, hasta] : p.rangos)
+            if (c >= desde && c <= hasta) {
+                dentro = true;
+                break;
+            }
+        return dentro != p.negada;
     }
-    case Paso::Literal:
-        return c == paso.caracter;
-    case Paso::Estrella:
+    case Pieza::Cualquiera:
         break;
     }
     return false;
@@ -89,27 +89,17 @@ bool tomaCaracter(const Paso& paso, QChar c)
 
 } // namespace
 
-QString patron(const QString& busqueda)
+bool coincide(const QString& texto, const QString& patron)
 {
-    return QLatin1Char('*') + busqueda.toUpper().replace(QLatin1Char(' '), QLatin1Char('*')) +
-           QLatin1Char('*');
-}
-
-std::optional<bool> coincide(const QString& texto, const QString& patron)
-{
-    const auto leidos = leerPatron(patron);
-    if (!leidos)
-        return std::nullopt;
-    const QList<Paso>& pasos = *leidos;
-    // Every step but the star takes one character, so the usual walk with one point of return
-    // (the last star seen) finds a match when there is one.
-    qsizetype t = 0, p = 0;
-    qsizetype estrella = -1, desdeEstrella = 0;
-    while (t < texto.size()) {
-        if (p < pasos.size() && pasos[p].tipo == Paso::Estrella) {
+    const QList<Pieza> ps = piezas(patron);
+    // Every piece but "*" takes one character, so one way back to the last "*" is enough.
+    qsizetype t = 0, p = 0, estrella = -1, desdeEstrella = 0;
+    const qsizetype nt = texto.size(), np = ps.size();
+    while (t < nt) {
+        if (p < np && ps[p].tipo == Pieza::Cualquiera) {
             estrella = p++;
             desdeEstrella = t;
-        } else if (p < pasos.size() && tomaCaracter(pasos[p], texto[t])) {
+        } else if (p < np && aceptaUno(ps[p], texto[t])) {
             ++p;
             ++t;
         } else if (estrella >= 0) {
@@ -119,9 +109,80 @@ std::optional<bool> coincide(const QString& texto, const QString& patron)
             return false;
         }
     }
-    while (p < pasos.size() && pasos[p].tipo == Paso::Estrella)
+    while (p < np && ps[p].tipo == Pieza::Cualquiera)
         ++p;
-    return p == pasos.size();
+    return p == np;
+}
+
+QString patronConsulta(const QString& texto)
+{
+    QString r = QLatin1Char('%') + texto + QLatin1Char('%');
+    r.replace(QLatin1Char(' '), QLatin1Char('%'));
+    r.replace(QLatin1String("%%"), QLatin1String("%"));
+    return r;
+}
+
+int marcasEn(const QString& sql)
+{
+    int marcas = 0;
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            qsizetype j = i + 1;
+            while (j < n && sql[j] != c)
+                ++j;
+            i = j; // a doubled quote closes and reopens: nothing is skipped wrongly
+        } else if (c == QLatin1Char('?')) {
+            ++marcas;
+        }
+    }
+    return marcas;
+}
+
+Sentencia sentenciaPlantilla(const cSqlSentence& plantilla, const QString& texto)
+{
+    Sentencia s;
+    s.sql = QStringLiteral("SELECT ") + plantilla.mSelect() + QStringLiteral(" FROM ") + plantilla.From() +
+            QStringLiteral(" WHERE ");
+    const int marcas = marcasEn(plantilla.Where());
+    const QStringList palabras = texto.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    for (qsizetype i = 0; i < palabras.size(); ++i) {
+        s.sql += (i == 0 ? QStringLiteral(" (") : QStringLiteral(" AND (")) + plantilla.Where() +
+                 QStringLiteral(") ");
+        const QString patron = QLatin1Char('%') + palabras[i].trimmed() + QLatin1Char('%');
+        for (int m = 0; m < marcas; ++m)
+            s.parametros.append(patron);
+    }
+    s.sql += plantilla.orderBy();
+    return s;
+}
+
+bool legible(const QString& patron)
+{
+    for (qsizetype i = 0; i < patron.size(); ++i) {
+        if (patron[i] != QLatin1Char('['))
+            continue;
+        const qsizetype cierre = patron.indexOf(QLatin1Char(']'), i + 1);
+        if (cierre < 0)
+            return false;
+        QString lista = patron.mid(i + 1, cierre - i - 1);
+        if (lista.size() > 1 && lista[0] == QLatin1Char('!'))
+            lista.remove(0, 1);
+        for (qsizetype k = 0; k + 2 < lista.size(); ++k)
+            if (lista[k + 1] == QLatin1Char('-')) {
+                if (lista[k + 2] < lista[k])
+                    return false;
+                k += 2;
+            }
+        i = cierre;
+    }
+    return true;
+}
+
+QString patron(const QString& busqueda)
+{
+    return QLatin1Char('*') + busqueda.toUpper().replace(QLatin1Char(' '), QLatin1Char('*')) + QLatin1Char('*');
 }
 
 } // namespace PatronBusqueda
