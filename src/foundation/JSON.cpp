@@ -57,6 +57,12 @@ private:
         }
     }
 
+    // "<what> at position <n> : <quote>", the form of every complaint about a token.
+    void errorEn(const QString& que, const QString& cita)
+    {
+        error(que + QStringLiteral(" at position ") + posicion() + QStringLiteral(" : ") + cita);
+    }
+
     // Blanks, line breaks, "(" and ")" separate tokens; "//" starts a comment that runs to the end of
     // the line, "/*" one that runs to the first "*/"; a lone "/" or "*" is ignored.
     void saltar()
@@ -127,79 +133,73 @@ private:
     ValorJson leerObjeto()
     {
         auto objeto = std::make_shared<DiccionarioJson>();
-        const ValorJson resultado = ValorJson::deObjeto(objeto);
         saltar();
         if (actual() != u'{') {
-            error(QStringLiteral("Invalid Object at position ") + posicion() + QStringLiteral(" : ") +
-                  resto());
-            return resultado;
+            errorEn(QStringLiteral("Invalid Object"), resto());
+            return ValorJson::deObjeto(objeto);
         }
-        ++m_p;
-        while (!m_abandonar) {
-            saltar();
-            if (actual() == u'}') {
-                ++m_p;
-                return resultado;
-            }
-            if (actual() == u',') {
-                ++m_p;
-                saltar();
-            } else if (m_p >= m_n) {
-                error(QStringLiteral("Missing '}': ") + ultimos20());
-                return resultado;
-            }
+        leerMiembros(u'}', [&] {
             const QString clave = leerClave();
             ValorJson valor;
             QString fallo;
             if (!leerValor(valor, fallo)) {
                 error(fallo + QStringLiteral(": ") + clave);
-                return resultado;
+                return false;
             }
             if (!objeto->agregar(clave, valor)) {
                 error(QStringLiteral("Clave repetida: ") + clave);
-                return resultado;
+                return false;
             }
-        }
-        return resultado;
+            return true;
+        });
+        return ValorJson::deObjeto(objeto);
     }
 
     ValorJson leerArreglo()
     {
         auto lista = std::make_shared<ListaJson>();
-        const ValorJson resultado = ValorJson::deLista(lista);
         saltar();
         if (actual() != u'[') {
-            error(QStringLiteral("Invalid Array at position ") + posicion() + QStringLiteral(" : ") +
-                  siguientes20());
-            return resultado;
+            errorEn(QStringLiteral("Invalid Array"), siguientes20());
+            return ValorJson::deLista(lista);
         }
-        ++m_p;
-        while (!m_abandonar) {
-            saltar();
-            if (actual() == u']') {
-                ++m_p;
-                return resultado;
-            }
-            if (actual() == u',') {
-                ++m_p;
-                saltar();
-            } else if (m_p >= m_n) {
-                error(QStringLiteral("Missing ']': ") + ultimos20());
-                return resultado;
-            }
+        leerMiembros(u']', [&] {
             const qsizetype antes = m_p;
             ValorJson valor;
             QString fallo;
             if (!leerValor(valor, fallo)) {
                 error(fallo + QStringLiteral(": ") + siguientes20());
-                return resultado;
+                return false;
             }
             lista->append(valor);
             // A bad boolean or null leaves the position where it was: reading it again would never end.
-            if (m_p == antes && m_p < m_n)
-                return resultado;
+            return !(m_p == antes && m_p < m_n);
+        });
+        return ValorJson::deLista(lista);
+    }
+
+    // The walk objects and arrays share, from the opening mark under the position: members, commas
+    // between them optional, up to the closing mark. The end of the text, a member that answers
+    // false or a reading given up end it early.
+    template <typename LeerMiembro> void leerMiembros(char16_t cierre, LeerMiembro leerMiembro)
+    {
+        ++m_p;
+        while (!m_abandonar) {
+            saltar();
+            if (actual() == cierre) {
+                ++m_p;
+                return;
+            }
+            if (actual() == u',') {
+                ++m_p;
+                saltar();
+            } else if (m_p >= m_n) {
+                error(QStringLiteral("Missing '") + QChar(cierre) + QStringLiteral("': ") + ultimos20());
+                return;
+            }
+            if (!leerMiembro())
+                return;
         }
-        return resultado;
     }
 
     QString leerClave()
@@ -216,8 +216,7 @@ private:
                 if (!abierta) {
                     saltar();
                     if (actual() != u':') {
-                        error(QStringLiteral("Invalid Key at position ") + posicion() +
-                              QStringLiteral(" : ") + clave);
+                        errorEn(QStringLiteral("Invalid Key"), clave);
                         return clave;
                     }
                 }
@@ -341,7 +340,7 @@ private:
             m_p += 5;
             return ValorJson::deBooleano(false);
         }
-        error(QStringLiteral("Invalid Boolean at position ") + posicion() + QStringLiteral(" : ") + resto());
+        errorEn(QStringLiteral("Invalid Boolean"), resto());
         return ValorJson::deBooleano(false);
     }
 
@@ -352,8 +351,7 @@ private:
             m_p += 4;
             return ValorJson::nulo();
         }
-        error(QStringLiteral("Invalid null value at position ") + posicion() + QStringLiteral(" : ") +
-              resto());
+        errorEn(QStringLiteral("Invalid null value"), resto());
         return {};
     }
 

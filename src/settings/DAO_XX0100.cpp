@@ -153,6 +153,19 @@ QDate fechaRegistroControl()
                              QStringLiteral("yyyy-MM-dd"));
 }
 
+// The first row (by Id) of the key, and of the value too when one is given; only `columna` is read.
+Recordset primeraFila(const QString& columna, const QString& clave, const QString& descripcion = QString())
+{
+    QVariantList valores;
+    QString condicion = claveIgual(clave, valores);
+    if (!descripcion.isEmpty())
+        condicion += QStringLiteral(" AND ") +
+                     valorIgual(QStringLiteral("DESCRIPCION"), descripcion.trimmed(), valores);
+    return bd().Query(
+        QStringLiteral("SELECT %1 FROM XX0100 WHERE %2 ORDER BY Id LIMIT 1").arg(columna, condicion),
+        valores);
+}
+
 // An hour of a weekday happy-hour row as the start of a time of day: "17" gives "17:00:00", "7"
 // gives "07:00:00" so that the times compare as texts.
 QString horaEnPunto(const QString& hora)
@@ -263,11 +276,7 @@ QString DAO_XX0100::obtener_clave()
 
 QString DAO_XX0100::getVariable(const QString& clave)
 {
-    QVariantList valores;
-    const QString condicion = claveIgual(clave, valores);
-    Recordset rs = bd().Query(
-        QStringLiteral("SELECT DESCRIPCION FROM XX0100 WHERE %1 ORDER BY Id LIMIT 1").arg(condicion),
-        valores);
+    Recordset rs = primeraFila(QStringLiteral("DESCRIPCION"), clave);
     return rs.Eof() ? QString() : rs.texto(QStringLiteral("DESCRIPCION"));
 }
 
@@ -278,27 +287,13 @@ QString DAO_XX0100::ObtenerVariable(const QString& clave)
 
 QString DAO_XX0100::getValor(const QString& clave, const QString& descripcion)
 {
-    QVariantList valores;
-    QString condicion = claveIgual(clave, valores);
-    if (!descripcion.isEmpty())
-        condicion += QStringLiteral(" AND ") +
-                     valorIgual(QStringLiteral("DESCRIPCION"), descripcion.trimmed(), valores);
-    Recordset rs = bd().Query(
-        QStringLiteral("SELECT VR AS Valor FROM XX0100 WHERE %1 ORDER BY Id LIMIT 1").arg(condicion),
-        valores);
+    Recordset rs = primeraFila(QStringLiteral("VR AS Valor"), clave, descripcion);
     return rs.Eof() ? QString() : rs.texto(QStringLiteral("Valor"));
 }
 
 double DAO_XX0100::getVr2(const QString& clave, const QString& descripcion)
 {
-    QVariantList valores;
-    QString condicion = claveIgual(clave, valores);
-    if (!descripcion.isEmpty())
-        condicion += QStringLiteral(" AND ") +
-                     valorIgual(QStringLiteral("DESCRIPCION"), descripcion.trimmed(), valores);
-    Recordset rs = bd().Query(
-        QStringLiteral("SELECT Vr2 AS Valor FROM XX0100 WHERE %1 ORDER BY Id LIMIT 1").arg(condicion),
-        valores);
+    Recordset rs = primeraFila(QStringLiteral("Vr2 AS Valor"), clave, descripcion);
     if (rs.Eof())
         return 0;
     bool ok = false;
@@ -308,10 +303,7 @@ double DAO_XX0100::getVr2(const QString& clave, const QString& descripcion)
 
 bool DAO_XX0100::EsVisible(const QString& clave)
 {
-    QVariantList valores;
-    const QString condicion = claveIgual(clave, valores);
-    Recordset rs = bd().Query(
-        QStringLiteral("SELECT visible FROM XX0100 WHERE %1 ORDER BY Id LIMIT 1").arg(condicion), valores);
+    Recordset rs = primeraFila(QStringLiteral("visible"), clave);
     return !rs.Eof() && rs.Fields(QStringLiteral("visible")).toInt() != 0;
 }
 

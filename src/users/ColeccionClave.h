@@ -38,44 +38,35 @@ public:
         return it == m_indice.constEnd() ? nullptr : &m_items[it.value()];
     }
 
-    const T& Item(const QString& clave) const
-    {
-        const T* item = buscar(clave);
-        if (!item)
-            throw std::out_of_range(
-                QStringLiteral("La clave \"%1\" no está en la colección").arg(clave).toStdString());
-        return *item;
-    }
-    T& Item(const QString& clave)
-    {
-        T* item = buscar(clave);
-        if (!item)
-            throw std::out_of_range(
-                QStringLiteral("La clave \"%1\" no está en la colección").arg(clave).toStdString());
-        return *item;
-    }
+    const T& Item(const QString& clave) const { return *encontrado(buscar(clave), clave); }
+    T& Item(const QString& clave) { return *encontrado(buscar(clave), clave); }
 
     // Items are numbered from 1.
-    const T& Item(int numero) const
-    {
-        if (numero < 1 || numero > Count())
-            throw std::out_of_range(
-                QStringLiteral("La colección no tiene el elemento %1").arg(numero).toStdString());
-        return m_items[numero - 1];
-    }
-    QString Clave(int numero) const
-    {
-        if (numero < 1 || numero > Count())
-            throw std::out_of_range(
-                QStringLiteral("La colección no tiene el elemento %1").arg(numero).toStdString());
-        return m_claves[numero - 1];
-    }
+    const T& Item(int numero) const { return m_items[posicion(numero)]; }
+    QString Clave(int numero) const { return m_claves[posicion(numero)]; }
 
     typename QList<T>::const_iterator begin() const { return m_items.cbegin(); }
     typename QList<T>::const_iterator end() const { return m_items.cend(); }
 
 private:
     static QString normalizar(const QString& clave) { return clave.toCaseFolded(); }
+
+    // What buscar() found for the key; a key that is not there throws.
+    template <typename Puntero> static Puntero encontrado(Puntero item, const QString& clave)
+    {
+        if (!item)
+            throw std::out_of_range(
+                QStringLiteral("La clave \"%1\" no está en la colección").arg(clave).toStdString());
+        return item;
+    }
+    // The 0-based position of item `numero`; a number outside 1 to Count() throws.
+    qsizetype posicion(int numero) const
+    {
+        if (numero < 1 || numero > Count())
+            throw std::out_of_range(
+                QStringLiteral("La colección no tiene el elemento %1").arg(numero).toStdString());
+        return numero - 1;
+    }
 
     QList<T> m_items;
     QList<QString> m_claves;

@@ -62,6 +62,44 @@ TerceroUsuario::Datos terceroDe(const RegistroUsuario& u, int idTercero)
     return d;
 }
 
+// The fields that every reader of one user fills; each reader adds those its answer carries.
+RegistroUsuario registroDe(const Recordset& rs)
+{
+    RegistroUsuario r;
+    r.IdEmpleado = rs.Fields(QStringLiteral("IdEmpleado")).toInt();
+    r.nombre = rs.texto(QStringLiteral("nombre"));
+    r.pw = rs.texto(QStringLiteral("pw"));
+    r.nick = rs.texto(QStringLiteral("nick"));
+    r.acceso = rs.texto(QStringLiteral("acceso"));
+    r.labor = rs.texto(QStringLiteral("labor"));
+    r.lugar = rs.texto(QStringLiteral("lugar"));
+    r.Fecha = rs.texto(QStringLiteral("Fecha"));
+    r.Base = rs.numero(QStringLiteral("Base"));
+    return r;
+}
+
+// The first user (by party id) of a name, letter case ignored.
+Recordset filaDeNombre(const QString& columnas, const QString& nombre)
+{
+    return ConexionBD->Query(
+        QStringLiteral("SELECT %1 FROM PW WHERE UPPER(nombre) = UPPER(?) ORDER BY idTercero LIMIT 1")
+            .arg(columnas),
+        {nombre});
+}
+
+// Names containing the part, of the profile when one is given, never the "*" row; the values are
+// appended to `parametros`.
+QString filtroNombreAcceso(const QString& parteNombre, const QString& acceso, QVariantList& parametros)
+{
+    QString donde = QStringLiteral("UPPER(nombre) LIKE UPPER(?)");
+    parametros << contiene(parteNombre);
+    if (!acceso.isEmpty()) {
+        donde += QStringLiteral(" AND UPPER(acceso) = UPPER(?)");
+        parametros << acceso;
+    }
+    return donde + QStringLiteral(" AND NOT nombre = '*'");
+}
+
 QString fechaRegistro()
 {
     return FechaSistema.isEmpty() ? Reloj::hoy().toString(QStringLiteral("yyyy-MM-dd")) : FechaSistema;
@@ -112,27 +150,18 @@ clsUsuario Dao_Pw::getUsuarioClave(const QString& clave)
 
 RegistroUsuario Dao_Pw::getUsuarioCodigoClave(const QString& clave)
 {
-    RegistroUsuario r;
     bool numero = false;
     const int codigo = clave.left(3).trimmed().toInt(&numero);
     if (!numero)
-        return r;
+        return {};
     Recordset rs =
         ConexionBD->Query(QStringLiteral("SELECT * FROM PW WHERE IdEmpleado = ? AND UPPER(pw) = UPPER(?) "
                                          "AND %1 ORDER BY idTercero LIMIT 1")
                               .arg(kNoCliente),
                           {codigo, clave.mid(3)});
     if (rs.Eof())
-        return r;
-    r.IdEmpleado = rs.Fields(QStringLiteral("IdEmpleado")).toInt();
-    r.nombre = rs.texto(QStringLiteral("nombre"));
-    r.pw = rs.texto(QStringLiteral("pw"));
-    r.nick = rs.texto(QStringLiteral("nick"));
-    r.acceso = rs.texto(QStringLiteral("acceso"));
-    r.labor = rs.texto(QStringLiteral("labor"));
-    r.lugar = rs.texto(QStringLiteral("lugar"));
-    r.Fecha = rs.texto(QStringLiteral("Fecha"));
-    r.Base = rs.numero(QStringLiteral("Base"));
+        return {};
+    RegistroUsuario r = registroDe(rs);
     r.Telefono = rs.texto(QStringLiteral("Telefono"));
     r.Direccion = rs.texto(QStringLiteral("Direccion"));
     return r;
@@ -140,22 +169,13 @@ RegistroUsuario Dao_Pw::getUsuarioCodigoClave(const QString& clave)
 
 RegistroUsuario Dao_Pw::getPw(int idTercero)
 {
-    RegistroUsuario r;
     try {
         Recordset rs = ConexionBD->Query(QStringLiteral("SELECT * FROM PW WHERE idTercero = ?"), {idTercero});
         if (rs.Eof())
-            return r;
+            return {};
+        RegistroUsuario r = registroDe(rs);
         r.idTercero = rs.Fields(QStringLiteral("idTercero")).toInt();
-        r.IdEmpleado = rs.Fields(QStringLiteral("IdEmpleado")).toInt();
-        r.nombre = rs.texto(QStringLiteral("nombre"));
         r.Documento = rs.texto(QStringLiteral("Documento"));
-        r.pw = rs.texto(QStringLiteral("pw"));
-        r.nick = rs.texto(QStringLiteral("nick"));
-        r.acceso = rs.texto(QStringLiteral("acceso"));
-        r.labor = rs.texto(QStringLiteral("labor"));
-        r.lugar = rs.texto(QStringLiteral("lugar"));
-        r.Fecha = rs.texto(QStringLiteral("Fecha"));
-        r.Base = rs.numero(QStringLiteral("Base"));
         RstADO::LeerImagenCampo(rs.Fields(QStringLiteral("Imagen")), r.Imagen);
         r.Telefono = rs.texto(QStringLiteral("Telefono"));
         r.Direccion = rs.texto(QStringLiteral("Direccion"));
@@ -169,23 +189,12 @@ RegistroUsuario Dao_Pw::getPw(int idTercero)
 
 RegistroUsuario Dao_Pw::getPwNombre(const QString& nombre)
 {
-    RegistroUsuario r;
-    Recordset rs = ConexionBD->Query(
-        QStringLiteral("SELECT * FROM PW WHERE UPPER(nombre) = UPPER(?) ORDER BY idTercero LIMIT 1"),
-        {nombre});
+    Recordset rs = filaDeNombre(QStringLiteral("*"), nombre);
     if (rs.Eof())
-        return r;
+        return {};
+    RegistroUsuario r = registroDe(rs);
     r.idTercero = rs.Fields(QStringLiteral("idTercero")).toInt();
-    r.IdEmpleado = rs.Fields(QStringLiteral("IdEmpleado")).toInt();
-    r.nombre = rs.texto(QStringLiteral("nombre"));
     r.Documento = rs.texto(QStringLiteral("Documento"));
-    r.pw = rs.texto(QStringLiteral("pw"));
-    r.nick = rs.texto(QStringLiteral("nick"));
-    r.acceso = rs.texto(QStringLiteral("acceso"));
-    r.labor = rs.texto(QStringLiteral("labor"));
-    r.lugar = rs.texto(QStringLiteral("lugar"));
-    r.Fecha = rs.texto(QStringLiteral("Fecha"));
-    r.Base = rs.numero(QStringLiteral("Base"));
     return r;
 }
 
@@ -204,13 +213,9 @@ Recordset Dao_Pw::UsuariosFiltro(const QString& texto)
 
 QStringList Dao_Pw::ListaTerceros(const QString& parteNombre, const QString& acceso)
 {
-    QString sql = QStringLiteral("SELECT nombre FROM PW WHERE UPPER(nombre) LIKE UPPER(?)");
-    QVariantList parametros{contiene(parteNombre)};
-    if (!acceso.isEmpty()) {
-        sql += QStringLiteral(" AND UPPER(acceso) = UPPER(?)");
-        parametros << acceso;
-    }
-    sql += QStringLiteral(" AND NOT nombre = '*' ORDER BY nombre");
+    QVariantList parametros;
+    const QString sql = QStringLiteral("SELECT nombre FROM PW WHERE %1 ORDER BY nombre")
+                            .arg(filtroNombreAcceso(parteNombre, acceso, parametros));
     QStringList nombres{QString()};
     for (Recordset rs = ConexionBD->Query(sql, parametros); !rs.Eof(); rs.MoveNext())
         nombres << rs.texto(QStringLiteral("nombre"));
@@ -219,15 +224,11 @@ QStringList Dao_Pw::ListaTerceros(const QString& parteNombre, const QString& acc
 
 QList<RegistroUsuario> Dao_Pw::ListaUsuarios(const QString& parteNombre, const QString& acceso)
 {
-    QString sql =
+    QVariantList parametros;
+    const QString sql =
         QStringLiteral("SELECT idTercero, IdEmpleado, nombre, acceso, Documento, Telefono, Direccion, labor "
-                       "FROM PW WHERE UPPER(nombre) LIKE UPPER(?)");
-    QVariantList parametros{contiene(parteNombre)};
-    if (!acceso.isEmpty()) {
-        sql += QStringLiteral(" AND UPPER(acceso) = UPPER(?)");
-        parametros << acceso;
-    }
-    sql += QStringLiteral(" AND NOT nombre = '*' ORDER BY IdEmpleado");
+                       "FROM PW WHERE %1 ORDER BY IdEmpleado")
+            .arg(filtroNombreAcceso(parteNombre, acceso, parametros));
     QList<RegistroUsuario> lista;
     Recordset rs = ConexionBD->Query(sql, parametros);
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -263,9 +264,7 @@ QStringList Dao_Pw::getLabores()
 
 void Dao_Pw::getImagenUsuario(const QString& nombre, QImage& imagen)
 {
-    Recordset rs = ConexionBD->Query(
-        QStringLiteral("SELECT Imagen FROM PW WHERE UPPER(nombre) = UPPER(?) ORDER BY idTercero LIMIT 1"),
-        {nombre});
+    Recordset rs = filaDeNombre(QStringLiteral("Imagen"), nombre);
     if (!rs.Eof() && RstADO::LeerImagenCampo(rs.Fields(0), imagen))
         return;
     imagen = imagenPorDefecto();

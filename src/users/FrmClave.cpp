@@ -169,6 +169,12 @@ void FrmClave::Cmdcl_Click()
         guardar();
         return;
     }
+    noCambiada();
+}
+
+// The password stays as it was: the user is told and starts again from the first box.
+void FrmClave::noCambiada()
+{
     ModuleMsg::MensajeAdvertencia(UsuarioActual.nick() +
                                       QStringLiteral("  su Clave No se ha Cambiado reintente!  "),
                                   NombreEstablecimiento);
@@ -190,11 +196,7 @@ void FrmClave::guardar()
     }
     if (!guardada) {
         UsuarioActual.setPw(anterior);
-        ModuleMsg::MensajeAdvertencia(UsuarioActual.nick() +
-                                          QStringLiteral("  su Clave No se ha Cambiado reintente!  "),
-                                      NombreEstablecimiento);
-        Reiniciar();
-        m_paso = 0;
+        noCambiada();
         return;
     }
     ModuleMsg::MensajeExito(UsuarioActual.nick() + QStringLiteral("  su Clave se ha cambiado con exito!  "),

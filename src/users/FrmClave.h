@@ -27,6 +27,7 @@ public:
 private:
     void Cmdcl_Click();
     void guardar();
+    void noCambiada();
 
     QLabel* Lbl1;
     QLineEdit* Txt1;

@@ -3,8 +3,8 @@
 #include "foundation/DatabaseError.h"
 #include "foundation/dlgSoporte.h"
 #include "settings/VariablesGlobales.h"
-#include "support/BaseDatosPrueba.h"
 #include "support/MessageRecorder.h"
+#include "support/PruebaEstacion.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,23 +13,15 @@
 
 namespace {
 
-class Comunicaciones : public PruebaPorMotor
+class Comunicaciones : public PruebaEstacion
 {
 protected:
-    bool usaEsquemaCompleto() const override { return true; }
+    Comunicaciones() : PruebaEstacion(QStringLiteral("2026-12-12")) {}
     void SetUp() override
     {
-        PruebaPorMotor::SetUp();
-        ClaveCliente = "C";
-        CodigoSucursal = "S";
+        PruebaEstacion::SetUp();
         CodigoServidor = "V";
-        FechaSistema = "2026-12-12";
         NombreEstablecimiento = "La Terraza";
-    }
-    void TearDown() override
-    {
-        RestablecerVariablesGlobales();
-        PruebaPorMotor::TearDown();
     }
     int filas(const QString& condicion = "1 = 1", const QVariantList& p = {})
     {

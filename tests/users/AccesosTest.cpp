@@ -15,6 +15,12 @@ protected:
     {
         return conn().Query("SELECT ID FROM FUNCIONES WHERE FUNCION = ?", {funcion}).Fields(0).toInt();
     }
+    // A catalogue function written directly.
+    void funcionCatalogo(int id, const QString& entidad, const QString& funcion, bool activa)
+    {
+        conn().comando("INSERT INTO FUNCIONES (ID, ENTIDAD, FUNCION, Activa) VALUES (?, ?, ?, ?)",
+                       {id, entidad, funcion, activa ? 1 : 0});
+    }
     clsFuncion tilde(const QString& acceso, const QString& funcion)
     {
         clsFuncion f;
@@ -134,12 +140,9 @@ TEST_P(Accesos, FunctionsComeByEntityAndNameWithTheirGrant)
 
 TEST_P(Accesos, InactiveFunctionsAndUngrantedEntitiesGrantNothing)
 {
-    conn().comando(
-        "INSERT INTO FUNCIONES (ID, ENTIDAD, FUNCION, Activa) VALUES (900, 'Bar', 'Servir Cocteles', 0)");
-    conn().comando(
-        "INSERT INTO FUNCIONES (ID, ENTIDAD, FUNCION, Activa) VALUES (901, 'Bar', 'Cerrar Bar', 1)");
-    conn().comando(
-        "INSERT INTO FUNCIONES (ID, ENTIDAD, FUNCION, Activa) VALUES (902, 'Terraza', 'Abrir Terraza', 1)");
+    funcionCatalogo(900, "Bar", "Servir Cocteles", false);
+    funcionCatalogo(901, "Bar", "Cerrar Bar", true);
+    funcionCatalogo(902, "Terraza", "Abrir Terraza", true);
     otorgar("SOLOBAR", "Servir Cocteles");
     otorgar("CAJERO", "Cierre");
 
@@ -166,9 +169,8 @@ TEST_P(Accesos, InactiveFunctionsAndUngrantedEntitiesGrantNothing)
 
 TEST_P(Accesos, ARepeatedFunctionNameDoesNotStopTheLogin)
 {
-    conn().comando("INSERT INTO FUNCIONES (ID, ENTIDAD, FUNCION, Activa) VALUES (900, 'Zeta', 'CIERRE', 1)");
-    conn().comando(
-        "INSERT INTO FUNCIONES (ID, ENTIDAD, FUNCION, Activa) VALUES (901, 'caja', 'Contar Monedas', 1)");
+    funcionCatalogo(900, "Zeta", "CIERRE", true);
+    funcionCatalogo(901, "caja", "Contar Monedas", true);
     conn().comando("INSERT INTO \"Acceso-Funcion\" (ACCESO, IDFUNCION) VALUES ('CAJERO', 900)");
     conn().comando("INSERT INTO \"Acceso-Funcion\" (ACCESO, IDFUNCION) VALUES ('CAJERO', 901)");
     usuario(501, 101, "ANA", "9397", "CAJERO");

@@ -70,7 +70,6 @@ class PruebaInicio : public PruebaUsuarios
 protected:
     void SetUp() override
     {
-        RestablecerVariablesGlobales();
         PruebaUsuarios::SetUp();
         NombreEstablecimiento = "La Terraza";
         TipoEstacion.clear();
@@ -96,7 +95,6 @@ protected:
         ServiciosInicio::vincular(nullptr);
         Reloj::fijar(QDateTime());
         TipoEstacion.clear();
-        RestablecerVariablesGlobales();
         PruebaUsuarios::TearDown();
     }
 

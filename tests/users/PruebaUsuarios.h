@@ -2,30 +2,25 @@
 
 #include "foundation/Recordset.h"
 #include "foundation/clsConnAdmin.h"
-#include "settings/VariablesGlobales.h"
-#include "support/BaseDatosPrueba.h"
 #include "support/MessageRecorder.h"
+#include "support/PruebaEstacion.h"
 #include "users/clsUsuario.h"
 
 // Data tests of the user store on the whole real schema (catalogue, profiles and administrator
-// included), with the installation codes and business date set and nobody logged in.
-class PruebaUsuarios : public PruebaPorMotor
+// included), on business date 14 March 2026 and with nobody logged in.
+class PruebaUsuarios : public PruebaEstacion
 {
 protected:
-    bool usaEsquemaCompleto() const override { return true; }
+    PruebaUsuarios() : PruebaEstacion(QStringLiteral("2026-03-14")) {}
     void SetUp() override
     {
-        PruebaPorMotor::SetUp();
-        ClaveCliente = "C";
-        CodigoSucursal = "S";
-        FechaSistema = "2026-03-14";
+        PruebaEstacion::SetUp();
         UsuarioActual = clsUsuario();
     }
     void TearDown() override
     {
         UsuarioActual = clsUsuario();
-        ClaveCliente = CodigoSucursal = FechaSistema = QString();
-        PruebaPorMotor::TearDown();
+        PruebaEstacion::TearDown();
     }
 
     // A PW row written directly (no party row, nothing queued).
