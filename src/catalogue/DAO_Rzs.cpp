@@ -5,6 +5,7 @@
 #include "catalogue/NumerosCatalogo.h"
 #include "foundation/DAO_Comunicaciones.h"
 #include "foundation/DatabaseError.h"
+#include "foundation/NumeroTexto.h"
 #include "foundation/RstADO.h"
 #include "foundation/clsConnAdmin.h"
 #include "settings/VariablesGlobales.h"
@@ -78,7 +79,7 @@ QList<QStringList> DAO_Rzs::lista_producto_compuesto(const QString& producto)
         QList<QStringList> lineas{QStringList{QString(), QString()}};
         for (; !rs.Eof(); rs.MoveNext())
             lineas.append({rs.texto(QStringLiteral("insumo")),
-                           QString::number(numero(rs.Fields(QStringLiteral("cantidad"))))});
+                           NumeroTexto::escribirSimple(numero(rs.Fields(QStringLiteral("cantidad"))))});
         return lineas;
     } catch (const DatabaseError& e) {
         ModuleMsg::MensajeAdvertencia(e.text(), QStringLiteral("Error dao_rzs lista_producto_compuesto"));
@@ -91,8 +92,7 @@ bool DAO_Rzs::registrar_proucto_compuesto(const QString& producto, const QString
 {
     try {
         bool ok = false;
-        const double n =
-            QString(cantidad).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        const double n = NumeroTexto::leer(cantidad, &ok);
         if (!ok)
             throw DatabaseError(0, QStringLiteral("La cantidad \"%1\" no es un número").arg(cantidad));
         ConexionBD->comando(
