@@ -93,50 +93,55 @@ CREATE INDEX ix_PREFERENCIASX_Categoria ON PREFERENCIASX (Categoria);
 
 -- Costs asked for one code at a time (WHERE codigo = '<code>'). codigo is text on every view.
 -- The day close takes the recipe-based cost first and falls back to the item's own cost.
+-- A recipe line's quantity is in the unit the item is costed in, so a line costs its quantity
+-- times the item's unit cost, as the recipe editors and the recipe expansion count it.
 
--- placeholder: average unit cost of an item. Taken from its newest daily cost snapshot,
--- which freezes the inventory's average cost at every close (0 before the first close).
+-- CostoPromedioInsumos: average unit cost of an item: its newest daily cost snapshot (the
+-- inventory's average cost frozen at each close); before the first close, or with a zero
+-- average, the unit cost the ingredient master records.
 CREATE VIEW CostoPromedioInsumos AS
 SELECT I.codigo AS codigo,
-       COALESCE((SELECT C.CostoP FROM COSTOS C
-                 WHERE C.Codigo = I.codigo
-                 ORDER BY C.IdRegistro DESC LIMIT 1), 0) AS Costo
+       COALESCE(NULLIF((SELECT C.CostoP FROM COSTOS C
+                        WHERE C.Codigo = I.codigo
+                        ORDER BY C.IdRegistro DESC LIMIT 1), 0), I.Costo, 0) AS Costo
 FROM INSUMOS I;
 
--- placeholder: average cost of one unit of a product through its fixed recipe: the sum over its
--- 'FIJO' lines of the line quantity times the ingredient's average unit cost (0 when unknown).
+-- CostoPromedioRecetas: average cost of one unit of a product through its fixed recipe: the sum
+-- over its 'FIJO' lines of the line quantity times the ingredient's average unit cost (0 for an
+-- ingredient missing from the master).
 CREATE VIEW CostoPromedioRecetas AS
 SELECT R.IdProducto AS codigo,
-       SUM(R.cantidad * COALESCE(P.Costo, 0)) AS Costo
+       SUM(COALESCE(R.cantidad, 0) * COALESCE(P.Costo, 0)) AS Costo
 FROM RZS R
 LEFT JOIN CostoPromedioInsumos P ON P.codigo = R.IdInsumo
 WHERE R.tipo = 'FIJO'
 GROUP BY R.IdProducto;
 
--- placeholder: last-in unit cost of an item, as the ingredient master keeps it.
+-- CostoFinalInsumos: last-in unit cost of an item, as the ingredient master keeps it.
 CREATE VIEW CostoFinalInsumos AS
 SELECT I.codigo AS codigo,
        COALESCE(I.Costo, 0) AS cValor
 FROM INSUMOS I;
 
--- placeholder: last-in cost of one unit of a product through its fixed recipe: the sum over its
--- 'FIJO' lines of the line quantity times the ingredient's last-in cost (0 when unknown),
+-- CostoFinalRecetas: last-in cost of one unit of a product through its fixed recipe: the sum over
+-- its 'FIJO' lines of the line quantity times the ingredient's last-in unit cost (0 when unknown),
 -- the same figure the recipe editors show as the recipe total.
 CREATE VIEW CostoFinalRecetas AS
 SELECT R.IdProducto AS codigo,
-       SUM(R.cantidad * COALESCE(I.Costo, 0)) AS Costo
+       SUM(COALESCE(R.cantidad, 0) * COALESCE(I.Costo, 0)) AS Costo
 FROM RZS R
 LEFT JOIN INSUMOS I ON I.codigo = R.IdInsumo
 WHERE R.tipo = 'FIJO'
 GROUP BY R.IdProducto;
 
--- placeholder: current stock of every ingredient counted in an inventory list, for the sold-out
--- check of the order-taking screen (a product is sold out when it or any of its recipe
--- ingredients has TOTAL <= 0. Items counted in no list are never listed, so never sold out).
--- Computed as the balance at the last close, plus the open day's stock movements, less the units
--- of the item sold or sent on remission today and less its units taken today as a side dish.
--- Today's consumption of recipe ingredients is not subtracted: it needs the recursive recipe
--- expansion, which the inventory side posts at the final close.
+-- INSUMOSAGOTADOS: current stock (TOTAL) of every ingredient counted in an inventory list, for the
+-- sold-out check of the order-taking screen: a product is sold out when it or any of its recipe
+-- ingredients has TOTAL <= 0; items counted in no list are never listed, so never sold out.
+-- Sales reach the stock journal only at the final close, so the open day's sales are taken off
+-- here: the balance at the last close, plus the open day's stock movements, less the units sold
+-- or sent on remission of an item that is sold as itself (no fixed recipe), less the fixed-recipe
+-- quantities of the open day's sales (one level down: an ingredient reached through an
+-- intermediate item is taken off at the close), less the units taken today as side dishes.
 CREATE VIEW INSUMOSAGOTADOS AS
 SELECT I.codigo AS CODIGO,
        COALESCE(I.CantKal, 0)
@@ -144,6 +149,12 @@ SELECT I.codigo AS CODIGO,
                    WHERE M.Codigo = I.codigo), 0)
        - COALESCE((SELECT SUM(ABS(C.Cantidad)) FROM Comandas C
                    WHERE C.CodigoAB = I.codigo
+                     AND (C.Concepto = 'Ventas' OR C.Concepto = 'Remision')
+                     AND NOT EXISTS (SELECT 1 FROM RZS F
+                                     WHERE F.IdProducto = C.CodigoAB AND F.tipo = 'FIJO')), 0)
+       - COALESCE((SELECT SUM(ABS(C.Cantidad) * COALESCE(R.cantidad, 0)) FROM Comandas C
+                   INNER JOIN RZS R ON R.IdProducto = C.CodigoAB AND R.tipo = 'FIJO'
+                   WHERE R.IdInsumo = I.codigo
                      AND (C.Concepto = 'Ventas' OR C.Concepto = 'Remision')), 0)
        - COALESCE((SELECT SUM(A.CANTIDAD) FROM Acompanamientos A
                    WHERE CAST(A.CODINSUMO AS TEXT) = I.codigo), 0) AS TOTAL

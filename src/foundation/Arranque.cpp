@@ -1,5 +1,6 @@
 #include "foundation/Arranque.h"
 
+#include "catalogue/DAO_Productos.h"
 #include "foundation/CompactadorBD.h"
 #include "foundation/DatabaseError.h"
 #include "foundation/EsquemaBD.h"
@@ -38,6 +39,14 @@ void precargar()
         DAO_XX0100().VariablesEntorno2();
     } catch (const DatabaseError& e) {
         QMessageBox::critical(nullptr, kTitulo, e.text());
+    }
+    // The retail mode sells from its own screens and never reads the selling catalogue.
+    if (ModoFuncionamiento != 4) {
+        try {
+            DAO_Productos().CargarListaProductosVenta();
+        } catch (const DatabaseError& e) {
+            QMessageBox::critical(nullptr, kTitulo, e.text());
+        }
     }
 }
 

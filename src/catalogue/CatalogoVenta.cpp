@@ -1,0 +1,4 @@
+#include "catalogue/CatalogoVenta.h"
+
+QList<RegistroProducto> ListaProductosVenta;
+int CantidadListasPrecio = 0;

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "catalogue/InsumoConsumido.h"
+#include "catalogue/RegistroProducto.h"
+#include "foundation/Recordset.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The product store: the readers that turn a PRODUCTOS row into a RegistroProducto (with the price a
+// party pays and the tax under the installation's regime), the writes that keep each product paired
+// with its twin ingredient row, the selling catalogue, the expansion of a product into the stock items
+// it consumes, the lists and lookups of the product screens and the product side of the preference
+// notes. Holds no state; every statement goes through ConexionBD with its values bound as parameters.
+// Unless noted, a database error reaches the caller as DatabaseError.
+class DAO_Productos
+{
+public:
+    // ---- One product ----
+    // Every column of the product; under the common regime followed by its tax row's columns (empty
+    // when the tax index names no tax row).
+    Recordset getProductoRs(const QString& codigo);
+    // The product of that code with the price the party pays (its agreement price when it has one;
+    // party 0 or less: none) and the tax under the regime. A code without a product gives the
+    // not-found record (CodigoAB "0", NombreImpuesto "0"). A code whose classification is missing
+    // warns "Error en la codificacion del producto" and goes on.
+    RegistroProducto getProducto(const QVariant& codigo, int idTercero = 0);
+    RegistroProducto getProductoCodigoBarras(const QString& codigoBarras);
+    // The product of exactly that name. Every "." of the caller's text becomes a blank first.
+    RegistroProducto getProductoNombre(QString& nombre);
+    // Every product with a unit price, by name.
+    Recordset RecordSet();
+
+    // ---- Writes (each one transaction, with the twin ingredient, the log and the outbox) ----
+    // Inserts the product and its twin. A code as long as the classification prefix is replaced by
+    // the next free code under it; the caller's record gets the final code and the name without dots.
+    // A new product's category is "SERVICIO". Returns the code as a whole number.
+    int RegistrarProducto(RegistroProducto& producto, const QString& rutaImagen = QString());
+    // Rewrites the product (all nine level prices from the record) and its twin's name; false, writing
+    // nothing, when no product has the record's code.
+    bool ModificarProducto(RegistroProducto& producto, const QString& rutaImagen = QString());
+    // Deletes the product and its preference notes; the twin ingredient goes too with `total`, else
+    // it stays as a plain ingredient. False, deleting nothing, when no product has the code.
+    bool Eliminar(const QString& codigo, bool total);
+
+    // ---- Selling catalogue ----
+    // The sellable products by name with level prices, their taxes, tax data, blocked flag and picture;
+    // one fresh record when there is none. Sets CantidadListasPrecio to 0 first.
+    QList<RegistroProducto> getProductosVenta();
+    // Fills ListaProductosVenta, CantidadListasPrecio and each item's side-dish groups.
+    void CargarListaProductosVenta();
+
+    // ---- Recipe expansion ----
+    // The stock items (and quantities) one unit of the product consumes, walking down recipes of
+    // items that are counted in no inventory list. Callers at the top pass factor 0 and an empty
+    // parent. A recipe that leads back to itself through other items is refused with a DatabaseError.
+    QList<InsumoConsumido> getInsumosProducto(const QString& codigo, bool enReceta = false, double factor = 0,
+                                              const QString& codigoPadre = QString());
+
+    // ---- Lists and lookups ("*" is the sentinel row, never a product) ----
+    // Code and name of every named product, by name; on an error a warning and a closed recordset.
+    Recordset getAllNombresRs();
+    // The product search box's query: one parameter matched against name followed by barcode.
+    QString ListaProductosBusqueda();
+    Recordset getAllRs();
+    // Products whose name contains the text (at most `cantidad` when it is 1 or more): name, unit
+    // price and code only; one fresh record when none.
+    QList<RegistroProducto> ListaProductosNombre(const QString& texto, int cantidad);
+    // Distinct preparation areas from element 1 (element 0 empty); one empty element when none.
+    QStringList lista_negocio();
+    // "OTROS" then the category groups; one empty element when no category has a group.
+    QStringList getGrupos();
+    // The categories of the group ("OTROS": those without group; empty: all); one empty element when none.
+    QStringList getCategorias(const QString& grupo);
+    void eliminarLista();
+    // Number of products; 0 (after a warning) when it cannot be read.
+    int cantidadProductosRegistrados();
+    // The product's picture; the default product picture when it has none; a null picture when the
+    // name names no product or anything fails.
+    QImage MostrarImagenProducto(const QString& nombre);
+    Recordset listaProductoPrecioII(const QString& noUsado = QString());
+    // Row 0 empty, then one {code, name} per classification; one single empty text when there is none.
+    QList<QStringList> ListaClasificacionAB(const QString& noUsado = QString());
+    // The fixed-recipe ingredients of the product (by name) in stock units: name and quantity from
+    // element 1, element 0 empty.
+    QList<InsumoConsumido> ListaInsumosReceta(const QString& nombreProducto);
+    // The catalogue grid (retail or restaurant form by operating mode).
+    Recordset DetallesProductos();
+    // Category, name and blocked flag of the products of a category ("TODAS" or empty: every one).
+    Recordset ProductosBloqueados(const QString& filtro);
+    // At most five composite products (recipe owners that are legacy stock items) by name.
+    Recordset ProductosCompuestosFiltro(const QString& texto);
+    // Codes of the sold-out products; one empty element when none.
+    QStringList getProductosAgotados();
+    // Codes of the blocked products of the category; the single element "0" when none.
+    QStringList getProductosCategoriaBloqueados(const QString& categoria);
+    // How many of the levels 1 to 3 are in use; 0 (after a message) when it cannot be read.
+    int getCuantasListasPrecio();
+    // The product list screen: products, then ingredients that are no product, with their flags.
+    Recordset getDetalleProductosRs();
+
+    // ---- Preference notes (keyed by a product name or a category) ----
+    // The notes under either key, by note; one empty element when none.
+    QStringList preferencias(const QString& nombreProducto, const QString& categoria);
+    QStringList getPreferencias(const QString& nombreProducto, const QString& categoria);
+    // False, without a message, when the note could not be written or deleted.
+    bool setPreferencia(const QString& CategoriaoProducto, const QString& preferencia);
+    bool EliminarPreferencia(const QString& CategoriaoProducto, const QString& preferencia);
+
+private:
+    QList<InsumoConsumido> expandir(const QString& codigo, bool enReceta, double factor,
+                                    const QString& codigoPadre, QStringList& camino);
+};

@@ -1,0 +1,101 @@
+#include "catalogue/DAO_listaPrecios.h"
+
+#include "catalogue/DAO_Productos.h"
+#include "foundation/Crosstab.h"
+#include "foundation/RstADO.h"
+#include "foundation/clsConnAdmin.h"
+
+namespace
+{
+
+// A column name as a quoted identifier: any product name is safe as a column.
+QString identificador(const QString& nombre)
+{
+    return QLatin1Char('"') + QString(nombre).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
+           QLatin1Char('"');
+}
+
+} // namespace
+
+Recordset DAO_listaPrecios::getAllRs(int idTercero)
+{
+    if (idTercero != 0)
+        return ConexionBD->Query(QStringLiteral("SELECT * FROM ListaPrecios WHERE idTercero = ?"),
+                                 {idTercero});
+    const Recordset agrupado = ConexionBD->Query(
+        QStringLiteral("SELECT 0 AS \"Cero\", L.Nombre AS \"Nombre\", L.Documento AS \"Documento\", "
+                       "P.NombreProducto AS NombreProducto, SUM(L.Valor) AS Valor "
+                       "FROM ListaPrecios AS L INNER JOIN PRODUCTOS AS P ON P.CodigoAB = L.Codigo "
+                       "GROUP BY L.Documento, L.Nombre, P.NombreProducto ORDER BY L.Documento, L.Nombre"));
+    return Crosstab::pivotar(agrupado,
+                             {QStringLiteral("Cero"), QStringLiteral("Nombre"), QStringLiteral("Documento")},
+                             QStringLiteral("NombreProducto"), QStringLiteral("Valor"));
+}
+
+QList<TerceroLista> DAO_listaPrecios::getProveedoresSinLista()
+{
+    Recordset rs = ConexionBD->Query(QStringLiteral(
+        "SELECT idTercero, nombre, IdDocumento FROM TERCEROS AS T WHERE proveedor = 1 AND NOT EXISTS "
+        "(SELECT idTercero FROM ListaPrecios AS L WHERE L.idTercero = T.idTercero) ORDER BY idTercero"));
+    QList<TerceroLista> lista;
+    for (; !rs.Eof(); rs.MoveNext())
+        lista.append({rs.Fields(QStringLiteral("idTercero")).toInt(), rs.texto(QStringLiteral("IdDocumento")),
+                      rs.texto(QStringLiteral("nombre"))});
+    if (lista.isEmpty())
+        lista.append(TerceroLista());
+    return lista;
+}
+
+void DAO_listaPrecios::setPrecio(const QString& Documento, const QString& Nombre, QString& producto,
+                                 double Valor)
+{
+    const QString codigo = DAO_Productos().getProductoNombre(producto).CodigoAB;
+    Transaccion t(*ConexionBD);
+    const int cambiadas = ConexionBD->comando(
+        QStringLiteral("UPDATE ListaPrecios SET Valor = ? WHERE Documento = ? AND Codigo = ?"),
+        {Valor, Documento, codigo});
+    if (cambiadas == 0)
+        ConexionBD->comando(
+            QStringLiteral("INSERT INTO ListaPrecios (Documento, Nombre, Codigo, Valor) VALUES (?, ?, ?, ?)"),
+            {Documento, Nombre, codigo, Valor});
+    t.commit();
+}
+
+void DAO_listaPrecios::add(int idTercero, const QString& Nombre)
+{
+    ConexionBD->comando(QStringLiteral("INSERT INTO ListaPrecios (idTercero, Nombre) VALUES (?, ?)"),
+                        {idTercero, Nombre});
+}
+
+void DAO_listaPrecios::addProducto(const QString& nombre, double valor)
+{
+    const QString columna = identificador(nombre);
+    Transaccion t(*ConexionBD);
+    ConexionBD->comando(
+        QStringLiteral("ALTER TABLE ListaPrecios ADD COLUMN %1 DOUBLE PRECISION").arg(columna));
+    ConexionBD->comando(QStringLiteral("UPDATE ListaPrecios SET %1 = ?").arg(columna), {valor});
+    t.commit();
+}
+
+TerceroLista DAO_listaPrecios::getListaDocumento(const QString& Documento)
+{
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral("SELECT Nombre, Documento FROM ListaPrecios WHERE Documento = ?"), {Documento});
+    TerceroLista t;
+    if (RstADO::RsVacio(rs))
+        return t;
+    t.nombre = rs.texto(QStringLiteral("Nombre"));
+    t.IdDocumento = rs.texto(QStringLiteral("Documento"));
+    return t;
+}
+
+void DAO_listaPrecios::eliminarLista()
+{
+    ConexionBD->comando(QStringLiteral("DELETE FROM ListaPrecios"));
+}
+
+void DAO_listaPrecios::RegistrarTercero(const QString& Documento, const QString& Nombre)
+{
+    ConexionBD->comando(QStringLiteral("INSERT INTO ListaPrecios (Documento, Nombre) VALUES (?, ?)"),
+                        {Documento, Nombre});
+}

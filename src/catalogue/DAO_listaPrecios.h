@@ -1,0 +1,36 @@
+#pragma once
+
+#include "catalogue/TerceroLista.h"
+#include "foundation/Recordset.h"
+
+#include <QList>
+#include <QString>
+
+// Agreement price lists: for one party (known by its document number) a price per product that takes
+// the place of the product's unit price when that party buys. All lists live in ListaPrecios. Holds no
+// state; every value is bound as a parameter; a database error reaches the caller as DatabaseError.
+class DAO_listaPrecios
+{
+public:
+    // With a party id: every column of that party's rows. With 0: one row per list (Documento and
+    // Nombre) after a constant column "Cero", then one column per product name priced in any list,
+    // holding that list's price (empty where it has none); prices of codes that name no product are
+    // left out.
+    Recordset getAllRs(int idTercero);
+    // Suppliers that have no list row with their id; one empty record when there is none.
+    QList<TerceroLista> getProveedoresSinLista();
+    // Writes the price of the product of that name for the document: one row per document and product
+    // (updated when it exists, keeping the list's first name). Every "." of the caller's product
+    // name becomes a blank; a name that names no product is stored under the code "0".
+    void setPrecio(const QString& Documento, const QString& Nombre, QString& producto, double Valor);
+    // A list row: party id and list name.
+    void add(int idTercero, const QString& Nombre);
+    // Adds a price column named after the product and sets it in every row.
+    void addProducto(const QString& nombre, double valor);
+    // Name and document of the first row of the document; an empty record when there is none.
+    TerceroLista getListaDocumento(const QString& Documento);
+    // Empties the table: every list, price and party row.
+    void eliminarLista();
+    // A bare party row: document and name.
+    void RegistrarTercero(const QString& Documento, const QString& Nombre);
+};

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "foundation/Recordset.h"
+#include "foundation/clsConnAdmin.h"
+#include "settings/VariablesGlobales.h"
+#include "support/BaseDatosPrueba.h"
+#include "support/MessageRecorder.h"
+#include "users/clsUsuario.h"
+
+// Data tests of the catalogue on the whole real schema (tax rows "Impuesto1" 19 %, "Impuesto2" 5 %,
+// "Impuesto4" 0 % among the seed), simplified regime, restaurant mode, classification prefix of four
+// characters with the classification 1001 in PUAB, and a user logged in.
+class PruebaCatalogo : public PruebaPorMotor
+{
+protected:
+    bool usaEsquemaCompleto() const override { return true; }
+    void SetUp() override
+    {
+        PruebaPorMotor::SetUp();
+        RestablecerVariablesGlobales();
+        ClaveCliente = "C";
+        CodigoSucursal = "S";
+        FechaSistema = "2026-03-14";
+        Regimen = "Simplificado";
+        UsuarioActual = clsUsuario();
+        UsuarioActual.setNombre("ANA");
+        conn().comando("INSERT INTO PUAB (Codigo, Nombre) VALUES ('1001', 'PLATOS')");
+    }
+    void TearDown() override
+    {
+        UsuarioActual = clsUsuario();
+        RestablecerVariablesGlobales();
+        ClaveCliente = CodigoSucursal = FechaSistema = QString();
+        PruebaPorMotor::TearDown();
+    }
+
+    // A product row written directly (no twin, nothing queued); categoria "" leaves it empty.
+    void producto(const QString& codigo, const QString& nombre, double precio,
+                  const QString& categoria = "PLATOS", const QVariant& impx = 1,
+                  const QVariantList& precios = {})
+    {
+        QVariantList p{codigo, nombre, precio, categoria.isEmpty() ? QVariant() : QVariant(categoria), impx};
+        for (int i = 0; i < 3; ++i)
+            p << (i < precios.size() ? precios[i] : QVariant(QMetaType(QMetaType::Double)));
+        conn().comando(
+            "INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, PrecioUnidad, Categoria, ImpX, Precio1, "
+            "Precio2, Precio3, Negocio, Bloquear, ImpVr) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'COCINA', 0, 0)",
+            p);
+    }
+    // An ingredient row (its own parent unless one is given).
+    void insumo(const QString& codigo, const QString& nombre, int inventario = 1, double cantidad = 1,
+                double costo = 0, const QString& padre = QString(),
+                const QString& categoria = "Materia Prima")
+    {
+        conn().comando(
+            "INSERT INTO INSUMOS (codigo, nombre, Inventario, cantidad, Costo, Padre, Categoria, medida, "
+            "EsProducto) VALUES (?, ?, ?, ?, ?, ?, ?, 'GRAMOS', 0)",
+            {codigo, nombre, inventario, cantidad, costo, padre.isEmpty() ? codigo : padre, categoria});
+    }
+    void linea(const QString& producto, const QString& insumo, double cantidad, const QString& tipo = "FIJO",
+               const QString& nombreInsumo = QString())
+    {
+        conn().comando("INSERT INTO RZS (IdProducto, IdInsumo, producto, insumo, cantidad, medida, tipo) "
+                       "VALUES (?, ?, ?, ?, ?, 'GRAMOS', ?)",
+                       {producto, insumo, "P" + producto,
+                        nombreInsumo.isEmpty() ? "I" + insumo : nombreInsumo, cantidad, tipo});
+    }
+    int filas(const QString& sql, const QVariantList& p = {})
+    {
+        return conn().Query(sql, p).Fields(0).toInt();
+    }
+    QString valor(const QString& sql, const QVariantList& p = {})
+    {
+        Recordset rs = conn().Query(sql, p);
+        return rs.Eof() ? QString("<ninguna>") : rs.texto(rs.FieldName(0));
+    }
+    // The outbox rows of a table code as "function:Campo1:Campo7" texts, in the order queued.
+    QStringList salida(int tabla, const QString& campo = "Campo7")
+    {
+        QStringList r;
+        for (Recordset rs =
+                 conn().Query(QString("SELECT Funcion, Campo1, %1 FROM COMUNICACIONES WHERE Tabla = ? "
+                                      "ORDER BY id")
+                                  .arg(campo),
+                              {tabla});
+             !rs.Eof(); rs.MoveNext())
+            r << rs.texto("Funcion") + ":" + rs.texto("Campo1") + ":" + rs.texto(campo);
+        return r;
+    }
+    // Makes every insert into the table fail for rows whose column holds the value, as a full disk
+    // or a lost connection would half-way through a save.
+    void fallarInsercion(const QString& tabla, const QString& columna, const QString& valorFallido)
+    {
+        if (conn().motor() == MotorBD::SQLite) {
+            conn().comando(QString("CREATE TRIGGER falla BEFORE INSERT ON %1 WHEN NEW.%2 = '%3' "
+                                   "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END")
+                               .arg(tabla, columna, valorFallido));
+        } else {
+            conn().comando(
+                QString("CREATE FUNCTION falla() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                        "IF NEW.%1 = '%2' THEN RAISE EXCEPTION 'disco lleno'; END IF; RETURN NEW; END $$")
+                    .arg(columna, valorFallido));
+            conn().comando(
+                QString("CREATE TRIGGER falla BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION falla()")
+                    .arg(tabla));
+        }
+    }
+
+    MessageRecorder mensajes;
+};
