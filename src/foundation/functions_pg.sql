@@ -362,7 +362,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE FUNCTION accformat(v double precision, formato text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
-  SELECT acc_formato_numero(v, formato)
+  SELECT CASE WHEN v IS NULL THEN NULL ELSE acc_formato_numero(v, formato) END
 $$;
 
 CREATE OR REPLACE FUNCTION accformat(t text, formato text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$

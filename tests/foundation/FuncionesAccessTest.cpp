@@ -59,6 +59,7 @@ const Caso kCasos[] = {
     {"INSTR('cocina', 'ci')", "3"},
     {"ISNULL(NULL)", "1"},
     {"LEN(NULL)", "NULL"},
+    {"FORMAT(CAST(NULL AS DOUBLE PRECISION), 'Standard')", "NULL"},
 };
 
 QString comoTexto(const QVariant& v)
