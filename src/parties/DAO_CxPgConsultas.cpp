@@ -89,9 +89,9 @@ Recordset DAO_CxPg::ListaDeudas(bool clientes, bool proveedores, bool empleados,
     const QString desde = kDeudas.arg(rol);
     return ConexionBD->Query(
         QStringLiteral("SELECT C.IdEmpleado AS \"IDEMPLEADO\", T.nombre AS \"NOMBRE\", T.IdDocumento AS \"Documento\", "
-                       "FORMAT(SUM(C.Valor), 'CURRENCY') AS \"TOTAL\", MAX(C.FechaPago) AS \"Fecha Pago\", 0 AS \"i\" ") +
+                       "FORMAT(COALESCE(SUM(C.Valor), 0), 'CURRENCY') AS \"TOTAL\", MAX(C.FechaPago) AS \"Fecha Pago\", 0 AS \"i\" ") +
         desde + QStringLiteral("GROUP BY C.IdEmpleado, T.nombre, T.IdDocumento ") +
-        QStringLiteral("UNION SELECT 0, 'TOTAL', '0', FORMAT(SUM(C.Valor), 'CURRENCY'), ' ', 1 ") + desde +
+        QStringLiteral("UNION SELECT 0, 'TOTAL', '0', FORMAT(COALESCE(SUM(C.Valor), 0), 'CURRENCY'), ' ', 1 ") + desde +
         QStringLiteral("ORDER BY \"i\", \"NOMBRE\", \"IDEMPLEADO\""));
 }
 

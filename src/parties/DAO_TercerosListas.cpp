@@ -131,7 +131,7 @@ Recordset DAO_Terceros::ListaClienteGeneral()
     return ConexionBD->Query(
         QStringLiteral("SELECT idTercero AS \"idtercero\", nombre AS \"NOMBRE\", IdDocumento AS \"DOCUMENTO\", "
                        "Direccion AS \"DIRECCION\", Telefono1 AS \"TELEFONO1\", Mail AS \"MAIL\"") +
-        (CupoCrediticioClientes ? QStringLiteral(", FORMAT(Cupo, 'CURRENCY') AS \"Cupo Creditos\"") : QString()) +
+        (CupoCrediticioClientes ? QStringLiteral(", FORMAT(COALESCE(Cupo, 0), 'CURRENCY') AS \"Cupo Creditos\"") : QString()) +
         QStringLiteral(" FROM TERCEROS WHERE cliente = 1 ORDER BY nombre, idTercero"));
 }
 
@@ -154,7 +154,7 @@ Recordset DAO_Terceros::ListaProveedorGeneral()
 Recordset DAO_Terceros::getConsumoClienteRs(int idTercero)
 {
     const QString parte = QStringLiteral(
-        "SELECT NombreProducto AS \"NOMBREPRODUCTO\", FORMAT(SUM(ABS(Valor)), '###,###,###') AS \"FACTURADO\", "
+        "SELECT NombreProducto AS \"NOMBREPRODUCTO\", FORMAT(COALESCE(SUM(ABS(Valor)), 0), '###,###,###') AS \"FACTURADO\", "
         "SUM(ABS(Cantidad)) AS \"CNT\" FROM %1 WHERE Concepto = 'Ventas' AND Tercero = ? %2GROUP BY NombreProducto ");
     return ConexionBD->Query(parte.arg(QStringLiteral("Comandas"), QString()) + QStringLiteral("UNION ") +
                                  parte.arg(QStringLiteral("CONGEN"), QStringLiteral("AND Usuario IS NULL ")) +
