@@ -6,7 +6,8 @@
 #include <QStringList>
 #include <cmath>
 
-namespace AccesoFilas {
+namespace AccesoFilas
+{
 
 QVariant insertar(const QString& tabla, const Campos& campos, const QString& clave)
 {
@@ -27,10 +28,11 @@ QVariant insertar(const QString& tabla, const Campos& campos, const QString& cla
     return ConexionBD->Query(sql + QStringLiteral(" RETURNING ") + clave, valores).Fields(0);
 }
 
-void encolar(const QString& tabla, const QString& clave, const QVariant& valor, int codigo, const QString& accion)
+void encolar(const QString& tabla, const QString& clave, const QVariant& valor, int codigo,
+             const QString& accion)
 {
-    Recordset filas =
-        ConexionBD->Query(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %2").arg(tabla, clave), {valor});
+    Recordset filas = ConexionBD->Query(
+        QStringLiteral("SELECT * FROM %1 WHERE %2 = ? ORDER BY %2").arg(tabla, clave), {valor});
     encolarFilas(filas, codigo, accion);
 }
 

@@ -32,9 +32,10 @@ const QString kClientes = QStringLiteral("FROM Clientes C INNER JOIN PW P ON P.i
 Recordset DAO_Clientes::ListaTelefonoNombre()
 {
     return protegido(kTituloLista, [] {
-        return ConexionBD->Query(QStringLiteral("SELECT P.idTercero AS \"idtercero\", C.Telefono AS \"telefono\", "
-                                                "P.nombre AS \"nombre\", C.Direccion AS \"direccion\" ") +
-                                 kClientes + QStringLiteral("ORDER BY P.nombre, C.id"));
+        return ConexionBD->Query(
+            QStringLiteral("SELECT P.idTercero AS \"idtercero\", C.Telefono AS \"telefono\", "
+                           "P.nombre AS \"nombre\", C.Direccion AS \"direccion\" ") +
+            kClientes + QStringLiteral("ORDER BY P.nombre, C.id"));
     });
 }
 
@@ -71,8 +72,8 @@ int DAO_Clientes::RegistrarCliente(DatosCliente& cliente)
 Recordset DAO_Clientes::ConsultarClientes(const QString& telefono)
 {
     return protegido(kTituloLista, [&] {
-        return ConexionBD->Query(QStringLiteral("SELECT P.nombre AS \"nombre\", C.id AS \"id\" ") + kClientes +
-                                     QStringLiteral("WHERE C.Telefono = ? ORDER BY C.id"),
+        return ConexionBD->Query(QStringLiteral("SELECT P.nombre AS \"nombre\", C.id AS \"id\" ") +
+                                     kClientes + QStringLiteral("WHERE C.Telefono = ? ORDER BY C.id"),
                                  {telefono});
     });
 }
@@ -80,10 +81,11 @@ Recordset DAO_Clientes::ConsultarClientes(const QString& telefono)
 DatosCliente DAO_Clientes::getCliente(const DatosCliente& cliente, bool usarUsuarios)
 {
     DatosCliente d;
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT P.nombre, C.Direccion, C.Telefono, P.Documento, "
-                                                    "C.idTercero, P.Imagen ") +
-                                         kClientes + QStringLiteral("WHERE P.idTercero = ? ORDER BY C.id LIMIT 1"),
-                                     {cliente.idTercero});
+    Recordset rs =
+        ConexionBD->Query(QStringLiteral("SELECT P.nombre, C.Direccion, C.Telefono, P.Documento, "
+                                         "C.idTercero, P.Imagen ") +
+                              kClientes + QStringLiteral("WHERE P.idTercero = ? ORDER BY C.id LIMIT 1"),
+                          {cliente.idTercero});
     if (!rs.Eof()) {
         d.idTercero = rs.Fields(QStringLiteral("idTercero")).toInt();
         d.nombre = rs.texto(QStringLiteral("nombre"));
@@ -96,8 +98,8 @@ DatosCliente DAO_Clientes::getCliente(const DatosCliente& cliente, bool usarUsua
     }
     if (!usarUsuarios)
         return d;
-    Recordset pw = ConexionBD->Query(QStringLiteral("SELECT nombre, Documento, Imagen FROM PW WHERE idTercero = ?"),
-                                     {cliente.idTercero});
+    Recordset pw = ConexionBD->Query(
+        QStringLiteral("SELECT nombre, Documento, Imagen FROM PW WHERE idTercero = ?"), {cliente.idTercero});
     if (pw.Eof())
         return d;
     d.idTercero = cliente.idTercero;
@@ -111,9 +113,10 @@ Recordset DAO_Clientes::getPreferenciasClienteRs(const QString& telefono, const 
 {
     return protegido(kTituloLista, [&] {
         return ConexionBD->Query(
-            QStringLiteral("SELECT SUM(ABS(Cantidad)) AS \"CANT\", Producto AS \"Producto\", SUM(Valor) AS \"VAL\" "
-                           "FROM preferenciasClientes WHERE telefono = ? AND UPPER(nombre) = UPPER(?) "
-                           "GROUP BY Producto ORDER BY Producto"),
+            QStringLiteral(
+                "SELECT SUM(ABS(Cantidad)) AS \"CANT\", Producto AS \"Producto\", SUM(Valor) AS \"VAL\" "
+                "FROM preferenciasClientes WHERE telefono = ? AND UPPER(nombre) = UPPER(?) "
+                "GROUP BY Producto ORDER BY Producto"),
             {telefono, nombre});
     });
 }
@@ -122,10 +125,10 @@ DatosCliente DAO_Clientes::getClienteDocumento(const QString& documento)
 {
     DatosCliente d;
     try {
-        Recordset rs = ConexionBD->Query(QStringLiteral("SELECT P.nombre, C.Direccion, C.Telefono, P.Documento ") +
-                                             kClientes +
-                                             QStringLiteral("WHERE UPPER(P.Documento) = UPPER(?) ORDER BY C.id LIMIT 1"),
-                                         {documento});
+        Recordset rs = ConexionBD->Query(
+            QStringLiteral("SELECT P.nombre, C.Direccion, C.Telefono, P.Documento ") + kClientes +
+                QStringLiteral("WHERE UPPER(P.Documento) = UPPER(?) ORDER BY C.id LIMIT 1"),
+            {documento});
         if (!rs.Eof()) {
             d.nombre = rs.texto(QStringLiteral("nombre"));
             d.Direccion = rs.texto(QStringLiteral("Direccion"));
@@ -142,9 +145,10 @@ DatosCliente DAO_Clientes::getClienteDocumento(const QString& documento)
 DatosCliente DAO_Clientes::getClienteNombre(const QString& nombre)
 {
     DatosCliente d;
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT P.idTercero, P.nombre, C.Direccion, C.Telefono, P.Documento ") +
-                                         kClientes + QStringLiteral("WHERE UPPER(P.nombre) = UPPER(?) ORDER BY C.id LIMIT 1"),
-                                     {nombre});
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral("SELECT P.idTercero, P.nombre, C.Direccion, C.Telefono, P.Documento ") + kClientes +
+            QStringLiteral("WHERE UPPER(P.nombre) = UPPER(?) ORDER BY C.id LIMIT 1"),
+        {nombre});
     if (rs.Eof())
         return d;
     d.idTercero = rs.Fields(QStringLiteral("idTercero")).toInt();
@@ -160,15 +164,18 @@ Recordset DAO_Clientes::ConsultarClientesNombreDocumento(const QString& texto)
     const QString coincide =
         QStringLiteral("INSTR(UPPER(COALESCE(P.nombre, '') || COALESCE(P.Documento, '')), UPPER(?)) > 0 ");
     Recordset clientes = ConexionBD->Query(
-        QStringLiteral("SELECT P.idTercero AS \"IDTERCERO\", P.nombre AS \"nombre\", P.Documento AS \"documento\", "
-                       "P.idTercero AS \"IDTERCERO\", 'CLIENTE' AS \"ACCION\" ") +
-            kClientes + QStringLiteral("WHERE ") + coincide + QStringLiteral("ORDER BY P.nombre, C.id LIMIT 5"),
+        QStringLiteral(
+            "SELECT P.idTercero AS \"IDTERCERO\", P.nombre AS \"nombre\", P.Documento AS \"documento\", "
+            "P.idTercero AS \"IDTERCERO\", 'CLIENTE' AS \"ACCION\" ") +
+            kClientes + QStringLiteral("WHERE ") + coincide +
+            QStringLiteral("ORDER BY P.nombre, C.id LIMIT 5"),
         {texto});
     if (!clientes.Eof())
         return clientes;
     return ConexionBD->Query(
-        QStringLiteral("SELECT P.idTercero AS \"IDTERCERO\", P.nombre AS \"nombre\", P.Documento AS \"documento\", "
-                       "P.idTercero AS \"IDTERCERO\", 'OTROS' AS \"ACCION\" FROM PW P WHERE ") +
+        QStringLiteral(
+            "SELECT P.idTercero AS \"IDTERCERO\", P.nombre AS \"nombre\", P.Documento AS \"documento\", "
+            "P.idTercero AS \"IDTERCERO\", 'OTROS' AS \"ACCION\" FROM PW P WHERE ") +
             coincide + QStringLiteral("ORDER BY P.nombre, P.idTercero LIMIT 5"),
         {texto});
 }

@@ -56,23 +56,23 @@ QString fechaArgumento(const QString& fecha)
 
 // ---------------------------------------------------------------- postings
 
-bool DAO_CxPg::RegistrarCredito(int idTercero, const QString& supervisor, double valor, const QString& concepto,
-                                const QString& tipo, const QString& documento, qint64 codigo,
-                                const QString& fechaPago)
+bool DAO_CxPg::RegistrarCredito(int idTercero, const QString& supervisor, double valor,
+                                const QString& concepto, const QString& tipo, const QString& documento,
+                                qint64 codigo, const QString& fechaPago)
 {
     return registrar(true, idTercero, supervisor, valor, concepto, tipo, documento, codigo, fechaPago);
 }
 
-bool DAO_CxPg::RegistrarDebito(int idTercero, const QString& supervisor, double valor, const QString& concepto,
-                               const QString& tipo, const QString& documento, qint64 codigo,
-                               const QString& fechaPago)
+bool DAO_CxPg::RegistrarDebito(int idTercero, const QString& supervisor, double valor,
+                               const QString& concepto, const QString& tipo, const QString& documento,
+                               qint64 codigo, const QString& fechaPago)
 {
     return registrar(false, idTercero, supervisor, valor, concepto, tipo, documento, codigo, fechaPago);
 }
 
 bool DAO_CxPg::registrar(bool credito, int idTercero, const QString& supervisor, double valor,
-                         const QString& concepto, const QString& tipo, const QString& documento, qint64 codigo,
-                         const QString& fechaPago)
+                         const QString& concepto, const QString& tipo, const QString& documento,
+                         qint64 codigo, const QString& fechaPago)
 {
     const DatosTercero tercero = DAO_Terceros().getTercero(idTercero);
     const double monto = AccesoFilas::centavos(std::abs(valor));
@@ -95,11 +95,13 @@ bool DAO_CxPg::registrar(bool credito, int idTercero, const QString& supervisor,
          {QStringLiteral("Supervisor"), credito ? UsuarioActual.nombre() : supervisor},
          {QStringLiteral("IdFactura"), documento.isEmpty() ? QStringLiteral("0") : documento},
          {QStringLiteral("Codigo"), codigo},
-         {QStringLiteral("Tercero"), tercero.IdDocumento.isEmpty() ? QStringLiteral("0") : tercero.IdDocumento},
+         {QStringLiteral("Tercero"),
+          tercero.IdDocumento.isEmpty() ? QStringLiteral("0") : tercero.IdDocumento},
          {QStringLiteral("FechaPago"), fechaPagoGuardada(fechaPago)},
          {QStringLiteral("Especie"), QStringLiteral("")}},
         QStringLiteral("IdComanda"));
-    AccesoFilas::encolar(QStringLiteral("CXPG"), QStringLiteral("IdComanda"), id, kTablaCxPg, QStringLiteral("A"));
+    AccesoFilas::encolar(QStringLiteral("CXPG"), QStringLiteral("IdComanda"), id, kTablaCxPg,
+                         QStringLiteral("A"));
 
     if (tipo == QLatin1String("Efectivo") || tipo == QLatin1String("Tarjeta")) {
         // The till moves the other way: a payable paid in cash is money in, a receivable money out.
@@ -128,7 +130,8 @@ bool DAO_CxPg::registrar(bool credito, int idTercero, const QString& supervisor,
 
 // ---------------------------------------------------------------- settlement
 
-int DAO_CxPg::registrarPago(double valor, const QString& mesero, const QString& especie, const QVariant& idFactura)
+int DAO_CxPg::registrarPago(double valor, const QString& mesero, const QString& especie,
+                            const QVariant& idFactura)
 {
     AccesoFilas::Campos campos{{QStringLiteral("IdMesa"), QStringLiteral("88")},
                                {QStringLiteral("NombreProducto"), kPagoProveedores},
@@ -142,15 +145,18 @@ int DAO_CxPg::registrarPago(double valor, const QString& mesero, const QString& 
                                {QStringLiteral("Concepto"), kPagoProveedores}};
     if (idFactura.isValid())
         campos.append({QStringLiteral("IdFactura"), idFactura});
-    const int id = AccesoFilas::insertar(QStringLiteral("COMANCYG"), campos, QStringLiteral("IdComanda")).toInt();
-    AccesoFilas::encolar(QStringLiteral("COMANCYG"), QStringLiteral("IdComanda"), id, kTablaCaja, QStringLiteral("A"));
+    const int id =
+        AccesoFilas::insertar(QStringLiteral("COMANCYG"), campos, QStringLiteral("IdComanda")).toInt();
+    AccesoFilas::encolar(QStringLiteral("COMANCYG"), QStringLiteral("IdComanda"), id, kTablaCaja,
+                         QStringLiteral("A"));
     return id;
 }
 
 bool DAO_CxPg::cerrarCuenta(int idTercero, const QString& especie, const QString& fecha)
 {
     const DatosTercero tercero = DAO_Terceros().getTercero(idTercero);
-    QString sql = QStringLiteral("SELECT IdComanda, Valor FROM CXPG WHERE IdEmpleado = ? AND Estado = 'Pendiente' ");
+    QString sql =
+        QStringLiteral("SELECT IdComanda, Valor FROM CXPG WHERE IdEmpleado = ? AND Estado = 'Pendiente' ");
     QVariantList valores{idTercero};
     if (!fecha.isEmpty()) {
         sql += QStringLiteral("AND Fecha <= ? ");
@@ -166,18 +172,20 @@ bool DAO_CxPg::cerrarCuenta(int idTercero, const QString& especie, const QString
         const int id = filas.Fields(QStringLiteral("IdComanda")).toInt();
         // The state is tested again on the update, so a row another station has just settled is
         // neither settled twice nor counted in this payment.
-        if (ConexionBD->comando(QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', Especie = ?, Supervisor = ?, "
-                                               "FechaPago = ? WHERE IdComanda = ? AND Estado = 'Pendiente'"),
-                                {especie, UsuarioActual.nombre(), FechaSistema, id}) == 0)
+        if (ConexionBD->comando(
+                QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', Especie = ?, Supervisor = ?, "
+                               "FechaPago = ? WHERE IdComanda = ? AND Estado = 'Pendiente'"),
+                {especie, UsuarioActual.nombre(), FechaSistema, id}) == 0)
             continue;
         total += filas.numero(QStringLiteral("Valor"));
         ++cerradas;
-        AccesoFilas::encolar(QStringLiteral("CXPG"), QStringLiteral("IdComanda"), id, kTablaCxPg, QStringLiteral("A"));
+        AccesoFilas::encolar(QStringLiteral("CXPG"), QStringLiteral("IdComanda"), id, kTablaCxPg,
+                             QStringLiteral("A"));
     }
     if (cerradas == 0)
         return false;
-    const int pago =
-        registrarPago(total, tercero.nombre + QLatin1Char(' ') + QString::number(idTercero), especie, QVariant());
+    const int pago = registrarPago(total, tercero.nombre + QLatin1Char(' ') + QString::number(idTercero),
+                                   especie, QVariant());
     tr.commit();
 
     if (ImpresionCxPg* impresion = ImpresionCxPg::destino())
@@ -185,21 +193,24 @@ bool DAO_CxPg::cerrarCuenta(int idTercero, const QString& especie, const QString
     return true;
 }
 
-bool DAO_CxPg::cerrarCuentaProveedor(const QString& documento, const QString& especie, const DatosTercero& tercero)
+bool DAO_CxPg::cerrarCuentaProveedor(const QString& documento, const QString& especie,
+                                     const DatosTercero& tercero)
 {
     double total = 0.0;
     int cerradas = 0;
     try {
         Transaccion tr(*ConexionBD);
         Recordset filas = ConexionBD->Query(
-            QStringLiteral("SELECT IdComanda, Valor, Nombre FROM CXPG WHERE Estado = 'Pendiente' AND IdFactura = ? "
-                           "AND IdEmpleado = ? ORDER BY IdComanda"),
+            QStringLiteral(
+                "SELECT IdComanda, Valor, Nombre FROM CXPG WHERE Estado = 'Pendiente' AND IdFactura = ? "
+                "AND IdEmpleado = ? ORDER BY IdComanda"),
             {documento, tercero.idTercero});
         for (; !filas.Eof(); filas.MoveNext()) {
             const int id = filas.Fields(QStringLiteral("IdComanda")).toInt();
             if (ConexionBD->comando(
-                    QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', Especie = ?, Supervisor = ?, FechaPago = ?, "
-                                   "IdFactura = ? WHERE IdComanda = ? AND Estado = 'Pendiente'"),
+                    QStringLiteral(
+                        "UPDATE CXPG SET Estado = 'Cancelado', Especie = ?, Supervisor = ?, FechaPago = ?, "
+                        "IdFactura = ? WHERE IdComanda = ? AND Estado = 'Pendiente'"),
                     {especie, UsuarioActual.nombre(), FechaSistema, documento, id}) == 0)
                 continue;
             const double valor = filas.numero(QStringLiteral("Valor"));
@@ -211,15 +222,15 @@ bool DAO_CxPg::cerrarCuentaProveedor(const QString& documento, const QString& es
         }
         tr.commit();
     } catch (const DatabaseError& e) {
-        Errores::mostrar(e.code(), e.text(), QStringLiteral("cerrarCuentaProveedor"), QStringLiteral("Módulo de clase"),
-                         QStringLiteral("DAO_CxPg"));
+        Errores::mostrar(e.code(), e.text(), QStringLiteral("cerrarCuentaProveedor"),
+                         QStringLiteral("Módulo de clase"), QStringLiteral("DAO_CxPg"));
         return false;
     }
     if (ImprimirNotificacionesCxPg && cerradas > 0) {
         if (ImpresionCxPg* impresion = ImpresionCxPg::destino()) {
             const QString concepto = QStringLiteral("Pago Factura # ") + documento;
-            impresion->ReciboCxPgDetalles(tercero.nombre, std::abs(AccesoFilas::centavos(total)), concepto, especie,
-                                          concepto);
+            impresion->ReciboCxPgDetalles(tercero.nombre, std::abs(AccesoFilas::centavos(total)), concepto,
+                                          especie, concepto);
         }
     }
     return true;
@@ -228,15 +239,18 @@ bool DAO_CxPg::cerrarCuentaProveedor(const QString& documento, const QString& es
 void DAO_CxPg::setCerrarRegistro(int idComanda, const QString& especie)
 {
     Transaccion tr(*ConexionBD);
-    if (ConexionBD->comando(QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', Especie = ?, Supervisor = ?, "
-                                           "FechaPago = ? WHERE IdComanda = ? AND Estado = 'Pendiente'"),
-                            {especie, UsuarioActual.nombre(), FechaSistema, idComanda}) == 0)
-        throw DatabaseError(0, QStringLiteral("El movimiento %1 de la cuenta no existe o ya no está pendiente")
-                                   .arg(idComanda));
+    if (ConexionBD->comando(
+            QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', Especie = ?, Supervisor = ?, "
+                           "FechaPago = ? WHERE IdComanda = ? AND Estado = 'Pendiente'"),
+            {especie, UsuarioActual.nombre(), FechaSistema, idComanda}) == 0)
+        throw DatabaseError(
+            0,
+            QStringLiteral("El movimiento %1 de la cuenta no existe o ya no está pendiente").arg(idComanda));
     Recordset fila = ConexionBD->Query(QStringLiteral("SELECT * FROM CXPG WHERE IdComanda = ?"), {idComanda});
     AccesoFilas::encolarFilas(fila, kTablaCxPg, QStringLiteral("A"));
     registrarPago(fila.numero(QStringLiteral("Valor")),
-                  fila.texto(QStringLiteral("Nombre")) + QLatin1Char(' ') + fila.texto(QStringLiteral("IdEmpleado")),
+                  fila.texto(QStringLiteral("Nombre")) + QLatin1Char(' ') +
+                      fila.texto(QStringLiteral("IdEmpleado")),
                   especie, sinNulo(fila.texto(QStringLiteral("IdFactura"))));
     tr.commit();
 }
@@ -244,8 +258,8 @@ void DAO_CxPg::setCerrarRegistro(int idComanda, const QString& especie)
 void DAO_CxPg::eliminar(const QString& condicion, const QVariantList& valores)
 {
     Transaccion tr(*ConexionBD);
-    Recordset filas =
-        ConexionBD->Query(QStringLiteral("SELECT * FROM CXPG WHERE %1 ORDER BY IdComanda").arg(condicion), valores);
+    Recordset filas = ConexionBD->Query(
+        QStringLiteral("SELECT * FROM CXPG WHERE %1 ORDER BY IdComanda").arg(condicion), valores);
     AccesoFilas::encolarFilas(filas, kTablaCxPg, QStringLiteral("E"));
     ConexionBD->comando(QStringLiteral("DELETE FROM CXPG WHERE %1").arg(condicion), valores);
     tr.commit();
@@ -254,7 +268,8 @@ void DAO_CxPg::eliminar(const QString& condicion, const QVariantList& valores)
 void DAO_CxPg::EliminarVenta(int factura, int idTercero)
 {
     eliminar(QStringLiteral("IdFactura = ? AND IdEmpleado = ? AND Concepto = ?"),
-             {QString::number(factura), idTercero, QStringLiteral("Consumo Factura N° ") + QString::number(factura)});
+             {QString::number(factura), idTercero,
+              QStringLiteral("Consumo Factura N° ") + QString::number(factura)});
 }
 
 void DAO_CxPg::EliminarCompra(const QString& documento, int idTercero)
@@ -293,15 +308,17 @@ RegistroCxPg pagoDe(const QString& sql, const QVariantList& valores)
 
 RegistroCxPg DAO_CxPg::getPagoCompra(int idTercero, const QString& documento)
 {
-    return pagoDe(QStringLiteral("SELECT * FROM CXPG WHERE Concepto = 'Compras y Gastos' AND Estado = 'Cancelado' "
-                                 "AND IdEmpleado = ? AND IdFactura = ? ORDER BY IdComanda LIMIT 1"),
-                  {idTercero, documento});
+    return pagoDe(
+        QStringLiteral("SELECT * FROM CXPG WHERE Concepto = 'Compras y Gastos' AND Estado = 'Cancelado' "
+                       "AND IdEmpleado = ? AND IdFactura = ? ORDER BY IdComanda LIMIT 1"),
+        {idTercero, documento});
 }
 
 RegistroCxPg DAO_CxPg::getPagoVentaCredito(int factura)
 {
-    return pagoDe(QStringLiteral("SELECT * FROM CXPG WHERE (Concepto LIKE 'Consumo Factura N°%' OR Concepto LIKE "
-                                 "'Cortesia Factura N°%') AND Estado = 'Cancelado' AND IdFactura = ? "
-                                 "ORDER BY IdComanda LIMIT 1"),
-                  {QString::number(factura)});
+    return pagoDe(
+        QStringLiteral("SELECT * FROM CXPG WHERE (Concepto LIKE 'Consumo Factura N°%' OR Concepto LIKE "
+                       "'Cortesia Factura N°%') AND Estado = 'Cancelado' AND IdFactura = ? "
+                       "ORDER BY IdComanda LIMIT 1"),
+        {QString::number(factura)});
 }

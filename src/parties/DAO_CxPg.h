@@ -32,10 +32,12 @@ public:
 
     // A credit: minus the amount, "Cuenta Por Pagar"; the supervisor is the logged-in user.
     bool RegistrarCredito(int idTercero, const QString& supervisor, double valor, const QString& concepto,
-                          const QString& tipo, const QString& documento, qint64 codigo, const QString& fechaPago);
+                          const QString& tipo, const QString& documento, qint64 codigo,
+                          const QString& fechaPago);
     // A debit: plus the amount, "Cuenta Por Cobrar"; the supervisor is the name given.
     bool RegistrarDebito(int idTercero, const QString& supervisor, double valor, const QString& concepto,
-                         const QString& tipo, const QString& documento, qint64 codigo, const QString& fechaPago);
+                         const QString& tipo, const QString& documento, qint64 codigo,
+                         const QString& fechaPago);
 
     // ---- Balances and statements ----
 
@@ -114,8 +116,9 @@ public:
     RegistroCxPg getPagoVentaCredito(int factura);
 
 private:
-    bool registrar(bool credito, int idTercero, const QString& supervisor, double valor, const QString& concepto,
-                   const QString& tipo, const QString& documento, qint64 codigo, const QString& fechaPago);
+    bool registrar(bool credito, int idTercero, const QString& supervisor, double valor,
+                   const QString& concepto, const QString& tipo, const QString& documento, qint64 codigo,
+                   const QString& fechaPago);
     int registrarPago(double valor, const QString& mesero, const QString& especie, const QVariant& idFactura);
     void eliminar(const QString& condicion, const QVariantList& valores);
 };

@@ -88,11 +88,14 @@ Recordset DAO_CxPg::ListaDeudas(bool clientes, bool proveedores, bool empleados,
         rol = QStringLiteral("AND T.OTRO = 1 ");
     const QString desde = kDeudas.arg(rol);
     return ConexionBD->Query(
-        QStringLiteral("SELECT C.IdEmpleado AS \"IDEMPLEADO\", T.nombre AS \"NOMBRE\", T.IdDocumento AS \"Documento\", "
-                       "FORMAT(COALESCE(SUM(C.Valor), 0), 'CURRENCY') AS \"TOTAL\", MAX(C.FechaPago) AS \"Fecha Pago\", 0 AS \"i\" ") +
+        QStringLiteral(
+            "SELECT C.IdEmpleado AS \"IDEMPLEADO\", T.nombre AS \"NOMBRE\", T.IdDocumento AS \"Documento\", "
+            "FORMAT(COALESCE(SUM(C.Valor), 0), 'CURRENCY') AS \"TOTAL\", MAX(C.FechaPago) AS \"Fecha Pago\", "
+            "0 AS \"i\" ") +
         desde + QStringLiteral("GROUP BY C.IdEmpleado, T.nombre, T.IdDocumento ") +
-        QStringLiteral("UNION SELECT 0, 'TOTAL', '0', FORMAT(COALESCE(SUM(C.Valor), 0), 'CURRENCY'), ' ', 1 ") + desde +
-        QStringLiteral("ORDER BY \"i\", \"NOMBRE\", \"IDEMPLEADO\""));
+        QStringLiteral(
+            "UNION SELECT 0, 'TOTAL', '0', FORMAT(COALESCE(SUM(C.Valor), 0), 'CURRENCY'), ' ', 1 ") +
+        desde + QStringLiteral("ORDER BY \"i\", \"NOMBRE\", \"IDEMPLEADO\""));
 }
 
 QList<RegistroCxPg> DAO_CxPg::ListaCartera()
@@ -101,7 +104,8 @@ QList<RegistroCxPg> DAO_CxPg::ListaCartera()
     Recordset rs = ConexionBD->Query(
         QStringLiteral("SELECT C.IdEmpleado, T.nombre, T.IdDocumento, SUM(C.Valor) AS total, "
                        "MAX(C.FechaPago) AS fechaPago ") +
-        kDeudas.arg(QString()) + QStringLiteral("GROUP BY C.IdEmpleado, T.nombre, T.IdDocumento ORDER BY T.nombre"));
+        kDeudas.arg(QString()) +
+        QStringLiteral("GROUP BY C.IdEmpleado, T.nombre, T.IdDocumento ORDER BY T.nombre"));
     for (; !rs.Eof(); rs.MoveNext()) {
         const QDate fechaPago = Utilidades::LeerFecha(rs.Fields(QStringLiteral("fechaPago")));
         // The balance as the screens show it, so that what reads 0 is not listed as owing.
@@ -124,9 +128,10 @@ QList<RegistroCxPg> DAO_CxPg::ListaCartera()
 Recordset DAO_CxPg::CuentaTercero(int idTercero, const QString& fecha)
 {
     return protegido(QStringLiteral("Error CxPg Cuenta tercero"), [&] {
-        QString sql = QStringLiteral("SELECT IdComanda AS \"idcomanda\", IdEmpleado AS \"idempleado\", Fecha AS \"fecha\", "
-                                     "Concepto AS \"concepto\", Valor AS \"valor\", Supervisor AS \"Supervisor\", "
-                                     "Hora AS \"Hora\" FROM CXPG WHERE IdEmpleado = ? AND Estado = 'Pendiente' ");
+        QString sql = QStringLiteral(
+            "SELECT IdComanda AS \"idcomanda\", IdEmpleado AS \"idempleado\", Fecha AS \"fecha\", "
+            "Concepto AS \"concepto\", Valor AS \"valor\", Supervisor AS \"Supervisor\", "
+            "Hora AS \"Hora\" FROM CXPG WHERE IdEmpleado = ? AND Estado = 'Pendiente' ");
         QVariantList valores{idTercero};
         if (!fecha.isEmpty()) {
             sql += QStringLiteral("AND Fecha <= ? ");
@@ -139,9 +144,10 @@ Recordset DAO_CxPg::CuentaTercero(int idTercero, const QString& fecha)
 Recordset DAO_CxPg::getCuentaCerradaTerceroRs(int idTercero, const QString& desde, const QString& hasta)
 {
     return protegido(QStringLiteral("Error CxPg Cuenta tercero"), [&] {
-        QString sql = QStringLiteral("SELECT Fecha AS \"fecha\", Concepto AS \"concepto\", "
-                                     "FORMAT(Valor, 'Currency') AS \"VALORES\", IdProducto AS \"TIPO\", "
-                                     "FechaPago AS \"fechapago\" FROM CXPG WHERE IdEmpleado = ? AND Estado = 'Cancelado' ");
+        QString sql = QStringLiteral(
+            "SELECT Fecha AS \"fecha\", Concepto AS \"concepto\", "
+            "FORMAT(Valor, 'Currency') AS \"VALORES\", IdProducto AS \"TIPO\", "
+            "FechaPago AS \"fechapago\" FROM CXPG WHERE IdEmpleado = ? AND Estado = 'Cancelado' ");
         QVariantList valores{idTercero};
         if (!desde.isEmpty() && !hasta.isEmpty()) {
             sql += QStringLiteral("AND Fecha >= ? AND Fecha <= ? ");
@@ -154,7 +160,8 @@ Recordset DAO_CxPg::getCuentaCerradaTerceroRs(int idTercero, const QString& desd
 Recordset DAO_CxPg::CuentasProveedores()
 {
     return ConexionBD->Query(QStringLiteral(
-        "SELECT P.idTercero AS \"IDTERCERO\", P.nombre AS \"NOMBRE\", FORMAT(SUM(C.Valor), '$###,###,###') AS \"CUENTA\" "
+        "SELECT P.idTercero AS \"IDTERCERO\", P.nombre AS \"NOMBRE\", FORMAT(SUM(C.Valor), '$###,###,###') "
+        "AS \"CUENTA\" "
         "FROM CXPG C INNER JOIN TERCEROS P ON P.idTercero = C.IdEmpleado "
         "WHERE C.Estado = 'Pendiente' AND C.Concepto = 'Compras y Gastos' AND C.IdFactura <> '' "
         "GROUP BY P.idTercero, P.nombre ORDER BY P.nombre"));
@@ -163,19 +170,22 @@ Recordset DAO_CxPg::CuentasProveedores()
 Recordset DAO_CxPg::FacturasCuentasProveedores(int idTercero)
 {
     return ConexionBD->Query(
-        QStringLiteral("SELECT IdFactura AS \"IDFACTURA\", FORMAT(Valor, '$###,###,###') AS \"CUENTA\", Fecha AS "
-                       "\"FECHA\", Supervisor AS \"SUPERVISOR\" FROM CXPG "
-                       "WHERE UPPER(Estado) = 'PENDIENTE' AND IdEmpleado = ? ORDER BY IdComanda"),
+        QStringLiteral(
+            "SELECT IdFactura AS \"IDFACTURA\", FORMAT(Valor, '$###,###,###') AS \"CUENTA\", Fecha AS "
+            "\"FECHA\", Supervisor AS \"SUPERVISOR\" FROM CXPG "
+            "WHERE UPPER(Estado) = 'PENDIENTE' AND IdEmpleado = ? ORDER BY IdComanda"),
         {idTercero});
 }
 
 Recordset DAO_CxPg::getCreditos(const QString& desde, const QString& hasta)
 {
     return ConexionBD->Query(
-        QStringLiteral("SELECT IdComanda AS \"ID\", Nombre AS \"NOMBRE\", FORMAT(Valor, '###,###,###') AS \"DEUDA\", "
-                       "MID(Concepto, 20, LEN(Concepto)) AS \"FACTURA N°\", Fecha AS \"FECHA\", Concepto AS \"CONCEPTO\" "
-                       "FROM CXPG WHERE (Concepto LIKE 'Consumo Factura%' OR Concepto LIKE 'Cortesia Factura%') "
-                       "AND Estado = 'Pendiente' AND Fecha >= ? AND Fecha <= ? ORDER BY IdComanda"),
+        QStringLiteral(
+            "SELECT IdComanda AS \"ID\", Nombre AS \"NOMBRE\", FORMAT(Valor, '###,###,###') AS \"DEUDA\", "
+            "MID(Concepto, 20, LEN(Concepto)) AS \"FACTURA N°\", Fecha AS \"FECHA\", Concepto AS "
+            "\"CONCEPTO\" "
+            "FROM CXPG WHERE (Concepto LIKE 'Consumo Factura%' OR Concepto LIKE 'Cortesia Factura%') "
+            "AND Estado = 'Pendiente' AND Fecha >= ? AND Fecha <= ? ORDER BY IdComanda"),
         {Utilidades::FechaSql(desde), Utilidades::FechaSql(hasta)});
 }
 
@@ -183,8 +193,9 @@ Recordset DAO_CxPg::listaTotales(const QString& nombre, const QString& fecha)
 {
     return protegido(QStringLiteral("Error CxPg lista totales"), [&] {
         return ConexionBD->Query(
-            QStringLiteral("SELECT SUM(Valor) AS \"precio\", Concepto AS \"concepto\" FROM CXPG WHERE Nombre = ? "
-                           "AND Estado = 'Pendiente' AND Fecha <= ? GROUP BY Concepto ORDER BY Concepto"),
+            QStringLiteral(
+                "SELECT SUM(Valor) AS \"precio\", Concepto AS \"concepto\" FROM CXPG WHERE Nombre = ? "
+                "AND Estado = 'Pendiente' AND Fecha <= ? GROUP BY Concepto ORDER BY Concepto"),
             {nombre, fechaObligatoria(fecha)});
     });
 }
@@ -193,9 +204,10 @@ Recordset DAO_CxPg::listaFiltro(const QString& nombre, const QString& fecha, con
 {
     return protegido(QStringLiteral("Error CxPg lista filtro"), [&] {
         return ConexionBD->Query(
-            QStringLiteral("SELECT Fecha AS \"fecha\", Cantidad AS \"cantidad\", Concepto AS \"concepto\", "
-                           "Valor AS \"valor\", Ok AS \"ok\" FROM CXPG WHERE Nombre = ? AND Estado = 'Pendiente' "
-                           "AND Fecha <= ? AND INSTR(UPPER(Concepto), UPPER(?)) > 0 ORDER BY Fecha, IdComanda"),
+            QStringLiteral(
+                "SELECT Fecha AS \"fecha\", Cantidad AS \"cantidad\", Concepto AS \"concepto\", "
+                "Valor AS \"valor\", Ok AS \"ok\" FROM CXPG WHERE Nombre = ? AND Estado = 'Pendiente' "
+                "AND Fecha <= ? AND INSTR(UPPER(Concepto), UPPER(?)) > 0 ORDER BY Fecha, IdComanda"),
             {nombre, fechaObligatoria(fecha), parteConcepto});
     });
 }
@@ -204,7 +216,8 @@ double DAO_CxPg::totalCxPg(const QString& fecha)
 {
     try {
         return sumaOCero(ConexionBD->Query(
-            QStringLiteral("SELECT SUM(Valor) AS precio FROM CXPG WHERE IdProducto = 'Efectivo' AND Fecha = ?"),
+            QStringLiteral(
+                "SELECT SUM(Valor) AS precio FROM CXPG WHERE IdProducto = 'Efectivo' AND Fecha = ?"),
             {fechaObligatoria(fecha)}));
     } catch (const DatabaseError& e) {
         ModuleMsg::MensajeAdvertencia(e.text(), QStringLiteral("Error pago proveedores en CxPg"));
@@ -215,8 +228,8 @@ double DAO_CxPg::totalCxPg(const QString& fecha)
 int DAO_CxPg::consecutivo()
 {
     try {
-        Recordset rs =
-            ConexionBD->Query(QStringLiteral("SELECT IdFactura FROM CXPG WHERE Ok = '0' ORDER BY IdComanda LIMIT 1"));
+        Recordset rs = ConexionBD->Query(
+            QStringLiteral("SELECT IdFactura FROM CXPG WHERE Ok = '0' ORDER BY IdComanda LIMIT 1"));
         if (rs.Eof())
             throw DatabaseError(0, QStringLiteral("No hay movimientos en las cuentas"));
         bool ok = false;
@@ -234,8 +247,9 @@ int DAO_CxPg::consecutivo()
 QString DAO_CxPg::getFechaLimitePago(int factura, const QString& fecha)
 {
     Recordset rs = ConexionBD->Query(
-        QStringLiteral("SELECT FechaPago FROM CXPG WHERE IdFactura = ? AND Concepto LIKE 'Consumo Factura N°%' "
-                       "AND Fecha = ? ORDER BY IdComanda LIMIT 1"),
+        QStringLiteral(
+            "SELECT FechaPago FROM CXPG WHERE IdFactura = ? AND Concepto LIKE 'Consumo Factura N°%' "
+            "AND Fecha = ? ORDER BY IdComanda LIMIT 1"),
         {QString::number(factura), Utilidades::FechaSql(fecha)});
     if (rs.Eof())
         return QString();

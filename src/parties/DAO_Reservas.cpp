@@ -74,16 +74,19 @@ QList<clsReserva> reservasDe(Recordset rs)
     return lista;
 }
 
-void eliminarEncolando(const QString& tabla, int codigo, const QString& condicion, const QVariantList& valores)
+void eliminarEncolando(const QString& tabla, int codigo, const QString& condicion,
+                       const QVariantList& valores)
 {
-    Recordset filas = ConexionBD->Query(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(tabla, condicion), valores);
+    Recordset filas =
+        ConexionBD->Query(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(tabla, condicion), valores);
     AccesoFilas::encolarFilas(filas, codigo, QStringLiteral("E"));
     ConexionBD->comando(QStringLiteral("DELETE FROM %1 WHERE %2").arg(tabla, condicion), valores);
 }
 
 void encolarDonde(const QString& tabla, int codigo, const QString& condicion, const QVariantList& valores)
 {
-    Recordset filas = ConexionBD->Query(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(tabla, condicion), valores);
+    Recordset filas =
+        ConexionBD->Query(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(tabla, condicion), valores);
     AccesoFilas::encolarFilas(filas, codigo, QStringLiteral("A"));
 }
 
@@ -105,8 +108,9 @@ QString DAO_Reservas::especieAbono(double efectivo, double tarjeta, double consi
 int DAO_Reservas::getNumReservasHoy()
 {
     return ConexionBD
-        ->Query(QStringLiteral("SELECT COUNT(*) AS cnt FROM RESERVAS WHERE \"Fecha Reserva\" = ? AND Hora >= ?"),
-                {FechaSistema, Utilidades::Ahora()})
+        ->Query(
+            QStringLiteral("SELECT COUNT(*) AS cnt FROM RESERVAS WHERE \"Fecha Reserva\" = ? AND Hora >= ?"),
+            {FechaSistema, Utilidades::Ahora()})
         .Fields(0)
         .toInt();
 }
@@ -135,34 +139,42 @@ Recordset DAO_Reservas::ConsultarDia(const QString& fecha, bool soloPendientes)
 {
     if (soloPendientes)
         return ConexionBD->Query(
-            QStringLiteral("SELECT IdCodigo AS \"idcodigo\", Nombre AS \"Nombre\", FORMAT(Abono, 'Currency') AS \"Pago\", "
-                           "Detalles AS \"Detalles\", Mesa AS \"Mesa\", Fecha AS \"Fecha Registro\" FROM RESERVAS "
-                           "WHERE \"Fecha Reserva\" = ? AND Estado = 'Pendiente' ORDER BY Hora, IdCodigo"),
+            QStringLiteral(
+                "SELECT IdCodigo AS \"idcodigo\", Nombre AS \"Nombre\", FORMAT(Abono, 'Currency') AS "
+                "\"Pago\", "
+                "Detalles AS \"Detalles\", Mesa AS \"Mesa\", Fecha AS \"Fecha Registro\" FROM RESERVAS "
+                "WHERE \"Fecha Reserva\" = ? AND Estado = 'Pendiente' ORDER BY Hora, IdCodigo"),
             {Utilidades::FechaSql(fecha)});
     return ConexionBD->Query(
-        QStringLiteral("SELECT IdCodigo AS \"idcodigo\", Nombre AS \"Nombre\", Telefono AS \"Telefono\", Hora AS \"hora\", "
-                       "Personas AS \"Personas\", FORMAT(Abono, 'Currency') AS \"Pago\", Detalles AS \"Detalles\", "
-                       "Mesa AS \"Mesa\", Especie AS \"Especie\", Estado AS \"Estado\" FROM RESERVAS "
-                       "WHERE \"Fecha Reserva\" = ? ORDER BY Hora, IdCodigo"),
+        QStringLiteral(
+            "SELECT IdCodigo AS \"idcodigo\", Nombre AS \"Nombre\", Telefono AS \"Telefono\", Hora AS "
+            "\"hora\", "
+            "Personas AS \"Personas\", FORMAT(Abono, 'Currency') AS \"Pago\", Detalles AS \"Detalles\", "
+            "Mesa AS \"Mesa\", Especie AS \"Especie\", Estado AS \"Estado\" FROM RESERVAS "
+            "WHERE \"Fecha Reserva\" = ? ORDER BY Hora, IdCodigo"),
         {Utilidades::FechaSql(fecha)});
 }
 
 QList<clsReserva> DAO_Reservas::RegistroDia(const QString& fecha)
 {
-    return reservasDe(ConexionBD->Query(QStringLiteral("SELECT * FROM RESERVAS WHERE Fecha = ? ORDER BY IdCodigo"),
-                                        {Utilidades::FechaSql(fecha)}));
+    return reservasDe(
+        ConexionBD->Query(QStringLiteral("SELECT * FROM RESERVAS WHERE Fecha = ? ORDER BY IdCodigo"),
+                          {Utilidades::FechaSql(fecha)}));
 }
 
 int DAO_Reservas::NuevoIdReserva()
 {
-    return ConexionBD->Query(QStringLiteral("SELECT COALESCE(MAX(IdCodigo), 0) + 1 FROM RESERVAS")).Fields(0).toInt();
+    return ConexionBD->Query(QStringLiteral("SELECT COALESCE(MAX(IdCodigo), 0) + 1 FROM RESERVAS"))
+        .Fields(0)
+        .toInt();
 }
 
 int DAO_Reservas::ContadorReservasDia(const QString& fecha)
 {
     return ConexionBD
-                   ->Query(QStringLiteral("SELECT 1 FROM RESERVAS WHERE \"Fecha Reserva\" = ? AND Estado = 'Pendiente' "
-                                          "LIMIT 1"),
+                   ->Query(QStringLiteral(
+                               "SELECT 1 FROM RESERVAS WHERE \"Fecha Reserva\" = ? AND Estado = 'Pendiente' "
+                               "LIMIT 1"),
                            {Utilidades::FechaSql(fecha)})
                    .Eof()
                ? 0
@@ -171,14 +183,16 @@ int DAO_Reservas::ContadorReservasDia(const QString& fecha)
 
 clsReserva DAO_Reservas::getReserva(int idReserva)
 {
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT * FROM RESERVAS WHERE IdCodigo = ?"), {idReserva});
+    Recordset rs =
+        ConexionBD->Query(QStringLiteral("SELECT * FROM RESERVAS WHERE IdCodigo = ?"), {idReserva});
     if (rs.Eof())
         return clsReserva();
     clsReserva r = reservaDe(rs);
     if (r.Abono > 0.0) {
         Recordset partes = ConexionBD->Query(
-            QStringLiteral("SELECT IdProducto, SUM(Valor) AS Val FROM CXPG WHERE IdEmpleado = ? AND IdFactura = ? "
-                           "GROUP BY IdProducto"),
+            QStringLiteral(
+                "SELECT IdProducto, SUM(Valor) AS Val FROM CXPG WHERE IdEmpleado = ? AND IdFactura = ? "
+                "GROUP BY IdProducto"),
             {kTerceroReservas, QString::number(idReserva)});
         for (; !partes.Eof(); partes.MoveNext()) {
             const QString tipo = partes.texto(QStringLiteral("IdProducto"));
@@ -200,48 +214,52 @@ void DAO_Reservas::postearAbono(int idReserva, const QDate& fechaReserva, double
     DAO_CxPg cxpg;
     const QString concepto = QStringLiteral("Abono Reserva ") + fechaCorta(fechaReserva);
     const QList<std::pair<double, QString>> partes{{efectivo, QStringLiteral("Efectivo")},
-                                                  {tarjeta, QStringLiteral("Tarjeta")},
-                                                  {consignacion, QStringLiteral("Consignacion")}};
+                                                   {tarjeta, QStringLiteral("Tarjeta")},
+                                                   {consignacion, QStringLiteral("Consignacion")}};
     for (const auto& [valor, tipo] : partes)
         if (valor > 0.0)
             cxpg.RegistrarCredito(kTerceroReservas, UsuarioActual.nombre(), valor, concepto, tipo,
                                   QString::number(idReserva), 0, QString());
 }
 
-int DAO_Reservas::RegistrarReserva(const DatosTercero& tercero, const QDate& fechaReserva, const QString& hora,
-                                   int personas, const QString& mesa, const QString& detalles, double efectivo,
-                                   double tarjeta, double consignacion)
+int DAO_Reservas::RegistrarReserva(const DatosTercero& tercero, const QDate& fechaReserva,
+                                   const QString& hora, int personas, const QString& mesa,
+                                   const QString& detalles, double efectivo, double tarjeta,
+                                   double consignacion)
 {
     const QString especie = especieAbono(efectivo, tarjeta, consignacion);
     Transaccion tr(*ConexionBD);
     // Inside the writing transaction; a second station that took the same id at the same moment
     // fails on the key and writes nothing.
     const int id = NuevoIdReserva();
-    AccesoFilas::insertar(QStringLiteral("RESERVAS"),
-                          {{QStringLiteral("IdCodigo"), id},
-                           {QStringLiteral("Fecha"), FechaSistema},
-                           {QStringLiteral("Nombre"), tercero.nombre},
-                           {QStringLiteral("Telefono"), tercero.Telefono1},
-                           {QStringLiteral("\"Fecha Reserva\""), fechaReserva},
-                           {QStringLiteral("Hora"), horaGuardada(hora)},
-                           {QStringLiteral("Personas"), personas},
-                           {QStringLiteral("Mesa"), mesa},
-                           {QStringLiteral("Abono"), AccesoFilas::centavos(efectivo + tarjeta + consignacion)},
-                           {QStringLiteral("Detalles"), detalles},
-                           {QStringLiteral("Especie"), especie.isEmpty() ? kNinguno : especie},
-                           {QStringLiteral("Estado"), QStringLiteral("Pendiente")},
-                           {QStringLiteral("IdTercero"), tercero.idTercero}});
+    AccesoFilas::insertar(
+        QStringLiteral("RESERVAS"),
+        {{QStringLiteral("IdCodigo"), id},
+         {QStringLiteral("Fecha"), FechaSistema},
+         {QStringLiteral("Nombre"), tercero.nombre},
+         {QStringLiteral("Telefono"), tercero.Telefono1},
+         {QStringLiteral("\"Fecha Reserva\""), fechaReserva},
+         {QStringLiteral("Hora"), horaGuardada(hora)},
+         {QStringLiteral("Personas"), personas},
+         {QStringLiteral("Mesa"), mesa},
+         {QStringLiteral("Abono"), AccesoFilas::centavos(efectivo + tarjeta + consignacion)},
+         {QStringLiteral("Detalles"), detalles},
+         {QStringLiteral("Especie"), especie.isEmpty() ? kNinguno : especie},
+         {QStringLiteral("Estado"), QStringLiteral("Pendiente")},
+         {QStringLiteral("IdTercero"), tercero.idTercero}});
     postearAbono(id, fechaReserva, efectivo, tarjeta, consignacion);
     tr.commit();
     return id;
 }
 
 void DAO_Reservas::ModificarReserva(int idReserva, const DatosTercero& tercero, const QDate& fechaReserva,
-                                    const QString& hora, int personas, const QString& mesa, const QString& detalles,
-                                    bool agregar, double efectivo, double tarjeta, double consignacion)
+                                    const QString& hora, int personas, const QString& mesa,
+                                    const QString& detalles, bool agregar, double efectivo, double tarjeta,
+                                    double consignacion)
 {
     Transaccion tr(*ConexionBD);
-    Recordset antes = ConexionBD->Query(QStringLiteral("SELECT * FROM RESERVAS WHERE IdCodigo = ?"), {idReserva});
+    Recordset antes =
+        ConexionBD->Query(QStringLiteral("SELECT * FROM RESERVAS WHERE IdCodigo = ?"), {idReserva});
     if (antes.Eof())
         throw DatabaseError(0, QStringLiteral("La reserva %1 no existe").arg(idReserva));
     const clsReserva vieja = reservaDe(antes);
@@ -250,7 +268,8 @@ void DAO_Reservas::ModificarReserva(int idReserva, const DatosTercero& tercero, 
     AccesoFilas::insertar(QStringLiteral("Correcciones"),
                           {{QStringLiteral("idgenerado"), idReserva},
                            {QStringLiteral("idcomanda"), idReserva},
-                           {QStringLiteral("NombreProducto"), vieja.nombre + QStringLiteral(" - ") + QString::number(idReserva)},
+                           {QStringLiteral("NombreProducto"),
+                            vieja.nombre + QStringLiteral(" - ") + QString::number(idReserva)},
                            {QStringLiteral("Cantidad"), 1},
                            {QStringLiteral("Valor"), vieja.Abono},
                            {QStringLiteral("Hora"), vieja.Hora},
@@ -266,19 +285,22 @@ void DAO_Reservas::ModificarReserva(int idReserva, const DatosTercero& tercero, 
     QString especie = vieja.especie;
     if (!nueva.isEmpty())
         especie = (!agregar || vieja.especie == kNinguno || vieja.especie == nueva) ? nueva : kMixto;
-    const double abono = AccesoFilas::centavos((agregar ? vieja.Abono : 0.0) + efectivo + tarjeta + consignacion);
-    ConexionBD->comando(QStringLiteral("UPDATE RESERVAS SET Nombre = ?, Telefono = ?, \"Fecha Reserva\" = ?, Hora = ?, "
-                                       "Personas = ?, Mesa = ?, Detalles = ?, Estado = 'Pendiente', IdTercero = ?, "
-                                       "Abono = ?, Especie = ? WHERE IdCodigo = ?"),
-                        {tercero.nombre, tercero.Telefono1, fechaReserva, horaGuardada(hora), personas, mesa, detalles,
-                         kTerceroReservas, abono, especie, idReserva});
+    const double abono =
+        AccesoFilas::centavos((agregar ? vieja.Abono : 0.0) + efectivo + tarjeta + consignacion);
+    ConexionBD->comando(
+        QStringLiteral("UPDATE RESERVAS SET Nombre = ?, Telefono = ?, \"Fecha Reserva\" = ?, Hora = ?, "
+                       "Personas = ?, Mesa = ?, Detalles = ?, Estado = 'Pendiente', IdTercero = ?, "
+                       "Abono = ?, Especie = ? WHERE IdCodigo = ?"),
+        {tercero.nombre, tercero.Telefono1, fechaReserva, horaGuardada(hora), personas, mesa, detalles,
+         kTerceroReservas, abono, especie, idReserva});
 
     if (!agregar) {
         const QString id = QString::number(idReserva);
         eliminarEncolando(QStringLiteral("CXPG"), kTablaCxPg,
                           QStringLiteral("IdEmpleado = ? AND IdFactura = ? AND Fecha = ?"),
                           {kTerceroReservas, id, FechaSistema});
-        eliminarEncolando(QStringLiteral("COMANCYG"), kTablaCaja, QStringLiteral("Mesero = ? AND IdFactura = ? AND Fecha = ?"),
+        eliminarEncolando(QStringLiteral("COMANCYG"), kTablaCaja,
+                          QStringLiteral("Mesero = ? AND IdFactura = ? AND Fecha = ?"),
                           {meseroReservas(), id, FechaSistema});
     }
     postearAbono(idReserva, fechaReserva, efectivo, tarjeta, consignacion);
@@ -289,27 +311,30 @@ void DAO_Reservas::Cumplir(int idReserva, int factura)
 {
     const QString id = QString::number(idReserva);
     Transaccion tr(*ConexionBD);
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Abono, Estado FROM RESERVAS WHERE IdCodigo = ?"), {idReserva});
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Abono, Estado FROM RESERVAS WHERE IdCodigo = ?"),
+                                     {idReserva});
     if (rs.Eof())
         throw DatabaseError(0, QStringLiteral("La reserva %1 no existe").arg(idReserva));
     // A reservation already fulfilled keeps its one application of the deposit.
     if (rs.texto(QStringLiteral("Estado")) == QLatin1String("Cumplida"))
         return;
     const double abono = rs.numero(QStringLiteral("Abono"));
-    ConexionBD->comando(QStringLiteral("UPDATE RESERVAS SET Estado = 'Cumplida' WHERE IdCodigo = ?"), {idReserva});
+    ConexionBD->comando(QStringLiteral("UPDATE RESERVAS SET Estado = 'Cumplida' WHERE IdCodigo = ?"),
+                        {idReserva});
 
     if (abono > 0.0) {
         const QString deposito = QStringLiteral("IdFactura = ? AND IdEmpleado = ?");
-        ConexionBD->comando(QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', Especie = 'Tarjeta', FechaPago = ? "
-                                           "WHERE ") + deposito,
-                            {FechaSistema, id, kTerceroReservas});
+        ConexionBD->comando(
+            QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', Especie = 'Tarjeta', FechaPago = ? "
+                           "WHERE ") +
+                deposito,
+            {FechaSistema, id, kTerceroReservas});
         encolarDonde(QStringLiteral("CXPG"), kTablaCxPg, deposito + QStringLiteral(" ORDER BY IdComanda"),
                      {id, kTerceroReservas});
 
-        Recordset primera = ConexionBD->Query(
-            QStringLiteral("SELECT Nombre, IdEmpleado FROM CXPG WHERE ") + deposito +
-                QStringLiteral(" ORDER BY IdComanda LIMIT 1"),
-            {id, kTerceroReservas});
+        Recordset primera = ConexionBD->Query(QStringLiteral("SELECT Nombre, IdEmpleado FROM CXPG WHERE ") +
+                                                  deposito + QStringLiteral(" ORDER BY IdComanda LIMIT 1"),
+                                              {id, kTerceroReservas});
         const QString mesero = primera.Eof() ? meseroReservas()
                                              : primera.texto(QStringLiteral("Nombre")) + QLatin1Char(' ') +
                                                    primera.texto(QStringLiteral("IdEmpleado"));
@@ -346,14 +371,17 @@ void DAO_Reservas::ReversarReserva(int factura)
     for (; !aplicadas.Eof(); aplicadas.MoveNext()) {
         const QString reserva = aplicadas.texto(QStringLiteral("reserva"));
         const QString tercero = aplicadas.texto(QStringLiteral("tercero"));
-        eliminarEncolando(QStringLiteral("COMANCYG"), kTablaCaja,
-                          QStringLiteral("NombreProducto = 'Pago Proveedores' AND IdFactura = ? AND Mesero LIKE ?"),
-                          {reserva, QStringLiteral("% ") + tercero});
+        eliminarEncolando(
+            QStringLiteral("COMANCYG"), kTablaCaja,
+            QStringLiteral("NombreProducto = 'Pago Proveedores' AND IdFactura = ? AND Mesero LIKE ?"),
+            {reserva, QStringLiteral("% ") + tercero});
         const QString deposito = QStringLiteral("Concepto LIKE 'Abono Reserva%' AND IdFactura = ?");
         ConexionBD->comando(
-            QStringLiteral("UPDATE CXPG SET FechaPago = '', Estado = 'Pendiente', Especie = '' WHERE ") + deposito,
+            QStringLiteral("UPDATE CXPG SET FechaPago = '', Estado = 'Pendiente', Especie = '' WHERE ") +
+                deposito,
             {reserva});
-        encolarDonde(QStringLiteral("CXPG"), kTablaCxPg, deposito + QStringLiteral(" ORDER BY IdComanda"), {reserva});
+        encolarDonde(QStringLiteral("CXPG"), kTablaCxPg, deposito + QStringLiteral(" ORDER BY IdComanda"),
+                     {reserva});
         ConexionBD->comando(QStringLiteral("UPDATE RESERVAS SET Estado = 'Pendiente' WHERE IdCodigo = ?"),
                             {reserva.toInt()});
     }

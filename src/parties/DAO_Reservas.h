@@ -42,16 +42,16 @@ public:
 
     // Stores a new pending reservation for the party and posts each deposit part above zero (cash,
     // card, transfer, in that order). Returns its id.
-    int RegistrarReserva(const DatosTercero& tercero, const QDate& fechaReserva, const QString& hora, int personas,
-                         const QString& mesa, const QString& detalles, double efectivo, double tarjeta,
-                         double consignacion);
+    int RegistrarReserva(const DatosTercero& tercero, const QDate& fechaReserva, const QString& hora,
+                         int personas, const QString& mesa, const QString& detalles, double efectivo,
+                         double tarjeta, double consignacion);
     // Changes the reservation (pending again) and its deposit, logging the old values in the audit
     // log. With `agregar` the new parts are added to the deposit; without it the parts posted on the
     // business date are replaced (earlier days' postings stay). Throws DatabaseError for an id that is
     // not there, writing nothing.
-    void ModificarReserva(int idReserva, const DatosTercero& tercero, const QDate& fechaReserva, const QString& hora,
-                          int personas, const QString& mesa, const QString& detalles, bool agregar, double efectivo,
-                          double tarjeta, double consignacion);
+    void ModificarReserva(int idReserva, const DatosTercero& tercero, const QDate& fechaReserva,
+                          const QString& hora, int personas, const QString& mesa, const QString& detalles,
+                          bool agregar, double efectivo, double tarjeta, double consignacion);
 
     // Marks the reservation fulfilled; with a deposit, settles its postings and applies the deposit to
     // the invoice (0 when closed without one) as a card outflow row. Throws DatabaseError for an id
@@ -71,5 +71,6 @@ public:
     static QString especieAbono(double efectivo, double tarjeta, double consignacion);
 
 private:
-    void postearAbono(int idReserva, const QDate& fechaReserva, double efectivo, double tarjeta, double consignacion);
+    void postearAbono(int idReserva, const QDate& fechaReserva, double efectivo, double tarjeta,
+                      double consignacion);
 };

@@ -115,7 +115,8 @@ int DAO_Terceros::Registrar(const DatosTercero& t)
     Transaccion tr(*ConexionBD);
     // The key comes back from the insert itself, so it is this call's row even when another station
     // inserts a party at the same moment or the key given lies below the highest one.
-    const int id = AccesoFilas::insertar(QStringLiteral("TERCEROS"), campos, QStringLiteral("idTercero")).toInt();
+    const int id =
+        AccesoFilas::insertar(QStringLiteral("TERCEROS"), campos, QStringLiteral("idTercero")).toInt();
     if (t.idTercero > 0 && ConexionBD->motor() == MotorBD::PostgreSQL) {
         // A key given by hand does not move the identity; keep later numbering past it.
         ConexionBD->Query(QStringLiteral("SELECT setval(pg_get_serial_sequence('terceros', 'idtercero'), "
@@ -171,8 +172,8 @@ bool DAO_Terceros::Modificar(const DatosTercero& t)
     if (ConexionBD->comando(QStringLiteral("UPDATE TERCEROS SET %1 WHERE idTercero = ?")
                                 .arg(asignaciones.join(QStringLiteral(", "))),
                             valores) > 0)
-        AccesoFilas::encolar(QStringLiteral("TERCEROS"), QStringLiteral("idTercero"), t.idTercero, kTablaTerceros,
-                             QStringLiteral("A"));
+        AccesoFilas::encolar(QStringLiteral("TERCEROS"), QStringLiteral("idTercero"), t.idTercero,
+                             kTablaTerceros, QStringLiteral("A"));
     tr.commit();
     return true;
 }
@@ -184,15 +185,17 @@ void DAO_Terceros::Eliminar(int idTercero)
 
 void DAO_Terceros::setRolesTercero(const DatosTercero& t)
 {
-    ConexionBD->comando(QStringLiteral("UPDATE TERCEROS SET proveedor = ?, cliente = ?, empleado = ?, SOCIO = ?, "
-                                       "OTRO = ? WHERE idTercero = ?"),
-                        {t.proveedor, t.cliente, t.empleado, t.socio, t.otro, t.idTercero});
+    ConexionBD->comando(
+        QStringLiteral("UPDATE TERCEROS SET proveedor = ?, cliente = ?, empleado = ?, SOCIO = ?, "
+                       "OTRO = ? WHERE idTercero = ?"),
+        {t.proveedor, t.cliente, t.empleado, t.socio, t.otro, t.idTercero});
 }
 
 DatosTercero DAO_Terceros::getTercero(int idTercero)
 {
     DatosTercero t;
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT * FROM TERCEROS WHERE idTercero = ?"), {idTercero});
+    Recordset rs =
+        ConexionBD->Query(QStringLiteral("SELECT * FROM TERCEROS WHERE idTercero = ?"), {idTercero});
     if (rs.Eof())
         return t;
 
@@ -259,21 +262,24 @@ DatosTercero DAO_Terceros::terceroDeConsulta(const QString& sql, const QVariant&
 DatosTercero DAO_Terceros::getTerceroNombre(const QString& nombre)
 {
     return terceroDeConsulta(
-        QStringLiteral("SELECT idTercero FROM TERCEROS WHERE UPPER(nombre) = UPPER(?) ORDER BY idTercero LIMIT 1"),
+        QStringLiteral(
+            "SELECT idTercero FROM TERCEROS WHERE UPPER(nombre) = UPPER(?) ORDER BY idTercero LIMIT 1"),
         nombre);
 }
 
 DatosTercero DAO_Terceros::getTerceroTelefono(const QString& telefono)
 {
     return terceroDeConsulta(
-        QStringLiteral("SELECT idTercero FROM TERCEROS WHERE Telefono1 = ? ORDER BY idTercero LIMIT 1"), telefono);
+        QStringLiteral("SELECT idTercero FROM TERCEROS WHERE Telefono1 = ? ORDER BY idTercero LIMIT 1"),
+        telefono);
 }
 
 DatosTercero DAO_Terceros::getTerceroDocumento(const QString& documento)
 {
-    return terceroDeConsulta(QStringLiteral("SELECT idTercero FROM TERCEROS WHERE UPPER(IdDocumento) = UPPER(?) "
-                                            "ORDER BY idTercero LIMIT 1"),
-                             documento);
+    return terceroDeConsulta(
+        QStringLiteral("SELECT idTercero FROM TERCEROS WHERE UPPER(IdDocumento) = UPPER(?) "
+                       "ORDER BY idTercero LIMIT 1"),
+        documento);
 }
 
 Recordset DAO_Terceros::listaNombres()
@@ -337,10 +343,11 @@ void DAO_Terceros::RegistrarSucursal(const DatosTercero& tercero, const DatosSuc
             const QString anterior = ultimo.texto(QStringLiteral("ultimo"));
             const int secuencia = anterior.isEmpty() ? 1 : anterior.right(5).toInt() + 1;
             if (secuencia > kMaximoSecuencia)
-                throw DatabaseError(0, QStringLiteral("%1 ya tiene %2 sucursales en %3; no se pueden registrar más")
-                                           .arg(tercero.nombre.trimmed())
-                                           .arg(kMaximoSecuencia)
-                                           .arg(sucursal.NombreMunicipio));
+                throw DatabaseError(
+                    0, QStringLiteral("%1 ya tiene %2 sucursales en %3; no se pueden registrar más")
+                           .arg(tercero.nombre.trimmed())
+                           .arg(kMaximoSecuencia)
+                           .arg(sucursal.NombreMunicipio));
             codigo = codigoSucursal(mun, secuencia);
         }
     }
@@ -354,7 +361,8 @@ void DAO_Terceros::RegistrarSucursal(const DatosTercero& tercero, const DatosSuc
                                {QStringLiteral("Telefono"), sucursal.Telefono},
                                {QStringLiteral("idCliente"), sucursal.idCliente}},
                               QStringLiteral("ID"));
-    AccesoFilas::encolar(QStringLiteral("SUCYAGEN"), QStringLiteral("ID"), id, kTablaSucursales, QStringLiteral("A"));
+    AccesoFilas::encolar(QStringLiteral("SUCYAGEN"), QStringLiteral("ID"), id, kTablaSucursales,
+                         QStringLiteral("A"));
     tr.commit();
 }
 
@@ -362,9 +370,10 @@ bool DAO_Terceros::ModificarSucursal(const DatosSucursal& sucursal)
 {
     try {
         Transaccion tr(*ConexionBD);
-        ConexionBD->comando(QStringLiteral("UPDATE SUCYAGEN SET Direccion = ?, Telefono = ?, Nombre = ? "
-                                           "WHERE IdSyA = ? AND Tercero = ?"),
-                            {sucursal.Direccion, sucursal.Telefono, sucursal.nombre, sucursal.idSyA, sucursal.tercero});
+        ConexionBD->comando(
+            QStringLiteral("UPDATE SUCYAGEN SET Direccion = ?, Telefono = ?, Nombre = ? "
+                           "WHERE IdSyA = ? AND Tercero = ?"),
+            {sucursal.Direccion, sucursal.Telefono, sucursal.nombre, sucursal.idSyA, sucursal.tercero});
         Recordset filas = ConexionBD->Query(
             QStringLiteral("SELECT * FROM SUCYAGEN WHERE IdSyA = ? AND Tercero = ? ORDER BY ID"),
             {sucursal.idSyA, sucursal.tercero});
@@ -394,6 +403,6 @@ DatosSucursal DAO_Terceros::getSucursal(const QString& idSyA, const QString& doc
 
 Recordset DAO_Terceros::ListaPSyAGRs()
 {
-    return ConexionBD->Query(QStringLiteral(
-        "SELECT codigo AS \"CODIGO\", NombreMunicipio AS \"NOMBREMUNICIPIO\" FROM PSYAG ORDER BY NombreMunicipio"));
+    return ConexionBD->Query(QStringLiteral("SELECT codigo AS \"CODIGO\", NombreMunicipio AS "
+                                            "\"NOMBREMUNICIPIO\" FROM PSYAG ORDER BY NombreMunicipio"));
 }

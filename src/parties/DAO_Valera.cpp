@@ -29,9 +29,10 @@ QList<QStringList> DAO_Valera::ListaValeras(int primero, int ultimo)
         return lista;
     // The first use of each number that day, in the order the uses were recorded.
     QHash<int, QString> horas;
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT valera, Hora FROM VALERAS WHERE valera >= ? AND valera <= ? "
-                                                    "AND Fecha = ? ORDER BY Id"),
-                                     {primero, ultimo, FechaSistema});
+    Recordset rs =
+        ConexionBD->Query(QStringLiteral("SELECT valera, Hora FROM VALERAS WHERE valera >= ? AND valera <= ? "
+                                         "AND Fecha = ? ORDER BY Id"),
+                          {primero, ultimo, FechaSistema});
     for (; !rs.Eof(); rs.MoveNext()) {
         const int n = rs.Fields(QStringLiteral("valera")).toInt();
         if (!horas.contains(n))

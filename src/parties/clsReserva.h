@@ -7,7 +7,7 @@
 // from the running-account ledger; Abono is the total kept on the reservation row.
 struct clsReserva {
     int idCodigo = 0;
-    QDate Fecha;        // business date on which it was registered
+    QDate Fecha; // business date on which it was registered
     QString nombre;
     QString Telefono;
     QDate FechaReserva; // the day reserved

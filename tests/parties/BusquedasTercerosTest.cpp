@@ -21,8 +21,8 @@ protected:
     QStringList buscar(const QString& sql, const QString& texto, int columna = 2)
     {
         QStringList r;
-        Recordset rs = conn().Query(
-            sql, {SentenciaSql::nombrado("Item::" + PatronBusqueda::patronConsulta(texto))});
+        Recordset rs =
+            conn().Query(sql, {SentenciaSql::nombrado("Item::" + PatronBusqueda::patronConsulta(texto))});
         for (; !rs.Eof(); rs.MoveNext())
             r << rs.Fields(columna).toString();
         return r;
@@ -39,10 +39,11 @@ protected:
     void venta(const QString& tabla, int tercero, const QString& producto, double cantidad, double valor,
                const QVariant& factura, const QVariant& usuario = QVariant())
     {
-        conn().comando(QString("INSERT INTO %1 (NombreProducto, Cantidad, Valor, Fecha, Concepto, Tercero, idFactura, "
-                               "Usuario) VALUES (?, ?, ?, '2025-01-10', 'Ventas', ?, ?, ?)")
-                           .arg(tabla),
-                       {producto, cantidad, valor, QString::number(tercero), factura, usuario});
+        conn().comando(
+            QString("INSERT INTO %1 (NombreProducto, Cantidad, Valor, Fecha, Concepto, Tercero, idFactura, "
+                    "Usuario) VALUES (?, ?, ?, '2025-01-10', 'Ventas', ?, ?, ?)")
+                .arg(tabla),
+            {producto, cantidad, valor, QString::number(tercero), factura, usuario});
     }
 
     DAO_Terceros dao;
@@ -57,9 +58,11 @@ TEST_P(BusquedasTerceros, CustomerSearchByNameOrFirstTelephone)
         tercero(QString("JUAN %1 PEREIRA").arg(i), QString("9%1").arg(i), "c");
 
     EXPECT_EQ(buscar(DAO_Terceros::ListaClienteTelefono(true), "juan pe", 1),
-              (QStringList{"JUAN 0 PEREIRA", "JUAN 1 PEREIRA", "JUAN 2 PEREIRA", "JUAN 3 PEREIRA", "JUAN 4 PEREIRA"}));
+              (QStringList{"JUAN 0 PEREIRA", "JUAN 1 PEREIRA", "JUAN 2 PEREIRA", "JUAN 3 PEREIRA",
+                           "JUAN 4 PEREIRA"}));
     EXPECT_EQ(buscar(DAO_Terceros::ListaClienteTelefono(true), "peña", 3), QStringList{"TERCERO"});
-    EXPECT_EQ(buscar(DAO_Terceros::ListaClienteTelefono(false), "310555", 1), (QStringList{"JUAN PEREZ", "JUANA PEÑA"}));
+    EXPECT_EQ(buscar(DAO_Terceros::ListaClienteTelefono(false), "310555", 1),
+              (QStringList{"JUAN PEREZ", "JUANA PEÑA"}));
     EXPECT_TRUE(buscar(DAO_Terceros::ListaClienteTelefono(false), "311777").isEmpty());
 
     EXPECT_EQ(buscar(DAO_Terceros::ListaClienteNombreSql(), "juan").size(), 7);
@@ -76,10 +79,12 @@ TEST_P(BusquedasTerceros, SupplierSearchesAndLists)
     tercero("CLIENTE SIN DOC", "", "c");
 
     QStringList r;
-    for (Recordset rs = conn().Query(DAO_Terceros::ListaProveedoresNombreSql(), {"%PROVE%"}); !rs.Eof(); rs.MoveNext())
+    for (Recordset rs = conn().Query(DAO_Terceros::ListaProveedoresNombreSql(), {"%PROVE%"}); !rs.Eof();
+         rs.MoveNext())
         r << rs.texto("NOMBRE") + ":" + rs.texto("ACCESO");
     EXPECT_EQ(r, (QStringList{"PROVE SIN DOC:PROVEEDOR", "PROVE SOCIO:EMPLEADO", "PROVE UNO:PROVEEDOR"}));
-    EXPECT_EQ(buscar(DAO_Terceros::ListaProveedoresDocumentoSql(), "80"), (QStringList{"PROVE SOCIO", "PROVE UNO"}));
+    EXPECT_EQ(buscar(DAO_Terceros::ListaProveedoresDocumentoSql(), "80"),
+              (QStringList{"PROVE SOCIO", "PROVE UNO"}));
 
     r.clear();
     for (Recordset rs = dao.ListaProveedores(); !rs.Eof(); rs.MoveNext())
@@ -103,7 +108,8 @@ TEST_P(BusquedasTerceros, CustomerListShowsTheCreditLimitOnlyWhenItApplies)
     conn().comando("UPDATE TERCEROS SET Cupo = 1500000 WHERE idTercero = ?", {id});
     tercero("PROVEEDOR", "2", "p");
     Recordset sin = dao.ListaClienteGeneral();
-    EXPECT_EQ(sin.columnas(), (QStringList{"idtercero", "NOMBRE", "DOCUMENTO", "DIRECCION", "TELEFONO1", "MAIL"}));
+    EXPECT_EQ(sin.columnas(),
+              (QStringList{"idtercero", "NOMBRE", "DOCUMENTO", "DIRECCION", "TELEFONO1", "MAIL"}));
     EXPECT_EQ(sin.RecordCount(), 1);
     CupoCrediticioClientes = true;
     Recordset con = dao.ListaClienteGeneral();
@@ -128,8 +134,8 @@ TEST_P(BusquedasTerceros, StaffByNameOthersByDocument)
 
     // Limited, others first: 5 outsiders ranked 1, then 3 staff ranked 2.
     const QStringList limitados = buscar(DAO_Terceros::ListaDomunentoSql(false, 3), "me");
-    EXPECT_EQ(limitados, (QStringList{"CLIENTE 1", "CLIENTE 2", "CLIENTE 3", "CLIENTE 4", "CLIENTE 5", "MESERO 1",
-                                      "MESERO 2", "MESERO 3"}));
+    EXPECT_EQ(limitados, (QStringList{"CLIENTE 1", "CLIENTE 2", "CLIENTE 3", "CLIENTE 4", "CLIENTE 5",
+                                      "MESERO 1", "MESERO 2", "MESERO 3"}));
     EXPECT_EQ(buscar(DAO_Terceros::ListaDomunentoSql(true, 3), "me", 3).first(), "INTERNO");
 }
 
@@ -169,7 +175,8 @@ TEST_P(BusquedasTerceros, CustomerFigures)
     EXPECT_EQ(dao.getTotalVisitasCliente(id), 3); // 587 in both tables counts once
     QStringList consumo;
     for (Recordset rs = dao.getConsumoClienteRs(id); !rs.Eof(); rs.MoveNext())
-        consumo << rs.texto("NOMBREPRODUCTO") + " " + rs.texto("FACTURADO") + " " + rs.Fields("CNT").toString();
+        consumo << rs.texto("NOMBREPRODUCTO") + " " + rs.texto("FACTURADO") + " " +
+                       rs.Fields("CNT").toString();
     // A product with the same figures today and in history is listed once.
     EXPECT_EQ(consumo, (QStringList{"JUGO 5.000 1", "JUGO 5.000 3", "SOPA 10.000 2"}));
 

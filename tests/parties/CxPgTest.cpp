@@ -19,9 +19,11 @@ protected:
     QStringList libro(int id)
     {
         QStringList r;
-        for (Recordset rs = conn().Query("SELECT * FROM CXPG WHERE IdEmpleado = ? ORDER BY IdComanda", {id}); !rs.Eof();
-             rs.MoveNext())
-            r << QString("%1 %2 %3").arg(rs.numero("Valor")).arg(rs.texto("NombreProducto"), rs.texto("Estado"));
+        for (Recordset rs = conn().Query("SELECT * FROM CXPG WHERE IdEmpleado = ? ORDER BY IdComanda", {id});
+             !rs.Eof(); rs.MoveNext())
+            r << QString("%1 %2 %3")
+                     .arg(rs.numero("Valor"))
+                     .arg(rs.texto("NombreProducto"), rs.texto("Estado"));
         return r;
     }
     Recordset ultima(const QString& tabla)
@@ -32,9 +34,11 @@ protected:
     // A settled row written directly.
     void cancelado(int id, double v, const QString& fecha = "2025-01-05")
     {
-        conn().comando("INSERT INTO CXPG (IdEmpleado, Nombre, Valor, Fecha, Estado, Concepto, IdProducto, IdFactura, "
-                       "FechaPago, Ok) VALUES (?, 'X', ?, ?, 'Cancelado', 'Compras y Gastos', 'ND', 'F-1', '2025-01-09', '0')",
-                       {id, v, fecha});
+        conn().comando(
+            "INSERT INTO CXPG (IdEmpleado, Nombre, Valor, Fecha, Estado, Concepto, IdProducto, IdFactura, "
+            "FechaPago, Ok) VALUES (?, 'X', ?, ?, 'Cancelado', 'Compras y Gastos', 'ND', 'F-1', "
+            "'2025-01-09', '0')",
+            {id, v, fecha});
     }
 
     int acme = 0;
@@ -50,9 +54,9 @@ TEST_P(CxPg, PostingsTakeTheirSignFromTheSideNotFromTheAmount)
         double ledger;
         int filasCaja;
     };
-    const QList<Caso> casos{{false, -500, "ND", 500, 0},          {true, 500, "ND", -500, 0},
-                            {true, -500, "NC", -500, 0},          {false, 0, "Consignacion", 0, 0},
-                            {true, 200, "efectivo", -200, 0},     {true, 200, "Efectivo", -200, 1},
+    const QList<Caso> casos{{false, -500, "ND", 500, 0},      {true, 500, "ND", -500, 0},
+                            {true, -500, "NC", -500, 0},      {false, 0, "Consignacion", 0, 0},
+                            {true, 200, "efectivo", -200, 0}, {true, 200, "Efectivo", -200, 1},
                             {false, -200, "Tarjeta", 200, 1}};
     for (const Caso& c : casos) {
         conn().comando("DELETE FROM CXPG");
@@ -160,7 +164,8 @@ TEST_P(CxPg, DebtorsAndCreditorsWithTheirTotal)
 
     QStringList todos;
     for (Recordset rs = dao.ListaDeudas(false, false, false, false); !rs.Eof(); rs.MoveNext())
-        todos << rs.texto("NOMBRE") + "|" + rs.texto("TOTAL") + "|" + rs.texto("Documento") + "|" + rs.texto("i");
+        todos << rs.texto("NOMBRE") + "|" + rs.texto("TOTAL") + "|" + rs.texto("Documento") + "|" +
+                     rs.texto("i");
     EXPECT_EQ(todos, (QStringList{"ABEL|-$ 300,00|2|0", "ACME LTDA|-$ 40,00|900-1|0", "UVA|$ 1.000,00|1|0",
                                   "TOTAL|$ 660,00|0|1"}));
 
@@ -170,7 +175,8 @@ TEST_P(CxPg, DebtorsAndCreditorsWithTheirTotal)
     EXPECT_EQ(clientes, (QStringList{"ABEL|-$ 300,00", "UVA|$ 1.000,00", "TOTAL|$ 700,00"}));
     EXPECT_EQ(dao.ListaDeudas(false, true, false, false).RecordCount(), 2);
     Recordset columnas = dao.ListaDeudas(false, false, false, true);
-    EXPECT_EQ(columnas.columnas(), (QStringList{"IDEMPLEADO", "NOMBRE", "Documento", "TOTAL", "Fecha Pago", "i"}));
+    EXPECT_EQ(columnas.columnas(),
+              (QStringList{"IDEMPLEADO", "NOMBRE", "Documento", "TOTAL", "Fecha Pago", "i"}));
     ASSERT_EQ(columnas.RecordCount(), 1);
     EXPECT_EQ(columnas.texto("TOTAL"), "$ 0,00");
 }

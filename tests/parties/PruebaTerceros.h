@@ -21,10 +21,11 @@ public:
     {
         impresos << QStringLiteral("RegistroCompra %1 [%2]").arg(idComanda).arg(titulo);
     }
-    void ReciboCxPgDetalles(const QString& nombre, double valor, const QString& concepto, const QString& especie,
-                            const QString& titulo) override
+    void ReciboCxPgDetalles(const QString& nombre, double valor, const QString& concepto,
+                            const QString& especie, const QString& titulo) override
     {
-        impresos << QStringLiteral("Recibo %1|%2|%3|%4|%5").arg(nombre).arg(valor).arg(concepto, especie, titulo);
+        impresos
+            << QStringLiteral("Recibo %1|%2|%3|%4|%5").arg(nombre).arg(valor).arg(concepto, especie, titulo);
     }
     QStringList impresos;
 };
@@ -66,9 +67,12 @@ protected:
                 int id = 0)
     {
         const QString sql =
-            "INSERT INTO TERCEROS (%1IdDocumento, nombre, representante, TipoDocumento, Persona, regimen, Direccion, "
-            "Ciudad, Telefono1, Telefono2, Mail, Sangre, Comentarios, idCliente, Cupo, FNacimiento, FIngreso, FRetiro, "
-            "proveedor, cliente, empleado, SOCIO, OTRO) VALUES (%2?, ?, 'X', 'CC', 'Natural', 'Comun', 'CALLE 1 ', "
+            "INSERT INTO TERCEROS (%1IdDocumento, nombre, representante, TipoDocumento, Persona, regimen, "
+            "Direccion, "
+            "Ciudad, Telefono1, Telefono2, Mail, Sangre, Comentarios, idCliente, Cupo, FNacimiento, "
+            "FIngreso, FRetiro, "
+            "proveedor, cliente, empleado, SOCIO, OTRO) VALUES (%2?, ?, 'X', 'CC', 'Natural', 'Comun', "
+            "'CALLE 1 ', "
             "'Cali', '300', '301', 'm@x', 0, '', '', 0, '1899-12-30', '2025-01-01 08:00:00', '1899-12-30', "
             "?, ?, ?, ?, ?) RETURNING idTercero";
         QVariantList valores;
@@ -86,7 +90,8 @@ protected:
     QStringList cola(int campos = 3)
     {
         QStringList filas;
-        for (Recordset rs = conn().Query("SELECT * FROM COMUNICACIONES ORDER BY id"); !rs.Eof(); rs.MoveNext()) {
+        for (Recordset rs = conn().Query("SELECT * FROM COMUNICACIONES ORDER BY id"); !rs.Eof();
+             rs.MoveNext()) {
             QStringList f{rs.texto("Tabla"), rs.texto("Funcion")};
             for (int i = 1; i <= campos; ++i)
                 f << rs.texto(QString("Campo%1").arg(i));

@@ -181,7 +181,8 @@ TEST_P(Terceros, ListsOfNamesAndCustomers)
     QStringList orden;
     for (Recordset rs = dao.listaNombres(); !rs.Eof(); rs.MoveNext())
         orden << rs.texto("NOMBRE") + ":" + rs.Fields(3).toString();
-    EXPECT_EQ(orden, (QStringList{"ALBA:INTERNO", "CARLOS:INTERNO", "BETO:EXTERNO", "ADA:CLIENTE", "ZOILA:CLIENTE"}));
+    EXPECT_EQ(orden, (QStringList{"ALBA:INTERNO", "CARLOS:INTERNO", "BETO:EXTERNO", "ADA:CLIENTE",
+                                  "ZOILA:CLIENTE"}));
 
     const QList<DatosTercero> clientes = dao.ListaClientes();
     ASSERT_EQ(clientes.size(), 2);
@@ -196,12 +197,14 @@ protected:
     QStringList codigos(const QString& documento)
     {
         QStringList r;
-        for (Recordset rs = conn().Query("SELECT IdSyA FROM SUCYAGEN WHERE Tercero = ? ORDER BY ID", {documento});
+        for (Recordset rs =
+                 conn().Query("SELECT IdSyA FROM SUCYAGEN WHERE Tercero = ? ORDER BY ID", {documento});
              !rs.Eof(); rs.MoveNext())
             r << rs.texto("IdSyA");
         return r;
     }
-    void sucursal(const DatosTercero& t, const QString& municipio, const QString& nombre, const QString& codigo = {})
+    void sucursal(const DatosTercero& t, const QString& municipio, const QString& nombre,
+                  const QString& codigo = {})
     {
         DatosSucursal s;
         s.NombreMunicipio = municipio;
@@ -222,7 +225,8 @@ TEST_P(Sucursales, CodesFollowTheMunicipalityAndTheSequence)
     sucursal(t, "Cali", "OESTE");
     sucursal(t, "Atlántida", "PERDIDA");
     sucursal(t, "Cali", "DADA", "7600199999");
-    EXPECT_EQ(codigos("800"), (QStringList{"0500100001", "0500100002", "7600100001", "7600100002", "", "7600199999"}));
+    EXPECT_EQ(codigos("800"),
+              (QStringList{"0500100001", "0500100002", "7600100001", "7600100002", "", "7600199999"}));
     EXPECT_EQ(codigos("801"), QStringList{"0500100001"});
 
     // After the sequence 9 comes 10; after 99999 nothing more is given in that municipality.
@@ -235,7 +239,8 @@ TEST_P(Sucursales, CodesFollowTheMunicipalityAndTheSequence)
     // Each stored branch is queued with code 13 as it was stored.
     const QStringList filas = cola(5);
     ASSERT_EQ(filas.size(), 8);
-    EXPECT_TRUE(filas[0].endsWith(QString(" %1 800 0500100001 CENTRO").arg(t.idTercero))) << filas[0].toStdString();
+    EXPECT_TRUE(filas[0].endsWith(QString(" %1 800 0500100001 CENTRO").arg(t.idTercero)))
+        << filas[0].toStdString();
     EXPECT_TRUE(filas[0].startsWith("13 A "));
 }
 
