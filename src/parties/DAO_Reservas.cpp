@@ -188,22 +188,21 @@ clsReserva DAO_Reservas::getReserva(int idReserva)
     if (rs.Eof())
         return clsReserva();
     clsReserva r = reservaDe(rs);
-    if (r.Abono > 0.0) {
-        Recordset partes = ConexionBD->Query(
-            QStringLiteral(
-                "SELECT IdProducto, SUM(Valor) AS Val FROM CXPG WHERE IdEmpleado = ? AND IdFactura = ? "
-                "GROUP BY IdProducto"),
-            {kTerceroReservas, QString::number(idReserva)});
-        for (; !partes.Eof(); partes.MoveNext()) {
-            const QString tipo = partes.texto(QStringLiteral("IdProducto"));
-            const double valor = std::abs(partes.numero(QStringLiteral("Val")));
-            if (tipo == QLatin1String("Efectivo"))
-                r.AbonoEfectivo = valor;
-            else if (tipo == QLatin1String("Tarjeta"))
-                r.AbonoTarjeta = valor;
-            else
-                r.AbonoConsignacion = valor;
-        }
+    // Read whatever the deposit total says: a deposit replaced with nothing still has the parts
+    // posted on earlier days.
+    Recordset partes =
+        ConexionBD->Query(QStringLiteral("SELECT IdProducto, SUM(Valor) AS Val FROM CXPG "
+                                         "WHERE IdEmpleado = ? AND IdFactura = ? GROUP BY IdProducto"),
+                          {kTerceroReservas, QString::number(idReserva)});
+    for (; !partes.Eof(); partes.MoveNext()) {
+        const QString tipo = partes.texto(QStringLiteral("IdProducto"));
+        const double valor = std::abs(partes.numero(QStringLiteral("Val")));
+        if (tipo == QLatin1String("Efectivo"))
+            r.AbonoEfectivo = valor;
+        else if (tipo == QLatin1String("Tarjeta"))
+            r.AbonoTarjeta = valor;
+        else
+            r.AbonoConsignacion = valor;
     }
     return r;
 }

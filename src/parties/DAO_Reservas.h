@@ -36,8 +36,8 @@ public:
     int NuevoIdReserva();
     // 1 when the day has a pending reservation, else 0.
     int ContadorReservasDia(const QString& fecha);
-    // The reservation with its deposit parts as posted (every state and day); an empty record
-    // (idCodigo 0) when the id is not there.
+    // The reservation with its deposit parts as posted (every state and day, whatever the total); an
+    // empty record (idCodigo 0) when the id is not there.
     clsReserva getReserva(int idReserva);
 
     // Stores a new pending reservation for the party and posts each deposit part above zero (cash,
