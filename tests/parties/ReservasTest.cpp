@@ -105,6 +105,19 @@ TEST_P(Reservas, RegisteringStoresTheDepositAndPostsItsParts)
     EXPECT_EQ(dao.getReserva(99).idCodigo, 0);
 }
 
+TEST_P(Reservas, AFailedPostingLeavesNoReservation)
+{
+    const int id = reservar(100);
+    conn().comando("ALTER TABLE COMANCYG RENAME TO COMANCYG_APARTE");
+    EXPECT_THROW(reservar(10, 0, 50), DatabaseError);
+    // The log row, the change and the removal of the day's postings go back with the failed posting.
+    EXPECT_THROW(cambiar(id, false, 70), DatabaseError);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM RESERVAS").toInt(), 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CXPG").toInt(), 1);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Correcciones").toInt(), 0);
+    EXPECT_EQ(columna(id, "Abono").toDouble(), 100);
+}
+
 TEST_P(Reservas, AddingToTheDepositMixesItsKind)
 {
     const int efectivo = reservar(300);
