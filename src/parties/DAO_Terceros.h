@@ -74,7 +74,7 @@ public:
     // The branch of that code and party document (tercero, idSyA, nombre, Direccion and Telefono);
     // an empty record when there is none.
     DatosSucursal getSucursal(const QString& idSyA, const QString& documentoTercero);
-    // codigo and NOMBREMUNICIPIO of every municipality, by name.
+    // CODIGO and NOMBREMUNICIPIO of every municipality, by name.
     Recordset ListaPSyAGRs();
 
     // ---- Texts for the search boxes ----
