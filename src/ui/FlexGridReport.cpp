@@ -1187,10 +1187,7 @@ bool FlexGridReport::teclaCombo(QKeyEvent* evento)
         return true;
     if (codigo == original)
         return false;
-    if (codigo == TeclasVB::Retroceso)
-        m_combo->lineEdit()->backspace();
-    else if (codigo != TeclasVB::Enter)
-        m_combo->lineEdit()->insert(QString(QChar(codigo)));
+    TeclasVB::teclear(*m_combo->lineEdit(), codigo);
     return true;
 }
 

@@ -633,10 +633,7 @@ bool TextSearch::teclaEnTexto(QKeyEvent* e)
     TextBuscar_KeyPress(codigo);
     if (codigo == original)
         return false; // typed as it came
-    if (codigo == TeclasVB::Retroceso)
-        TextBuscar->backspace();
-    else if (codigo != 0 && codigo != TeclasVB::Enter && codigo != TeclasVB::Escape)
-        TextBuscar->insert(QString(QChar(static_cast<char16_t>(codigo))));
+    TeclasVB::teclear(*TextBuscar, codigo);
     return true;
 }
 

@@ -212,10 +212,7 @@ bool TextValidador::tecla(QKeyEvent* e)
     if (codigo == original)
         return false;
     // The filter or the host changed the key: that one is typed instead.
-    if (codigo == TeclasVB::Retroceso)
-        m_texto->backspace();
-    else if (codigo != TeclasVB::Enter)
-        m_texto->insert(QString(QChar(codigo)));
+    TeclasVB::teclear(*m_texto, codigo);
     return true;
 }
 
