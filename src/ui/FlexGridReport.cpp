@@ -92,44 +92,40 @@ QString sinSaltos(QString texto)
 // The check mark of "(v)" cells: a green disc with the tick cut out of it.
 QPixmap dibujarVisto(int lado)
 {
-    QPixmap imagen(lado * 2, lado * 2);
-    imagen.setDevicePixelRatio(2);
-    imagen.fill(Qt::transparent);
-    QPainter p(&imagen);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double l = lado;
-    QPainterPath disco;
-    disco.addEllipse(QRectF(0.5, 0.5, l - 1, l - 1));
-    QPainterPath visto;
-    visto.moveTo(l * 0.24, l * 0.52);
-    visto.lineTo(l * 0.43, l * 0.71);
-    visto.lineTo(l * 0.77, l * 0.31);
-    QPainterPathStroker trazo;
-    trazo.setWidth(l * 0.14);
-    trazo.setCapStyle(Qt::RoundCap);
-    trazo.setJoinStyle(Qt::RoundJoin);
-    p.fillPath(disco.subtracted(trazo.createStroke(visto)), QColor(40, 160, 60));
-    return imagen;
+    return Dibujos::lienzo(
+        QSize(lado, lado), 0,
+        [l = double(lado)](QPainter& p) {
+            QPainterPath disco;
+            disco.addEllipse(QRectF(0.5, 0.5, l - 1, l - 1));
+            QPainterPath visto;
+            visto.moveTo(l * 0.24, l * 0.52);
+            visto.lineTo(l * 0.43, l * 0.71);
+            visto.lineTo(l * 0.77, l * 0.31);
+            QPainterPathStroker trazo;
+            trazo.setWidth(l * 0.14);
+            trazo.setCapStyle(Qt::RoundCap);
+            trazo.setJoinStyle(Qt::RoundJoin);
+            p.fillPath(disco.subtracted(trazo.createStroke(visto)), QColor(40, 160, 60));
+        },
+        2);
 }
 
 // Two pages, one over the other: the copy button.
 QPixmap dibujarCopia(int lado)
 {
-    QPixmap imagen(lado * 2, lado * 2);
-    imagen.setDevicePixelRatio(2);
-    imagen.fill(Qt::transparent);
-    QPainter p(&imagen);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(lado / 32.0, lado / 32.0);
-    for (const QPointF& esquina : {QPointF(4, 3), QPointF(12, 10)}) {
-        p.setPen(QPen(QColor(60, 70, 90), 1.5));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(esquina, QSizeF(15, 19)));
-        p.setPen(QPen(QColor(120, 140, 170), 1.2));
-        for (int i = 0; i < 4; ++i)
-            p.drawLine(esquina + QPointF(3, 5 + i * 3.5), esquina + QPointF(12, 5 + i * 3.5));
-    }
-    return imagen;
+    return Dibujos::lienzo(
+        QSize(lado, lado), 32,
+        [](QPainter& p) {
+            for (const QPointF& esquina : {QPointF(4, 3), QPointF(12, 10)}) {
+                p.setPen(QPen(QColor(60, 70, 90), 1.5));
+                p.setBrush(Qt::white);
+                p.drawRect(QRectF(esquina, QSizeF(15, 19)));
+                p.setPen(QPen(QColor(120, 140, 170), 1.2));
+                for (int i = 0; i < 4; ++i)
+                    p.drawLine(esquina + QPointF(3, 5 + i * 3.5), esquina + QPointF(12, 5 + i * 3.5));
+            }
+        },
+        2);
 }
 
 // Switches a grid's redrawing off for as long as it lives, and back to what it was.
