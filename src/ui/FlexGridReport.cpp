@@ -13,6 +13,7 @@
 #include "spreadsheets/modExcel.h"
 #include "ui/ColorVB.h"
 #include "ui/Dibujos.h"
+#include "ui/EstiloTactil.h"
 #include "ui/FlexGrid.h"
 #include "ui/ModuleMsg.h"
 #include "ui/PatronBusqueda.h"
@@ -122,10 +123,7 @@ private:
 
 FlexGridReport::FlexGridReport(QWidget* padre) : QWidget(padre)
 {
-    setAutoFillBackground(true);
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Qt::white);
-    setPalette(paleta);
+    EstiloTactil::fondo(this, Qt::white);
 
     m_consulta = new FlexGrid(this);
     m_consulta->setObjectName(QStringLiteral("TablaConsulta"));

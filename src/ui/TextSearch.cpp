@@ -9,6 +9,7 @@
 #include "foundation/clsConnAdmin.h"
 #include "foundation/modTabla.h"
 #include "ui/DibujosControles.h"
+#include "ui/EstiloTactil.h"
 #include "ui/FlexGrid.h"
 #include "ui/FlexGridModelo.h"
 #include "ui/Fuentes.h"
@@ -150,12 +151,7 @@ TextSearch::TextSearch(QWidget* parent) : QWidget(parent)
     TextBuscar->installEventFilter(this);
     connect(TextBuscar, &QLineEdit::textChanged, this, &TextSearch::cambioTexto);
 
-    TextCaption = new QLabel(this);
-    TextCaption->setObjectName(QStringLiteral("TextCaption"));
-    TextCaption->setFont(TextBuscar->font());
-    TextCaption->setAttribute(Qt::WA_TransparentForMouseEvents);
-    TextCaption->setStyleSheet(QStringLiteral("color: #404040; background: transparent;"));
-    TextCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    TextCaption = EstiloTactil::guia(TextBuscar, this, QStringLiteral("#404040"));
 
     Imagen = new QLabel(this);
     Imagen->setObjectName(QStringLiteral("Imagen"));
