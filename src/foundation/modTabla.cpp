@@ -116,28 +116,6 @@ std::optional<double> numeroDe(const QVariant& v)
     }
 }
 
-// A value as the grid shows it when no option applies.
-QString textoPlano(const QVariant& v)
-{
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return NumeroTexto::escribirSimple(v.toDouble(), /*exponenteEnExtremos=*/true);
-    case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case QMetaType::QDateTime:
-        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    case QMetaType::QTime:
-        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
-    case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
-    case QMetaType::QByteArray:
-        return QString();
-    default:
-        return v.toString();
-    }
-}
-
 QString sinSaltos(QString texto)
 {
     texto.remove(QLatin1Char('\r'));
@@ -168,25 +146,60 @@ void instalarRueda(FlexGrid& grid)
 
 } // namespace
 
-void CargarGrid(Recordset& rs, FlexGrid& grid, bool entero, const QString& formato, const QList<ColumnaFuente>& fuentes)
+int PrepararCarga(const Recordset& rs, FlexGrid& grid, int desde)
 {
-    grid.setRedraw(false);
     grid.setSelectionMode(FlexGrid::SeleccionPorFila);
     grid.setRows(2);
     grid.setFixedRows(1);
     grid.setFixedCols(0);
     grid.setRows(1);
     const int campos = rs.FieldCount();
-    grid.setCols(campos);
+    grid.setCols(desde + campos);
+    for (int c = 0; c < desde; ++c)
+        grid.setTextMatrix(0, c, QString());
+    for (int j = 0; j < campos; ++j)
+        grid.setTextMatrix(0, desde + j, rs.FieldName(j));
+    // The snapshot knows how many records are left, so that callers make the rows at once.
+    return rs.Eof() ? 0 : rs.RecordCount() - rs.AbsolutePosition();
+}
 
-    QList<double> anchos(campos, 0.0);
-    for (int j = 0; j < campos; ++j) {
-        grid.setTextMatrix(0, j, rs.FieldName(j));
-        anchos[j] = medidor().ancho(rs.FieldName(j));
+QString TextoCelda(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return NumeroTexto::escribirSimple(v.toDouble(), /*exponenteEnExtremos=*/true);
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
+    case QMetaType::QByteArray:
+        return QString();
+    default:
+        return v.toString();
     }
+}
 
-    // The snapshot knows how many records are left, so the rows are made at once.
-    const int registros = rs.Eof() ? 0 : rs.RecordCount() - rs.AbsolutePosition();
+QString EnUnaLinea(QString texto)
+{
+    return texto.replace(QLatin1String("\r\n"), QLatin1String(" "))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '))
+        .remove(QLatin1Char('\r'));
+}
+
+void CargarGrid(Recordset& rs, FlexGrid& grid, bool entero, const QString& formato,
+                const QList<ColumnaFuente>& fuentes)
+{
+    grid.setRedraw(false);
+    const int registros = PrepararCarga(rs, grid);
+    const int campos = rs.FieldCount();
+    QList<double> anchos(campos, 0.0);
+    for (int j = 0; j < campos; ++j)
+        anchos[j] = medidor().ancho(rs.FieldName(j));
     grid.setRows(1 + registros);
     const bool cientifico = formato == QLatin1String("Scientific");
     int k = 0;
@@ -211,14 +224,14 @@ void CargarGrid(Recordset& rs, FlexGrid& grid, bool entero, const QString& forma
                     medido = NumeroTexto::cientifico(*numero);
                     texto = NumeroTexto::escribirSimple(*numero, /*exponenteEnExtremos=*/true).size() > 6
                                 ? medido
-                                : textoPlano(valor);
+                                : TextoCelda(valor);
                 } else if (!formato.isEmpty()) {
                     texto = FuncionesAccess::format(*numero, formato).toString();
                 } else {
-                    texto = textoPlano(valor);
+                    texto = TextoCelda(valor);
                 }
             } else {
-                texto = textoPlano(valor);
+                texto = TextoCelda(valor);
                 grid.setAlineacionCelda(k, j, FlexGrid::IzquierdaCentro);
             }
             grid.setTextMatrix(k, j, texto);
@@ -238,8 +251,16 @@ void CargarGrid(Recordset& rs, FlexGrid& grid, bool entero, const QString& forma
 
 void FormatoGrid(FlexGrid& grid, double tamanoFuente)
 {
-    if (grid.Rows() <= 1)
+    if (!AspectoComun(grid, tamanoFuente))
         return;
+    grid.setRowHeightMin(500);
+    instalarRueda(grid);
+}
+
+bool AspectoComun(FlexGrid& grid, double tamanoFuente)
+{
+    if (grid.Rows() <= 1)
+        return false;
     grid.setAllowUserResizing(1);
     grid.setFixedCols(0);
     grid.setFixedRows(1);
@@ -249,14 +270,13 @@ void FormatoGrid(FlexGrid& grid, double tamanoFuente)
     grid.setSelectionMode(FlexGrid::SeleccionPorFila);
     grid.setFontSize(tamanoFuente);
     grid.setWordWrap(true);
-    grid.setRowHeightMin(500);
     grid.Refresh();
     for (int c = 0; c < grid.Cols(); ++c) {
         grid.setAlineacionCelda(0, c, FlexGrid::CentroCentro);
         grid.setNegritaCelda(0, c, true);
     }
     grid.setFontName(QStringLiteral("Arial"));
-    instalarRueda(grid);
+    return true;
 }
 
 void AjustarColumnas(FlexGrid& grid)

@@ -31,11 +31,27 @@ struct ColumnaFuente {
 void CargarGrid(Recordset& rs, FlexGrid& grid, bool entero = false, const QString& formato = QString(),
                 const QList<ColumnaFuente>& fuentes = {});
 
+// Readies the grid for a load from the recordset: whole-row selection, one fixed title row holding
+// the field names from column `desde` on (the columns before it empty), no fixed column, no data row.
+// Answers how many records there are from the current one to the end.
+int PrepararCarga(const Recordset& rs, FlexGrid& grid, int desde = 0);
+
+// A recordset value as a cell shows it: a number as typed (the exponent form at the extremes), a date
+// "dd/MM/yyyy", a moment "dd/MM/yyyy HH:mm:ss", a time "HH:mm:ss", a truth value "Verdadero" or
+// "Falso", a binary field nothing.
+QString TextoCelda(const QVariant& valor);
+
+// A cell's text on one line: each line break (CR LF or LF) becomes a blank and a lone CR goes.
+QString EnUnaLinea(QString texto);
+
 // The common look, for a grid with at least one data row (a grid with only its header is left as it
 // is): one fixed header row 800 twips high with white background and bold centred titles, no fixed
 // column, light grey lines, whole-row selection, resizable columns, "Arial" of the given size with
 // word wrap, rows at least 500 twips high, and wheel scrolling of one row per turn.
 void FormatoGrid(FlexGrid& grid, double tamanoFuente);
+// All of the common look but the rows' least height and the wheel, which the report grids leave to
+// their host. False, and nothing done, for a grid without data rows.
+bool AspectoComun(FlexGrid& grid, double tamanoFuente);
 
 // Every column as wide as its widest text (header included) plus 240 twips.
 void AjustarColumnas(FlexGrid& grid);

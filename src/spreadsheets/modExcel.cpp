@@ -1,6 +1,7 @@
 #include "spreadsheets/modExcel.h"
 
 #include "foundation/NumeroTexto.h"
+#include "foundation/modTabla.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/FlexGrid.h"
 #include "ui/ModuleMsg.h"
@@ -67,10 +68,7 @@ std::vector<QString> nombresColumnas(const FlexGrid& grid)
     std::vector<QString> nombres;
     QSet<QString> usados;
     for (int c = 0; c < grid.Cols(); ++c) {
-        QString base = grid.TextMatrix(0, c);
-        base.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        base.remove(QLatin1Char('\r'));
-        base = base.trimmed();
+        QString base = modTabla::EnUnaLinea(grid.TextMatrix(0, c)).trimmed();
         if (base.isEmpty())
             base = QStringLiteral("Columna%1").arg(c + 1);
         QString nombre = base;

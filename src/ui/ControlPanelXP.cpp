@@ -2,6 +2,7 @@
 
 #include "ui/DibujosControles.h"
 #include "ui/Fuentes.h"
+#include "ui/TeclasVB.h"
 #include "ui/Twips.h"
 
 #include <QLabel>
@@ -16,18 +17,6 @@ namespace {
 
 constexpr int kLadoGlifo = 18; // pixels: a glyph a finger can find in the 24-pixel header
 constexpr int kGlifoDesdeDerecha = 24;
-
-int botonesVB(Qt::MouseButtons b)
-{
-    return (b.testFlag(Qt::LeftButton) ? 1 : 0) | (b.testFlag(Qt::RightButton) ? 2 : 0) |
-           (b.testFlag(Qt::MiddleButton) ? 4 : 0);
-}
-
-int teclasVB(Qt::KeyboardModifiers m)
-{
-    return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0) |
-           (m.testFlag(Qt::AltModifier) ? 4 : 0);
-}
 
 QRegion regionRedondeada(const QRectF& r, double radio)
 {
@@ -268,8 +257,8 @@ void ControlPanelXP::mouseMoveEvent(QMouseEvent* e)
 {
     // Moves that a contained control let through are not moves over the panel's own surface.
     if (childAt(e->position().toPoint()) == nullptr) {
-        int boton = botonesVB(e->buttons());
-        int teclas = teclasVB(e->modifiers());
+        int boton = TeclasVB::botones(e->buttons());
+        int teclas = TeclasVB::modificadores(e->modifiers());
         float x = static_cast<float>(e->position().x());
         float y = static_cast<float>(e->position().y());
         emit MouseMove(boton, teclas, x, y);
@@ -280,8 +269,7 @@ void ControlPanelXP::mouseMoveEvent(QMouseEvent* e)
 bool ControlPanelXP::eventFilter(QObject* objeto, QEvent* e)
 {
     if (objeto == Picture1 && e->type() == QEvent::MouseButtonRelease) {
-        auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() == Qt::LeftButton && Picture1->rect().contains(m->position().toPoint()))
+        if (TeclasVB::esClic(static_cast<QMouseEvent*>(e), Picture1))
             alternar();
         return true;
     }

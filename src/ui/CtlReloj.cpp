@@ -2,6 +2,7 @@
 
 #include "foundation/Reloj.h"
 #include "ui/Fuentes.h"
+#include "ui/TeclasVB.h"
 #include "ui/Twips.h"
 
 #include <QLineEdit>
@@ -95,17 +96,15 @@ void CtlReloj::resizeEvent(QResizeEvent* e)
 
 void CtlReloj::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+    if (TeclasVB::esClic(e, this))
         emit ClickPersonal();
     QWidget::mouseReleaseEvent(e);
 }
 
 bool CtlReloj::eventFilter(QObject* objeto, QEvent* e)
 {
-    if (objeto == TxtHora && e->type() == QEvent::MouseButtonRelease) {
-        auto* m = static_cast<QMouseEvent*>(e);
-        if (m->button() == Qt::LeftButton && TxtHora->rect().contains(m->position().toPoint()))
-            emit ClickPersonal();
-    }
+    if (objeto == TxtHora && e->type() == QEvent::MouseButtonRelease &&
+        TeclasVB::esClic(static_cast<QMouseEvent*>(e), TxtHora))
+        emit ClickPersonal();
     return QWidget::eventFilter(objeto, e);
 }

@@ -8,7 +8,7 @@ namespace Dibujos {
 
 namespace {
 
-// Every face is drawn on a 128 x 128 grid and scaled to the size asked for.
+// Every face is drawn on a 128 x 128 grid.
 void fondoCara(QPainter& p, const QColor& claro, const QColor& oscuro)
 {
     QRadialGradient g(QPointF(52, 44), 70);
@@ -110,17 +110,13 @@ void dibujarGafas(QPainter& p)
 
 QPixmap cara(Cara tipo, int lado)
 {
-    QPixmap pm(lado, lado);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(lado / 128.0, lado / 128.0);
-    switch (tipo) {
-    case Cara::Pregunta: dibujarPregunta(p); break;
-    case Cara::Molesta: dibujarMolesta(p); break;
-    case Cara::Gafas: dibujarGafas(p); break;
-    }
-    return pm;
+    return lienzo(QSize(lado, lado), 128, [tipo](QPainter& p) {
+        switch (tipo) {
+        case Cara::Pregunta: dibujarPregunta(p); break;
+        case Cara::Molesta: dibujarMolesta(p); break;
+        case Cara::Gafas: dibujarGafas(p); break;
+        }
+    });
 }
 
 } // namespace Dibujos

@@ -8,7 +8,7 @@ namespace Dibujos {
 
 namespace {
 
-// Every icon is drawn on a 32 x 32 grid and scaled to the size asked for.
+// Every icon is drawn on a 32 x 32 grid.
 void hoja(QPainter& p, const QRectF& r)
 {
     QPainterPath h;
@@ -196,24 +196,20 @@ void hojaNueva(QPainter& p)
 
 QPixmap icono(Icono tipo, int lado)
 {
-    QPixmap pm(lado, lado);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(lado / 32.0, lado / 32.0);
-    switch (tipo) {
-    case Icono::Papelera: papelera(p); break;
-    case Icono::Disquete: disquete(p); break;
-    case Icono::Visto: visto(p); break;
-    case Icono::Puerta: puerta(p); break;
-    case Icono::Consulta: consulta(p); break;
-    case Icono::Impresora: impresora(p); break;
-    case Icono::Refrescar: refrescar(p); break;
-    case Icono::HojaCalculo: hojaCalculo(p); break;
-    case Icono::FlechaArriba: flechaArriba(p); break;
-    case Icono::HojaNueva: hojaNueva(p); break;
-    }
-    return pm;
+    return lienzo(QSize(lado, lado), 32, [tipo](QPainter& p) {
+        switch (tipo) {
+        case Icono::Papelera: papelera(p); break;
+        case Icono::Disquete: disquete(p); break;
+        case Icono::Visto: visto(p); break;
+        case Icono::Puerta: puerta(p); break;
+        case Icono::Consulta: consulta(p); break;
+        case Icono::Impresora: impresora(p); break;
+        case Icono::Refrescar: refrescar(p); break;
+        case Icono::HojaCalculo: hojaCalculo(p); break;
+        case Icono::FlechaArriba: flechaArriba(p); break;
+        case Icono::HojaNueva: hojaNueva(p); break;
+        }
+    });
 }
 
 QPixmap led(const QString& nombre, int lado)
@@ -227,28 +223,22 @@ QPixmap led(const QString& nombre, int lado)
         c = QColor(40, 210, 60);
     else if (nombre == QLatin1String("cyan"))
         c = QColor(40, 220, 230);
-    QPixmap pm(lado, lado);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient g(QPointF(lado * 0.35, lado * 0.35), lado * 0.7);
-    g.setColorAt(0, c.lighter(160));
-    g.setColorAt(1, c.darker(130));
-    p.setPen(QPen(QColor(40, 40, 40), 1));
-    p.setBrush(g);
-    p.drawEllipse(QRectF(0.5, 0.5, lado - 1, lado - 1));
-    return pm;
+    return lienzo(QSize(lado, lado), 0, [c, lado](QPainter& p) {
+        QRadialGradient g(QPointF(lado * 0.35, lado * 0.35), lado * 0.7);
+        g.setColorAt(0, c.lighter(160));
+        g.setColorAt(1, c.darker(130));
+        p.setPen(QPen(QColor(40, 40, 40), 1));
+        p.setBrush(g);
+        p.drawEllipse(QRectF(0.5, 0.5, lado - 1, lado - 1));
+    });
 }
 
 QPixmap retroceso(int ancho, int alto)
 {
-    QPixmap pm(ancho, alto);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    flecha(p, QPointF(ancho - 2, alto / 2.0), QPointF(alto / 2.0, alto / 2.0), QColor(30, 30, 30),
-           alto / 5.0);
-    return pm;
+    return lienzo(QSize(ancho, alto), 0, [ancho, alto](QPainter& p) {
+        flecha(p, QPointF(ancho - 2, alto / 2.0), QPointF(alto / 2.0, alto / 2.0), QColor(30, 30, 30),
+               alto / 5.0);
+    });
 }
 
 } // namespace Dibujos

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace EstiloTactil {
@@ -36,6 +38,25 @@ void iconoPrincipal(QWidget* ventana)
         }
     }
     ventana->setWindowIcon(QApplication::windowIcon());
+}
+
+void fondo(QWidget* widget, const QColor& color)
+{
+    widget->setAutoFillBackground(true);
+    QPalette paleta = widget->palette();
+    paleta.setColor(QPalette::Window, color);
+    widget->setPalette(paleta);
+}
+
+QLabel* guia(QLineEdit* caja, QWidget* padre, const QString& color)
+{
+    auto* etiqueta = new QLabel(padre);
+    etiqueta->setObjectName(QStringLiteral("TextCaption"));
+    etiqueta->setFont(caja->font());
+    etiqueta->setAttribute(Qt::WA_TransparentForMouseEvents);
+    etiqueta->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color));
+    etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return etiqueta;
 }
 
 } // namespace EstiloTactil

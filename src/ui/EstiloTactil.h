@@ -3,6 +3,9 @@
 #include <QString>
 
 class QAbstractButton;
+class QColor;
+class QLabel;
+class QLineEdit;
 class QWidget;
 
 // The look shared by the touch dialogs and keys: large, plainly bordered buttons that darken while
@@ -15,5 +18,11 @@ QString hojaBoton();
 void tecla(QAbstractButton* boton);
 // The window icon the dialogs show: the main window's, else the application's.
 void iconoPrincipal(QWidget* ventana);
+// Fills the widget's background with one colour.
+void fondo(QWidget* widget, const QColor& color);
+// The caption a text box shows while it is empty: a label over the box, in the box's font and the
+// given colour (a style sheet colour), aligned left, that lets touches through to the box. The host
+// places it and shows or hides it.
+QLabel* guia(QLineEdit* caja, QWidget* padre, const QString& color);
 
 } // namespace EstiloTactil

@@ -5,6 +5,7 @@
 #include "ui/FlexGridEncabezado.h"
 #include "ui/FlexGridModelo.h"
 #include "ui/FlexGridVista.h"
+#include "ui/TeclasVB.h"
 
 #include <QAbstractButton>
 #include <QDebug>
@@ -17,62 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-// The platform's virtual key code of a key, as the screens test it (0 for keys they never see).
-int codigoTecla(const QKeyEvent* e)
-{
-    const int k = e->key();
-    const bool teclado = e->modifiers().testFlag(Qt::KeypadModifier);
-    if (k >= Qt::Key_0 && k <= Qt::Key_9)
-        return teclado ? 96 + (k - Qt::Key_0) : k;
-    if (k >= Qt::Key_A && k <= Qt::Key_Z)
-        return k;
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
-        return 112 + (k - Qt::Key_F1);
-    switch (k) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Asterisk: return teclado ? 106 : 0;
-    case Qt::Key_Plus: return teclado ? 107 : 187;
-    case Qt::Key_Minus: return teclado ? 109 : 189;
-    case Qt::Key_Period: return teclado ? 110 : 190;
-    case Qt::Key_Slash: return teclado ? 111 : 191;
-    case Qt::Key_Comma: return 188;
-    default: return 0;
-    }
-}
-
-int estadoTeclas(Qt::KeyboardModifiers m)
-{
-    return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0) |
-           (m.testFlag(Qt::AltModifier) ? 4 : 0);
-}
-
-int botones(Qt::MouseButtons b)
-{
-    return (b.testFlag(Qt::LeftButton) ? 1 : 0) | (b.testFlag(Qt::RightButton) ? 2 : 0) |
-           (b.testFlag(Qt::MiddleButton) ? 4 : 0);
-}
 
 int banderasAlineacion(int codigo)
 {
@@ -1392,12 +1337,12 @@ bool FlexGrid::filtrarRaton(QWidget* origen, QMouseEvent* e, QEvent::Type tipo)
     const QPoint enGrid = origen->mapTo(this, pos);
     const double x = enGrid.x() * double(kTwipsPorPixel);
     const double y = enGrid.y() * double(kTwipsPorPixel);
-    const int teclas = estadoTeclas(e->modifiers());
+    const int teclas = TeclasVB::modificadores(e->modifiers());
     const bool enCeldas = origen == m_vista->viewport();
 
     switch (tipo) {
     case QEvent::MouseButtonPress:
-        emit MouseDown(botones(e->button()), teclas, x, y);
+        emit MouseDown(TeclasVB::botones(e->button()), teclas, x, y);
         if (!enCeldas)
             return false;
         m_vista->setFocus(Qt::MouseFocusReason);
@@ -1413,7 +1358,7 @@ bool FlexGrid::filtrarRaton(QWidget* origen, QMouseEvent* e, QEvent::Type tipo)
         }
         return true;
     case QEvent::MouseMove:
-        emit MouseMove(botones(e->buttons()), teclas, x, y);
+        emit MouseMove(TeclasVB::botones(e->buttons()), teclas, x, y);
         if (enCeldas && m_arrastrando && e->buttons().testFlag(Qt::LeftButton)) {
             if (m_filaRaton >= 0 && m_colRaton >= 0) {
                 setRowSel(m_filaRaton);
@@ -1423,7 +1368,7 @@ bool FlexGrid::filtrarRaton(QWidget* origen, QMouseEvent* e, QEvent::Type tipo)
         }
         return false;
     case QEvent::MouseButtonRelease:
-        emit MouseUp(botones(e->button()), teclas, x, y);
+        emit MouseUp(TeclasVB::botones(e->button()), teclas, x, y);
         m_arrastrando = false;
         if (e->button() == Qt::LeftButton) {
             if (m_dobleClic)
@@ -1446,8 +1391,8 @@ bool FlexGrid::filtrarRaton(QWidget* origen, QMouseEvent* e, QEvent::Type tipo)
 bool FlexGrid::filtrarTeclado(QEvent* evento)
 {
     auto* e = static_cast<QKeyEvent*>(evento);
-    const int teclas = estadoTeclas(e->modifiers());
-    const int codigo = codigoTecla(e);
+    const int teclas = TeclasVB::modificadores(e->modifiers());
+    const int codigo = TeclasVB::codigoVirtual(e);
     if (evento->type() == QEvent::KeyRelease) {
         if (e->isAutoRepeat() || codigo == 0)
             return false;

@@ -13,6 +13,7 @@
 #include "spreadsheets/modExcel.h"
 #include "ui/ColorVB.h"
 #include "ui/Dibujos.h"
+#include "ui/EstiloTactil.h"
 #include "ui/FlexGrid.h"
 #include "ui/ModuleMsg.h"
 #include "ui/PatronBusqueda.h"
@@ -23,8 +24,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDate>
-#include <QDateTime>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -54,82 +53,56 @@ int redondear(double valor)
     return static_cast<int>(std::nearbyint(valor));
 }
 
-// A recordset value as a cell shows it.
+// A recordset value as a cell shows it; a number with the 15 significant digits it has.
 QString textoValor(const QVariant& v)
 {
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double numero = v.toDouble();
-        QString s = QString::number(numero, 'g', 15);
-        if (s.contains(QLatin1Char('e')) || !std::isfinite(numero))
-            return s.replace(QLatin1Char('.'), QLatin1Char(',')).replace(QLatin1Char('e'), QLatin1Char('E'));
-        const qsizetype punto = s.indexOf(QLatin1Char('.'));
-        return NumeroTexto::escribir(numero, punto < 0 ? 0 : static_cast<int>(s.size() - punto - 1), false);
-    }
-    case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case QMetaType::QDateTime:
-        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    case QMetaType::QTime:
-        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
-    case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
-    case QMetaType::QByteArray:
-        return QString();
-    default:
-        return v.toString();
-    }
-}
-
-QString sinSaltos(QString texto)
-{
-    return texto.replace(QLatin1String("\r\n"), QLatin1String(" "))
-        .replace(QLatin1Char('\n'), QLatin1Char(' '))
-        .remove(QLatin1Char('\r'));
+    if (v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float)
+        return modTabla::TextoCelda(v);
+    const double numero = v.toDouble();
+    QString s = QString::number(numero, 'g', 15);
+    if (s.contains(QLatin1Char('e')) || !std::isfinite(numero))
+        return s.replace(QLatin1Char('.'), QLatin1Char(',')).replace(QLatin1Char('e'), QLatin1Char('E'));
+    const qsizetype punto = s.indexOf(QLatin1Char('.'));
+    return NumeroTexto::escribir(numero, punto < 0 ? 0 : static_cast<int>(s.size() - punto - 1), false);
 }
 
 // The check mark of "(v)" cells: a green disc with the tick cut out of it.
 QPixmap dibujarVisto(int lado)
 {
-    QPixmap imagen(lado * 2, lado * 2);
-    imagen.setDevicePixelRatio(2);
-    imagen.fill(Qt::transparent);
-    QPainter p(&imagen);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double l = lado;
-    QPainterPath disco;
-    disco.addEllipse(QRectF(0.5, 0.5, l - 1, l - 1));
-    QPainterPath visto;
-    visto.moveTo(l * 0.24, l * 0.52);
-    visto.lineTo(l * 0.43, l * 0.71);
-    visto.lineTo(l * 0.77, l * 0.31);
-    QPainterPathStroker trazo;
-    trazo.setWidth(l * 0.14);
-    trazo.setCapStyle(Qt::RoundCap);
-    trazo.setJoinStyle(Qt::RoundJoin);
-    p.fillPath(disco.subtracted(trazo.createStroke(visto)), QColor(40, 160, 60));
-    return imagen;
+    return Dibujos::lienzo(
+        QSize(lado, lado), 0,
+        [l = double(lado)](QPainter& p) {
+            QPainterPath disco;
+            disco.addEllipse(QRectF(0.5, 0.5, l - 1, l - 1));
+            QPainterPath visto;
+            visto.moveTo(l * 0.24, l * 0.52);
+            visto.lineTo(l * 0.43, l * 0.71);
+            visto.lineTo(l * 0.77, l * 0.31);
+            QPainterPathStroker trazo;
+            trazo.setWidth(l * 0.14);
+            trazo.setCapStyle(Qt::RoundCap);
+            trazo.setJoinStyle(Qt::RoundJoin);
+            p.fillPath(disco.subtracted(trazo.createStroke(visto)), QColor(40, 160, 60));
+        },
+        2);
 }
 
 // Two pages, one over the other: the copy button.
 QPixmap dibujarCopia(int lado)
 {
-    QPixmap imagen(lado * 2, lado * 2);
-    imagen.setDevicePixelRatio(2);
-    imagen.fill(Qt::transparent);
-    QPainter p(&imagen);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(lado / 32.0, lado / 32.0);
-    for (const QPointF& esquina : {QPointF(4, 3), QPointF(12, 10)}) {
-        p.setPen(QPen(QColor(60, 70, 90), 1.5));
-        p.setBrush(Qt::white);
-        p.drawRect(QRectF(esquina, QSizeF(15, 19)));
-        p.setPen(QPen(QColor(120, 140, 170), 1.2));
-        for (int i = 0; i < 4; ++i)
-            p.drawLine(esquina + QPointF(3, 5 + i * 3.5), esquina + QPointF(12, 5 + i * 3.5));
-    }
-    return imagen;
+    return Dibujos::lienzo(
+        QSize(lado, lado), 32,
+        [](QPainter& p) {
+            for (const QPointF& esquina : {QPointF(4, 3), QPointF(12, 10)}) {
+                p.setPen(QPen(QColor(60, 70, 90), 1.5));
+                p.setBrush(Qt::white);
+                p.drawRect(QRectF(esquina, QSizeF(15, 19)));
+                p.setPen(QPen(QColor(120, 140, 170), 1.2));
+                for (int i = 0; i < 4; ++i)
+                    p.drawLine(esquina + QPointF(3, 5 + i * 3.5), esquina + QPointF(12, 5 + i * 3.5));
+            }
+        },
+        2);
 }
 
 // Switches a grid's redrawing off for as long as it lives, and back to what it was.
@@ -150,10 +123,7 @@ private:
 
 FlexGridReport::FlexGridReport(QWidget* padre) : QWidget(padre)
 {
-    setAutoFillBackground(true);
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Qt::white);
-    setPalette(paleta);
+    EstiloTactil::fondo(this, Qt::white);
 
     m_consulta = new FlexGrid(this);
     m_consulta->setObjectName(QStringLiteral("TablaConsulta"));
@@ -426,25 +396,10 @@ void FlexGridReport::copiarFila(int h, int v)
 
 void FlexGridReport::formatoGrid(FlexGrid& grid)
 {
-    if (grid.Rows() <= 1)
+    if (!modTabla::AspectoComun(grid, 8))
         return;
-    grid.setAllowUserResizing(1);
-    grid.setFixedCols(0);
-    grid.setFixedRows(1);
-    grid.setBackColorFixed(Qt::white);
-    grid.setRowHeight(0, 800);
-    grid.setGridColor(QColor(190, 190, 190));
-    grid.setSelectionMode(FlexGrid::SeleccionPorFila);
-    grid.setFontSize(8);
-    grid.setWordWrap(true);
-    grid.Refresh();
     grid.setRow(0);
-    for (int c = 0; c < grid.Cols(); ++c) {
-        grid.setAlineacionCelda(0, c, FlexGrid::CentroCentro);
-        grid.setNegritaCelda(0, c, true);
-    }
     grid.setCol(grid.Cols() - 1);
-    grid.setFontName(QStringLiteral("Arial"));
 }
 
 void FlexGridReport::alinearTexto(int fila, int col, const QString& texto)
@@ -817,18 +772,9 @@ void FlexGridReport::cargarGrid(Recordset& rs)
     FlexGrid& aux = *m_auxiliar;
     {
         SinRedibujar quieta(aux);
-        aux.setSelectionMode(FlexGrid::SeleccionPorFila);
-        aux.setRows(2);
-        aux.setFixedRows(1);
-        aux.setFixedCols(0);
-        aux.setRows(1);
+        // Column 0 numbers the rows.
+        const int registros = modTabla::PrepararCarga(rs, aux, 1);
         const int campos = rs.FieldCount();
-        aux.setCols(campos + 1);
-        aux.setTextMatrix(0, 0, QString());
-        for (int j = 0; j < campos; ++j)
-            aux.setTextMatrix(0, j + 1, rs.FieldName(j));
-
-        const int registros = rs.Eof() ? 0 : rs.RecordCount() - rs.AbsolutePosition();
         m_barra->setMaximum(std::max(registros, 1));
         m_barra->setMinimum(0);
         m_barra->setValue(0);
@@ -1046,7 +992,7 @@ void FlexGridReport::elegirColumnaFiltro(int columna)
     m_columnaFiltro = columna;
     m_textBuscar->setFocus(Qt::MouseFocusReason);
     m_textBuscar->clear();
-    m_labelFiltro->setText(QStringLiteral("Filtro ") + sinSaltos(m_tituloFiltro));
+    m_labelFiltro->setText(QStringLiteral("Filtro ") + modTabla::EnUnaLinea(m_tituloFiltro));
 }
 
 void FlexGridReport::buscar()
@@ -1187,10 +1133,7 @@ bool FlexGridReport::teclaCombo(QKeyEvent* evento)
         return true;
     if (codigo == original)
         return false;
-    if (codigo == TeclasVB::Retroceso)
-        m_combo->lineEdit()->backspace();
-    else if (codigo != TeclasVB::Enter)
-        m_combo->lineEdit()->insert(QString(QChar(codigo)));
+    TeclasVB::teclear(*m_combo->lineEdit(), codigo);
     return true;
 }
 
@@ -1267,7 +1210,8 @@ bool FlexGridReport::Imprimir(Printer& impresora)
     };
     auto celda = [&](int f, int i, bool derecha) {
         const int ancho = std::max(0, anchos[i] - 2 * kMargenCelda);
-        const QString texto = recortar(sinSaltos(grid.TextMatrix(f, columnas[i])).trimmed(), ancho);
+        const QString texto =
+            recortar(modTabla::EnUnaLinea(grid.TextMatrix(f, columnas[i])).trimmed(), ancho);
         const int ocupado = impresora.anchoTexto(texto);
         const int xTexto = izquierdas[i] + kMargenCelda + (derecha ? ancho - ocupado : 0);
         return std::make_pair(xTexto, texto);

@@ -327,12 +327,7 @@ void MatrizBotones::tocar(BotonTactil* b)
         m_actual = k;
         if (BotonTactil* p = boton(pivote)) {
             p->hide();
-            p->setText(b->text());
-            colocar(activo(), pivote, m_twips[activo()][k]);
-            p->setImagen(b->imagen());
-            p->setEnabled(b->isEnabled());
-            p->show();
-            p->raise();
+            ponerPivote(p, b, m_twips[activo()][k]);
         }
     } else if (BotonTactil* actual = boton(m_actual); actual && !actual->isEnabled()) {
         return; // the button under the pivot cannot be picked
@@ -352,14 +347,19 @@ void MatrizBotones::mover(int tecla)
     }
     m_actual = destino;
     if (BotonTactil* p = boton(indicePivote()); p && p != b) {
-        p->setText(b->text());
         const QRectF& t = m_twips[activo()][destino];
-        colocar(activo(), indicePivote(), QRectF(t.topLeft(), m_twips[activo()][indicePivote()].size()));
-        p->setImagen(b->imagen());
-        p->setEnabled(b->isEnabled());
-        p->show();
-        p->raise();
+        ponerPivote(p, b, QRectF(t.topLeft(), m_twips[activo()][indicePivote()].size()));
     }
+}
+
+void MatrizBotones::ponerPivote(BotonTactil* pivote, const BotonTactil* b, const QRectF& twips)
+{
+    pivote->setText(b->text());
+    colocar(activo(), indicePivote(), twips);
+    pivote->setImagen(b->imagen());
+    pivote->setEnabled(b->isEnabled());
+    pivote->show();
+    pivote->raise();
 }
 
 void MatrizBotones::elegir()

@@ -99,6 +99,8 @@ private:
     void disponer(int clase, int n, double separador, bool existentes);
     void tocar(BotonTactil* b);
     void mover(int tecla);
+    // Lays the pivot over button `b` at `twips`, showing what `b` shows.
+    void ponerPivote(BotonTactil* pivote, const BotonTactil* b, const QRectF& twips);
     void elegir();
     void errorEn(const QString& procedimiento);
 

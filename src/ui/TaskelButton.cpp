@@ -22,32 +22,6 @@ constexpr ColorVB::Valor Sombra3D = 0x80000015;    // 3-D dark shadow
 constexpr ColorVB::Valor Claro3D = 0x80000016;     // 3-D light
 constexpr int kSeparacion = 4;                     // pixels between picture and caption
 
-int botonVB(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-int botonesVB(Qt::MouseButtons b)
-{
-    return (b.testFlag(Qt::LeftButton) ? 1 : 0) | (b.testFlag(Qt::RightButton) ? 2 : 0) |
-           (b.testFlag(Qt::MiddleButton) ? 4 : 0);
-}
-
-int teclasVB(Qt::KeyboardModifiers m)
-{
-    return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0) |
-           (m.testFlag(Qt::AltModifier) ? 4 : 0);
-}
-
 // A finger has no pointer hovering over the screen.
 bool esToque(const QPointerEvent* e)
 {
@@ -661,7 +635,7 @@ void TaskelButton::presionar(int boton, int teclas, float x, float y)
 
 void TaskelButton::mousePressEvent(QMouseEvent* e)
 {
-    presionar(botonVB(e->button()), teclasVB(e->modifiers()), static_cast<float>(e->position().x()),
+    presionar(TeclasVB::botones(e->button()), TeclasVB::modificadores(e->modifiers()), static_cast<float>(e->position().x()),
               static_cast<float>(e->position().y()));
 }
 
@@ -673,8 +647,8 @@ void TaskelButton::mouseDoubleClickEvent(QMouseEvent*)
 
 void TaskelButton::mouseReleaseEvent(QMouseEvent* e)
 {
-    int boton = botonVB(e->button());
-    int teclas = teclasVB(e->modifiers());
+    int boton = TeclasVB::botones(e->button());
+    int teclas = TeclasVB::modificadores(e->modifiers());
     float x = static_cast<float>(e->position().x());
     float y = static_cast<float>(e->position().y());
     m_presionado = false;
@@ -697,7 +671,7 @@ void TaskelButton::mouseMoveEvent(QMouseEvent* e)
 {
     const QPointF pos = e->position();
     const bool dentro = pos.x() >= 0 && pos.x() < width() && pos.y() >= 0 && pos.y() < height();
-    int teclas = teclasVB(e->modifiers());
+    int teclas = TeclasVB::modificadores(e->modifiers());
     QPointer<TaskelButton> vivo(this);
     if (!esToque(e)) {
         if (dentro && !m_encima)
@@ -711,7 +685,7 @@ void TaskelButton::mouseMoveEvent(QMouseEvent* e)
     }
     if (!vivo)
         return;
-    int boton = botonesVB(e->buttons());
+    int boton = TeclasVB::botones(e->buttons());
     float x = static_cast<float>(pos.x());
     float y = static_cast<float>(pos.y());
     emit MouseMove(boton, teclas, x, y);
@@ -727,7 +701,7 @@ void TaskelButton::leaveEvent(QEvent* e)
 void TaskelButton::keyPressEvent(QKeyEvent* e)
 {
     int codigo = TeclasVB::codigo(e);
-    int teclas = teclasVB(e->modifiers());
+    int teclas = TeclasVB::modificadores(e->modifiers());
     QPointer<TaskelButton> vivo(this);
     bool usada = false;
     if (!m_teclaRetenida && !e->isAutoRepeat()) {
@@ -762,7 +736,7 @@ void TaskelButton::keyReleaseEvent(QKeyEvent* e)
     if (e->isAutoRepeat())
         return;
     int codigo = TeclasVB::codigo(e);
-    int teclas = teclasVB(e->modifiers());
+    int teclas = TeclasVB::modificadores(e->modifiers());
     if (codigo == TeclasVB::Espacio) {
         m_presionado = false;
         Refresh();

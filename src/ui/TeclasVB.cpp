@@ -1,14 +1,18 @@
 #include "ui/TeclasVB.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QWidget>
 
 namespace TeclasVB {
 
-int codigo(const QKeyEvent* e)
+int codigoVirtual(const QKeyEvent* e)
 {
     const int k = e->key();
+    const bool teclado = e->modifiers().testFlag(Qt::KeypadModifier);
     if (k >= Qt::Key_0 && k <= Qt::Key_9)
-        return k; // same codes, 48 to 57
+        return teclado ? 96 + (k - Qt::Key_0) : k;
     if (k >= Qt::Key_A && k <= Qt::Key_Z)
         return k; // same codes, 65 to 90
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
@@ -36,14 +40,25 @@ int codigo(const QKeyEvent* e)
     case Qt::Key_Down: return Abajo;
     case Qt::Key_Insert: return 45;
     case Qt::Key_Delete: return Suprimir;
-    case Qt::Key_Asterisk: return 106;
-    case Qt::Key_Plus: return (e->modifiers() & Qt::KeypadModifier) ? 107 : 187;
-    case Qt::Key_Minus: return (e->modifiers() & Qt::KeypadModifier) ? 109 : 189;
-    case Qt::Key_Period: return (e->modifiers() & Qt::KeypadModifier) ? 110 : 190;
-    case Qt::Key_Slash: return 111;
+    case Qt::Key_Asterisk: return teclado ? 106 : 0;
+    case Qt::Key_Plus: return teclado ? 107 : 187;
+    case Qt::Key_Minus: return teclado ? 109 : 189;
+    case Qt::Key_Period: return teclado ? 110 : 190;
+    case Qt::Key_Slash: return teclado ? 111 : 191;
     case Qt::Key_Comma: return 188;
     default: return 0;
     }
+}
+
+int codigo(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Asterisk: return 106;
+    case Qt::Key_Slash: return 111;
+    default: break;
+    }
+    const int v = codigoVirtual(e);
+    return v >= 96 && v <= 105 ? v - 48 : v;
 }
 
 int caracter(const QKeyEvent* e)
@@ -59,6 +74,31 @@ int caracter(const QKeyEvent* e)
     if (t.isEmpty() || !t.front().isPrint())
         return 0;
     return t.front().unicode();
+}
+
+void teclear(QLineEdit& caja, int codigo)
+{
+    if (codigo == Retroceso)
+        caja.backspace();
+    else if (codigo != 0 && codigo != Enter && codigo != Escape)
+        caja.insert(QString(QChar(static_cast<char16_t>(codigo))));
+}
+
+int botones(Qt::MouseButtons b)
+{
+    return (b.testFlag(Qt::LeftButton) ? 1 : 0) | (b.testFlag(Qt::RightButton) ? 2 : 0) |
+           (b.testFlag(Qt::MiddleButton) ? 4 : 0);
+}
+
+int modificadores(Qt::KeyboardModifiers m)
+{
+    return (m.testFlag(Qt::ShiftModifier) ? 1 : 0) | (m.testFlag(Qt::ControlModifier) ? 2 : 0) |
+           (m.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
+bool esClic(const QMouseEvent* e, const QWidget* widget)
+{
+    return e->button() == Qt::LeftButton && widget->rect().contains(e->position().toPoint());
 }
 
 } // namespace TeclasVB

@@ -9,6 +9,7 @@
 #include "foundation/clsConnAdmin.h"
 #include "foundation/modTabla.h"
 #include "ui/DibujosControles.h"
+#include "ui/EstiloTactil.h"
 #include "ui/FlexGrid.h"
 #include "ui/FlexGridModelo.h"
 #include "ui/Fuentes.h"
@@ -150,12 +151,7 @@ TextSearch::TextSearch(QWidget* parent) : QWidget(parent)
     TextBuscar->installEventFilter(this);
     connect(TextBuscar, &QLineEdit::textChanged, this, &TextSearch::cambioTexto);
 
-    TextCaption = new QLabel(this);
-    TextCaption->setObjectName(QStringLiteral("TextCaption"));
-    TextCaption->setFont(TextBuscar->font());
-    TextCaption->setAttribute(Qt::WA_TransparentForMouseEvents);
-    TextCaption->setStyleSheet(QStringLiteral("color: #404040; background: transparent;"));
-    TextCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    TextCaption = EstiloTactil::guia(TextBuscar, this, QStringLiteral("#404040"));
 
     Imagen = new QLabel(this);
     Imagen->setObjectName(QStringLiteral("Imagen"));
@@ -633,10 +629,7 @@ bool TextSearch::teclaEnTexto(QKeyEvent* e)
     TextBuscar_KeyPress(codigo);
     if (codigo == original)
         return false; // typed as it came
-    if (codigo == TeclasVB::Retroceso)
-        TextBuscar->backspace();
-    else if (codigo != 0 && codigo != TeclasVB::Enter && codigo != TeclasVB::Escape)
-        TextBuscar->insert(QString(QChar(static_cast<char16_t>(codigo))));
+    TeclasVB::teclear(*TextBuscar, codigo);
     return true;
 }
 

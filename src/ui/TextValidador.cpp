@@ -2,6 +2,7 @@
 
 #include "foundation/NumeroTexto.h"
 #include "foundation/Utilidades.h"
+#include "ui/EstiloTactil.h"
 #include "ui/Fuentes.h"
 #include "ui/ModuleMsg.h"
 #include "ui/TeclasVB.h"
@@ -79,12 +80,7 @@ TextValidador::TextValidador(QWidget* parent) : QWidget(parent)
     m_texto->setFont(Fuentes::crear(QStringLiteral("Arial"), 12));
     m_texto->setStyleSheet(HojaCuadro);
     m_texto->installEventFilter(this);
-    m_hint = new QLabel(this);
-    m_hint->setObjectName(QStringLiteral("TextCaption"));
-    m_hint->setFont(m_texto->font());
-    m_hint->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_hint->setStyleSheet(QStringLiteral("color: #8a8f98; background: transparent;"));
-    m_hint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_hint = EstiloTactil::guia(m_texto, this, QStringLiteral("#8a8f98"));
     setFocusProxy(m_texto);
     connect(m_texto, &QLineEdit::textChanged, this, &TextValidador::cambio);
     resize(Twips::tamano(5010, 570));
@@ -212,10 +208,7 @@ bool TextValidador::tecla(QKeyEvent* e)
     if (codigo == original)
         return false;
     // The filter or the host changed the key: that one is typed instead.
-    if (codigo == TeclasVB::Retroceso)
-        m_texto->backspace();
-    else if (codigo != TeclasVB::Enter)
-        m_texto->insert(QString(QChar(codigo)));
+    TeclasVB::teclear(*m_texto, codigo);
     return true;
 }
 

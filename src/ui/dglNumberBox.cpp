@@ -30,10 +30,7 @@ dglNumberBox::dglNumberBox(double cantidadInicial, QWidget* parent)
     setModal(true);
     EstiloTactil::iconoPrincipal(this);
     setFixedSize(Twips::tamano(3585, 4455));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(255, 255, 192));
-    setPalette(p);
+    EstiloTactil::fondo(this, QColor(255, 255, 192));
 
     lblCaption = new QLabel(this);
     lblCaption->setObjectName(QStringLiteral("lblCaption"));

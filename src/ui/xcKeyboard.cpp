@@ -1,7 +1,6 @@
 #include "ui/xcKeyboard.h"
 
 #include "ui/Dibujos.h"
-#include "ui/EstiloTactil.h"
 #include "ui/Fuentes.h"
 #include "ui/Twips.h"
 
@@ -16,17 +15,18 @@ constexpr int AltoTecla = 615;
 constexpr int Paso = 960;
 } // namespace
 
-xcKeyboard::xcKeyboard(QWidget* parent) : QWidget(parent)
+xcKeyboard::xcKeyboard(QWidget* parent) : QWidget(parent), m_teclas(QSizeF(AnchoDiseno, AltoDiseno))
 {
     setObjectName(QStringLiteral("xcKeyboard"));
 
     for (int d = 1; d <= 10; ++d) {
         const int digito = d % 10; // "1" to "9", then "0"
-        auto* b = agregar(QStringLiteral("cmdNumeric(%1)").arg(digito), QString::number(digito),
-                          QRect((d - 1) * Paso, 0, AnchoTecla, AltoTecla));
+        auto* b = m_teclas.agregar(this, QStringLiteral("cmdNumeric(%1)").arg(digito),
+                                   QString::number(digito), QRect((d - 1) * Paso, 0, AnchoTecla, AltoTecla));
         connect(b, &QPushButton::clicked, this, [this, digito] { emitir(QString::number(digito)); });
     }
-    auto* bs = agregar(QStringLiteral("cmdBackSpace"), QString(), QRect(9600, 0, 1215, AltoTecla));
+    auto* bs =
+        m_teclas.agregar(this, QStringLiteral("cmdBackSpace"), QString(), QRect(9600, 0, 1215, AltoTecla));
     bs->setFont(Fuentes::crear(QStringLiteral("Symbol"), 12, true));
     bs->setIcon(QIcon(Dibujos::retroceso(32, 20)));
     bs->setIconSize(QSize(32, 20));
@@ -39,13 +39,14 @@ xcKeyboard::xcKeyboard(QWidget* parent) : QWidget(parent)
         const int izquierda = 240 * (f + 1);
         for (int i = 0; i < filas[f].size(); ++i) {
             const QChar c = filas[f][i];
-            auto* b = agregar(QStringLiteral("cmdAlpha(%1)").arg(c.unicode() - 'A' + 1), QString(c),
-                              QRect(izquierda + i * Paso, arriba, AnchoTecla, AltoTecla));
+            auto* b =
+                m_teclas.agregar(this, QStringLiteral("cmdAlpha(%1)").arg(c.unicode() - 'A' + 1), QString(c),
+                                 QRect(izquierda + i * Paso, arriba, AnchoTecla, AltoTecla));
             connect(b, &QPushButton::clicked, this, [this, c] { letra(c); });
         }
     }
-    auto* enter =
-        agregar(QStringLiteral("cmdEnter"), QStringLiteral("Enter"), QRect(10080, 720, 735, 1335), 9.75);
+    auto* enter = m_teclas.agregar(this, QStringLiteral("cmdEnter"), QStringLiteral("Enter"),
+                                   QRect(10080, 720, 735, 1335), 9.75);
     connect(enter, &QPushButton::clicked, this, [this] { emitir(QStringLiteral("CR")); });
 
     const struct {
@@ -55,17 +56,20 @@ xcKeyboard::xcKeyboard(QWidget* parent) : QWidget(parent)
     } simbolos[4] = {{"-", 9120, 1440}, {",", 7440, 2160}, {".", 8400, 2160}, {"'", 9360, 2160}};
     for (int i = 0; i < 4; ++i) {
         const QString s = QString::fromLatin1(simbolos[i].caption);
-        auto* b = agregar(QStringLiteral("cmdSimbolo(%1)").arg(i), s,
-                          QRect(simbolos[i].izquierda, simbolos[i].arriba, AnchoTecla, AltoTecla));
+        auto* b = m_teclas.agregar(this, QStringLiteral("cmdSimbolo(%1)").arg(i), s,
+                                   QRect(simbolos[i].izquierda, simbolos[i].arriba, AnchoTecla, AltoTecla));
         connect(b, &QPushButton::clicked, this, [this, s] { emitir(s); });
     }
 
     const QString shift = QStringLiteral("Shift");
-    m_shift0 = agregar(QStringLiteral("cmdShift(0)"), shift, QRect(480, 2880, 1815, 615), 9.75);
-    m_shift1 = agregar(QStringLiteral("cmdShift(1)"), shift, QRect(7680, 2880, 1815, 615), 9.75);
-    auto* espacio = agregar(QStringLiteral("cmdSpace"), QString(), QRect(2400, 2880, 5175, 615));
-    m_caps = agregar(QStringLiteral("cmdCapsLock"), QStringLiteral("Caps"), QRect(9960, 2880, 855, 615),
-                     9.75);
+    m_shift0 =
+        m_teclas.agregar(this, QStringLiteral("cmdShift(0)"), shift, QRect(480, 2880, 1815, 615), 9.75);
+    m_shift1 =
+        m_teclas.agregar(this, QStringLiteral("cmdShift(1)"), shift, QRect(7680, 2880, 1815, 615), 9.75);
+    auto* espacio =
+        m_teclas.agregar(this, QStringLiteral("cmdSpace"), QString(), QRect(2400, 2880, 5175, 615));
+    m_caps = m_teclas.agregar(this, QStringLiteral("cmdCapsLock"), QStringLiteral("Caps"),
+                              QRect(9960, 2880, 855, 615), 9.75);
     for (QPushButton* b : {m_shift0, m_shift1, m_caps})
         b->setIcon(QIcon(Dibujos::led(QStringLiteral("grey"))));
     connect(m_shift0, &QPushButton::clicked, this, &xcKeyboard::pulsarShift);
@@ -74,16 +78,6 @@ xcKeyboard::xcKeyboard(QWidget* parent) : QWidget(parent)
     connect(espacio, &QPushButton::clicked, this, [this] { emitir(QStringLiteral(" ")); });
 
     resize(Twips::tamano(AnchoDiseno, AltoDiseno));
-}
-
-QPushButton* xcKeyboard::agregar(const QString& nombre, const QString& caption, QRect twips, double puntos)
-{
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(nombre);
-    b->setFont(Fuentes::crear(QStringLiteral("Verdana"), puntos, true));
-    EstiloTactil::tecla(b);
-    m_teclas.append({b, twips});
-    return b;
 }
 
 void xcKeyboard::setCapsLock(bool valor)
@@ -142,9 +136,5 @@ void xcKeyboard::pulsarCaps()
 void xcKeyboard::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    const double fx = Twips::dePixeles(width()) / AnchoDiseno;
-    const double fy = Twips::dePixeles(height()) / AltoDiseno;
-    for (const Tecla& t : m_teclas)
-        t.boton->setGeometry(Twips::rect(t.twips.x() * fx, t.twips.y() * fy, t.twips.width() * fx,
-                                         t.twips.height() * fy));
+    m_teclas.ajustar(size());
 }

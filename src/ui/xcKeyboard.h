@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QList>
+#include "ui/DisposicionTeclas.h"
+
 #include <QRect>
 #include <QVariantMap>
 #include <QWidget>
@@ -35,17 +36,12 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    QPushButton* agregar(const QString& nombre, const QString& caption, QRect twips, double puntos = 12);
     void emitir(const QString& valor);
     void letra(QChar letra);
     void pulsarShift();
     void pulsarCaps();
 
-    struct Tecla {
-        QPushButton* boton;
-        QRect twips;
-    };
-    QList<Tecla> m_teclas;
+    DisposicionTeclas m_teclas;
     QPushButton* m_shift0 = nullptr;
     QPushButton* m_shift1 = nullptr;
     QPushButton* m_caps = nullptr;

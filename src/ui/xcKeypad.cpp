@@ -1,7 +1,5 @@
 #include "ui/xcKeypad.h"
 
-#include "ui/EstiloTactil.h"
-#include "ui/Fuentes.h"
 #include "ui/Twips.h"
 
 #include <QPushButton>
@@ -12,7 +10,7 @@ constexpr double AnchoDiseno = 2490;
 constexpr double AltoDiseno = 2985;
 } // namespace
 
-xcKeypad::xcKeypad(QWidget* parent) : QWidget(parent)
+xcKeypad::xcKeypad(QWidget* parent) : QWidget(parent), m_teclas(QSizeF(AnchoDiseno, AltoDiseno))
 {
     setObjectName(QStringLiteral("xcKeypad"));
     for (int d = 1; d <= 9; ++d) {
@@ -34,23 +32,15 @@ xcKeypad::xcKeypad(QWidget* parent) : QWidget(parent)
 
 void xcKeypad::agregar(const QString& nombre, const QString& caption, QRect twips, QVariant valor)
 {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(nombre);
-    b->setFont(Fuentes::crear(QStringLiteral("Verdana"), 12, true));
-    EstiloTactil::tecla(b);
+    QPushButton* b = m_teclas.agregar(this, nombre, caption, twips);
     connect(b, &QPushButton::clicked, this, [this, valor] {
         QVariant tecla = valor;
         emit TeclaPulsada(tecla);
     });
-    m_teclas.append({b, twips});
 }
 
 void xcKeypad::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    const double fx = Twips::dePixeles(width()) / AnchoDiseno;
-    const double fy = Twips::dePixeles(height()) / AltoDiseno;
-    for (const Tecla& t : m_teclas)
-        t.boton->setGeometry(Twips::rect(t.twips.x() * fx, t.twips.y() * fy, t.twips.width() * fx,
-                                         t.twips.height() * fy));
+    m_teclas.ajustar(size());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QList>
+#include "ui/DisposicionTeclas.h"
+
 #include <QRect>
 #include <QVariant>
 #include <QWidget>
@@ -25,9 +26,5 @@ protected:
 private:
     void agregar(const QString& nombre, const QString& caption, QRect twips, QVariant valor);
 
-    struct Tecla {
-        QPushButton* boton;
-        QRect twips;
-    };
-    QList<Tecla> m_teclas;
+    DisposicionTeclas m_teclas;
 };

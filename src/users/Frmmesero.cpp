@@ -76,10 +76,7 @@ Frmmesero::Frmmesero(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Frmmesero"));
     setFont(Fuentes::crear(QStringLiteral("Arial"), 12));
-    setAutoFillBackground(true);
-    QPalette blanco = palette();
-    blanco.setColor(QPalette::Window, Qt::white);
-    setPalette(blanco);
+    EstiloTactil::fondo(this, Qt::white);
 
     auto* capas = new QVBoxLayout(this);
     capas->setContentsMargins(0, 0, 0, 0);
@@ -134,10 +131,7 @@ void Frmmesero::construirBarra(QWidget* raiz)
     ptbMenu = new QFrame(raiz);
     ptbMenu->setObjectName(QStringLiteral("ptbMenu"));
     ptbMenu->setFixedHeight(Twips::aPixeles(615));
-    ptbMenu->setAutoFillBackground(true);
-    QPalette p = ptbMenu->palette();
-    p.setColor(QPalette::Window, kBarra);
-    ptbMenu->setPalette(p);
+    EstiloTactil::fondo(ptbMenu, kBarra);
 
     auto* fila = new QHBoxLayout(ptbMenu);
     fila->setContentsMargins(Twips::aPixeles(120), 0, Twips::aPixeles(120), 0);
@@ -251,10 +245,7 @@ void Frmmesero::construirPie(QWidget* raiz)
     pctFooter = new QFrame(raiz);
     pctFooter->setObjectName(QStringLiteral("pctFooter"));
     pctFooter->setFixedHeight(Twips::aPixeles(735));
-    pctFooter->setAutoFillBackground(true);
-    QPalette p = pctFooter->palette();
-    p.setColor(QPalette::Window, kPie);
-    pctFooter->setPalette(p);
+    EstiloTactil::fondo(pctFooter, kPie);
 
     auto* fila = new QHBoxLayout(pctFooter);
     fila->setContentsMargins(Twips::aPixeles(240), 0, Twips::aPixeles(200), 0);

@@ -1,5 +1,6 @@
 #include "users/Pictogramas.h"
 
+#include "ui/Dibujos.h"
 #include "ui/Fuentes.h"
 #include "ui/Imagenes.h"
 
@@ -9,7 +10,6 @@
 #include <QtMath>
 
 #include <cmath>
-#include <functional>
 
 namespace Pictogramas
 {
@@ -17,19 +17,14 @@ namespace Pictogramas
 namespace
 {
 
-// Every picture is drawn on a square grid of `grid` units and scaled to the size asked for.
-QPixmap dibujar(QSize tamano, double grid, const std::function<void(QPainter&)>& trazo)
+// Every picture but the logo and the background is drawn on a 48 x 48 grid.
+constexpr double kGrid = 48;
+
+// The establishment's own picture of that name, fitted to the size; null when it has none.
+QPixmap propia(const QString& archivo, QSize tamano)
 {
-    QPixmap pm(tamano.expandedTo(QSize(1, 1)));
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const double escala = qMin(tamano.width(), tamano.height()) / grid;
-    p.translate((tamano.width() - grid * escala) / 2, (tamano.height() - grid * escala) / 2);
-    p.scale(escala, escala);
-    trazo(p);
-    return pm;
+    const QPixmap propio = Imagenes::cargar(archivo);
+    return propio.isNull() ? propio : propio.scaled(tamano, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 QPen lapiz(const QColor& c, double ancho = 2)
@@ -353,18 +348,18 @@ QPixmap icono(int numero, int lado)
         {9, candado}, {10, grafica},    {12, lista},     {15, camion},   {19, usuarios},
         {20, vender}, {21, asistencia}, {22, salir},     {23, etiqueta},
     };
-    return dibujar(QSize(lado, lado), 48, trazos.value(numero, marca));
+    return Dibujos::lienzo(QSize(lado, lado), kGrid, trazos.value(numero, marca));
 }
 
 QPixmap barra(int indice, int lado)
 {
     void (*trazo)(QPainter&) = indice == 0 ? tableta : indice == 1 ? soporte : remoto;
-    return dibujar(QSize(lado, lado), 48, trazo);
+    return Dibujos::lienzo(QSize(lado, lado), kGrid, trazo);
 }
 
 QPixmap llave(QSize tamano)
 {
-    return dibujar(tamano, 48, [](QPainter& p) {
+    return Dibujos::lienzo(tamano, kGrid, [](QPainter& p) {
         p.translate(24, 24);
         p.rotate(-40);
         p.translate(-24, -24);
@@ -384,87 +379,81 @@ QPixmap llave(QSize tamano)
 
 QPixmap logo(QSize tamano)
 {
-    const QPixmap propio = Imagenes::cargar(QStringLiteral("logo.png"));
+    const QPixmap propio = propia(QStringLiteral("logo.png"), tamano);
     if (!propio.isNull())
-        return propio.scaled(tamano, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QPixmap pm(tamano.expandedTo(QSize(1, 1)));
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double w = tamano.width();
-    const double lado = qMin(w, tamano.height() * 0.62);
-    const QRectF insignia((w - lado) / 2, 6, lado, lado);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(31, 78, 156));
-    p.drawEllipse(insignia.adjusted(2, 2, -2, -2));
-    p.drawPixmap(insignia.adjusted(lado * 0.2, lado * 0.18, -lado * 0.2, -lado * 0.22).toRect(),
-                 dibujar(QSize(int(lado), int(lado)), 48, [](QPainter& q) {
-                     q.setPen(lapiz(Qt::white, 2.4));
-                     q.setBrush(Qt::NoBrush);
-                     QPainterPath campana;
-                     campana.moveTo(7, 34);
-                     campana.cubicTo(7, 13, 41, 13, 41, 34);
-                     q.drawPath(campana);
-                     q.drawEllipse(QPointF(24, 11.5), 2.5, 2.5);
-                     q.drawLine(QPointF(3, 37), QPointF(45, 37));
-                 }));
-    QFont f = Fuentes::crear(QStringLiteral("Arial"), 10, true);
-    f.setPixelSize(qMax(9, int(w / 6.2)));
-    p.setFont(f);
-    p.setPen(QColor(31, 78, 156));
-    const double y = insignia.bottom() + 4;
-    p.drawText(QRectF(0, y, w, f.pixelSize() * 1.3), Qt::AlignHCenter | Qt::AlignTop,
-               QStringLiteral("Brivanta"));
-    f.setBold(false);
-    f.setPixelSize(qMax(8, int(w / 8)));
-    f.setLetterSpacing(QFont::PercentageSpacing, 130);
-    p.setFont(f);
-    p.setPen(QColor(110, 120, 135));
-    p.drawText(QRectF(0, y + f.pixelSize() * 1.7, w, f.pixelSize() * 1.4), Qt::AlignHCenter | Qt::AlignTop,
-               QStringLiteral("POS"));
-    return pm;
+        return propio;
+    return Dibujos::lienzo(tamano, 0, [tamano](QPainter& p) {
+        const double w = tamano.width();
+        const double lado = qMin(w, tamano.height() * 0.62);
+        const QRectF insignia((w - lado) / 2, 6, lado, lado);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(31, 78, 156));
+        p.drawEllipse(insignia.adjusted(2, 2, -2, -2));
+        p.drawPixmap(insignia.adjusted(lado * 0.2, lado * 0.18, -lado * 0.2, -lado * 0.22).toRect(),
+                     Dibujos::lienzo(QSize(int(lado), int(lado)), kGrid, [](QPainter& q) {
+                         q.setPen(lapiz(Qt::white, 2.4));
+                         q.setBrush(Qt::NoBrush);
+                         QPainterPath campana;
+                         campana.moveTo(7, 34);
+                         campana.cubicTo(7, 13, 41, 13, 41, 34);
+                         q.drawPath(campana);
+                         q.drawEllipse(QPointF(24, 11.5), 2.5, 2.5);
+                         q.drawLine(QPointF(3, 37), QPointF(45, 37));
+                     }));
+        QFont f = Fuentes::crear(QStringLiteral("Arial"), 10, true);
+        f.setPixelSize(qMax(9, int(w / 6.2)));
+        p.setFont(f);
+        p.setPen(QColor(31, 78, 156));
+        const double y = insignia.bottom() + 4;
+        p.drawText(QRectF(0, y, w, f.pixelSize() * 1.3), Qt::AlignHCenter | Qt::AlignTop,
+                   QStringLiteral("Brivanta"));
+        f.setBold(false);
+        f.setPixelSize(qMax(8, int(w / 8)));
+        f.setLetterSpacing(QFont::PercentageSpacing, 130);
+        p.setFont(f);
+        p.setPen(QColor(110, 120, 135));
+        p.drawText(QRectF(0, y + f.pixelSize() * 1.7, w, f.pixelSize() * 1.4),
+                   Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("POS"));
+    });
 }
 
 QPixmap fondo(QSize tamano)
 {
-    const QPixmap propio = Imagenes::cargar(QStringLiteral("fondo.png"));
+    const QPixmap propio = propia(QStringLiteral("fondo.png"), tamano);
     if (!propio.isNull())
-        return propio.scaled(tamano, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QPixmap pm(tamano.expandedTo(QSize(1, 1)));
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(tamano.width() / 600.0, tamano.height() / 400.0);
-    const QColor tinta(234, 238, 243);
-    p.setPen(lapiz(tinta, 5));
-    p.setBrush(Qt::NoBrush);
-    // A plate between a fork and a knife, and a steaming cup beside it.
-    p.drawEllipse(QPointF(190, 250), 120, 120);
-    p.drawEllipse(QPointF(190, 250), 85, 85);
-    p.drawLine(QPointF(40, 150), QPointF(40, 380));
-    for (int i = -1; i <= 1; ++i)
-        p.drawLine(QPointF(40 + i * 12, 140), QPointF(40 + i * 12, 195));
-    QPainterPath cuchillo;
-    cuchillo.moveTo(340, 380);
-    cuchillo.lineTo(340, 140);
-    cuchillo.cubicTo(362, 160, 362, 230, 340, 250);
-    p.drawPath(cuchillo);
-    p.drawRoundedRect(QRectF(410, 250, 110, 110), 12, 12);
-    p.drawArc(QRectF(495, 270, 55, 55), -90 * 16, 180 * 16);
-    p.drawLine(QPointF(390, 370), QPointF(560, 370));
-    for (int i = 0; i < 3; ++i) {
-        QPainterPath vapor;
-        const double x = 435 + i * 30;
-        vapor.moveTo(x, 235);
-        vapor.cubicTo(x - 12, 215, x + 12, 200, x, 180);
-        p.drawPath(vapor);
-    }
-    return pm;
+        return propio;
+    return Dibujos::lienzo(tamano, 0, [tamano](QPainter& p) {
+        p.scale(tamano.width() / 600.0, tamano.height() / 400.0);
+        const QColor tinta(234, 238, 243);
+        p.setPen(lapiz(tinta, 5));
+        p.setBrush(Qt::NoBrush);
+        // A plate between a fork and a knife, and a steaming cup beside it.
+        p.drawEllipse(QPointF(190, 250), 120, 120);
+        p.drawEllipse(QPointF(190, 250), 85, 85);
+        p.drawLine(QPointF(40, 150), QPointF(40, 380));
+        for (int i = -1; i <= 1; ++i)
+            p.drawLine(QPointF(40 + i * 12, 140), QPointF(40 + i * 12, 195));
+        QPainterPath cuchillo;
+        cuchillo.moveTo(340, 380);
+        cuchillo.lineTo(340, 140);
+        cuchillo.cubicTo(362, 160, 362, 230, 340, 250);
+        p.drawPath(cuchillo);
+        p.drawRoundedRect(QRectF(410, 250, 110, 110), 12, 12);
+        p.drawArc(QRectF(495, 270, 55, 55), -90 * 16, 180 * 16);
+        p.drawLine(QPointF(390, 370), QPointF(560, 370));
+        for (int i = 0; i < 3; ++i) {
+            QPainterPath vapor;
+            const double x = 435 + i * 30;
+            vapor.moveTo(x, 235);
+            vapor.cubicTo(x - 12, 215, x + 12, 200, x, 180);
+            p.drawPath(vapor);
+        }
+    });
 }
 
 QPixmap fotoVacia(QSize tamano)
 {
-    return dibujar(tamano, 48, [](QPainter& p) {
+    return Dibujos::lienzo(tamano, kGrid, [](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(96, 100, 108));
         p.drawRoundedRect(QRectF(0, 0, 48, 48), 6, 6);
