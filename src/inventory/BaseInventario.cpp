@@ -8,7 +8,8 @@
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
 
-namespace BaseInventario {
+namespace BaseInventario
+{
 
 clsConnAdmin& bd()
 {

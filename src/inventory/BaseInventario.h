@@ -8,7 +8,8 @@ class clsConnAdmin;
 
 // Small helpers shared by the inventory data-access classes: the connection, the business date,
 // the stored forms of dates, and the lenient reading of numbers and codes that the stored rows need.
-namespace BaseInventario {
+namespace BaseInventario
+{
 
 // The program's connection; a clear error when there is none.
 clsConnAdmin& bd();

@@ -6,7 +6,8 @@
 
 using namespace BaseInventario;
 
-namespace {
+namespace
+{
 constexpr int kTablaCostos = 17;
 }
 
@@ -29,10 +30,11 @@ QList<clsCosto> DAO_Costos::getAll()
 void DAO_Costos::setCosto(const clsCosto& costo)
 {
     Transaccion t(bd());
-    Recordset nuevo = bd().Query(QStringLiteral("INSERT INTO COSTOS (Fecha, Codigo, Nombre, Medida, CostoP, CostoPEPS, "
-                                                "CostoUEPS) VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING IdRegistro"),
-                                 {fechaNegocio(), texto(costo.codigo), texto(costo.nombre), texto(costo.medida),
-                                  costo.CostoP, costo.CostoPEPS, costo.CostoUEPS});
+    Recordset nuevo =
+        bd().Query(QStringLiteral("INSERT INTO COSTOS (Fecha, Codigo, Nombre, Medida, CostoP, CostoPEPS, "
+                                  "CostoUEPS) VALUES (?, ?, ?, ?, ?, ?, ?) RETURNING IdRegistro"),
+                   {fechaNegocio(), texto(costo.codigo), texto(costo.nombre), texto(costo.medida),
+                    costo.CostoP, costo.CostoPEPS, costo.CostoUEPS});
     Recordset rs = bd().Query(QStringLiteral("SELECT * FROM COSTOS WHERE IdRegistro = ?"), {nuevo.Fields(0)});
     DAO_Comunicaciones().setComunicacion(rs, kTablaCostos, QStringLiteral("A"),
                                          QString::fromLatin1(DAO_Comunicaciones::kServidorCentral));
@@ -42,10 +44,11 @@ void DAO_Costos::setCosto(const clsCosto& costo)
 void DAO_Costos::setAllCosto()
 {
     Transaccion t(bd());
-    bd().comando(QStringLiteral("INSERT INTO COSTOS (Fecha, Codigo, Nombre, Medida, CostoP, CostoUEPS, CostoPEPS) "
-                                "SELECT ?, codigo, nombre, medida, ipromedio + rpromedio, iueps + rueps, 0 "
-                                "FROM CONSULTACOSTOS WHERE LENGTH(nombre) > 0 ORDER BY codigo"),
-                 {fechaNegocio()});
+    bd().comando(
+        QStringLiteral("INSERT INTO COSTOS (Fecha, Codigo, Nombre, Medida, CostoP, CostoUEPS, CostoPEPS) "
+                       "SELECT ?, codigo, nombre, medida, ipromedio + rpromedio, iueps + rueps, 0 "
+                       "FROM CONSULTACOSTOS WHERE LENGTH(nombre) > 0 ORDER BY codigo"),
+        {fechaNegocio()});
     DAO_Comunicaciones().setAllCostos();
     t.commit();
 }

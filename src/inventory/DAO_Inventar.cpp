@@ -18,7 +18,8 @@ using namespace BaseInventario;
 QString CodigoInsumoActual;
 QString MedidaInsumoActual;
 
-namespace {
+namespace
+{
 
 const QString kCentral = QString::fromLatin1(DAO_Comunicaciones::kServidorCentral);
 
@@ -66,8 +67,9 @@ qlonglong DAO_Inventar::NuevoCodigo(const QString& prefijo)
     const QString p = prefijo.trimmed();
     if (!sonDigitos(p))
         throw DatabaseError(0, QStringLiteral("El prefijo de categoría \"%1\" no es un número").arg(prefijo));
-    Recordset rs = bd().Query(QStringLiteral("SELECT MAX(codigo) AS COD FROM INSUMOS WHERE codigo LIKE ? AND codigo <> ?"),
-                              {p + QLatin1Char('%'), p});
+    Recordset rs = bd().Query(
+        QStringLiteral("SELECT MAX(codigo) AS COD FROM INSUMOS WHERE codigo LIKE ? AND codigo <> ?"),
+        {p + QLatin1Char('%'), p});
     if (rs.Eof() || rs.Fields(0).isNull())
         return (p + QString(digitosCodigo() - 1, QLatin1Char('0')) + QLatin1Char('1')).toLongLong();
     const QString maximo = rs.texto(QStringLiteral("COD"));
@@ -77,7 +79,8 @@ qlonglong DAO_Inventar::NuevoCodigo(const QString& prefijo)
         throw DatabaseError(0, QStringLiteral("El código de insumo \"%1\" no es un número").arg(maximo));
     // Past the last sequence number the count would run into the next category's codes.
     if (!QString::number(siguiente).startsWith(p))
-        throw DatabaseError(0, QStringLiteral("La categoría %1 no tiene más códigos de insumo libres").arg(p));
+        throw DatabaseError(0,
+                            QStringLiteral("La categoría %1 no tiene más códigos de insumo libres").arg(p));
     return siguiente;
 }
 
@@ -89,8 +92,9 @@ RegistroInsumo DAO_Inventar::getInsumo(const QString& codigo, bool detalle)
 
 RegistroInsumo DAO_Inventar::getInsumoNombre(const QString& nombre, bool detalle)
 {
-    Recordset rs = bd().Query(QStringLiteral("SELECT * FROM INSUMOS WHERE UPPER(nombre) = UPPER(?) ORDER BY codigo"),
-                              {texto(nombre)});
+    Recordset rs =
+        bd().Query(QStringLiteral("SELECT * FROM INSUMOS WHERE UPPER(nombre) = UPPER(?) ORDER BY codigo"),
+                   {texto(nombre)});
     return leerInsumo(rs, QString(), detalle);
 }
 
@@ -141,8 +145,9 @@ RegistroInsumo DAO_Inventar::leerInsumo(Recordset& rs, const QString& codigoCons
     r.CodigoCategoria = separador < 0 ? QString() : categoria.left(separador);
     r.NombreCategoria = separador < 0 ? QString() : categoria.mid(separador + 3);
 
-    Recordset p = bd().Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Padre = ? AND codigo <> ? ORDER BY codigo"),
-                             {texto(base), texto(base)});
+    Recordset p =
+        bd().Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Padre = ? AND codigo <> ? ORDER BY codigo"),
+                   {texto(base), texto(base)});
     for (; !p.Eof(); p.MoveNext()) {
         if (p.texto(QStringLiteral("codigo")) == r.codigo)
             continue;
@@ -151,7 +156,8 @@ RegistroInsumo DAO_Inventar::leerInsumo(Recordset& rs, const QString& codigoCons
         l.nombre = p.texto(QStringLiteral("nombre"));
         l.medida = p.texto(QStringLiteral("medida"));
         double q = 0.0;
-        l.cantidad = esNumero(p.Fields(QStringLiteral("cantidad")), &q) ? NumeroTexto::escribirSimple(q) : QStringLiteral("1");
+        l.cantidad = esNumero(p.Fields(QStringLiteral("cantidad")), &q) ? NumeroTexto::escribirSimple(q)
+                                                                        : QStringLiteral("1");
         l.Categoria = p.texto(QStringLiteral("Categoria"));
         l.Inventario = static_cast<int>(numeroO(p.Fields(QStringLiteral("Inventario"))));
         r.Presentaciones << l;
@@ -173,7 +179,8 @@ RegistroInsumo DAO_Inventar::leerInsumo(Recordset& rs, const QString& codigoCons
     if (r.Relaciones.isEmpty())
         r.Relaciones << LineaReceta();
 
-    Recordset comp = bd().Query(QStringLiteral("SELECT * FROM RZS WHERE IdProducto = ? LIMIT 1"), {texto(r.codigo)});
+    Recordset comp =
+        bd().Query(QStringLiteral("SELECT * FROM RZS WHERE IdProducto = ? LIMIT 1"), {texto(r.codigo)});
     if (!comp.Eof()) {
         r.Componente.codigo = comp.texto(QStringLiteral("IdInsumo"));
         r.Componente.nombre = comp.texto(QStringLiteral("insumo"));
@@ -192,9 +199,10 @@ Recordset DAO_Inventar::getInsumoRs(const QString& codigo, bool porPadre)
 
 RegistroInsumo DAO_Inventar::getPresentacion(const QString& codigo)
 {
-    Recordset rs = bd().Query(QStringLiteral("SELECT codigo, nombre, cantidad FROM INSUMOS WHERE Padre <> codigo "
-                                             "AND Padre = ? ORDER BY codigo LIMIT 1"),
-                              {texto(codigo)});
+    Recordset rs =
+        bd().Query(QStringLiteral("SELECT codigo, nombre, cantidad FROM INSUMOS WHERE Padre <> codigo "
+                                  "AND Padre = ? ORDER BY codigo LIMIT 1"),
+                   {texto(codigo)});
     RegistroInsumo r;
     if (rs.Eof()) {
         r.codigo = codigo;
@@ -216,13 +224,15 @@ qlonglong DAO_Inventar::RegistrarInsumo(const RegistroInsumo& insumo)
         prefijo = insumo.CodigoCategoria.left(4);
         if (!sonDigitos(prefijo))
             throw DatabaseError(
-                0, QStringLiteral("El insumo \"%1\" no tiene una categoría válida para numerarlo").arg(insumo.nombre));
+                0, QStringLiteral("El insumo \"%1\" no tiene una categoría válida para numerarlo")
+                       .arg(insumo.nombre));
         prefijo = codigoNumerico(prefijo);
     } else {
         if (!sonDigitos(propio))
             throw DatabaseError(0, QStringLiteral("El código de insumo \"%1\" no es un número").arg(propio));
         if (existeCodigo(codigoNumerico(propio)))
-            throw DatabaseError(0, QStringLiteral("Ya existe un insumo con el código %1").arg(codigoNumerico(propio)));
+            throw DatabaseError(
+                0, QStringLiteral("Ya existe un insumo con el código %1").arg(codigoNumerico(propio)));
     }
     const QString nombre = insumo.nombre.toUpper();
 
@@ -237,10 +247,11 @@ qlonglong DAO_Inventar::RegistrarInsumo(const RegistroInsumo& insumo)
             codigo = numerar ? QString::number(NuevoCodigo(prefijo)) : codigoNumerico(propio);
             try {
                 bd().comando(
-                    QStringLiteral("INSERT INTO INSUMOS (codigo, nombre, tipo, Inventario, medida, cantidad, Stock, "
-                                   "StockMx, Costo, \"Tipo costo\", UInvF, UInvC, Empaque, Standar, Categoria, Padre, "
-                                   "EsProducto, lProduccion, CostoEstimado) VALUES (?, ?, 'PEPS', ?, ?, ?, ?, ?, 0, ?, "
-                                   "'2001-01-01', 0, 'Ninguno', 'Standar de Calidad', ?, ?, ?, 'Ninguno', ?)"),
+                    QStringLiteral(
+                        "INSERT INTO INSUMOS (codigo, nombre, tipo, Inventario, medida, cantidad, Stock, "
+                        "StockMx, Costo, \"Tipo costo\", UInvF, UInvC, Empaque, Standar, Categoria, Padre, "
+                        "EsProducto, lProduccion, CostoEstimado) VALUES (?, ?, 'PEPS', ?, ?, ?, ?, ?, 0, ?, "
+                        "'2001-01-01', 0, 'Ninguno', 'Standar de Calidad', ?, ?, ?, 'Ninguno', ?)"),
                     {codigo, nombre.left(200), insumo.Inventario, texto(insumo.medida),
                      insumo.cantidad > 0 ? insumo.cantidad : 1.0, insumo.Stock, insumo.StockMx,
                      texto(insumo.TipoCosto), texto(insumo.Categoria),
@@ -258,8 +269,9 @@ qlonglong DAO_Inventar::RegistrarInsumo(const RegistroInsumo& insumo)
     }
 
     Recordset rs = getInsumoRs(codigo, false);
-    VecinosInventario::registrarCorreccion(nombre + QStringLiteral(" - ") + codigo, QStringLiteral("Nuevo Inusmo"),
-                                           QStringLiteral("Insumos"), 1, QStringLiteral("0"), QStringLiteral("0"));
+    VecinosInventario::registrarCorreccion(nombre + QStringLiteral(" - ") + codigo,
+                                           QStringLiteral("Nuevo Inusmo"), QStringLiteral("Insumos"), 1,
+                                           QStringLiteral("0"), QStringLiteral("0"));
     encolar(rs, QStringLiteral("A"));
     RegistrarPreparacion(codigo);
     t.commit();
@@ -270,20 +282,21 @@ bool DAO_Inventar::ModificarInsumo(const RegistroInsumo& insumo, bool detalle)
 {
     Transaccion t(bd());
     const int cambiadas = bd().comando(
-        QStringLiteral("UPDATE INSUMOS SET nombre = ?, tipo = ?, Inventario = ?, medida = ?, cantidad = ?, Stock = ?, "
-                       "StockMx = ?, Costo = ?, \"Tipo costo\" = ?, Empaque = 'Ninguno', Standar = ?, Categoria = ?, "
-                       "EsProducto = ?, UInvC = ?, UInvF = ?, CostoEstimado = ? WHERE codigo = ?"),
-        {insumo.nombre.toUpper(), texto(insumo.tipo), insumo.Inventario, texto(insumo.medida), insumo.cantidad,
-         insumo.Stock, insumo.StockMx, insumo.Costo, texto(insumo.TipoCosto), texto(insumo.Standar),
-         texto(insumo.Categoria), insumo.EsProducto ? 1 : 0, insumo.UInvC, fechaConteo(insumo.UInvF),
-         insumo.CostoEstimado, texto(insumo.codigo)});
+        QStringLiteral(
+            "UPDATE INSUMOS SET nombre = ?, tipo = ?, Inventario = ?, medida = ?, cantidad = ?, Stock = ?, "
+            "StockMx = ?, Costo = ?, \"Tipo costo\" = ?, Empaque = 'Ninguno', Standar = ?, Categoria = ?, "
+            "EsProducto = ?, UInvC = ?, UInvF = ?, CostoEstimado = ? WHERE codigo = ?"),
+        {insumo.nombre.toUpper(), texto(insumo.tipo), insumo.Inventario, texto(insumo.medida),
+         insumo.cantidad, insumo.Stock, insumo.StockMx, insumo.Costo, texto(insumo.TipoCosto),
+         texto(insumo.Standar), texto(insumo.Categoria), insumo.EsProducto ? 1 : 0, insumo.UInvC,
+         fechaConteo(insumo.UInvF), insumo.CostoEstimado, texto(insumo.codigo)});
     if (cambiadas == 0)
         return false;
 
     RegistrarPreparacion(insumo.codigo);
     VecinosInventario::registrarCorreccion(insumo.nombre + QStringLiteral(" - ") + insumo.codigo,
-                                           QStringLiteral("Modificacion Inusmo"), QStringLiteral("Insumos"), 1,
-                                           QStringLiteral("0"), QStringLiteral("0"));
+                                           QStringLiteral("Modificacion Inusmo"), QStringLiteral("Insumos"),
+                                           1, QStringLiteral("0"), QStringLiteral("0"));
     Recordset rs = getInsumoRs(insumo.codigo, false);
     encolar(rs, QStringLiteral("A"));
 
@@ -303,8 +316,9 @@ void DAO_Inventar::guardarPresentaciones(const RegistroInsumo& base)
         bool ok = false;
         const double cantidad = leerCantidad(linea.cantidad, &ok);
         if (!ok)
-            throw DatabaseError(0, QStringLiteral("La cantidad \"%1\" de la presentación \"%2\" no es un número")
-                                       .arg(linea.cantidad, linea.nombre));
+            throw DatabaseError(0,
+                                QStringLiteral("La cantidad \"%1\" de la presentación \"%2\" no es un número")
+                                    .arg(linea.cantidad, linea.nombre));
         // A stored presentation keeps what its line does not carry (stock limits, cost, last count).
         RegistroInsumo r = linea.codigo.isEmpty() ? RegistroInsumo() : getInsumo(linea.codigo, false);
         r.codigo = linea.codigo;
@@ -351,14 +365,16 @@ bool DAO_Inventar::setUltimoRegistro(const RegistroInsumo& insumo)
 
 void DAO_Inventar::RegistrarPreparacion(const QString& codigo)
 {
-    if (!bd().Query(QStringLiteral("SELECT CODIGO FROM PREPARACIONES WHERE CODIGO = ?"), {texto(codigo)}).Eof())
+    if (!bd().Query(QStringLiteral("SELECT CODIGO FROM PREPARACIONES WHERE CODIGO = ?"), {texto(codigo)})
+             .Eof())
         return;
     bd().comando(QStringLiteral("INSERT INTO PREPARACIONES (CODIGO) VALUES (?)"), {texto(codigo)});
 }
 
 void DAO_Inventar::EliminarPreparacion(const QString& codigo)
 {
-    if (bd().Query(QStringLiteral("SELECT CODIGO FROM PREPARACIONES WHERE CODIGO = ?"), {texto(codigo)}).Eof())
+    if (bd().Query(QStringLiteral("SELECT CODIGO FROM PREPARACIONES WHERE CODIGO = ?"), {texto(codigo)})
+            .Eof())
         return;
     bd().comando(QStringLiteral("DELETE FROM PREPARACIONES WHERE CODIGO = ?"), {texto(codigo)});
 }

@@ -98,7 +98,8 @@ public:
     // The stock card of an ingredient from its reference count on or before `fecha`.
     KardexInsumo getKardex(const RegistroInsumo& insumo, const QString& fecha, bool compacto);
     // Day by day, what the sales of each product consumed of a legacy item between two dates.
-    QList<QStringList> getConsumoDiario(const RegistroInventar& item, const QString& desde, const QString& hasta);
+    QList<QStringList> getConsumoDiario(const RegistroInventar& item, const QString& desde,
+                                        const QString& hasta);
 
     // ---- Legacy per-name table INVENTAR ----
 

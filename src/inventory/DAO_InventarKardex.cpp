@@ -15,7 +15,8 @@
 
 using namespace BaseInventario;
 
-namespace {
+namespace
+{
 
 // Column numbers of the kardex grid.
 enum Columna {
@@ -101,13 +102,17 @@ KardexInsumo DAO_Inventar::getKardex(const RegistroInsumo& insumo, const QString
     const QString conteos = QStringLiteral("('Registro Inventario', 'Sobrante', 'Faltante')");
     Recordset rs = bd().Query(
         QStringLiteral(
-            "SELECT 3 AS identificador, Fecha, Concepto, 0 AS ingreso, 0 AS vingreso, 0 AS egreso, 0 AS vegreso, "
-            "0 AS saldo, COSTO AS vsaldo, 0 AS costo, Cantidad AS org, Detalle, ID, Cantidad AS PI FROM MOVINV "
+            "SELECT 3 AS identificador, Fecha, Concepto, 0 AS ingreso, 0 AS vingreso, 0 AS egreso, 0 AS "
+            "vegreso, "
+            "0 AS saldo, COSTO AS vsaldo, 0 AS costo, Cantidad AS org, Detalle, ID, Cantidad AS PI FROM "
+            "MOVINV "
             "WHERE Fecha > ? AND Codigo = ? AND Concepto IN %1 "
             "UNION ALL SELECT 2, Fecha, Concepto, CASE WHEN Cantidad > 0 THEN Cantidad ELSE 0 END, 0, "
-            "CASE WHEN Cantidad < 0 THEN Cantidad ELSE 0 END, 0, 0, 0, COSTO, 0, Detalle, ID, Cantidad FROM MOVINV "
+            "CASE WHEN Cantidad < 0 THEN Cantidad ELSE 0 END, 0, 0, 0, COSTO, 0, Detalle, ID, Cantidad FROM "
+            "MOVINV "
             "WHERE Fecha > ? AND Codigo = ? AND Concepto NOT IN %1 "
-            "UNION ALL SELECT 1, Fecha, Concepto, 0, 0, 0, 0, 0, COSTO, 0, Cantidad, Detalle, ID, Cantidad FROM MOVINV "
+            "UNION ALL SELECT 1, Fecha, Concepto, 0, 0, 0, 0, 0, COSTO, 0, Cantidad, Detalle, ID, Cantidad "
+            "FROM MOVINV "
             "WHERE Fecha = ? AND Codigo = ? AND Concepto = 'Registro Inventario' "
             "ORDER BY Fecha, identificador, ID")
             .arg(conteos),

@@ -13,16 +13,18 @@
 
 using namespace BaseInventario;
 
-namespace {
+namespace
+{
 
 const QString kFinLinea = QStringLiteral("\r\n");
 
 // The first row of INVENTAR with that name (compared without regard to case).
 Recordset filaInventar(const QString& nombre, const QString& columnas = QStringLiteral("*"))
 {
-    return bd().Query(QStringLiteral("SELECT %1 FROM INVENTAR WHERE UPPER(Nombre) = UPPER(?) ORDER BY idrg LIMIT 1")
-                          .arg(columnas),
-                      {texto(nombre)});
+    return bd().Query(
+        QStringLiteral("SELECT %1 FROM INVENTAR WHERE UPPER(Nombre) = UPPER(?) ORDER BY idrg LIMIT 1")
+            .arg(columnas),
+        {texto(nombre)});
 }
 
 // The name of an account of the chart of accounts; false when the code is not in it.
@@ -69,7 +71,9 @@ RegistroInventar DAO_Inventar::getInventar(const QString& nombre)
     RegistroInventar r;
     if (rs.Eof())
         return r;
-    auto entero = [&rs](const char* campo) { return static_cast<int>(numeroO(rs.Fields(QLatin1String(campo)))); };
+    auto entero = [&rs](const char* campo) {
+        return static_cast<int>(numeroO(rs.Fields(QLatin1String(campo))));
+    };
     r.idrg = static_cast<qlonglong>(numeroO(rs.Fields(QStringLiteral("idrg"))));
     r.codigo = static_cast<qlonglong>(numeroO(rs.Fields(QStringLiteral("Codigo"))));
     r.nombre = rs.texto(QStringLiteral("Nombre"));
@@ -95,11 +99,12 @@ RegistroInventar DAO_Inventar::getInventar(const QString& nombre)
 void DAO_Inventar::ModificarInventar(const RegistroInventar& item)
 {
     const int cambiadas = bd().comando(
-        QStringLiteral("UPDATE INVENTAR SET Porcion = ?, Tipo = ?, Codigo = ?, Medida = ?, CantidadMedida = ?, "
-                       "Filtro = ?, Actualiza = 'X', StockMin = ?, StockMax = ? WHERE idrg = "
-                       "(SELECT MIN(idrg) FROM INVENTAR WHERE UPPER(Nombre) = UPPER(?))"),
-        {texto(item.porcion), texto(item.tipo), item.codigo, texto(item.medida), item.cantidadmedida, item.Filtro,
-         item.StockMin, item.StockMax, texto(item.nombre)});
+        QStringLiteral(
+            "UPDATE INVENTAR SET Porcion = ?, Tipo = ?, Codigo = ?, Medida = ?, CantidadMedida = ?, "
+            "Filtro = ?, Actualiza = 'X', StockMin = ?, StockMax = ? WHERE idrg = "
+            "(SELECT MIN(idrg) FROM INVENTAR WHERE UPPER(Nombre) = UPPER(?))"),
+        {texto(item.porcion), texto(item.tipo), item.codigo, texto(item.medida), item.cantidadmedida,
+         item.Filtro, item.StockMin, item.StockMax, texto(item.nombre)});
     if (cambiadas == 0)
         throw DatabaseError(0, QStringLiteral("No existe el concepto \"%1\"").arg(item.nombre));
 }
@@ -107,13 +112,14 @@ void DAO_Inventar::ModificarInventar(const RegistroInventar& item)
 void DAO_Inventar::RegistrarEgreso(const RegistroInventar& item)
 {
     try {
-        bd().comando(QStringLiteral("INSERT INTO INVENTAR (Codigo, Nombre, Porcion, Tipo, Fecha, Cantidad, Medida, "
-                                    "CantidadMedida, Filtro) VALUES (?, ?, 'UNIDAD', ?, ?, 0, 'UNIDAD', 1, 0)"),
-                     {item.codigo, texto(item.nombre), texto(item.tipo),
-                      Reloj::hoy().toString(QStringLiteral("yyyy-MM-dd"))});
+        bd().comando(
+            QStringLiteral("INSERT INTO INVENTAR (Codigo, Nombre, Porcion, Tipo, Fecha, Cantidad, Medida, "
+                           "CantidadMedida, Filtro) VALUES (?, ?, 'UNIDAD', ?, ?, 0, 'UNIDAD', 1, 0)"),
+            {item.codigo, texto(item.nombre), texto(item.tipo),
+             Reloj::hoy().toString(QStringLiteral("yyyy-MM-dd"))});
     } catch (const DatabaseError& e) {
-        Errores::mostrar(e.code(), e.text(), QStringLiteral("RegistrarEgreso"), QStringLiteral("Módulo de clase"),
-                         QStringLiteral("DAO_Inventar"));
+        Errores::mostrar(e.code(), e.text(), QStringLiteral("RegistrarEgreso"),
+                         QStringLiteral("Módulo de clase"), QStringLiteral("DAO_Inventar"));
     }
 }
 
@@ -143,9 +149,10 @@ int DAO_Inventar::NumeroFiltro(const QString& nombre)
 
 Recordset DAO_Inventar::listaProductos(const QString& texto)
 {
-    return bd().Query(QStringLiteral("SELECT Nombre FROM INVENTAR WHERE UPPER(Nombre) LIKE UPPER(?) AND Nombre <> '*' "
-                                     "ORDER BY Nombre"),
-                      {QLatin1Char('%') + texto + QLatin1Char('%')});
+    return bd().Query(
+        QStringLiteral("SELECT Nombre FROM INVENTAR WHERE UPPER(Nombre) LIKE UPPER(?) AND Nombre <> '*' "
+                       "ORDER BY Nombre"),
+        {QLatin1Char('%') + texto + QLatin1Char('%')});
 }
 
 QStringList DAO_Inventar::ListaNombresInsumosFiltro(int lista, const QString& texto)
@@ -171,9 +178,10 @@ Recordset DAO_Inventar::listaNombres(int materiaPrima, bool soloInsumos)
                                                     "Categoria = 'Materia Prima' ORDER BY codigo"));
     if (soloInsumos)
         return bd().Query(columnas + QStringLiteral("FROM INSUMOS WHERE LENGTH(codigo) = 8 ORDER BY codigo"));
-    return bd().Query(columnas + QStringLiteral("FROM INSUMOS WHERE LENGTH(codigo) = 8 UNION SELECT '' AS CODIGO, "
-                                                "Nombre FROM INVENTAR WHERE Nombre <> 'ENTREGAR EFECTIVO' AND "
-                                                "Nombre <> 'RECIBIR EFECTIVO' ORDER BY Nombre"));
+    return bd().Query(columnas +
+                      QStringLiteral("FROM INSUMOS WHERE LENGTH(codigo) = 8 UNION SELECT '' AS CODIGO, "
+                                     "Nombre FROM INVENTAR WHERE Nombre <> 'ENTREGAR EFECTIVO' AND "
+                                     "Nombre <> 'RECIBIR EFECTIVO' ORDER BY Nombre"));
 }
 
 // ---- Counts and consumption by name ----
@@ -189,7 +197,8 @@ bool DAO_Inventar::esFechaRegistro(QString& fecha, const QString& nombre)
 
 QString DAO_Inventar::MaxFechaRegistro()
 {
-    Recordset rs = bd().Query(QStringLiteral("SELECT MAX(Fecha) AS fech FROM Rvent WHERE Concepto = 'Registro Inventario'"));
+    Recordset rs = bd().Query(
+        QStringLiteral("SELECT MAX(Fecha) AS fech FROM Rvent WHERE Concepto = 'Registro Inventario'"));
     const QString fecha = rs.Eof() ? QString() : rs.texto(QStringLiteral("fech"));
     return fecha.isEmpty() ? QStringLiteral("1986-01-01") : fecha;
 }
@@ -205,14 +214,15 @@ void DAO_Inventar::RegistrarConteoInventar(const RegistroInventar& item, double 
                                 "(SELECT MIN(idrg) FROM INVENTAR WHERE UPPER(Nombre) = UPPER(?))"),
                  {dia, cantidad, texto(item.nombre)});
     // A second count of the same item on the same business day replaces the first.
-    const int cambiadas =
-        bd().comando(QStringLiteral("UPDATE Rvent SET Cantidad = ?, Costo = ?, SubTotal = ? WHERE NombreProducto = ? "
-                                    "AND Concepto = 'Registro Inventario' AND Fecha = ?"),
-                     {cantidad, costo, costo, texto(item.nombre), dia});
+    const int cambiadas = bd().comando(
+        QStringLiteral("UPDATE Rvent SET Cantidad = ?, Costo = ?, SubTotal = ? WHERE NombreProducto = ? "
+                       "AND Concepto = 'Registro Inventario' AND Fecha = ?"),
+        {cantidad, costo, costo, texto(item.nombre), dia});
     if (cambiadas == 0)
-        bd().comando(QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, Fecha, Costo, "
-                                    "SubTotal) VALUES ('Registro Inventario', ?, ?, 0, ?, ?, ?)"),
-                     {texto(item.nombre), cantidad, dia, costo, costo});
+        bd().comando(
+            QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, Fecha, Costo, "
+                           "SubTotal) VALUES ('Registro Inventario', ?, ?, 0, ?, ?, ?)"),
+            {texto(item.nombre), cantidad, dia, costo, costo});
     t.commit();
 }
 
@@ -222,10 +232,11 @@ double DAO_Inventar::getExistencia(const RegistroInventar& item)
     const QString desde = fechaIso(item.Fecha);
     if (!desde.isEmpty()) {
         try {
-            movido = numeroO(bd().Query(QStringLiteral("SELECT SUM(Cantidad) FROM Rvent WHERE UPPER(NombreProducto) = "
-                                                       "UPPER(?) AND Fecha > ? AND Concepto <> 'Registro Inventario'"),
-                                        {texto(item.nombre), desde})
-                                 .Fields(0));
+            movido = numeroO(
+                bd().Query(QStringLiteral("SELECT SUM(Cantidad) FROM Rvent WHERE UPPER(NombreProducto) = "
+                                          "UPPER(?) AND Fecha > ? AND Concepto <> 'Registro Inventario'"),
+                           {texto(item.nombre), desde})
+                    .Fields(0));
         } catch (const DatabaseError&) {
             movido = 0.0;
         }
@@ -238,20 +249,22 @@ double DAO_Inventar::unidad_fundamental(QString& unidad)
     unidad = unidad.toUpper();
     if (!m_unidad.isNull() && unidad == m_unidad)
         return m_factor;
-    Recordset rs = bd().Query(QStringLiteral("SELECT MAX(Cantidad) AS numero FROM CONVERSION WHERE UPPER(Unidad) = ? "
-                                             "GROUP BY UPPER(Unidad)"),
-                              {texto(unidad)});
+    Recordset rs =
+        bd().Query(QStringLiteral("SELECT MAX(Cantidad) AS numero FROM CONVERSION WHERE UPPER(Unidad) = ? "
+                                  "GROUP BY UPPER(Unidad)"),
+                   {texto(unidad)});
     m_factor = rs.Eof() ? 1.0 : numeroO(rs.Fields(0));
     m_unidad = texto(unidad).toString();
     return m_factor;
 }
 
 QList<LineaConsumo> DAO_Inventar::consumoRecetas(const RegistroInventar& item, const QString& origen,
-                                                const QString& condicion, const QVariantList& valoresFecha)
+                                                 const QString& condicion, const QVariantList& valoresFecha)
 {
-    const QString conceptos = origen == QLatin1String("Rvent")
-                                  ? QStringLiteral("(RV.Concepto = 'Ventas' OR RV.Concepto = 'Inventario Cortesia')")
-                                  : QStringLiteral("RV.Concepto = 'Ventas'");
+    const QString conceptos =
+        origen == QLatin1String("Rvent")
+            ? QStringLiteral("(RV.Concepto = 'Ventas' OR RV.Concepto = 'Inventario Cortesia')")
+            : QStringLiteral("RV.Concepto = 'Ventas'");
     const QString sinConversion = QStringLiteral("UPPER(R.medida) IN ('UNIDAD', 'PORCION')");
     QVariantList valores{item.cantidadmedida, texto(item.nombre)};
     valores << valoresFecha << texto(item.medida);
@@ -276,11 +289,13 @@ QList<LineaConsumo> DAO_Inventar::consumoRecetas(const RegistroInventar& item, c
     if (d == 0.0)
         d = 1.0;
     for (; !rs.Eof(); rs.MoveNext())
-        lineas << LineaConsumo{rs.texto(QStringLiteral("NOMBRE")), (u / c * rs.numero(QStringLiteral("NUMB"))) / d};
+        lineas << LineaConsumo{rs.texto(QStringLiteral("NOMBRE")),
+                               (u / c * rs.numero(QStringLiteral("NUMB"))) / d};
     return lineas;
 }
 
-QList<LineaConsumo> DAO_Inventar::getConsumoRecetas(const RegistroInventar& item, QString& desde, QString& hasta)
+QList<LineaConsumo> DAO_Inventar::getConsumoRecetas(const RegistroInventar& item, QString& desde,
+                                                    QString& hasta)
 {
     desde = fechaIso(desde);
     if (!hasta.isEmpty())
@@ -349,7 +364,8 @@ SaldoInventar DAO_Inventar::getRegistroAnterior(const RegistroInventar& item, co
     return s;
 }
 
-SaldoInventar DAO_Inventar::getMovimientosPeriodo(const RegistroInventar& item, QString& desde, QString& hasta)
+SaldoInventar DAO_Inventar::getMovimientosPeriodo(const RegistroInventar& item, QString& desde,
+                                                  QString& hasta)
 {
     if (hasta.isEmpty())
         hasta = desde;
@@ -406,11 +422,13 @@ Recordset DAO_Inventar::InventarioRegistrado(int lista)
 {
     const QString dia = getFechaUltimoRegistroSaldo(lista);
     if (lista <= 0)
-        return bd().Query(QStringLiteral("SELECT Nombre AS NOMBRE, Cantidad AS CNT, Unidad AS PORCION FROM MOVINV "
-                                         "WHERE Fecha = ? AND Concepto = 'Registro Inventario' ORDER BY Nombre"),
-                          {dia});
-    return bd().Query(QStringLiteral("SELECT M.Nombre AS NOMBRE, M.Cantidad AS CNT, I.medida AS PORCION FROM MOVINV M "
-                                     "INNER JOIN INSUMOS I ON I.codigo = M.Codigo WHERE M.Fecha = ? AND "
-                                     "M.Concepto = 'Registro Inventario' AND I.Inventario = ? ORDER BY M.Nombre"),
-                      {dia, lista});
+        return bd().Query(
+            QStringLiteral("SELECT Nombre AS NOMBRE, Cantidad AS CNT, Unidad AS PORCION FROM MOVINV "
+                           "WHERE Fecha = ? AND Concepto = 'Registro Inventario' ORDER BY Nombre"),
+            {dia});
+    return bd().Query(
+        QStringLiteral("SELECT M.Nombre AS NOMBRE, M.Cantidad AS CNT, I.medida AS PORCION FROM MOVINV M "
+                       "INNER JOIN INSUMOS I ON I.codigo = M.Codigo WHERE M.Fecha = ? AND "
+                       "M.Concepto = 'Registro Inventario' AND I.Inventario = ? ORDER BY M.Nombre"),
+        {dia, lista});
 }

@@ -14,10 +14,12 @@
 
 using namespace BaseInventario;
 
-namespace {
+namespace
+{
 
 // An ingredient row is a product twin when a catalogue product has its code.
-const QString kEsProducto = QStringLiteral("EXISTS (SELECT 1 FROM PRODUCTOS P WHERE P.CodigoAB = INSUMOS.codigo)");
+const QString kEsProducto =
+    QStringLiteral("EXISTS (SELECT 1 FROM PRODUCTOS P WHERE P.CodigoAB = INSUMOS.codigo)");
 const QString kNoEsProducto = QStringLiteral("NOT ") + kEsProducto;
 
 // Modo de funcionamiento of the retail shops.
@@ -58,16 +60,20 @@ QString DAO_Inventar::getNombresInsumosSql(int numeroProductos, bool soloBase)
 
     const int n = numeroProductos > 0 ? numeroProductos : 8;
     // With base items only, names that match come before rows found through their code alone.
-    const QString identificador = soloBase ? QStringLiteral("CASE WHEN UPPER(nombre) LIKE UPPER(@Item) THEN 1 ELSE 2 END")
-                                           : QStringLiteral("CASE WHEN nombre LIKE '@%' THEN 1 ELSE 2 END");
-    const QString columnas = QStringLiteral("codigo AS CODIGO, nombre AS NOMBRE, %1 AS ESPRODUCTO, medida AS MEDIDA, "
-                                            "Categoria AS CATEGORIA, ") +
-                             identificador + QStringLiteral(" AS identificador FROM INSUMOS WHERE "
-                                                            "UPPER(codigo || COALESCE(nombre, '')) LIKE UPPER(@Item) AND ");
+    const QString identificador =
+        soloBase ? QStringLiteral("CASE WHEN UPPER(nombre) LIKE UPPER(@Item) THEN 1 ELSE 2 END")
+                 : QStringLiteral("CASE WHEN nombre LIKE '@%' THEN 1 ELSE 2 END");
+    const QString columnas =
+        QStringLiteral("codigo AS CODIGO, nombre AS NOMBRE, %1 AS ESPRODUCTO, medida AS MEDIDA, "
+                       "Categoria AS CATEGORIA, ") +
+        identificador +
+        QStringLiteral(" AS identificador FROM INSUMOS WHERE "
+                       "UPPER(codigo || COALESCE(nombre, '')) LIKE UPPER(@Item) AND ");
     const QString base = soloBase ? QStringLiteral("codigo = Padre AND ") : QString();
-    return QStringLiteral("SELECT * FROM (SELECT ") + columnas.arg(QStringLiteral("'False'")) + base + kNoEsProducto +
-           QStringLiteral(") AS ingredientes UNION SELECT * FROM (SELECT ") + columnas.arg(QStringLiteral("'True'")) +
-           kEsProducto + QStringLiteral(" ORDER BY identificador, nombre LIMIT %1) AS productos ").arg(n) +
+    return QStringLiteral("SELECT * FROM (SELECT ") + columnas.arg(QStringLiteral("'False'")) + base +
+           kNoEsProducto + QStringLiteral(") AS ingredientes UNION SELECT * FROM (SELECT ") +
+           columnas.arg(QStringLiteral("'True'")) + kEsProducto +
+           QStringLiteral(" ORDER BY identificador, nombre LIMIT %1) AS productos ").arg(n) +
            QStringLiteral("ORDER BY identificador, NOMBRE");
 }
 
@@ -81,12 +87,13 @@ Recordset DAO_Inventar::getNombresInsumosRs(bool soloBase, int lista)
     } else if (soloBase) {
         filtro = QStringLiteral("codigo = Padre AND ");
     }
-    const QString columnas = QStringLiteral("SELECT codigo AS CODIGO, nombre AS NOMBRE, %1 AS ESPRODUCTO, medida AS MEDIDA, "
-                                            "Categoria AS CATEGORIA, Costo AS costo, CostoEstimado AS costoestimado, "
-                                            "Stock, StockMx AS stockMx FROM INSUMOS WHERE ");
-    return bd().Query(columnas.arg(QStringLiteral("'False'")) + filtro + kNoEsProducto + QStringLiteral(" UNION ALL ") +
-                          columnas.arg(QStringLiteral("'True'")) + filtro + kEsProducto +
-                          QStringLiteral(" ORDER BY NOMBRE"),
+    const QString columnas =
+        QStringLiteral("SELECT codigo AS CODIGO, nombre AS NOMBRE, %1 AS ESPRODUCTO, medida AS MEDIDA, "
+                       "Categoria AS CATEGORIA, Costo AS costo, CostoEstimado AS costoestimado, "
+                       "Stock, StockMx AS stockMx FROM INSUMOS WHERE ");
+    return bd().Query(columnas.arg(QStringLiteral("'False'")) + filtro + kNoEsProducto +
+                          QStringLiteral(" UNION ALL ") + columnas.arg(QStringLiteral("'True'")) + filtro +
+                          kEsProducto + QStringLiteral(" ORDER BY NOMBRE"),
                       valores);
 }
 
@@ -98,12 +105,13 @@ Recordset DAO_Inventar::getSaldosInsumosRs(int lista)
         filtro = QStringLiteral("Inventario = ? AND ");
         valores << lista << lista;
     }
-    const QString columnas = QStringLiteral("SELECT codigo AS CODIGO, nombre AS NOMBRE, %1 AS ESPRODUCTO, medida AS MEDIDA, "
-                                            "Categoria AS CATEGORIA, Stock, StockMx, UInvF, UInvC, CantKal AS Saldo "
-                                            "FROM INSUMOS WHERE Categoria <> 'Producto Terminado' AND ");
-    return bd().Query(columnas.arg(QStringLiteral("'False'")) + filtro + kNoEsProducto + QStringLiteral(" UNION ALL ") +
-                          columnas.arg(QStringLiteral("'True'")) + filtro + kEsProducto +
-                          QStringLiteral(" ORDER BY CODIGO, NOMBRE"),
+    const QString columnas =
+        QStringLiteral("SELECT codigo AS CODIGO, nombre AS NOMBRE, %1 AS ESPRODUCTO, medida AS MEDIDA, "
+                       "Categoria AS CATEGORIA, Stock, StockMx, UInvF, UInvC, CantKal AS Saldo "
+                       "FROM INSUMOS WHERE Categoria <> 'Producto Terminado' AND ");
+    return bd().Query(columnas.arg(QStringLiteral("'False'")) + filtro + kNoEsProducto +
+                          QStringLiteral(" UNION ALL ") + columnas.arg(QStringLiteral("'True'")) + filtro +
+                          kEsProducto + QStringLiteral(" ORDER BY CODIGO, NOMBRE"),
                       valores);
 }
 
@@ -112,13 +120,14 @@ QList<RegistroInsumo> DAO_Inventar::getInsumosRegistrados(bool soloBase, const Q
     Recordset rs;
     const QString desde = fechaIso(fecha);
     if (!desde.isEmpty()) {
-        rs = bd().Query(QStringLiteral("SELECT I.nombre AS Nombre, I.codigo AS Codigo, I.EsProducto AS Esproducto, "
-                                       "I.medida AS Medida, I.Categoria AS Categoria, 0 AS Costo, 0 AS CostoEstimado "
-                                       "FROM INSUMOS I INNER JOIN MOVINV M ON M.Codigo = I.codigo "
-                                       "WHERE M.Concepto = 'Registro Inventario' AND M.Fecha >= ? "
-                                       "GROUP BY I.codigo, I.nombre, I.EsProducto, I.medida, I.Categoria "
-                                       "ORDER BY I.nombre"),
-                        {desde});
+        rs = bd().Query(
+            QStringLiteral("SELECT I.nombre AS Nombre, I.codigo AS Codigo, I.EsProducto AS Esproducto, "
+                           "I.medida AS Medida, I.Categoria AS Categoria, 0 AS Costo, 0 AS CostoEstimado "
+                           "FROM INSUMOS I INNER JOIN MOVINV M ON M.Codigo = I.codigo "
+                           "WHERE M.Concepto = 'Registro Inventario' AND M.Fecha >= ? "
+                           "GROUP BY I.codigo, I.nombre, I.EsProducto, I.medida, I.Categoria "
+                           "ORDER BY I.nombre"),
+            {desde});
     } else {
         rs = getNombresInsumosRs(soloBase, 0);
     }
@@ -154,22 +163,25 @@ Recordset DAO_Inventar::getListaUltimoRegistroRs(int lista)
 
 Recordset DAO_Inventar::getNombresMateriaPrima()
 {
-    return bd().Query(QStringLiteral("SELECT codigo AS CODIGO, nombre AS Nombre FROM INSUMOS WHERE LENGTH(codigo) > 4 "
-                                     "AND Categoria = 'Materia Prima' ORDER BY nombre"));
+    return bd().Query(
+        QStringLiteral("SELECT codigo AS CODIGO, nombre AS Nombre FROM INSUMOS WHERE LENGTH(codigo) > 4 "
+                       "AND Categoria = 'Materia Prima' ORDER BY nombre"));
 }
 
 Recordset DAO_Inventar::getNombresProductoProceso()
 {
-    return bd().Query(QStringLiteral("SELECT codigo AS CODIGO, nombre AS Nombre FROM INSUMOS WHERE LENGTH(codigo) > 4 "
-                                     "AND (Categoria = 'Producto en Proceso' OR Categoria = 'Producto Terminado') "
-                                     "AND UPPER(medida) = 'UNIDAD' ORDER BY nombre"));
+    return bd().Query(
+        QStringLiteral("SELECT codigo AS CODIGO, nombre AS Nombre FROM INSUMOS WHERE LENGTH(codigo) > 4 "
+                       "AND (Categoria = 'Producto en Proceso' OR Categoria = 'Producto Terminado') "
+                       "AND UPPER(medida) = 'UNIDAD' ORDER BY nombre"));
 }
 
 Recordset DAO_Inventar::getNombresGastos()
 {
-    return bd().Query(QStringLiteral("SELECT 0 AS CODIGOAB, Nombre, Codigo AS CODIGOC, 'Unidad' AS Medida, 2 "
-                                     "FROM INVENTAR WHERE Nombre <> 'RECIBIR EFECTIVO' AND Nombre <> 'ENTREGAR EFECTIVO' "
-                                     "AND Nombre <> '*' ORDER BY Nombre"));
+    return bd().Query(
+        QStringLiteral("SELECT 0 AS CODIGOAB, Nombre, Codigo AS CODIGOC, 'Unidad' AS Medida, 2 "
+                       "FROM INVENTAR WHERE Nombre <> 'RECIBIR EFECTIVO' AND Nombre <> 'ENTREGAR EFECTIVO' "
+                       "AND Nombre <> '*' ORDER BY Nombre"));
 }
 
 Recordset DAO_Inventar::getNombresInsumosRelacionados()
@@ -185,27 +197,29 @@ Recordset DAO_Inventar::getAllRs()
 
 Recordset DAO_Inventar::getAllInsumosRs()
 {
-    return bd().Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Padre = '' AND LENGTH(codigo) > 4 ORDER BY codigo"));
+    return bd().Query(
+        QStringLiteral("SELECT * FROM INSUMOS WHERE Padre = '' AND LENGTH(codigo) > 4 ORDER BY codigo"));
 }
 
 Recordset DAO_Inventar::listaInsumosProceso()
 {
-    return bd().Query(QStringLiteral("SELECT codigo AS CODIGO, nombre AS NOMBRE, medida AS MEDIDA, Costo AS costo "
-                                     "FROM INSUMOS WHERE LENGTH(codigo) > 4 AND Categoria <> 'Materia Prima' "
-                                     "AND UPPER(medida) = 'UNIDAD' ORDER BY codigo"));
+    return bd().Query(
+        QStringLiteral("SELECT codigo AS CODIGO, nombre AS NOMBRE, medida AS MEDIDA, Costo AS costo "
+                       "FROM INSUMOS WHERE LENGTH(codigo) > 4 AND Categoria <> 'Materia Prima' "
+                       "AND UPPER(medida) = 'UNIDAD' ORDER BY codigo"));
 }
 
 Recordset DAO_Inventar::getTablaCategorias()
 {
     try {
-        Recordset origen = bd().Query(
-            QStringLiteral("SELECT codigo AS CODIGO, nombre AS NOMBRE, Inventario AS INVENTARIO, 'XXX' AS marca "
-                           "FROM INSUMOS GROUP BY codigo, nombre, Inventario ORDER BY codigo"));
-        return Crosstab::pivotar(origen, {QStringLiteral("CODIGO"), QStringLiteral("NOMBRE")}, QStringLiteral("INVENTARIO"),
-                                 QStringLiteral("marca"));
+        Recordset origen = bd().Query(QStringLiteral(
+            "SELECT codigo AS CODIGO, nombre AS NOMBRE, Inventario AS INVENTARIO, 'XXX' AS marca "
+            "FROM INSUMOS GROUP BY codigo, nombre, Inventario ORDER BY codigo"));
+        return Crosstab::pivotar(origen, {QStringLiteral("CODIGO"), QStringLiteral("NOMBRE")},
+                                 QStringLiteral("INVENTARIO"), QStringLiteral("marca"));
     } catch (const DatabaseError& e) {
-        Errores::mostrar(e.code(), e.text(), QStringLiteral("getTablaCategorias"), QStringLiteral("Módulo de clase"),
-                         QStringLiteral("DAO_Inventar"));
+        Errores::mostrar(e.code(), e.text(), QStringLiteral("getTablaCategorias"),
+                         QStringLiteral("Módulo de clase"), QStringLiteral("DAO_Inventar"));
         return Recordset();
     }
 }
@@ -217,8 +231,10 @@ Recordset DAO_Inventar::listaInsumos(const QString& texto, bool materiaPrima, bo
         "CASE WHEN Categoria <> 'Materia Prima' THEN '1' ELSE '' END AS P, "
         "CASE WHEN Padre = '1' THEN Padre ELSE '' END AS V FROM INSUMOS WHERE LENGTH(codigo) <= 4 OR ");
     if (!materiaPrima && !enProceso && !venta)
-        return bd().Query(QStringLiteral("SELECT codigo AS CODIGO, nombre AS NOMBRE, medida AS MEDIDA, medida AS MEDIDA, ") +
-                          columnas + QStringLiteral("(FILTRO = -1) ORDER BY codigo"));
+        return bd().Query(
+            QStringLiteral(
+                "SELECT codigo AS CODIGO, nombre AS NOMBRE, medida AS MEDIDA, medida AS MEDIDA, ") +
+            columnas + QStringLiteral("(FILTRO = -1) ORDER BY codigo"));
 
     QString condicion;
     if (materiaPrima && enProceso && venta)
@@ -232,11 +248,12 @@ Recordset DAO_Inventar::listaInsumos(const QString& texto, bool materiaPrima, bo
     else if (materiaPrima)
         condicion = QStringLiteral("nombre <> '*' AND Categoria = 'Materia Prima' AND FILTRO <> 0");
     else if (enProceso)
-        condicion = QStringLiteral("nombre <> '*' AND Categoria <> 'Materia Prima' AND Categoria <> 'Producto de Venta'");
+        condicion = QStringLiteral(
+            "nombre <> '*' AND Categoria <> 'Materia Prima' AND Categoria <> 'Producto de Venta'");
     else
         condicion = QStringLiteral("Padre = '1'");
-    return bd().Query(QStringLiteral("SELECT codigo AS CODIGO, nombre AS NOMBRE, medida AS MEDIDA, ") + columnas +
-                          QLatin1Char('(') + condicion +
+    return bd().Query(QStringLiteral("SELECT codigo AS CODIGO, nombre AS NOMBRE, medida AS MEDIDA, ") +
+                          columnas + QLatin1Char('(') + condicion +
                           QStringLiteral(" AND UPPER(nombre) LIKE UPPER(?)) ORDER BY codigo"),
                       {contiene(texto)});
 }
@@ -245,64 +262,73 @@ Recordset DAO_Inventar::getNombresCyG()
 {
     if (ModoFuncionamiento == kModoMinorista)
         return Recordset();
-    const QString unidad = ManejoInventarioSinPresentaciones ? QString() : QStringLiteral("AND medida = 'Unidad' ");
-    return bd().Query(QStringLiteral("SELECT codigo AS CODIGOAB, nombre AS Nombre, '620501001' AS CODIGOC, "
-                                     "medida AS Medida, 1 AS tipo FROM INSUMOS WHERE LENGTH(codigo) > 4 "
-                                     "AND Categoria = 'Materia Prima' ") +
-                      unidad +
-                      QStringLiteral("UNION SELECT '0', Nombre, CAST(Codigo AS TEXT), 'Unidad', 2 FROM INVENTAR "
-                                     "WHERE Nombre <> 'RECIBIR EFECTIVO' AND Nombre <> 'ENTREGAR EFECTIVO' "
-                                     "AND Nombre <> '*' ORDER BY Nombre"));
+    const QString unidad =
+        ManejoInventarioSinPresentaciones ? QString() : QStringLiteral("AND medida = 'Unidad' ");
+    return bd().Query(
+        QStringLiteral("SELECT codigo AS CODIGOAB, nombre AS Nombre, '620501001' AS CODIGOC, "
+                       "medida AS Medida, 1 AS tipo FROM INSUMOS WHERE LENGTH(codigo) > 4 "
+                       "AND Categoria = 'Materia Prima' ") +
+        unidad +
+        QStringLiteral("UNION SELECT '0', Nombre, CAST(Codigo AS TEXT), 'Unidad', 2 FROM INVENTAR "
+                       "WHERE Nombre <> 'RECIBIR EFECTIVO' AND Nombre <> 'ENTREGAR EFECTIVO' "
+                       "AND Nombre <> '*' ORDER BY Nombre"));
 }
 
 QString DAO_Inventar::getNombresCyGSQL()
 {
-    const QString conceptos = QStringLiteral(
-        "FROM INVENTAR WHERE UPPER(Nombre) LIKE UPPER(@Item) AND Nombre <> 'RECIBIR EFECTIVO' "
-        "AND Nombre <> 'ENTREGAR EFECTIVO' AND Nombre <> '*' ");
+    const QString conceptos =
+        QStringLiteral("FROM INVENTAR WHERE UPPER(Nombre) LIKE UPPER(@Item) AND Nombre <> 'RECIBIR EFECTIVO' "
+                       "AND Nombre <> 'ENTREGAR EFECTIVO' AND Nombre <> '*' ");
     if (ModoFuncionamiento == kModoMinorista)
-        return QStringLiteral("SELECT * FROM (SELECT P.CodigoAB AS CODIGOAB, I.nombre AS Nombre, '620501001' AS CODIGOC, "
-                              "I.medida AS Medida, P.CodigoBarras AS CodigoBarras, P.Categoria AS Categoria "
-                              "FROM PRODUCTOS P INNER JOIN INSUMOS I ON I.codigo = P.CodigoAB "
-                              "WHERE UPPER(COALESCE(P.CodigoBarras, '') || COALESCE(I.nombre, '')) LIKE UPPER(@Item) "
-                              "AND LENGTH(I.codigo) > 4 AND I.Categoria = 'Materia Prima' ORDER BY I.nombre LIMIT 10) "
-                              "AS productos UNION SELECT '0', Nombre, CAST(Codigo AS TEXT), 'Unidad', '', '' ") +
+        return QStringLiteral(
+                   "SELECT * FROM (SELECT P.CodigoAB AS CODIGOAB, I.nombre AS Nombre, '620501001' AS "
+                   "CODIGOC, "
+                   "I.medida AS Medida, P.CodigoBarras AS CodigoBarras, P.Categoria AS Categoria "
+                   "FROM PRODUCTOS P INNER JOIN INSUMOS I ON I.codigo = P.CodigoAB "
+                   "WHERE UPPER(COALESCE(P.CodigoBarras, '') || COALESCE(I.nombre, '')) LIKE UPPER(@Item) "
+                   "AND LENGTH(I.codigo) > 4 AND I.Categoria = 'Materia Prima' ORDER BY I.nombre LIMIT 10) "
+                   "AS productos UNION SELECT '0', Nombre, CAST(Codigo AS TEXT), 'Unidad', '', '' ") +
                conceptos + QStringLiteral("ORDER BY Nombre");
-    return QStringLiteral("SELECT codigo AS CODIGOAB, nombre AS Nombre, '620501001' AS CODIGOC, medida AS Medida, "
-                          "1 AS tipo FROM INSUMOS WHERE UPPER(codigo || COALESCE(nombre, '')) LIKE UPPER(@Item) "
-                          "AND LENGTH(codigo) > 4 AND Categoria = 'Materia Prima' "
-                          "UNION SELECT '0', Nombre, CAST(Codigo AS TEXT), 'Unidad', 2 ") +
+    return QStringLiteral(
+               "SELECT codigo AS CODIGOAB, nombre AS Nombre, '620501001' AS CODIGOC, medida AS Medida, "
+               "1 AS tipo FROM INSUMOS WHERE UPPER(codigo || COALESCE(nombre, '')) LIKE UPPER(@Item) "
+               "AND LENGTH(codigo) > 4 AND Categoria = 'Materia Prima' "
+               "UNION SELECT '0', Nombre, CAST(Codigo AS TEXT), 'Unidad', 2 ") +
            conceptos + QStringLiteral("ORDER BY Nombre");
 }
 
 QStringList DAO_Inventar::ListaNombresGastos(const QString& texto)
 {
-    return oUnaVacia(columna(bd().Query(QStringLiteral("SELECT Nombre FROM INVENTAR WHERE UPPER(Nombre) LIKE UPPER(?) "
-                                                       "AND Nombre <> '*' ORDER BY Nombre"),
-                                        {contiene(texto)}),
-                             QStringLiteral("Nombre")));
+    return oUnaVacia(
+        columna(bd().Query(QStringLiteral("SELECT Nombre FROM INVENTAR WHERE UPPER(Nombre) LIKE UPPER(?) "
+                                          "AND Nombre <> '*' ORDER BY Nombre"),
+                           {contiene(texto)}),
+                QStringLiteral("Nombre")));
 }
 
 QStringList DAO_Inventar::listaEgresos()
 {
-    return oUnaVacia(columna(bd().Query(QStringLiteral("SELECT Nombre FROM INVENTAR WHERE CAST(Codigo AS TEXT) NOT LIKE "
-                                                       "'62%' AND Nombre <> 'ENTREGAR EFECTIVO' "
-                                                       "AND Nombre <> 'RECIBIR EFECTIVO' ORDER BY idrg")),
-                             QStringLiteral("Nombre")));
+    return oUnaVacia(
+        columna(bd().Query(QStringLiteral("SELECT Nombre FROM INVENTAR WHERE CAST(Codigo AS TEXT) NOT LIKE "
+                                          "'62%' AND Nombre <> 'ENTREGAR EFECTIVO' "
+                                          "AND Nombre <> 'RECIBIR EFECTIVO' ORDER BY idrg")),
+                QStringLiteral("Nombre")));
 }
 
 Recordset DAO_Inventar::ListaInsumosMedida(const QString& texto)
 {
-    return bd().Query(QStringLiteral("SELECT Nombre, Porcion FROM INVENTAR WHERE UPPER(Nombre) LIKE UPPER(?)"),
-                      {contiene(texto)});
+    return bd().Query(
+        QStringLiteral("SELECT Nombre, Porcion FROM INVENTAR WHERE UPPER(Nombre) LIKE UPPER(?)"),
+        {contiene(texto)});
 }
 
 QStringList DAO_Inventar::ListaTipos()
 {
     QStringList lista{QString()};
-    lista << columna(bd().Query(QStringLiteral("SELECT DESCRIPCION FROM XX0100 WHERE UPPER(SUBSTR(NOMBRE, 1, 10)) = "
-                                               "'INVENTARIO' AND DESCRIPCION <> '' ORDER BY Id")),
-                     QStringLiteral("DESCRIPCION"));
+    lista << columna(
+        bd().Query(QStringLiteral("SELECT DESCRIPCION FROM XX0100 WHERE UPPER(SUBSTR(NOMBRE, 1, 10)) = "
+                                  "'INVENTARIO' AND DESCRIPCION <> '' ORDER BY Id")),
+        QStringLiteral("DESCRIPCION"));
     return lista;
 }
 
@@ -310,8 +336,8 @@ int DAO_Inventar::getCodigoInvetario(const QString& nombreLista)
 {
     const QString buscado = nombreLista.trimmed().toUpper();
     Transaccion t(bd());
-    Recordset rs = bd().Query(
-        QStringLiteral("SELECT NOMBRE, DESCRIPCION FROM XX0100 WHERE UPPER(NOMBRE) LIKE 'INVENTARIO%' ORDER BY Id"));
+    Recordset rs = bd().Query(QStringLiteral(
+        "SELECT NOMBRE, DESCRIPCION FROM XX0100 WHERE UPPER(NOMBRE) LIKE 'INVENTARIO%' ORDER BY Id"));
     int mayor = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
         // Only "Inventario" followed by a number names a list.
@@ -335,7 +361,8 @@ int DAO_Inventar::getCodigoInvetario(const QString& nombreLista)
 Recordset DAO_Inventar::listaCategorias(const QString& padre)
 {
     const int n = padre.isEmpty() ? 1 : static_cast<int>(padre.size());
-    return bd().Query(QStringLiteral("SELECT * FROM PUAB WHERE Codigo LIKE ? AND LENGTH(Nombre) > 0 AND LENGTH(Codigo) = "
-                                     "(SELECT MIN(LENGTH(Codigo)) FROM PUAB WHERE LENGTH(Codigo) > ?) ORDER BY Codigo"),
-                      {padre + QLatin1Char('%'), n});
+    return bd().Query(
+        QStringLiteral("SELECT * FROM PUAB WHERE Codigo LIKE ? AND LENGTH(Nombre) > 0 AND LENGTH(Codigo) = "
+                       "(SELECT MIN(LENGTH(Codigo)) FROM PUAB WHERE LENGTH(Codigo) > ?) ORDER BY Codigo"),
+        {padre + QLatin1Char('%'), n});
 }

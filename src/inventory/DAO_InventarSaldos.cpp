@@ -11,7 +11,8 @@
 
 using namespace BaseInventario;
 
-namespace {
+namespace
+{
 
 RegistroInsumo par(const QString& codigo, double cantidad)
 {
@@ -36,15 +37,16 @@ QList<RegistroInsumo> DAO_Inventar::getConsumoHoy()
     // the side dishes, and the sales a partial close already moved into the sales history. They are
     // different sales, so each counts (UNION ALL).
     Recordset rs = bd().Query(
-        QStringLiteral("SELECT C.CodigoAB AS CODIGOAB, SUM(ABS(C.Cantidad)) AS NUM, I.Inventario AS INVENTARIO "
-                       "FROM Comandas C INNER JOIN INSUMOS I ON I.codigo = C.CodigoAB WHERE C.CodigoAB <> '' "
-                       "GROUP BY C.CodigoAB, I.Inventario "
-                       "UNION ALL SELECT CAST(C.CODINSUMO AS TEXT), SUM(ABS(C.CANTIDAD)), I.Inventario "
-                       "FROM Acompanamientos C INNER JOIN INSUMOS I ON I.codigo = CAST(C.CODINSUMO AS TEXT) "
-                       "GROUP BY C.CODINSUMO, I.Inventario "
-                       "UNION ALL SELECT C.Codigo, SUM(ABS(C.Cantidad)), I.Inventario FROM Rvent C "
-                       "INNER JOIN INSUMOS I ON I.codigo = C.Codigo WHERE C.Concepto = 'Ventas' AND C.Fecha = ? "
-                       "GROUP BY C.Codigo, I.Inventario"),
+        QStringLiteral(
+            "SELECT C.CodigoAB AS CODIGOAB, SUM(ABS(C.Cantidad)) AS NUM, I.Inventario AS INVENTARIO "
+            "FROM Comandas C INNER JOIN INSUMOS I ON I.codigo = C.CodigoAB WHERE C.CodigoAB <> '' "
+            "GROUP BY C.CodigoAB, I.Inventario "
+            "UNION ALL SELECT CAST(C.CODINSUMO AS TEXT), SUM(ABS(C.CANTIDAD)), I.Inventario "
+            "FROM Acompanamientos C INNER JOIN INSUMOS I ON I.codigo = CAST(C.CODINSUMO AS TEXT) "
+            "GROUP BY C.CODINSUMO, I.Inventario "
+            "UNION ALL SELECT C.Codigo, SUM(ABS(C.Cantidad)), I.Inventario FROM Rvent C "
+            "INNER JOIN INSUMOS I ON I.codigo = C.Codigo WHERE C.Concepto = 'Ventas' AND C.Fecha = ? "
+            "GROUP BY C.Codigo, I.Inventario"),
         {fechaNegocio()});
     QList<RegistroInsumo> lista;
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -96,9 +98,10 @@ QList<RegistroInsumo> DAO_Inventar::getConsumoProduccion()
 
 QList<RegistroInsumo> DAO_Inventar::getListaSaldos(int lista)
 {
-    Recordset rs = lista == -1 ? bd().Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Inventario > 0 ORDER BY codigo"))
-                               : bd().Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Inventario = ? ORDER BY codigo"),
-                                            {lista});
+    Recordset rs =
+        lista == -1 ? bd().Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Inventario > 0 ORDER BY codigo"))
+                    : bd().Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Inventario = ? ORDER BY codigo"),
+                                 {lista});
     QList<RegistroInsumo> saldos;
     for (; !rs.Eof(); rs.MoveNext()) {
         RegistroInsumo r;
@@ -139,13 +142,13 @@ QString DAO_Inventar::getFechaUltimoRegistroSaldo(int lista)
 
 Recordset DAO_Inventar::getHistoricoGastos(const QString& concepto)
 {
-    return bd().Query(QStringLiteral("SELECT NombreProducto AS NOMBREPRODUCTO, Cantidad AS CANTIDAD, "
-                                     "FORMAT(Valor, 'Currency') AS VALORES, Fecha AS FECHA FROM COMANCYG "
-                                     "WHERE NombreProducto = ? UNION SELECT NombreProducto, Cantidad, "
-                                     "FORMAT(Valor, 'Currency'), Fecha FROM Rvent WHERE NombreProducto = ? "
-                                     "AND Fecha >= ?"),
-                      {texto(concepto), texto(concepto),
-                       diaNegocio().addDays(-90).toString(QStringLiteral("yyyy-MM-dd"))});
+    return bd().Query(
+        QStringLiteral("SELECT NombreProducto AS NOMBREPRODUCTO, Cantidad AS CANTIDAD, "
+                       "FORMAT(Valor, 'Currency') AS VALORES, Fecha AS FECHA FROM COMANCYG "
+                       "WHERE NombreProducto = ? UNION SELECT NombreProducto, Cantidad, "
+                       "FORMAT(Valor, 'Currency'), Fecha FROM Rvent WHERE NombreProducto = ? "
+                       "AND Fecha >= ?"),
+        {texto(concepto), texto(concepto), diaNegocio().addDays(-90).toString(QStringLiteral("yyyy-MM-dd"))});
 }
 
 bool DAO_Inventar::getUsoHoy(const QString& codigo)
@@ -157,12 +160,14 @@ bool DAO_Inventar::getUsoHoy(const QString& codigo)
                                       "UNION SELECT CodigoAB FROM Comandas WHERE CodigoAB = ? "
                                       "UNION SELECT Codigo FROM MOVINV WHERE Codigo = ? AND Fecha = ? "
                                       "UNION SELECT Codigo FROM MOVINVHOY WHERE Codigo = ? AND Fecha = ? "
-                                      "UNION SELECT IdProducto FROM PRODUCCION WHERE IdProducto = ? AND Estado = 'Abierto'"),
+                                      "UNION SELECT IdProducto FROM PRODUCCION WHERE IdProducto = ? AND "
+                                      "Estado = 'Abierto'"),
                        {c, c, c, dia, c, dia, c})
                 .Eof();
 }
 
 void DAO_Inventar::ActualizarSaldos(const QString& nombre, double saldo)
 {
-    bd().comando(QStringLiteral("UPDATE INVENTAR SET saldo = ? WHERE UPPER(Nombre) = UPPER(?)"), {saldo, texto(nombre)});
+    bd().comando(QStringLiteral("UPDATE INVENTAR SET saldo = ? WHERE UPPER(Nombre) = UPPER(?)"),
+                 {saldo, texto(nombre)});
 }

@@ -16,7 +16,8 @@
 
 using namespace BaseInventario;
 
-namespace {
+namespace
+{
 
 const QString kCentral = QString::fromLatin1(DAO_Comunicaciones::kServidorCentral);
 
@@ -62,8 +63,9 @@ bool DAO_MovInv::esConceptoInterno(const QString& concepto)
 
 bool DAO_MovInv::RegistrarMovimiento(const MovimientoInventario& mov, double item, const QString& fecha)
 {
-    QString columnas = QStringLiteral("Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, "
-                                      "IdTercero, SyA, NumeroRR, COSTO");
+    QString columnas =
+        QStringLiteral("Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, "
+                       "IdTercero, SyA, NumeroRR, COSTO");
     QString marcas = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
     QVariantList valores{QString::number(mov.Codigo),
                          texto(mov.Nombre),
@@ -87,10 +89,11 @@ bool DAO_MovInv::RegistrarMovimiento(const MovimientoInventario& mov, double ite
     Transaccion t(bd());
     // The new row is read back by the key the insert returns, not as the highest id, which another
     // station may have written meanwhile.
-    const QVariant id = bd().Query(QStringLiteral("INSERT INTO MOVINVHOY (%1) VALUES (%2) RETURNING ID")
-                                       .arg(columnas, marcas),
-                                   valores)
-                            .Fields(0);
+    const QVariant id =
+        bd().Query(
+                QStringLiteral("INSERT INTO MOVINVHOY (%1) VALUES (%2) RETURNING ID").arg(columnas, marcas),
+                valores)
+            .Fields(0);
     Recordset rs = filaHoy(id.toLongLong());
     DAO_Comunicaciones outbox;
     outbox.setComunicacion(rs, kTablaMovimientos, QStringLiteral("A"), kCentral);
@@ -109,8 +112,9 @@ bool DAO_MovInv::RegistrarLineaDocumento(const MovimientoInventario& mov, const 
         return false;
     }
     try {
-        QString columnas = QStringLiteral("Codigo, Nombre, Concepto, Cantidad, Detalle, Usuario, COSTO, Unidad, Fecha, "
-                                          "Hora, SyA, Confirmado, NumeroRR, IdTercero");
+        QString columnas =
+            QStringLiteral("Codigo, Nombre, Concepto, Cantidad, Detalle, Usuario, COSTO, Unidad, Fecha, "
+                           "Hora, SyA, Confirmado, NumeroRR, IdTercero");
         QString marcas = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
         QVariantList valores{QString::number(mov.Codigo),
                              texto(mov.Nombre),
@@ -169,9 +173,10 @@ void DAO_MovInv::EliminarRegistro(qlonglong id)
     if (rs.Eof())
         return;
     DAO_Comunicaciones().setComunicacion(rs, kTablaMovimientos, QStringLiteral("E"), kCentral);
-    VecinosInventario::registrarCorreccion(rs.texto(QStringLiteral("Nombre")), rs.texto(QStringLiteral("Concepto")),
-                                           QStringLiteral("Traslado Insumos"), rs.numero(QStringLiteral("Cantidad")),
-                                           QStringLiteral("0"), QStringLiteral("0"));
+    VecinosInventario::registrarCorreccion(
+        rs.texto(QStringLiteral("Nombre")), rs.texto(QStringLiteral("Concepto")),
+        QStringLiteral("Traslado Insumos"), rs.numero(QStringLiteral("Cantidad")), QStringLiteral("0"),
+        QStringLiteral("0"));
     bd().comando(QStringLiteral("DELETE FROM MOVINVHOY WHERE ID = ?"), {id});
     t.commit();
 }
@@ -198,18 +203,29 @@ bool DAO_MovInv::LegalizarFaltante(const QString& texto, qlonglong id)
     }
 }
 
-qlonglong DAO_MovInv::insertarEnHistoria(const MovimientoInventario& mov, const QString& fecha, bool conUnidad)
+qlonglong DAO_MovInv::insertarEnHistoria(const MovimientoInventario& mov, const QString& fecha,
+                                         bool conUnidad)
 {
-    QString columnas = QStringLiteral("Codigo, Nombre, Concepto, Fecha, Cantidad, Detalle, Usuario, Hora, Control");
+    QString columnas =
+        QStringLiteral("Codigo, Nombre, Concepto, Fecha, Cantidad, Detalle, Usuario, Hora, Control");
     QString marcas = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?");
-    QVariantList valores{QString::number(mov.Codigo), texto(mov.Nombre), texto(mov.Concepto), fecha, mov.Cantidad,
-                         texto(mov.Detalle), usuario(), hora(), texto(mov.Control)};
+    QVariantList valores{QString::number(mov.Codigo),
+                         texto(mov.Nombre),
+                         texto(mov.Concepto),
+                         fecha,
+                         mov.Cantidad,
+                         texto(mov.Detalle),
+                         usuario(),
+                         hora(),
+                         texto(mov.Control)};
     if (conUnidad) {
         columnas += QStringLiteral(", Unidad");
         marcas += QStringLiteral(", ?");
         valores << texto(mov.Unidad);
     }
-    return bd().Query(QStringLiteral("INSERT INTO MOVINV (%1) VALUES (%2) RETURNING ID").arg(columnas, marcas), valores)
+    return bd()
+        .Query(QStringLiteral("INSERT INTO MOVINV (%1) VALUES (%2) RETURNING ID").arg(columnas, marcas),
+               valores)
         .Fields(0)
         .toLongLong();
 }

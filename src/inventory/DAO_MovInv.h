@@ -115,15 +115,19 @@ public:
     Recordset getHistoricoRemisionesRs(QString& desde, QString& hasta);
     // The lines of one document of a party (`idDocumento`), of one of its branches when `idSyA` is
     // given; from the open day's journal with `hoy`, else from the history. One blank record when none.
-    QList<MovimientoInventario> getDetalleDocumento(const QString& numero, bool esRecibo, const QString& idDocumento,
-                                                    const QString& idSyA, bool hoy);
+    QList<MovimientoInventario> getDetalleDocumento(const QString& numero, bool esRecibo,
+                                                    const QString& idDocumento, const QString& idSyA,
+                                                    bool hoy);
     // One head per unconfirmed receipt of the business date (of that number when given).
     QList<MovimientoInventario> getReciboPendiente(const QString& numero);
     // The older of the two latest counts of an ingredient on or before the date (the only one when
     // there is one); without any, quantity 0 dated two months before the business date. A valid
     // date is given back in its stored form.
     RegistroInsumo getRegistroInventarioAnterior(qlonglong codigo, QString& fecha);
-    RegistroInsumo getRegistroAnterior(qlonglong codigo, QString& fecha) { return getRegistroInventarioAnterior(codigo, fecha); }
+    RegistroInsumo getRegistroAnterior(qlonglong codigo, QString& fecha)
+    {
+        return getRegistroInventarioAnterior(codigo, fecha);
+    }
 
 private:
     qlonglong insertarEnHistoria(const MovimientoInventario& mov, const QString& fecha, bool conUnidad);

@@ -12,11 +12,13 @@
 
 using namespace BaseInventario;
 
-namespace {
+namespace
+{
 
 // The journal columns that the history has under the same names (its key is its own).
-const QString kColumnasDiario = QStringLiteral("Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, "
-                                               "Unidad, IdTercero, SyA, NumeroRR, Control, COSTO, Confirmado");
+const QString kColumnasDiario =
+    QStringLiteral("Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, "
+                   "Unidad, IdTercero, SyA, NumeroRR, Control, COSTO, Confirmado");
 
 const QString kConsumos = QStringLiteral("('Inventario Cortesia', 'Cortesia', 'Consumo Empleados', "
                                          "'Consumo Adiministrativo')");
@@ -52,9 +54,9 @@ void DAO_MovInv::setCompra(const QString& codigo, double cantidad, double valor)
             // A presentation whose base item is gone becomes a base item itself.
             bd().comando(QStringLiteral("UPDATE INSUMOS SET Padre = codigo WHERE codigo = ?"), {guardado});
             Recordset rs = bd().Query(QStringLiteral("SELECT * FROM INSUMOS WHERE codigo = ?"), {guardado});
-            VecinosInventario::registrarCorreccion(insumo.nombre + QStringLiteral(" - ") + insumo.codigo,
-                                                   QStringLiteral("Modificacion Inusmo"), QStringLiteral("Insumos"), 1,
-                                                   QStringLiteral("0"), QStringLiteral("0"));
+            VecinosInventario::registrarCorreccion(
+                insumo.nombre + QStringLiteral(" - ") + insumo.codigo, QStringLiteral("Modificacion Inusmo"),
+                QStringLiteral("Insumos"), 1, QStringLiteral("0"), QStringLiteral("0"));
             DAO_Comunicaciones().setComunicacion(rs, 1, QStringLiteral("A"),
                                                  QString::fromLatin1(DAO_Comunicaciones::kServidorCentral));
         } else {
@@ -75,10 +77,11 @@ void DAO_MovInv::setCompra(const QString& codigo, double cantidad, double valor)
 
 void DAO_MovInv::ActualizaCostos()
 {
-    bd().comando(QStringLiteral("UPDATE MOVINVHOY SET COSTO = ABS(COALESCE((SELECT C.Costo FROM INSUMOS C WHERE "
-                                "C.codigo = MOVINVHOY.Codigo), 0) * Cantidad) WHERE Fecha = ? AND COSTO = 0 AND "
-                                "EXISTS (SELECT 1 FROM INSUMOS C WHERE C.codigo = MOVINVHOY.Codigo)"),
-                 {fechaNegocio()});
+    bd().comando(
+        QStringLiteral("UPDATE MOVINVHOY SET COSTO = ABS(COALESCE((SELECT C.Costo FROM INSUMOS C WHERE "
+                       "C.codigo = MOVINVHOY.Codigo), 0) * Cantidad) WHERE Fecha = ? AND COSTO = 0 AND "
+                       "EXISTS (SELECT 1 FROM INSUMOS C WHERE C.codigo = MOVINVHOY.Codigo)"),
+        {fechaNegocio()});
 }
 
 void DAO_MovInv::setHistoricos()
@@ -86,7 +89,8 @@ void DAO_MovInv::setHistoricos()
     // The history numbers the rows itself, in journal order: it also receives counts of its own, so
     // the journal's ids could already be taken there.
     Transaccion t(bd());
-    bd().comando(QStringLiteral("INSERT INTO MOVINV (%1) SELECT %1 FROM MOVINVHOY ORDER BY ID").arg(kColumnasDiario));
+    bd().comando(
+        QStringLiteral("INSERT INTO MOVINV (%1) SELECT %1 FROM MOVINVHOY ORDER BY ID").arg(kColumnasDiario));
     bd().comando(QStringLiteral("DELETE FROM MOVINVHOY"));
     t.commit();
 }
@@ -94,13 +98,15 @@ void DAO_MovInv::setHistoricos()
 void DAO_MovInv::correccionCortesias()
 {
     Transaccion t(bd());
-    bd().comando(QStringLiteral("UPDATE Rvent SET Codigo = (SELECT MIN(I.codigo) FROM INSUMOS I WHERE "
-                                "I.nombre = Rvent.NombreProducto) WHERE Concepto IN %1 AND EXISTS (SELECT 1 FROM "
-                                "INSUMOS I WHERE I.nombre = Rvent.NombreProducto)")
-                     .arg(kConsumos));
-    Recordset rs = bd().Query(QStringLiteral("SELECT * FROM Rvent WHERE Codigo IS NOT NULL AND Codigo <> '' AND "
-                                             "Concepto IN %1 ORDER BY Fecha, id")
-                                  .arg(kConsumos));
+    bd().comando(
+        QStringLiteral("UPDATE Rvent SET Codigo = (SELECT MIN(I.codigo) FROM INSUMOS I WHERE "
+                       "I.nombre = Rvent.NombreProducto) WHERE Concepto IN %1 AND EXISTS (SELECT 1 FROM "
+                       "INSUMOS I WHERE I.nombre = Rvent.NombreProducto)")
+            .arg(kConsumos));
+    Recordset rs =
+        bd().Query(QStringLiteral("SELECT * FROM Rvent WHERE Codigo IS NOT NULL AND Codigo <> '' AND "
+                                  "Concepto IN %1 ORDER BY Fecha, id")
+                       .arg(kConsumos));
     const QString hoy = fechaCorta(diaNegocio());
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString concepto = rs.texto(QStringLiteral("Concepto"));
@@ -112,7 +118,8 @@ void DAO_MovInv::correccionCortesias()
         MovimientoInventario vendido;
         vendido.Nombre = producto;
         vendido.Concepto = QStringLiteral("Producto Vendido ") + concepto;
-        vendido.Detalle = QStringLiteral("Producto Vendido ") + fechaCorta(QDate::fromString(fecha, Qt::ISODate));
+        vendido.Detalle =
+            QStringLiteral("Producto Vendido ") + fechaCorta(QDate::fromString(fecha, Qt::ISODate));
         vendido.Cantidad = cantidad;
         vendido.Codigo = codigo.toLongLong();
         RegistrarMovimiento(vendido, 5, fecha);

@@ -14,7 +14,8 @@
 
 using namespace BaseInventario;
 
-namespace {
+namespace
+{
 
 const QString kCentral = QString::fromLatin1(DAO_Comunicaciones::kServidorCentral);
 const QString kRegistro = QStringLiteral("Registro Inventario");
@@ -63,9 +64,10 @@ QString DAO_MovInv::getFechaUltimoRegistroSaldo()
 
 RegistroInsumo DAO_MovInv::getUltimoRegistro(const QString& codigo)
 {
-    Recordset rs = bd().Query(QStringLiteral("SELECT Fecha, Cantidad FROM MOVINV WHERE Codigo = ? AND Concepto = "
-                                             "'Registro Inventario' ORDER BY Fecha DESC, ID DESC LIMIT 1"),
-                              {texto(codigo)});
+    Recordset rs =
+        bd().Query(QStringLiteral("SELECT Fecha, Cantidad FROM MOVINV WHERE Codigo = ? AND Concepto = "
+                                  "'Registro Inventario' ORDER BY Fecha DESC, ID DESC LIMIT 1"),
+                   {texto(codigo)});
     RegistroInsumo r;
     if (rs.Eof()) {
         r.UInvF = QDate(Reloj::hoy().year(), 1, 1);
@@ -78,11 +80,13 @@ RegistroInsumo DAO_MovInv::getUltimoRegistro(const QString& codigo)
 
 void DAO_MovInv::EliminarRegistroDia(const QString& codigo)
 {
-    const QString condicion = QStringLiteral("Codigo = ? AND Fecha = ? AND (Concepto = 'Registro Inventario' OR "
-                                             "Concepto = 'Faltante' OR Concepto = 'Sobrante')");
+    const QString condicion =
+        QStringLiteral("Codigo = ? AND Fecha = ? AND (Concepto = 'Registro Inventario' OR "
+                       "Concepto = 'Faltante' OR Concepto = 'Sobrante')");
     const QVariantList valores{texto(codigo), iso(diaConteo())};
     Transaccion t(bd());
-    Recordset rs = bd().Query(QStringLiteral("SELECT * FROM MOVINV WHERE ") + condicion + QStringLiteral(" ORDER BY ID DESC"),
+    Recordset rs = bd().Query(QStringLiteral("SELECT * FROM MOVINV WHERE ") + condicion +
+                                  QStringLiteral(" ORDER BY ID DESC"),
                               valores);
     if (!rs.Eof()) {
         DAO_Comunicaciones outbox;
@@ -127,7 +131,8 @@ bool DAO_MovInv::RegistrarInventario(const QString& codigo, double cantidad)
     conteo.Nombre = insumo.nombre;
     conteo.Concepto = kRegistro;
     conteo.Cantidad = cantidad;
-    conteo.Detalle = QStringLiteral("Realizado ") + fechaCorta(diaNegocio()) + QStringLiteral(" a las  ") + hora();
+    conteo.Detalle =
+        QStringLiteral("Realizado ") + fechaCorta(diaNegocio()) + QStringLiteral(" a las  ") + hora();
     conteo.Control = QString::number(insumo.Inventario);
     conteo.Unidad = insumo.medida;
     encolarFilaHistoria(insertarEnHistoria(conteo, iso(diaConteo()), true), QStringLiteral("A"));
@@ -139,7 +144,8 @@ bool DAO_MovInv::RegistrarInventario(const QString& codigo, double cantidad)
     // Book balance above the count: a shortage; below it: a surplus.
     const double falta = saldo - cantidad;
     if (std::fabs(falta) > kTolerancia)
-        encolarFilaHistoria(insertarEnHistoria(diferencia(insumo, falta), iso(diaConteo()), true), QStringLiteral("A"));
+        encolarFilaHistoria(insertarEnHistoria(diferencia(insumo, falta), iso(diaConteo()), true),
+                            QStringLiteral("A"));
     t.commit();
     return true;
 }
@@ -151,23 +157,25 @@ void DAO_MovInv::RecalcularDiferencias(const RegistroInsumo& insumo)
     const QString inicio = iso(getRegistroInventarioAnterior(codigo.toLongLong(), desde).UInvF);
 
     Transaccion t(bd());
-    bd().comando(QStringLiteral("DELETE FROM MOVINV WHERE Codigo = ? AND (Concepto = 'Faltante' OR Concepto = "
-                                "'Sobrante') AND Fecha > ?"),
-                 {codigo, inicio});
-    Recordset conteos = bd().Query(QStringLiteral("SELECT Fecha, Cantidad FROM MOVINV WHERE Codigo = ? AND Concepto = "
-                                                  "'Registro Inventario' AND Fecha >= ? ORDER BY Fecha, ID"),
-                                   {codigo, inicio});
+    bd().comando(
+        QStringLiteral("DELETE FROM MOVINV WHERE Codigo = ? AND (Concepto = 'Faltante' OR Concepto = "
+                       "'Sobrante') AND Fecha > ?"),
+        {codigo, inicio});
+    Recordset conteos =
+        bd().Query(QStringLiteral("SELECT Fecha, Cantidad FROM MOVINV WHERE Codigo = ? AND Concepto = "
+                                  "'Registro Inventario' AND Fecha >= ? ORDER BY Fecha, ID"),
+                   {codigo, inicio});
     QString fechaAnterior;
     double cantidadAnterior = 0.0;
     for (; !conteos.Eof(); conteos.MoveNext()) {
         const QString fecha = fechaIso(conteos.Fields(QStringLiteral("Fecha")));
         const double cantidad = conteos.numero(QStringLiteral("Cantidad"));
         if (!fechaAnterior.isEmpty()) {
-            const double movido =
-                numeroO(bd().Query(QStringLiteral("SELECT SUM(Cantidad) FROM MOVINV WHERE Codigo = ? AND Concepto <> "
-                                                  "'Registro Inventario' AND Fecha > ? AND Fecha <= ?"),
-                                   {codigo, fechaAnterior, fecha})
-                            .Fields(0));
+            const double movido = numeroO(
+                bd().Query(QStringLiteral("SELECT SUM(Cantidad) FROM MOVINV WHERE Codigo = ? AND Concepto <> "
+                                          "'Registro Inventario' AND Fecha > ? AND Fecha <= ?"),
+                           {codigo, fechaAnterior, fecha})
+                    .Fields(0));
             const double falta = cantidadAnterior + movido - cantidad;
             if (std::fabs(falta) > kTolerancia) {
                 RegistroInsumo datos = insumo;

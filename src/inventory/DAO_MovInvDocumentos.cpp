@@ -11,7 +11,8 @@
 
 using namespace BaseInventario;
 
-namespace {
+namespace
+{
 
 const QString kRemision = QStringLiteral("Numero de Remision");
 const QString kRecibo = QStringLiteral("Numero de Recibo Productos y/o Insumos");
@@ -20,7 +21,8 @@ const QString kRecibo = QStringLiteral("Numero de Recibo Productos y/o Insumos")
 
 qlonglong DAO_MovInv::siguienteNumero(const QString& clave)
 {
-    Recordset rs = bd().Query(QStringLiteral("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = ? ORDER BY Id LIMIT 1"), {clave});
+    Recordset rs = bd().Query(
+        QStringLiteral("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = ? ORDER BY Id LIMIT 1"), {clave});
     if (rs.Eof())
         return 1;
     return static_cast<qlonglong>(numeroO(rs.Fields(0))) + 1;
@@ -30,10 +32,11 @@ qlonglong DAO_MovInv::tomarNumero(const QString& clave)
 {
     Transaccion t(bd());
     // One statement both reads and advances the counter, so no other station can take the same number.
-    Recordset rs = bd().Query(QStringLiteral("UPDATE XX0100 SET DESCRIPCION = CAST(CAST(COALESCE(NULLIF(TRIM("
-                                             "DESCRIPCION), ''), '0') AS INTEGER) + 1 AS TEXT) WHERE NOMBRE = ? "
-                                             "RETURNING DESCRIPCION"),
-                              {clave});
+    Recordset rs =
+        bd().Query(QStringLiteral("UPDATE XX0100 SET DESCRIPCION = CAST(CAST(COALESCE(NULLIF(TRIM("
+                                  "DESCRIPCION), ''), '0') AS INTEGER) + 1 AS TEXT) WHERE NOMBRE = ? "
+                                  "RETURNING DESCRIPCION"),
+                   {clave});
     qlonglong numero = 0;
     for (; !rs.Eof(); rs.MoveNext())
         numero = std::max(numero, static_cast<qlonglong>(numeroO(rs.Fields(0))));
@@ -85,24 +88,27 @@ qlonglong DAO_MovInv::SecuenciaNumeroRecibo()
 
 Recordset DAO_MovInv::getListaRemisiones()
 {
-    const QString nombre = QStringLiteral("(SELECT MAX(T.nombre) FROM TERCEROS T WHERE CAST(T.idTercero AS TEXT) = C.%1)");
-    return bd().Query(QStringLiteral("SELECT C.idFactura AS \"Numero de Remision\", SUM(C.Valor) AS \"Valor\", ") +
-                      nombre.arg(QStringLiteral("Tercero")) + QStringLiteral(" AS \"Doctor\", ") +
-                      nombre.arg(QStringLiteral("Usuario")) +
-                      QStringLiteral(" AS \"Paciente\", C.idMesa AS idmesa, C.Tercero AS Tercero FROM Comandas C "
-                                     "WHERE C.Concepto = 'Remision' GROUP BY C.idFactura, C.Usuario, C.Tercero, C.idMesa "
-                                     "ORDER BY C.idFactura"));
+    const QString nombre =
+        QStringLiteral("(SELECT MAX(T.nombre) FROM TERCEROS T WHERE CAST(T.idTercero AS TEXT) = C.%1)");
+    return bd().Query(
+        QStringLiteral("SELECT C.idFactura AS \"Numero de Remision\", SUM(C.Valor) AS \"Valor\", ") +
+        nombre.arg(QStringLiteral("Tercero")) + QStringLiteral(" AS \"Doctor\", ") +
+        nombre.arg(QStringLiteral("Usuario")) +
+        QStringLiteral(" AS \"Paciente\", C.idMesa AS idmesa, C.Tercero AS Tercero FROM Comandas C "
+                       "WHERE C.Concepto = 'Remision' GROUP BY C.idFactura, C.Usuario, C.Tercero, C.idMesa "
+                       "ORDER BY C.idFactura"));
 }
 
-Recordset DAO_MovInv::ListaDocumentosRs(QString& desde, QString& hasta, const QString& concepto, qlonglong tercero,
-                                        const QString& sucursal)
+Recordset DAO_MovInv::ListaDocumentosRs(QString& desde, QString& hasta, const QString& concepto,
+                                        qlonglong tercero, const QString& sucursal)
 {
     desde = fechaIso(desde);
     hasta = fechaIso(hasta);
-    QString sql = QStringLiteral("SELECT DISTINCT M.Concepto AS CONCEPTO, M.Control AS nRemision, M.NumeroRR AS "
-                                 "nDocumento, M.Fecha AS fecha, T.nombre AS Tercero, M.IdTercero AS Documento, "
-                                 "M.SyA AS SyA FROM MOVINV M INNER JOIN TERCEROS T ON T.IdDocumento = M.IdTercero "
-                                 "WHERE M.Fecha >= ? AND M.Fecha <= ? AND ");
+    QString sql =
+        QStringLiteral("SELECT DISTINCT M.Concepto AS CONCEPTO, M.Control AS nRemision, M.NumeroRR AS "
+                       "nDocumento, M.Fecha AS fecha, T.nombre AS Tercero, M.IdTercero AS Documento, "
+                       "M.SyA AS SyA FROM MOVINV M INNER JOIN TERCEROS T ON T.IdDocumento = M.IdTercero "
+                       "WHERE M.Fecha >= ? AND M.Fecha <= ? AND ");
     QVariantList valores{desde, hasta};
     if (concepto == QLatin1String("Todos")) {
         sql += QStringLiteral("(M.Concepto = 'Remision' OR M.Concepto = 'Recibo')");
@@ -125,27 +131,31 @@ Recordset DAO_MovInv::getHistoricoRemisionesRs(QString& desde, QString& hasta)
 {
     desde = fechaIso(desde);
     hasta = fechaIso(hasta);
-    const QString seleccion = QStringLiteral("SELECT Concepto AS CONCEPTO, MAX(Hora) AS HORA, Fecha AS FECHA, NumeroRR "
-                                             "AS \"Documento\", Detalle AS DETALLE, IdTercero AS idTercero FROM %1 WHERE "
-                                             "%2 AND (Concepto = 'Recibo' OR Concepto = 'Remision') GROUP BY NumeroRR, "
-                                             "Concepto, Detalle, IdTercero, Fecha");
+    const QString seleccion =
+        QStringLiteral("SELECT Concepto AS CONCEPTO, MAX(Hora) AS HORA, Fecha AS FECHA, NumeroRR "
+                       "AS \"Documento\", Detalle AS DETALLE, IdTercero AS idTercero FROM %1 WHERE "
+                       "%2 AND (Concepto = 'Recibo' OR Concepto = 'Remision') GROUP BY NumeroRR, "
+                       "Concepto, Detalle, IdTercero, Fecha");
     QString sql = seleccion.arg(QStringLiteral("MOVINV"), QStringLiteral("Fecha >= ? AND Fecha <= ?"));
     QVariantList valores{desde, hasta};
     // A range starting on the open day also lists the documents of the open day's journal.
     if (desde == fechaNegocio()) {
-        sql += QStringLiteral(" UNION ") + seleccion.arg(QStringLiteral("MOVINVHOY"), QStringLiteral("Fecha = ?"));
+        sql += QStringLiteral(" UNION ") +
+               seleccion.arg(QStringLiteral("MOVINVHOY"), QStringLiteral("Fecha = ?"));
         valores << desde;
     }
     return bd().Query(sql + QStringLiteral(" ORDER BY 3, 4"), valores);
 }
 
 QList<MovimientoInventario> DAO_MovInv::getDetalleDocumento(const QString& numero, bool esRecibo,
-                                                            const QString& idDocumento, const QString& idSyA, bool hoy)
+                                                            const QString& idDocumento, const QString& idSyA,
+                                                            bool hoy)
 {
-    QString sql = QStringLiteral("SELECT ID, Codigo, Nombre, Concepto, Fecha, ABS(Cantidad) AS cnt, Unidad, IdTercero, "
-                                 "NumeroRR, Control, Confirmado, COSTO FROM %1 WHERE NumeroRR = ? AND Concepto = ? AND "
-                                 "IdTercero = ?")
-                      .arg(hoy ? QStringLiteral("MOVINVHOY") : QStringLiteral("MOVINV"));
+    QString sql =
+        QStringLiteral("SELECT ID, Codigo, Nombre, Concepto, Fecha, ABS(Cantidad) AS cnt, Unidad, IdTercero, "
+                       "NumeroRR, Control, Confirmado, COSTO FROM %1 WHERE NumeroRR = ? AND Concepto = ? AND "
+                       "IdTercero = ?")
+            .arg(hoy ? QStringLiteral("MOVINVHOY") : QStringLiteral("MOVINV"));
     QVariantList valores{texto(numero), esRecibo ? QStringLiteral("Recibo") : QStringLiteral("Remision"),
                          texto(idDocumento)};
     if (!idSyA.isEmpty()) {
@@ -163,12 +173,13 @@ QList<MovimientoInventario> DAO_MovInv::getDetalleDocumento(const QString& numer
         m.Fecha = fechaIso(rs.Fields(QStringLiteral("Fecha")));
         m.Cantidad = rs.numero(QStringLiteral("cnt"));
         m.Unidad = rs.texto(QStringLiteral("Unidad"));
-        m.NumeroRR = rs.Fields(QStringLiteral("NumeroRR")).isNull() ? QStringLiteral("0") : rs.texto(QStringLiteral("NumeroRR"));
+        m.NumeroRR = rs.Fields(QStringLiteral("NumeroRR")).isNull() ? QStringLiteral("0")
+                                                                    : rs.texto(QStringLiteral("NumeroRR"));
         m.Control = numero;
         m.Confirmado = numeroO(rs.Fields(QStringLiteral("Confirmado"))) != 0.0;
         m.Costo = rs.numero(QStringLiteral("COSTO"));
         m.IdTercero = rs.Fields(QStringLiteral("IdTercero")).isNull() ? QStringLiteral("0")
-                                                                     : rs.texto(QStringLiteral("IdTercero"));
+                                                                      : rs.texto(QStringLiteral("IdTercero"));
         lineas << m;
     }
     if (lineas.isEmpty())
@@ -178,18 +189,20 @@ QList<MovimientoInventario> DAO_MovInv::getDetalleDocumento(const QString& numer
 
 QList<MovimientoInventario> DAO_MovInv::getReciboPendiente(const QString& numero)
 {
-    QString sql = QStringLiteral("SELECT M.Concepto AS CONCEPTO, M.Control AS CONTROL, M.NumeroRR AS NUMERORR, M.Fecha "
-                                 "AS fecha, M.IdTercero AS Documento, M.SyA AS SyA, T.nombre AS nombre FROM MOVINVHOY M "
-                                 "INNER JOIN TERCEROS T ON T.IdDocumento = M.IdTercero WHERE M.Confirmado = 0 AND "
-                                 "M.Concepto = 'Recibo' AND M.Fecha = ?");
+    QString sql = QStringLiteral(
+        "SELECT M.Concepto AS CONCEPTO, M.Control AS CONTROL, M.NumeroRR AS NUMERORR, M.Fecha "
+        "AS fecha, M.IdTercero AS Documento, M.SyA AS SyA, T.nombre AS nombre FROM MOVINVHOY M "
+        "INNER JOIN TERCEROS T ON T.IdDocumento = M.IdTercero WHERE M.Confirmado = 0 AND "
+        "M.Concepto = 'Recibo' AND M.Fecha = ?");
     QVariantList valores{fechaNegocio()};
     if (!numero.isEmpty()) {
         sql += QStringLiteral(" AND M.NumeroRR = ?");
         valores << numero;
     }
-    Recordset rs = bd().Query(sql + QStringLiteral(" GROUP BY M.Control, M.Concepto, M.NumeroRR, M.Fecha, M.IdTercero, "
-                                                   "M.SyA, T.nombre ORDER BY M.NumeroRR"),
-                              valores);
+    Recordset rs =
+        bd().Query(sql + QStringLiteral(" GROUP BY M.Control, M.Concepto, M.NumeroRR, M.Fecha, M.IdTercero, "
+                                        "M.SyA, T.nombre ORDER BY M.NumeroRR"),
+                   valores);
     QList<MovimientoInventario> recibos;
     for (; !rs.Eof(); rs.MoveNext()) {
         MovimientoInventario m;
@@ -202,9 +215,10 @@ QList<MovimientoInventario> DAO_MovInv::getReciboPendiente(const QString& numero
         const QString parte = rs.texto(QStringLiteral("nombre"));
         m.Detalle = parte;
         if (!m.SyA.isEmpty()) {
-            Recordset sucursal = bd().Query(QStringLiteral("SELECT Nombre FROM SUCYAGEN WHERE Tercero = ? AND IdSyA = ? "
-                                                           "LIMIT 1"),
-                                            {m.IdTercero, m.SyA});
+            Recordset sucursal =
+                bd().Query(QStringLiteral("SELECT Nombre FROM SUCYAGEN WHERE Tercero = ? AND IdSyA = ? "
+                                          "LIMIT 1"),
+                           {m.IdTercero, m.SyA});
             if (!sucursal.Eof())
                 m.Detalle = sucursal.texto(QStringLiteral("Nombre")) + QStringLiteral(" - ") + parte;
         }
@@ -218,8 +232,9 @@ QList<MovimientoInventario> DAO_MovInv::getReciboPendiente(const QString& numero
 RegistroInsumo DAO_MovInv::getRegistroInventarioAnterior(qlonglong codigo, QString& fecha)
 {
     const QString texto = QString::number(codigo);
-    QString sql = QStringLiteral("SELECT Codigo, Nombre, Fecha, Cantidad FROM MOVINV WHERE Concepto = 'Registro Inventario' "
-                                 "AND Codigo = ?");
+    QString sql = QStringLiteral(
+        "SELECT Codigo, Nombre, Fecha, Cantidad FROM MOVINV WHERE Concepto = 'Registro Inventario' "
+        "AND Codigo = ?");
     QVariantList valores{texto};
     const QString hasta = fechaIso(fecha);
     if (!hasta.isEmpty()) {

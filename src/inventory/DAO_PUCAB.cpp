@@ -26,8 +26,8 @@ QString DAO_PUCAB::getCodigoPadre(const QString& codigo)
 
 QList<CodigoNombre> DAO_PUCAB::getCodigosNivel(int largo)
 {
-    Recordset rs = bd().Query(QStringLiteral("SELECT Codigo, Nombre FROM PUAB WHERE LENGTH(Codigo) = ? ORDER BY Codigo"),
-                              {largo});
+    Recordset rs = bd().Query(
+        QStringLiteral("SELECT Codigo, Nombre FROM PUAB WHERE LENGTH(Codigo) = ? ORDER BY Codigo"), {largo});
     QList<CodigoNombre> nodos;
     for (; !rs.Eof(); rs.MoveNext())
         nodos << CodigoNombre{rs.texto(QStringLiteral("Codigo")), rs.texto(QStringLiteral("Nombre"))};

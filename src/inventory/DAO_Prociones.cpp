@@ -11,10 +11,11 @@ using namespace BaseInventario;
 double DAO_Prociones::CostoInsumo(const QString& nombre)
 {
     try {
-        Recordset rs = bd().Query(QStringLiteral("SELECT \"costo porcion\" / NULLIF(cantidad * pesounidad, 0) AS costo "
-                                                 "FROM porciones WHERE UPPER(nombre) = UPPER(?) ORDER BY fecha DESC "
-                                                 "LIMIT 1"),
-                                  {texto(nombre)});
+        Recordset rs =
+            bd().Query(QStringLiteral("SELECT \"costo porcion\" / NULLIF(cantidad * pesounidad, 0) AS costo "
+                                      "FROM porciones WHERE UPPER(nombre) = UPPER(?) ORDER BY fecha DESC "
+                                      "LIMIT 1"),
+                       {texto(nombre)});
         if (rs.Eof())
             return VecinosInventario::conGenCostoInsumo(nombre);
         return numeroO(rs.Fields(0));

@@ -5,7 +5,8 @@
 #include "ui/FlexGrid.h"
 #include "ui/FlexGridReport.h"
 
-namespace KardexRejilla {
+namespace KardexRejilla
+{
 
 void LlenarKardex(const RegistroInsumo& insumo, FlexGridReport& grid, const QString& fecha, bool compacto)
 {
@@ -14,11 +15,20 @@ void LlenarKardex(const RegistroInsumo& insumo, FlexGridReport& grid, const QStr
 
 void Llenar(FlexGridReport& grid, const KardexInsumo& kardex)
 {
-    static const QStringList campos{QStringLiteral("identificador"), QStringLiteral("Fecha"), QStringLiteral("Concepto"),
-                                    QStringLiteral("ingreso"),       QStringLiteral("vingreso"), QStringLiteral("egreso"),
-                                    QStringLiteral("vegreso"),       QStringLiteral("saldo"),    QStringLiteral("vsaldo"),
-                                    QStringLiteral("costo"),         QStringLiteral("org"),      QStringLiteral("detalle"),
-                                    QStringLiteral("id"),            QStringLiteral("PI")};
+    static const QStringList campos{QStringLiteral("identificador"),
+                                    QStringLiteral("Fecha"),
+                                    QStringLiteral("Concepto"),
+                                    QStringLiteral("ingreso"),
+                                    QStringLiteral("vingreso"),
+                                    QStringLiteral("egreso"),
+                                    QStringLiteral("vegreso"),
+                                    QStringLiteral("saldo"),
+                                    QStringLiteral("vsaldo"),
+                                    QStringLiteral("costo"),
+                                    QStringLiteral("org"),
+                                    QStringLiteral("detalle"),
+                                    QStringLiteral("id"),
+                                    QStringLiteral("PI")};
     Recordset rs;
     rs.abrir(campos);
     for (const FilaKardex& f : kardex.filas) {
@@ -50,7 +60,8 @@ void Llenar(FlexGridReport& grid, const KardexInsumo& kardex)
     grid.setRedraw(true);
 }
 
-void LlenarConsumoDiario(const RegistroInventar& item, const QString& desde, const QString& hasta, FlexGrid& grid)
+void LlenarConsumoDiario(const RegistroInventar& item, const QString& desde, const QString& hasta,
+                         FlexGrid& grid)
 {
     const QList<QStringList> filas = DAO_Inventar().getConsumoDiario(item, desde, hasta);
     modTabla::LimpiarGrid(grid);

@@ -46,7 +46,7 @@ struct RegistroInsumo {
     double CantKal = 0.0; // balance at the last day close
     bool EsProducto = false;
     double CostoEstimado = 0.0;
-    double Costo = 0.0; // last-in cost
+    double Costo = 0.0;  // last-in cost
     double CostoP = 0.0; // average cost
     double CostoPEPS = 0.0;
     QString CodigoCategoria;

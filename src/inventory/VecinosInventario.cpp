@@ -6,17 +6,20 @@
 
 using namespace BaseInventario;
 
-namespace VecinosInventario {
+namespace VecinosInventario
+{
 
-namespace {
+namespace
+{
 
 // Recipes nest products inside products; a loop in the data must not hang the expansion.
 constexpr int kProfundidadMaxima = 8;
 
 bool tieneRecetaFija(const QString& codigo)
 {
-    return !bd().Query(QStringLiteral("SELECT 1 FROM RZS WHERE IdProducto = ? AND UPPER(tipo) = 'FIJO' LIMIT 1"),
-                       {texto(codigo)})
+    return !bd().Query(
+                    QStringLiteral("SELECT 1 FROM RZS WHERE IdProducto = ? AND UPPER(tipo) = 'FIJO' LIMIT 1"),
+                    {texto(codigo)})
                 .Eof();
 }
 
@@ -72,10 +75,11 @@ QString condicionPeriodo(const QString& desde, const QString& hasta, QVariantLis
 void registrarCorreccion(const QString& nombre, const QString& accion, const QString& estado, double cantidad,
                          const QString& factura, const QString& mesa)
 {
-    bd().comando(QStringLiteral("INSERT INTO Correcciones (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, "
-                                "Estado, responsable, Concepto, idFactura) VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?, ?)"),
-                 {texto(mesa), texto(nombre), cantidad, fechaNegocio(), hora(), texto(estado), usuario(),
-                  texto(accion), factura.toLongLong()});
+    bd().comando(
+        QStringLiteral("INSERT INTO Correcciones (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, "
+                       "Estado, responsable, Concepto, idFactura) VALUES (?, ?, ?, 0, ?, ?, ?, ?, ?, ?)"),
+        {texto(mesa), texto(nombre), cantidad, fechaNegocio(), hora(), texto(estado), usuario(),
+         texto(accion), factura.toLongLong()});
 }
 
 void setRelacionInsumo(const QList<LineaReceta>& lineas)
@@ -87,22 +91,24 @@ void setRelacionInsumo(const QList<LineaReceta>& lineas)
     for (const LineaReceta& l : lineas) {
         if (l.insumo.isEmpty())
             continue;
-        bd().comando(QStringLiteral("INSERT INTO RZS (IdInsumo, IdProducto, producto, insumo, medida, cantidad, "
-                                    "tipo, Actualiza) VALUES (?, ?, ?, ?, ?, ?, 'RELACION', 'X')"),
-                     {QString::number(l.IdInsumo), QString::number(l.IdProducto), texto(l.producto),
-                      texto(l.insumo), texto(l.medida), l.cantidad});
-        registrarCorreccion(l.insumo, QStringLiteral("Modificacion Receta ") + l.producto, QStringLiteral("Rzs"),
-                            l.cantidad, QStringLiteral("0"), QStringLiteral("0"));
+        bd().comando(
+            QStringLiteral("INSERT INTO RZS (IdInsumo, IdProducto, producto, insumo, medida, cantidad, "
+                           "tipo, Actualiza) VALUES (?, ?, ?, ?, ?, ?, 'RELACION', 'X')"),
+            {QString::number(l.IdInsumo), QString::number(l.IdProducto), texto(l.producto), texto(l.insumo),
+             texto(l.medida), l.cantidad});
+        registrarCorreccion(l.insumo, QStringLiteral("Modificacion Receta ") + l.producto,
+                            QStringLiteral("Rzs"), l.cantidad, QStringLiteral("0"), QStringLiteral("0"));
     }
 }
 
 QList<LineaReceta> getRecetaFija(const QString& codigoProducto)
 {
-    Recordset rs = bd().Query(QStringLiteral("SELECT R.IdProducto, R.IdInsumo, I.nombre, I.medida, R.cantidad, "
-                                             "I.Costo, I.CostoEstimado FROM RZS R INNER JOIN INSUMOS I "
-                                             "ON I.codigo = R.IdInsumo WHERE R.IdProducto = ? AND "
-                                             "UPPER(R.tipo) = 'FIJO' ORDER BY I.nombre"),
-                              {texto(codigoProducto)});
+    Recordset rs =
+        bd().Query(QStringLiteral("SELECT R.IdProducto, R.IdInsumo, I.nombre, I.medida, R.cantidad, "
+                                  "I.Costo, I.CostoEstimado FROM RZS R INNER JOIN INSUMOS I "
+                                  "ON I.codigo = R.IdInsumo WHERE R.IdProducto = ? AND "
+                                  "UPPER(R.tipo) = 'FIJO' ORDER BY I.nombre"),
+                   {texto(codigoProducto)});
     QList<LineaReceta> lineas;
     for (; !rs.Eof(); rs.MoveNext()) {
         LineaReceta l;
@@ -162,28 +168,31 @@ ConteoVenta rventRegistroInventario(const QString& nombre, const QString& fecha)
 double rventCantidadVendida(const QString& nombre, const QString& desde, const QString& hasta)
 {
     QVariantList valores{texto(nombre)};
-    const QString sql = QStringLiteral("SELECT SUM(Cantidad) FROM Rvent WHERE UPPER(NombreProducto) = UPPER(?) AND "
-                                       "(Concepto = 'Ventas' OR Concepto = 'Inventario Cortesia') AND ") +
-                        condicionPeriodo(desde, hasta, valores);
+    const QString sql =
+        QStringLiteral("SELECT SUM(Cantidad) FROM Rvent WHERE UPPER(NombreProducto) = UPPER(?) AND "
+                       "(Concepto = 'Ventas' OR Concepto = 'Inventario Cortesia') AND ") +
+        condicionPeriodo(desde, hasta, valores);
     return numeroO(bd().Query(sql, valores).Fields(0));
 }
 
 double rventCantidadComprada(const QString& nombre, const QString& desde, const QString& hasta)
 {
     QVariantList valores{texto(nombre)};
-    const QString sql = QStringLiteral("SELECT SUM(Cantidad) FROM Rvent WHERE UPPER(NombreProducto) = UPPER(?) AND "
-                                       "Concepto = 'Compras y Gastos' AND Cantidad <> 0 AND ") +
-                        condicionPeriodo(desde, hasta, valores);
+    const QString sql =
+        QStringLiteral("SELECT SUM(Cantidad) FROM Rvent WHERE UPPER(NombreProducto) = UPPER(?) AND "
+                       "Concepto = 'Compras y Gastos' AND Cantidad <> 0 AND ") +
+        condicionPeriodo(desde, hasta, valores);
     return numeroO(bd().Query(sql, valores).Fields(0));
 }
 
 double conGenCostoInsumo(const QString& nombre)
 {
-    Recordset rs = bd().Query(QStringLiteral("SELECT (Valor - COALESCE(ImpVr, 0)) / Cantidad AS costo FROM CONGEN "
-                                             "WHERE UPPER(NombreProducto) = UPPER(?) AND "
-                                             "Concepto = 'Compras y Gastos' AND Cantidad <> 0 "
-                                             "ORDER BY Fecha DESC, IDCOMANDA DESC LIMIT 1"),
-                              {texto(nombre)});
+    Recordset rs =
+        bd().Query(QStringLiteral("SELECT (Valor - COALESCE(ImpVr, 0)) / Cantidad AS costo FROM CONGEN "
+                                  "WHERE UPPER(NombreProducto) = UPPER(?) AND "
+                                  "Concepto = 'Compras y Gastos' AND Cantidad <> 0 "
+                                  "ORDER BY Fecha DESC, IDCOMANDA DESC LIMIT 1"),
+                   {texto(nombre)});
     return rs.Eof() ? 0.0 : numeroO(rs.Fields(0));
 }
 

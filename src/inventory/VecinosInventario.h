@@ -10,7 +10,8 @@
 // the recipes, the sales history, the closed-day history), read and written directly here until
 // those subsystems' own classes take over. Each function does what the owner's operation is to do,
 // and nothing else; none opens a transaction of its own, so they run inside the caller's.
-namespace VecinosInventario {
+namespace VecinosInventario
+{
 
 // One row of the corrections log: the current time, the business date, value 0, the name, the
 // action, the quantity, the current user as responsible, `estado` (the table touched), the invoice

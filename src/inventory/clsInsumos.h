@@ -28,9 +28,9 @@ public:
     QDate UInvF;
     double UInvC = 0.0;
     double CostoEstimado = 0.0;
-    double CostoUEPS = 0.0; // last-in cost
-    double CostoP = 0.0;    // average cost
-    double CostoPEPS = 0.0; // first-in cost
+    double CostoUEPS = 0.0;                        // last-in cost
+    double CostoP = 0.0;                           // average cost
+    double CostoPEPS = 0.0;                        // first-in cost
     bool trazabilidadCompras = false;              // "Compra" movements
     bool trazabilidadVenta = false;                // "Producto Vendido" movements
     bool trazabilidadMovimiento = false;           // "Recibido" or "Enviado" movements

@@ -2,7 +2,8 @@
 
 #include "foundation/DatabaseError.h"
 
-namespace {
+namespace
+{
 
 class CierreConteos : public PruebaInventario
 {
@@ -68,7 +69,8 @@ TEST_P(CierreConteos, CloseValuesTheJournalAndMovesItIntoTheHistory)
 
     dao.setHistoricos();
     EXPECT_EQ(filas("SELECT COUNT(*) FROM MOVINVHOY"), 0);
-    Recordset h = conn().Query("SELECT Cantidad FROM MOVINV WHERE Concepto <> 'Registro Inventario' ORDER BY ID");
+    Recordset h =
+        conn().Query("SELECT Cantidad FROM MOVINV WHERE Concepto <> 'Registro Inventario' ORDER BY ID");
     QList<double> orden;
     for (; !h.Eof(); h.MoveNext())
         orden << h.numero("Cantidad");
@@ -81,8 +83,9 @@ TEST_P(CierreConteos, CourtesyCorrectionPostsTheProductAndItsRecipe)
     insumo("30120001", "HAMBURGUESA", "", 1, 0, "Producto Terminado", "UNIDAD");
     insumo("10110001", "CARNE", "", 1, 0, "Materia Prima", "GRAMOS");
     receta("30120001", "HAMBURGUESA", "10110001", "CARNE", 150, "FIJO", "GRAMOS");
-    conn().comando("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Fecha) VALUES "
-                   "('Consumo Empleados', 'HAMBURGUESA', 2, '2026-03-10'), ('Ventas', 'HAMBURGUESA', 5, '2026-03-10')");
+    conn().comando(
+        "INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Fecha) VALUES "
+        "('Consumo Empleados', 'HAMBURGUESA', 2, '2026-03-10'), ('Ventas', 'HAMBURGUESA', 5, '2026-03-10')");
     DAO_MovInv().correccionCortesias();
     Recordset r = hoy();
     ASSERT_EQ(r.RecordCount(), 2);
@@ -178,7 +181,8 @@ TEST_P(CierreConteos, RecalculationRederivesDifferencesFromConsecutiveCounts)
     historia("10110001", "2025-12-25", "Inventario Recibido POS", 5, "LOMO");
     historia("10110001", "2025-12-30", "Registro Inventario", 35, "LOMO");
     DAO_MovInv().RecalcularDiferencias(lomo);
-    Recordset d = conn().Query("SELECT * FROM MOVINV WHERE Concepto IN ('Faltante', 'Sobrante') ORDER BY Fecha");
+    Recordset d =
+        conn().Query("SELECT * FROM MOVINV WHERE Concepto IN ('Faltante', 'Sobrante') ORDER BY Fecha");
     ASSERT_EQ(d.RecordCount(), 3);
     EXPECT_EQ(d.texto("Fecha"), "2025-12-01");
     EXPECT_EQ(d.numero("Cantidad"), 9.0);

@@ -4,7 +4,8 @@
 #include "inventory/DAO_Costos.h"
 #include "inventory/DAO_Prociones.h"
 
-namespace {
+namespace
+{
 
 class Costos : public PruebaInventario
 {
@@ -35,7 +36,7 @@ TEST_P(Costos, CostViewTakesPurchasesElseTheRecordedCost)
                    "('10110001', 'LOMO', 'Compra', '2026-03-14', 1, 130)");
     QList<clsCosto> costos = DAO_Costos().getAll();
     ASSERT_EQ(costos.size(), 2);
-    EXPECT_DOUBLE_EQ(costos[0].CostoP, 110);   // (2 x 100 + 1 x 130) / 3
+    EXPECT_DOUBLE_EQ(costos[0].CostoP, 110);    // (2 x 100 + 1 x 130) / 3
     EXPECT_DOUBLE_EQ(costos[0].CostoUEPS, 130); // the newest purchase
     EXPECT_DOUBLE_EQ(costos[1].CostoP, 70);
     EXPECT_DOUBLE_EQ(costos[1].CostoUEPS, 70);
@@ -53,13 +54,17 @@ TEST_P(Costos, DailySnapshotSkipsNamelessRowsAndQueuesTheDay)
 {
     insumo("10110001", "LOMO", "", 1, 0, "Materia Prima", "GRAMOS", 80);
     insumo("10110002", "", "", 1, 0, "Materia Prima", "GRAMOS", 70);
-    conn().comando("INSERT INTO COSTOS (Fecha, Codigo, Nombre, CostoP, CostoUEPS) VALUES ('2026-03-14', '9', 'X', 1, 1)");
-    conn().comando("INSERT INTO COSTOS (Fecha, Codigo, Nombre, CostoP, CostoUEPS) VALUES ('2026-03-13', '9', 'X', 1, 1)");
+    conn().comando("INSERT INTO COSTOS (Fecha, Codigo, Nombre, CostoP, CostoUEPS) VALUES ('2026-03-14', '9', "
+                   "'X', 1, 1)");
+    conn().comando("INSERT INTO COSTOS (Fecha, Codigo, Nombre, CostoP, CostoUEPS) VALUES ('2026-03-13', '9', "
+                   "'X', 1, 1)");
     DAO_Costos dao;
     EXPECT_EQ(dao.getAll().size(), 2);
     dao.setAllCosto();
     EXPECT_EQ(filas("SELECT COUNT(*) FROM COSTOS WHERE Fecha = '2026-03-14'"), 2);
-    EXPECT_EQ(filas("SELECT COUNT(*) FROM COSTOS WHERE Codigo = '10110001' AND CostoUEPS = 80 AND CostoPEPS = 0"), 1);
+    EXPECT_EQ(
+        filas("SELECT COUNT(*) FROM COSTOS WHERE Codigo = '10110001' AND CostoUEPS = 80 AND CostoPEPS = 0"),
+        1);
     EXPECT_EQ(outbox(17), 2); // the day's rows, the earlier one included
 
     clsCosto uno;
@@ -68,7 +73,8 @@ TEST_P(Costos, DailySnapshotSkipsNamelessRowsAndQueuesTheDay)
     uno.CostoP = 5;
     dao.setCosto(uno);
     EXPECT_EQ(outbox(17), 3);
-    EXPECT_EQ(texto("SELECT Campo2 FROM COMUNICACIONES WHERE Tabla = 17 ORDER BY id DESC LIMIT 1"), "2026-03-14");
+    EXPECT_EQ(texto("SELECT Campo2 FROM COMUNICACIONES WHERE Tabla = 17 ORDER BY id DESC LIMIT 1"),
+              "2026-03-14");
 }
 
 TEST_P(Costos, PurchaseAverageAndPortionCosts)

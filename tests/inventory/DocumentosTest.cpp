@@ -1,6 +1,7 @@
 #include "PruebaInventario.h"
 
-namespace {
+namespace
+{
 
 class Documentos : public PruebaInventario
 {
@@ -8,27 +9,31 @@ protected:
     void linea(const QString& tabla, const QString& concepto, const QString& numero, const QString& tercero,
                const QString& sya, double cantidad, const QString& fecha = "2026-03-14", int confirmado = 1)
     {
-        conn().comando(QString("INSERT INTO %1 (Codigo, Nombre, Concepto, NumeroRR, IdTercero, SyA, Cantidad, Fecha, "
-                               "Hora, Detalle, Control, Confirmado) VALUES ('10110001', 'LOMO', ?, ?, ?, ?, ?, ?, "
-                               "'10:00:00', 'PROVEEDOR SA', 'X', ?)")
-                           .arg(tabla),
-                       {concepto, numero, tercero, sya, cantidad, fecha, confirmado});
+        conn().comando(
+            QString("INSERT INTO %1 (Codigo, Nombre, Concepto, NumeroRR, IdTercero, SyA, Cantidad, Fecha, "
+                    "Hora, Detalle, Control, Confirmado) VALUES ('10110001', 'LOMO', ?, ?, ?, ?, ?, ?, "
+                    "'10:00:00', 'PROVEEDOR SA', 'X', ?)")
+                .arg(tabla),
+            {concepto, numero, tercero, sya, cantidad, fecha, confirmado});
     }
 };
 
 TEST_P(Documentos, CountersStartAtOneAndAreTakenAtomically)
 {
-    conn().comando("DELETE FROM XX0100 WHERE NOMBRE IN ('Numero de Remision', 'Numero de Recibo Productos y/o Insumos')");
+    conn().comando("DELETE FROM XX0100 WHERE NOMBRE IN ('Numero de Remision', 'Numero de Recibo Productos "
+                   "y/o Insumos')");
     DAO_MovInv dao;
     EXPECT_EQ(dao.NuevoNumeroRemision(), 1);
     EXPECT_EQ(dao.SecuenciaNumeroRemision(), 0);
     EXPECT_EQ(texto("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Numero de Remision'"), "1");
     EXPECT_EQ(dao.NuevoNumeroRemision(), 2);
 
-    conn().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Numero de Recibo Productos y/o Insumos', '41')");
+    conn().comando(
+        "INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Numero de Recibo Productos y/o Insumos', '41')");
     EXPECT_EQ(dao.NuevoNumeroRecibo(), 42);
     dao.SecuenciaNumeroRecibo();
-    EXPECT_EQ(texto("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Numero de Recibo Productos y/o Insumos'"), "42");
+    EXPECT_EQ(texto("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Numero de Recibo Productos y/o Insumos'"),
+              "42");
 
     // Taking a number reserves it: another station asking next gets the following one.
     EXPECT_EQ(dao.TomarNumeroRecibo(), 43);
@@ -97,7 +102,8 @@ TEST_P(Documentos, PendingReceiptsAndDocumentLists)
 
 TEST_P(Documentos, SalesRemissionsOfTheDay)
 {
-    conn().comando("INSERT INTO TERCEROS (IdDocumento, nombre) VALUES ('1', 'DR PEREZ'), ('2', 'JUAN PACIENTE')");
+    conn().comando(
+        "INSERT INTO TERCEROS (IdDocumento, nombre) VALUES ('1', 'DR PEREZ'), ('2', 'JUAN PACIENTE')");
     const QString id1 = texto("SELECT idTercero FROM TERCEROS WHERE nombre = 'DR PEREZ'");
     const QString id2 = texto("SELECT idTercero FROM TERCEROS WHERE nombre = 'JUAN PACIENTE'");
     const QString sql = "INSERT INTO Comandas (idMesa, Concepto, idFactura, Valor, Tercero, Usuario) VALUES "

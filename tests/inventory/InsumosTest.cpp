@@ -2,7 +2,8 @@
 
 #include "foundation/DatabaseError.h"
 
-namespace {
+namespace
+{
 
 class Insumos : public PruebaInventario
 {
@@ -37,8 +38,9 @@ TEST_P(Insumos, ReadingFillsTheRecordAndTheCurrentIngredient)
     EXPECT_TRUE(vacio.codigo.isEmpty());
     EXPECT_TRUE(CodigoInsumoActual.isEmpty());
 
-    conn().comando("INSERT INTO INSUMOS (codigo, nombre, cantidad, Categoria, medida, Padre, UInvF, CostoEstimado, "
-                   "EsProducto) VALUES ('01230001', 'SAL', NULL, 'Materia Prima', NULL, '', 'no es fecha', NULL, 1)");
+    conn().comando(
+        "INSERT INTO INSUMOS (codigo, nombre, cantidad, Categoria, medida, Padre, UInvF, CostoEstimado, "
+        "EsProducto) VALUES ('01230001', 'SAL', NULL, 'Materia Prima', NULL, '', 'no es fecha', NULL, 1)");
     const RegistroInsumo sal = dao.getInsumo("01230001", false);
     EXPECT_EQ(sal.codigo, "1230001");
     EXPECT_EQ(CodigoInsumoActual, "01230001");
@@ -110,9 +112,10 @@ TEST_P(Insumos, CreationNumbersLogsQueuesAndAppliesItsDefaults)
     EXPECT_EQ(fila.texto("Padre"), "10130001");
     EXPECT_EQ(fila.texto("UInvF"), "2001-01-01");
     EXPECT_EQ(fila.texto("Standar"), "Standar de Calidad");
-    EXPECT_EQ(filas("SELECT COUNT(*) FROM Correcciones WHERE Concepto = 'Nuevo Inusmo' AND NombreProducto = ?",
-                    {QString(250, QChar('A')) + " - 10130001"}),
-              1);
+    EXPECT_EQ(
+        filas("SELECT COUNT(*) FROM Correcciones WHERE Concepto = 'Nuevo Inusmo' AND NombreProducto = ?",
+              {QString(250, QChar('A')) + " - 10130001"}),
+        1);
     EXPECT_EQ(outbox(1), 1);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM PREPARACIONES WHERE CODIGO = '10130001'"), 1);
 

@@ -2,19 +2,22 @@
 
 #include "foundation/DatabaseError.h"
 
-namespace {
+namespace
+{
 
 class InventarLegado : public PruebaInventario
 {
 protected:
-    void item(const QString& nombre, qlonglong codigo, const QString& medida = "GRAMOS", double cantidadMedida = 1,
-              int filtro = 2)
+    void item(const QString& nombre, qlonglong codigo, const QString& medida = "GRAMOS",
+              double cantidadMedida = 1, int filtro = 2)
     {
-        conn().comando("INSERT INTO INVENTAR (Codigo, Nombre, Porcion, Medida, CantidadMedida, Filtro, Fecha, Cantidad, "
-                       "Costo) VALUES (?, ?, 'PORCION', ?, ?, ?, '2026-03-01', 4, 10)",
-                       {codigo, nombre, medida, cantidadMedida, filtro});
+        conn().comando(
+            "INSERT INTO INVENTAR (Codigo, Nombre, Porcion, Medida, CantidadMedida, Filtro, Fecha, Cantidad, "
+            "Costo) VALUES (?, ?, 'PORCION', ?, ?, ?, '2026-03-01', 4, 10)",
+            {codigo, nombre, medida, cantidadMedida, filtro});
     }
-    void venta(const QString& producto, double cantidad, const QString& fecha, const QString& concepto = "Ventas")
+    void venta(const QString& producto, double cantidad, const QString& fecha,
+               const QString& concepto = "Ventas")
     {
         conn().comando("INSERT INTO Rvent (NombreProducto, Cantidad, Concepto, Fecha) VALUES (?, ?, ?, ?)",
                        {producto, cantidad, concepto, fecha});
@@ -38,8 +41,9 @@ TEST_P(InventarLegado, ReadingBuildsTheAccountPathAndReadsEmptyColumnsAsZero)
     EXPECT_EQ(agua.Costo, 0.0);
     EXPECT_EQ(agua.saldo, 0.0);
     EXPECT_EQ(agua.cantidadmedida, 0.0);
-    EXPECT_EQ(agua.cuentaPuc, "GASTOS\r\nOPERACIONALES DE ADMINISTRACION\r\nSERVICIOS\r\nACUEDUCTO Y ALCANTARILLADO"
-                              "\r\n\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(agua.cuentaPuc,
+              "GASTOS\r\nOPERACIONALES DE ADMINISTRACION\r\nSERVICIOS\r\nACUEDUCTO Y ALCANTARILLADO"
+              "\r\n\r\n\r\n\r\n\r\n");
     EXPECT_FALSE(agua.cuentaPuc.contains("   "));
     const RegistroInventar energia = [&] {
         conn().comando("INSERT INTO INVENTAR (Codigo, Nombre) VALUES (620501001, 'GAS')");
@@ -155,7 +159,8 @@ TEST_P(InventarLegado, RecipeConsumptionPerUnitAndPeriod)
     receta("PAN", "PAN", "", "PAN", 1, "FIJO", "UNIDAD");
     EXPECT_DOUBLE_EQ(dao.getMovimientosPeriodo(pan, desde, hasta).consumo, -14 - 4);
 
-    conn().comando("INSERT INTO Comandas (NombreProducto, Cantidad, Concepto) VALUES ('HAMBURGUESA', 2, 'Ventas')");
+    conn().comando(
+        "INSERT INTO Comandas (NombreProducto, Cantidad, Concepto) VALUES ('HAMBURGUESA', 2, 'Ventas')");
     EXPECT_DOUBLE_EQ(dao.getConsumoRecetasHoy(pan)[1].cantidad, -4);
 }
 

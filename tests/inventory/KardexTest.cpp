@@ -4,7 +4,8 @@
 #include "ui/FlexGrid.h"
 #include "ui/FlexGridReport.h"
 
-namespace {
+namespace
+{
 
 class Kardex : public PruebaInventario
 {
@@ -36,11 +37,14 @@ TEST_P(Kardex, RunningBalanceValuesAndColoursFromTheReferenceCount)
     const KardexInsumo k = DAO_Inventar().getKardex(lomo(), "2026-02-09", false);
     EXPECT_EQ(k.fechaReferencia, "2026-01-14");
     ASSERT_EQ(k.filas.size(), 5);
-    EXPECT_EQ(resumen(k.filas[0]), QStringList({"2", "Inventario Recibido POS", "10", "0", "10,00", "$ 0,00", "0"}));
+    EXPECT_EQ(resumen(k.filas[0]),
+              QStringList({"2", "Inventario Recibido POS", "10", "0", "10,00", "$ 0,00", "0"}));
     EXPECT_EQ(resumen(k.filas[1]), QStringList({"2", "De Baja", "0", "-3", "7,00", "$ 3.500,00", "0"}));
-    EXPECT_EQ(resumen(k.filas[2]), QStringList({"3", "Registro Inventario", "0", "0", "0,00000", "$ 0,00", "6"}));
+    EXPECT_EQ(resumen(k.filas[2]),
+              QStringList({"3", "Registro Inventario", "0", "0", "0,00000", "$ 0,00", "6"}));
     EXPECT_EQ(resumen(k.filas[3]), QStringList({"3", "Faltante", "-", "-", "-", "$ 150,00", "1"}));
-    EXPECT_EQ(resumen(k.filas[4]), QStringList({"2", "Inventario Recibido POS", "2", "0", "8,00", "$ 0,00", "0"}));
+    EXPECT_EQ(resumen(k.filas[4]),
+              QStringList({"2", "Inventario Recibido POS", "2", "0", "8,00", "$ 0,00", "0"}));
     EXPECT_EQ(k.filas[0].celdas[1], "01/02/2026");
     EXPECT_EQ(k.filas[1].celdas[9], "$ 150,00");
     EXPECT_EQ(k.filas[1].celdas[13], "-3");
@@ -55,7 +59,8 @@ TEST_P(Kardex, RunningBalanceValuesAndColoursFromTheReferenceCount)
 TEST_P(Kardex, TwoCountsBeforeTheStartOpenAtTheOlderOne)
 {
     historia("10110001", "2026-03-01", "Registro Inventario", 5, "LOMO");
-    historia("10110001", "2026-03-01", "Inventario Recibido POS", 50, "LOMO"); // the reference day shows its count only
+    historia("10110001", "2026-03-01", "Inventario Recibido POS", 50,
+             "LOMO"); // the reference day shows its count only
     historia("10110001", "2026-03-04", "Inventario Recibido POS", 2, "LOMO");
     historia("10110001", "2026-03-10", "Registro Inventario", 7, "LOMO");
     historia("10110001", "2026-03-11", "De Baja", -1, "LOMO");
@@ -84,11 +89,13 @@ TEST_P(Kardex, GridsShowTheCardAndTheDailyConsumption)
     conn().comando("INSERT INTO INVENTAR (Codigo, Nombre, Porcion, Medida, CantidadMedida, Filtro) VALUES "
                    "(0, 'CARNE', 'PORCION', 'UNIDAD', 1, 2)");
     receta("30120001", "HAMBURGUESA", "", "CARNE", 2, "FIJO", "UNIDAD");
-    const QString venta = "INSERT INTO Rvent (NombreProducto, Cantidad, Concepto, Fecha) VALUES ('HAMBURGUESA', ?, 'Ventas', ?)";
+    const QString venta = "INSERT INTO Rvent (NombreProducto, Cantidad, Concepto, Fecha) VALUES "
+                          "('HAMBURGUESA', ?, 'Ventas', ?)";
     conn().comando(venta, {3, "2026-03-12"});
     conn().comando(venta, {1, "2026-03-13"});
     FlexGrid plano;
-    KardexRejilla::LlenarConsumoDiario(DAO_Inventar().getInventar("CARNE"), "2026-03-12", "2026-03-13", plano);
+    KardexRejilla::LlenarConsumoDiario(DAO_Inventar().getInventar("CARNE"), "2026-03-12", "2026-03-13",
+                                       plano);
     ASSERT_EQ(plano.Rows(), 5);
     EXPECT_EQ(plano.TextMatrix(0, 2), "Cantd");
     EXPECT_EQ(plano.TextMatrix(1, 0), "13/03/2026");

@@ -3,7 +3,8 @@
 #include "foundation/SentenciaSql.h"
 #include "inventory/DAO_PUCAB.h"
 
-namespace {
+namespace
+{
 
 class ListasInsumos : public PruebaInventario
 {
@@ -23,7 +24,8 @@ TEST_P(ListasInsumos, SearchTextLimitsProductsFindsCodesAndPutsNameMatchesFirst)
 {
     for (int i = 1; i <= 10; ++i) {
         const QString codigo = QString("3012%1").arg(i, 4, 10, QChar('0'));
-        insumo(codigo, QString("PLATO %1").arg(i, 2, 10, QChar('0')), "", 1, 0, "Producto Terminado", "UNIDAD");
+        insumo(codigo, QString("PLATO %1").arg(i, 2, 10, QChar('0')), "", 1, 0, "Producto Terminado",
+               "UNIDAD");
         producto(codigo);
     }
     DAO_Inventar dao;
@@ -42,7 +44,8 @@ TEST_P(ListasInsumos, SearchTextLimitsProductsFindsCodesAndPutsNameMatchesFirst)
     EXPECT_EQ(buscar(dao.getNombresInsumosSql(0, true), "PLATO 03"), QStringList({"30120003"}));
 
     ModoFuncionamiento = 4;
-    EXPECT_EQ(buscar(dao.getNombresInsumosSql(0, true), "PLATOS%PLATO 0").size(), 9); // the box turns blanks into "%"
+    EXPECT_EQ(buscar(dao.getNombresInsumosSql(0, true), "PLATOS%PLATO 0").size(),
+              9); // the box turns blanks into "%"
 }
 
 TEST_P(ListasInsumos, ListsFilterByInventoryListBaseItemsAndCategory)
@@ -145,10 +148,47 @@ TEST_P(ListasInsumos, PurchaseAndExpenseConceptLists)
     EXPECT_EQ(nombres(buscados), QStringList({"ENERGIA"}));
     EXPECT_EQ(dao.getNombresGastos().RecordCount(), 2);
     EXPECT_EQ(dao.ListaNombresGastos("zzz"), QStringList({""}));
-    EXPECT_EQ(dao.ListaNombresGastos("e"), QStringList({"ENERGIA", "ENTREGAR EFECTIVO", "HIELO", "RECIBIR EFECTIVO"}));
+    EXPECT_EQ(dao.ListaNombresGastos("e"),
+              QStringList({"ENERGIA", "ENTREGAR EFECTIVO", "HIELO", "RECIBIR EFECTIVO"}));
     EXPECT_EQ(dao.listaEgresos(), QStringList({"*", "ENERGIA"}));
     ModoFuncionamiento = 4;
     EXPECT_FALSE(dao.getNombresCyG().isOpen());
+}
+
+TEST_P(ListasInsumos, PickerListsByKind)
+{
+    insumo("1011", "RES", "1011");
+    insumo("10110001", "LOMO");
+    insumo("10110002", "CAJA LOMO", "10110001", 4);
+    insumo("30120001", "SALSA LOMO", "1", 1, 0, "Producto en Proceso", "UNIDAD");
+    conn().comando("UPDATE INSUMOS SET FILTRO = 2 WHERE codigo = '10110001'");
+    DAO_Inventar dao;
+    const struct {
+        bool m, p, v;
+        int filas;
+    } casos[] = {{true, true, true, 4},   {false, true, true, 2},  {true, false, true, 3},
+                 {true, true, false, 4},  {true, false, false, 2}, {false, true, false, 2},
+                 {false, false, true, 2}, {false, false, false, 1}};
+    for (const auto& c : casos)
+        EXPECT_EQ(dao.listaInsumos("lomo", c.m, c.p, c.v).RecordCount(), c.filas) << c.m << c.p << c.v;
+    EXPECT_EQ(dao.listaInsumos("", false, false, false).FieldCount(), 7);
+
+    EXPECT_EQ(dao.getAllRs().RecordCount(), 3);
+    EXPECT_EQ(dao.getAllInsumosRs().RecordCount(), 0);
+    EXPECT_EQ(dao.getNombresProductoProceso().RecordCount(), 1);
+    EXPECT_EQ(dao.listaNombres(1, false).RecordCount(), 2);
+    EXPECT_EQ(dao.listaNombres(0, true).RecordCount(), 3);
+    EXPECT_EQ(dao.listaNombres(0, false).RecordCount(), 4); // and "*" from the concepts
+
+    receta("30120001", "SALSA LOMO", "10110001", "LOMO", 1, "RELACION");
+    receta("30120001", "SALSA LOMO", "10110002", "CAJA LOMO", 1, "RELACION");
+    EXPECT_EQ(dao.getNombresInsumosRelacionados().RecordCount(), 1);
+    conn().comando(
+        "INSERT INTO INVENTAR (Codigo, Nombre, Porcion, Filtro) VALUES (0, 'SALSA LOMO', 'TAZA', 3)");
+    Recordset sub = dao.SubProductosProduccion("salsa");
+    ASSERT_EQ(sub.RecordCount(), 1);
+    EXPECT_EQ(sub.texto("PORCION"), "TAZA");
+    EXPECT_EQ(dao.ListaInsumosMedida("salsa").RecordCount(), 1);
 }
 
 INSTANCIAR_POR_MOTOR(ListasInsumos);

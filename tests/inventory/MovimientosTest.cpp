@@ -1,6 +1,7 @@
 #include "PruebaInventario.h"
 
-namespace {
+namespace
+{
 
 class Movimientos : public PruebaInventario
 {
@@ -100,9 +101,10 @@ TEST_P(Movimientos, DeletionQueuesLogsAndRemovesOnlyAnExistingRow)
     dao.EliminarRegistro(id);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM MOVINVHOY"), 0);
     EXPECT_EQ(outbox(8, "E"), 1);
-    EXPECT_EQ(filas("SELECT COUNT(*) FROM Correcciones WHERE Estado = 'Traslado Insumos' AND Cantidad = 3 AND "
-                    "Concepto = 'Inventario Recibido POS'"),
-              1);
+    EXPECT_EQ(
+        filas("SELECT COUNT(*) FROM Correcciones WHERE Estado = 'Traslado Insumos' AND Cantidad = 3 AND "
+              "Concepto = 'Inventario Recibido POS'"),
+        1);
 
     historia("10110001", "2026-03-01", "Faltante", 2, "LOMO");
     const qlonglong faltante = conn().Query("SELECT MAX(ID) FROM MOVINV").Fields(0).toLongLong();
@@ -153,7 +155,8 @@ TEST_P(Movimientos, PeriodQueriesAndNetMovements)
 
 TEST_P(Movimientos, ShortageListsOfGroupsAndCounts)
 {
-    conn().comando("INSERT INTO INVENTAR (Codigo, Nombre, Filtro, CantidadMedida) VALUES (0, 'CERVEZA', 3, 1)");
+    conn().comando(
+        "INSERT INTO INVENTAR (Codigo, Nombre, Filtro, CantidadMedida) VALUES (0, 'CERVEZA', 3, 1)");
     historia("0", "2026-03-02", "Faltante", 1, "CERVEZA");
     historia("0", "2026-03-09", "Sobrante", 2, "CERVEZA");
     historia("0", "2026-03-05", "Faltante", 4, "CERVEZA");

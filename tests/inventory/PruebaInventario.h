@@ -43,15 +43,16 @@ protected:
     }
 
     // An ingredient row written directly (nothing logged or queued).
-    void insumo(const QString& codigo, const QString& nombre, const QString& padre = QString(), double cantidad = 1,
-                int inventario = 0, const QString& categoria = "Materia Prima", const QString& medida = "GRAMOS",
-                double costo = 0)
+    void insumo(const QString& codigo, const QString& nombre, const QString& padre = QString(),
+                double cantidad = 1, int inventario = 0, const QString& categoria = "Materia Prima",
+                const QString& medida = "GRAMOS", double costo = 0)
     {
-        conn().comando("INSERT INTO INSUMOS (codigo, nombre, tipo, cantidad, Categoria, medida, Inventario, Costo, "
-                       "Padre, Standar, \"Tipo costo\") VALUES (?, ?, 'PEPS', ?, ?, ?, ?, ?, ?, 'Standar de Calidad', "
-                       "'Promedio')",
-                       {codigo, nombre, cantidad, categoria, medida, inventario, costo,
-                        padre.isEmpty() ? codigo : padre});
+        conn().comando(
+            "INSERT INTO INSUMOS (codigo, nombre, tipo, cantidad, Categoria, medida, Inventario, Costo, "
+            "Padre, Standar, \"Tipo costo\") VALUES (?, ?, 'PEPS', ?, ?, ?, ?, ?, ?, 'Standar de Calidad', "
+            "'Promedio')",
+            {codigo, nombre, cantidad, categoria, medida, inventario, costo,
+             padre.isEmpty() ? codigo : padre});
     }
     void producto(const QString& codigo, const QString& nombre = "PLATO")
     {
@@ -62,8 +63,9 @@ protected:
     void historia(const QString& codigo, const QString& fecha, const QString& concepto, double cantidad,
                   const QString& nombre = QString(), double costo = 0)
     {
-        conn().comando("INSERT INTO MOVINV (Codigo, Nombre, Concepto, Fecha, Cantidad, COSTO) VALUES (?, ?, ?, ?, ?, ?)",
-                       {codigo, nombre.isEmpty() ? "ING " + codigo : nombre, concepto, fecha, cantidad, costo});
+        conn().comando(
+            "INSERT INTO MOVINV (Codigo, Nombre, Concepto, Fecha, Cantidad, COSTO) VALUES (?, ?, ?, ?, ?, ?)",
+            {codigo, nombre.isEmpty() ? "ING " + codigo : nombre, concepto, fecha, cantidad, costo});
     }
     void receta(const QString& producto, const QString& nombreProducto, const QString& insumo,
                 const QString& nombreInsumo, double cantidad, const QString& tipo = "FIJO",
@@ -73,9 +75,18 @@ protected:
                        "VALUES (?, ?, ?, ?, ?, ?, ?)",
                        {producto, insumo, nombreProducto, nombreInsumo, cantidad, medida, tipo});
     }
-    int filas(const QString& sql, const QVariantList& p = {}) { return conn().Query(sql, p).Fields(0).toInt(); }
-    double numero(const QString& sql, const QVariantList& p = {}) { return conn().Query(sql, p).Fields(0).toDouble(); }
-    QString texto(const QString& sql, const QVariantList& p = {}) { return conn().Query(sql, p).Fields(0).toString(); }
+    int filas(const QString& sql, const QVariantList& p = {})
+    {
+        return conn().Query(sql, p).Fields(0).toInt();
+    }
+    double numero(const QString& sql, const QVariantList& p = {})
+    {
+        return conn().Query(sql, p).Fields(0).toDouble();
+    }
+    QString texto(const QString& sql, const QVariantList& p = {})
+    {
+        return conn().Query(sql, p).Fields(0).toString();
+    }
     int outbox(int tabla, const QString& funcion = "A", const QString& destino = "000000000000000")
     {
         return filas("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = ? AND Funcion = ? AND Destino = ?",

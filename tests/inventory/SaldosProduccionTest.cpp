@@ -4,7 +4,8 @@
 
 #include <QMap>
 
-namespace {
+namespace
+{
 
 class SaldosProduccion : public PruebaInventario
 {
@@ -41,10 +42,12 @@ TEST_P(SaldosProduccion, ConsumptionOfTheOpenDayExpandsRecipesAndCountsEverySour
     receta("30120001", "HAMBURGUESA", "10110001", "CARNE", 150);
     receta("30120001", "HAMBURGUESA", "10110002", "PAN", 1);
     receta("30120001", "HAMBURGUESA", "10110003", "QUESO", 20);
-    const QString comanda = "INSERT INTO Comandas (CodigoAB, NombreProducto, Cantidad, Concepto) VALUES (?, ?, ?, 'Ventas')";
+    const QString comanda =
+        "INSERT INTO Comandas (CodigoAB, NombreProducto, Cantidad, Concepto) VALUES (?, ?, ?, 'Ventas')";
     conn().comando(comanda, {"30120001", "HAMBURGUESA", 2});
     conn().comando(comanda, {"20110001", "GASEOSA", 2});
-    const QString venta = "INSERT INTO Rvent (Codigo, NombreProducto, Cantidad, Concepto, Fecha) VALUES (?, ?, ?, 'Ventas', ?)";
+    const QString venta =
+        "INSERT INTO Rvent (Codigo, NombreProducto, Cantidad, Concepto, Fecha) VALUES (?, ?, ?, 'Ventas', ?)";
     conn().comando(venta, {"30120001", "HAMBURGUESA", 3, "2026-03-14"});
     conn().comando(venta, {"20110001", "GASEOSA", 2, "2026-03-14"});
     conn().comando(venta, {"20110001", "GASEOSA", 9, "2026-03-13"});
@@ -58,7 +61,8 @@ TEST_P(SaldosProduccion, ConsumptionOfTheOpenDayExpandsRecipesAndCountsEverySour
     EXPECT_DOUBLE_EQ(total["10110003"], 101);
     EXPECT_DOUBLE_EQ(total["20110001"], 4); // sold before and after a partial close: both count
 
-    conn().comando("INSERT INTO COMANCYG (Concepto, CodigoAB, Cantidad) VALUES ('Compras y Gastos', '10110002', 12)");
+    conn().comando(
+        "INSERT INTO COMANCYG (Concepto, CodigoAB, Cantidad) VALUES ('Compras y Gastos', '10110002', 12)");
     EXPECT_DOUBLE_EQ(porCodigo(dao.getComprasHoy())["10110002"], 12);
 }
 
@@ -150,7 +154,8 @@ TEST_P(SaldosProduccion, BalanceRowsLastCountDateExpensesAndUseToday)
                           "('ENERGIA', 1, 1500, 'Compras y Gastos', ?)";
     conn().comando(gasto, {"2025-12-14"});
     conn().comando(gasto, {"2025-12-13"});
-    conn().comando("INSERT INTO COMANCYG (NombreProducto, Cantidad, Valor, Fecha) VALUES ('ENERGIA', 1, 900, '2026-03-14')");
+    conn().comando("INSERT INTO COMANCYG (NombreProducto, Cantidad, Valor, Fecha) VALUES ('ENERGIA', 1, 900, "
+                   "'2026-03-14')");
     Recordset historico = dao.getHistoricoGastos("ENERGIA");
     EXPECT_EQ(historico.RecordCount(), 2); // the day's row and the one exactly 90 days back
     bool moneda = false;
@@ -177,7 +182,8 @@ TEST_P(SaldosProduccion, CloseBalanceInconsistenciesAndTraceability)
     historia("99990001", "2026-03-05", "Faltante", 1, "SIN GRUPO");
     conn().comando("UPDATE INSUMOS SET UInvF = '2026-03-01', UInvC = 10 WHERE codigo = '10110001'");
     conn().comando("UPDATE INSUMOS SET UInvC = 6, CantKal = 99 WHERE codigo = '30120001'");
-    conn().comando("UPDATE INSUMOS SET codigo = '2222' WHERE codigo = '30120001'"); // a category row: not in the view
+    conn().comando(
+        "UPDATE INSUMOS SET codigo = '2222' WHERE codigo = '30120001'"); // a category row: not in the view
     DAO_Inventar dao;
     dao.setSaldoCierre();
     EXPECT_EQ(numero("SELECT CantKal FROM INSUMOS WHERE codigo = '10110001'"), 11.0);
