@@ -234,9 +234,13 @@ CREATE INDEX ix_porciones_nombre_fecha ON porciones (nombre, fecha);
 -- Book balance of each ingredient: the quantity of its latest count (UINVF, Cantidad_Inicial)
 -- plus every history movement dated after that count (Cantidad_Movimientos); counts and their
 -- differences are not movements. An ingredient never counted starts from 0 on 2001-01-01.
--- Callers that want one ingredient filter by Codigo; the empty code means every ingredient.
--- Category rows (codes of four characters or fewer) are not stocked and are left out.
--- placeholder: book balance per ingredient carried from its last count through the movement history.
+-- Only the history counts: the open day's journal comes after any count (a count stands for the
+-- end of the previous business day), and a day's movements archived under the count date itself
+-- are already in the count. A view takes no parameter: callers that want one ingredient filter by
+-- Codigo, and "every ingredient" is the view unfiltered. Category rows (codes of four characters
+-- or fewer) are not stocked and are left out. The day close stores Saldo as CantKal and queues
+-- the whole view for the central server (table code 19).
+-- SaldoInsumosUltimoCierre: book balance of each ingredient, carried from its last count through the movement history.
 CREATE VIEW SaldoInsumosUltimoCierre AS
 SELECT I.codigo AS Codigo,
        I.nombre AS Nombre,
@@ -261,8 +265,10 @@ WHERE LENGTH(I.codigo) > 4;
 -- weighted by quantity, iueps the price of the newest one. An item never bought takes its
 -- recorded unit cost (INSUMOS.Costo, kept by the recipe editor and goods receipts) as the
 -- r-parts instead; an item with purchases has r-parts of 0. No value is ever Null.
--- Callers that want one ingredient filter by codigo. Category rows are left out.
--- placeholder: average and last-in unit cost per ingredient from purchases, else from its recorded cost.
+-- The open day's purchases count as well, so that the snapshot of a close sees the purchases that
+-- close has just posted. Callers that want one ingredient filter by codigo. Category rows are
+-- left out.
+-- CONSULTACOSTOS: average and last-in unit cost of each ingredient, from its purchases or else from its recorded cost.
 CREATE VIEW CONSULTACOSTOS AS
 SELECT I.codigo AS codigo,
        I.nombre AS nombre,

@@ -1,0 +1,48 @@
+#include "inventory/DAO_Conversion.h"
+
+#include "foundation/clsConnAdmin.h"
+#include "inventory/BaseInventario.h"
+
+using namespace BaseInventario;
+
+QStringList DAO_Conversion::ListaMedidaInsumosReceta()
+{
+    Recordset rs =
+        bd().Query(QStringLiteral("SELECT Unidad FROM CONVERSION GROUP BY Unidad ORDER BY Unidad"));
+    QStringList unidades;
+    for (; !rs.Eof(); rs.MoveNext())
+        unidades << rs.texto(QStringLiteral("Unidad"));
+    if (unidades.isEmpty())
+        unidades << QString();
+    return unidades;
+}
+
+bool DAO_Conversion::registrar_conversion(const QString& unidad, double cantidad, const QString& medida)
+{
+    bd().comando(
+        QStringLiteral("INSERT INTO CONVERSION (Codigo, Unidad, Cantidad, Medida) VALUES (0, ?, ?, ?)"),
+        {texto(unidad), cantidad, texto(medida)});
+    return true;
+}
+
+double DAO_Conversion::conversion(const QString& unidad, const QString& medida, double cantidad)
+{
+    Recordset rs =
+        bd().Query(QStringLiteral("SELECT Cantidad FROM CONVERSION WHERE UPPER(Unidad) = UPPER(?) AND "
+                                  "UPPER(Medida) = UPPER(?) ORDER BY IdConversion LIMIT 1"),
+                   {texto(unidad), texto(medida)});
+    const double factor = rs.Eof() ? 1.0 : numeroO(rs.Fields(0), 1.0);
+    return cantidad * factor;
+}
+
+QString DAO_Conversion::Fundamental(const QString& unidad)
+{
+    for (const QString& base : {QStringLiteral("GRAMOS"), QStringLiteral("CC")}) {
+        if (!bd().Query(QStringLiteral(
+                            "SELECT 1 FROM CONVERSION WHERE UPPER(Medida) = ? AND UPPER(Unidad) = UPPER(?)"),
+                        {base, texto(unidad)})
+                 .Eof())
+            return base;
+    }
+    return QStringLiteral("UNIDAD");
+}

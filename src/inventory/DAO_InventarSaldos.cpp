@@ -1,0 +1,173 @@
+// The stock view of the open day (consumption not yet posted, purchases, open production, balance
+// rows) and the small lookups around it, members of DAO_Inventar.
+
+#include "inventory/DAO_Inventar.h"
+
+#include "foundation/Utilidades.h"
+#include "foundation/clsConnAdmin.h"
+#include "inventory/BaseInventario.h"
+#include "inventory/DAO_Produccion.h"
+#include "inventory/VecinosInventario.h"
+
+using namespace BaseInventario;
+
+namespace
+{
+
+RegistroInsumo par(const QString& codigo, double cantidad)
+{
+    RegistroInsumo r;
+    r.codigo = codigo;
+    r.cantidad = cantidad;
+    return r;
+}
+
+QList<RegistroInsumo> oUnoVacio(QList<RegistroInsumo> lista)
+{
+    if (lista.isEmpty())
+        lista << RegistroInsumo();
+    return lista;
+}
+
+} // namespace
+
+QList<RegistroInsumo> DAO_Inventar::getConsumoHoy()
+{
+    // Three sources of what the open day consumed and the close has not posted yet: the order lines,
+    // the side dishes, and the sales a partial close already moved into the sales history. They are
+    // different sales, so each counts (UNION ALL).
+    Recordset rs = bd().Query(
+        QStringLiteral(
+            "SELECT C.CodigoAB AS CODIGOAB, SUM(ABS(C.Cantidad)) AS NUM, I.Inventario AS INVENTARIO "
+            "FROM Comandas C INNER JOIN INSUMOS I ON I.codigo = C.CodigoAB WHERE C.CodigoAB <> '' "
+            "GROUP BY C.CodigoAB, I.Inventario "
+            "UNION ALL SELECT CAST(C.CODINSUMO AS TEXT), SUM(ABS(C.CANTIDAD)), I.Inventario "
+            "FROM Acompanamientos C INNER JOIN INSUMOS I ON I.codigo = CAST(C.CODINSUMO AS TEXT) "
+            "GROUP BY C.CODINSUMO, I.Inventario "
+            "UNION ALL SELECT C.Codigo, SUM(ABS(C.Cantidad)), I.Inventario FROM Rvent C "
+            "INNER JOIN INSUMOS I ON I.codigo = C.Codigo WHERE C.Concepto = 'Ventas' AND C.Fecha = ? "
+            "GROUP BY C.Codigo, I.Inventario"),
+        {fechaNegocio()});
+    QList<RegistroInsumo> lista;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString codigo = rs.texto(QStringLiteral("CODIGOAB"));
+        const double unidades = rs.numero(QStringLiteral("NUM"));
+        const QVariant inventario = rs.Fields(QStringLiteral("INVENTARIO"));
+        // An item in no inventory list keeps its stock in the ingredients of its recipe.
+        if (!inventario.isNull() && numeroO(inventario) == 0.0) {
+            for (const RegistroInsumo& linea : VecinosInventario::getInsumosProducto(codigo))
+                lista << par(linea.codigo, linea.cantidad * unidades);
+        } else {
+            lista << par(codigo, unidades);
+        }
+    }
+    return oUnoVacio(lista);
+}
+
+QList<RegistroInsumo> DAO_Inventar::getComprasHoy()
+{
+    Recordset rs = bd().Query(QStringLiteral("SELECT * FROM COMPRASHOY"));
+    QList<RegistroInsumo> lista;
+    for (; !rs.Eof(); rs.MoveNext())
+        lista << par(rs.texto(QStringLiteral("codigo")), rs.numero(QStringLiteral("Compra")));
+    return oUnoVacio(lista);
+}
+
+QList<RegistroInsumo> DAO_Inventar::getConsumoProduccion()
+{
+    const QList<RegistroProduccion> abiertas = DAO_Produccion().getProduccionAbierta();
+    if (abiertas.isEmpty() || abiertas.first().IdProducto.isEmpty())
+        return {RegistroInsumo()};
+    QList<RegistroInsumo> lista;
+    for (const RegistroProduccion& entrada : abiertas) {
+        const QString codigo = codigoNumerico(entrada.IdProducto);
+        RegistroInsumo producido = par(entrada.IdProducto, entrada.Cantidad);
+        producido.nombre = entrada.Nombre;
+        lista << producido;
+        for (RegistroInsumo linea : VecinosInventario::getInsumosProducto(codigo)) {
+            if (linea.codigo == entrada.IdProducto || linea.codigo == codigo)
+                continue;
+            if (linea.nombre.isEmpty())
+                linea.nombre = entrada.Nombre;
+            linea.cantidad = -(entrada.Cantidad * (linea.cantidad != 0.0 ? linea.cantidad : 1.0));
+            lista << linea;
+        }
+    }
+    return lista;
+}
+
+QList<RegistroInsumo> DAO_Inventar::getListaSaldos(int lista)
+{
+    Recordset rs =
+        lista == -1 ? bd().Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Inventario > 0 ORDER BY codigo"))
+                    : bd().Query(QStringLiteral("SELECT * FROM INSUMOS WHERE Inventario = ? ORDER BY codigo"),
+                                 {lista});
+    QList<RegistroInsumo> saldos;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        RegistroInsumo r;
+        r.codigo = rs.texto(QStringLiteral("codigo")).left(9);
+        r.nombre = rs.texto(QStringLiteral("nombre"));
+        r.Inventario = static_cast<int>(numeroO(rs.Fields(QStringLiteral("Inventario"))));
+        r.medida = rs.texto(QStringLiteral("medida"));
+        if (r.medida.isEmpty())
+            r.medida = QStringLiteral("Unidad");
+        r.Categoria = rs.texto(QStringLiteral("Categoria"));
+        r.cantidad = numeroO(rs.Fields(QStringLiteral("cantidad")), 1.0);
+        r.Costo = numeroO(rs.Fields(QStringLiteral("Costo")));
+        r.Stock = numeroO(rs.Fields(QStringLiteral("Stock")));
+        r.StockMx = numeroO(rs.Fields(QStringLiteral("StockMx")));
+        r.UInvF = Utilidades::LeerFecha(rs.Fields(QStringLiteral("UInvF")));
+        if (!r.UInvF.isValid())
+            r.UInvF = QDate(2001, 1, 1);
+        r.UInvC = numeroO(rs.Fields(QStringLiteral("UInvC")));
+        r.CantKal = numeroO(rs.Fields(QStringLiteral("CantKal")));
+        saldos << r;
+    }
+    return saldos;
+}
+
+QString DAO_Inventar::getFechaUltimoRegistroSaldo(int lista)
+{
+    QString sql = QStringLiteral("SELECT M.Fecha FROM MOVINV M INNER JOIN INSUMOS I ON I.codigo = M.Codigo "
+                                 "WHERE M.Concepto = 'Registro Inventario'");
+    QVariantList valores;
+    if (lista > 0) {
+        sql += QStringLiteral(" AND I.Inventario = ?");
+        valores << lista;
+    }
+    Recordset rs = bd().Query(sql + QStringLiteral(" ORDER BY M.Fecha DESC LIMIT 1"), valores);
+    const QString fecha = rs.Eof() ? QString() : fechaIso(rs.Fields(0));
+    return fecha.isEmpty() ? QStringLiteral("2001-01-01") : fecha;
+}
+
+Recordset DAO_Inventar::getHistoricoGastos(const QString& concepto)
+{
+    return bd().Query(
+        QStringLiteral("SELECT NombreProducto AS NOMBREPRODUCTO, Cantidad AS CANTIDAD, "
+                       "FORMAT(Valor, 'Currency') AS VALORES, Fecha AS FECHA FROM COMANCYG "
+                       "WHERE NombreProducto = ? UNION SELECT NombreProducto, Cantidad, "
+                       "FORMAT(Valor, 'Currency'), Fecha FROM Rvent WHERE NombreProducto = ? "
+                       "AND Fecha >= ?"),
+        {texto(concepto), texto(concepto), diaNegocio().addDays(-90).toString(QStringLiteral("yyyy-MM-dd"))});
+}
+
+bool DAO_Inventar::getUsoHoy(const QString& codigo)
+{
+    // The open day's own journal counts as well as rows of the business date already archived.
+    const QVariant c = texto(codigo);
+    const QString dia = fechaNegocio();
+    return !bd().Query(QStringLiteral("SELECT CodigoAB FROM COMANCYG WHERE CodigoAB = ? "
+                                      "UNION SELECT CodigoAB FROM Comandas WHERE CodigoAB = ? "
+                                      "UNION SELECT Codigo FROM MOVINV WHERE Codigo = ? AND Fecha = ? "
+                                      "UNION SELECT Codigo FROM MOVINVHOY WHERE Codigo = ? AND Fecha = ? "
+                                      "UNION SELECT IdProducto FROM PRODUCCION WHERE IdProducto = ? AND "
+                                      "Estado = 'Abierto'"),
+                       {c, c, c, dia, c, dia, c})
+                .Eof();
+}
+
+void DAO_Inventar::ActualizarSaldos(const QString& nombre, double saldo)
+{
+    bd().comando(QStringLiteral("UPDATE INVENTAR SET saldo = ? WHERE UPPER(Nombre) = UPPER(?)"),
+                 {saldo, texto(nombre)});
+}

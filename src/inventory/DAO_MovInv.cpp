@@ -1,0 +1,231 @@
+// The journal writers of DAO_MovInv.
+
+#include "inventory/DAO_MovInv.h"
+
+#include "foundation/DAO_Comunicaciones.h"
+#include "foundation/DatabaseError.h"
+#include "foundation/clsConnAdmin.h"
+#include "inventory/BaseInventario.h"
+#include "inventory/DAO_Inventar.h"
+#include "inventory/VecinosInventario.h"
+#include "settings/VariablesGlobales.h"
+#include "ui/ModuleMsg.h"
+
+#include <QSet>
+#include <cmath>
+
+using namespace BaseInventario;
+
+namespace
+{
+
+const QString kCentral = QString::fromLatin1(DAO_Comunicaciones::kServidorCentral);
+
+QString oPorDefecto(const QString& valor, const QString& porDefecto)
+{
+    return valor.isEmpty() ? porDefecto : valor;
+}
+
+// The stored date of a movement: the business date when none is given.
+QString fechaMovimiento(const QString& fecha)
+{
+    if (fecha.isEmpty())
+        return fechaNegocio();
+    const QString iso = fechaIso(fecha);
+    if (iso.isEmpty())
+        throw DatabaseError(0, QStringLiteral("La fecha \"%1\" del movimiento no es válida").arg(fecha));
+    return iso;
+}
+
+Recordset filaHoy(qlonglong id)
+{
+    return bd().Query(QStringLiteral("SELECT * FROM MOVINVHOY WHERE ID = ?"), {id});
+}
+
+} // namespace
+
+bool DAO_MovInv::esConceptoInterno(const QString& concepto)
+{
+    static const QSet<QString> internos{QStringLiteral("Consumo Acompañamiento"),
+                                        QStringLiteral("Abierto"),
+                                        QStringLiteral("Consumo Acompañamiento Gasto Personal"),
+                                        QStringLiteral("De Baja"),
+                                        QStringLiteral("Inventario Abierto POS"),
+                                        QStringLiteral("Inventario Enviado POS"),
+                                        QStringLiteral("Inventario De Baja POS"),
+                                        QStringLiteral("Inventario Recibido POS"),
+                                        QStringLiteral("Preparado de produccion"),
+                                        QStringLiteral("Producido"),
+                                        QStringLiteral("Producto Preparado Gasto Personal"),
+                                        QStringLiteral("Producto Vendido Gasto Personal")};
+    return internos.contains(concepto);
+}
+
+bool DAO_MovInv::RegistrarMovimiento(const MovimientoInventario& mov, double item, const QString& fecha)
+{
+    QString columnas =
+        QStringLiteral("Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, "
+                       "IdTercero, SyA, NumeroRR, COSTO");
+    QString marcas = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
+    QVariantList valores{QString::number(mov.Codigo),
+                         texto(mov.Nombre),
+                         texto(mov.Concepto),
+                         static_cast<int>(std::lround(item)),
+                         hora(),
+                         fechaMovimiento(fecha),
+                         mov.Cantidad,
+                         texto(mov.Detalle),
+                         oPorDefecto(mov.Usuario, usuario()),
+                         oPorDefecto(mov.Unidad, QStringLiteral("Unidad")),
+                         texto(mov.IdTercero),
+                         oPorDefecto(mov.SyA, QStringLiteral("0")),
+                         oPorDefecto(mov.NumeroRR, QStringLiteral("0")),
+                         mov.Costo};
+    if (!mov.Control.isEmpty()) {
+        columnas += QStringLiteral(", Control");
+        marcas += QStringLiteral(", ?");
+        valores << mov.Control;
+    }
+    Transaccion t(bd());
+    // The new row is read back by the key the insert returns, not as the highest id, which another
+    // station may have written meanwhile.
+    const QVariant id =
+        bd().Query(
+                QStringLiteral("INSERT INTO MOVINVHOY (%1) VALUES (%2) RETURNING ID").arg(columnas, marcas),
+                valores)
+            .Fields(0);
+    Recordset rs = filaHoy(id.toLongLong());
+    DAO_Comunicaciones outbox;
+    outbox.setComunicacion(rs, kTablaMovimientos, QStringLiteral("A"), kCentral);
+    if (TerminalCliente && !esConceptoInterno(mov.Concepto))
+        outbox.setComunicacion(rs, kTablaMovimientos, QStringLiteral("A"), ClaveCliente + CodigoServidor);
+    t.commit();
+    return true;
+}
+
+bool DAO_MovInv::RegistrarLineaDocumento(const MovimientoInventario& mov, const QString& destino, double item,
+                                         const QString& fecha)
+{
+    if (mov.Cantidad == 0.0) {
+        ModuleMsg::MensajeAdvertencia(
+            QStringLiteral("La cantidad de \"%1\" es cero; la línea no se registró").arg(mov.Nombre));
+        return false;
+    }
+    try {
+        QString columnas =
+            QStringLiteral("Codigo, Nombre, Concepto, Cantidad, Detalle, Usuario, COSTO, Unidad, Fecha, "
+                           "Hora, SyA, Confirmado, NumeroRR, IdTercero");
+        QString marcas = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
+        QVariantList valores{QString::number(mov.Codigo),
+                             texto(mov.Nombre),
+                             texto(mov.Concepto),
+                             std::fabs(mov.Cantidad),
+                             texto(mov.Detalle),
+                             oPorDefecto(mov.Usuario, usuario()),
+                             mov.Costo,
+                             oPorDefecto(mov.Unidad, QStringLiteral("Unidad")),
+                             fechaMovimiento(fecha),
+                             hora(),
+                             oPorDefecto(mov.SyA, QStringLiteral("0")),
+                             mov.Confirmado ? 1 : 0,
+                             texto(mov.NumeroRR),
+                             texto(mov.IdTercero)};
+        if (!mov.Control.isEmpty()) {
+            columnas += QStringLiteral(", Control");
+            marcas += QStringLiteral(", ?");
+            valores << mov.Control;
+        }
+        if (item > 0) {
+            columnas += QStringLiteral(", Item");
+            marcas += QStringLiteral(", ?");
+            valores << static_cast<int>(std::lround(item));
+        }
+        Transaccion t(bd());
+        const QVariant id = bd().Query(QStringLiteral("INSERT INTO MOVINVHOY (%1) VALUES (%2) RETURNING ID")
+                                           .arg(columnas, marcas),
+                                       valores)
+                                .Fields(0);
+        Recordset rs = filaHoy(id.toLongLong());
+        // A remission (sent, negative) gives a positive unit cost; a receipt stores it negative.
+        DAO_Inventar().setCostoUEPS(mov.Costo / mov.Cantidad * -1, QString::number(mov.Codigo));
+        DAO_Comunicaciones outbox;
+        if (!destino.isEmpty())
+            outbox.setComunicacion(rs, kTablaDocumentos, QStringLiteral("A"), destino);
+        outbox.setComunicacion(rs, kTablaMovimientos, QStringLiteral("A"), kCentral);
+        t.commit();
+        return true;
+    } catch (const DatabaseError& e) {
+        ModuleMsg::MensajeAdvertencia(e.text());
+        return false;
+    }
+}
+
+void DAO_MovInv::ConfirmarRegistro(qlonglong id, qlonglong numero)
+{
+    bd().comando(QStringLiteral("UPDATE MOVINVHOY SET Confirmado = 1, Control = ? WHERE ID = ?"),
+                 {QString::number(numero), id});
+}
+
+void DAO_MovInv::EliminarRegistro(qlonglong id)
+{
+    Transaccion t(bd());
+    Recordset rs = filaHoy(id);
+    if (rs.Eof())
+        return;
+    DAO_Comunicaciones().setComunicacion(rs, kTablaMovimientos, QStringLiteral("E"), kCentral);
+    VecinosInventario::registrarCorreccion(
+        rs.texto(QStringLiteral("Nombre")), rs.texto(QStringLiteral("Concepto")),
+        QStringLiteral("Traslado Insumos"), rs.numero(QStringLiteral("Cantidad")), QStringLiteral("0"),
+        QStringLiteral("0"));
+    bd().comando(QStringLiteral("DELETE FROM MOVINVHOY WHERE ID = ?"), {id});
+    t.commit();
+}
+
+qlonglong DAO_MovInv::MaxId()
+{
+    try {
+        Recordset rs = bd().Query(QStringLiteral("SELECT MAX(ID) AS numero FROM MOVINVHOY"));
+        double n = 0.0;
+        if (!rs.Eof() && esNumero(rs.Fields(0), &n))
+            return static_cast<qlonglong>(n);
+    } catch (const DatabaseError&) {
+    }
+    return 4;
+}
+
+bool DAO_MovInv::LegalizarFaltante(const QString& texto, qlonglong id)
+{
+    try {
+        return bd().comando(QStringLiteral("UPDATE MOVINV SET Antecedente = ? WHERE ID = ?"),
+                            {BaseInventario::texto(texto), id}) > 0;
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+qlonglong DAO_MovInv::insertarEnHistoria(const MovimientoInventario& mov, const QString& fecha,
+                                         bool conUnidad)
+{
+    QString columnas =
+        QStringLiteral("Codigo, Nombre, Concepto, Fecha, Cantidad, Detalle, Usuario, Hora, Control");
+    QString marcas = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?");
+    QVariantList valores{QString::number(mov.Codigo),
+                         texto(mov.Nombre),
+                         texto(mov.Concepto),
+                         fecha,
+                         mov.Cantidad,
+                         texto(mov.Detalle),
+                         usuario(),
+                         hora(),
+                         texto(mov.Control)};
+    if (conUnidad) {
+        columnas += QStringLiteral(", Unidad");
+        marcas += QStringLiteral(", ?");
+        valores << texto(mov.Unidad);
+    }
+    return bd()
+        .Query(QStringLiteral("INSERT INTO MOVINV (%1) VALUES (%2) RETURNING ID").arg(columnas, marcas),
+               valores)
+        .Fields(0)
+        .toLongLong();
+}

@@ -1,0 +1,141 @@
+// The day-close postings of DAO_MovInv.
+
+#include "inventory/DAO_MovInv.h"
+
+#include "foundation/DAO_Comunicaciones.h"
+#include "foundation/clsConnAdmin.h"
+#include "inventory/BaseInventario.h"
+#include "inventory/DAO_Inventar.h"
+#include "inventory/VecinosInventario.h"
+
+#include <cmath>
+
+using namespace BaseInventario;
+
+namespace
+{
+
+// The journal columns that the history has under the same names (its key is its own).
+const QString kColumnasDiario =
+    QStringLiteral("Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, "
+                   "Unidad, IdTercero, SyA, NumeroRR, Control, COSTO, Confirmado");
+
+const QString kConsumos = QStringLiteral("('Inventario Cortesia', 'Cortesia', 'Consumo Empleados', "
+                                         "'Consumo Adiministrativo')");
+
+} // namespace
+
+void DAO_MovInv::setCompra(const QString& codigo, double cantidad, double valor)
+{
+    // A line without quantity brought nothing into stock and has no unit price.
+    if (cantidad == 0.0)
+        return;
+    DAO_Inventar inventario;
+    const RegistroInsumo insumo = inventario.getInsumo(codigo, false);
+    if (insumo.codigo.isEmpty())
+        return;
+    const QString guardado = CodigoInsumoActual;
+    const double precio = std::fabs(valor / cantidad);
+    const QString dia = fechaCorta(diaNegocio());
+
+    Transaccion t(bd());
+    MovimientoInventario compra;
+    compra.Codigo = insumo.codigo.toLongLong();
+    compra.Nombre = insumo.nombre;
+    compra.Cantidad = std::fabs(cantidad);
+    compra.Detalle = QStringLiteral("Compra Insumos ") + dia;
+    compra.Concepto = QStringLiteral("Compra");
+    compra.Costo = precio;
+    RegistrarMovimiento(compra, 2);
+
+    if (codigoNumerico(insumo.Padre) != insumo.codigo) {
+        const RegistroInsumo base = inventario.getInsumo(insumo.Padre, false);
+        if (base.nombre.isEmpty()) {
+            // A presentation whose base item is gone becomes a base item itself.
+            bd().comando(QStringLiteral("UPDATE INSUMOS SET Padre = codigo WHERE codigo = ?"), {guardado});
+            Recordset rs = bd().Query(QStringLiteral("SELECT * FROM INSUMOS WHERE codigo = ?"), {guardado});
+            VecinosInventario::registrarCorreccion(
+                insumo.nombre + QStringLiteral(" - ") + insumo.codigo, QStringLiteral("Modificacion Inusmo"),
+                QStringLiteral("Insumos"), 1, QStringLiteral("0"), QStringLiteral("0"));
+            DAO_Comunicaciones().setComunicacion(rs, 1, QStringLiteral("A"),
+                                                 QString::fromLatin1(DAO_Comunicaciones::kServidorCentral));
+        } else {
+            // The same purchase in base units: the quantity times the presentation's content, and
+            // the unit price shared out over that content.
+            MovimientoInventario enBase;
+            enBase.Codigo = base.codigo.toLongLong();
+            enBase.Nombre = base.nombre;
+            enBase.Cantidad = insumo.cantidad * std::fabs(cantidad);
+            enBase.Detalle = QStringLiteral("Compra ") + insumo.nombre + QLatin1Char(' ') + dia;
+            enBase.Concepto = QStringLiteral("Compra");
+            enBase.Costo = insumo.cantidad != 0.0 ? precio / insumo.cantidad : precio;
+            RegistrarMovimiento(enBase, 2);
+        }
+    }
+    t.commit();
+}
+
+void DAO_MovInv::ActualizaCostos()
+{
+    bd().comando(
+        QStringLiteral("UPDATE MOVINVHOY SET COSTO = ABS(COALESCE((SELECT C.Costo FROM INSUMOS C WHERE "
+                       "C.codigo = MOVINVHOY.Codigo), 0) * Cantidad) WHERE Fecha = ? AND COSTO = 0 AND "
+                       "EXISTS (SELECT 1 FROM INSUMOS C WHERE C.codigo = MOVINVHOY.Codigo)"),
+        {fechaNegocio()});
+}
+
+void DAO_MovInv::setHistoricos()
+{
+    // The history numbers the rows itself, in journal order: it also receives counts of its own, so
+    // the journal's ids could already be taken there.
+    Transaccion t(bd());
+    bd().comando(
+        QStringLiteral("INSERT INTO MOVINV (%1) SELECT %1 FROM MOVINVHOY ORDER BY ID").arg(kColumnasDiario));
+    bd().comando(QStringLiteral("DELETE FROM MOVINVHOY"));
+    t.commit();
+}
+
+void DAO_MovInv::correccionCortesias()
+{
+    Transaccion t(bd());
+    bd().comando(
+        QStringLiteral("UPDATE Rvent SET Codigo = (SELECT MIN(I.codigo) FROM INSUMOS I WHERE "
+                       "I.nombre = Rvent.NombreProducto) WHERE Concepto IN %1 AND EXISTS (SELECT 1 FROM "
+                       "INSUMOS I WHERE I.nombre = Rvent.NombreProducto)")
+            .arg(kConsumos));
+    Recordset rs =
+        bd().Query(QStringLiteral("SELECT * FROM Rvent WHERE Codigo IS NOT NULL AND Codigo <> '' AND "
+                                  "Concepto IN %1 ORDER BY Fecha, id")
+                       .arg(kConsumos));
+    const QString hoy = fechaCorta(diaNegocio());
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString concepto = rs.texto(QStringLiteral("Concepto"));
+        const QString producto = rs.texto(QStringLiteral("NombreProducto"));
+        const QString codigo = rs.texto(QStringLiteral("Codigo"));
+        const QString fecha = fechaIso(rs.Fields(QStringLiteral("Fecha")));
+        const double cantidad = rs.numero(QStringLiteral("Cantidad"));
+
+        MovimientoInventario vendido;
+        vendido.Nombre = producto;
+        vendido.Concepto = QStringLiteral("Producto Vendido ") + concepto;
+        vendido.Detalle =
+            QStringLiteral("Producto Vendido ") + fechaCorta(QDate::fromString(fecha, Qt::ISODate));
+        vendido.Cantidad = cantidad;
+        vendido.Codigo = codigo.toLongLong();
+        RegistrarMovimiento(vendido, 5, fecha);
+
+        const QList<LineaReceta> receta = VecinosInventario::getRecetaFija(codigo);
+        if (receta.first().insumo.isEmpty())
+            continue;
+        for (const LineaReceta& linea : receta) {
+            MovimientoInventario ingrediente;
+            ingrediente.Nombre = linea.insumo;
+            ingrediente.Concepto = QStringLiteral("Producto Preparado ") + concepto;
+            ingrediente.Detalle = QStringLiteral("Insumo de ") + producto + QLatin1Char(' ') + hoy;
+            ingrediente.Cantidad = linea.cantidad * cantidad;
+            ingrediente.Codigo = linea.IdInsumo;
+            RegistrarMovimiento(ingrediente, 5, fecha);
+        }
+    }
+    t.commit();
+}

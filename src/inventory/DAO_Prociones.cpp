@@ -1,0 +1,26 @@
+#include "inventory/DAO_Prociones.h"
+
+#include "foundation/DatabaseError.h"
+#include "foundation/clsConnAdmin.h"
+#include "inventory/BaseInventario.h"
+#include "inventory/VecinosInventario.h"
+#include "ui/ModuleMsg.h"
+
+using namespace BaseInventario;
+
+double DAO_Prociones::CostoInsumo(const QString& nombre)
+{
+    try {
+        Recordset rs =
+            bd().Query(QStringLiteral("SELECT \"costo porcion\" / NULLIF(cantidad * pesounidad, 0) AS costo "
+                                      "FROM porciones WHERE UPPER(nombre) = UPPER(?) ORDER BY fecha DESC "
+                                      "LIMIT 1"),
+                       {texto(nombre)});
+        if (rs.Eof())
+            return VecinosInventario::conGenCostoInsumo(nombre);
+        return numeroO(rs.Fields(0));
+    } catch (const DatabaseError& e) {
+        ModuleMsg::MensajeAdvertencia(e.text(), QStringLiteral("Error Porciones costo Insumos"));
+        return 0.0;
+    }
+}
