@@ -108,6 +108,18 @@ TEST_P(ComanCyG, TransfersTakeTheirSignFromTheirNameAndKeepQuotes)
     EXPECT_EQ(cola("A"), 4);
 }
 
+TEST_P(ComanCyG, AFailedTransferIsToldAndLeavesNothingQueued)
+{
+    MessageRecorder mensajes;
+    conn().comando("ALTER TABLE COMANCYG RENAME TO COMANCYG_FUERA");
+    EXPECT_FALSE(dao.RegistrarTraslado("RECIBIR EFECTIVO", 100, "x"));
+    EXPECT_FALSE(dao.RegistrarDevolucion(100, "x", "F-1"));
+    ASSERT_EQ(mensajes.mensajes.size(), 2);
+    EXPECT_TRUE(mensajes.mensajes[0].texto.contains(
+        "in procedure RegistrarTraslado of Módulo de clase DAO_ComanCyG"));
+    EXPECT_EQ(filas("COMUNICACIONES"), 0);
+}
+
 TEST_P(ComanCyG, DeletionsTouchOnlyTheirRowsAndQueueThemFirst)
 {
     dao.RegistrarCyG(proveedor(7), "1", "A", 1, 1, 1, "Efectivo", "", "F'1", "0", "", "1");
