@@ -52,6 +52,38 @@ QString CalculoFacturaCompra::formatoMonto(double valor, int decimales)
     return NumeroTexto::escribir(valor, decimales);
 }
 
+QString CalculoFacturaCompra::formatoMoneda(double valor)
+{
+    return QStringLiteral("$ ") + NumeroTexto::escribir(valor, 2);
+}
+
+CalculoFacturaCompra::CeldasLinea CalculoFacturaCompra::LineaDesdeBase(const QString& base,
+                                                                       const QString& vrImp,
+                                                                       const QString& impX,
+                                                                       const QString& cantidad)
+{
+    CeldasLinea c;
+    c.base = formatoMoneda(leerNumero(base));
+    const double b = leerNumero(c.base);
+    c.total = formatoMoneda(totalDesdeBase(b, leerTasa(vrImp), impX == QLatin1String("True")));
+    c.valorUnitario = formatoMonto(valorUnitario(b, leerNumero(cantidad)), decimalesMonto());
+    return c;
+}
+
+CalculoFacturaCompra::CeldasLinea CalculoFacturaCompra::LineaDesdeTotal(const QString& total,
+                                                                        const QString& vrImp,
+                                                                        const QString& impX,
+                                                                        const QString& cantidad)
+{
+    const int d = decimalesMonto();
+    CeldasLinea c;
+    c.total = formatoMonto(leerNumero(total), d);
+    const double base = baseDesdeTotal(leerNumero(c.total), leerTasa(vrImp), impX == QLatin1String("True"));
+    c.base = formatoMonto(base, d);
+    c.valorUnitario = formatoMonto(valorUnitario(leerNumero(c.base), leerNumero(cantidad)), d);
+    return c;
+}
+
 CalculoFacturaCompra::Totales
 CalculoFacturaCompra::CalcularTotales(const QList<FilaGrid>& filas, const DatosTercero& proveedor,
                                       double tasaRteFte, const QString& reteFuente, const QString& reteIca)

@@ -50,6 +50,21 @@ public:
     // Base per unit; a line without a quantity has no unit value and gives 0.
     static double valorUnitario(double base, double cantidad);
 
+    // The cells a completed line gets ("Base Impuesto", "Total", "Vr Unitario"), from the typed base
+    // or total and the row's "Vr Imp", "ImpX" ("True": R is a rate) and "Cantidad" cells. From the
+    // base, base and total are written as currency; from the total, both with the amount decimals.
+    struct CeldasLinea {
+        QString base;
+        QString total;
+        QString valorUnitario;
+    };
+    static CeldasLinea LineaDesdeBase(const QString& base, const QString& vrImp, const QString& impX,
+                                      const QString& cantidad);
+    static CeldasLinea LineaDesdeTotal(const QString& total, const QString& vrImp, const QString& impX,
+                                       const QString& cantidad);
+    // An amount in the currency format of the station: "$ 1.234,50".
+    static QString formatoMoneda(double valor);
+
     // Rows are read from the first down to the first without a name. `reteFuente` and `reteIca`
     // are the texts of the two withholding inputs (not a number counts 0). `tasaRteFte` is the
     // supplier's withholding-at-source rate as a fraction; the party record does not carry it.

@@ -41,6 +41,17 @@ TEST_F(CalculoFactura, LineFromBaseOrTotalByTaxKind)
     EXPECT_DOUBLE_EQ(C::leerNumero("$ 1.234,50"), 1234.5);
 }
 
+TEST_F(CalculoFactura, CompletedLineCells)
+{
+    C::CeldasLinea l = C::LineaDesdeBase("200", "19,00%", "True", "4");
+    EXPECT_EQ(l.base, "$ 200,00");
+    EXPECT_EQ(l.total, "$ 238,00");
+    EXPECT_EQ(l.valorUnitario, "50");
+    l = C::LineaDesdeTotal("105", "5", "False", "");
+    EXPECT_EQ(l.base, "100");
+    EXPECT_EQ(l.valorUnitario, "0");
+}
+
 TEST_F(CalculoFactura, SummaryGroupsByTaxNameInOrderOfAppearance)
 {
     const QList<C::FilaGrid> filas{
