@@ -1,0 +1,73 @@
+#pragma once
+
+#include "foundation/Recordset.h"
+#include "foundation/Reloj.h"
+#include "foundation/clsConnAdmin.h"
+#include "parties/DatosTercero.h"
+#include "settings/VariablesGlobales.h"
+#include "support/BaseDatosPrueba.h"
+#include "support/MessageRecorder.h"
+#include "users/clsUsuario.h"
+
+#include <QStringList>
+
+// Outflow tests on the whole real schema (one control row in COMANCYG), with the business date
+// 11/01/2025, a logged-in cashier and the clock pinned at 14:05:33 of that date.
+class PruebaCompras : public PruebaPorMotor
+{
+protected:
+    bool usaEsquemaCompleto() const override { return true; }
+    void SetUp() override
+    {
+        PruebaPorMotor::SetUp();
+        RestablecerVariablesGlobales();
+        ClaveCliente = "C";
+        CodigoSucursal = "S";
+        FechaSistemaDia = QDate(2025, 1, 11);
+        FechaSistema = "2025-01-11";
+        hora("14:05:33");
+        UsuarioActual = clsUsuario();
+        UsuarioActual.setNombre("ANA CAJERA");
+    }
+    void TearDown() override
+    {
+        UsuarioActual = clsUsuario();
+        RestablecerVariablesGlobales();
+        Reloj::fijar(QDateTime());
+        PruebaPorMotor::TearDown();
+    }
+    void hora(const char* h)
+    {
+        Reloj::fijar(QDateTime(QDate(2025, 1, 11), QTime::fromString(h, "HH:mm:ss")));
+    }
+    QVariant valor(const QString& sql, const QVariantList& p = {})
+    {
+        Recordset rs = conn().Query(sql, p);
+        return rs.Eof() ? QVariant() : rs.Fields(0);
+    }
+    int filas(const QString& tabla, const QString& donde = "1 = 1")
+    {
+        return valor(QString("SELECT COUNT(*) FROM %1 WHERE %2").arg(tabla, donde)).toInt();
+    }
+    Recordset ultima() { return conn().Query("SELECT * FROM COMANCYG ORDER BY IdComanda DESC LIMIT 1"); }
+    // A row written directly, as other writers (the settlement, the ledger) leave them.
+    void fila(const QString& nombre, const QString& concepto, double v, const QString& especie = "Efectivo",
+              const QString& factura = "0", const QString& h = "10:00:00", const QString& detalle = "",
+              const QString& tabla = "COMANCYG", const QString& fecha = "2025-01-11")
+    {
+        conn().comando(
+            QString("INSERT INTO %1 (IdMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, "
+                    "Especie, Estado, IdFactura, Concepto, Detalle, Imp, ImpVr, ImpX, Tercero) "
+                    "VALUES ('87', ?, 1, ?, ?, ?, 'X', ?, 'Cancelado', ?, ?, ?, ?, 0, '0', '0')")
+                .arg(tabla),
+            {nombre, v, fecha, h, especie, factura, concepto, detalle, v});
+    }
+    DatosTercero proveedor(int id, double sangre = 0.0)
+    {
+        DatosTercero t;
+        t.idTercero = id;
+        t.nombre = "PROVEEDOR";
+        t.Sangre = sangre;
+        return t;
+    }
+};
