@@ -1,7 +1,6 @@
 #include "catalogue/AccesoVecinos.h"
 
 #include "foundation/Reloj.h"
-#include "foundation/RstADO.h"
 #include "foundation/clsConnAdmin.h"
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
@@ -18,13 +17,6 @@ void registrarCorreccion(const QString& nombre, const QString& accion, const QSt
                        "VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?)"),
         {Reloj::ahora().toString(QStringLiteral("HH:mm:ss")), FechaSistema, nombre, cantidad, accion,
          UsuarioActual.nombre(), tabla, idFactura.toLongLong(), idMesa});
-}
-
-QString documentoTercero(int idTercero)
-{
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT IdDocumento FROM TERCEROS WHERE idTercero = ?"),
-                                     {idTercero});
-    return RstADO::RsVacio(rs) ? QString() : rs.texto(QStringLiteral("IdDocumento"));
 }
 
 } // namespace AccesoVecinos

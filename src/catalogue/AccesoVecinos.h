@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The two things the catalogue needs of the order store and of the parties store before their own
-// access classes exist: writing a row of the corrections log, and a party's document number.
+// What the catalogue needs of the order store before its own access class exists: writing a row of
+// the corrections log.
 namespace AccesoVecinos
 {
 
@@ -12,8 +12,5 @@ namespace AccesoVecinos
 void registrarCorreccion(const QString& nombre, const QString& accion, const QString& tabla, double cantidad,
                          const QString& idFactura = QStringLiteral("0"),
                          const QString& idMesa = QStringLiteral("0"));
-
-// The document number of the party with that id; empty when there is no such party.
-QString documentoTercero(int idTercero);
 
 } // namespace AccesoVecinos

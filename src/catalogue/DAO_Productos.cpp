@@ -8,6 +8,7 @@
 #include "foundation/RstADO.h"
 #include "foundation/Utilidades.h"
 #include "foundation/clsConnAdmin.h"
+#include "parties/DAO_Terceros.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/ModuleMsg.h"
 
@@ -99,7 +100,7 @@ RegistroProducto DAO_Productos::getProducto(const QVariant& codigo, int idTercer
 
     QVariant fuente = rs.Fields(QStringLiteral("PrecioUnidad"));
     if (idTercero > 0) {
-        const QString documento = AccesoVecinos::documentoTercero(idTercero);
+        const QString documento = DAO_Terceros().getTercero(idTercero).IdDocumento;
         if (!documento.isEmpty()) {
             Recordset convenio = ConexionBD->Query(
                 QStringLiteral("SELECT Valor FROM ListaPrecios WHERE Documento = ? AND Codigo = ?"),

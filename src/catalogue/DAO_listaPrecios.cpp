@@ -32,17 +32,21 @@ Recordset DAO_listaPrecios::getAllRs(int idTercero)
                              QStringLiteral("NombreProducto"), QStringLiteral("Valor"));
 }
 
-QList<TerceroLista> DAO_listaPrecios::getProveedoresSinLista()
+QList<DatosTercero> DAO_listaPrecios::getProveedoresSinLista()
 {
     Recordset rs = ConexionBD->Query(QStringLiteral(
         "SELECT idTercero, nombre, IdDocumento FROM TERCEROS AS T WHERE proveedor = 1 AND NOT EXISTS "
         "(SELECT idTercero FROM ListaPrecios AS L WHERE L.idTercero = T.idTercero) ORDER BY idTercero"));
-    QList<TerceroLista> lista;
-    for (; !rs.Eof(); rs.MoveNext())
-        lista.append({rs.Fields(QStringLiteral("idTercero")).toInt(), rs.texto(QStringLiteral("IdDocumento")),
-                      rs.texto(QStringLiteral("nombre"))});
+    QList<DatosTercero> lista;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        DatosTercero t;
+        t.idTercero = rs.Fields(QStringLiteral("idTercero")).toInt();
+        t.IdDocumento = rs.texto(QStringLiteral("IdDocumento"));
+        t.nombre = rs.texto(QStringLiteral("nombre"));
+        lista.append(t);
+    }
     if (lista.isEmpty())
-        lista.append(TerceroLista());
+        lista.append(DatosTercero());
     return lista;
 }
 
@@ -77,11 +81,11 @@ void DAO_listaPrecios::addProducto(const QString& nombre, double valor)
     t.commit();
 }
 
-TerceroLista DAO_listaPrecios::getListaDocumento(const QString& Documento)
+DatosTercero DAO_listaPrecios::getListaDocumento(const QString& Documento)
 {
     Recordset rs = ConexionBD->Query(
         QStringLiteral("SELECT Nombre, Documento FROM ListaPrecios WHERE Documento = ?"), {Documento});
-    TerceroLista t;
+    DatosTercero t;
     if (RstADO::RsVacio(rs))
         return t;
     t.nombre = rs.texto(QStringLiteral("Nombre"));

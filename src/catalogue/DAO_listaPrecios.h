@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue/TerceroLista.h"
 #include "foundation/Recordset.h"
+#include "parties/DatosTercero.h"
 
 #include <QList>
 #include <QString>
@@ -17,8 +17,9 @@ public:
     // holding that list's price (empty where it has none); prices of codes that name no product are
     // left out.
     Recordset getAllRs(int idTercero);
-    // Suppliers that have no list row with their id; one empty record when there is none.
-    QList<TerceroLista> getProveedoresSinLista();
+    // Suppliers that have no list row with their id (idTercero, IdDocumento and nombre filled), by key;
+    // one empty record when there is none.
+    QList<DatosTercero> getProveedoresSinLista();
     // Writes the price of the product of that name for the document: one row per document and product
     // (updated when it exists, keeping the list's first name). Every "." of the caller's product
     // name becomes a blank; a name that names no product is stored under the code "0".
@@ -28,7 +29,7 @@ public:
     // Adds a price column named after the product and sets it in every row.
     void addProducto(const QString& nombre, double valor);
     // Name and document of the first row of the document; an empty record when there is none.
-    TerceroLista getListaDocumento(const QString& Documento);
+    DatosTercero getListaDocumento(const QString& Documento);
     // Empties the table: every list, price and party row.
     void eliminarLista();
     // A bare party row: document and name.

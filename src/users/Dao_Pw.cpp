@@ -7,10 +7,10 @@
 #include "foundation/RstADO.h"
 #include "foundation/Utilidades.h"
 #include "foundation/clsConnAdmin.h"
+#include "parties/DAO_Terceros.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/ModuleMsg.h"
 #include "users/DAO_Accesos.h"
-#include "users/TerceroUsuario.h"
 
 namespace
 {
@@ -50,16 +50,39 @@ void encolar(Recordset& rs, const QString& accion)
     rs.MoveFirst();
 }
 
-TerceroUsuario::Datos terceroDe(const RegistroUsuario& u, int idTercero)
+// Every user is a person of TERCEROS under the same idTercero. A user write touches only what the
+// user screens know of that party (document, name, address, first telephone, employee role).
+
+// The party row of a user whose person is not a party yet.
+DatosTercero terceroNuevo(const RegistroUsuario& u, int idTercero)
 {
-    TerceroUsuario::Datos d;
-    d.idTercero = idTercero;
-    d.IdDocumento = u.Documento;
-    d.nombre = u.nombre.trimmed().toUpper();
-    d.Direccion = u.Direccion;
-    d.Telefono1 = u.Telefono;
-    d.empleado = esPersonal(u.acceso);
-    return d;
+    DatosTercero t;
+    t.idTercero = idTercero;
+    t.IdDocumento = u.Documento;
+    t.nombre = u.nombre.trimmed().toUpper();
+    t.Direccion = u.Direccion;
+    t.Telefono1 = u.Telefono;
+    t.empleado = esPersonal(u.acceso);
+    return t;
+}
+
+// Writes the user's data over the stored party `t` (as read): a blank text keeps the party's, the
+// employee role is added but never taken away, and the party's other data and roles stay as they are.
+// Nothing when the party is not there.
+void actualizarTercero(DatosTercero t, const RegistroUsuario& u)
+{
+    if (t.idTercero == 0)
+        return;
+    const auto ponerNoBlanco = [](QString& campo, const QString& valor) {
+        if (!valor.trimmed().isEmpty())
+            campo = valor;
+    };
+    ponerNoBlanco(t.IdDocumento, u.Documento.trimmed());
+    ponerNoBlanco(t.nombre, u.nombre.trimmed().toUpper());
+    ponerNoBlanco(t.Direccion, u.Direccion);
+    ponerNoBlanco(t.Telefono1, u.Telefono.trimmed());
+    t.empleado = t.empleado || esPersonal(u.acceso);
+    DAO_Terceros().Modificar(t);
 }
 
 // The fields that every reader of one user fills; each reader adds those its answer carries.
@@ -347,10 +370,11 @@ double Dao_Pw::RegistrarUsuario(RegistroUsuario& usuario, const QImage* foto)
 {
     Transaccion t(*ConexionBD);
     int idTercero = usuario.idTercero;
-    if (idTercero > 0 && !TerceroUsuario::nombre(idTercero).isEmpty())
-        TerceroUsuario::modificar(terceroDe(usuario, idTercero));
+    const DatosTercero existente = idTercero > 0 ? DAO_Terceros().getTercero(idTercero) : DatosTercero();
+    if (!existente.nombre.isEmpty())
+        actualizarTercero(existente, usuario);
     else
-        idTercero = TerceroUsuario::registrar(terceroDe(usuario, idTercero));
+        idTercero = DAO_Terceros().Registrar(terceroNuevo(usuario, idTercero));
 
     if (!ConexionBD->Query(QStringLiteral("SELECT 1 FROM PW WHERE idTercero = ?"), {idTercero}).Eof())
         throw DatabaseError(
@@ -401,7 +425,7 @@ bool Dao_Pw::ModificarUsuario(const RegistroUsuario& usuario, const QImage* foto
 
     const int idTercero = rs.Fields(QStringLiteral("idTercero")).toInt();
     exigirCodigoLibre(idTercero, usuario.IdEmpleado);
-    TerceroUsuario::modificar(terceroDe(usuario, idTercero));
+    actualizarTercero(DAO_Terceros().getTercero(idTercero), usuario);
 
     rs.setField(QStringLiteral("acceso"), usuario.acceso);
     rs.setField(QStringLiteral("Base"), usuario.Base);

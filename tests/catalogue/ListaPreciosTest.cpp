@@ -65,7 +65,7 @@ TEST_P(ListaPrecios, PartiesListsAndColumns)
 {
     conn().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, nombre, proveedor) VALUES "
                    "(7, '800', 'PROVEEDOR UNO', 1), (8, NULL, 'PROVEEDOR DOS', 1), (9, '1', 'CLIENTE', 0)");
-    QList<TerceroLista> sin = dao.getProveedoresSinLista();
+    QList<DatosTercero> sin = dao.getProveedoresSinLista();
     ASSERT_EQ(sin.size(), 2);
     EXPECT_EQ(sin[0].idTercero, 7);
     EXPECT_EQ(sin[0].IdDocumento, "800");

@@ -223,6 +223,36 @@ TEST_P(AdministracionUsuarios, ChangingAUserKeepsPasswordPartyAndDate)
     EXPECT_EQ(cola(12).size(), 1);
 }
 
+TEST_P(AdministracionUsuarios, ChangingAUserKeepsThePartysOtherDataAndRoles)
+{
+    RegistroUsuario r = nuevo(101, "ana");
+    dao.RegistrarUsuario(r);
+    conn().comando(
+        "UPDATE TERCEROS SET cliente = 1, proveedor = 1, SOCIO = 1, Cupo = 50000, Sangre = 0.1, "
+        "Telefono2 = '311', Mail = 'ana@correo.co', FNacimiento = '1990-05-02' WHERE idTercero = ?",
+        {r.idTercero});
+
+    // Now a delivery customer, and the telephone left blank: the party is still an employee and
+    // keeps its telephone, its other roles and its data.
+    RegistroUsuario cambio = dao.getPw(r.idTercero);
+    cambio.acceso = "CLIENTE";
+    cambio.Telefono = " ";
+    cambio.Direccion = "carrera 9";
+    ASSERT_TRUE(dao.ModificarUsuario(cambio));
+
+    Recordset t = conn().Query("SELECT * FROM TERCEROS WHERE idTercero = ?", {r.idTercero});
+    for (const char* rol : {"empleado", "cliente", "proveedor", "SOCIO"})
+        EXPECT_EQ(t.Fields(rol).toInt(), 1) << rol;
+    EXPECT_EQ(t.Fields("OTRO").toInt(), 0);
+    EXPECT_DOUBLE_EQ(t.numero("Cupo"), 50000);
+    EXPECT_DOUBLE_EQ(t.numero("Sangre"), 0.1);
+    EXPECT_EQ(t.texto("Telefono1"), "3001234");
+    EXPECT_EQ(t.texto("Telefono2"), "311");
+    EXPECT_EQ(t.texto("Mail"), "ana@correo.co");
+    EXPECT_EQ(t.texto("FNacimiento").left(10), "1990-05-02");
+    EXPECT_EQ(t.texto("Direccion"), "carrera 9");
+}
+
 TEST_P(AdministracionUsuarios, ChangeFindsByNameOrCodeButNeverLandsOnAnotherUser)
 {
     usuario(501, 101, "ANA", "1111");
