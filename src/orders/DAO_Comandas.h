@@ -1,5 +1,8 @@
 #pragma once
 
+#include "foundation/Recordset.h"
+#include "orders/DatosCuenta.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -40,6 +43,32 @@ public:
     // Empties the day table except the control row (day close, after the day was copied to history).
     void InicializarTabla();
     void setFechaSistema(const QDate&) {}
+
+    // ---- Account record ----
+
+    // The record of an open account (invoice 0 and a table id) or of an invoice (its number, table
+    // id known or empty). An empty table id becomes the invoice's table; invoice 0 becomes the
+    // table's open number when "Numeracion Cuentas Abiertas" is on. A non-zero discount is taken as
+    // the account's discount; 0 looks it up.
+    DatosCuenta getCuenta(qint64& idFactura, QString& idMesa, double descuento);
+
+    QList<LineaComanda> getLineasCuenta(const QString& idMesa, qint64 idFactura);
+    double getValorRecibido(qint64 idFactura, const QString& idMesa);
+    QList<PagoCuenta> getPagosCuenta(qint64 idFactura, const QString& idMesa);
+    double getCambioEfectivo(qint64 idFactura);
+    QList<ImpuestoCuenta> getImpuestosCuenta(qint64 idFactura, const QString& idMesa, double factor);
+    int getPersonasCuenta(const QString& idMesa, qint64 idFactura);
+    QString getMeseroFactura(qint64 idFactura);
+    int getTiempoPermanencia(const QString& idMesa, qint64 idFactura);
+    QString getFechaCuenta(qint64 idFactura, const QString& idMesa);
+    QString getUltimaHora(qint64 idFactura, const QString& idMesa);
+    int getClienteCuenta(qint64 idFactura, const QString& idMesa);
+    int getRecomendadorCuenta(qint64 idFactura, const QString& idMesa);
+    QString getMesaFactura(qint64 idFactura);
+    QString getFacturaMesa(const QString& idMesa);
+    QString getDetalleDomicilio(const QString& idMesa);
+    DatosTercero getClienteDomicilio(qint64 idFactura);
+    Recordset ImpuestosPreFactura(const QString& idMesa);
 
 private:
     // Takes the next invoice number in one atomic step: the number taken, or -1 when there is no
