@@ -125,8 +125,8 @@ qint64 DAO_Comandas::SiguienteIdFactura()
 qint64 DAO_Comandas::IdFacturaCuenta(const QString& idMesa, int modificacion)
 {
     Recordset rs = ConexionBD->Query(
-        QStringLiteral(
-            "SELECT idFactura AS id FROM Comandas WHERE idMesa = ? AND Estado = 'Pendiente' LIMIT 1"),
+        QStringLiteral("SELECT idFactura AS id FROM Comandas WHERE idMesa = ? AND Estado = 'Pendiente' "
+                       "ORDER BY IdComanda LIMIT 1"),
         {idMesa});
     if (!RstADO::RsVacio(rs)) {
         const qint64 actual = static_cast<qint64>(numeroO(rs.Fields(0), 0.0));
