@@ -94,8 +94,10 @@ DatosCuenta DAO_Correcciones::getCuentaAnulada(qint64 numero, bool anulada)
     const QString filtro =
         anulada ? QStringLiteral(" AND (Concepto = 'Comanda Borrada' OR Estado = 'Factura Anulada')")
                 : QStringLiteral(" AND Estado = 'Enviado Cortesia'");
-    Recordset rs = ConexionBD->Query(
-        QStringLiteral("SELECT * FROM Correcciones WHERE idFactura = ?") + filtro, {numero});
+    // The log has no key: rows come back in the order they were logged.
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT * FROM Correcciones WHERE idFactura = ?") +
+                                         filtro + QStringLiteral(" ORDER BY Fecha, horacorrec, Hora"),
+                                     {numero});
     DatosCuenta cuenta;
     for (; !rs.Eof(); rs.MoveNext()) {
         LineaComanda linea;

@@ -189,9 +189,18 @@ TEST_P(Cuenta, CommonRegimeCustomerTruncatesTheTotalAndDeliveryDetailsJoin)
     EXPECT_EQ(c.DetalleDomicilio, " CALLE 5 TORRE 2");
     EXPECT_EQ(c.TipoMesa, 2);
     EXPECT_EQ(dao.getClienteDomicilio(0).idTercero, 55);
+
+    // A settled invoice takes its withholding from the outflow entry written at settlement.
+    conn().comando("UPDATE Comandas SET idFactura = 88, Estado = 'Cancelado' WHERE idMesa = '2004'");
+    conn().comando(
+        "INSERT INTO COMANCYG (NombreProducto, Valor, IdFactura) VALUES ('Retencion Fuente', -350.5, '88')");
+    const DatosCuenta factura = cuentaDe(88, "");
+    EXPECT_EQ(factura.Retencion, 350.5);
+    EXPECT_EQ(factura.Total, 13650.0); // 14,000.75 less 350.5, to whole units
     // A dining table named in words is no delivery account, and no conversion error either.
+    EXPECT_EQ(dao.getClienteDomicilio(88).idTercero, 55);
     conn().comando("UPDATE Comandas SET idMesa = 'TERRAZA' WHERE idMesa = '2004'");
-    EXPECT_EQ(dao.getClienteDomicilio(0).idTercero, 0);
+    EXPECT_EQ(dao.getClienteDomicilio(88).idTercero, 0);
 }
 
 INSTANCIAR_POR_MOTOR(Cuenta);
