@@ -1,9 +1,9 @@
 #include "catalogue/AccesoInventario.h"
 
-#include "catalogue/AccesoVecinos.h"
 #include "foundation/DAO_Comunicaciones.h"
 #include "foundation/RstADO.h"
 #include "foundation/clsConnAdmin.h"
+#include "orders/DAO_Correcciones.h"
 #include "settings/VariablesGlobales.h"
 
 namespace
@@ -22,8 +22,8 @@ double numeroO(const QVariant& v, double siNo)
 // Logs the change and queues the row as it now stands.
 void anotarYEncolar(const QString& codigo, const QString& nombre, const QString& accion)
 {
-    AccesoVecinos::registrarCorreccion(codigo + QStringLiteral(" - ") + nombre, accion,
-                                       QStringLiteral("Insumos"), 1);
+    DAO_Correcciones().registrar(codigo + QStringLiteral(" - ") + nombre, accion, QStringLiteral("Insumos"),
+                                 1, QStringLiteral("0"), QStringLiteral("0"));
     Recordset fila = ConexionBD->Query(QStringLiteral("SELECT * FROM INSUMOS WHERE codigo = ?"), {codigo});
     DAO_Comunicaciones().setComunicacion(fila, kTablaInsumos, QStringLiteral("A"), kCentral);
 }

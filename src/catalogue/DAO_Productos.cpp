@@ -1,13 +1,13 @@
 #include "catalogue/DAO_Productos.h"
 
 #include "catalogue/AccesoInventario.h"
-#include "catalogue/AccesoVecinos.h"
 #include "catalogue/DAO_Rzs.h"
 #include "catalogue/NumerosCatalogo.h"
 #include "foundation/DAO_Comunicaciones.h"
 #include "foundation/RstADO.h"
 #include "foundation/Utilidades.h"
 #include "foundation/clsConnAdmin.h"
+#include "orders/DAO_Correcciones.h"
 #include "parties/DAO_Terceros.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/ModuleMsg.h"
@@ -239,8 +239,9 @@ int DAO_Productos::RegistrarProducto(RegistroProducto& p, const QString& rutaIma
             .arg(columnasPrecios()),
         valores);
 
-    AccesoVecinos::registrarCorreccion(p.CodigoAB + QStringLiteral(" - ") + nombre,
-                                       QStringLiteral("Nuevo Producto"), QStringLiteral("Productos"), 1);
+    DAO_Correcciones().registrar(p.CodigoAB + QStringLiteral(" - ") + nombre,
+                                 QStringLiteral("Nuevo Producto"), QStringLiteral("Productos"), 1,
+                                 QStringLiteral("0"), QStringLiteral("0"));
     Recordset fila = getProductoRs(p.CodigoAB);
     DAO_Comunicaciones().setComunicacion(fila, kTablaProductos, QStringLiteral("A"), kCentral);
     t.commit();
@@ -279,8 +280,9 @@ bool DAO_Productos::ModificarProducto(RegistroProducto& p, const QString& rutaIm
     valores << p.CodigoAB;
     ConexionBD->comando(sql, valores);
 
-    AccesoVecinos::registrarCorreccion(p.CodigoAB + QStringLiteral(" - ") + nombre,
-                                       QStringLiteral("Modifica Producto"), QStringLiteral("Productos"), 1);
+    DAO_Correcciones().registrar(p.CodigoAB + QStringLiteral(" - ") + nombre,
+                                 QStringLiteral("Modifica Producto"), QStringLiteral("Productos"), 1,
+                                 QStringLiteral("0"), QStringLiteral("0"));
     Recordset fila =
         ConexionBD->Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE CodigoAB = ?"), {p.CodigoAB});
     DAO_Comunicaciones().setComunicacion(fila, kTablaProductos, QStringLiteral("A"), kCentral);

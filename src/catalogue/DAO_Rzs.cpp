@@ -1,13 +1,13 @@
 #include "catalogue/DAO_Rzs.h"
 
 #include "catalogue/AccesoInventario.h"
-#include "catalogue/AccesoVecinos.h"
 #include "catalogue/NumerosCatalogo.h"
 #include "foundation/DAO_Comunicaciones.h"
 #include "foundation/DatabaseError.h"
 #include "foundation/NumeroTexto.h"
 #include "foundation/RstADO.h"
 #include "foundation/clsConnAdmin.h"
+#include "orders/DAO_Correcciones.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/ModuleMsg.h"
 
@@ -172,8 +172,9 @@ void DAO_Rzs::setRecetaFija(const QList<LineaReceta>& lineas)
                 continue;
             // Only fixed lines are written here, whatever the caller left in the type.
             insertarLinea(l, QStringLiteral("FIJO"), kNulo, QStringLiteral("X"));
-            AccesoVecinos::registrarCorreccion(l.insumo, QStringLiteral("Modificacion Receta ") + l.producto,
-                                               QStringLiteral("Rzs"), l.cantidad);
+            DAO_Correcciones().registrar(l.insumo, QStringLiteral("Modificacion Receta ") + l.producto,
+                                         QStringLiteral("Rzs"), l.cantidad, QStringLiteral("0"),
+                                         QStringLiteral("0"));
             encolarPrimera(
                 QStringLiteral("SELECT * FROM RZS WHERE IdProducto = ? AND IdInsumo = ? AND tipo = 'FIJO'"),
                 {QString::number(l.IdProducto), QString::number(l.IdInsumo)}, QStringLiteral("A"));
@@ -193,8 +194,9 @@ void DAO_Rzs::setRelacionInsumo(const QList<LineaReceta>& lineas)
         if (l.insumo.isEmpty())
             continue;
         insertarLinea(l, QStringLiteral("RELACION"), kNulo, QStringLiteral("X"));
-        AccesoVecinos::registrarCorreccion(l.insumo, QStringLiteral("Modificacion Receta ") + l.producto,
-                                           QStringLiteral("Rzs"), l.cantidad);
+        DAO_Correcciones().registrar(l.insumo, QStringLiteral("Modificacion Receta ") + l.producto,
+                                     QStringLiteral("Rzs"), l.cantidad, QStringLiteral("0"),
+                                     QStringLiteral("0"));
     }
     t.commit();
 }
@@ -216,9 +218,9 @@ void DAO_Rzs::setRecetaVariable(const QList<LineaReceta>& lineas)
             if (l.insumo.isEmpty() && l.IdInsumo <= 0)
                 continue;
             insertarLinea(l, l.tipo, l.NombreGrupo.isEmpty() ? l.tipo : l.NombreGrupo, kNulo);
-            AccesoVecinos::registrarCorreccion(
+            DAO_Correcciones().registrar(
                 l.insumo, QStringLiteral("Modificacion Receta Acompañamientos") + l.producto,
-                QStringLiteral("Rzs"), l.cantidad);
+                QStringLiteral("Rzs"), l.cantidad, QStringLiteral("0"), QStringLiteral("0"));
             // The row of this very group, so that an ingredient offered in two groups sends both.
             encolarPrimera(
                 QStringLiteral("SELECT * FROM RZS WHERE IdProducto = ? AND IdInsumo = ? AND tipo = ?"),

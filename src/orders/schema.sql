@@ -15,6 +15,8 @@
 --                   kitchen-ticket counter, Valor the opening cash balance, Fecha the business date,
 --                   idFactura the NEXT invoice number, IdProducto the first invoice number of the day,
 --                   idComandServer the next server-side invoice number.
+--                   Its counters are taken only by DAO_Comandas, each with one
+--                   UPDATE ... RETURNING inside the writing transaction (no stored query).
 -- idMesa is the account id: a dining table, 1001-1999 counter accounts, 2001-2999 deliveries.
 -- On order lines IdProducto is the order time in minutes of the service day (hours before 05
 -- count as 24-28), not a product id. ok counts the bill prints of the open account.
@@ -69,7 +71,8 @@ CREATE INDEX ix_Comandas_Concepto ON Comandas (Concepto);
 CREATE INDEX ix_Comandas_NombreProducto ON Comandas (NombreProducto);
 CREATE INDEX ix_Comandas_CodigoAB ON Comandas (CodigoAB);
 
--- A row is written right after its order line and never changed. CODPRODUCTO and CODINSUMO are
+-- A row is written right after its order line and never changed; the day table's emptying at
+-- the close removes every row with the day's lines. CODPRODUCTO and CODINSUMO are
 -- numbers while ingredient codes are text: joins with the ingredient master compare both as text.
 -- CANTIDAD is the side dish's units for the whole line. COSTO is CANTIDAD times its unit cost
 -- when it was recorded.

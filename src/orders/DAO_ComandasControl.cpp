@@ -1,0 +1,212 @@
+#include "orders/DAO_Comandas.h"
+
+#include "foundation/DatabaseError.h"
+#include "foundation/RstADO.h"
+#include "foundation/Utilidades.h"
+#include "foundation/clsConnAdmin.h"
+#include "orders/DAO_Correcciones.h"
+#include "ui/ModuleMsg.h"
+
+// The control row carries the counters every station shares. Each counter is taken with one
+// UPDATE ... RETURNING, so the increment and the read are a single step of the database: two
+// stations can never receive the same number, and inside a caller's transaction a roll-back gives
+// the number back.
+
+namespace
+{
+
+const QString kControl = QStringLiteral("Registro de Control");
+
+// The value when it is a number, else the fallback.
+double numeroO(const QVariant& v, double siNo)
+{
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    return (v.isNull() || !ok) ? siNo : d;
+}
+
+QVariant valorControl(const QString& columna)
+{
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral("SELECT %1 FROM Comandas WHERE NombreProducto = ?").arg(columna), {kControl});
+    return RstADO::RsVacio(rs) ? QVariant() : rs.Fields(0);
+}
+
+} // namespace
+
+int DAO_Comandas::consecutivo()
+{
+    Recordset rs = ConexionBD->Query(QStringLiteral("UPDATE Comandas SET Cantidad = Cantidad + 1 "
+                                                    "WHERE NombreProducto = ? RETURNING Cantidad"),
+                                     {kControl});
+    if (RstADO::RsVacio(rs))
+        throw DatabaseError(0, QStringLiteral("No existe el registro de control de la tabla Comandas"));
+    return static_cast<int>(rs.numero(QStringLiteral("Cantidad")));
+}
+
+void DAO_Comandas::ReiniciarConsecutivo()
+{
+    ConexionBD->comando(QStringLiteral("UPDATE Comandas SET Cantidad = 1 WHERE NombreProducto = ?"),
+                        {kControl});
+}
+
+double DAO_Comandas::saldoInicial()
+{
+    try {
+        return numeroO(valorControl(QStringLiteral("Valor")), 0.0);
+    } catch (const DatabaseError& e) {
+        ModuleMsg::MensajeAdvertencia(e.text(), QStringLiteral("Error Saldo Inicial"));
+        return 0.0;
+    }
+}
+
+void DAO_Comandas::CambiarSaldoInicial(double saldo)
+{
+    ConexionBD->comando(QStringLiteral("UPDATE Comandas SET Valor = ? WHERE NombreProducto = ?"),
+                        {saldo, kControl});
+}
+
+QString DAO_Comandas::fechaTrabajo()
+{
+    const QVariant fecha = valorControl(QStringLiteral("Fecha"));
+    return fecha.isNull() ? QString() : Utilidades::FechaSql(fecha);
+}
+
+qint64 DAO_Comandas::getIdFacturaActual()
+{
+    return static_cast<qint64>(numeroO(valorControl(QStringLiteral("idFactura")), 1.0));
+}
+
+QList<qint64> DAO_Comandas::LimiteFacturas()
+{
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral("SELECT idFactura, IdProducto FROM Comandas WHERE NombreProducto = ?"), {kControl});
+    if (RstADO::RsVacio(rs))
+        return {0, 0};
+    return {static_cast<qint64>(numeroO(rs.Fields(0), 0.0)), static_cast<qint64>(numeroO(rs.Fields(1), 0.0))};
+}
+
+double DAO_Comandas::getFacturaInicial()
+{
+    return numeroO(valorControl(QStringLiteral("IdProducto")), 0.0);
+}
+
+double DAO_Comandas::getFacturaUltima()
+{
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral("SELECT MAX(idFactura) AS id FROM Comandas WHERE NombreProducto <> ?"), {kControl});
+    double candidato = 0.0;
+    const QVariant maximo = RstADO::RsVacio(rs) ? QVariant() : rs.Fields(0);
+    if (!maximo.isNull()) {
+        candidato = numeroO(maximo, 0.0);
+    } else {
+        Recordset c = ConexionBD->Query(
+            QStringLiteral("SELECT idFactura AS id FROM Comandas WHERE NombreProducto = ?"), {kControl});
+        if (RstADO::RsVacio(c))
+            throw DatabaseError(0, QStringLiteral("No existe el registro de control de la tabla Comandas"));
+        candidato = numeroO(c.Fields(0), 2.0) - 1.0;
+    }
+    return candidato != 0.0 ? candidato : getFacturaInicial();
+}
+
+qint64 DAO_Comandas::SiguienteIdFactura()
+{
+    try {
+        Recordset rs = ConexionBD->Query(
+            QStringLiteral("UPDATE Comandas SET idFactura = idFactura + 1 "
+                           "WHERE NombreProducto = ? AND idFactura > 0 RETURNING idFactura - 1 AS tomado"),
+            {kControl});
+        return RstADO::RsVacio(rs) ? -1 : static_cast<qint64>(rs.numero(QStringLiteral("tomado")));
+    } catch (const DatabaseError&) {
+        return -1;
+    }
+}
+
+qint64 DAO_Comandas::IdFacturaCuenta(const QString& idMesa, int modificacion)
+{
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral("SELECT idFactura AS id FROM Comandas WHERE idMesa = ? AND Estado = 'Pendiente' "
+                       "ORDER BY IdComanda LIMIT 1"),
+        {idMesa});
+    if (!RstADO::RsVacio(rs)) {
+        const qint64 actual = static_cast<qint64>(numeroO(rs.Fields(0), 0.0));
+        if (modificacion != -1 || actual != 0)
+            return actual;
+    } else if (modificacion != -1) {
+        return 0;
+    }
+
+    // The take is atomic, so it never has to be repeated: it fails only when the control row is
+    // missing or its counter is broken, and then no number can be given at all.
+    Transaccion tr(*ConexionBD);
+    const qint64 numero = SiguienteIdFactura();
+    if (numero <= 0)
+        throw DatabaseError(0, QStringLiteral("No se pudo asignar un número de factura: el registro de "
+                                              "control falta o su consecutivo no es válido"));
+    DAO_Correcciones().registrar(QStringLiteral("Asignacion idFactura a la mesa  ") + idMesa,
+                                 QStringLiteral("Asignacion idFactura"), QStringLiteral("Comandas"), 1,
+                                 QString::number(numero), idMesa);
+    tr.commit();
+    return numero;
+}
+
+qint64 DAO_Comandas::SetIdComandServer(qint64 idFactura)
+{
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral("SELECT idComandServer FROM Comandas WHERE idFactura = ? LIMIT 1"), {idFactura});
+    if (RstADO::RsVacio(rs))
+        return 0;
+    const qint64 actual = static_cast<qint64>(numeroO(rs.Fields(0), 0.0));
+    if (actual != 0)
+        return actual;
+
+    qint64 nuevo = 0;
+    int filas = 0;
+    {
+        Transaccion tr(*ConexionBD);
+        Recordset tomado = ConexionBD->Query(
+            QStringLiteral("UPDATE Comandas SET idComandServer = CASE WHEN idComandServer > 0 THEN "
+                           "idComandServer ELSE 1 END + 1 WHERE NombreProducto = ? "
+                           "RETURNING idComandServer - 1 AS tomado"),
+            {kControl});
+        if (RstADO::RsVacio(tomado))
+            throw DatabaseError(0, QStringLiteral("No existe el registro de control de la tabla Comandas"));
+        nuevo = static_cast<qint64>(tomado.numero(QStringLiteral("tomado")));
+        // Only rows still without a number take it: when another station numbered the invoice in
+        // the meantime, its number stands and ours is given back by the roll-back.
+        filas =
+            ConexionBD->comando(QStringLiteral("UPDATE Comandas SET idComandServer = ? WHERE idFactura = ? "
+                                               "AND idComandServer = 0 AND NombreProducto <> ?"),
+                                {nuevo, idFactura, kControl});
+        if (filas > 0)
+            tr.commit();
+    }
+    if (filas > 0)
+        return nuevo;
+    Recordset otra = ConexionBD->Query(
+        QStringLiteral("SELECT MAX(idComandServer) FROM Comandas WHERE idFactura = ?"), {idFactura});
+    return static_cast<qint64>(numeroO(otra.Fields(0), 0.0));
+}
+
+qint64 DAO_Comandas::getIdComandServer(qint64 idFactura)
+{
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral("SELECT idComandServer FROM Comandas WHERE idFactura = ? LIMIT 1"), {idFactura});
+    if (!RstADO::RsVacio(rs) && !rs.Fields(0).isNull() && numeroO(rs.Fields(0), 1.0) != 0.0)
+        return static_cast<qint64>(numeroO(rs.Fields(0), 1.0));
+    Recordset c = ConexionBD->Query(
+        QStringLiteral("SELECT idComandServer FROM Comandas WHERE NombreProducto = ?"), {kControl});
+    if (RstADO::RsVacio(c))
+        throw DatabaseError(0, QStringLiteral("No existe el registro de control de la tabla Comandas"));
+    return static_cast<qint64>(numeroO(c.Fields(0), 1.0)) + 1;
+}
+
+void DAO_Comandas::InicializarTabla()
+{
+    // Side dishes belong to the day's lines: they go with them, so that the next close does not
+    // count them again.
+    Transaccion tr(*ConexionBD);
+    ConexionBD->comando(QStringLiteral("DELETE FROM Acompanamientos"));
+    ConexionBD->comando(QStringLiteral("DELETE FROM Comandas WHERE NombreProducto <> ?"), {kControl});
+    tr.commit();
+}

@@ -1,0 +1,458 @@
+#include "orders/DAO_Comandas.h"
+
+#include "foundation/DatabaseError.h"
+#include "foundation/RstADO.h"
+#include "foundation/Utilidades.h"
+#include "foundation/clsConnAdmin.h"
+#include "parties/DAO_CxPg.h"
+#include "parties/DAO_Terceros.h"
+#include "settings/VariablesGlobales.h"
+#include "ui/ModuleMsg.h"
+
+#include <QTime>
+#include <cmath>
+#include <optional>
+
+// The account record: about fifteen small reads of the day table and its neighbours. Nothing is
+// written and nothing is cached; missing data gives empty arrays, zeros, "NN" and the business date.
+
+namespace
+{
+
+std::optional<double> comoNumero(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    bool ok = false;
+    const double d = v.toString().trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
+
+double numeroO(const QVariant& v, double siNo = 0.0)
+{
+    return comoNumero(v).value_or(siNo);
+}
+
+// Filter of the table id, when there is one.
+QString filtroMesa(const QString& idMesa, QVariantList& parametros)
+{
+    if (idMesa.isEmpty())
+        return QString();
+    parametros << idMesa;
+    return QStringLiteral(" AND idMesa = ?");
+}
+
+// Outflow entries of an invoice (the purchases store's table): the discount and the withholding,
+// as absolute amounts.
+double salidaFactura(qint64 idFactura, const QString& nombre)
+{
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral(
+            "SELECT Valor FROM COMANCYG WHERE NombreProducto = ? AND IdFactura = ? ORDER BY IdComanda"),
+        {nombre, QString::number(idFactura)});
+    return RstADO::RsVacio(rs) ? 0.0 : std::abs(numeroO(rs.Fields(0)));
+}
+
+double descuentoFactura(qint64 idFactura)
+{
+    try {
+        return salidaFactura(idFactura, QStringLiteral("Descuentos en Ventas"));
+    } catch (const DatabaseError& e) {
+        ModuleMsg::MensajeAdvertencia(e.text(), QStringLiteral("Error DescuentoFactura Compras y Gastos"));
+        return 0.0;
+    }
+}
+
+double rteFteFactura(qint64 idFactura)
+{
+    try {
+        return salidaFactura(idFactura, QStringLiteral("Retencion Fuente"));
+    } catch (const DatabaseError& e) {
+        ModuleMsg::MensajeAdvertencia(e.text(), NombreEstablecimiento);
+        return 0.0;
+    }
+}
+
+// Minutes of the day of a clock time "HH:mm:ss"; 0 when it is not one.
+int minutosDe(const QString& hora)
+{
+    const QTime t = QTime::fromString(hora.trimmed(), QStringLiteral("HH:mm:ss"));
+    return t.isValid() ? t.hour() * 60 + t.minute() : 0;
+}
+
+} // namespace
+
+DatosCuenta DAO_Comandas::getCuenta(qint64& idFactura, QString& idMesa, double descuento)
+{
+    if (idMesa.isEmpty())
+        idMesa = getMesaFactura(idFactura);
+    if (idFactura == 0 && NumeracionCuentasAbiertas)
+        idFactura = getFacturaMesa(idMesa).toLongLong();
+
+    DatosCuenta c;
+    c.Mesa = idMesa;
+    c.idFactura = idFactura;
+    c.Lineas = getLineasCuenta(idMesa, idFactura);
+    c.Descuento = descuento != 0.0 ? descuento : descuentoFactura(idFactura);
+    c.Recibido = getValorRecibido(idFactura, idMesa);
+
+    double factor = 0.0;
+    if (c.Lineas.size() > 1) {
+        for (int i = 1; i < c.Lineas.size(); ++i)
+            c.SubTotal += c.Lineas[i].Valor;
+        // Lines adding up to 0 give no factor: the taxes then come back as stored.
+        if (c.Descuento > 0.0 && c.SubTotal != 0.0)
+            factor = 1.0 - c.Descuento / c.SubTotal;
+        c.Total = c.SubTotal - c.Descuento;
+    }
+
+    c.Pagos = getPagosCuenta(idFactura, idMesa);
+    if (!c.Pagos[0].Etiqueta.isEmpty()) {
+        c.ConPagos = true;
+        for (const PagoCuenta& p : c.Pagos) {
+            if (p.Etiqueta.contains(QStringLiteral("Credito"))) {
+                c.Credito = p.Etiqueta.trimmed().mid(9);
+                break;
+            }
+        }
+        for (const PagoCuenta& p : c.Pagos) {
+            if (p.Etiqueta.contains(QStringLiteral("Efectivo")))
+                c.Efectivo += p.Valor;
+            if (p.Etiqueta.contains(QStringLiteral("domicilio")) ||
+                p.Etiqueta.contains(QStringLiteral("propina")))
+                c.PagadoPropina += p.Valor;
+            else
+                c.PagadoVentas += p.Valor;
+        }
+        c.Cambio = getCambioEfectivo(idFactura);
+        c.Efectivo += c.Cambio;
+        factor = 0.0; // a settled invoice's taxes are stored already discounted
+    }
+
+    c.Impuestos = getImpuestosCuenta(idFactura, idMesa, factor);
+    c.Personas = getPersonasCuenta(idMesa, idFactura);
+    c.Mesero = getMeseroFactura(idFactura);
+    c.Permanencia = static_cast<qint16>(getTiempoPermanencia(idMesa, idFactura));
+    c.Fecha = getFechaCuenta(idFactura, idMesa);
+    c.Hora = getUltimaHora(idFactura, idMesa);
+
+    bool numerica = false;
+    const int numeroMesa = static_cast<int>(idMesa.trimmed().toDouble(&numerica));
+    c.TipoMesa = !numerica || numeroMesa < 1000 ? 1 : (numeroMesa < 2000 ? 0 : 2);
+
+    if (c.Lineas.size() > 1) {
+        if (c.TipoMesa == 0) {
+            c.PropinaSugerida = 0.0;
+        } else if (c.TipoMesa == 2) {
+            c.PropinaSugerida = ValorDomicilio;
+        } else if (Regimen == QStringLiteral("Comun")) {
+            double base = 0.0;
+            for (const ImpuestoCuenta& i : c.Impuestos)
+                base += i.Base;
+            c.PropinaSugerida = Utilidades::Redondear(base * Servicio / 100.0, false);
+        } else {
+            const double propina = Servicio / 100.0 * c.Total;
+            c.PropinaSugerida = FacturacionDecimales ? propina : Utilidades::Redondear(propina, false);
+        }
+    }
+
+    DAO_Terceros terceros;
+    c.Cliente = terceros.getTercero(getClienteCuenta(idFactura, idMesa));
+    c.Recomendador = terceros.getTercero(getRecomendadorCuenta(idFactura, idMesa));
+    c.DetalleDomicilio = getDetalleDomicilio(idMesa);
+
+    if (Regimen == QStringLiteral("Comun") && c.Cliente.regimen.toUpper() == QStringLiteral("COMUN")) {
+        if (idFactura < 1) {
+            double base = 0.0;
+            for (const ImpuestoCuenta& i : c.Impuestos)
+                base += i.Base;
+            if (base >= 803331.0)
+                c.Retencion = base * c.Cliente.RteFteP / 100.0;
+        } else {
+            c.Retencion = rteFteFactura(idFactura);
+        }
+        c.Total = std::trunc(c.Total - c.Retencion);
+    }
+
+    c.FechaLimitePago = DAO_CxPg().getFechaLimitePago(static_cast<int>(idFactura), c.Fecha);
+    return c;
+}
+
+QList<LineaComanda> DAO_Comandas::getLineasCuenta(const QString& idMesa, qint64 idFactura)
+{
+    const QString agrupado = QStringLiteral(
+        "SELECT C.ImpX AS impx, SUM(C.ImpVr) AS impvr, P.CodigoAB AS codigoab, SUM(C.Cantidad) AS CANT, "
+        "SUM(C.Valor) AS VAL, C.NombreProducto AS nombreproducto, MAX(C.IdComanda) AS id, "
+        "'' AS DETALLE, '0' AS DESCUENTO, MAX(C.Hora) AS HR, P.Categoria AS categoria ");
+    const QString simple = QStringLiteral(
+        "SELECT C.ImpX AS impx, C.ImpVr AS impvr, P.CodigoAB AS codigoab, C.Cantidad AS CANT, "
+        "C.Valor AS VAL, C.NombreProducto AS nombreproducto, C.IdComanda AS id, "
+        "C.Detalle AS DETALLE, C.Detalle1 AS DESCUENTO, C.Hora AS HR, P.Categoria AS categoria ");
+    // The join with the catalogue leaves out rows that are no product (payments, bill prints).
+    QString sql =
+        (AgruparProductosCuenta ? agrupado : simple) +
+        QStringLiteral(
+            "FROM Comandas C INNER JOIN PRODUCTOS P ON P.CodigoAB = C.CodigoAB WHERE C.idMesa = ? ");
+    QVariantList parametros{idMesa};
+    if (idFactura == 0) {
+        sql += QStringLiteral("AND C.Estado = 'Pendiente' AND C.Valor <> 0 ");
+    } else {
+        sql += QStringLiteral("AND C.idFactura = ? AND C.Concepto = 'Ventas' ");
+        parametros << idFactura;
+    }
+    if (AgruparProductosCuenta)
+        sql += QStringLiteral("GROUP BY C.NombreProducto, P.CodigoAB, C.ImpX, P.Categoria ");
+    sql += QStringLiteral("ORDER BY id");
+
+    QList<LineaComanda> lineas{LineaComanda()};
+    for (Recordset rs = ConexionBD->Query(sql, parametros); !rs.Eof(); rs.MoveNext()) {
+        LineaComanda l;
+        l.idComanda = static_cast<int>(rs.numero(QStringLiteral("id")));
+        l.Cantidad = std::round(numeroO(rs.Fields(QStringLiteral("CANT"))) * 10000.0) / 10000.0;
+        l.Valor = numeroO(rs.Fields(QStringLiteral("VAL")));
+        l.NombreProducto = rs.texto(QStringLiteral("nombreproducto"));
+        l.CodigoTexto = rs.texto(QStringLiteral("codigoab"));
+        l.CodigoAB = l.CodigoTexto.toLongLong();
+        const QString impx = rs.texto(QStringLiteral("impx"));
+        l.ImpX = impx.size() > 1 ? impx : QString();
+        l.ImpVr = rs.numero(QStringLiteral("impvr"));
+        l.Detalle = rs.texto(QStringLiteral("DETALLE"));
+        const QVariant descuento = rs.Fields(QStringLiteral("DESCUENTO"));
+        l.Descuento = comoNumero(descuento) ? descuento.toString().trimmed() : QStringLiteral("0");
+        l.Hora = rs.texto(QStringLiteral("HR"));
+        l.Categoria = rs.texto(QStringLiteral("categoria"));
+        lineas.append(l);
+    }
+    return lineas;
+}
+
+double DAO_Comandas::getValorRecibido(qint64 idFactura, const QString& idMesa)
+{
+    QVariantList p{idFactura};
+    const QString mesa = filtroMesa(idMesa, p);
+    double pago = 0.0;
+    bool alguno = false;
+    for (Recordset rs = ConexionBD->Query(
+             QStringLiteral("SELECT Detalle2 FROM Comandas WHERE Concepto = 'Caja Recibido' "
+                            "AND NombreProducto = 'Valor recibido ventas' AND idFactura = ?") +
+                 mesa,
+             p);
+         !rs.Eof(); rs.MoveNext()) {
+        const double d = numeroO(rs.Fields(0));
+        pago = alguno ? std::max(pago, d) : d;
+        alguno = true;
+    }
+    return pago;
+}
+
+QList<PagoCuenta> DAO_Comandas::getPagosCuenta(qint64 idFactura, const QString& idMesa)
+{
+    QVariantList p{idFactura};
+    const QString mesa = filtroMesa(idMesa, p);
+    QList<PagoCuenta> pagos;
+    for (Recordset rs = ConexionBD->Query(
+             QStringLiteral("SELECT NombreProducto, Hora, MID(NombreProducto, 15) || ' ' || "
+                            "COALESCE(Detalle, '') AS NOM, "
+                            "ABS(Valor) AS VAL FROM Comandas WHERE Concepto = 'Caja Recibido' AND Valor <> 0 "
+                            "AND idFactura = ?") +
+                 mesa + QStringLiteral(" ORDER BY IdComanda"),
+             p);
+         !rs.Eof(); rs.MoveNext()) {
+        PagoCuenta pago;
+        pago.Etiqueta = rs.texto(QStringLiteral("NOM"));
+        pago.Valor = rs.numero(QStringLiteral("VAL"));
+        pago.Hora = rs.texto(QStringLiteral("Hora"));
+        pago.Nombre = rs.texto(QStringLiteral("NombreProducto"));
+        pagos.append(pago);
+    }
+    if (pagos.isEmpty())
+        pagos.append(PagoCuenta());
+    return pagos;
+}
+
+double DAO_Comandas::getCambioEfectivo(qint64 idFactura)
+{
+    for (Recordset rs = ConexionBD->Query(
+             QStringLiteral("SELECT Detalle2, Detalle1 FROM Comandas WHERE Detalle = 'Efectivo' "
+                            "AND Concepto = 'Caja Recibido' AND idFactura = ? ORDER BY IdComanda"),
+             {idFactura});
+         !rs.Eof(); rs.MoveNext()) {
+        if (comoNumero(rs.Fields(QStringLiteral("Detalle2"))))
+            return numeroO(rs.Fields(QStringLiteral("Detalle1")));
+    }
+    return 0.0;
+}
+
+QList<ImpuestoCuenta> DAO_Comandas::getImpuestosCuenta(qint64 idFactura, const QString& idMesa, double factor)
+{
+    QVariantList p{idFactura};
+    const QString mesa = filtroMesa(idMesa, p);
+    QList<ImpuestoCuenta> impuestos;
+    for (Recordset rs = ConexionBD->Query(
+             QStringLiteral(
+                 "SELECT ImpX AS IMPUESTO, SUM(CDBL(BImp)) AS BASE, SUM(ImpVr) AS IVA FROM Comandas "
+                 "WHERE ImpX <> '' AND ImpX <> '0' AND idFactura = ?") +
+                 mesa + QStringLiteral(" GROUP BY ImpX ORDER BY ImpX"),
+             p);
+         !rs.Eof(); rs.MoveNext()) {
+        ImpuestoCuenta i;
+        i.Impuesto = rs.texto(QStringLiteral("IMPUESTO"));
+        i.Base = rs.numero(QStringLiteral("BASE"));
+        i.Valor = rs.numero(QStringLiteral("IVA"));
+        if (factor > 0.0) {
+            i.Base *= factor;
+            i.Valor *= factor;
+        }
+        impuestos.append(i);
+    }
+    if (impuestos.isEmpty())
+        impuestos.append(ImpuestoCuenta());
+    return impuestos;
+}
+
+int DAO_Comandas::getPersonasCuenta(const QString& idMesa, qint64 idFactura)
+{
+    QString sql = QStringLiteral("SELECT Detalle2 FROM Comandas WHERE Concepto = 'Ventas' AND idMesa = ?");
+    QVariantList p{idMesa};
+    if (idFactura <= 0) {
+        sql += QStringLiteral(" AND Estado = 'Pendiente'");
+    } else {
+        sql += QStringLiteral(" AND idFactura = ?");
+        p << idFactura;
+    }
+    double personas = 0.0;
+    for (Recordset rs = ConexionBD->Query(sql, p); !rs.Eof(); rs.MoveNext())
+        personas += numeroO(rs.Fields(0));
+    return static_cast<int>(personas);
+}
+
+QString DAO_Comandas::getMeseroFactura(qint64 idFactura)
+{
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Mesero FROM Comandas WHERE TRIM(Mesero) <> '' "
+                                                    "AND idFactura = ? ORDER BY IdComanda LIMIT 1"),
+                                     {idFactura});
+    return RstADO::RsVacio(rs) ? QStringLiteral("NN") : rs.texto(QStringLiteral("Mesero"));
+}
+
+int DAO_Comandas::getTiempoPermanencia(const QString& idMesa, qint64 idFactura)
+{
+    // First order of the account, then its last order (open account) or its last payment (invoice).
+    QString primera = QStringLiteral("SELECT Hora FROM Comandas WHERE Concepto = 'Ventas' AND idMesa = ?");
+    QString ultima = primera;
+    QVariantList p{idMesa};
+    if (idFactura > 0) {
+        primera += QStringLiteral(" AND idFactura = ?");
+        ultima = QStringLiteral("SELECT Hora FROM Comandas WHERE Concepto = 'Caja Recibido' AND idMesa = ? "
+                                "AND idFactura = ?");
+        p << idFactura;
+    }
+    Recordset desde = ConexionBD->Query(primera + QStringLiteral(" ORDER BY IdComanda LIMIT 1"), p);
+    Recordset hasta = ConexionBD->Query(ultima + QStringLiteral(" ORDER BY IdComanda DESC LIMIT 1"), p);
+    // Without an end (an invoice with no payment row) or a start there is no stay to tell.
+    if (RstADO::RsVacio(desde) || RstADO::RsVacio(hasta))
+        return 0;
+    const int inicio = minutosDe(desde.texto(QStringLiteral("Hora")));
+    const int fin = minutosDe(hasta.texto(QStringLiteral("Hora")));
+    return fin < inicio ? fin - inicio + 1440 : fin - inicio;
+}
+
+QString DAO_Comandas::getFechaCuenta(qint64 idFactura, const QString& idMesa)
+{
+    if (idFactura == 0)
+        return FechaSistema;
+    QVariantList p{idFactura};
+    const QString mesa = filtroMesa(idMesa, p);
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Fecha FROM Comandas WHERE idFactura = ?") + mesa +
+                                         QStringLiteral(" ORDER BY IdComanda LIMIT 1"),
+                                     p);
+    return RstADO::RsVacio(rs) ? FechaSistema : rs.texto(QStringLiteral("Fecha"));
+}
+
+QString DAO_Comandas::getUltimaHora(qint64 idFactura, const QString& idMesa)
+{
+    if (idFactura == 0)
+        return Utilidades::Ahora();
+    QVariantList p{idFactura};
+    const QString mesa = filtroMesa(idMesa, p);
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Hora FROM Comandas WHERE idFactura = ?") + mesa +
+                                         QStringLiteral(" ORDER BY IdComanda DESC LIMIT 1"),
+                                     p);
+    const QString hora = RstADO::RsVacio(rs) ? QString() : rs.texto(QStringLiteral("Hora"));
+    return hora.isEmpty() ? QStringLiteral("00:00:00") : hora;
+}
+
+int DAO_Comandas::getClienteCuenta(qint64 idFactura, const QString& idMesa)
+{
+    QVariantList p{idFactura};
+    const QString mesa = filtroMesa(idMesa, p);
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral("SELECT MAX(Tercero) AS Id FROM Comandas WHERE idFactura = ?") + mesa, p);
+    return RstADO::RsVacio(rs) ? 0 : static_cast<int>(numeroO(rs.Fields(0)));
+}
+
+int DAO_Comandas::getRecomendadorCuenta(qint64 idFactura, const QString& idMesa)
+{
+    QVariantList p{idFactura};
+    const QString mesa = filtroMesa(idMesa, p);
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral("SELECT MAX(Usuario) AS Id FROM Comandas WHERE idFactura = ?") + mesa, p);
+    return RstADO::RsVacio(rs) ? 0 : static_cast<int>(numeroO(rs.Fields(0)));
+}
+
+QString DAO_Comandas::getMesaFactura(qint64 idFactura)
+{
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral(
+            "SELECT idMesa FROM Comandas WHERE (Concepto = 'Ventas' OR Concepto = 'Caja Recibido') "
+            "AND idFactura = ? ORDER BY IdComanda LIMIT 1"),
+        {idFactura});
+    return RstADO::RsVacio(rs) ? QString() : rs.texto(QStringLiteral("idMesa"));
+}
+
+QString DAO_Comandas::getFacturaMesa(const QString& idMesa)
+{
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT idFactura FROM Comandas WHERE Estado = "
+                                                    "'Pendiente' AND idMesa = ? ORDER BY IdComanda LIMIT 1"),
+                                     {idMesa});
+    return QString::number(RstADO::RsVacio(rs) ? 0 : static_cast<qint64>(numeroO(rs.Fields(0))));
+}
+
+QString DAO_Comandas::getDetalleDomicilio(const QString& idMesa)
+{
+    QString detalle;
+    for (Recordset rs = ConexionBD->Query(
+             QStringLiteral(
+                 "SELECT Detalle1 FROM Comandas WHERE Detalle1 <> '' AND Concepto = 'Ventas' AND idMesa = ? "
+                 "ORDER BY IdComanda"),
+             {idMesa});
+         !rs.Eof(); rs.MoveNext()) {
+        const QString d = rs.texto(QStringLiteral("Detalle1"));
+        if (d != QStringLiteral("0"))
+            detalle += QStringLiteral(" ") + d;
+    }
+    return detalle;
+}
+
+DatosTercero DAO_Comandas::getClienteDomicilio(qint64 idFactura)
+{
+    // Table ids that are not numbers are dining tables: skipped, never a conversion error.
+    for (Recordset rs = ConexionBD->Query(
+             QStringLiteral(
+                 "SELECT Tercero, idMesa FROM Comandas WHERE Concepto = 'Ventas' AND idFactura = ? "
+                 "ORDER BY IdComanda"),
+             {idFactura});
+         !rs.Eof(); rs.MoveNext()) {
+        if (numeroO(rs.Fields(QStringLiteral("idMesa"))) > 2000.0)
+            return DAO_Terceros().getTercero(static_cast<int>(numeroO(rs.Fields(QStringLiteral("Tercero")))));
+    }
+    return DatosTercero();
+}
+
+Recordset DAO_Comandas::ImpuestosPreFactura(const QString& idMesa)
+{
+    return ConexionBD->Query(
+        QStringLiteral(
+            "SELECT ImpX AS IMPUESTO, SUM(Valor - ImpVr) AS BASE, SUM(ImpVr) AS IVA FROM Comandas "
+            "WHERE Concepto = 'Ventas' AND Estado = 'Pendiente' AND idMesa = ? GROUP BY ImpX ORDER BY ImpX"),
+        {idMesa});
+}

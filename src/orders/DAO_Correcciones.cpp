@@ -1,0 +1,132 @@
+#include "orders/DAO_Correcciones.h"
+
+#include "foundation/RstADO.h"
+#include "foundation/Utilidades.h"
+#include "foundation/clsConnAdmin.h"
+#include "settings/VariablesGlobales.h"
+#include "users/clsUsuario.h"
+
+#include <cmath>
+
+namespace
+{
+
+// An invoice number given as text: its whole-number value, 0 when it is not one.
+qint64 numeroFactura(const QString& texto)
+{
+    bool ok = false;
+    const double d = texto.trimmed().toDouble(&ok);
+    return ok ? static_cast<qint64>(d) : 0;
+}
+
+qint64 siguienteDe(Recordset& rs)
+{
+    if (RstADO::RsVacio(rs) || rs.Fields(0).isNull())
+        return 1;
+    bool ok = false;
+    const double maximo = rs.Fields(0).toString().toDouble(&ok);
+    return ok ? static_cast<qint64>(maximo) + 1 : 1;
+}
+
+} // namespace
+
+bool DAO_Correcciones::FacturaAnulada(double idFactura)
+{
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT * FROM Correcciones WHERE idFactura = ? LIMIT 1"),
+                                     {idFactura});
+    return !RstADO::RsVacio(rs);
+}
+
+bool DAO_Correcciones::registrar_conversion(const QString& unidad, double cantidad, const QString& medida)
+{
+    ConexionBD->comando(
+        QStringLiteral("INSERT INTO CONVERSION (Codigo, Unidad, Cantidad, Medida) VALUES (0, ?, ?, ?)"),
+        {unidad, cantidad, medida});
+    return true;
+}
+
+Recordset DAO_Correcciones::ListaCorrecionesDia(const QVariant& fechaInicial, const QVariant& fechaFinal)
+{
+    // Both engines must put the rows without idcomanda first; PostgreSQL would sort them last.
+    return ConexionBD->Query(
+        QStringLiteral("SELECT * FROM Correcciones WHERE Fecha >= ? AND Fecha <= ? "
+                       "ORDER BY CASE WHEN idcomanda IS NULL THEN 0 ELSE 1 END, idcomanda"),
+        {Utilidades::FechaSql(fechaInicial), Utilidades::FechaSql(fechaFinal)});
+}
+
+void DAO_Correcciones::registrar(const QString& nombreProducto, const QString& concepto, const QString& tabla,
+                                 double cantidad, const QString& idFactura, const QString& idMesa)
+{
+    ConexionBD->comando(
+        QStringLiteral("INSERT INTO Correcciones (Hora, Fecha, Valor, NombreProducto, Cantidad, "
+                       "Concepto, responsable, Estado, idFactura, idMesa) "
+                       "VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?)"),
+        {Utilidades::Ahora(), FechaSistema, nombreProducto, cantidad, concepto, UsuarioActual.nombre(), tabla,
+         numeroFactura(idFactura), idMesa});
+}
+
+void DAO_Correcciones::EliminacionComanda(qint64 /*idComanda*/, const QString& idMesa,
+                                          const QString& nombreProducto, double cantidad, double valor,
+                                          const QString& hora, const QString& mesero,
+                                          const QString& idFactura)
+{
+    ConexionBD->comando(
+        QStringLiteral(
+            "INSERT INTO Correcciones (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Estado, "
+            "mesero, responsable, Concepto, IdProducto, idFactura, horacorrec) "
+            "VALUES (?, ?, ?, ?, ?, ?, 'Comandas', ?, ?, 'Comanda Borrada', 12, ?, ?)"),
+        {idMesa, nombreProducto, cantidad, valor, FechaSistema, hora, mesero, UsuarioActual.nombre(),
+         numeroFactura(idFactura), Utilidades::Ahora()});
+}
+
+Recordset DAO_Correcciones::getCortesias(const QVariant& fechaInicial, const QVariant& fechaFinal)
+{
+    return ConexionBD->Query(
+        QStringLiteral("SELECT NombreProducto AS PRODUCTO, SUM(ABS(Cantidad)) AS \"CANTIDAD TOTAL\", "
+                       "FORMAT(SUM(Valor), '###,###,###') AS \"VALOR TOTAL\", Concepto AS DETALLE "
+                       "FROM Correcciones WHERE Estado = 'Enviado Cortesia' AND Fecha >= ? AND Fecha <= ? "
+                       "GROUP BY NombreProducto, Concepto"),
+        {Utilidades::FechaSql(fechaInicial), Utilidades::FechaSql(fechaFinal)});
+}
+
+DatosCuenta DAO_Correcciones::getCuentaAnulada(qint64 numero, bool anulada)
+{
+    const QString filtro =
+        anulada ? QStringLiteral(" AND (Concepto = 'Comanda Borrada' OR Estado = 'Factura Anulada')")
+                : QStringLiteral(" AND Estado = 'Enviado Cortesia'");
+    // The log has no key: rows come back in the order they were logged.
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT * FROM Correcciones WHERE idFactura = ?") +
+                                         filtro + QStringLiteral(" ORDER BY Fecha, horacorrec, Hora"),
+                                     {numero});
+    DatosCuenta cuenta;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        LineaComanda linea;
+        linea.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
+        linea.Cantidad = std::abs(rs.numero(QStringLiteral("Cantidad")));
+        linea.Valor = rs.numero(QStringLiteral("Valor"));
+        cuenta.Lineas.append(linea);
+        cuenta.Mesa = rs.texto(QStringLiteral("idMesa"));
+        cuenta.SubTotal += linea.Valor;
+    }
+    return cuenta;
+}
+
+qint64 DAO_Correcciones::getSiguienteIdCortesia()
+{
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral(
+            "SELECT MAX(idFactura) AS ID FROM Correcciones WHERE Estado = 'Enviado Cortesia' AND Fecha = ?"),
+        {Utilidades::FechaSql(FechaSistema)});
+    return siguienteDe(rs);
+}
+
+qint64 DAO_Correcciones::getSiguenteBonoDevolucion()
+{
+    // A return voucher is logged with the table name "Devoluciones" as its mark and its number in
+    // idMesa, so the series is read from there: the mark "Bono Devolucion" is the action, never the
+    // mark, and reading it as one would number every voucher 1.
+    Recordset rs =
+        ConexionBD->Query(QStringLiteral("SELECT MAX(VAL(idMesa)) AS ID FROM Correcciones "
+                                         "WHERE Estado = 'Devoluciones' AND Concepto = 'Bono Devolucion'"));
+    return siguienteDe(rs);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "foundation/Recordset.h"
+#include "orders/DatosCuenta.h"
+
+#include <QString>
+#include <QVariant>
+
+// The corrections log: the audit trail every subsystem writes when it corrects, deletes, moves,
+// voids or gives away something. Rows are only ever added; the log is never replicated and never
+// emptied by the day close. Stateless; no operation opens a transaction of its own, so a write made
+// inside a caller's transaction stands or falls with it. Database errors reach the caller.
+class DAO_Correcciones
+{
+public:
+    // True when the log holds any row of that invoice number.
+    bool FacturaAnulada(double idFactura);
+    // Adds a row to the unit-conversion table (code 0). Always true.
+    bool registrar_conversion(const QString& unidad, double cantidad, const QString& medida);
+    // Every row dated between the two dates (both included), rows without idcomanda first.
+    Recordset ListaCorrecionesDia(const QVariant& fechaInicial, const QVariant& fechaFinal);
+    // One generic audit row: now, the business date, value 0, the current user as responsible.
+    void registrar(const QString& nombreProducto, const QString& concepto, const QString& tabla,
+                   double cantidad, const QString& idFactura, const QString& idMesa);
+    // One deleted order line ("Comanda Borrada"), from the values of its row; the id is not stored.
+    void EliminacionComanda(qint64 idComanda, const QString& idMesa, const QString& nombreProducto,
+                            double cantidad, double valor, const QString& hora, const QString& mesero,
+                            const QString& idFactura);
+    // Courtesy summary between two dates: PRODUCTO, "CANTIDAD TOTAL", "VALOR TOTAL", DETALLE.
+    Recordset getCortesias(const QVariant& fechaInicial, const QVariant& fechaFinal);
+    // The account record of a voided invoice (`anulada`) or of a courtesy, rebuilt from the log.
+    DatosCuenta getCuentaAnulada(qint64 numero, bool anulada);
+    // The next courtesy number of the business day (1 for the first).
+    qint64 getSiguienteIdCortesia();
+    // The next return-voucher number (1 for the first).
+    qint64 getSiguenteBonoDevolucion();
+};
