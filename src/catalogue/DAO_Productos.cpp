@@ -1,12 +1,13 @@
 #include "catalogue/DAO_Productos.h"
 
-#include "catalogue/AccesoInventario.h"
 #include "catalogue/DAO_Rzs.h"
 #include "catalogue/NumerosCatalogo.h"
 #include "foundation/DAO_Comunicaciones.h"
 #include "foundation/RstADO.h"
 #include "foundation/Utilidades.h"
 #include "foundation/clsConnAdmin.h"
+#include "inventory/DAO_Inventar.h"
+#include "inventory/DAO_PUCAB.h"
 #include "orders/DAO_Correcciones.h"
 #include "parties/DAO_Terceros.h"
 #include "settings/VariablesGlobales.h"
@@ -25,7 +26,7 @@ constexpr int kTablaProductos = 2;
 // Fills the classification of the record from its code's prefix; warns when there is none.
 void leerClasificacion(RegistroProducto& r)
 {
-    const QString padre = AccesoInventario::codigoPadre(r.CodigoAB);
+    const QString padre = DAO_PUCAB().getCodigoPadre(r.CodigoAB);
     if (padre.isEmpty()) {
         ModuleMsg::MensajeAdvertencia(QStringLiteral("Error en la codificacion del producto"));
         return;
@@ -197,28 +198,29 @@ int DAO_Productos::RegistrarProducto(RegistroProducto& p, const QString& rutaIma
     Transaccion t(*ConexionBD);
     p.NombreProducto.replace(QLatin1Char('.'), QLatin1Char(' '));
     const QString nombre = p.NombreProducto.toUpper();
+    DAO_Inventar inventario;
     if (p.CodigoAB.size() == LongitudPrefijoInventario)
-        p.CodigoAB = AccesoInventario::nuevoCodigo(p.CodigoAB);
+        p.CodigoAB = QString::number(inventario.NuevoCodigo(p.CodigoAB));
 
-    InsumoGemelo gemelo = AccesoInventario::leer(p.CodigoAB);
+    RegistroInsumo gemelo = inventario.getInsumo(p.CodigoAB, false);
     if (gemelo.nombre.isEmpty()) {
-        gemelo = InsumoGemelo();
+        gemelo = RegistroInsumo();
         gemelo.nombre = nombre;
         gemelo.codigo = p.CodigoAB;
         gemelo.EsProducto = true;
         gemelo.CodigoCategoria = QString::number(p.CodigoClasificacion);
         gemelo.Categoria = QStringLiteral("Materia Prima");
         gemelo.medida = QStringLiteral("Unidad");
-        p.CodigoAB = AccesoInventario::registrar(gemelo);
+        p.CodigoAB = QString::number(inventario.RegistrarInsumo(gemelo));
     } else {
         gemelo.codigo = p.CodigoAB;
         gemelo.nombre = nombre;
         gemelo.EsProducto = true;
         if (ModoFuncionamiento == 4) {
             gemelo.Costo = p.PrecioUnidad;
-            gemelo.Inventario = AccesoInventario::numeroListaInventario(p.Categoria);
+            gemelo.Inventario = inventario.getCodigoInvetario(p.Categoria);
         }
-        AccesoInventario::modificar(gemelo);
+        inventario.ModificarInsumo(gemelo, false);
     }
 
     const int impx = (NumerosCatalogo::regimenComun() && p.ImpX == 0) ? 1 : p.ImpX;
@@ -255,11 +257,12 @@ bool DAO_Productos::ModificarProducto(RegistroProducto& p, const QString& rutaIm
                                           {p.CodigoAB})))
         return false;
     const QString nombre = p.NombreProducto.toUpper();
-    InsumoGemelo gemelo = AccesoInventario::leer(p.CodigoAB);
+    DAO_Inventar inventario;
+    RegistroInsumo gemelo = inventario.getInsumo(p.CodigoAB, false);
     if (!gemelo.codigo.isEmpty()) {
         gemelo.codigo = p.CodigoAB;
         gemelo.nombre = nombre;
-        AccesoInventario::modificar(gemelo);
+        inventario.ModificarInsumo(gemelo, false);
     }
 
     const QVariant imagen = bytesImagen(rutaImagen);
@@ -300,14 +303,15 @@ bool DAO_Productos::Eliminar(const QString& codigo, bool total)
     ConexionBD->comando(QStringLiteral("DELETE FROM PREFERENCIASX WHERE Categoria = ?"),
                         {fila.texto(QStringLiteral("NombreProducto"))});
     ConexionBD->comando(QStringLiteral("DELETE FROM PRODUCTOS WHERE CodigoAB = ?"), {codigo});
+    DAO_Inventar inventario;
     if (total) {
-        AccesoInventario::eliminar(codigo);
+        inventario.EliminarInsumo(codigo);
     } else {
-        InsumoGemelo gemelo = AccesoInventario::leer(codigo);
+        RegistroInsumo gemelo = inventario.getInsumo(codigo, false);
         if (!gemelo.codigo.isEmpty()) {
             gemelo.codigo = codigo;
             gemelo.EsProducto = false;
-            AccesoInventario::modificar(gemelo);
+            inventario.ModificarInsumo(gemelo, false);
         }
     }
     t.commit();

@@ -1,10 +1,10 @@
 // Recipe expansion: which stock items, and how much of each, one unit of a product consumes.
-#include "catalogue/AccesoInventario.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/NumerosCatalogo.h"
 #include "foundation/DatabaseError.h"
 #include "foundation/RstADO.h"
 #include "foundation/clsConnAdmin.h"
+#include "inventory/DAO_Inventar.h"
 
 using NumerosCatalogo::numero;
 
@@ -17,6 +17,15 @@ double cantidadPropia(const QVariant& v)
 {
     const double n = numero(v);
     return n != 0 ? n : 1;
+}
+
+// A stored code as a whole number written in decimal (leading zeros dropped); other texts unchanged.
+QString codigoNormalizado(const QVariant& valor)
+{
+    const QString texto = valor.isNull() ? QString() : valor.toString().trimmed();
+    bool ok = false;
+    const qlonglong n = texto.toLongLong(&ok);
+    return ok ? QString::number(n) : texto;
 }
 
 bool tieneLineas(const QString& codigo)
@@ -38,7 +47,7 @@ QList<InsumoConsumido> DAO_Productos::expandir(const QString& codigo, bool enRec
                                                const QString& codigoPadre, QStringList& camino)
 {
     if (codigoPadre.isEmpty() && !enReceta) {
-        const InsumoGemelo item = AccesoInventario::leer(codigo);
+        const RegistroInsumo item = DAO_Inventar().getInsumo(codigo, false);
         if (item.codigo != codigo && item.Inventario != 0)
             return {{codigo, item.nombre, item.cantidad, 0}};
     }
@@ -52,7 +61,7 @@ QList<InsumoConsumido> DAO_Productos::expandir(const QString& codigo, bool enRec
                        "WHERE R.IdProducto = ? AND R.tipo = 'FIJO'"),
         {codigo});
     if (RstADO::RsVacio(rs)) {
-        const InsumoGemelo item = AccesoInventario::leer(codigo);
+        const RegistroInsumo item = DAO_Inventar().getInsumo(codigo, false);
         if (item.codigo.isEmpty())
             return {InsumoConsumido()};
         return {{codigo, item.nombre, item.cantidad, 0}};
@@ -61,14 +70,15 @@ QList<InsumoConsumido> DAO_Productos::expandir(const QString& codigo, bool enRec
     camino.append(codigo);
     QList<InsumoConsumido> resultado;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString item = AccesoInventario::codigoNormalizado(rs.Fields(QStringLiteral("CODIGO")));
+        const QString item = codigoNormalizado(rs.Fields(QStringLiteral("CODIGO")));
         const double propia = cantidadPropia(rs.Fields(QStringLiteral("CANTIDAD")));
         const double num = numero(rs.Fields(QStringLiteral("CANTIDADRECETA"))) / propia;
         const QVariant inventario = rs.Fields(QStringLiteral("INVENTARIO"));
         bool hoja = inventario.isNull() || inventario.toInt() != 0;
-        PresentacionInsumo presentacion;
+        RegistroInsumo presentacion;
         if (!hoja) {
-            presentacion = AccesoInventario::primeraPresentacion(item);
+            presentacion = DAO_Inventar().getPresentacion(item);
+            presentacion.codigo = codigoNormalizado(presentacion.codigo);
             hoja = !tieneLineas(presentacion.codigo);
         }
         if (hoja) {

@@ -1,12 +1,13 @@
 #include "catalogue/DAO_Rzs.h"
 
-#include "catalogue/AccesoInventario.h"
 #include "catalogue/NumerosCatalogo.h"
 #include "foundation/DAO_Comunicaciones.h"
 #include "foundation/DatabaseError.h"
 #include "foundation/NumeroTexto.h"
 #include "foundation/RstADO.h"
 #include "foundation/clsConnAdmin.h"
+#include "inventory/DAO_Inventar.h"
+#include "inventory/DAO_Inventar.h"
 #include "orders/DAO_Correcciones.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/ModuleMsg.h"
@@ -212,7 +213,7 @@ void DAO_Rzs::setRecetaVariable(const QList<LineaReceta>& lineas)
     ConexionBD->comando(QStringLiteral("DELETE FROM RZS WHERE tipo LIKE 'VARIABLE%' AND IdProducto = ?"),
                         {producto});
     if (!lineas[0].insumo.isEmpty()) {
-        AccesoInventario::registrarPreparacion(producto);
+        DAO_Inventar().RegistrarPreparacion(producto);
         for (const LineaReceta& l : lineas) {
             // A line that names no ingredient at all (the blank line the readers end with) is no choice.
             if (l.insumo.isEmpty() && l.IdInsumo <= 0)

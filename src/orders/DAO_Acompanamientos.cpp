@@ -4,7 +4,8 @@
 #include "foundation/DAO_Comunicaciones.h"
 #include "foundation/RstADO.h"
 #include "foundation/clsConnAdmin.h"
-#include "orders/AccesoInventarioPedidos.h"
+#include "inventory/DAO_Inventar.h"
+#include "inventory/DAO_MovInv.h"
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
 
@@ -20,13 +21,28 @@ double centavos(double valor)
     return std::round(valor * 100.0) / 100.0;
 }
 
+// Posts one movement of the day's stock journal; an empty user stands for the current one.
+void registrarMovimiento(qint64 codigo, const QString& nombre, const QString& concepto, int item,
+                         double cantidad, const QString& detalle, const QString& usuario = QString())
+{
+    MovimientoInventario mov;
+    mov.Codigo = codigo;
+    mov.Nombre = nombre;
+    mov.Concepto = concepto;
+    mov.Cantidad = cantidad;
+    mov.Detalle = detalle;
+    mov.Usuario = usuario;
+    DAO_MovInv().RegistrarMovimiento(mov, item);
+}
+
 } // namespace
 
 void DAO_Acompanamientos::registrar(qint64 idComanda, qint64 codigoProducto, qint64 codigoAcompanamiento,
                                     double unidades)
 {
-    const auto acompanamiento = AccesoInventarioPedidos::leerInsumo(codigoAcompanamiento);
-    const auto producto = AccesoInventarioPedidos::leerInsumo(codigoProducto);
+    DAO_Inventar inventario;
+    const RegistroInsumo acompanamiento = inventario.getInsumo(QString::number(codigoAcompanamiento), false);
+    const RegistroInsumo producto = inventario.getInsumo(QString::number(codigoProducto), false);
     const double unitario = ModoFuncionamiento == 3 ? acompanamiento.CostoEstimado : acompanamiento.Costo;
 
     Transaccion tr(*ConexionBD);
@@ -118,21 +134,22 @@ void DAO_Acompanamientos::ConsolidarCierre()
     const QString dia = FechaSistemaDia.toString(QStringLiteral("dd/MM/yyyy"));
     Transaccion tr(*ConexionBD);
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QString codigo = QString::number(static_cast<qint64>(rs.numero(QStringLiteral("CODINSUMO"))));
+        const qint64 codigo = static_cast<qint64>(rs.numero(QStringLiteral("CODINSUMO")));
         const QString nombre = rs.texto(QStringLiteral("ACOMPANAMIENTO"));
         const double num = rs.numero(QStringLiteral("NUM"));
-        AccesoInventarioPedidos::registrarMovimiento(
-            codigo, nombre, QStringLiteral("Consumo Acompañamiento"), 0, -num,
-            QStringLiteral("Acompañamiento de ") + rs.texto(QStringLiteral("NOMBREPRODUCTO")));
+        registrarMovimiento(codigo, nombre, QStringLiteral("Consumo Acompañamiento"), 0, -num,
+                            QStringLiteral("Acompañamiento de ") +
+                                rs.texto(QStringLiteral("NOMBREPRODUCTO")));
         if (rs.numero(QStringLiteral("Inventario")) != 0.0 &&
             rs.texto(QStringLiteral("Categoria")) != QStringLiteral("Producto Terminado"))
             continue;
-        for (const InsumoConsumido& i : DAO_Productos().getInsumosProducto(codigo)) {
-            if (i.codigo.isEmpty() || i.codigo == codigo)
+        for (const InsumoConsumido& i : DAO_Productos().getInsumosProducto(QString::number(codigo))) {
+            if (i.codigo.isEmpty() || i.codigo == QString::number(codigo))
                 continue;
-            AccesoInventarioPedidos::registrarMovimiento(
-                i.codigo, i.nombre, QStringLiteral("Producto Preparado para la Venta"), 4, i.cantidad * -num,
-                QStringLiteral("Insumo de ") + nombre + QStringLiteral(" ") + dia, UsuarioActual.nombre());
+            registrarMovimiento(i.codigo.toLongLong(), i.nombre,
+                                QStringLiteral("Producto Preparado para la Venta"), 4, i.cantidad * -num,
+                                QStringLiteral("Insumo de ") + nombre + QStringLiteral(" ") + dia,
+                                UsuarioActual.nombre());
         }
     }
     tr.commit();
@@ -147,8 +164,8 @@ void DAO_Acompanamientos::ConsolidaComanda(qint64 idComanda, const QString& pala
         {idComanda});
     Transaccion tr(*ConexionBD);
     for (; !rs.Eof(); rs.MoveNext()) {
-        AccesoInventarioPedidos::registrarMovimiento(
-            QString::number(static_cast<qint64>(rs.numero(QStringLiteral("CODINSUMO")))),
+        registrarMovimiento(
+            static_cast<qint64>(rs.numero(QStringLiteral("CODINSUMO"))),
             rs.texto(QStringLiteral("ACOMPANAMIENTO")),
             QStringLiteral("Consumo Acompañamiento ") + palabraConcepto, 0, -rs.numero(QStringLiteral("NUM")),
             QStringLiteral("Acompañamiento de ") + rs.texto(QStringLiteral("NOMBREPRODUCTO")));

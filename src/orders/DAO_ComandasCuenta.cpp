@@ -1,13 +1,12 @@
 #include "orders/DAO_Comandas.h"
 
-#include "foundation/DatabaseError.h"
 #include "foundation/RstADO.h"
 #include "foundation/Utilidades.h"
 #include "foundation/clsConnAdmin.h"
 #include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"
+#include "purchases/DAO_ComanCyG.h"
 #include "settings/VariablesGlobales.h"
-#include "ui/ModuleMsg.h"
 
 #include <QTime>
 #include <cmath>
@@ -42,37 +41,6 @@ QString filtroMesa(const QString& idMesa, QVariantList& parametros)
     return QStringLiteral(" AND idMesa = ?");
 }
 
-// Outflow entries of an invoice (the purchases store's table): the discount and the withholding,
-// as absolute amounts.
-double salidaFactura(qint64 idFactura, const QString& nombre)
-{
-    Recordset rs = ConexionBD->Query(
-        QStringLiteral(
-            "SELECT Valor FROM COMANCYG WHERE NombreProducto = ? AND IdFactura = ? ORDER BY IdComanda"),
-        {nombre, QString::number(idFactura)});
-    return RstADO::RsVacio(rs) ? 0.0 : std::abs(numeroO(rs.Fields(0)));
-}
-
-double descuentoFactura(qint64 idFactura)
-{
-    try {
-        return salidaFactura(idFactura, QStringLiteral("Descuentos en Ventas"));
-    } catch (const DatabaseError& e) {
-        ModuleMsg::MensajeAdvertencia(e.text(), QStringLiteral("Error DescuentoFactura Compras y Gastos"));
-        return 0.0;
-    }
-}
-
-double rteFteFactura(qint64 idFactura)
-{
-    try {
-        return salidaFactura(idFactura, QStringLiteral("Retencion Fuente"));
-    } catch (const DatabaseError& e) {
-        ModuleMsg::MensajeAdvertencia(e.text(), NombreEstablecimiento);
-        return 0.0;
-    }
-}
-
 // Minutes of the day of a clock time "HH:mm:ss"; 0 when it is not one.
 int minutosDe(const QString& hora)
 {
@@ -93,7 +61,8 @@ DatosCuenta DAO_Comandas::getCuenta(qint64& idFactura, QString& idMesa, double d
     c.Mesa = idMesa;
     c.idFactura = idFactura;
     c.Lineas = getLineasCuenta(idMesa, idFactura);
-    c.Descuento = descuento != 0.0 ? descuento : descuentoFactura(idFactura);
+    c.Descuento =
+        descuento != 0.0 ? descuento : DAO_ComanCyG().getDescuentoFactura(static_cast<int>(idFactura));
     c.Recibido = getValorRecibido(idFactura, idMesa);
 
     double factor = 0.0;
@@ -169,7 +138,7 @@ DatosCuenta DAO_Comandas::getCuenta(qint64& idFactura, QString& idMesa, double d
             if (base >= 803331.0)
                 c.Retencion = base * c.Cliente.RteFteP / 100.0;
         } else {
-            c.Retencion = rteFteFactura(idFactura);
+            c.Retencion = DAO_ComanCyG().getRteFteFactura(static_cast<int>(idFactura));
         }
         c.Total = std::trunc(c.Total - c.Retencion);
     }

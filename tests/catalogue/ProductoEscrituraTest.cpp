@@ -62,14 +62,14 @@ TEST_P(ProductoEscritura, NewProductUnderAPrefixGetsTheNextCodeAndItsTwin)
     EXPECT_EQ(gemelo.Fields("EsProducto").toInt(), 1);
 
     EXPECT_EQ(valor("SELECT Concepto FROM Correcciones WHERE Estado = 'Productos'"), "Nuevo Producto");
-    // The log and the twin carry the whole name; only the product row cuts it.
+    // The log carries the whole name; the product row and its twin cut it to the column's size.
     const QString entero = "SOPA DEL DIA" + QString(200, 'X');
     EXPECT_EQ(valor("SELECT NombreProducto FROM Correcciones WHERE Estado = 'Productos'"),
               "10010008 - " + entero);
     // The product's twenty columns followed by its tax row's nine.
     EXPECT_EQ(salida(2, "Campo21"), QStringList{"A:10010008:Impuesto1"});
     EXPECT_EQ(columnasEnviadas("A"), 29);
-    EXPECT_EQ(salida(1, "Campo2"), QStringList{"A:10010008:" + entero});
+    EXPECT_EQ(salida(1, "Campo2"), QStringList{"A:10010008:" + entero.left(200)});
 }
 
 TEST_P(ProductoEscritura, ExistingTwinIsRenamedAndInRetailModeCostedAndListed)
