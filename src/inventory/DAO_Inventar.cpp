@@ -1,5 +1,6 @@
 #include "inventory/DAO_Inventar.h"
 
+#include "catalogue/DAO_Rzs.h"
 #include "foundation/DAO_Comunicaciones.h"
 #include "foundation/DatabaseError.h"
 #include "foundation/NumeroTexto.h"
@@ -8,7 +9,7 @@
 #include "foundation/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 #include "inventory/DAO_PUCAB.h"
-#include "inventory/VecinosInventario.h"
+#include "orders/DAO_Correcciones.h"
 #include "settings/VariablesGlobales.h"
 
 #include <optional>
@@ -269,9 +270,8 @@ qlonglong DAO_Inventar::RegistrarInsumo(const RegistroInsumo& insumo)
     }
 
     Recordset rs = getInsumoRs(codigo, false);
-    VecinosInventario::registrarCorreccion(nombre + QStringLiteral(" - ") + codigo,
-                                           QStringLiteral("Nuevo Inusmo"), QStringLiteral("Insumos"), 1,
-                                           QStringLiteral("0"), QStringLiteral("0"));
+    DAO_Correcciones().registrar(nombre + QStringLiteral(" - ") + codigo, QStringLiteral("Nuevo Inusmo"),
+                                 QStringLiteral("Insumos"), 1, QStringLiteral("0"), QStringLiteral("0"));
     encolar(rs, QStringLiteral("A"));
     RegistrarPreparacion(codigo);
     t.commit();
@@ -294,15 +294,15 @@ bool DAO_Inventar::ModificarInsumo(const RegistroInsumo& insumo, bool detalle)
         return false;
 
     RegistrarPreparacion(insumo.codigo);
-    VecinosInventario::registrarCorreccion(insumo.nombre + QStringLiteral(" - ") + insumo.codigo,
-                                           QStringLiteral("Modificacion Inusmo"), QStringLiteral("Insumos"),
-                                           1, QStringLiteral("0"), QStringLiteral("0"));
+    DAO_Correcciones().registrar(insumo.nombre + QStringLiteral(" - ") + insumo.codigo,
+                                 QStringLiteral("Modificacion Inusmo"), QStringLiteral("Insumos"), 1,
+                                 QStringLiteral("0"), QStringLiteral("0"));
     Recordset rs = getInsumoRs(insumo.codigo, false);
     encolar(rs, QStringLiteral("A"));
 
     if (detalle && insumo.Padre == insumo.codigo) {
         if (!insumo.Relaciones.isEmpty() && !insumo.Relaciones.first().producto.isEmpty())
-            VecinosInventario::setRelacionInsumo(insumo.Relaciones);
+            DAO_Rzs().setRelacionInsumo(insumo.Relaciones);
         if (!insumo.Presentaciones.isEmpty() && !insumo.Presentaciones.first().nombre.isEmpty())
             guardarPresentaciones(insumo);
     }

@@ -3,11 +3,11 @@
 
 #include "inventory/DAO_Inventar.h"
 
+#include "catalogue/DAO_Productos.h"
 #include "foundation/Utilidades.h"
 #include "foundation/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 #include "inventory/DAO_Produccion.h"
-#include "inventory/VecinosInventario.h"
 
 using namespace BaseInventario;
 
@@ -20,6 +20,15 @@ RegistroInsumo par(const QString& codigo, double cantidad)
     r.codigo = codigo;
     r.cantidad = cantidad;
     return r;
+}
+
+// The stock items one unit of the product consumes, through its recipe. The expansion may hold
+// blank lines (a recipe line whose item is gone); they name no stock and are left out.
+QList<InsumoConsumido> consumoDe(const QString& codigo)
+{
+    QList<InsumoConsumido> lineas = DAO_Productos().getInsumosProducto(codigo);
+    lineas.removeIf([](const InsumoConsumido& l) { return l.codigo.isEmpty(); });
+    return lineas;
 }
 
 QList<RegistroInsumo> oUnoVacio(QList<RegistroInsumo> lista)
@@ -55,7 +64,7 @@ QList<RegistroInsumo> DAO_Inventar::getConsumoHoy()
         const QVariant inventario = rs.Fields(QStringLiteral("INVENTARIO"));
         // An item in no inventory list keeps its stock in the ingredients of its recipe.
         if (!inventario.isNull() && numeroO(inventario) == 0.0) {
-            for (const RegistroInsumo& linea : VecinosInventario::getInsumosProducto(codigo))
+            for (const InsumoConsumido& linea : consumoDe(codigo))
                 lista << par(linea.codigo, linea.cantidad * unidades);
         } else {
             lista << par(codigo, unidades);
@@ -84,13 +93,13 @@ QList<RegistroInsumo> DAO_Inventar::getConsumoProduccion()
         RegistroInsumo producido = par(entrada.IdProducto, entrada.Cantidad);
         producido.nombre = entrada.Nombre;
         lista << producido;
-        for (RegistroInsumo linea : VecinosInventario::getInsumosProducto(codigo)) {
+        for (const InsumoConsumido& linea : consumoDe(codigo)) {
             if (linea.codigo == entrada.IdProducto || linea.codigo == codigo)
                 continue;
-            if (linea.nombre.isEmpty())
-                linea.nombre = entrada.Nombre;
-            linea.cantidad = -(entrada.Cantidad * (linea.cantidad != 0.0 ? linea.cantidad : 1.0));
-            lista << linea;
+            RegistroInsumo usado =
+                par(linea.codigo, -(entrada.Cantidad * (linea.cantidad != 0.0 ? linea.cantidad : 1.0)));
+            usado.nombre = linea.nombre.isEmpty() ? entrada.Nombre : linea.nombre;
+            lista << usado;
         }
     }
     return lista;

@@ -7,7 +7,7 @@
 #include "foundation/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 #include "inventory/DAO_Inventar.h"
-#include "inventory/VecinosInventario.h"
+#include "orders/DAO_Correcciones.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/ModuleMsg.h"
 
@@ -173,10 +173,9 @@ void DAO_MovInv::EliminarRegistro(qlonglong id)
     if (rs.Eof())
         return;
     DAO_Comunicaciones().setComunicacion(rs, kTablaMovimientos, QStringLiteral("E"), kCentral);
-    VecinosInventario::registrarCorreccion(
-        rs.texto(QStringLiteral("Nombre")), rs.texto(QStringLiteral("Concepto")),
-        QStringLiteral("Traslado Insumos"), rs.numero(QStringLiteral("Cantidad")), QStringLiteral("0"),
-        QStringLiteral("0"));
+    DAO_Correcciones().registrar(rs.texto(QStringLiteral("Nombre")), rs.texto(QStringLiteral("Concepto")),
+                                 QStringLiteral("Traslado Insumos"), rs.numero(QStringLiteral("Cantidad")),
+                                 QStringLiteral("0"), QStringLiteral("0"));
     bd().comando(QStringLiteral("DELETE FROM MOVINVHOY WHERE ID = ?"), {id});
     t.commit();
 }

@@ -2,11 +2,12 @@
 
 #include "inventory/DAO_MovInv.h"
 
+#include "catalogue/DAO_Rzs.h"
 #include "foundation/DAO_Comunicaciones.h"
 #include "foundation/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 #include "inventory/DAO_Inventar.h"
-#include "inventory/VecinosInventario.h"
+#include "orders/DAO_Correcciones.h"
 
 #include <cmath>
 
@@ -54,9 +55,9 @@ void DAO_MovInv::setCompra(const QString& codigo, double cantidad, double valor)
             // A presentation whose base item is gone becomes a base item itself.
             bd().comando(QStringLiteral("UPDATE INSUMOS SET Padre = codigo WHERE codigo = ?"), {guardado});
             Recordset rs = bd().Query(QStringLiteral("SELECT * FROM INSUMOS WHERE codigo = ?"), {guardado});
-            VecinosInventario::registrarCorreccion(
-                insumo.nombre + QStringLiteral(" - ") + insumo.codigo, QStringLiteral("Modificacion Inusmo"),
-                QStringLiteral("Insumos"), 1, QStringLiteral("0"), QStringLiteral("0"));
+            DAO_Correcciones().registrar(insumo.nombre + QStringLiteral(" - ") + insumo.codigo,
+                                         QStringLiteral("Modificacion Inusmo"), QStringLiteral("Insumos"), 1,
+                                         QStringLiteral("0"), QStringLiteral("0"));
             DAO_Comunicaciones().setComunicacion(rs, 1, QStringLiteral("A"),
                                                  QString::fromLatin1(DAO_Comunicaciones::kServidorCentral));
         } else {
@@ -124,7 +125,7 @@ void DAO_MovInv::correccionCortesias()
         vendido.Codigo = codigo.toLongLong();
         RegistrarMovimiento(vendido, 5, fecha);
 
-        const QList<LineaReceta> receta = VecinosInventario::getRecetaFija(codigo);
+        const QList<LineaReceta> receta = DAO_Rzs().getRecetaFija(codigo, false);
         if (receta.first().insumo.isEmpty())
             continue;
         for (const LineaReceta& linea : receta) {

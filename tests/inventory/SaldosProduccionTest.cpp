@@ -100,6 +100,33 @@ TEST_P(SaldosProduccion, OpenProductionRollsPresentationsUpAndComponentsDown)
     EXPECT_DOUBLE_EQ(efecto["10110004"], -10);
 }
 
+TEST_P(SaldosProduccion, RecipesAreWalkedDownOnlyThroughItemsCountedInNoList)
+{
+    // A plate uses a sauce made here (in no list, so its own ingredients are consumed) and a bought
+    // sauce that is counted in list 2 (consumed as itself, although it has a recipe too).
+    insumo("30120001", "PLATO", "", 1, 0, "Producto Terminado", "UNIDAD");
+    insumo("30210001", "SALSA CASA", "", 1, 0, "Producto en Proceso");
+    insumo("30210002", "SALSA COMPRADA", "", 1, 2, "Producto en Proceso");
+    insumo("10110001", "TOMATE", "", 1, 1);
+    receta("30120001", "PLATO", "30210001", "SALSA CASA", 2);
+    receta("30120001", "PLATO", "30210002", "SALSA COMPRADA", 3);
+    receta("30210001", "SALSA CASA", "10110001", "TOMATE", 5);
+    receta("30210002", "SALSA COMPRADA", "10110001", "TOMATE", 7);
+    conn().comando("INSERT INTO Comandas (CodigoAB, NombreProducto, Cantidad, Concepto) VALUES "
+                   "('30120001', 'PLATO', 2, 'Ventas')");
+    const QMap<QString, double> consumo = porCodigo(DAO_Inventar().getConsumoHoy());
+    EXPECT_EQ(consumo.size(), 2);
+    EXPECT_DOUBLE_EQ(consumo["10110001"], 20);
+    EXPECT_DOUBLE_EQ(consumo["30210002"], 6);
+
+    // Production of a code the ingredient master lacks moves only the entry itself: no stock item
+    // without a code is taken out.
+    produccion("99990001", 4);
+    const QList<RegistroInsumo> efecto = DAO_Inventar().getConsumoProduccion();
+    ASSERT_EQ(efecto.size(), 1);
+    EXPECT_EQ(efecto[0].codigo, "99990001");
+}
+
 TEST_P(SaldosProduccion, ProductionEntriesAndPreparations)
 {
     DAO_Inventar dao;
