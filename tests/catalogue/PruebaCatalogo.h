@@ -3,24 +3,20 @@
 #include "foundation/Recordset.h"
 #include "foundation/clsConnAdmin.h"
 #include "settings/VariablesGlobales.h"
-#include "support/BaseDatosPrueba.h"
 #include "support/MessageRecorder.h"
+#include "support/PruebaEstacion.h"
 #include "users/clsUsuario.h"
 
 // Data tests of the catalogue on the whole real schema (tax rows "Impuesto1" 19 %, "Impuesto2" 5 %,
 // "Impuesto4" 0 % among the seed), simplified regime, restaurant mode, classification prefix of four
 // characters with the classification 1001 in PUAB, and a user logged in.
-class PruebaCatalogo : public PruebaPorMotor
+class PruebaCatalogo : public PruebaEstacion
 {
 protected:
-    bool usaEsquemaCompleto() const override { return true; }
+    PruebaCatalogo() : PruebaEstacion(QStringLiteral("2026-03-14")) {}
     void SetUp() override
     {
-        PruebaPorMotor::SetUp();
-        RestablecerVariablesGlobales();
-        ClaveCliente = "C";
-        CodigoSucursal = "S";
-        FechaSistema = "2026-03-14";
+        PruebaEstacion::SetUp();
         Regimen = "Simplificado";
         UsuarioActual = clsUsuario();
         UsuarioActual.setNombre("ANA");
@@ -29,9 +25,7 @@ protected:
     void TearDown() override
     {
         UsuarioActual = clsUsuario();
-        RestablecerVariablesGlobales();
-        ClaveCliente = CodigoSucursal = FechaSistema = QString();
-        PruebaPorMotor::TearDown();
+        PruebaEstacion::TearDown();
     }
 
     // A product row written directly (no twin, nothing queued); categoria "" leaves it empty.

@@ -6,24 +6,20 @@
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
 #include "settings/VariablesGlobales.h"
-#include "support/BaseDatosPrueba.h"
 #include "support/MessageRecorder.h"
+#include "support/PruebaEstacion.h"
 #include "users/clsUsuario.h"
 
 // Data tests of the inventory on the whole real schema: business date 2026-03-14 (the station's
 // clock pinned a little later), installation "C"/"S", user "ANA GOMEZ" logged in.
-class PruebaInventario : public PruebaPorMotor
+class PruebaInventario : public PruebaEstacion
 {
 protected:
-    bool usaEsquemaCompleto() const override { return true; }
+    PruebaInventario() : PruebaEstacion(QStringLiteral("2026-03-14")) {}
     void SetUp() override
     {
-        PruebaPorMotor::SetUp();
-        RestablecerVariablesGlobales();
-        ClaveCliente = "C";
-        CodigoSucursal = "S";
+        PruebaEstacion::SetUp();
         CodigoServidor = "V";
-        FechaSistema = "2026-03-14";
         FechaSistemaDia = QDate(2026, 3, 14);
         Reloj::fijar(QDateTime(QDate(2026, 3, 15), QTime(8, 30, 5)));
         clsUsuario u;
@@ -36,10 +32,7 @@ protected:
     {
         UsuarioActual = clsUsuario();
         Reloj::fijar(QDateTime());
-        RestablecerVariablesGlobales();
-        FechaSistema.clear();
-        FechaSistemaDia = QDate();
-        PruebaPorMotor::TearDown();
+        PruebaEstacion::TearDown();
     }
 
     // An ingredient row written directly (nothing logged or queued).

@@ -4,26 +4,22 @@
 #include "foundation/Reloj.h"
 #include "foundation/clsConnAdmin.h"
 #include "settings/VariablesGlobales.h"
-#include "support/BaseDatosPrueba.h"
 #include "support/MessageRecorder.h"
+#include "support/PruebaEstacion.h"
 #include "users/clsUsuario.h"
 
 #include <QStringList>
 
 // Data tests of the order store on the whole real schema (the control row seeded), with the business
 // date 2025-03-07, a logged-in cashier and the clock pinned at 14:05:33 of that date.
-class PruebaPedidos : public PruebaPorMotor
+class PruebaPedidos : public PruebaEstacion
 {
 protected:
-    bool usaEsquemaCompleto() const override { return true; }
+    PruebaPedidos() : PruebaEstacion(QStringLiteral("2025-03-07")) {}
     void SetUp() override
     {
-        PruebaPorMotor::SetUp();
-        RestablecerVariablesGlobales();
-        ClaveCliente = "C";
-        CodigoSucursal = "S";
+        PruebaEstacion::SetUp();
         FechaSistemaDia = QDate(2025, 3, 7);
-        FechaSistema = "2025-03-07";
         Reloj::fijar(QDateTime(FechaSistemaDia, QTime(14, 5, 33)));
         UsuarioActual = clsUsuario();
         UsuarioActual.setNombre("ANA CAJERA");
@@ -33,9 +29,8 @@ protected:
     void TearDown() override
     {
         UsuarioActual = clsUsuario();
-        RestablecerVariablesGlobales();
         Reloj::fijar(QDateTime());
-        PruebaPorMotor::TearDown();
+        PruebaEstacion::TearDown();
     }
 
     // Sets columns of the control row.

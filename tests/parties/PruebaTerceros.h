@@ -5,8 +5,8 @@
 #include "foundation/clsConnAdmin.h"
 #include "parties/ImpresionCxPg.h"
 #include "settings/VariablesGlobales.h"
-#include "support/BaseDatosPrueba.h"
 #include "support/MessageRecorder.h"
+#include "support/PruebaEstacion.h"
 #include "users/clsUsuario.h"
 
 #include <QStringList>
@@ -33,16 +33,13 @@ public:
 // Data tests of the party, ledger and reservation stores on the whole real schema (parties 1
 // "CENTRAL RESERVAS" and 2 "CENTRAL PREPAGO" seeded), with a business date, a logged-in cashier and
 // the clock pinned at 14:05:33 of that date.
-class PruebaTerceros : public PruebaPorMotor
+class PruebaTerceros : public PruebaEstacion
 {
 protected:
-    bool usaEsquemaCompleto() const override { return true; }
+    PruebaTerceros() : PruebaEstacion(QStringLiteral("2025-01-11")) {}
     void SetUp() override
     {
-        PruebaPorMotor::SetUp();
-        RestablecerVariablesGlobales();
-        ClaveCliente = "C";
-        CodigoSucursal = "S";
+        PruebaEstacion::SetUp();
         fecha(QDate(2025, 1, 11));
         Reloj::fijar(QDateTime(QDate(2025, 1, 11), QTime(14, 5, 33)));
         UsuarioActual = clsUsuario();
@@ -51,9 +48,8 @@ protected:
     void TearDown() override
     {
         UsuarioActual = clsUsuario();
-        RestablecerVariablesGlobales();
         Reloj::fijar(QDateTime());
-        PruebaPorMotor::TearDown();
+        PruebaEstacion::TearDown();
     }
 
     void fecha(const QDate& dia)

@@ -5,26 +5,22 @@
 #include "foundation/clsConnAdmin.h"
 #include "parties/DatosTercero.h"
 #include "settings/VariablesGlobales.h"
-#include "support/BaseDatosPrueba.h"
 #include "support/MessageRecorder.h"
+#include "support/PruebaEstacion.h"
 #include "users/clsUsuario.h"
 
 #include <QStringList>
 
 // Outflow tests on the whole real schema (one control row in COMANCYG), with the business date
 // 11/01/2025, a logged-in cashier and the clock pinned at 14:05:33 of that date.
-class PruebaCompras : public PruebaPorMotor
+class PruebaCompras : public PruebaEstacion
 {
 protected:
-    bool usaEsquemaCompleto() const override { return true; }
+    PruebaCompras() : PruebaEstacion(QStringLiteral("2025-01-11")) {}
     void SetUp() override
     {
-        PruebaPorMotor::SetUp();
-        RestablecerVariablesGlobales();
-        ClaveCliente = "C";
-        CodigoSucursal = "S";
+        PruebaEstacion::SetUp();
         FechaSistemaDia = QDate(2025, 1, 11);
-        FechaSistema = "2025-01-11";
         hora("14:05:33");
         UsuarioActual = clsUsuario();
         UsuarioActual.setNombre("ANA CAJERA");
@@ -32,9 +28,8 @@ protected:
     void TearDown() override
     {
         UsuarioActual = clsUsuario();
-        RestablecerVariablesGlobales();
         Reloj::fijar(QDateTime());
-        PruebaPorMotor::TearDown();
+        PruebaEstacion::TearDown();
     }
     void hora(const char* h)
     {
