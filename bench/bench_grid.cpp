@@ -1,9 +1,9 @@
 // Cost of filling a grid with 100,000 rows: from a recordset through modTabla::CargarGrid (titles,
 // alignment, widths measured on every text, the common look) and row by row with AddItem while the
 // grid does not redraw.
-#include "foundation/Recordset.h"
-#include "foundation/modTabla.h"
-#include "ui/FlexGrid.h"
+#include "foundation/db/Recordset.h"
+#include "ui/grid/modTabla.h"
+#include "ui/grid/FlexGrid.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // Cost of the connection layer: 10,000 inserts in one transaction through clsConnAdmin::comando,
 // against the same inserts through the raw SQLite API.
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/clsConnAdmin.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

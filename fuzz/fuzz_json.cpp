@@ -1,6 +1,6 @@
 // libFuzzer target for the JSON reader: any text must be read without a crash, a hang or a broken
 // error text. Run: build/fuzz_json -max_total_time=60 fuzz/corpus/json
-#include "foundation/JSON.h"
+#include "foundation/json/JSON.h"
 
 #include <QString>
 #include <cstdint>

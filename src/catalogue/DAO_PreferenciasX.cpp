@@ -1,7 +1,7 @@
 #include "catalogue/DAO_PreferenciasX.h"
 
-#include "foundation/RstADO.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/RstADO.h"
+#include "foundation/db/clsConnAdmin.h"
 
 Recordset DAO_PreferenciasX::PreferenciasProducto(const QString& nombreProducto, const QString& categoria)
 {

@@ -2,16 +2,16 @@
 
 #include "catalogue/DAO_Rzs.h"
 #include "catalogue/NumerosCatalogo.h"
-#include "foundation/DAO_Comunicaciones.h"
-#include "foundation/RstADO.h"
-#include "foundation/Utilidades.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/sync/DAO_Comunicaciones.h"
+#include "foundation/db/RstADO.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_PUCAB.h"
 #include "orders/DAO_Correcciones.h"
 #include "parties/DAO_Terceros.h"
 #include "settings/VariablesGlobales.h"
-#include "ui/ModuleMsg.h"
+#include "foundation/base/ModuleMsg.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 
 #include "catalogue/InsumoConsumido.h"
 #include "catalogue/RegistroProducto.h"
-#include "foundation/Recordset.h"
+#include "foundation/db/Recordset.h"
 
 #include <QImage>
 #include <QList>

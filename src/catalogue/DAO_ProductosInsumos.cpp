@@ -1,9 +1,9 @@
 // Recipe expansion: which stock items, and how much of each, one unit of a product consumes.
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/NumerosCatalogo.h"
-#include "foundation/DatabaseError.h"
-#include "foundation/RstADO.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/RstADO.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 
 using NumerosCatalogo::numero;

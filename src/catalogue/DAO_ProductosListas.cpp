@@ -1,13 +1,13 @@
 // Lists and lookups of the product screens, and the product side of the preference notes.
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/NumerosCatalogo.h"
-#include "foundation/DatabaseError.h"
-#include "foundation/Errores.h"
-#include "foundation/RstADO.h"
-#include "foundation/Utilidades.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/base/Errores.h"
+#include "foundation/db/RstADO.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "settings/VariablesGlobales.h"
-#include "ui/ModuleMsg.h"
+#include "foundation/base/ModuleMsg.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/DAO_Rzs.h"
 #include "catalogue/NumerosCatalogo.h"
-#include "foundation/RstADO.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/RstADO.h"
+#include "foundation/db/clsConnAdmin.h"
 
 #include <QHash>
 

@@ -1,16 +1,16 @@
 #include "catalogue/DAO_Rzs.h"
 
 #include "catalogue/NumerosCatalogo.h"
-#include "foundation/DAO_Comunicaciones.h"
-#include "foundation/DatabaseError.h"
-#include "foundation/NumeroTexto.h"
-#include "foundation/RstADO.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/sync/DAO_Comunicaciones.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/base/NumeroTexto.h"
+#include "foundation/db/RstADO.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_Inventar.h"
 #include "orders/DAO_Correcciones.h"
 #include "settings/VariablesGlobales.h"
-#include "ui/ModuleMsg.h"
+#include "foundation/base/ModuleMsg.h"
 
 using NumerosCatalogo::numero;
 

@@ -2,7 +2,7 @@
 
 #include "catalogue/GruposProducto.h"
 #include "catalogue/LineaReceta.h"
-#include "foundation/Recordset.h"
+#include "foundation/db/Recordset.h"
 
 #include <QList>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "catalogue/DAO_listaPrecios.h"
 
 #include "catalogue/DAO_Productos.h"
-#include "foundation/Crosstab.h"
-#include "foundation/RstADO.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/Crosstab.h"
+#include "foundation/db/RstADO.h"
+#include "foundation/db/clsConnAdmin.h"
 
 namespace
 {

@@ -1,10 +1,10 @@
 #include "inventory/BaseInventario.h"
 
-#include "foundation/DatabaseError.h"
-#include "foundation/NumeroTexto.h"
-#include "foundation/Reloj.h"
-#include "foundation/Utilidades.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/base/NumeroTexto.h"
+#include "foundation/base/Reloj.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
 

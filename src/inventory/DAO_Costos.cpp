@@ -1,7 +1,7 @@
 #include "inventory/DAO_Costos.h"
 
-#include "foundation/DAO_Comunicaciones.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/sync/DAO_Comunicaciones.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 
 using namespace BaseInventario;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Recordset.h"
+#include "foundation/db/Recordset.h"
 #include "inventory/KardexInsumo.h"
 #include "inventory/RegistroInsumo.h"
 #include "inventory/RegistroInventar.h"

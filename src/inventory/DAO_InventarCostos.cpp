@@ -3,10 +3,10 @@
 
 #include "inventory/DAO_Inventar.h"
 
-#include "foundation/DatabaseError.h"
-#include "foundation/Errores.h"
-#include "foundation/Utilidades.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/base/Errores.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 #include "settings/VariablesGlobales.h"
 

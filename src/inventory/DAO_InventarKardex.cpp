@@ -3,10 +3,10 @@
 
 #include "inventory/DAO_Inventar.h"
 
-#include "foundation/FuncionesAccess.h"
-#include "foundation/NumeroTexto.h"
-#include "foundation/Utilidades.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/FuncionesAccess.h"
+#include "foundation/base/NumeroTexto.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 #include "inventory/DAO_MovInv.h"
 

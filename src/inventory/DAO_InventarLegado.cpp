@@ -3,10 +3,10 @@
 
 #include "inventory/DAO_Inventar.h"
 
-#include "foundation/DatabaseError.h"
-#include "foundation/Errores.h"
-#include "foundation/Reloj.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/base/Errores.h"
+#include "foundation/base/Reloj.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 #include "inventory/DAO_MovInv.h"
 #include "inventory/VecinosInventario.h"

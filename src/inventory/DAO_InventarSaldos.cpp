@@ -4,8 +4,8 @@
 #include "inventory/DAO_Inventar.h"
 
 #include "catalogue/DAO_Productos.h"
-#include "foundation/Utilidades.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 #include "inventory/DAO_Produccion.h"
 

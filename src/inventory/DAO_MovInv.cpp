@@ -2,14 +2,14 @@
 
 #include "inventory/DAO_MovInv.h"
 
-#include "foundation/DAO_Comunicaciones.h"
-#include "foundation/DatabaseError.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/sync/DAO_Comunicaciones.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 #include "inventory/DAO_Inventar.h"
 #include "orders/DAO_Correcciones.h"
 #include "settings/VariablesGlobales.h"
-#include "ui/ModuleMsg.h"
+#include "foundation/base/ModuleMsg.h"
 
 #include <QSet>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "inventory/DAO_MovInv.h"
 
 #include "catalogue/DAO_Rzs.h"
-#include "foundation/DAO_Comunicaciones.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/sync/DAO_Comunicaciones.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 #include "inventory/DAO_Inventar.h"
 #include "orders/DAO_Correcciones.h"

@@ -2,11 +2,11 @@
 
 #include "inventory/DAO_MovInv.h"
 
-#include "foundation/DatabaseError.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 #include "inventory/DAO_Inventar.h"
-#include "ui/ModuleMsg.h"
+#include "foundation/base/ModuleMsg.h"
 
 #include <QDate>
 

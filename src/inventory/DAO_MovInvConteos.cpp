@@ -2,11 +2,11 @@
 
 #include "inventory/DAO_MovInv.h"
 
-#include "foundation/DAO_Comunicaciones.h"
-#include "foundation/DatabaseError.h"
-#include "foundation/Reloj.h"
-#include "foundation/Utilidades.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/sync/DAO_Comunicaciones.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/base/Reloj.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 #include "inventory/DAO_Inventar.h"
 

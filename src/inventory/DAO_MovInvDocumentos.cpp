@@ -2,9 +2,9 @@
 
 #include "inventory/DAO_MovInv.h"
 
-#include "foundation/DatabaseError.h"
-#include "foundation/Utilidades.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "inventory/DAO_PUCAB.h"
 
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 #include "settings/VariablesGlobales.h"
 

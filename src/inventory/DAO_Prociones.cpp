@@ -1,10 +1,10 @@
 #include "inventory/DAO_Prociones.h"
 
-#include "foundation/DatabaseError.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 #include "inventory/VecinosInventario.h"
-#include "ui/ModuleMsg.h"
+#include "foundation/base/ModuleMsg.h"
 
 using namespace BaseInventario;
 

@@ -1,9 +1,9 @@
 #include "inventory/KardexRejilla.h"
 
-#include "foundation/modTabla.h"
+#include "ui/grid/modTabla.h"
 #include "inventory/DAO_Inventar.h"
-#include "ui/FlexGrid.h"
-#include "ui/FlexGridReport.h"
+#include "ui/grid/FlexGrid.h"
+#include "reports/FlexGridReport.h"
 
 namespace KardexRejilla
 {

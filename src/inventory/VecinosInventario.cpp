@@ -1,7 +1,7 @@
 #include "inventory/VecinosInventario.h"
 
-#include "foundation/Reloj.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/base/Reloj.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 
 using namespace BaseInventario;

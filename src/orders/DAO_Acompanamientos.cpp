@@ -1,9 +1,9 @@
 #include "orders/DAO_Acompanamientos.h"
 
 #include "catalogue/DAO_Productos.h"
-#include "foundation/DAO_Comunicaciones.h"
-#include "foundation/RstADO.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/sync/DAO_Comunicaciones.h"
+#include "foundation/db/RstADO.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
 #include "settings/VariablesGlobales.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Recordset.h"
+#include "foundation/db/Recordset.h"
 #include "orders/DatosCuenta.h"
 #include "orders/RegistroAcompanamiento.h"
 #include "orders/clsAcompanamientos.h"

@@ -1,11 +1,11 @@
 #include "orders/DAO_Comandas.h"
 
-#include "foundation/DatabaseError.h"
-#include "foundation/RstADO.h"
-#include "foundation/Utilidades.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/RstADO.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "orders/DAO_Correcciones.h"
-#include "ui/ModuleMsg.h"
+#include "foundation/base/ModuleMsg.h"
 
 // The control row carries the counters every station shares. Each counter is taken with one
 // UPDATE ... RETURNING, so the increment and the read are a single step of the database: two

@@ -1,8 +1,8 @@
 #include "orders/DAO_Comandas.h"
 
-#include "foundation/RstADO.h"
-#include "foundation/Utilidades.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/RstADO.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"
 #include "purchases/DAO_ComanCyG.h"

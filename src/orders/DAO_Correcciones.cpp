@@ -1,8 +1,8 @@
 #include "orders/DAO_Correcciones.h"
 
-#include "foundation/RstADO.h"
-#include "foundation/Utilidades.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/RstADO.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
 

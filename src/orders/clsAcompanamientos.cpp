@@ -1,6 +1,6 @@
 #include "orders/clsAcompanamientos.h"
 
-#include "foundation/PropiedadesGadget.h"
+#include "foundation/base/PropiedadesGadget.h"
 
 bool clsAcompanamientos::setPropiedad(const char* nombre, const QVariant& valor)
 {

@@ -1,6 +1,6 @@
 #include "orders/clsComandas.h"
 
-#include "foundation/PropiedadesGadget.h"
+#include "foundation/base/PropiedadesGadget.h"
 
 bool clsComandas::setPropiedad(const char* nombre, const QVariant& valor)
 {

@@ -1,7 +1,7 @@
 #include "parties/AccesoFilas.h"
 
-#include "foundation/DAO_Comunicaciones.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/sync/DAO_Comunicaciones.h"
+#include "foundation/db/clsConnAdmin.h"
 
 #include <QStringList>
 #include <cmath>

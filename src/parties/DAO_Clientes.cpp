@@ -1,10 +1,10 @@
 #include "parties/DAO_Clientes.h"
 
-#include "foundation/DatabaseError.h"
-#include "foundation/RstADO.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/RstADO.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "parties/AccesoFilas.h"
-#include "ui/ModuleMsg.h"
+#include "foundation/base/ModuleMsg.h"
 #include "users/Dao_Pw.h"
 #include "users/RegistroUsuario.h"
 

@@ -1,11 +1,11 @@
 // The readers of the running-account ledger: balances, statements, debtor and creditor lists.
 #include "parties/DAO_CxPg.h"
 
-#include "foundation/DatabaseError.h"
-#include "foundation/NumeroTexto.h"
-#include "foundation/Utilidades.h"
-#include "foundation/clsConnAdmin.h"
-#include "ui/ModuleMsg.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/base/NumeroTexto.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "foundation/base/ModuleMsg.h"
 
 #include <functional>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "parties/DAO_PrePago.h"
 
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "parties/AccesoFilas.h"
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"

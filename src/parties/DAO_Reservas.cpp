@@ -1,8 +1,8 @@
 #include "parties/DAO_Reservas.h"
 
-#include "foundation/DatabaseError.h"
-#include "foundation/Utilidades.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "parties/AccesoFilas.h"
 #include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"

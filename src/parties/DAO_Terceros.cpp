@@ -1,9 +1,9 @@
 #include "parties/DAO_Terceros.h"
 
-#include "foundation/DatabaseError.h"
-#include "foundation/Reloj.h"
-#include "foundation/Utilidades.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/base/Reloj.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "parties/AccesoFilas.h"
 
 namespace

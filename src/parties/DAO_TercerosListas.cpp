@@ -1,7 +1,7 @@
 // The search texts, party lists and customer figures of DAO_Terceros.
 #include "parties/DAO_Terceros.h"
 
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "settings/VariablesGlobales.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include "purchases/CalculoFacturaCompra.h"
 
-#include "foundation/NumeroTexto.h"
+#include "foundation/base/NumeroTexto.h"
 #include "parties/DatosTercero.h"
 #include "settings/VariablesGlobales.h"
 

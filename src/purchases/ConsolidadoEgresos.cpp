@@ -1,8 +1,8 @@
 #include "purchases/ConsolidadoEgresos.h"
 
-#include "foundation/NumeroTexto.h"
-#include "foundation/Utilidades.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/base/NumeroTexto.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "purchases/DAO_ComanCyG.h"
 #include "settings/VariablesGlobales.h"
 

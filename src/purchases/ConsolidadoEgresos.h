@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Recordset.h"
+#include "foundation/db/Recordset.h"
 
 #include <QColor>
 #include <QList>

@@ -1,13 +1,13 @@
 #include "purchases/DAO_ComanCyG.h"
 
-#include "foundation/DAO_Comunicaciones.h"
-#include "foundation/DatabaseError.h"
-#include "foundation/Reloj.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/sync/DAO_Comunicaciones.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/base/Reloj.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "parties/DAO_CxPg.h"
 #include "parties/DatosTercero.h"
 #include "settings/VariablesGlobales.h"
-#include "ui/ModuleMsg.h"
+#include "foundation/base/ModuleMsg.h"
 #include "users/clsUsuario.h"
 
 #include <QStringList>

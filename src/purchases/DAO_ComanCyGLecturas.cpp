@@ -2,12 +2,12 @@
 // a supplier invoice and the outflows of one day.
 #include "purchases/DAO_ComanCyG.h"
 
-#include "foundation/DatabaseError.h"
-#include "foundation/NumeroTexto.h"
-#include "foundation/Utilidades.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/base/NumeroTexto.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "settings/VariablesGlobales.h"
-#include "ui/ModuleMsg.h"
+#include "foundation/base/ModuleMsg.h"
 
 #include <QTime>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "purchases/DAO_Konta.h"
 
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/clsConnAdmin.h"
 
 Recordset DAO_Konta::CuentasArbolPuc(const QString& prefijo)
 {

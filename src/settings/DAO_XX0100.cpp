@@ -1,15 +1,15 @@
 #include "settings/DAO_XX0100.h"
 
-#include "foundation/Crosstab.h"
-#include "foundation/DatabaseError.h"
-#include "foundation/NumeroTexto.h"
-#include "foundation/Reloj.h"
-#include "foundation/RstADO.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/Crosstab.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/base/NumeroTexto.h"
+#include "foundation/base/Reloj.h"
+#include "foundation/db/RstADO.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "printing/ListaImpresoras.h"
 #include "settings/LecturaConfiguracion.h"
 #include "settings/VariablesGlobales.h"
-#include "ui/ModuleMsg.h"
+#include "foundation/base/ModuleMsg.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Recordset.h"
+#include "foundation/db/Recordset.h"
 #include "printing/ImpresoraArea.h"
 #include "settings/BloqueoCategoria.h"
 #include "settings/MedioPago.h"

@@ -1,7 +1,7 @@
 #include "settings/LecturaConfiguracion.h"
 
-#include "foundation/clsConnAdmin.h"
-#include "foundation/NumeroTexto.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "foundation/base/NumeroTexto.h"
 
 LecturaConfiguracion::LecturaConfiguracion(clsConnAdmin& conexion)
 {

@@ -1,10 +1,10 @@
 #include "spreadsheets/modExcel.h"
 
-#include "foundation/NumeroTexto.h"
-#include "foundation/modTabla.h"
+#include "foundation/base/NumeroTexto.h"
+#include "ui/grid/modTabla.h"
 #include "settings/VariablesGlobales.h"
-#include "ui/FlexGrid.h"
-#include "ui/ModuleMsg.h"
+#include "ui/grid/FlexGrid.h"
+#include "foundation/base/ModuleMsg.h"
 
 #include <QByteArray>
 #include <QList>

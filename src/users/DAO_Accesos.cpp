@@ -1,9 +1,9 @@
 #include "users/DAO_Accesos.h"
 
-#include "foundation/Crosstab.h"
-#include "foundation/DatabaseError.h"
-#include "foundation/clsConnAdmin.h"
-#include "ui/ModuleMsg.h"
+#include "foundation/db/Crosstab.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "foundation/base/ModuleMsg.h"
 
 #include <QDebug>
 #include <algorithm>

@@ -1,15 +1,15 @@
 #include "users/Dao_Pw.h"
 
-#include "foundation/DAO_Comunicaciones.h"
-#include "foundation/DatabaseError.h"
-#include "foundation/Errores.h"
-#include "foundation/Reloj.h"
-#include "foundation/RstADO.h"
-#include "foundation/Utilidades.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/sync/DAO_Comunicaciones.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/base/Errores.h"
+#include "foundation/base/Reloj.h"
+#include "foundation/db/RstADO.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "parties/DAO_Terceros.h"
 #include "settings/VariablesGlobales.h"
-#include "ui/ModuleMsg.h"
+#include "foundation/base/ModuleMsg.h"
 #include "users/DAO_Accesos.h"
 
 namespace

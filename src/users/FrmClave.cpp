@@ -1,12 +1,12 @@
 #include "users/FrmClave.h"
 
-#include "foundation/DatabaseError.h"
-#include "foundation/MDIForm1.h"
+#include "foundation/db/DatabaseError.h"
+#include "ui/shell/MDIForm1.h"
 #include "settings/VariablesGlobales.h"
-#include "ui/EstiloTactil.h"
-#include "ui/Fuentes.h"
-#include "ui/ModuleMsg.h"
-#include "ui/Twips.h"
+#include "ui/touch/EstiloTactil.h"
+#include "ui/drawing/Fuentes.h"
+#include "foundation/base/ModuleMsg.h"
+#include "ui/drawing/Twips.h"
 #include "users/Dao_Pw.h"
 #include "users/clsUsuario.h"
 

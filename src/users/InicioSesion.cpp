@@ -1,12 +1,12 @@
 #include "users/InicioSesion.h"
 
-#include "foundation/Instalacion.h"
-#include "foundation/Procesos.h"
-#include "foundation/Reloj.h"
-#include "foundation/Utilidades.h"
+#include "foundation/station/Instalacion.h"
+#include "foundation/base/Procesos.h"
+#include "foundation/base/Reloj.h"
+#include "foundation/base/Utilidades.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
-#include "ui/ModuleMsg.h"
+#include "foundation/base/ModuleMsg.h"
 #include "users/clsUsuario.h"
 
 namespace InicioSesion

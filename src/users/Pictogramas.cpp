@@ -1,8 +1,8 @@
 #include "users/Pictogramas.h"
 
-#include "ui/Dibujos.h"
-#include "ui/Fuentes.h"
-#include "ui/Imagenes.h"
+#include "ui/drawing/Dibujos.h"
+#include "ui/drawing/Fuentes.h"
+#include "ui/drawing/Imagenes.h"
 
 #include <QHash>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "users/ServiciosInicio.h"
 
-#include "foundation/DatabaseError.h"
-#include "foundation/clsConnAdmin.h"
-#include "ui/ModuleMsg.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "foundation/base/ModuleMsg.h"
 
 #include <cmath>
 

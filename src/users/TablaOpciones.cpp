@@ -1,8 +1,8 @@
 #include "users/TablaOpciones.h"
 
-#include "foundation/dlgSoporte.h"
+#include "ui/shell/dlgSoporte.h"
 #include "settings/VariablesGlobales.h"
-#include "ui/ModuleMsg.h"
+#include "foundation/base/ModuleMsg.h"
 #include "users/FrmClave.h"
 #include "users/ServiciosInicio.h"
 #include "users/clsUsuario.h"

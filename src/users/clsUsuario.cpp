@@ -1,6 +1,6 @@
 #include "users/clsUsuario.h"
 
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/clsConnAdmin.h"
 
 clsUsuario UsuarioActual;
 

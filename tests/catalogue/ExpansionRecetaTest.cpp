@@ -1,7 +1,7 @@
 #include "PruebaCatalogo.h"
 
 #include "catalogue/DAO_Productos.h"
-#include "foundation/DatabaseError.h"
+#include "foundation/db/DatabaseError.h"
 
 namespace
 {

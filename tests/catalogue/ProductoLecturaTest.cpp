@@ -1,7 +1,7 @@
 #include "PruebaCatalogo.h"
 
 #include "catalogue/DAO_Productos.h"
-#include "foundation/Utilidades.h"
+#include "foundation/base/Utilidades.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/Recordset.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/Recordset.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "settings/VariablesGlobales.h"
 #include "support/MessageRecorder.h"
 #include "support/PruebaEstacion.h"

@@ -1,7 +1,7 @@
-#include "foundation/DatabaseError.h"
-#include "foundation/EsquemaBD.h"
-#include "foundation/SentenciaSql.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/EsquemaBD.h"
+#include "foundation/db/SentenciaSql.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/MessageRecorder.h"
 

@@ -1,5 +1,5 @@
-#include "foundation/Crosstab.h"
-#include "foundation/DatabaseError.h"
+#include "foundation/db/Crosstab.h"
+#include "foundation/db/DatabaseError.h"
 #include "support/ImpresionQt.h"
 
 #include <gtest/gtest.h>

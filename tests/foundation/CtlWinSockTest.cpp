@@ -1,4 +1,4 @@
-#include "foundation/CtlWinSock.h"
+#include "foundation/net/CtlWinSock.h"
 #include "support/ServidorHttpFalso.h"
 
 #include <QTest>

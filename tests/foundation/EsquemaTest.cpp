@@ -1,6 +1,6 @@
-#include "foundation/DatabaseError.h"
-#include "foundation/EsquemaBD.h"
-#include "foundation/Reloj.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/EsquemaBD.h"
+#include "foundation/base/Reloj.h"
 #include "support/BaseDatosPrueba.h"
 
 #include <QDir>

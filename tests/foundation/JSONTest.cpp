@@ -1,5 +1,5 @@
-#include "foundation/JSON.h"
-#include "foundation/DiccionarioJson.h"
+#include "foundation/json/JSON.h"
+#include "foundation/json/DiccionarioJson.h"
 
 #include <QDir>
 #include <QFile>

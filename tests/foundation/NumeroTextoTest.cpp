@@ -1,4 +1,4 @@
-#include "foundation/NumeroTexto.h"
+#include "foundation/base/NumeroTexto.h"
 #include "support/ImpresionQt.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "foundation/EsquemaBD.h"
-#include "foundation/RstADO.h"
+#include "foundation/db/EsquemaBD.h"
+#include "foundation/db/RstADO.h"
 #include "support/BaseDatosPrueba.h"
 
 #include <QFile>

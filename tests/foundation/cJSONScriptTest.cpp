@@ -1,4 +1,4 @@
-#include "foundation/cJSONScript.h"
+#include "foundation/json/cJSONScript.h"
 #include "support/MessageRecorder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "foundation/cStringBuilder.h"
+#include "foundation/json/cStringBuilder.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "foundation/clsHTTP.h"
+#include "foundation/net/clsHTTP.h"
 
 #include <gtest/gtest.h>
 

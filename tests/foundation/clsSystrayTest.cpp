@@ -1,5 +1,5 @@
-#include "foundation/clsSystray.h"
-#include "foundation/AreaNotificacion.h"
+#include "foundation/station/clsSystray.h"
+#include "foundation/station/AreaNotificacion.h"
 
 #include <QSignalSpy>
 #include <QWidget>

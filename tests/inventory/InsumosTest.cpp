@@ -1,6 +1,6 @@
 #include "PruebaInventario.h"
 
-#include "foundation/DatabaseError.h"
+#include "foundation/db/DatabaseError.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "PruebaInventario.h"
 
 #include "inventory/KardexRejilla.h"
-#include "ui/FlexGrid.h"
-#include "ui/FlexGridReport.h"
+#include "ui/grid/FlexGrid.h"
+#include "reports/FlexGridReport.h"
 
 namespace
 {

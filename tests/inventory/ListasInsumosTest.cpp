@@ -1,6 +1,6 @@
 #include "PruebaInventario.h"
 
-#include "foundation/SentenciaSql.h"
+#include "foundation/db/SentenciaSql.h"
 #include "inventory/DAO_PUCAB.h"
 
 namespace

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/Recordset.h"
-#include "foundation/Reloj.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/Recordset.h"
+#include "foundation/base/Reloj.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
 #include "settings/VariablesGlobales.h"

@@ -1,6 +1,6 @@
 #include "PruebaPedidos.h"
 
-#include "foundation/DatabaseError.h"
+#include "foundation/db/DatabaseError.h"
 #include "orders/DAO_Comandas.h"
 
 namespace

@@ -1,8 +1,8 @@
 #include "PruebaTerceros.h"
 
-#include "foundation/SentenciaSql.h"
+#include "foundation/db/SentenciaSql.h"
 #include "parties/DAO_Terceros.h"
-#include "ui/PatronBusqueda.h"
+#include "ui/grid/PatronBusqueda.h"
 
 namespace
 {

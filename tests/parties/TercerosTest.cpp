@@ -1,6 +1,6 @@
 #include "PruebaTerceros.h"
 
-#include "foundation/DatabaseError.h"
+#include "foundation/db/DatabaseError.h"
 #include "parties/DAO_Terceros.h"
 
 namespace

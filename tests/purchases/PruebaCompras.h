@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/Recordset.h"
-#include "foundation/Reloj.h"
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/Recordset.h"
+#include "foundation/base/Reloj.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "parties/DatosTercero.h"
 #include "settings/VariablesGlobales.h"
 #include "support/MessageRecorder.h"

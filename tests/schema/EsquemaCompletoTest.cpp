@@ -1,5 +1,5 @@
-#include "foundation/EsquemaBD.h"
-#include "foundation/Reloj.h"
+#include "foundation/db/EsquemaBD.h"
+#include "foundation/base/Reloj.h"
 #include "support/BaseDatosPrueba.h"
 
 #include <QDir>

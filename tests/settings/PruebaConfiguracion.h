@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Reloj.h"
+#include "foundation/base/Reloj.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
 #include "support/BaseDatosPrueba.h"

@@ -1,4 +1,4 @@
-#include "foundation/DatabaseError.h"
+#include "foundation/db/DatabaseError.h"
 #include "settings/PruebaConfiguracion.h"
 #include "support/MessageRecorder.h"
 

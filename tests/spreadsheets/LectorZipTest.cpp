@@ -2,7 +2,7 @@
 #include "spreadsheets/modExcel.h"
 #include "support/ImpresionQt.h"
 #include "support/MessageRecorder.h"
-#include "ui/FlexGrid.h"
+#include "ui/grid/FlexGrid.h"
 
 #include <QFile>
 #include <QTemporaryDir>

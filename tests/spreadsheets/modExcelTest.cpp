@@ -3,7 +3,7 @@
 #include "support/ImpresionQt.h"
 #include "support/LibroXlsx.h"
 #include "support/MessageRecorder.h"
-#include "ui/FlexGrid.h"
+#include "ui/grid/FlexGrid.h"
 
 #include <QProgressBar>
 #include <QSignalSpy>

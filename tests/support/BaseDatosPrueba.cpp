@@ -1,6 +1,6 @@
 #include "support/BaseDatosPrueba.h"
 
-#include "foundation/EsquemaBD.h"
+#include "foundation/db/EsquemaBD.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/clsConnAdmin.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "support/ImpresionQt.h"
 
 #include <QTemporaryDir>

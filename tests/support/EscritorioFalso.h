@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/Escritorio.h"
+#include "foundation/base/Escritorio.h"
 
 #include <QStringList>
 

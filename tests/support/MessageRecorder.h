@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ModuleMsg.h"
+#include "foundation/base/ModuleMsg.h"
 
 #include <QList>
 #include <QString>

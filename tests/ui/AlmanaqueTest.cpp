@@ -1,7 +1,7 @@
-#include "ui/Almanaque.h"
-#include "foundation/Reloj.h"
-#include "ui/MesCalendario.h"
-#include "ui/TaskelButton.h"
+#include "ui/touch/Almanaque.h"
+#include "foundation/base/Reloj.h"
+#include "ui/touch/MesCalendario.h"
+#include "ui/touch/TaskelButton.h"
 
 #include <QApplication>
 #include <QLabel>

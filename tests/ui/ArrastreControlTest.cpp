@@ -1,11 +1,11 @@
 #include "support/RatonSintetico.h"
-#include "ui/ConfinamientoPuntero.h"
-#include "ui/clsFormDrag.h"
-#include "ui/clsFrameDrag.h"
-#include "ui/clsImageDrag.h"
-#include "ui/clsLabelDrag.h"
-#include "ui/clsPicDrag.h"
-#include "ui/clsShape.h"
+#include "ui/drag/ConfinamientoPuntero.h"
+#include "ui/drag/clsFormDrag.h"
+#include "ui/drag/clsFrameDrag.h"
+#include "ui/drag/clsImageDrag.h"
+#include "ui/drag/clsLabelDrag.h"
+#include "ui/drag/clsPicDrag.h"
+#include "ui/drag/clsShape.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "support/ImpresionQt.h"
-#include "ui/BotonTactil.h"
-#include "ui/BtnGeneral.h"
+#include "ui/touch/BotonTactil.h"
+#include "ui/touch/BtnGeneral.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
-#include "foundation/Recordset.h"
-#include "foundation/Reloj.h"
-#include "ui/Almanaque.h"
-#include "ui/ControlPanelXP.h"
-#include "ui/Dibujos.h"
-#include "ui/DibujosControles.h"
-#include "ui/TaskelButton.h"
-#include "ui/TextSearch.h"
+#include "foundation/db/Recordset.h"
+#include "foundation/base/Reloj.h"
+#include "ui/touch/Almanaque.h"
+#include "ui/touch/ControlPanelXP.h"
+#include "ui/drawing/Dibujos.h"
+#include "ui/drawing/DibujosControles.h"
+#include "ui/touch/TaskelButton.h"
+#include "ui/grid/TextSearch.h"
 
 #include <QDir>
 #include <QHBoxLayout>

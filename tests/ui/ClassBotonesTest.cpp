@@ -1,6 +1,6 @@
-#include "ui/ClassBotones.h"
+#include "ui/touch/ClassBotones.h"
 #include "support/RatonSintetico.h"
-#include "ui/clasBackGround.h"
+#include "ui/drawing/clasBackGround.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

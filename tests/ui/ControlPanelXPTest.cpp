@@ -1,4 +1,4 @@
-#include "ui/ControlPanelXP.h"
+#include "ui/touch/ControlPanelXP.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "settings/VariablesGlobales.h"
 #include "support/ImpresionQt.h"
 #include "support/MessageRecorder.h"
-#include "ui/DialogosTactiles.h"
-#include "ui/dglMsgBox.h"
-#include "ui/dglNumberBox.h"
-#include "ui/xcKeypad.h"
+#include "ui/touch/DialogosTactiles.h"
+#include "ui/touch/dglMsgBox.h"
+#include "ui/touch/dglNumberBox.h"
+#include "ui/touch/xcKeypad.h"
 
 #include <QApplication>
 #include <QLabel>

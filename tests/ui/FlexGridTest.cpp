@@ -1,6 +1,6 @@
 #include "support/ImpresionQt.h"
-#include "ui/FlexGrid.h"
-#include "ui/FlexGridModelo.h"
+#include "ui/grid/FlexGrid.h"
+#include "ui/grid/FlexGridModelo.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #include "support/ImpresionQt.h"
-#include "ui/ModuleFlexGrid.h"
-#include "ui/ModuleInboxPw.h"
-#include "ui/dlgInputBox.h"
+#include "ui/grid/ModuleFlexGrid.h"
+#include "ui/touch/ModuleInboxPw.h"
+#include "ui/touch/dlgInputBox.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,8 +1,8 @@
 #include "support/ImpresionQt.h"
 #include "support/MessageRecorder.h"
-#include "ui/BotonTactil.h"
-#include "ui/MatrizBotones.h"
-#include "ui/ModuleComponentes.h"
+#include "ui/touch/BotonTactil.h"
+#include "ui/touch/MatrizBotones.h"
+#include "ui/touch/ModuleComponentes.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "ui/PatronBusqueda.h"
-#include "foundation/cSqlSentence.h"
+#include "ui/grid/PatronBusqueda.h"
+#include "foundation/db/cSqlSentence.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "foundation/Reloj.h"
+#include "foundation/base/Reloj.h"
 #include "support/ImpresionQt.h"
-#include "ui/CltAviso.h"
-#include "ui/CtlReloj.h"
+#include "ui/touch/CltAviso.h"
+#include "ui/touch/CtlReloj.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

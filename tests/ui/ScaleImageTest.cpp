@@ -1,5 +1,5 @@
-#include "ui/ScaleImage.h"
-#include "ui/LienzoPersistente.h"
+#include "ui/drawing/ScaleImage.h"
+#include "ui/drawing/LienzoPersistente.h"
 
 #include <QPainter>
 #include <QWidget>

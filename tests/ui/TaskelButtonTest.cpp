@@ -1,5 +1,5 @@
-#include "ui/TaskelButton.h"
-#include "ui/ServiciosBoton.h"
+#include "ui/touch/TaskelButton.h"
+#include "ui/touch/ServiciosBoton.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #include "support/ImpresionQt.h"
-#include "ui/TextOptionTouch.h"
-#include "ui/xcKeyboard.h"
-#include "ui/xcKeypad.h"
+#include "ui/touch/TextOptionTouch.h"
+#include "ui/touch/xcKeyboard.h"
+#include "ui/touch/xcKeypad.h"
 
 #include <QLineEdit>
 #include <QPushButton>

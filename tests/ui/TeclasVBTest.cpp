@@ -1,4 +1,4 @@
-#include "ui/TeclasVB.h"
+#include "ui/touch/TeclasVB.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

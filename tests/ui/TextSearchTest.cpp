@@ -1,10 +1,10 @@
-#include "ui/TextSearch.h"
-#include "foundation/Recordset.h"
-#include "foundation/cSqlSentence.h"
+#include "ui/grid/TextSearch.h"
+#include "foundation/db/Recordset.h"
+#include "foundation/db/cSqlSentence.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/MessageRecorder.h"
-#include "ui/FlexGrid.h"
-#include "ui/FlexGridModelo.h"
+#include "ui/grid/FlexGrid.h"
+#include "ui/grid/FlexGridModelo.h"
 
 #include <QApplication>
 #include <QLabel>

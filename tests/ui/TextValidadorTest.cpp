@@ -1,6 +1,6 @@
 #include "support/ImpresionQt.h"
 #include "support/MessageRecorder.h"
-#include "ui/TextValidador.h"
+#include "ui/touch/TextValidador.h"
 
 #include <QApplication>
 #include <QLabel>

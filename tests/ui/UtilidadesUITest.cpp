@@ -1,8 +1,8 @@
 #include "support/ImpresionQt.h"
-#include "ui/ColorVB.h"
-#include "ui/Fuentes.h"
-#include "ui/Imagenes.h"
-#include "ui/Twips.h"
+#include "ui/drawing/ColorVB.h"
+#include "ui/drawing/Fuentes.h"
+#include "ui/drawing/Imagenes.h"
+#include "ui/drawing/Twips.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/cDragMagnetic.h"
+#include "ui/drag/cDragMagnetic.h"
 #include "support/MessageRecorder.h"
 #include "support/RatonSintetico.h"
 

@@ -1,5 +1,5 @@
-#include "ui/clasBackGround.h"
-#include "ui/LienzoPersistente.h"
+#include "ui/drawing/clasBackGround.h"
+#include "ui/drawing/LienzoPersistente.h"
 
 #include <QPainter>
 #include <QWidget>

@@ -1,5 +1,5 @@
-#include "ui/FlexGrid.h"
-#include "ui/clsMW.h"
+#include "ui/grid/FlexGrid.h"
+#include "ui/grid/clsMW.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #include "PruebaUsuarios.h"
 
-#include "foundation/DatabaseError.h"
+#include "foundation/db/DatabaseError.h"
 #include "users/Dao_Pw.h"
 
 namespace

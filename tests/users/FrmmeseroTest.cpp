@@ -1,8 +1,8 @@
 #include "PruebaInicio.h"
 
-#include "foundation/MDIForm1.h"
+#include "ui/shell/MDIForm1.h"
 #include "settings/DAO_XX0100.h"
-#include "ui/BotonTactil.h"
+#include "ui/touch/BotonTactil.h"
 #include "users/Dao_Pw.h"
 #include "users/InicioSesion.h"
 #include "users/MenuUsuario.h"

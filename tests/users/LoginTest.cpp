@@ -1,6 +1,6 @@
 #include "PruebaUsuarios.h"
 
-#include "foundation/Utilidades.h"
+#include "foundation/base/Utilidades.h"
 #include "users/DAO_Accesos.h"
 #include "users/Dao_Pw.h"
 

@@ -1,0 +1,46 @@
+#include "app/LineaComandos.h"
+
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/EsquemaBD.h"
+#include "foundation/db/clsConnAdmin.h"
+
+QString LineaComandos::ayuda()
+{
+    return QStringLiteral("Uso: brivanta [opción]\n"
+                          "  (sin opciones)          abre el programa sobre la base de datos configurada\n"
+                          "  --init-db DESTINO       crea o actualiza la base de datos en DESTINO: un archivo\n"
+                          "                          SQLite o postgresql://usuario@servidor:puerto/base\n"
+                          "  --help                  muestra esta ayuda\n");
+}
+
+bool LineaComandos::atender(const QStringList& argumentos, QTextStream& salida, QTextStream& errores,
+                            int& codigoSalida)
+{
+    const int iAyuda = static_cast<int>(argumentos.indexOf(QStringLiteral("--help")));
+    if (iAyuda > 0) {
+        salida << ayuda();
+        codigoSalida = 0;
+        return true;
+    }
+    const int iInit = static_cast<int>(argumentos.indexOf(QStringLiteral("--init-db")));
+    if (iInit <= 0)
+        return false;
+    if (iInit + 1 >= argumentos.size()) {
+        errores << "Falta el destino de --init-db\n" << ayuda();
+        codigoSalida = 2;
+        return true;
+    }
+    const QString destino = argumentos[iInit + 1];
+    try {
+        QStringList informe;
+        EsquemaBD::abrir(destino, true, &informe);
+        for (const QString& linea : informe)
+            salida << linea << '\n';
+        salida << "Base de datos lista: " << destino << '\n';
+        codigoSalida = 0;
+    } catch (const DatabaseError& e) {
+        errores << "Error: " << e.text() << '\n';
+        codigoSalida = 1;
+    }
+    return true;
+}

@@ -1,0 +1,14 @@
+#include "app/Arranque.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    // Options such as --init-db work without a screen.
+    if (Arranque::esOpcionSinPantalla(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        return Arranque::atenderOpcion(app);
+    }
+    QApplication app(argc, argv);
+    return Arranque::ejecutar(app);
+}

@@ -1,7 +1,0 @@
-#include "foundation/FuentesListas.h"
-
-FuentesListas& fuentesListas()
-{
-    static FuentesListas fuentes;
-    return fuentes;
-}

@@ -1,0 +1,58 @@
+#include "foundation/base/ModuleMsg.h"
+
+#include <QDebug>
+
+namespace {
+
+// Until a screen binds the dialogs, messages are logged and questions answered "no".
+class RegistroSinPantalla : public MessageSink
+{
+public:
+    bool MensajeConfirmacion(const QString& texto, const QString&) override
+    {
+        qWarning().noquote() << "Pregunta sin pantalla:" << texto;
+        return false;
+    }
+    void MensajeExito(const QString& texto, const QString&) override { qInfo().noquote() << texto; }
+    void MensajeAdvertencia(const QString& texto, const QString&) override { qWarning().noquote() << texto; }
+    double PedirNumero(const QString&, const QString&, double cantidad, int, double) override { return cantidad; }
+};
+
+RegistroSinPantalla g_porDefecto;
+MessageSink* g_destino = nullptr;
+
+} // namespace
+
+namespace ModuleMsg {
+
+void vincular(MessageSink* destino)
+{
+    g_destino = destino;
+}
+
+MessageSink* destino()
+{
+    return g_destino ? g_destino : &g_porDefecto;
+}
+
+bool MensajeConfirmacion(const QString& texto, const QString& titulo)
+{
+    return destino()->MensajeConfirmacion(texto, titulo);
+}
+
+void MensajeExito(const QString& texto, const QString& titulo)
+{
+    destino()->MensajeExito(texto, titulo);
+}
+
+void MensajeAdvertencia(const QString& texto, const QString& titulo)
+{
+    destino()->MensajeAdvertencia(texto, titulo);
+}
+
+double PedirNumero(const QString& etiqueta, const QString& titulo, double cantidad, int tipoNumero, double limite)
+{
+    return destino()->PedirNumero(etiqueta, titulo, cantidad, tipoNumero, limite);
+}
+
+} // namespace ModuleMsg

@@ -1,0 +1,225 @@
+#include "foundation/base/NumeroTexto.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace NumeroTexto {
+
+namespace {
+
+QString agruparMiles(const QString& digitos)
+{
+    QString r;
+    const int n = static_cast<int>(digitos.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            r += QLatin1Char('.');
+        r += digitos[i];
+    }
+    return r;
+}
+
+// A number written by Qt with "." for decimals, without the zeros that end its decimals.
+QString sinCerosDecimales(QString r)
+{
+    if (r.contains(QLatin1Char('.'))) {
+        while (r.endsWith(QLatin1Char('0')))
+            r.chop(1);
+        if (r.endsWith(QLatin1Char('.')))
+            r.chop(1);
+        r.replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    return r;
+}
+
+// "E", the exponent's sign and at least two digits: "E+06", "E-15", "E+100".
+QString textoExponente(int exponente)
+{
+    return QStringLiteral("E") + (exponente < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
+           QString::number(std::abs(exponente)).rightJustified(2, QLatin1Char('0'));
+}
+
+// valor * 10^potencia, in two steps where 10^potencia alone would overflow (the smallest values).
+double porPotenciaDeDiez(double valor, int potencia)
+{
+    if (potencia > 300) {
+        valor *= 1e300;
+        potencia -= 300;
+    }
+    // A division by an exact power of ten keeps 0,000123 from turning into 1,2299999...
+    return potencia >= 0 ? valor * std::pow(10.0, potencia) : valor / std::pow(10.0, -potencia);
+}
+
+} // namespace
+
+QString escribir(double valor, int decimales, bool agrupar)
+{
+    if (!std::isfinite(valor))
+        return QString();
+    decimales = std::clamp(decimales, 0, 15);
+    // The small nudge keeps a half that binary cannot hold exactly (1,005) rounding up.
+    const double escalado = std::floor(std::fabs(valor) * std::pow(10.0, decimales) + 0.5 + 1e-9);
+    // Every digit, the last `decimales` of them after the comma. Beyond what a double holds exactly
+    // the digits come from the value's own decimal expansion instead of a whole-number cast.
+    QString digitos = escalado < 9e15
+                          ? QString::number(static_cast<qlonglong>(escalado))
+                          : QString::number(std::fabs(valor), 'f', decimales).remove(QLatin1Char('.'));
+    digitos = digitos.rightJustified(decimales + 1, QLatin1Char('0'));
+    const QString entero = digitos.left(digitos.size() - decimales);
+    QString r = agrupar ? agruparMiles(entero) : entero;
+    if (decimales > 0)
+        r += QLatin1Char(',') + digitos.right(decimales);
+    const bool cero = digitos.count(QLatin1Char('0')) == digitos.size();
+    return (valor < 0 && !cero ? QStringLiteral("-") : QString()) + r;
+}
+
+QString escribirSimple(double valor, bool exponenteEnExtremos)
+{
+    if (!std::isfinite(valor))
+        return QString();
+    const double a = std::fabs(valor);
+    QString r;
+    if (exponenteEnExtremos && a != 0.0) {
+        // The exponent is taken after rounding to 15 significant digits, so that a value that
+        // rounds up to 10^15 is written as such.
+        const QString e = QString::number(a, 'e', 14);
+        const qsizetype marca = e.indexOf(QLatin1Char('e'));
+        const int exponente = e.mid(marca + 1).toInt();
+        if (exponente >= 15 || exponente < -4)
+            r = sinCerosDecimales(e.left(marca)) + textoExponente(exponente);
+    }
+    if (r.isEmpty()) {
+        const int enteros = a < 1 ? 1 : static_cast<int>(std::floor(std::log10(a))) + 1;
+        r = sinCerosDecimales(QString::number(a, 'f', std::clamp(15 - enteros, 0, 15)));
+    }
+    return (valor < 0 && r != QLatin1String("0") ? QStringLiteral("-") : QString()) + r;
+}
+
+QString cientifico(double valor)
+{
+    if (!std::isfinite(valor))
+        return QString();
+    const double a = std::fabs(valor);
+    int exponente = a == 0.0 ? 0 : static_cast<int>(std::floor(std::log10(a)));
+    QString mantisa = escribir(porPotenciaDeDiez(a, -exponente), 2, false);
+    // Rounding may carry into a new digit (9,996 gives 10,00), and the logarithm may fall a hair
+    // short of a power of ten.
+    if (mantisa.startsWith(QLatin1String("10,")))
+        mantisa = escribir(porPotenciaDeDiez(a, -++exponente), 2, false);
+    const bool cero = mantisa == QLatin1String("0,00");
+    return (valor < 0 && !cero ? QStringLiteral("-") : QString()) + mantisa + textoExponente(exponente);
+}
+
+double leer(const QString& texto, bool* ok, bool signoAlFinal, bool conExponente)
+{
+    if (ok)
+        *ok = false;
+    QString s = texto.trimmed();
+    bool negativo = false;
+    bool conSigno = false;
+    auto signoInicial = [&] {
+        if (!conSigno && (s.startsWith(QLatin1Char('-')) || s.startsWith(QLatin1Char('+')))) {
+            conSigno = true;
+            negativo = s.startsWith(QLatin1Char('-'));
+            s = s.mid(1).trimmed();
+        }
+    };
+    // The sign may stand on either side of the "$": "-$ 7" and "$ -7".
+    signoInicial();
+    if (s.startsWith(QLatin1Char('$')))
+        s = s.mid(1).trimmed();
+    signoInicial();
+    if (!conSigno && signoAlFinal && (s.endsWith(QLatin1Char('-')) || s.endsWith(QLatin1Char('+')))) {
+        negativo = s.endsWith(QLatin1Char('-'));
+        s.chop(1);
+        s = s.trimmed();
+    }
+    QString exponente;
+    if (conExponente) {
+        static const QRegularExpression conE(QStringLiteral("^(.*)[eE]([+-]?[0-9]+)$"));
+        const QRegularExpressionMatch m = conE.match(s);
+        if (m.hasMatch()) {
+            exponente = m.captured(2);
+            s = m.captured(1);
+        }
+    }
+    static const QRegularExpression agrupado(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})+(,[0-9]*)?$"));
+    static const QRegularExpression simpleComa(QStringLiteral("^[0-9]*(,[0-9]*)?$"));
+    static const QRegularExpression simplePunto(QStringLiteral("^[0-9]*\\.[0-9]+$"));
+    QString c;
+    if (agrupado.match(s).hasMatch())
+        c = QString(s).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    else if (simpleComa.match(s).hasMatch())
+        c = QString(s).replace(QLatin1Char(','), QLatin1Char('.'));
+    else if (simplePunto.match(s).hasMatch())
+        c = s;
+    else
+        return 0.0;
+    if (c == QLatin1String(".") || c.isEmpty())
+        return 0.0;
+    if (!exponente.isEmpty())
+        c += QLatin1Char('e') + exponente;
+    bool convertido = false;
+    const double v = c.toDouble(&convertido);
+    if (!convertido || !std::isfinite(v))
+        return 0.0;
+    if (ok)
+        *ok = true;
+    return negativo ? -v : v;
+}
+
+int leerEntero(const QString& texto, bool* ok)
+{
+    if (ok)
+        *ok = false;
+    bool esNumero = false;
+    const double v = leer(texto, &esNumero);
+    // The default rounding mode sends halves to the even neighbour.
+    const double redondo = std::nearbyint(v);
+    if (!esNumero || redondo < double(INT_MIN) || redondo > double(INT_MAX))
+        return 0;
+    if (ok)
+        *ok = true;
+    return static_cast<int>(redondo);
+}
+
+bool esNumero(const QString& texto, bool signoAlFinal, bool conExponente)
+{
+    bool ok = false;
+    leer(texto, &ok, signoAlFinal, conExponente);
+    return ok;
+}
+
+bool esRango(const QString& texto)
+{
+    const QStringList partes = texto.split(QLatin1Char('-'));
+    return partes.size() == 2 && esNumero(partes[0], false) && esNumero(partes[1], false);
+}
+
+bool esTipoNumerico(const QVariant& valor)
+{
+    switch (valor.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool esNumero(const QVariant& valor)
+{
+    if (valor.isNull() || !valor.isValid())
+        return false;
+    return esTipoNumerico(valor) || esNumero(valor.toString());
+}
+
+} // namespace NumeroTexto

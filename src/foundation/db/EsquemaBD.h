@@ -1,0 +1,48 @@
+#pragma once
+
+#include "foundation/db/MotorBD.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class clsConnAdmin;
+
+// Creates and upgrades the database. Every subsystem folder may hold a schema.sql (tables, indexes,
+// views) and a seed.sql (the rows a new database needs); they are applied in subsystem order, in
+// portable SQL whose two markers become each engine's own: @IDENTITY@ (an automatic whole-number key)
+// and @BINARY@ (a binary field). In seeds, @TODAY@ and @NOW@ stand for the current date and moment.
+// The version reached is kept in the table brivanta_version; later versions are applied in order.
+class EsquemaBD
+{
+public:
+    static constexpr int kVersionActual = 1;
+
+    // Subsystem folders in the order their files are applied.
+    static const QStringList& subsistemas();
+
+    // Opens the database at `destino` and brings it to the current version. A missing SQLite file
+    // is created only when `crearSiNoExiste`. Throws DatabaseError.
+    static std::unique_ptr<clsConnAdmin> abrir(const QString& destino, bool crearSiNoExiste,
+                                               QStringList* informe = nullptr);
+
+    // Brings an open database to the current version, reading the files under `raiz`
+    // (the embedded resources by default). Returns one line per step taken.
+    static QStringList actualizar(clsConnAdmin& conexion, const QString& raiz = QStringLiteral(":/schema"));
+
+    static int versionDe(clsConnAdmin& conexion);
+
+    // Creates (or replaces) the query functions on a PostgreSQL connection; nothing on SQLite,
+    // where the connection registers them itself.
+    static void instalarFunciones(clsConnAdmin& conexion, const QString& raiz = QStringLiteral(":/schema"));
+
+    // Splits a file into statements (";" at the end of a line, outside $$ bodies; "--" lines dropped).
+    static QStringList dividir(const QString& texto);
+    // Turns the portable markers into the engine's own text.
+    static QString traducir(const QString& sentencia, MotorBD motor);
+
+private:
+    enum class Parte { Tablas, Vistas, Todo };
+    static void aplicarArchivo(clsConnAdmin& conexion, const QString& ruta, bool esSemilla, Parte parte);
+    static void crearFuncionesPostgres(clsConnAdmin& conexion, const QString& raiz, QStringList& informe);
+};

@@ -1,0 +1,145 @@
+#include "foundation/db/SentenciaSql.h"
+
+#include "foundation/db/DatabaseError.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QTime>
+
+namespace {
+
+bool esLetraDeNombre(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// Access function names that SQLite's parser reads as keywords (LEFT JOIN, the ISNULL operator)
+// are registered under other names; the text is rewritten to call those.
+QString sustitutoDeFuncion(const QString& palabra, MotorBD motor)
+{
+    const QString p = palabra.toUpper();
+    if (p == QLatin1String("ISNULL"))
+        return QStringLiteral("ACCISNULL");
+    if (p == QLatin1String("FORMAT"))
+        return QStringLiteral("ACCFORMAT");
+    if (motor == MotorBD::SQLite) {
+        if (p == QLatin1String("LEFT"))
+            return QStringLiteral("ACCLEFT");
+        if (p == QLatin1String("RIGHT"))
+            return QStringLiteral("ACCRIGHT");
+    }
+    return QString();
+}
+
+bool siguienteNoBlancoEsParentesis(const QString& s, int desde)
+{
+    for (int i = desde; i < s.size(); ++i) {
+        if (s[i].isSpace())
+            continue;
+        return s[i] == QLatin1Char('(');
+    }
+    return false;
+}
+
+} // namespace
+
+QVariant SentenciaSql::nombrado(const QString& nombreYValor)
+{
+    return QVariant::fromValue(ParametroNombrado{nombreYValor});
+}
+
+QVariant SentenciaSql::valorParametro(const QVariant& elemento)
+{
+    if (elemento.typeId() == qMetaTypeId<ParametroNombrado>()) {
+        const QString texto = elemento.value<ParametroNombrado>().texto;
+        const int corte = static_cast<int>(texto.indexOf(QLatin1String("::")));
+        if (corte < 0)
+            return texto;
+        const int fin = static_cast<int>(texto.indexOf(QLatin1String("::"), corte + 2));
+        return texto.mid(corte + 2, fin < 0 ? -1 : fin - corte - 2);
+    }
+    if (elemento.isNull() || !elemento.isValid())
+        return QVariant();
+    switch (elemento.typeId()) {
+    case QMetaType::QDate:
+        return elemento.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QDateTime:
+        return elemento.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case QMetaType::QTime:
+        return elemento.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::Bool:
+        return elemento.toBool() ? 1 : 0;
+    default:
+        return elemento;
+    }
+}
+
+SentenciaSql SentenciaSql::preparar(const QString& sql, const QVariantList& valores, MotorBD motor)
+{
+    SentenciaSql salida;
+    salida.sql.reserve(sql.size() + 16);
+    QHash<QString, int> nombrados; // named marker (upper case) -> index of its value
+    int siguiente = 0;
+
+    auto tomarValor = [&](int indice) {
+        if (indice >= valores.size())
+            throw DatabaseError(0, QStringLiteral("La sentencia tiene más marcas de parámetro que valores"), sql);
+        salida.valores.append(valorParametro(valores[indice]));
+    };
+
+    const int n = sql.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            // Copy a quoted literal or identifier whole; doubled quotes stay inside it.
+            int j = i + 1;
+            while (j < n) {
+                if (sql[j] == c) {
+                    if (j + 1 < n && sql[j + 1] == c) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            salida.sql += sql.mid(i, j - i + 1);
+            i = j;
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+            int j = sql.indexOf(QLatin1Char('\n'), i);
+            if (j < 0)
+                j = n;
+            salida.sql += sql.mid(i, j - i);
+            i = j - 1;
+        } else if (c == QLatin1Char('?')) {
+            tomarValor(siguiente++);
+            salida.sql += QLatin1Char('?');
+        } else if (c == QLatin1Char('@') && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == QLatin1Char('_'))) {
+            int j = i + 1;
+            while (j < n && esLetraDeNombre(sql[j]))
+                ++j;
+            const QString nombre = sql.mid(i + 1, j - i - 1).toUpper();
+            auto it = nombrados.find(nombre);
+            if (it == nombrados.end())
+                it = nombrados.insert(nombre, siguiente++);
+            tomarValor(it.value());
+            salida.sql += QLatin1Char('?');
+            i = j - 1;
+        } else if (c.isLetter() && (i == 0 || !esLetraDeNombre(sql[i - 1]))) {
+            int j = i;
+            while (j < n && esLetraDeNombre(sql[j]))
+                ++j;
+            const QString palabra = sql.mid(i, j - i);
+            const QString sustituto =
+                siguienteNoBlancoEsParentesis(sql, j) ? sustitutoDeFuncion(palabra, motor) : QString();
+            salida.sql += sustituto.isEmpty() ? palabra : sustituto;
+            i = j - 1;
+        } else {
+            salida.sql += c;
+        }
+    }
+    if (siguiente < valores.size())
+        throw DatabaseError(0, QStringLiteral("La sentencia tiene menos marcas de parámetro que valores"), sql);
+    return salida;
+}

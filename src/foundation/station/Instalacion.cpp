@@ -1,0 +1,66 @@
+#include "foundation/station/Instalacion.h"
+
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/clsConnAdmin.h"
+
+#include <QCoreApplication>
+#include <QUrl>
+
+QString RutaBaseDatos;
+QString CarpetaBaseDatos;
+QString ArchivoBaseDatos;
+QString TipoEstacion;
+
+ConfiguracionAcceso ConfiguracionAcceso::desdeLineas(const QStringList& lineas, const QString& carpetaPrograma)
+{
+    ConfiguracionAcceso c;
+    const QString primera = lineas.value(0);
+    const QString segunda = lineas.value(1);
+    QString carpeta = carpetaPrograma;
+    if (!carpeta.endsWith(QLatin1Char('/')))
+        carpeta += QLatin1Char('/');
+    if (primera.trimmed().isEmpty() || segunda.isEmpty()) {
+        c.archivoBaseDatos = QString::fromLatin1(kArchivoPorDefecto);
+        c.carpetaBaseDatos = carpeta;
+        c.rutaBaseDatos = carpeta + c.archivoBaseDatos;
+        return c;
+    }
+    c.esPorDefecto = false;
+    c.rutaBaseDatos = primera.trimmed();
+    c.tipoEstacion = segunda.mid(13).trimmed().toUpper();
+    if (clsConnAdmin::motorDe(c.rutaBaseDatos) == MotorBD::PostgreSQL) {
+        c.carpetaBaseDatos = carpeta;
+        c.archivoBaseDatos = QUrl(c.rutaBaseDatos).path().mid(1);
+        return c;
+    }
+    QString ruta = c.rutaBaseDatos;
+    ruta.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const int corte = static_cast<int>(ruta.lastIndexOf(QLatin1Char('/')));
+    c.carpetaBaseDatos = corte < 0 ? QString() : ruta.left(corte + 1);
+    c.archivoBaseDatos = corte < 0 ? ruta : ruta.mid(corte + 1);
+    c.rutaBaseDatos = ruta;
+    return c;
+}
+
+void ConfiguracionAcceso::aplicar() const
+{
+    RutaBaseDatos = rutaBaseDatos;
+    CarpetaBaseDatos = carpetaBaseDatos;
+    ArchivoBaseDatos = archivoBaseDatos;
+    TipoEstacion = tipoEstacion;
+}
+
+namespace variables {
+
+int MinutosJornada()
+{
+    return static_cast<int>(Utilidades::MinutosJornadaDbl());
+}
+
+void Pausa(double n)
+{
+    for (int i = 0; i <= n; ++i)
+        QCoreApplication::processEvents();
+}
+
+} // namespace variables

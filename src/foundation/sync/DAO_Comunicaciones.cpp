@@ -1,0 +1,187 @@
+#include "foundation/sync/DAO_Comunicaciones.h"
+
+#include "foundation/db/RstADO.h"
+#include "foundation/base/TextoCampo.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "settings/VariablesGlobales.h"
+
+#include <QSet>
+
+namespace {
+
+const QString kCentral = QString::fromLatin1(DAO_Comunicaciones::kServidorCentral);
+
+// Table codes that get a copy for the installation's server, by role.
+const QSet<int> kCopiaServidor{1, 2, 3, 6, 9, 10, 25};
+const QSet<int> kCopiaTerminal{1, 2, 3, 6, 7, 9, 10, 11, 24, 25};
+
+} // namespace
+
+QString DAO_Comunicaciones::origen()
+{
+    return ClaveCliente + CodigoSucursal;
+}
+
+void DAO_Comunicaciones::encolarFila(const Recordset& rs, int tabla, const QString& funcion, const QString& destino,
+                                     bool marcarNoEnviado)
+{
+    QString columnas = QStringLiteral("Servicio, Tabla, Origen, Destino, Funcion");
+    QString marcas = QStringLiteral("2, ?, ?, ?, ?");
+    QVariantList valores{tabla, origen(), destino, funcion};
+    if (marcarNoEnviado) {
+        columnas += QStringLiteral(", Enviado");
+        marcas += QStringLiteral(", 0");
+    }
+    for (int i = 0; i < rs.FieldCount(); ++i) {
+        columnas += QStringLiteral(", Campo%1").arg(i + 1);
+        marcas += QStringLiteral(", ?");
+        valores << TextoCampo::valor(rs.Fields(i));
+    }
+    ConexionBD->comando(QStringLiteral("INSERT INTO COMUNICACIONES (%1) VALUES (%2)").arg(columnas, marcas), valores);
+}
+
+void DAO_Comunicaciones::encolarTodas(Recordset& rs, int tabla, const QString& funcion, const QString& destino,
+                                      bool marcarNoEnviado)
+{
+    if (destino.isEmpty() || RstADO::RsVacio(rs))
+        return;
+    Transaccion t(*ConexionBD);
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        encolarFila(rs, tabla, funcion, destino, marcarNoEnviado);
+    t.commit();
+    rs.MoveFirst();
+}
+
+void DAO_Comunicaciones::insertarComunicacion(const Recordset& rs, int tabla, const QString& funcion,
+                                              const QString& destino)
+{
+    if (destino.isEmpty() || RstADO::RsVacio(rs))
+        return;
+    encolarFila(rs, tabla, funcion, destino, false);
+}
+
+void DAO_Comunicaciones::insertarComunicaciones(Recordset& rs, int tabla, const QString& funcion,
+                                               const QString& destino)
+{
+    encolarTodas(rs, tabla, funcion, destino, false);
+}
+
+void DAO_Comunicaciones::setComunicacion(const Recordset& rs, int tabla, const QString& funcion,
+                                         const QString& destino)
+{
+    Transaccion t(*ConexionBD);
+    if (tabla == 12)
+        setComunicacionSucursales(rs, tabla, funcion);
+    insertarComunicacion(rs, tabla, funcion, destino);
+    t.commit();
+}
+
+void DAO_Comunicaciones::setComunicacionRuta(Recordset& rs, int tabla, const QString& funcion, const QString& destino)
+{
+    Transaccion t(*ConexionBD);
+    if (ServidorUnoUno) {
+        if (kCopiaServidor.contains(tabla))
+            insertarComunicaciones(rs, tabla, funcion, ClaveCliente + CodigoServidor);
+    } else if (ServidorUnoMuchos) {
+        if (kCopiaServidor.contains(tabla))
+            insertarComunicaciones(rs, tabla, funcion, kCentral);
+    } else if (TerminalCliente) {
+        if (kCopiaTerminal.contains(tabla))
+            insertarComunicaciones(rs, tabla, funcion, ClaveCliente + CodigoServidor);
+    }
+    insertarComunicaciones(rs, tabla, funcion, destino);
+    t.commit();
+}
+
+void DAO_Comunicaciones::setComunicacionSucursales(const Recordset& rs, int tabla, const QString& funcion)
+{
+    Recordset sucursales = ConexionBD->Query(
+        QStringLiteral("SELECT IdSyA FROM SUCYAGEN WHERE idCliente = ? AND IdSyA <> ?"), {ClaveCliente, CodigoSucursal});
+    for (; !sucursales.Eof(); sucursales.MoveNext())
+        insertarComunicacion(rs, tabla, funcion, ClaveCliente + sucursales.texto(QStringLiteral("IdSyA")));
+}
+
+void DAO_Comunicaciones::setEmail(int tabla, const QVariantList& valores)
+{
+    QString columnas = QStringLiteral("Origen, Destino, Servicio, Tabla");
+    QString marcas = QStringLiteral("?, ?, 4, ?");
+    QVariantList parametros{origen(), kCentral, tabla};
+    for (int i = 0; i < valores.size(); ++i) {
+        columnas += QStringLiteral(", Campo%1").arg(i + 1);
+        marcas += QStringLiteral(", ?");
+        parametros << TextoCampo::valor(valores[i]);
+    }
+    ConexionBD->comando(QStringLiteral("INSERT INTO COMUNICACIONES (%1) VALUES (%2)").arg(columnas, marcas),
+                        parametros);
+}
+
+void DAO_Comunicaciones::setSolicitud(int tabla, const QString& funcion, const QString& destino)
+{
+    if (destino.isEmpty())
+        return;
+    QString solicitante;
+    if (TerminalCliente)
+        solicitante = ClaveCliente + CodigoServidor;
+    else if (SucursalDependiente)
+        solicitante = ClaveCliente;
+    else
+        solicitante = ClaveCliente + CodigoSucursal;
+    ConexionBD->comando(QStringLiteral("INSERT INTO COMUNICACIONES (Servicio, Tabla, Origen, Destino, Funcion, Campo1) "
+                                       "VALUES (1, ?, ?, ?, ?, ?)"),
+                        {tabla, origen(), destino, funcion, solicitante});
+}
+
+void DAO_Comunicaciones::limpiarComunicaciones()
+{
+    Transaccion t(*ConexionBD);
+    ConexionBD->comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE Enviado = 1 AND Destino = ?"), {kCentral});
+    ConexionBD->comando(
+        QStringLiteral("DELETE FROM COMUNICACIONES WHERE Enviado = 1 AND Origen = ? AND Funcion = 'X'"), {kCentral});
+    t.commit();
+}
+
+void DAO_Comunicaciones::setSaldoInusmos()
+{
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Codigo, Nombre, Medida, Cantidad_Movimientos, "
+                                                    "Cantidad_Inicial, Saldo, UINVF FROM SaldoInsumosUltimoCierre"));
+    encolarTodas(rs, 19, QStringLiteral("A"), kCentral, true);
+}
+
+void DAO_Comunicaciones::setListaInusmos()
+{
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT * FROM INSUMOS"));
+    setComunicacionRuta(rs, 1, QStringLiteral("A"), kCentral);
+}
+
+void DAO_Comunicaciones::setListaProductos()
+{
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT * FROM PRODUCTOS"));
+    setComunicacionRuta(rs, 2, QStringLiteral("A"), kCentral);
+}
+
+void DAO_Comunicaciones::setListaRzs()
+{
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT * FROM RZS"));
+    setComunicacionRuta(rs, 3, QStringLiteral("A"), kCentral);
+}
+
+void DAO_Comunicaciones::setAllCostos()
+{
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT IdRegistro, Fecha, Codigo, Nombre, Medida, CostoP, "
+                                                    "CostoUEPS, CostoPEPS FROM COSTOS WHERE Fecha = ?"),
+                                     {FechaSistema});
+    encolarTodas(rs, 17, QStringLiteral("A"), kCentral, true);
+}
+
+void DAO_Comunicaciones::setConGen()
+{
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT * FROM CONGEN WHERE Fecha = ?"), {FechaSistema});
+    setComunicacionRuta(rs, 24, QStringLiteral("A"), kCentral);
+}
+
+void DAO_Comunicaciones::setEMailSoporte(const QString& nombre, const QString& mensaje, const QString& telefono)
+{
+    if (mensaje.isEmpty())
+        return;
+    setEmail(20, {nombre, mensaje, NombreEstablecimiento, telefono});
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "foundation/db/Recordset.h"
+
+#include <QString>
+#include <QVariantList>
+
+// The outbox: rows just written to a replicated table are copied as text into COMUNICACIONES,
+// addressed to a destination, for the synchroniser to send; the same table carries e-mails and
+// requests to the central server. Everything is written on ConexionBD, inside the caller's
+// transaction when there is one, so that a failed write leaves no outbox row and a failed outbox
+// row undoes the write.
+class DAO_Comunicaciones
+{
+public:
+    static constexpr const char* kServidorCentral = "000000000000000";
+
+    // This installation's code (client key and branch) as sender.
+    static QString origen();
+
+    void insertarComunicacion(const Recordset& rs, int tabla, const QString& funcion, const QString& destino);
+    // Queues every row and leaves the recordset on its first row.
+    void insertarComunicaciones(Recordset& rs, int tabla, const QString& funcion, const QString& destino);
+    void setComunicacion(const Recordset& rs, int tabla, const QString& funcion, const QString& destino);
+    void setComunicacionRuta(Recordset& rs, int tabla, const QString& funcion, const QString& destino);
+    void setComunicacionSucursales(const Recordset& rs, int tabla, const QString& funcion);
+
+    void setEmail(int tabla, const QVariantList& valores);
+    void setSolicitud(int tabla, const QString& funcion, const QString& destino);
+    void limpiarComunicaciones();
+    void setSaldoInusmos();
+    void setListaInusmos();
+    void setListaProductos();
+    void setListaRzs();
+    void setAllCostos();
+    void setConGen();
+    void setEMailSoporte(const QString& nombre, const QString& mensaje, const QString& telefono);
+
+private:
+    void encolarFila(const Recordset& rs, int tabla, const QString& funcion, const QString& destino,
+                     bool marcarNoEnviado);
+    void encolarTodas(Recordset& rs, int tabla, const QString& funcion, const QString& destino,
+                      bool marcarNoEnviado);
+};

@@ -1,0 +1,7 @@
+#include "ui/grid/FuentesListas.h"
+
+FuentesListas& fuentesListas()
+{
+    static FuentesListas fuentes;
+    return fuentes;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ui/drawing/ColorVB.h"
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+// A large touch button drawn by itself: its own back colour (a system colour is resolved when it
+// is drawn), a picture placed around the caption, a caption that wraps onto several lines, and
+// a clear pressed look. Disabled, its caption and picture turn grey.
+class BotonTactil : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    // Where the picture stands relative to the caption.
+    enum Posicion {
+        IzquierdaArriba = 0,
+        Izquierda = 1,
+        IzquierdaAbajo = 2,
+        DerechaArriba = 3,
+        Derecha = 4,
+        DerechaAbajo = 5,
+        EncimaIzquierda = 6,
+        Encima = 7,
+        EncimaDerecha = 8,
+        DebajoIzquierda = 9,
+        Debajo = 10,
+        DebajoDerecha = 11,
+        Centro = 12,
+    };
+
+    explicit BotonTactil(QWidget* parent = nullptr);
+
+    ColorVB::Valor colorFondo() const { return m_fondo; }
+    void setColorFondo(ColorVB::Valor color);
+    QPixmap imagen() const { return m_imagen; }
+    void setImagen(const QPixmap& imagen);
+    int posicionImagen() const { return m_posicion; }
+    void setPosicionImagen(int posicion);
+    // Buttons that right-clicks should reach (the standard kind of the button matrix) say so.
+    void setAceptaBotonDerecho(bool si) { m_derecho = si; }
+
+    QSize sizeHint() const override;
+
+signals:
+    void clickDerecho();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    ColorVB::Valor m_fondo = ColorVB::CaraBoton;
+    QPixmap m_imagen;
+    int m_posicion = Encima;
+    bool m_derecho = false;
+    bool m_derechoAbajo = false;
+};

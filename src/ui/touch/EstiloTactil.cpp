@@ -1,0 +1,62 @@
+#include "ui/touch/EstiloTactil.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace EstiloTactil {
+
+QString hojaBoton()
+{
+    return QStringLiteral(
+        "QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfdfd, stop:1 #d6dbe3);"
+        " border: 1px solid #6f7785; border-radius: 6px; color: #101820; padding: 2px 6px; }"
+        "QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #aeb8c8,"
+        " stop:1 #c9d1dd); border: 2px solid #3a4454; }"
+        "QPushButton:disabled { color: #8a8f98; background: #e4e6ea; border-color: #b0b4bb; }");
+}
+
+void tecla(QAbstractButton* boton)
+{
+    boton->setFocusPolicy(Qt::NoFocus);
+    if (auto* b = qobject_cast<QPushButton*>(boton)) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    // Keys are small: the caption gets all the room there is.
+    boton->setStyleSheet(hojaBoton() + QStringLiteral("QPushButton { padding: 0px; }"));
+}
+
+void iconoPrincipal(QWidget* ventana)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("MDIForm1") && !w->windowIcon().isNull()) {
+            ventana->setWindowIcon(w->windowIcon());
+            return;
+        }
+    }
+    ventana->setWindowIcon(QApplication::windowIcon());
+}
+
+void fondo(QWidget* widget, const QColor& color)
+{
+    widget->setAutoFillBackground(true);
+    QPalette paleta = widget->palette();
+    paleta.setColor(QPalette::Window, color);
+    widget->setPalette(paleta);
+}
+
+QLabel* guia(QLineEdit* caja, QWidget* padre, const QString& color)
+{
+    auto* etiqueta = new QLabel(padre);
+    etiqueta->setObjectName(QStringLiteral("TextCaption"));
+    etiqueta->setFont(caja->font());
+    etiqueta->setAttribute(Qt::WA_TransparentForMouseEvents);
+    etiqueta->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color));
+    etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return etiqueta;
+}
+
+} // namespace EstiloTactil

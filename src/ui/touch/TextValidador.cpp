@@ -1,0 +1,234 @@
+#include "ui/touch/TextValidador.h"
+
+#include "foundation/base/NumeroTexto.h"
+#include "foundation/base/Utilidades.h"
+#include "ui/touch/EstiloTactil.h"
+#include "ui/drawing/Fuentes.h"
+#include "foundation/base/ModuleMsg.h"
+#include "ui/touch/TeclasVB.h"
+#include "ui/touch/TituloPrograma.h"
+#include "ui/drawing/Twips.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <cmath>
+
+// The input box: on getting the focus it selects from the caret to the end, so that a box entered
+// with the caret at the start has its whole text selected and the first key replaces it.
+class EntradaValidada : public QLineEdit
+{
+public:
+    explicit EntradaValidada(TextValidador* duenio) : QLineEdit(duenio), m_duenio(duenio) {}
+
+protected:
+    void focusInEvent(QFocusEvent* e) override
+    {
+        QLineEdit::focusInEvent(e);
+        m_duenio->entrada();
+    }
+
+private:
+    TextValidador* m_duenio;
+};
+
+namespace {
+
+const QString HojaCuadro = QStringLiteral(
+    "QLineEdit { border: 1px solid #7a8290; border-radius: 4px; padding: 1px 4px; background: white;"
+    " lineedit-password-character: 88; }"
+    "QLineEdit:disabled { background: #eceef1; color: #80858c; }");
+
+bool valeAlSalir(const QString& t)
+{
+    return (NumeroTexto::esNumero(t) && !t.contains(u'-')) || NumeroTexto::esRango(t);
+}
+
+// The whole-number and money boxes group thousands themselves while the number is typed, so every
+// "." in their text is one of their own marks, wherever typing or erasing left it ("1.2345" after a
+// fifth digit, "12.34" after a backspace): it is dropped before the text is read again.
+QString sinMarcasDeMiles(const QString& t)
+{
+    return QString(t).remove(u'.');
+}
+
+// A typed amount as money: "$ ", the whole part grouped, and the decimals as far as they were
+// typed (at most two), so that the amount can still be typed digit by digit. `t` is a number.
+QString montoTecleado(const QString& t)
+{
+    const qsizetype coma = t.indexOf(u',');
+    QString r = QStringLiteral("$ ") + NumeroTexto::escribir(std::fabs(NumeroTexto::leer(t.left(coma))), 0);
+    if (coma >= 0) {
+        QString decimales;
+        for (qsizetype i = coma + 1; i < t.size() && t[i].isDigit() && decimales.size() < 2; ++i)
+            decimales += t[i];
+        r += u',' + decimales;
+    }
+    return t.contains(u'-') ? u'-' + r : r;
+}
+
+} // namespace
+
+TextValidador::TextValidador(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TextValidador"));
+    m_texto = new EntradaValidada(this);
+    m_texto->setObjectName(QStringLiteral("TextPrincipal"));
+    m_texto->setFont(Fuentes::crear(QStringLiteral("Arial"), 12));
+    m_texto->setStyleSheet(HojaCuadro);
+    m_texto->installEventFilter(this);
+    m_hint = EstiloTactil::guia(m_texto, this, QStringLiteral("#8a8f98"));
+    setFocusProxy(m_texto);
+    connect(m_texto, &QLineEdit::textChanged, this, &TextValidador::cambio);
+    resize(Twips::tamano(5010, 570));
+}
+
+void TextValidador::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    m_hint->setText(caption);
+}
+
+QString TextValidador::Text() const
+{
+    return m_guardado.trimmed();
+}
+
+void TextValidador::setText(const QString& texto)
+{
+    m_texto->setText(texto);
+    emit PropiedadCambiada(QStringLiteral("Text"));
+}
+
+void TextValidador::setTipo(int tipo)
+{
+    m_tipo = tipo;
+    aplicarMascara();
+    emit PropiedadCambiada(QStringLiteral("Tipo"));
+}
+
+void TextValidador::aplicarMascara()
+{
+    m_texto->setEchoMode(m_tipo == Clave ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TextValidador::LeerPropiedades(const QVariantMap& bolsa)
+{
+    setCaption(bolsa.value(QStringLiteral("Caption")).toString());
+    m_tipo = bolsa.value(QStringLiteral("Tipo"), 0).toInt();
+    aplicarMascara();
+    m_texto->setText(bolsa.value(QStringLiteral("Text")).toString());
+}
+
+QVariantMap TextValidador::EscribirPropiedades() const
+{
+    return {{QStringLiteral("Text"), m_guardado},
+            {QStringLiteral("Caption"), m_caption},
+            {QStringLiteral("Tipo"), m_tipo}};
+}
+
+void TextValidador::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    m_texto->setGeometry(rect());
+    m_hint->setGeometry(Twips::aPixeles(60), Twips::aPixeles(30), width() - Twips::aPixeles(120),
+                        height() - Twips::aPixeles(60));
+}
+
+void TextValidador::cambio()
+{
+    const QString t = m_texto->text();
+    if (!t.isEmpty()) {
+        m_hint->hide();
+        QString formato = t;
+        const QString numero = sinMarcasDeMiles(t);
+        if (m_tipo == Entero && NumeroTexto::esNumero(numero))
+            formato = NumeroTexto::escribir(NumeroTexto::leer(numero), 0);
+        else if (m_tipo == Moneda && NumeroTexto::esNumero(numero))
+            formato = montoTecleado(numero);
+        if (formato != t) {
+            // Runs this handling once more inside, where the text formats to itself.
+            m_texto->setText(formato);
+            m_texto->setCursorPosition(formato.size());
+        }
+    } else {
+        m_hint->show();
+    }
+    m_guardado = m_texto->text();
+    emit Change();
+}
+
+bool TextValidador::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (objeto == m_texto) {
+        if (e->type() == QEvent::KeyPress)
+            return tecla(static_cast<QKeyEvent*>(e));
+        if (e->type() == QEvent::FocusOut)
+            salida(static_cast<QFocusEvent*>(e));
+    }
+    return QWidget::eventFilter(objeto, e);
+}
+
+bool TextValidador::tecla(QKeyEvent* e)
+{
+    int codigo = TeclasVB::caracter(e);
+    if (codigo == 0 || codigo == TeclasVB::Escape)
+        return false; // not a character: arrows, shortcuts and the like work as usual
+    const int original = codigo;
+    const QString t = m_texto->text();
+    const bool digito = codigo >= '0' && codigo <= '9';
+    switch (m_tipo) {
+    case Entero:
+    case Numero:
+    case Moneda:
+        // Enter passes on to the host, which may act on it.
+        if (!NumeroTexto::esRango(t) && codigo != TeclasVB::Enter)
+            Utilidades::ValidarTeclaNumerica(codigo, false);
+        break;
+    case Rango:
+        if (codigo == TeclasVB::Enter || codigo == TeclasVB::Retroceso)
+            break;
+        if (!digito && codigo != '-') {
+            codigo = 0;
+        } else {
+            const QString nuevo = t + QChar(codigo);
+            if (!NumeroTexto::esNumero(nuevo) && !NumeroTexto::esRango(nuevo))
+                codigo = 0;
+        }
+        break;
+    default:
+        break;
+    }
+    emit KeyPress(codigo);
+    if (codigo == 0)
+        return true;
+    if (codigo == original)
+        return false;
+    // The filter or the host changed the key: that one is typed instead.
+    TeclasVB::teclear(*m_texto, codigo);
+    return true;
+}
+
+void TextValidador::salida(QFocusEvent* e)
+{
+    // Switching windows (a message box opening, for one) is not leaving the box.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        return;
+    const QString t = m_texto->text();
+    if (m_tipo == Rango && !t.isEmpty() && !valeAlSalir(t)) {
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("El número no es un valor valido"), TituloPrograma());
+        QTimer::singleShot(0, m_texto, [caja = m_texto] { caja->setFocus(Qt::OtherFocusReason); });
+    }
+    emit LostFocus();
+}
+
+void TextValidador::entrada()
+{
+    const int desde = m_texto->cursorPosition();
+    const int largo = m_texto->text().size() - desde;
+    if (largo > 0)
+        m_texto->setSelection(desde, largo);
+}

@@ -1,0 +1,150 @@
+#include "ui/touch/dglNumberBox.h"
+
+#include "foundation/base/NumeroTexto.h"
+#include "foundation/base/Utilidades.h"
+#include "settings/VariablesGlobales.h"
+#include "ui/touch/EstiloTactil.h"
+#include "ui/drawing/Fuentes.h"
+#include "foundation/base/ModuleMsg.h"
+#include "ui/touch/TeclasVB.h"
+#include "ui/drawing/Twips.h"
+#include "ui/touch/xcKeypad.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <climits>
+#include <cmath>
+
+dglNumberBox::dglNumberBox(double cantidadInicial, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      cantidad(cantidadInicial)
+{
+    setObjectName(QStringLiteral("dglNumberBox"));
+    setWindowTitle(QStringLiteral("Dialog Caption"));
+    setModal(true);
+    EstiloTactil::iconoPrincipal(this);
+    setFixedSize(Twips::tamano(3585, 4455));
+    EstiloTactil::fondo(this, QColor(255, 255, 192));
+
+    lblCaption = new QLabel(this);
+    lblCaption->setObjectName(QStringLiteral("lblCaption"));
+    lblCaption->setFont(Fuentes::crear(QStringLiteral("Arial"), 12));
+    lblCaption->setWordWrap(true);
+    lblCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblCaption->setFixedHeight(Twips::aPixeles(615));
+
+    txtCantidad = new QLineEdit(this);
+    txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
+    txtCantidad->setFont(Fuentes::crear(QStringLiteral("Arial"), 18));
+    txtCantidad->setFixedSize(Twips::tamano(2655, 525));
+    txtCantidad->setStyleSheet(QStringLiteral(
+        "QLineEdit { border: 1px solid #6f7785; border-radius: 4px; background: white; padding: 0 4px; }"));
+    txtCantidad->installEventFilter(this);
+    txtCantidad->setText(NumeroTexto::escribirSimple(cantidad));
+    txtCantidad->selectAll();
+
+    xcKCantidad = new xcKeypad(this);
+    xcKCantidad->setObjectName(QStringLiteral("xcKCantidad"));
+    xcKCantidad->setFixedSize(Twips::tamano(2415, 3015));
+    connect(xcKCantidad, &xcKeypad::TeclaPulsada, this, &dglNumberBox::teclaPulsada);
+
+    auto* todo = new QVBoxLayout(this);
+    todo->setContentsMargins(Twips::aPixeles(120), Twips::aPixeles(120), Twips::aPixeles(120), 0);
+    todo->setSpacing(Twips::aPixeles(90));
+    todo->addWidget(lblCaption);
+    todo->addWidget(txtCantidad, 0, Qt::AlignHCenter);
+    todo->addWidget(xcKCantidad, 0, Qt::AlignHCenter);
+    todo->addStretch();
+}
+
+void dglNumberBox::Preparar(const QString& etiqueta, const QString& caption, int tipo, double limiteDado)
+{
+    lblCaption->setText(etiqueta);
+    tipoNumero = tipo;
+    // Rounded as the stations always have (halves to even); a limit too large for the field is
+    // kept whole rather than refused.
+    const double redondeado = std::nearbyint(limiteDado);
+    limite = redondeado >= static_cast<double>(INT_MAX)   ? INT_MAX
+             : redondeado <= static_cast<double>(INT_MIN) ? INT_MIN
+                                                          : static_cast<int>(redondeado);
+    setWindowTitle(caption.isEmpty() ? NombreEstablecimiento : caption);
+}
+
+void dglNumberBox::confirmar()
+{
+    bool esNumero = false;
+    const double valor = NumeroTexto::leer(txtCantidad->text(), &esNumero);
+    // With a limit, a text that is not a number cannot be compared with it: it is refused too.
+    if (limite > 0 && (!esNumero || valor > limite)) {
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("El numero ingresado no es valido"),
+                                      QStringLiteral("Error"));
+        txtCantidad->setFocus();
+        return;
+    }
+    accept();
+}
+
+void dglNumberBox::teclaPulsada(QVariant& tecla)
+{
+    const QString t = tecla.toString();
+    const bool signo = t == QLatin1String("Sign");
+    if (!signo && txtCantidad->selectedText().size() == txtCantidad->text().size())
+        txtCantidad->clear();
+    if (t == QLatin1String(",") || (t.size() == 1 && t[0].isDigit())) {
+        txtCantidad->setText(txtCantidad->text() + t);
+    } else if (t == QLatin1String("Clear")) {
+        txtCantidad->clear();
+    } else if (signo && NumeroTexto::esNumero(txtCantidad->text())) {
+        confirmar();
+    }
+}
+
+bool dglNumberBox::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (objeto == txtCantidad && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        int codigo = TeclasVB::caracter(k);
+        if (codigo == TeclasVB::Enter)
+            return true; // Enter acts when it is released
+        if (codigo == 0 || codigo == TeclasVB::Escape)
+            return false;
+        const int original = codigo;
+        if (!Utilidades::ValidarTeclaNumerica(codigo, false))
+            return true;
+        if (codigo != original) {
+            txtCantidad->insert(QString(QChar(codigo)));
+            return true;
+        }
+        return false;
+    }
+    if (objeto == txtCantidad && e->type() == QEvent::KeyRelease) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {
+            confirmar();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, e);
+}
+
+void dglNumberBox::done(int resultado)
+{
+    bool esNumero = false;
+    const double valor = NumeroTexto::leer(txtCantidad->text(), &esNumero);
+    cantidad = esNumero ? valor : 1;
+    QDialog::done(resultado);
+}
+
+void dglNumberBox::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen())
+        move(pantalla->availableGeometry().center() - rect().center());
+    txtCantidad->setFocus();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/touch/DisposicionTeclas.h"
+
+#include <QRect>
+#include <QVariant>
+#include <QWidget>
+
+class QPushButton;
+
+// On-screen number keypad. Every key touched is reported to the host through TeclaPulsada: a
+// digit as a 16-bit number (0 to 9), the comma key as the text ",", "C" as "Clear" and "Enter"
+// as "Sign". The host may change the value it receives.
+class xcKeypad : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit xcKeypad(QWidget* parent = nullptr);
+
+signals:
+    void TeclaPulsada(QVariant& tecla);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void agregar(const QString& nombre, const QString& caption, QRect twips, QVariant valor);
+
+    DisposicionTeclas m_teclas;
+};
