@@ -3,8 +3,7 @@
 # data-access tests on SQLite and on a local PostgreSQL server started for the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1 CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/brivanta-ccache}"
+source scripts/entorno.sh
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVANTA_SANITIZE=ON
 cmake --build build-test
 

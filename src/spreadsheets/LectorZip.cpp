@@ -2,141 +2,162 @@
 
 #include <QFile>
 
-#include <zlib.h>
-
-#include <algorithm>
+#include <zip.h>
 
 namespace
 {
 
-constexpr quint32 kFinDirectorio = 0x06054b50;
-constexpr quint32 kEntradaDirectorio = 0x02014b50;
-constexpr quint32 kCabeceraLocal = 0x04034b50;
-constexpr int kLargoFinDirectorio = 22;
-
-quint16 leer16(const QByteArray& d, qsizetype pos)
+QString noEsLibro()
 {
-    const auto* p = reinterpret_cast<const uchar*>(d.constData() + pos);
-    return static_cast<quint16>(p[0] | (p[1] << 8));
+    return QStringLiteral("El archivo no es un libro de hoja de cálculo");
 }
 
-quint32 leer32(const QByteArray& d, qsizetype pos)
+QString danado(const QString& nombre)
 {
-    const auto* p = reinterpret_cast<const uchar*>(d.constData() + pos);
-    return static_cast<quint32>(p[0]) | (static_cast<quint32>(p[1]) << 8) |
-           (static_cast<quint32>(p[2]) << 16) | (static_cast<quint32>(p[3]) << 24);
+    return QStringLiteral("%1 está dañado").arg(nombre);
 }
+
+// Closes a file of the archive on every way out of a read.
+struct ArchivoAbierto {
+    zip_file_t* f;
+    ~ArchivoAbierto()
+    {
+        if (f)
+            zip_fclose(f);
+    }
+};
 
 } // namespace
 
-LectorZip::LectorZip(const QString& ruta)
+void LectorZip::Cierre::operator()(zip* z) const
+{
+    zip_discard(z); // opened read-only: nothing to write back
+}
+
+LectorZip::LectorZip(qint64 limiteEntrada)
+    : m_limite(limiteEntrada)
+{
+}
+
+LectorZip::LectorZip(const QString& ruta, qint64 limiteEntrada)
+    : m_limite(limiteEntrada)
 {
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly)) {
         m_error = QStringLiteral("No se pudo abrir el archivo %1").arg(ruta);
         return;
     }
+    if (archivo.size() > kLimiteArchivo) {
+        m_error = QStringLiteral("El archivo %1 es demasiado grande para leerlo").arg(ruta);
+        return;
+    }
     m_datos = archivo.readAll();
-    m_abierto = leerDirectorio();
+    abrir();
 }
 
-bool LectorZip::leerDirectorio()
+LectorZip LectorZip::deBytes(QByteArray datos, qint64 limiteEntrada)
 {
-    const qsizetype n = m_datos.size();
-    // The end record sits at the very end, after a comment of up to 65535 bytes.
-    qsizetype fin = -1;
-    for (qsizetype pos = n - kLargoFinDirectorio; pos >= 0 && pos >= n - kLargoFinDirectorio - 65535; --pos) {
-        if (leer32(m_datos, pos) == kFinDirectorio) {
-            fin = pos;
-            break;
-        }
+    LectorZip lector(limiteEntrada);
+    lector.m_datos = std::move(datos);
+    lector.abrir();
+    return lector;
+}
+
+LectorZip::LectorZip(LectorZip&&) noexcept = default;
+LectorZip& LectorZip::operator=(LectorZip&&) noexcept = default;
+LectorZip::~LectorZip() = default;
+
+void LectorZip::abrir()
+{
+    if (m_datos.isEmpty()) {
+        m_error = noEsLibro();
+        return;
     }
-    if (fin < 0) {
-        m_error = QStringLiteral("El archivo no es un libro de hoja de cálculo");
-        return false;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* fuente = zip_source_buffer_create(m_datos.constData(), zip_uint64_t(m_datos.size()), 0, &error);
+    if (!fuente) {
+        zip_error_fini(&error);
+        m_error = noEsLibro();
+        return;
     }
-    const quint16 total = leer16(m_datos, fin + 10);
-    qsizetype pos = leer32(m_datos, fin + 16);
-    for (int i = 0; i < total; ++i) {
-        if (pos + 46 > n || leer32(m_datos, pos) != kEntradaDirectorio) {
+    zip_t* z = zip_open_from_source(fuente, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    const int codigo = zip_error_code_zip(&error);
+    zip_error_fini(&error);
+    if (!z) {
+        zip_source_free(fuente);
+        m_error = codigo == ZIP_ER_NOZIP ? noEsLibro() : QStringLiteral("El índice del archivo está dañado");
+        return;
+    }
+    m_zip.reset(z);
+    const zip_int64_t total = zip_get_num_entries(z, 0);
+    for (zip_int64_t i = 0; i < total; ++i) {
+        const char* nombre = zip_get_name(z, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        if (!nombre) {
+            m_zip.reset();
+            m_orden.clear();
             m_error = QStringLiteral("El índice del archivo está dañado");
-            return false;
+            return;
         }
-        Entrada e;
-        e.banderas = leer16(m_datos, pos + 8);
-        e.metodo = leer16(m_datos, pos + 10);
-        e.crc = leer32(m_datos, pos + 16);
-        e.comprimido = leer32(m_datos, pos + 20);
-        e.tamano = leer32(m_datos, pos + 24);
-        const quint16 largoNombre = leer16(m_datos, pos + 28);
-        const quint16 largoExtra = leer16(m_datos, pos + 30);
-        const quint16 largoComentario = leer16(m_datos, pos + 32);
-        e.cabecera = leer32(m_datos, pos + 42);
-        if (pos + 46 + largoNombre > n) {
-            m_error = QStringLiteral("El índice del archivo está dañado");
-            return false;
-        }
-        const QString nombre = QString::fromUtf8(m_datos.constData() + pos + 46, largoNombre);
-        m_entradas.insert(nombre, e);
-        m_orden << nombre;
-        pos += 46 + largoNombre + largoExtra + largoComentario;
+        m_orden << QString::fromUtf8(nombre);
     }
-    return true;
 }
 
 QByteArray LectorZip::leer(const QString& nombre)
 {
-    const auto it = m_entradas.constFind(nombre);
-    if (it == m_entradas.constEnd()) {
+    m_error.clear();
+    const qsizetype indice = m_orden.indexOf(nombre);
+    if (!m_zip || indice < 0) {
         m_error = QStringLiteral("El archivo no contiene %1").arg(nombre);
         return {};
     }
-    const Entrada& e = *it;
-    const qsizetype n = m_datos.size();
-    if (e.banderas & 1) {
+    zip_stat_t datos;
+    zip_stat_init(&datos);
+    if (zip_stat_index(m_zip.get(), zip_uint64_t(indice), 0, &datos) != 0) {
+        m_error = danado(nombre);
+        return {};
+    }
+    if ((datos.valid & ZIP_STAT_ENCRYPTION_METHOD) && datos.encryption_method != ZIP_EM_NONE) {
         m_error = QStringLiteral("%1 está cifrado").arg(nombre);
         return {};
     }
-    if (qsizetype(e.cabecera) + 30 > n || leer32(m_datos, e.cabecera) != kCabeceraLocal) {
-        m_error = QStringLiteral("%1 está dañado").arg(nombre);
-        return {};
-    }
-    const qsizetype inicio =
-        qsizetype(e.cabecera) + 30 + leer16(m_datos, e.cabecera + 26) + leer16(m_datos, e.cabecera + 28);
-    if (inicio + qsizetype(e.comprimido) > n) {
-        m_error = QStringLiteral("%1 está dañado").arg(nombre);
-        return {};
-    }
-
-    QByteArray salida;
-    if (e.metodo == 0) {
-        salida = m_datos.mid(inicio, e.comprimido);
-    } else if (e.metodo == 8) {
-        salida.resize(e.tamano);
-        z_stream z{};
-        if (inflateInit2(&z, -MAX_WBITS) != Z_OK) {
-            m_error = QStringLiteral("No se pudo leer %1").arg(nombre);
-            return {};
-        }
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(m_datos.constData() + inicio));
-        z.avail_in = e.comprimido;
-        z.next_out = reinterpret_cast<Bytef*>(salida.data());
-        z.avail_out = e.tamano;
-        const int r = inflate(&z, Z_FINISH);
-        const uLong escritos = z.total_out;
-        inflateEnd(&z);
-        if (r != Z_STREAM_END || escritos != e.tamano) {
-            m_error = QStringLiteral("%1 está dañado").arg(nombre);
-            return {};
-        }
-    } else {
+    if ((datos.valid & ZIP_STAT_COMP_METHOD) && !zip_compression_method_supported(datos.comp_method, 0)) {
         m_error = QStringLiteral("%1 usa una compresión que no se puede leer").arg(nombre);
         return {};
     }
-    const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(salida.constData()),
-                            static_cast<uInt>(salida.size()));
-    if (crc != e.crc) {
-        m_error = QStringLiteral("%1 está dañado").arg(nombre);
+    const auto demasiadoGrande = [&] {
+        return QStringLiteral("%1 es demasiado grande para leerlo (más de %2 MB)")
+            .arg(nombre)
+            .arg(m_limite / (1024 * 1024));
+    };
+    if ((datos.valid & ZIP_STAT_SIZE) && datos.size > zip_uint64_t(m_limite)) {
+        m_error = demasiadoGrande();
+        return {};
+    }
+    ArchivoAbierto archivo{zip_fopen_index(m_zip.get(), zip_uint64_t(indice), 0)};
+    if (!archivo.f) {
+        m_error = danado(nombre);
+        return {};
+    }
+    // Read in pieces and never past the limit, whatever size the index claims.
+    QByteArray salida;
+    char bloque[64 * 1024];
+    for (;;) {
+        const zip_int64_t leidos = zip_fread(archivo.f, bloque, sizeof bloque);
+        if (leidos < 0) {
+            m_error = danado(nombre);
+            return {};
+        }
+        if (leidos == 0)
+            break;
+        if (salida.size() + leidos > m_limite) {
+            m_error = demasiadoGrande();
+            return {};
+        }
+        salida.append(bloque, qsizetype(leidos));
+    }
+    if ((datos.valid & ZIP_STAT_SIZE) && zip_uint64_t(salida.size()) != datos.size) {
+        m_error = danado(nombre);
         return {};
     }
     return salida;

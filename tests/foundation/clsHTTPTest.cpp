@@ -42,6 +42,13 @@ TEST(clsHTTP, QueryHeadersAndCommand)
     EXPECT_EQ(http.generarPeticion(), "GET /a HTTP/1.0\r\nHost: srv\r\n\r\n\r\n");
 
     http.limpiarParams();
+    QString consulta = "a b\t./x";
+    QString cuerpo = "a b";
+    http.addParam("q", consulta, "GET");
+    http.addParam("c", cuerpo, "HEADER");
+    EXPECT_EQ(consulta, "a%20b%09%2E%2Fx"); // the caller's variable holds the encoded value
+    EXPECT_EQ(cuerpo, "a b");
+    http.limpiarParams();
     http.addParam("q", "a b\t./x", "GET");
     http.addParam("n", "Abc123", "GET");
     http.addParam("X-Uno", "1", "HEADER");

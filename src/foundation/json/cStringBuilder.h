@@ -8,7 +8,8 @@
 //
 // Insert and Remove count positions from 0 and throw std::out_of_range ("Subíndice fuera del
 // intervalo") when the position or the range lies outside the content, leaving the builder as it was.
-// Find takes and returns positions counted from 1, with 0 when nothing is found.
+// Find takes and returns positions counted from 1, with 0 when nothing is found; a match that
+// starts on the last character of the content is found like any other.
 class cStringBuilder
 {
 public:

@@ -1,5 +1,7 @@
 #include "foundation/net/clsHTTP.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -59,6 +61,13 @@ void clsHTTP::addParam(const QString& nombre, const QString& valor, const QStrin
         agregarSeparado(m_listaPost, QStringLiteral("&"), nombre + u'=' + codificar(valor));
     else if (lista == u"HEADER")
         agregarSeparado(m_listaCabeceras, kCrLf, nombre + QStringLiteral(": ") + valor);
+}
+
+void clsHTTP::addParam(const QString& nombre, QString& valor, const QString& metodo)
+{
+    addParam(nombre, std::as_const(valor), metodo);
+    if (metodo.compare(QStringLiteral("GET"), Qt::CaseInsensitive) == 0)
+        valor = codificar(valor);
 }
 
 void clsHTTP::limpiarParams()

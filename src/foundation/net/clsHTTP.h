@@ -27,6 +27,9 @@ public:
     // Adds a parameter to the list named by `metodo` (without regard to case): "GET" (query),
     // "POST" (body) or "HEADER"; any other word adds nothing. Query and body values are %-encoded.
     void addParam(const QString& nombre, const QString& valor, const QString& metodo);
+    // The same, and a "GET" value given in a variable is replaced there by its encoded form, as the
+    // callers that build a query from their own variables expect.
+    void addParam(const QString& nombre, QString& valor, const QString& metodo);
     void limpiarParams();
     // The request text; adds its own "Host" (and, for POST, "Content-Type" and "Content-Length")
     // headers to the header list, so a second call without limpiarParams repeats them.
