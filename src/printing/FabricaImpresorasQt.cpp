@@ -18,6 +18,11 @@ namespace
 const QPageSize kRollo(QSizeF(80, 297), QPageSize::Millimeter, QStringLiteral("Rollo 80 mm"));
 const QMarginsF kMargenesRollo(4, 4, 4, 4);
 
+bool esCarpeta(const QString& dispositivo)
+{
+    return !dispositivo.isEmpty() && QFileInfo(dispositivo).isDir();
+}
+
 QString rutaNueva(const QString& carpeta)
 {
     const QString base = Reloj::ahora().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -31,22 +36,22 @@ QString rutaNueva(const QString& carpeta)
 bool FabricaImpresorasQt::disponible(const QString& dispositivo) const
 {
     const QStringList instaladas = ListaImpresoras::instalada().nombres();
-    return instaladas.isEmpty() || instaladas.contains(dispositivo);
+    return instaladas.isEmpty() || instaladas.contains(dispositivo) || esCarpeta(dispositivo);
 }
 
 std::shared_ptr<Printer> FabricaImpresorasQt::abrir(const QString& dispositivo)
 {
     const QStringList instaladas = ListaImpresoras::instalada().nombres();
-    if (!instaladas.isEmpty()) {
-        if (!instaladas.contains(dispositivo))
-            return nullptr;
+    if (instaladas.contains(dispositivo)) {
         // The print system takes a job before the printer says anything; only a printer that already
         // reports an error is known to be unusable.
         if (QPrinterInfo::printerInfo(dispositivo).state() == QPrinter::Error)
             return nullptr;
         return std::make_shared<PrinterQt>(dispositivo);
     }
-    const QString carpeta = carpetaPdf();
+    if (!esCarpeta(dispositivo) && !instaladas.isEmpty())
+        return nullptr;
+    const QString carpeta = esCarpeta(dispositivo) ? dispositivo : carpetaPdf();
     if (!QDir().mkpath(carpeta))
         return nullptr;
     std::shared_ptr<PrinterQt> pdf = PrinterQt::pdf(rutaNueva(carpeta));
@@ -56,7 +61,7 @@ std::shared_ptr<Printer> FabricaImpresorasQt::abrir(const QString& dispositivo)
 
 QString FabricaImpresorasQt::carpetaPdf()
 {
-    if (!ImprimirFacturaEn.isEmpty() && QFileInfo(ImprimirFacturaEn).isDir())
+    if (esCarpeta(ImprimirFacturaEn))
         return QDir::cleanPath(ImprimirFacturaEn);
     return Utilidades::RutaAplicacion() + QStringLiteral("/impresiones");
 }

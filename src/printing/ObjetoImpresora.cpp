@@ -12,10 +12,14 @@ ObjetoImpresora& ObjetoImpresora::global()
 
 void ObjetoImpresora::seleccionar(int indice)
 {
-    const QString nuevo = ListaImpresoras::instalada().nombres().value(indice);
-    if (m_documento && m_dispositivoDocumento != nuevo)
+    seleccionarDispositivo(ListaImpresoras::instalada().nombres().value(indice));
+}
+
+void ObjetoImpresora::seleccionarDispositivo(const QString& nombre)
+{
+    if (m_documento && m_dispositivoDocumento != nombre)
         finDocumento();
-    m_dispositivo = nuevo;
+    m_dispositivo = nombre;
     m_elegido = true;
 }
 

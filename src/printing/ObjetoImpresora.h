@@ -20,6 +20,8 @@ public:
     // Makes the installed printer at that position current (an empty device name when there is none
     // there). A document pending on another printer is sent first.
     void seleccionar(int indice);
+    // Makes the device of that name current (a printer, or a folder that takes PDF documents).
+    void seleccionarDispositivo(const QString& nombre);
     // Device name of the current printer: the one selected, or else the station's default printer
     // when installed, or else the first installed printer.
     QString dispositivo() const;
