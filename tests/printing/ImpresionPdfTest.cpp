@@ -1,6 +1,7 @@
 #include "printing/FabricaImpresorasQt.h"
 #include "printing/ObjetoImpresora.h"
 #include "printing/imprimir.h"
+#include "settings/PruebaConfiguracion.h"
 #include "settings/VariablesGlobales.h"
 #include "support/ImpresionQt.h"
 #include "support/ListaImpresorasFalsa.h"
@@ -16,20 +17,22 @@ namespace
 
 // Roll documents as PDF files, one per document: into the folder the invoice printer setting names,
 // or, on a station without any printer, into impresiones/ of the program folder.
-class ImpresionPdf : public ::testing::Test
+class ImpresionPdf : public PruebaConfiguracion
 {
 protected:
     void SetUp() override
     {
-        RestablecerVariablesGlobales();
+        PruebaConfiguracion::SetUp();
         ObjetoImpresora::global().reiniciar();
         FechaSistema = "2025-03-07";
         NumeroDeComandas = 1;
+        NombreEstablecimiento = "La Terraza";
+        fila("Nombre Establecimiento", "La Terraza", QVariant(), QVariant(), 1);
     }
     void TearDown() override
     {
         ObjetoImpresora::global().reiniciar();
-        RestablecerVariablesGlobales();
+        PruebaConfiguracion::TearDown();
     }
     QStringList pdfs(const QString& carpeta) const
     {
@@ -41,7 +44,7 @@ protected:
     imprimir impresion;
 };
 
-TEST_F(ImpresionPdf, AFolderAsInvoicePrinterTakesDocumentsAndTicketsAsPdfFiles)
+TEST_P(ImpresionPdf, AFolderAsInvoicePrinterTakesDocumentsAndTicketsAsPdfFiles)
 {
     lista.fijar({"Caja"}); // an installed printer does not take them
     QTemporaryDir carpeta;
@@ -73,13 +76,9 @@ TEST_F(ImpresionPdf, AFolderAsInvoicePrinterTakesDocumentsAndTicketsAsPdfFiles)
         EXPECT_TRUE(archivo.readAll().startsWith("%PDF")) << nombre.toStdString();
     }
     EXPECT_TRUE(mensajes.mensajes.isEmpty());
-    if (qEnvironmentVariableIsSet("BRIVANTA_GUARDAR_PDF")) {
-        for (const QString& nombre : archivos)
-            QFile::copy(carpeta.filePath(nombre), qEnvironmentVariable("BRIVANTA_GUARDAR_PDF") + "/" + nombre);
-    }
 }
 
-TEST_F(ImpresionPdf, WithoutAFolderSettingTheyGoToTheProgramsImpresionesFolder)
+TEST_P(ImpresionPdf, WithoutAFolderSettingTheyGoToTheProgramsImpresionesFolder)
 {
     QTemporaryDir casa;
     const QByteArray anterior = qgetenv("BRIVANTA_HOME");
@@ -98,5 +97,7 @@ TEST_F(ImpresionPdf, WithoutAFolderSettingTheyGoToTheProgramsImpresionesFolder)
         qputenv("BRIVANTA_HOME", anterior);
     QDir::setCurrent(carpetaAnterior);
 }
+
+INSTANCIAR_POR_MOTOR(ImpresionPdf);
 
 } // namespace
