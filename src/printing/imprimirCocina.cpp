@@ -103,7 +103,8 @@ bool imprimir::pasesDeImpresion(const ImpresoraArea& ruta, int copias, const std
     ObjetoImpresora& objeto = impresora();
     bool impreso = false;
     for (int pase = 0; pase < 2; ++pase) {
-        if (pase == 1 && (!ImprimirCopiaComandaRespaldo || ruta.ImpresoraRespaldo == QStringLiteral("Ninguna")))
+        if (pase == 1 &&
+            (!ImprimirCopiaComandaRespaldo || ruta.ImpresoraRespaldo == QStringLiteral("Ninguna")))
             break;
         try {
             SeleccionarImpresora(pase == 0 ? ruta.IndiceImpresora : ruta.IndiceRespaldo);

@@ -70,7 +70,8 @@ void imprimir::SeleccionarImpresora(int indice)
 
 // ---- Print lines ----
 
-QList<imprimir::LineaCentrada> imprimir::lineasDe(const QString& texto, int ancho, int alineacion, int columna)
+QList<imprimir::LineaCentrada> imprimir::lineasDe(const QString& texto, int ancho, int alineacion,
+                                                  int columna)
 {
     QString parrafo = texto.toUpper();
     for (int i = 0; i < 6; ++i)

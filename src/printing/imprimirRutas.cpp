@@ -30,8 +30,9 @@ QList<ImpresoraArea> imprimir::CargarImpresorasArea()
     for (; !rs.Eof(); rs.MoveNext())
         filas.append({rs.Fields(0).toString(), rs.Fields(1).toString(), rs.Fields(2).toString()});
     // Routes go in the order of their printer's name (rows of one printer in the order they were made).
-    std::stable_sort(filas.begin(), filas.end(),
-                     [](const FilaImpresora& a, const FilaImpresora& b) { return a.impresora < b.impresora; });
+    std::stable_sort(filas.begin(), filas.end(), [](const FilaImpresora& a, const FilaImpresora& b) {
+        return a.impresora < b.impresora;
+    });
 
     const ListaImpresoras& lista = ListaImpresoras::instalada();
     QList<ImpresoraArea> rutas;
@@ -40,7 +41,7 @@ QList<ImpresoraArea> imprimir::CargarImpresorasArea()
         ImpresoraArea ruta;
         ruta.IndiceImpresora = BuscarImpresora(QStringLiteral("Facturas"));
         ruta.Impresora = ruta.IndiceImpresora == kIndiceCarpeta ? ImprimirFacturaEn
-                                                                 : lista.nombres().value(ruta.IndiceImpresora);
+                                                                : lista.nombres().value(ruta.IndiceImpresora);
         rutas.append(ruta);
         return rutas;
     }

@@ -36,7 +36,8 @@ TEST(LineasImpresion, TabsNumbersAndLineEndsPlaceItemsOnColumns)
     lineas.texto("y");
     lineas.finLinea();
 
-    EXPECT_EQ(textoImpreso(papel), QStringList({"Total     1500 -2,5", "Largo texto", "    abajo", "", "x y"}));
+    EXPECT_EQ(textoImpreso(papel),
+              QStringList({"Total     1500 -2,5", "Largo texto", "    abajo", "", "x y"}));
     EXPECT_EQ(LineasImpresion::textoNumero(0), " 0 ");
 }
 

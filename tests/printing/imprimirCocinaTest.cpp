@@ -145,10 +145,9 @@ TEST_F(imprimirCocina, EachAreaGetsOneNumberedTicketOnItsPrinterAndItsLinesOnlyO
 
     EXPECT_EQ(comandas(), 2);
     EXPECT_EQ(dispositivos(), QStringList({"Cocina", "Barra"}));
-    EXPECT_EQ(documento(0),
-              conCierre({"", kBorde, "", "", "", "MESA Nº: 12", kBorde, kSeparador, "1 SOPA DEL DIA",
-                         "-> SIN SAL", "-> BIEN CALIENTE", kBorde, "Atiende: Ana", "Pedido 1", "Fecha\\Hora:",
-                         "07/03/2025 14:05:09"}));
+    EXPECT_EQ(documento(0), conCierre({"", kBorde, "", "", "", "MESA Nº: 12", kBorde, kSeparador,
+                                       "1 SOPA DEL DIA", "-> SIN SAL", "-> BIEN CALIENTE", kBorde,
+                                       "Atiende: Ana", "Pedido 1", "Fecha\\Hora:", "07/03/2025 14:05:09"}));
     EXPECT_TRUE(documento(1).contains("2 CERVEZA"));
     EXPECT_TRUE(documento(1).contains("Pedido 2"));
     EXPECT_EQ(pedido.marcas(), QStringList({" ", " ", "X"}));
@@ -166,9 +165,9 @@ TEST_F(imprimirCocina, ASideDishOfAnotherAreaPrintsFirstOnItsOwnPrinter)
 
     EXPECT_EQ(comandas(), 1);
     EXPECT_EQ(dispositivos(), QStringList({"Barra", "Cocina"}));
-    EXPECT_EQ(documento(0), conCierre({"", kBorde, "", "", "", "Acompañamiento", "MESA Nº: 12", kBorde, kSeparador,
-                                       "1 PAPAS", "ACOMPAÑANTE DE", "HAMBURGUESA", kBorde, "Atiende: Ana",
-                                       "Fecha\\Hora:", "07/03/2025 14:05:09"}));
+    EXPECT_EQ(documento(0), conCierre({"", kBorde, "", "", "", "Acompañamiento", "MESA Nº: 12", kBorde,
+                                       kSeparador, "1 PAPAS", "ACOMPAÑANTE DE", "HAMBURGUESA", kBorde,
+                                       "Atiende: Ana", "Fecha\\Hora:", "07/03/2025 14:05:09"}));
     EXPECT_TRUE(documento(1).contains("1 HAMBURGUESA"));
     EXPECT_TRUE(documento(1).contains("Pedido 1"));
 }
@@ -236,9 +235,9 @@ TEST_F(imprimirCocina, DeletedLinesPrintACancellationTicketPerArea)
 
     EXPECT_EQ(impresion.AnulacionesCocina({{"MESA Nº: ", "12"}, "Luis"}, pedido.origen()), 1);
     EXPECT_EQ(dispositivos(), QStringList({"Barra"}));
-    EXPECT_EQ(documento(0), conCierre({"", kBorde, "ANULADO !!!!", "MESA Nº: 12", kBorde, kSeparador, "2 CERVEZA",
-                                       "-> FRIA", kBorde, "Responsable: Luis", "Fecha\\Hora:",
-                                       "07/03/2025 14:05:09"}));
+    EXPECT_EQ(documento(0),
+              conCierre({"", kBorde, "ANULADO !!!!", "MESA Nº: 12", kBorde, kSeparador, "2 CERVEZA",
+                         "-> FRIA", kBorde, "Responsable: Luis", "Fecha\\Hora:", "07/03/2025 14:05:09"}));
     EXPECT_EQ(pedido.marcas(), QStringList({" ", "E"}));
 }
 
@@ -251,10 +250,8 @@ TEST_F(imprimirCocina, TheHeadingFollowsTheAccountKindAndTurnMode)
         qint64 numero;
         QString impreso;
     } casos[] = {
-        {true, "1005", 0, 5, "TURNO Nº:  4"},
-        {false, "2003", 2, 3, "Domicilio Nº:  3"},
-        {false, "12", 1, 0, "MESA Nº: 12"},
-        {false, "1005", 0, 5, "MESA Nº: 1005"},
+        {true, "1005", 0, 5, "TURNO Nº:  4"}, {false, "2003", 2, 3, "Domicilio Nº:  3"},
+        {false, "12", 1, 0, "MESA Nº: 12"},   {false, "1005", 0, 5, "MESA Nº: 1005"},
         {true, "T2", 1, 0, "TURNO Nº: T2"},
     };
     for (const auto& caso : casos) {

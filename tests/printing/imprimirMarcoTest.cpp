@@ -31,11 +31,11 @@ TEST(imprimirLineas, WrapsUpperCasesAndPlacesEachLine)
         QStringList esperado;
     } casos[] = {
         {"casa  verde   mar", 40, 2, 0, {"13:CASA VERDE MAR"}},
-        {"siete7", 40, 2, 0, {"17:SIETE7"}},                    // (40 - 6) / 2 = 17
-        {"abcdefg", 40, 2, 0, {"16:ABCDEFG"}},                  // 16.5 goes to the even 16
-        {"abcdefghi", 40, 2, 0, {"16:ABCDEFGHI"}},              // 15.5 goes to the even 16
-        {"uno dos", 7, 2, 0, {"1:UNO DOS"}},                    // as long as the width: column 1
-        {"uno do", 7, 2, 0, {"1:UNO DO"}},                      // 0.5 rounds to 0: column 1
+        {"siete7", 40, 2, 0, {"17:SIETE7"}},       // (40 - 6) / 2 = 17
+        {"abcdefg", 40, 2, 0, {"16:ABCDEFG"}},     // 16.5 goes to the even 16
+        {"abcdefghi", 40, 2, 0, {"16:ABCDEFGHI"}}, // 15.5 goes to the even 16
+        {"uno dos", 7, 2, 0, {"1:UNO DOS"}},       // as long as the width: column 1
+        {"uno do", 7, 2, 0, {"1:UNO DO"}},         // 0.5 rounds to 0: column 1
         {"hamburguesa doble con queso", 22, 0, 5, {"5:HAMBURGUESA DOBLE CON", "5:QUESO"}},
         {"pan " + palabra25 + " sal", 22, 0, 0, {"1:PAN " + palabra25.toUpper() + " SAL"}},
         {palabra25, 22, 0, -3, {"1:" + palabra25.toUpper()}},
@@ -51,8 +51,8 @@ TEST(imprimirLineas, WrapsUpperCasesAndPlacesEachLine)
 
 TEST(imprimirLineas, ColumnHelpersAnswerAsTheLayoutsNeed)
 {
-    const std::pair<double, int> valores[] = {{9, 0},     {10, 35},     {99, 35},      {100, 34},
-                                              {1000, 32}, {10000, 31},  {100000, 30},  {1000000, 28},
+    const std::pair<double, int> valores[] = {{9, 0},        {10, 35},      {99, 35},     {100, 34},
+                                              {1000, 32},    {10000, 31},   {100000, 30}, {1000000, 28},
                                               {9999999, 28}, {10000000, 0}, {-50, 0}};
     for (const auto& [monto, esperado] : valores) {
         int columna = -1;
@@ -124,8 +124,9 @@ TEST_P(imprimirMarco, HeaderPrintsOnlyTheLinesSwitchedOnAndNeverChangesTheSettin
     impresion.TerminarDocumento();
     const QStringList texto = documentoUnico();
     ASSERT_EQ(texto.size(), 8);
-    EXPECT_EQ(texto.mid(0, 4), QStringList({QString(35, '='), QString(14, ' ') + "LA TERRAZA",
-                                            QString(13, ' ') + "TEL 555 1234", "Fecha 07/03/2025 Hora 14:05:09"}));
+    EXPECT_EQ(texto.mid(0, 4),
+              QStringList({QString(35, '='), QString(14, ' ') + "LA TERRAZA",
+                           QString(13, ' ') + "TEL 555 1234", "Fecha 07/03/2025 Hora 14:05:09"}));
     EXPECT_EQ(texto[4], QString(35, '='));
     EXPECT_EQ(texto[7], QString(35, '='));
     EXPECT_EQ(NombreEstablecimiento, "La Terraza");

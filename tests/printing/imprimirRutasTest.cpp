@@ -33,14 +33,14 @@ protected:
 
 TEST_P(imprimirRutas, RoutesComeFromTheSettingsRowsInPrinterNameOrder)
 {
-    fila("IMPRIME Postres", "Ninguna", "Ninguna");      // no printer at all: no route
-    fila("IMPRIME Parrilla", "Retirada", "Barra");      // printer gone: the backup's position
-    fila("IMPRIME Bar", "Ninguna", "Cocina");           // no printer, a backup: still a route
-    fila("IMPRIME Cocina", "Cocina", "cocina");         // a backup differing in case is not installed
-    fila("IMPRIME Terraza", "Zeta", "Ninguna");         // neither installed: position 0
+    fila("IMPRIME Postres", "Ninguna", "Ninguna"); // no printer at all: no route
+    fila("IMPRIME Parrilla", "Retirada", "Barra"); // printer gone: the backup's position
+    fila("IMPRIME Bar", "Ninguna", "Cocina");      // no printer, a backup: still a route
+    fila("IMPRIME Cocina", "Cocina", "cocina");    // a backup differing in case is not installed
+    fila("IMPRIME Terraza", "Zeta", "Ninguna");    // neither installed: position 0
     EXPECT_EQ(rutasComoTexto(impresion.CargarImpresorasArea()),
-              QStringList({"Cocina|Cocina|cocina|1|0", "Bar|Ninguna|Cocina|1|1", "Parrilla|Retirada|Barra|2|2",
-                           "Terraza|Zeta|Ninguna|0|0"}));
+              QStringList({"Cocina|Cocina|cocina|1|0", "Bar|Ninguna|Cocina|1|1",
+                           "Parrilla|Retirada|Barra|2|2", "Terraza|Zeta|Ninguna|0|0"}));
 
     conn().comando("DELETE FROM XX0100 WHERE NOMBRE <> ?", {"IMPRIME Postres"});
     EXPECT_TRUE(impresion.CargarImpresorasArea().isEmpty());
@@ -129,7 +129,7 @@ TEST_F(imprimirPrueba, BothFailingMoveToTheInvoicePrinterWithOneWarning)
     fabrica.fallan = {"Cocina", "Barra", "Caja"};
     mensajes.mensajes.clear();
     EXPECT_FALSE(probar());
-    EXPECT_TRUE(impreso("Caja").size() == 1); // only the earlier document
+    EXPECT_EQ(impreso("Caja").size(), 1); // only the earlier document
     EXPECT_EQ(mensajes.mensajes.size(), 1);
 }
 
