@@ -9,6 +9,7 @@
 #include "app/LineaComandos.h"
 #include "ui/shell/MDIForm1.h"
 #include "foundation/base/Utilidades.h"
+#include "printing/imprimir.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "ui/shell/dlgCompactarBd.h"
 #include "settings/DAO_XX0100.h"
@@ -78,6 +79,7 @@ QString tituloPrincipal(const QString& version, const QString& establecimiento, 
 int ejecutar(QApplication& app)
 {
     DialogosTactiles::instalar();
+    DAO_XX0100::instalarCargadorImpresorasArea([] { return imprimir().CargarImpresorasArea(); });
     const QString carpeta = Utilidades::RutaAplicacion();
     InstanciaUnica instancia(carpeta);
     if (!instancia.esLaPrimera()) {

@@ -12,6 +12,8 @@ public:
 
     // Device names of the installed printers, in the platform's order.
     virtual QStringList nombres() const = 0;
+    // Device name of the station's default printer; empty text when there is none.
+    virtual QString predeterminada() const = 0;
 
     // The first installed printer; empty text when none is installed.
     QString primera() const;

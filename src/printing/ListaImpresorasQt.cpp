@@ -6,3 +6,8 @@ QStringList ListaImpresorasQt::nombres() const
 {
     return QPrinterInfo::availablePrinterNames();
 }
+
+QString ListaImpresorasQt::predeterminada() const
+{
+    return QPrinterInfo::defaultPrinterName();
+}

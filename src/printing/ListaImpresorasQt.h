@@ -7,4 +7,5 @@ class ListaImpresorasQt : public ListaImpresoras
 {
 public:
     QStringList nombres() const override;
+    QString predeterminada() const override;
 };

@@ -33,6 +33,12 @@ PrinterQt::~PrinterQt()
         m_pintor->end();
 }
 
+void PrinterQt::setPapel(const QPageSize& tamano, const QMarginsF& margenes)
+{
+    m_impresora->setPageSize(tamano);
+    m_impresora->setPageMargins(margenes, QPageLayout::Millimeter);
+}
+
 bool PrinterQt::iniciarDocumento(const QString& titulo)
 {
     if (m_pintor && m_pintor->isActive())

@@ -21,6 +21,9 @@ public:
                                           QPageLayout::Orientation orientacion = QPageLayout::Portrait);
     ~PrinterQt() override;
 
+    // Paper of the documents to come (a roll is a narrow page); margins in millimetres.
+    void setPapel(const QPageSize& tamano, const QMarginsF& margenes);
+
     bool iniciarDocumento(const QString& titulo) override;
     bool terminarDocumento() override;
     void nuevaPagina() override;

@@ -15,8 +15,11 @@ public:
     ListaImpresorasFalsa& operator=(const ListaImpresorasFalsa&) = delete;
 
     QStringList nombres() const override { return m_nombres; }
+    QString predeterminada() const override { return m_predeterminada; }
     void fijar(const QStringList& nombres) { m_nombres = nombres; }
+    void fijarPredeterminada(const QString& nombre) { m_predeterminada = nombre; }
 
 private:
     QStringList m_nombres;
+    QString m_predeterminada;
 };

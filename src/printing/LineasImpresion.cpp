@@ -1,0 +1,103 @@
+#include "printing/LineasImpresion.h"
+
+#include "foundation/base/NumeroTexto.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr double kTwipsPorPulgada = 1440.0;
+const QString kFuenteMonoespaciada = QStringLiteral("Liberation Mono");
+
+// Columns a size-10 line of a device font holds on roll paper, and its nominal characters per inch.
+struct FuenteDispositivo {
+    double columnasTamano10 = 0;
+    double caracteresPorPulgada = 0;
+};
+
+FuenteDispositivo fuenteDispositivo(const QString& nombre)
+{
+    if (nombre.compare(QStringLiteral("Courier 14 CPI"), Qt::CaseInsensitive) == 0)
+        return {40, 14};
+    // The item separator of the tickets, 43 characters at size 12, must fit one line: 52 columns at 10.
+    if (nombre.compare(QStringLiteral("Courier 17 CPI"), Qt::CaseInsensitive) == 0)
+        return {52, 17};
+    return {};
+}
+
+double anchoCaracter(const Printer& impresora)
+{
+    return impresora.anchoTexto(QString(10, QLatin1Char('0'))) / 10.0;
+}
+} // namespace
+
+LineasImpresion::LineasImpresion(Printer& impresora) : m_impresora(impresora)
+{
+    m_anchoColumna = anchoCaracter(m_impresora);
+}
+
+void LineasImpresion::setFuente(const QString& nombre, double puntos, bool negrita)
+{
+    const FuenteDispositivo dispositivo = fuenteDispositivo(nombre);
+    if (dispositivo.columnasTamano10 <= 0) {
+        m_impresora.setFuente(nombre, puntos, negrita);
+        m_anchoColumna = anchoCaracter(m_impresora);
+        return;
+    }
+    const double columna10 = std::min(m_impresora.anchoPagina() / dispositivo.columnasTamano10,
+                                      kTwipsPorPulgada / dispositivo.caracteresPorPulgada);
+    m_anchoColumna = columna10 * puntos / 10.0;
+    m_impresora.setFuente(kFuenteMonoespaciada, 10, negrita);
+    const double ancho10 = anchoCaracter(m_impresora);
+    const double escala = ancho10 > 0 ? m_anchoColumna / ancho10 : 1.0;
+    m_impresora.setFuente(kFuenteMonoespaciada, 10 * escala, negrita);
+}
+
+void LineasImpresion::texto(const QString& texto)
+{
+    if (texto.isEmpty())
+        return;
+    const int alto = m_impresora.altoLinea();
+    // A line that would pass the page's foot starts the next page (a page always takes its first line).
+    if (m_altoLinea == 0 && m_y > 0 && m_y + alto > m_impresora.altoPagina()) {
+        m_impresora.nuevaPagina();
+        m_y = 0;
+    }
+    m_altoLinea = std::max(m_altoLinea, alto);
+    const int x = static_cast<int>(std::lround((m_columna - 1) * m_anchoColumna));
+    m_impresora.texto(x, m_y, texto);
+    m_columna += static_cast<int>(texto.size());
+}
+
+void LineasImpresion::numero(double valor)
+{
+    texto(textoNumero(valor));
+}
+
+void LineasImpresion::tab(int columna)
+{
+    columna = std::max(columna, 1);
+    if (m_columna > columna)
+        finLinea();
+    m_columna = columna;
+}
+
+void LineasImpresion::finLinea()
+{
+    m_y += std::max(m_altoLinea, m_impresora.altoLinea());
+    m_altoLinea = 0;
+    m_columna = 1;
+}
+
+void LineasImpresion::linea(const QString& texto)
+{
+    this->texto(texto);
+    finLinea();
+}
+
+QString LineasImpresion::textoNumero(double valor)
+{
+    const QString signo = valor < 0 ? QStringLiteral("-") : QStringLiteral(" ");
+    return signo + NumeroTexto::escribirSimple(std::fabs(valor)) + QLatin1Char(' ');
+}

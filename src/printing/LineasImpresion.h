@@ -1,0 +1,47 @@
+#pragma once
+
+#include "printing/Printer.h"
+
+#include <QString>
+
+// Roll documents are written as print lines over a page printer: items placed from a current column
+// (columns count from 1 and are one character of the current monospaced font wide), line ends that
+// move down one line of the current font, and a new page once a line would pass the page's foot.
+//
+// The device fonts "Courier 14 CPI" and "Courier 17 CPI" are drawn in Liberation Mono, scaled so
+// that a size-10 "Courier 14 CPI" line holds 40 columns and a size-12 "Courier 17 CPI" line the
+// 43 characters of the tickets' item separator, on the page width (never wider than the fonts'
+// nominal pitch on wide paper); other sizes in proportion. Any other font name is used as it is.
+class LineasImpresion
+{
+public:
+    explicit LineasImpresion(Printer& impresora);
+
+    void setFuente(const QString& nombre, double puntos, bool negrita = false);
+
+    // A text item: its characters as they are, from the current column.
+    void texto(const QString& texto);
+    // A number item: a blank (a "-" when negative) before the number in its plain form, a blank after.
+    void numero(double valor);
+    // Moves to column n of this line; to column n of the next line when already past it; below 1
+    // means column 1.
+    void tab(int columna);
+    // Ends the line; an empty line only advances the paper.
+    void finLinea();
+    // A whole print line of one text.
+    void linea(const QString& texto = QString());
+
+    int columna() const { return m_columna; }
+    // Width of one column in twips, in the current font.
+    double anchoColumna() const { return m_anchoColumna; }
+
+    // The text a number item prints.
+    static QString textoNumero(double valor);
+
+private:
+    Printer& m_impresora;
+    int m_columna = 1;
+    int m_y = 0;
+    int m_altoLinea = 0; // tallest font used on the current line
+    double m_anchoColumna = 0;
+};

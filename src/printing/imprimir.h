@@ -1,0 +1,100 @@
+#pragma once
+
+#include "printing/ImpresoraArea.h"
+#include "printing/PedidoCocina.h"
+
+#include <QList>
+#include <QString>
+
+class ObjetoImpresora;
+
+// The one entry point of every printout: one operation per printout, plus the pieces they share
+// (printer choice, the print-line helpers, the establishment header and the closing block). It
+// keeps no printing state of its own: the current printer and its font belong to the program-wide
+// ObjetoImpresora and stay as each printout leaves them. Its body is split by theme: the frame in
+// imprimirMarco.cpp, the kitchen routing in imprimirRutas.cpp, the kitchen tickets in
+// imprimirCocina.cpp.
+class imprimir
+{
+public:
+    // ---- Printer choice ----
+    // The position that stands for the folder of PDF documents that the invoice printer setting names.
+    static constexpr int kIndiceCarpeta = -1;
+    // Position of the printer of a role: "Comanda" (exactly) the kitchen-ticket printer setting, any
+    // other role the invoice printer setting (kIndiceCarpeta when it names a folder); else the default
+    // printer, else 0.
+    int BuscarImpresora(const QString& rol);
+    // Position of the installed printer with exactly that device name; 0 when none has it.
+    int BuscarImpresoraNombre(const QString& nombre);
+    // Position of the station's default printer; 0 when there is none or it is not installed.
+    int ImpresoraPredeterminada();
+    // True when the current printer can be reached; shows nothing.
+    bool ImpresoraDisponible();
+    // Makes the installed printer at that position (or the folder of kIndiceCarpeta) current.
+    void SeleccionarImpresora(int indice);
+
+    // ---- Print lines ----
+    // Prints the text upper-cased, one paragraph per CR LF, word-wrapped at the width: centred with
+    // alignment 2, otherwise at the column (from the line start when it is below 1). Empty paragraphs
+    // print nothing. The caller's text is never changed.
+    void imprimeLineas(const QString& texto, int ancho, int alineacion, int columna);
+    // The lines imprimeLineas prints for a paragraph-free text, each with its starting column.
+    struct LineaCentrada {
+        int columna = 1;
+        QString texto;
+    };
+    static QList<LineaCentrada> lineasDe(const QString& texto, int ancho, int alineacion, int columna);
+    // Column to tab to so that the trimmed text ends just before the width.
+    static int PosicionDerecha(const QString& texto, int ancho);
+    // Column to tab to so that the amount, grouped and without decimals, ends on column 36; 0 for
+    // amounts of 9 or less, negative or above 9.999.999.
+    static void PosicionValor(double monto, int& columna);
+    // Characters (one blank after each word) of the longest run of leading whole words strictly
+    // within the width; 0 when the first word alone reaches it.
+    static int LongitudCorte(const QString& texto, int ancho);
+
+    // ---- Frame ----
+    // The establishment header: the rule and the lines switched on for printing, centred on 40
+    // columns; with `conFecha` the business date and the time.
+    void Encabezado(bool conFecha);
+    // The closing block: the rule, two credit lines, the rule.
+    void InfoBrivanta();
+    // Opening of a roll document: false, printing nothing, when the current printer cannot be
+    // reached; otherwise the invoice printer becomes current, the document font is set (size 10,
+    // then "Courier 14 CPI") and the header is printed.
+    bool AbrirDocumento(bool conFecha);
+    void TerminarDocumento();
+
+    static QString Regla(QChar caracter, int veces);
+    // The business date as printed ("dd/MM/yyyy").
+    static QString FechaImpresa();
+
+    // ---- Kitchen routing ----
+    // The routes of the kitchen areas from the settings rows "IMPRIME " + area, by printer name.
+    QList<ImpresoraArea> CargarImpresorasArea();
+    // The route of an area (letter case ignored); an empty route when none.
+    static ImpresoraArea BuscarImpresoraArea(const QList<ImpresoraArea>& rutas, const QString& area);
+    // The test print of a kitchen route on the printer just made current, with its fallback to the
+    // backup and then to the invoice printer. True when some printer took the test line.
+    bool ProbarImpresora(const ImpresoraArea& ruta);
+
+    // ---- Kitchen tickets ----
+    // Heading of an order on its tickets, from the account id and the account's kind and number
+    // (kind 1 dining table, 0 counter, 2 delivery; the number within its range).
+    static TituloPedido TituloPedidoDe(const QString& idMesa, int tipoMesa, qint64 numero);
+    // The side-dish tickets and then one ticket per area of the routes in ImpresorasArea; returns the
+    // ticket number drawn for the last area that had lines, 0 when none had.
+    int ComandasCocina(const PedidoCocina& pedido, const OrigenComandas& origen);
+    // The cancellation tickets of the lines deleted from an order, area by area; returns the last
+    // ticket number drawn.
+    int AnulacionesCocina(const PedidoCocina& pedido, const OrigenComandas& origen);
+
+private:
+    ObjetoImpresora& impresora();
+    void imprimirTitulo(const TituloPedido& titulo);
+    void imprimirItems(const QList<LineaComanda>& lineas, int desde, bool conFlecha,
+                       const OrigenComandas* origen);
+    void imprimirCierre(const QString& etiquetaPersona, const QString& persona, const QString& numero,
+                        const QString& hora);
+    bool pasesDeImpresion(const ImpresoraArea& ruta, int copias, const std::function<void()>& copia);
+};

@@ -1,0 +1,99 @@
+// Kitchen printer routing: which printer serves each preparation area, and the test print that moves
+// a ticket to the backup or the invoice printer when the area's printer does not answer.
+#include "printing/imprimir.h"
+
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/db/Recordset.h"
+#include "printing/ErrorImpresion.h"
+#include "printing/ListaImpresoras.h"
+#include "printing/ObjetoImpresora.h"
+#include "settings/DAO_XX0100.h"
+#include "settings/VariablesGlobales.h"
+
+#include <algorithm>
+
+namespace
+{
+const QString kNinguna = QStringLiteral("Ninguna");
+
+struct FilaImpresora {
+    QString area;
+    QString impresora;
+    QString respaldo;
+};
+} // namespace
+
+QList<ImpresoraArea> imprimir::CargarImpresorasArea()
+{
+    QList<FilaImpresora> filas;
+    Recordset rs = DAO_XX0100().RsListaImpresoras();
+    for (; !rs.Eof(); rs.MoveNext())
+        filas.append({rs.Fields(0).toString(), rs.Fields(1).toString(), rs.Fields(2).toString()});
+    // Routes go in the order of their printer's name (rows of one printer in the order they were made).
+    std::stable_sort(filas.begin(), filas.end(), [](const FilaImpresora& a, const FilaImpresora& b) {
+        return a.impresora < b.impresora;
+    });
+
+    const ListaImpresoras& lista = ListaImpresoras::instalada();
+    QList<ImpresoraArea> rutas;
+    if (filas.isEmpty()) {
+        // Without kitchen rows every ticket goes to the invoice printer (products without an area).
+        ImpresoraArea ruta;
+        ruta.IndiceImpresora = BuscarImpresora(QStringLiteral("Facturas"));
+        ruta.Impresora = ruta.IndiceImpresora == kIndiceCarpeta ? ImprimirFacturaEn
+                                                                : lista.nombres().value(ruta.IndiceImpresora);
+        rutas.append(ruta);
+        return rutas;
+    }
+    for (const FilaImpresora& fila : filas) {
+        if (fila.impresora == kNinguna && fila.respaldo == kNinguna)
+            continue;
+        ImpresoraArea ruta;
+        ruta.Area = fila.area;
+        ruta.Impresora = fila.impresora;
+        ruta.ImpresoraRespaldo = fila.respaldo;
+        ruta.IndiceRespaldo = std::max(lista.indiceDe(fila.respaldo), 0);
+        const int indice = lista.indiceDe(fila.impresora);
+        ruta.IndiceImpresora = indice >= 0 ? indice : ruta.IndiceRespaldo;
+        rutas.append(ruta);
+    }
+    return rutas;
+}
+
+ImpresoraArea imprimir::BuscarImpresoraArea(const QList<ImpresoraArea>& rutas, const QString& area)
+{
+    for (const ImpresoraArea& ruta : rutas) {
+        if (ruta.Area.compare(area, Qt::CaseInsensitive) == 0)
+            return ruta;
+    }
+    return ImpresoraArea();
+}
+
+bool imprimir::ProbarImpresora(const ImpresoraArea& ruta)
+{
+    ObjetoImpresora& objeto = impresora();
+    try {
+        objeto.linea();
+        return true;
+    } catch (const ErrorImpresion&) {
+        objeto.descartar();
+    }
+    try {
+        SeleccionarImpresora(ruta.IndiceRespaldo);
+        objeto.linea();
+        objeto.linea(QStringLiteral("Error en Impresora ") + objeto.dispositivo());
+        return true;
+    } catch (const ErrorImpresion&) {
+        objeto.descartar();
+    }
+    bool respondio = true;
+    try {
+        SeleccionarImpresora(BuscarImpresora(QStringLiteral("Factura")));
+        objeto.linea(QStringLiteral("Error en Impresora ") + objeto.dispositivo());
+    } catch (const ErrorImpresion&) {
+        objeto.descartar();
+        respondio = false;
+    }
+    ModuleMsg::MensajeAdvertencia(QStringLiteral("Error al imprimir, La impresora no esta disponible"));
+    return respondio;
+}

@@ -1,0 +1,138 @@
+#include "printing/imprimir.h"
+#include "settings/DAO_XX0100.h"
+#include "settings/PruebaConfiguracion.h"
+#include "settings/VariablesGlobales.h"
+#include "support/FabricaImpresorasFalsa.h"
+#include "support/ImpresionQt.h"
+#include "support/ListaImpresorasFalsa.h"
+#include "support/MessageRecorder.h"
+#include "support/TextoImpreso.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QStringList rutasComoTexto(const QList<ImpresoraArea>& rutas)
+{
+    QStringList r;
+    for (const ImpresoraArea& ruta : rutas)
+        r << QStringLiteral("%1|%2|%3|%4|%5")
+                 .arg(ruta.Area, ruta.Impresora, ruta.ImpresoraRespaldo)
+                 .arg(ruta.IndiceImpresora)
+                 .arg(ruta.IndiceRespaldo);
+    return r;
+}
+
+class imprimirRutas : public PruebaConfiguracion
+{
+protected:
+    ListaImpresorasFalsa lista{{"Caja", "Cocina", "Barra"}};
+    imprimir impresion;
+};
+
+TEST_P(imprimirRutas, RoutesComeFromTheSettingsRowsInPrinterNameOrder)
+{
+    fila("IMPRIME Postres", "Ninguna", "Ninguna"); // no printer at all: no route
+    fila("IMPRIME Parrilla", "Retirada", "Barra"); // printer gone: the backup's position
+    fila("IMPRIME Bar", "Ninguna", "Cocina");      // no printer, a backup: still a route
+    fila("IMPRIME Cocina", "Cocina", "cocina");    // a backup differing in case is not installed
+    fila("IMPRIME Terraza", "Zeta", "Ninguna");    // neither installed: position 0
+    EXPECT_EQ(rutasComoTexto(impresion.CargarImpresorasArea()),
+              QStringList({"Cocina|Cocina|cocina|1|0", "Bar|Ninguna|Cocina|1|1",
+                           "Parrilla|Retirada|Barra|2|2", "Terraza|Zeta|Ninguna|0|0"}));
+
+    conn().comando("DELETE FROM XX0100 WHERE NOMBRE <> ?", {"IMPRIME Postres"});
+    EXPECT_TRUE(impresion.CargarImpresorasArea().isEmpty());
+}
+
+TEST_P(imprimirRutas, WithoutRowsEveryTicketGoesToTheInvoicePrinter)
+{
+    ImprimirFacturaEn = "Barra";
+    EXPECT_EQ(rutasComoTexto(impresion.CargarImpresorasArea()), QStringList({"|Barra||2|0"}));
+
+    // The settings loader stores the routes the printing subsystem builds.
+    DAO_XX0100::instalarCargadorImpresorasArea([] { return imprimir().CargarImpresorasArea(); });
+    fila("IMPRIME Bar", "Cocina", "Ninguna");
+    DAO_XX0100().VariablesEntorno2();
+    EXPECT_EQ(rutasComoTexto(ImpresorasArea), QStringList({"Bar|Cocina|Ninguna|1|0"}));
+}
+
+TEST(imprimirRutasArea, AnAreaFindsItsRouteWhateverTheLetterCase)
+{
+    const QList<ImpresoraArea> rutas{{"Cocina", "Barra", "Cocina", 1, 2}, {"Barra", "Ninguna", "BAR", 2, 0}};
+    EXPECT_EQ(imprimir::BuscarImpresoraArea(rutas, "bar").IndiceImpresora, 2);
+    EXPECT_EQ(imprimir::BuscarImpresoraArea(rutas, "COCINA").Impresora, "Cocina");
+    const ImpresoraArea ninguna = imprimir::BuscarImpresoraArea(rutas, "Terraza");
+    EXPECT_TRUE(ninguna.Impresora.isEmpty());
+    EXPECT_EQ(ninguna.IndiceImpresora, 0);
+}
+
+class imprimirPrueba : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RestablecerVariablesGlobales();
+        ImprimirFacturaEn = "Caja";
+    }
+    void TearDown() override { RestablecerVariablesGlobales(); }
+    // Runs the test print of the kitchen route on its own printer and sends what it printed.
+    bool probar()
+    {
+        impresion.SeleccionarImpresora(ruta.IndiceImpresora);
+        const bool respondio = impresion.ProbarImpresora(ruta);
+        ObjetoImpresora::global().finDocumento();
+        return respondio;
+    }
+    QStringList impreso(const QString& dispositivo)
+    {
+        QStringList r;
+        for (const auto& d : fabrica.impresos()) {
+            if (d.dispositivo == dispositivo)
+                r << textoImpreso(*d.impresora);
+        }
+        return r;
+    }
+
+    ListaImpresorasFalsa lista{{"Caja", "Cocina", "Barra"}};
+    FabricaImpresorasFalsa fabrica;
+    MessageRecorder mensajes;
+    imprimir impresion;
+    ImpresoraArea ruta{"Cocina", "Barra", "Cocina", 1, 2};
+};
+
+TEST_F(imprimirPrueba, AWorkingPrinterTakesTheTestLineSilently)
+{
+    EXPECT_TRUE(probar());
+    ASSERT_EQ(fabrica.impresos().size(), 1);
+    EXPECT_EQ(fabrica.impresos().first().dispositivo, "Cocina");
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
+}
+
+TEST_F(imprimirPrueba, AFailingPrinterFallsBackToItsBackupWithoutAMessage)
+{
+    fabrica.fallan = {"Cocina"};
+    EXPECT_TRUE(probar());
+    EXPECT_EQ(impreso("Barra"), QStringList({"", "Error en Impresora Barra"}));
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
+}
+
+TEST_F(imprimirPrueba, BothFailingMoveToTheInvoicePrinterWithOneWarning)
+{
+    fabrica.fallan = {"Cocina", "Barra"};
+    EXPECT_TRUE(probar());
+    EXPECT_EQ(impreso("Caja"), QStringList({"Error en Impresora Caja"}));
+    EXPECT_EQ(mensajes.textos(), QStringList({"Error al imprimir, La impresora no esta disponible"}));
+    EXPECT_TRUE(mensajes.mensajes.first().titulo.isEmpty());
+
+    fabrica.fallan = {"Cocina", "Barra", "Caja"};
+    mensajes.mensajes.clear();
+    EXPECT_FALSE(probar());
+    EXPECT_EQ(impreso("Caja").size(), 1); // only the earlier document
+    EXPECT_EQ(mensajes.mensajes.size(), 1);
+}
+
+INSTANCIAR_POR_MOTOR(imprimirRutas);
+
+} // namespace
