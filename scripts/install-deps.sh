@@ -3,7 +3,7 @@
 set -euo pipefail
 paquetes=(g++ cmake ninja-build ccache pkg-config
           qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev qt6-charts-dev
-          libxlsxwriter-dev zlib1g-dev libgtest-dev libbenchmark-dev fonts-liberation
+          libxlsxwriter-dev zlib1g-dev libgtest-dev libbenchmark-dev fonts-liberation xvfb
           postgresql)
 faltan=()
 for p in "${paquetes[@]}"; do
