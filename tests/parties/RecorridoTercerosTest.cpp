@@ -2,6 +2,7 @@
 
 #include "parties/DAO_Terceros.h"
 #include "parties/screens/AperturaDialogo.h"
+#include "parties/screens/dlgClienteCreditoIndustrial.h"
 #include "reports/FlexGridReport.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
@@ -120,6 +121,15 @@ TEST_P(RecorridoTerceros, AdministratorRegistersACustomerAndALargeTaxpayer)
     EXPECT_TRUE(t.GranContribuyente && t.proveedor);
     EXPECT_EQ(t.regimen, "Comun");
     EXPECT_EQ(t.Ciudad, "Cali");
+
+    // The credit customer dialog finds the supplier by name as it is typed.
+    dlgClienteCreditoIndustrial credito;
+    credito.show();
+    escribir(credito, "txtNombre", "distri");
+    auto* nombre = credito.findChild<TextSearch*>(QStringLiteral("txtNombre"));
+    QTRY_VERIFY_WITH_TIMEOUT(nombre->NumeroResultados() > 0, 3000);
+    EXPECT_EQ(nombre->valor(0).value(0), QString::number(t.idTercero));
+    guardar(&credito, "terceros_credito_busqueda");
 }
 
 INSTANCIAR_POR_MOTOR(RecorridoTerceros);

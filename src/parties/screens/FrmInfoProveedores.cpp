@@ -25,7 +25,8 @@ FrmInfoProveedores::FrmInfoProveedores(QWidget* parent) : QDialog(parent)
     m_grid = new FlexGridReport(this);
     m_grid->setObjectName(QStringLiteral("FlexGridReport"));
     m_grid->setFiltro(true);
-    BntNuevoCliente = new BtnGeneral(BtnGeneral::Eliminar, QStringLiteral("Nuevo"), this);
+    // The picture of a new record, not the waste bin of a deletion, on the button that creates one.
+    BntNuevoCliente = new BtnGeneral(BtnGeneral::Nuevo, QStringLiteral("Nuevo"), this);
     BntNuevoCliente->setObjectName(QStringLiteral("BntNuevoCliente"));
     ButtonSalir = new BtnGeneral(BtnGeneral::Cerrar, QString(), this);
     ButtonSalir->setObjectName(QStringLiteral("ButtonSalir"));
