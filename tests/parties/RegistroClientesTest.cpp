@@ -99,7 +99,10 @@ TEST_P(RegistroClientes, NameAndDocumentChecks)
         m.cargar(0);
         Foco foco = Foco::Ninguno;
         const int antes = valor("SELECT COUNT(*) FROM TERCEROS").toInt();
-        const bool guardado = m.guardar({c.nombre, c.documento, "", "", "", "", ""}, &foco);
+        RegistroClienteModelo::Cajas cajas;
+        cajas.nombre = c.nombre;
+        cajas.documento = c.documento;
+        const bool guardado = m.guardar(cajas, &foco);
         EXPECT_EQ(guardado, QString(c.aviso).isEmpty());
         EXPECT_EQ(foco, c.foco);
         ASSERT_FALSE(mensajes.mensajes.isEmpty());

@@ -18,13 +18,7 @@ void ClienteCreditoModelo::reiniciar()
 
 bool ClienteCreditoModelo::mostrarCliente(int idTercero, Cajas* cajas)
 {
-    DatosTercero t;
-    try {
-        t = m_dao.getTercero(idTercero);
-    } catch (const DatabaseError& e) {
-        ReglasTercero::errorBase(e, QStringLiteral("MostrarCliente"), kFormulario);
-        return false;
-    }
+    const DatosTercero t = ReglasTercero::leer(m_dao, idTercero, kFormulario);
     if (t.nombre.isEmpty())
         return false;
     cajas->documento = t.IdDocumento + kDosBlancos;
@@ -40,18 +34,13 @@ bool ClienteCreditoModelo::mostrarCliente(int idTercero, Cajas* cajas)
 
 bool ClienteCreditoModelo::aceptar(const Cajas& cajas, Foco* foco)
 {
-    const auto rechazar = [&](const QString& texto, Foco caja) {
-        ReglasTercero::advertir(texto);
-        if (foco)
-            *foco = caja;
-        return false;
-    };
     if (foco)
         *foco = Foco::Ninguno;
     if (cajas.nombre.trimmed().isEmpty())
-        return rechazar(QStringLiteral("Debe escribir un nombre para el cliente"), Foco::Nombre);
+        return ReglasTercero::rechazar(QStringLiteral("Debe escribir un nombre para el cliente"), Foco::Nombre, foco);
     if (cajas.documento.trimmed().isEmpty())
-        return rechazar(QStringLiteral("Debe escribir un documento para el cliente"), Foco::Documento);
+        return ReglasTercero::rechazar(QStringLiteral("Debe escribir un documento para el cliente"),
+                                       Foco::Documento, foco);
 
     try {
         DatosTercero t = idCliente != 0 ? m_dao.getTercero(idCliente) : DatosTercero();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "parties/DAO_Terceros.h"
+#include "parties/screens/ReglasTercero.h"
 
 #include <QString>
 
@@ -19,7 +20,7 @@ public:
         QString icaP;
         QString rteFteP;
     };
-    enum class Foco { Ninguno, Nombre, Documento };
+    using Foco = ReglasTercero::Foco;
 
     // Back to no party chosen and both rates 0, as every opening starts.
     void reiniciar();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "parties/DAO_Terceros.h"
+#include "parties/screens/ReglasTercero.h"
 #include "parties/DatosTercero.h"
 
 #include <QString>
@@ -12,13 +13,7 @@
 class ProveedorModelo
 {
 public:
-    struct Cajas {
-        QString nombre;
-        QString documento;
-        QString direccion;
-        QString telefono1;
-        QString telefono2;
-        QString mail;
+    struct Cajas : ReglasTercero::Contacto {
         QString ciudad;
         QString representante;
         QString persona;
@@ -28,7 +23,7 @@ public:
         QString icaP;
         QString rteFteP;
     };
-    enum class Foco { Ninguno, Nombre, Documento };
+    using Foco = ReglasTercero::Foco;
 
     // Reads the party (0, or a key that no row has, stands for a new supplier) and gives the boxes:
     // the name and document followed by three blanks, the rates as numbers (0 for a party read from

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "parties/DAO_Terceros.h"
+#include "parties/screens/ReglasTercero.h"
 #include "parties/DatosTercero.h"
 
 #include <QString>
@@ -11,16 +12,10 @@
 class RegistroClienteModelo
 {
 public:
-    struct Cajas {
-        QString nombre;
-        QString documento;
-        QString direccion;
-        QString telefono1;
-        QString telefono2;
-        QString mail;
+    struct Cajas : ReglasTercero::Contacto {
         QString cupo;
     };
-    enum class Foco { Ninguno, Nombre, Documento };
+    using Foco = ReglasTercero::Foco;
 
     // Reads the party (0, or a key that no row has, stands for a new customer) and gives the boxes:
     // the name and document followed by three blanks, the credit limit as a number; all empty for a
