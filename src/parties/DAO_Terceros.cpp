@@ -187,8 +187,9 @@ QString DAO_Terceros::Eliminar(int idTercero)
     // A party with money still owed either way, or that logs in as a user, would leave those rows
     // pointing at nobody.
     if (!ConexionBD
-             ->Query(QStringLiteral("SELECT 1 FROM CXPG WHERE IdEmpleado = ? AND Estado = 'Pendiente' LIMIT 1"),
-                     {idTercero})
+             ->Query(
+                 QStringLiteral("SELECT 1 FROM CXPG WHERE IdEmpleado = ? AND Estado = 'Pendiente' LIMIT 1"),
+                 {idTercero})
              .Eof())
         return QStringLiteral("El tercero tiene cuentas pendientes y no se puede eliminar");
     if (!ConexionBD->Query(QStringLiteral("SELECT 1 FROM PW WHERE idTercero = ? LIMIT 1"), {idTercero}).Eof())
@@ -216,7 +217,8 @@ bool DAO_Terceros::setMarcasTributarias(int idTercero, bool granContribuyente, b
 {
     Transaccion tr(*ConexionBD);
     if (ConexionBD->comando(
-            QStringLiteral("UPDATE TERCEROS SET GranContribuyente = ?, Autorretenedor = ? WHERE idTercero = ?"),
+            QStringLiteral(
+                "UPDATE TERCEROS SET GranContribuyente = ?, Autorretenedor = ? WHERE idTercero = ?"),
             {granContribuyente, autorretenedor, idTercero}) == 0)
         return false;
     AccesoFilas::encolar(QStringLiteral("TERCEROS"), QStringLiteral("idTercero"), idTercero, kTablaTerceros,

@@ -45,7 +45,8 @@ protected:
     {
         QWidget* c = w.findChild<QWidget*>(QString::fromLatin1(caja));
         ASSERT_NE(c, nullptr) << caja;
-        QLineEdit* linea = qobject_cast<QLineEdit*>(c) ? qobject_cast<QLineEdit*>(c) : c->findChild<QLineEdit*>();
+        QLineEdit* linea =
+            qobject_cast<QLineEdit*>(c) ? qobject_cast<QLineEdit*>(c) : c->findChild<QLineEdit*>();
         ASSERT_NE(linea, nullptr) << caja;
         QTest::mouseClick(linea, Qt::LeftButton);
         QTest::keyClicks(linea, texto);

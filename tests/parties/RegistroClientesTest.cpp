@@ -182,7 +182,8 @@ TEST_P(RegistroClientes, DeletionAsksAndKeepsWhatTheStoreRefuses)
     EXPECT_EQ(dao.getTercero(id).idTercero, id);
     EXPECT_TRUE(d->isVisible());
 
-    conn().comando("INSERT INTO CXPG (IdEmpleado, Nombre, Valor, Estado) VALUES (?, 'X', 10, 'Pendiente')", {id});
+    conn().comando("INSERT INTO CXPG (IdEmpleado, Nombre, Valor, Estado) VALUES (?, 'X', 10, 'Pendiente')",
+                   {id});
     mensajes.mensajes.clear();
     mensajes.respuestas = {true};
     pulsar(*d, "cmdEliminar");

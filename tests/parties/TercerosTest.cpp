@@ -159,8 +159,9 @@ TEST_P(Terceros, DeletionKeepsPartiesWithPendingAccountsOrAUserRow)
     const int usuario = tercero("CAJERA", "62", "e");
     const int saldado = tercero("SALDADO", "63");
     const auto movimiento = [&](int id, const char* estado) {
-        conn().comando("INSERT INTO CXPG (IdEmpleado, Nombre, Valor, Estado, Concepto) VALUES (?, 'X', 100, ?, 'ND')",
-                       {id, estado});
+        conn().comando(
+            "INSERT INTO CXPG (IdEmpleado, Nombre, Valor, Estado, Concepto) VALUES (?, 'X', 100, ?, 'ND')",
+            {id, estado});
     };
     movimiento(deudor, "Pendiente");
     movimiento(saldado, "Cancelado");

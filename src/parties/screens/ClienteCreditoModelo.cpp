@@ -37,7 +37,8 @@ bool ClienteCreditoModelo::aceptar(const Cajas& cajas, Foco* foco)
     if (foco)
         *foco = Foco::Ninguno;
     if (cajas.nombre.trimmed().isEmpty())
-        return ReglasTercero::rechazar(QStringLiteral("Debe escribir un nombre para el cliente"), Foco::Nombre, foco);
+        return ReglasTercero::rechazar(QStringLiteral("Debe escribir un nombre para el cliente"),
+                                       Foco::Nombre, foco);
     if (cajas.documento.trimmed().isEmpty())
         return ReglasTercero::rechazar(QStringLiteral("Debe escribir un documento para el cliente"),
                                        Foco::Documento, foco);

@@ -11,8 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-void ControlesTercero::prepararDialogo(QDialog& dialogo, const QString& nombre, const QString& caption, int ancho,
-                                       int alto)
+void ControlesTercero::prepararDialogo(QDialog& dialogo, const QString& nombre, const QString& caption,
+                                       int ancho, int alto)
 {
     dialogo.setObjectName(nombre);
     dialogo.setWindowTitle(caption);
@@ -46,7 +46,8 @@ QLineEdit* ControlesTercero::caja(QWidget* padre, const QString& nombre, int x, 
     return c;
 }
 
-void ControlesTercero::disponerLista(QWidget& ventana, QWidget* grid, QWidget* nuevo, QWidget* salir, int margen)
+void ControlesTercero::disponerLista(QWidget& ventana, QWidget* grid, QWidget* nuevo, QWidget* salir,
+                                     int margen)
 {
     const int alto = ventana.height();
     const int ancho = ventana.width();
@@ -92,5 +93,6 @@ void ControlesTercero::marcoImpuestos(QGroupBox* marco, TextValidador** icaP, Te
         return caja;
     };
     *icaP = fila(QStringLiteral("Valor ICA"), "txtIcaP", QString(), QStringLiteral("x 1000"), 300);
-    *rteFteP = fila(QStringLiteral("Valor Rte Fuente"), "txtRteFteP", QStringLiteral("%"), QStringLiteral("%"), 840);
+    *rteFteP =
+        fila(QStringLiteral("Valor Rte Fuente"), "txtRteFteP", QStringLiteral("%"), QStringLiteral("%"), 840);
 }

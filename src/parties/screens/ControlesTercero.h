@@ -13,7 +13,8 @@ class TextValidador;
 // The look the party registration dialogs share: fixed dialogs on a white background with the main
 // window's icon, controls placed in twips (the search boxes drop their result lists over what lies
 // below them, which a layout would not let them do), touch-sized boxes and captions in Arial.
-namespace ControlesTercero {
+namespace ControlesTercero
+{
 
 // The dialog's caption, fixed size in twips, white background and the main window's icon; no
 // minimize or maximize button.

@@ -38,7 +38,8 @@ bool ProveedorModelo::guardar(const Cajas& cajas, Foco* foco)
     if (foco)
         *foco = Foco::Ninguno;
     if (cajas.nombre.isEmpty())
-        return ReglasTercero::rechazar(QStringLiteral("Debe ingresar un nombre de proveedor"), Foco::Nombre, foco);
+        return ReglasTercero::rechazar(QStringLiteral("Debe ingresar un nombre de proveedor"), Foco::Nombre,
+                                       foco);
     if (cajas.documento.isEmpty())
         return ReglasTercero::rechazar(ReglasTercero::kDocumentoNulo, Foco::Documento, foco);
 

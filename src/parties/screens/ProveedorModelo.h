@@ -1,8 +1,8 @@
 #pragma once
 
 #include "parties/DAO_Terceros.h"
-#include "parties/screens/ReglasTercero.h"
 #include "parties/DatosTercero.h"
+#include "parties/screens/ReglasTercero.h"
 
 #include <QString>
 

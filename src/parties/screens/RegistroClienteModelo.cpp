@@ -1,6 +1,7 @@
 #include "parties/screens/RegistroClienteModelo.h"
 
 #include "foundation/db/DatabaseError.h"
+#include "parties/AccesoFilas.h"
 #include "parties/screens/ReglasTercero.h"
 #include "settings/VariablesGlobales.h"
 
@@ -9,7 +10,7 @@ namespace
 const QString kFormulario = QStringLiteral("dlgRegistroCliente");
 
 // The name must hold at least three words: the trimmed text split at every single blank, so two
-// blanks in a row make an extra (empty) piece that counts.
+// blanks in a row make an extra (empty) word that counts.
 bool tieneTresPalabras(const QString& nombre)
 {
     const QString limpio = nombre.trimmed();
@@ -38,7 +39,8 @@ bool RegistroClienteModelo::guardar(const Cajas& cajas, Foco* foco)
     if (foco)
         *foco = Foco::Ninguno;
     if (!tieneTresPalabras(cajas.nombre))
-        return ReglasTercero::rechazar(QStringLiteral("El nombre debe tener minimo 3 palabras"), Foco::Nombre, foco);
+        return ReglasTercero::rechazar(QStringLiteral("El nombre debe tener minimo 3 palabras"), Foco::Nombre,
+                                       foco);
     if (cajas.documento.isEmpty())
         return ReglasTercero::rechazar(ReglasTercero::kDocumentoNulo, Foco::Documento, foco);
 
@@ -46,7 +48,7 @@ bool RegistroClienteModelo::guardar(const Cajas& cajas, Foco* foco)
     ReglasTercero::ponerContacto(cajas, t);
     // With limits not in use the box cannot be typed in: the stored limit goes back unchanged.
     if (cupoHabilitado())
-        t.Cupo = ReglasTercero::numero(cajas.cupo, 0.0);
+        t.Cupo = AccesoFilas::centavos(ReglasTercero::numero(cajas.cupo, 0.0));
     // The role goes with the same write, so the party is never stored without it.
     t.cliente = true;
 

@@ -23,7 +23,8 @@ bool ReglasTercero::preguntar(const QString& texto)
     return ModuleMsg::MensajeConfirmacion(texto, NombreEstablecimiento);
 }
 
-void ReglasTercero::errorBase(const DatabaseError& error, const QString& procedimiento, const QString& formulario)
+void ReglasTercero::errorBase(const DatabaseError& error, const QString& procedimiento,
+                              const QString& formulario)
 {
     Errores::mostrar(error.code(), error.text(), procedimiento, QStringLiteral("Formulario"), formulario);
 }
@@ -99,7 +100,8 @@ ReglasTercero::Contacto ReglasTercero::contactoDe(const DatosTercero& t)
     if (t.nombre.isEmpty())
         return {};
     const QString tresBlancos = QStringLiteral("   ");
-    return {t.nombre + tresBlancos, t.IdDocumento + tresBlancos, t.Direccion, t.Telefono1, t.Telefono2, t.Mail};
+    return {
+        t.nombre + tresBlancos, t.IdDocumento + tresBlancos, t.Direccion, t.Telefono1, t.Telefono2, t.Mail};
 }
 
 void ReglasTercero::ponerContacto(const Contacto& c, DatosTercero& t)

@@ -11,7 +11,8 @@ struct DatosTercero;
 // What the party registration screens share, without a widget: their messages (through ModuleMsg,
 // titled with the establishment name), the contact boxes, the reading and saving of the party, the
 // reading of a typed rate or limit, and the common regime test.
-namespace ReglasTercero {
+namespace ReglasTercero
+{
 
 void advertir(const QString& texto);
 void informar(const QString& texto);

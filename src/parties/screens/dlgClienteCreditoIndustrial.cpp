@@ -16,8 +16,8 @@ using namespace ControlesTercero;
 
 dlgClienteCreditoIndustrial::dlgClienteCreditoIndustrial(QWidget* parent) : QDialog(parent)
 {
-    prepararDialogo(*this, QStringLiteral("dlgClienteCreditoIndustrial"), QStringLiteral("Credito Cliente"), 7600,
-                    6900);
+    prepararDialogo(*this, QStringLiteral("dlgClienteCreditoIndustrial"), QStringLiteral("Credito Cliente"),
+                    7600, 6900);
 
     // Placed from the bottom up, so that the search boxes lie above the boxes their lists drop over.
     cmdAceptar = new BtnGeneral(BtnGeneral::Aceptar, QString(), this);

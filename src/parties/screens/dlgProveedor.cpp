@@ -47,9 +47,11 @@ dlgProveedor::dlgProveedor(QWidget* parent) : QDialog(parent)
     frmImpuestos->hide();
 
     etiqueta(this, QStringLiteral("Persona"), 240, 4080, 2400);
-    cboPersona = lista(this, "cboPersona", {QStringLiteral("Natural"), QStringLiteral("Juridica")}, 240, 4380);
+    cboPersona =
+        lista(this, "cboPersona", {QStringLiteral("Natural"), QStringLiteral("Juridica")}, 240, 4380);
     etiqueta(this, QStringLiteral("Regimen"), 2840, 4080, 2400);
-    cboRegimen = lista(this, "cboRegimen", {QStringLiteral("Simplificado"), QStringLiteral("Comun")}, 2840, 4380);
+    cboRegimen =
+        lista(this, "cboRegimen", {QStringLiteral("Simplificado"), QStringLiteral("Comun")}, 2840, 4380);
     chkGranContribiyente = new QCheckBox(QStringLiteral("Gran Contribuyente"), this);
     chkGranContribiyente->setObjectName(QStringLiteral("chkGranContribiyente"));
     colocar(chkGranContribiyente, 5520, 4380, 2500, kAltoCaja);
@@ -78,9 +80,10 @@ dlgProveedor::dlgProveedor(QWidget* parent) : QDialog(parent)
     txtsNombre->setObjectName(QStringLiteral("txtsNombre"));
     colocar(txtsNombre, 240, 540, 10320, kAltoCaja);
 
-    QWidget* orden[] = {txtsNombre, txtsDocumento, TextNRepresentante, TextDireccion, TextCiudad,
-                        TextTelefono1, TextTelefono2, TextMail, cboPersona, cboRegimen,
-                        chkGranContribiyente, chkAutorretenedor, txtIcaP, txtRteFteP};
+    QWidget* orden[] = {txtsNombre, txtsDocumento, TextNRepresentante,   TextDireccion,
+                        TextCiudad, TextTelefono1, TextTelefono2,        TextMail,
+                        cboPersona, cboRegimen,    chkGranContribiyente, chkAutorretenedor,
+                        txtIcaP,    txtRteFteP};
     for (size_t i = 1; i < std::size(orden); ++i)
         setTabOrder(orden[i - 1], orden[i]);
 

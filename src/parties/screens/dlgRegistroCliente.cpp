@@ -23,7 +23,8 @@ template <typename T> T* nombrado(T* control, const char* nombre)
 
 dlgRegistroCliente::dlgRegistroCliente(QWidget* parent) : QDialog(parent)
 {
-    prepararDialogo(*this, QStringLiteral("dlgRegistroCliente"), QStringLiteral("Registro Cliente"), 7500, 7300);
+    prepararDialogo(*this, QStringLiteral("dlgRegistroCliente"), QStringLiteral("Registro Cliente"), 7500,
+                    7300);
 
     // Placed from the bottom up, so that the search boxes lie above the boxes their lists drop over.
     cmdEliminar = nombrado(new BtnGeneral(BtnGeneral::Eliminar, QString(), this), "cmdEliminar");
