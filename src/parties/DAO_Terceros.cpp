@@ -169,26 +169,62 @@ bool DAO_Terceros::Modificar(const DatosTercero& t)
     valores << t.idTercero;
 
     Transaccion tr(*ConexionBD);
+    // A party deleted at another station has no row to change: nothing is written or queued, and
+    // the caller hears that the change did not happen.
     if (ConexionBD->comando(QStringLiteral("UPDATE TERCEROS SET %1 WHERE idTercero = ?")
                                 .arg(asignaciones.join(QStringLiteral(", "))),
-                            valores) > 0)
-        AccesoFilas::encolar(QStringLiteral("TERCEROS"), QStringLiteral("idTercero"), t.idTercero,
-                             kTablaTerceros, QStringLiteral("A"));
+                            valores) == 0)
+        return false;
+    AccesoFilas::encolar(QStringLiteral("TERCEROS"), QStringLiteral("idTercero"), t.idTercero, kTablaTerceros,
+                         QStringLiteral("A"));
     tr.commit();
     return true;
 }
 
-void DAO_Terceros::Eliminar(int idTercero)
+QString DAO_Terceros::Eliminar(int idTercero)
 {
+    Transaccion tr(*ConexionBD);
+    // A party with money still owed either way, or that logs in as a user, would leave those rows
+    // pointing at nobody.
+    if (!ConexionBD
+             ->Query(
+                 QStringLiteral("SELECT 1 FROM CXPG WHERE IdEmpleado = ? AND Estado = 'Pendiente' LIMIT 1"),
+                 {idTercero})
+             .Eof())
+        return QStringLiteral("El tercero tiene cuentas pendientes y no se puede eliminar");
+    if (!ConexionBD->Query(QStringLiteral("SELECT 1 FROM PW WHERE idTercero = ? LIMIT 1"), {idTercero}).Eof())
+        return QStringLiteral("El tercero es usuario del sistema y no se puede eliminar");
     ConexionBD->comando(QStringLiteral("DELETE FROM TERCEROS WHERE idTercero = ?"), {idTercero});
+    tr.commit();
+    return QString();
 }
 
 void DAO_Terceros::setRolesTercero(const DatosTercero& t)
 {
-    ConexionBD->comando(
-        QStringLiteral("UPDATE TERCEROS SET proveedor = ?, cliente = ?, empleado = ?, SOCIO = ?, "
-                       "OTRO = ? WHERE idTercero = ?"),
-        {t.proveedor, t.cliente, t.empleado, t.socio, t.otro, t.idTercero});
+    Transaccion tr(*ConexionBD);
+    // The central server learns of a role just granted (a supplier that became a customer) with the
+    // row itself.
+    if (ConexionBD->comando(
+            QStringLiteral("UPDATE TERCEROS SET proveedor = ?, cliente = ?, empleado = ?, SOCIO = ?, "
+                           "OTRO = ? WHERE idTercero = ?"),
+            {t.proveedor, t.cliente, t.empleado, t.socio, t.otro, t.idTercero}) > 0)
+        AccesoFilas::encolar(QStringLiteral("TERCEROS"), QStringLiteral("idTercero"), t.idTercero,
+                             kTablaTerceros, QStringLiteral("A"));
+    tr.commit();
+}
+
+bool DAO_Terceros::setMarcasTributarias(int idTercero, bool granContribuyente, bool autorretenedor)
+{
+    Transaccion tr(*ConexionBD);
+    if (ConexionBD->comando(
+            QStringLiteral(
+                "UPDATE TERCEROS SET GranContribuyente = ?, Autorretenedor = ? WHERE idTercero = ?"),
+            {granContribuyente, autorretenedor, idTercero}) == 0)
+        return false;
+    AccesoFilas::encolar(QStringLiteral("TERCEROS"), QStringLiteral("idTercero"), idTercero, kTablaTerceros,
+                         QStringLiteral("A"));
+    tr.commit();
+    return true;
 }
 
 DatosTercero DAO_Terceros::getTercero(int idTercero)

@@ -12,10 +12,10 @@
 // municipalities (PSYAG), the texts of the party search boxes, the party lists, and the customer
 // figures read from the day's orders and the closed-day history.
 //
-// Every value reaches the database as a bound parameter. Registrar, Modificar, RegistrarSucursal
-// and ModificarSucursal write their row and its outbox copy for the central server (table code 12,
-// fanned out to the chain's other branches, or 13) in one transaction. Deletions and role changes
-// are not queued. Holds no state; database errors reach the caller unless a method says otherwise.
+// Every value reaches the database as a bound parameter. Registrar, Modificar, RegistrarSucursal,
+// ModificarSucursal, setRolesTercero and setMarcasTributarias write their row and its outbox copy for
+// the central server (table code 12, fanned out to the chain's other branches, or 13) in one
+// transaction. Deletions are not queued. Holds no state; database errors reach the caller unless a method says otherwise.
 class DAO_Terceros
 {
 public:
@@ -29,13 +29,17 @@ public:
     int Registrar(const DatosTercero& tercero);
     // Updates the party of the record's idTercero: the non-blank texts (the name trimmed, in the
     // letter case typed), and always Sangre, Cupo, FNacimiento, idCliente, SyA and the five roles.
-    // GranContribuyente, Autorretenedor, FIngreso and FRetiro stay as registered. True also when no
-    // party has that key (then nothing is written).
+    // GranContribuyente, Autorretenedor, FIngreso and FRetiro stay as registered. False when no
+    // party has that key (deleted at another station): then nothing is written or queued.
     bool Modificar(const DatosTercero& tercero);
-    // Deletes the party row only: its branches, account movements and user row stay.
-    void Eliminar(int idTercero);
+    // Deletes the party row and returns the empty text; its branches and settled account movements
+    // stay. A party with pending account movements or a user row is kept, and the answer says why.
+    QString Eliminar(int idTercero);
     // Sets the five role flags, and nothing else, from the record.
     void setRolesTercero(const DatosTercero& tercero);
+    // Sets the large-taxpayer and self-withholder marks of a stored party, and nothing else (the
+    // change of a party leaves them as registered). False when no party has that key.
+    bool setMarcasTributarias(int idTercero, bool granContribuyente, bool autorretenedor);
 
     // The party with its branches; an empty record when the key is not there. Missing texts read as
     // empty ("No Definido" for the address and telephones), missing numbers as 0, missing dates as the

@@ -119,7 +119,7 @@ TEST_P(Terceros, ModifyingKeepsBlankTextsAndOverwritesFiguresAndRoles)
 
     conn().comando("DELETE FROM COMUNICACIONES");
     cambio.idTercero = 7777;
-    EXPECT_TRUE(dao.Modificar(cambio));
+    EXPECT_FALSE(dao.Modificar(cambio));
     EXPECT_TRUE(cola().isEmpty());
 }
 
@@ -135,6 +135,10 @@ TEST_P(Terceros, RolesDeletionAndReading)
     EXPECT_FALSE(leido.proveedor || leido.empleado || leido.socio || leido.otro);
     ASSERT_EQ(leido.Sucursales.size(), 1);
     EXPECT_TRUE(leido.Sucursales[0].idSyA.isEmpty());
+    EXPECT_EQ(cola(1), QStringList{QString("12 A %1").arg(id)});
+    conn().comando("DELETE FROM COMUNICACIONES");
+    r.idTercero = 7777;
+    dao.setRolesTercero(r);
     EXPECT_TRUE(cola().isEmpty());
 
     EXPECT_EQ(dao.getTercero(7777).idTercero, 0);
@@ -144,9 +148,71 @@ TEST_P(Terceros, RolesDeletionAndReading)
     s.NombreMunicipio = "Cali";
     s.nombre = "NORTE";
     dao.RegistrarSucursal(leido, s);
-    dao.Eliminar(id);
+    EXPECT_EQ(dao.Eliminar(id), "");
     EXPECT_EQ(dao.getTercero(id).idTercero, 0);
     EXPECT_EQ(valor("SELECT COUNT(*) FROM SUCYAGEN WHERE Tercero = '55'").toInt(), 1);
+}
+
+TEST_P(Terceros, DeletionKeepsPartiesWithPendingAccountsOrAUserRow)
+{
+    const int deudor = tercero("DEUDOR", "61");
+    const int usuario = tercero("CAJERA", "62", "e");
+    const int saldado = tercero("SALDADO", "63");
+    const auto movimiento = [&](int id, const char* estado) {
+        conn().comando(
+            "INSERT INTO CXPG (IdEmpleado, Nombre, Valor, Estado, Concepto) VALUES (?, 'X', 100, ?, 'ND')",
+            {id, estado});
+    };
+    movimiento(deudor, "Pendiente");
+    movimiento(saldado, "Cancelado");
+    conn().comando("INSERT INTO PW (IdEmpleado, idTercero, nombre) VALUES (150, ?, 'CAJERA')", {usuario});
+    conn().comando("DELETE FROM COMUNICACIONES");
+
+    EXPECT_EQ(dao.Eliminar(deudor), "El tercero tiene cuentas pendientes y no se puede eliminar");
+    EXPECT_EQ(dao.Eliminar(usuario), "El tercero es usuario del sistema y no se puede eliminar");
+    EXPECT_EQ(dao.getTercero(deudor).nombre, "DEUDOR");
+    EXPECT_EQ(dao.getTercero(usuario).nombre, "CAJERA");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CXPG WHERE IdEmpleado = ?", {deudor}).toInt(), 1);
+
+    EXPECT_EQ(dao.Eliminar(saldado), "");
+    EXPECT_EQ(dao.getTercero(saldado).idTercero, 0);
+    EXPECT_TRUE(cola().isEmpty());
+}
+
+TEST_P(Terceros, TaxMarksAreWrittenAloneAndQueued)
+{
+    DatosTercero t;
+    t.nombre = "PROVEEDORA SA";
+    t.IdDocumento = "900";
+    t.regimen = "Comun";
+    t.GranContribuyente = true;
+    t.proveedor = true;
+    t.Cupo = 250;
+    const int id = dao.Registrar(t);
+    conn().comando("DELETE FROM COMUNICACIONES");
+
+    EXPECT_TRUE(dao.setMarcasTributarias(id, false, true));
+    const DatosTercero despues = dao.getTercero(id);
+    EXPECT_FALSE(despues.GranContribuyente);
+    EXPECT_TRUE(despues.Autorretenedor);
+    const auto fila = [&](int clave) {
+        Recordset rs = conn().Query("SELECT * FROM TERCEROS WHERE idTercero = ?", {clave});
+        QStringList v;
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            if (rs.FieldName(i).compare("GranContribuyente", Qt::CaseInsensitive) != 0 &&
+                rs.FieldName(i).compare("Autorretenedor", Qt::CaseInsensitive) != 0)
+                v << rs.Fields(i).toString();
+        return v;
+    };
+    const QStringList resto = fila(id);
+    EXPECT_TRUE(dao.setMarcasTributarias(id, true, false));
+    EXPECT_EQ(fila(id), resto);
+    EXPECT_TRUE(dao.getTercero(id).GranContribuyente);
+    EXPECT_EQ(cola(1), (QStringList{QString("12 A %1").arg(id), QString("12 A %1").arg(id)}));
+
+    conn().comando("DELETE FROM COMUNICACIONES");
+    EXPECT_FALSE(dao.setMarcasTributarias(7777, true, true));
+    EXPECT_TRUE(cola().isEmpty());
 }
 
 TEST_P(Terceros, LookupsByNameTelephoneAndDocument)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+class TextSearch;
+class TextValidador;
+
+// The look the party registration dialogs share: fixed dialogs on a white background with the main
+// window's icon, controls placed in twips (the search boxes drop their result lists over what lies
+// below them, which a layout would not let them do), touch-sized boxes and captions in Arial.
+namespace ControlesTercero
+{
+
+// The dialog's caption, fixed size in twips, white background and the main window's icon; no
+// minimize or maximize button.
+void prepararDialogo(QDialog& dialogo, const QString& nombre, const QString& caption, int ancho, int alto);
+void colocar(QWidget* control, int x, int y, int ancho, int alto);
+QLabel* etiqueta(QWidget* padre, const QString& texto, int x, int y, int ancho);
+QLineEdit* caja(QWidget* padre, const QString& nombre, int x, int y, int ancho);
+
+// The list screens: the grid fills the window but for `margen` twips at each side, and ends above
+// the two buttons, which sit at the bottom right ("Nuevo" left of "Salir"). A window too small for
+// the margins leaves the controls where they were.
+void disponerLista(QWidget& ventana, QWidget* grid, QWidget* nuevo, QWidget* salir, int margen);
+
+// The search boxes of the supplier and credit customer dialogs: the query (staff by name, other
+// parties by document or name) matched in `columnaFiltro`, the key and the flag and rank columns
+// hidden, at most 7 results, and customers painted red so that a customer about to become a
+// supplier or a credit party is noticed.
+void busquedaTerceros(TextSearch* caja, const QString& consulta, int columnaFiltro);
+// Fills the "Impuestos" frame: "Valor ICA" (per thousand) and "Valor Rte Fuente" (percent), two
+// number boxes named txtIcaP and txtRteFteP.
+void marcoImpuestos(QGroupBox* marco, TextValidador** icaP, TextValidador** rteFteP);
+
+// The height of a text box, in twips.
+constexpr int kAltoCaja = 540;
+
+} // namespace ControlesTercero

@@ -1,0 +1,115 @@
+#include "parties/screens/ReglasTercero.h"
+
+#include "foundation/base/Errores.h"
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/base/NumeroTexto.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "parties/DAO_Terceros.h"
+#include "settings/VariablesGlobales.h"
+
+void ReglasTercero::advertir(const QString& texto)
+{
+    ModuleMsg::MensajeAdvertencia(texto, NombreEstablecimiento);
+}
+
+void ReglasTercero::informar(const QString& texto)
+{
+    ModuleMsg::MensajeExito(texto, NombreEstablecimiento);
+}
+
+bool ReglasTercero::preguntar(const QString& texto)
+{
+    return ModuleMsg::MensajeConfirmacion(texto, NombreEstablecimiento);
+}
+
+void ReglasTercero::errorBase(const DatabaseError& error, const QString& procedimiento,
+                              const QString& formulario)
+{
+    Errores::mostrar(error.code(), error.text(), procedimiento, QStringLiteral("Formulario"), formulario);
+}
+
+double ReglasTercero::numero(const QString& texto, double siNoEs)
+{
+    bool ok = false;
+    const double valor = NumeroTexto::leer(texto, &ok);
+    return ok ? valor : siNoEs;
+}
+
+QString ReglasTercero::texto(double valor)
+{
+    return NumeroTexto::escribirSimple(valor);
+}
+
+bool ReglasTercero::esComun(const QString& regimen)
+{
+    return regimen.toUpper() == QStringLiteral("COMUN");
+}
+
+bool ReglasTercero::rechazar(const QString& texto, Foco caja, Foco* foco)
+{
+    advertir(texto);
+    if (foco)
+        *foco = caja;
+    return false;
+}
+
+bool ReglasTercero::guardar(DAO_Terceros& dao, DatosTercero& t, const QString& formulario,
+                            const std::function<void()>& tambien)
+{
+    try {
+        if (t.idTercero != 0) {
+            Transaccion tr(*ConexionBD);
+            if (!dao.Modificar(t)) {
+                advertir(kModificacionFallida);
+                return false;
+            }
+            if (tambien)
+                tambien();
+            tr.commit();
+            informar(kModificacionCorrecta);
+            return true;
+        }
+        const int id = dao.Registrar(t);
+        if (id <= 0) {
+            advertir(kModificacionFallida);
+            return false;
+        }
+        t.idTercero = id;
+        informar(kRegistroCorrecto);
+        return true;
+    } catch (const DatabaseError& e) {
+        errorBase(e, QStringLiteral("Guardar"), formulario);
+        return false;
+    }
+}
+
+DatosTercero ReglasTercero::leer(DAO_Terceros& dao, int idTercero, const QString& formulario)
+{
+    try {
+        if (idTercero != 0)
+            return dao.getTercero(idTercero);
+    } catch (const DatabaseError& e) {
+        errorBase(e, QStringLiteral("Leer"), formulario);
+    }
+    return DatosTercero();
+}
+
+ReglasTercero::Contacto ReglasTercero::contactoDe(const DatosTercero& t)
+{
+    if (t.nombre.isEmpty())
+        return {};
+    const QString tresBlancos = QStringLiteral("   ");
+    return {
+        t.nombre + tresBlancos, t.IdDocumento + tresBlancos, t.Direccion, t.Telefono1, t.Telefono2, t.Mail};
+}
+
+void ReglasTercero::ponerContacto(const Contacto& c, DatosTercero& t)
+{
+    t.nombre = c.nombre;
+    t.Direccion = c.direccion;
+    t.Telefono1 = c.telefono1;
+    t.Telefono2 = c.telefono2;
+    t.IdDocumento = c.documento;
+    t.Mail = c.mail;
+}

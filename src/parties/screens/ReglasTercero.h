@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class DAO_Terceros;
+class DatabaseError;
+struct DatosTercero;
+
+// What the party registration screens share, without a widget: their messages (through ModuleMsg,
+// titled with the establishment name), the contact boxes, the reading and saving of the party, the
+// reading of a typed rate or limit, and the common regime test.
+namespace ReglasTercero
+{
+
+void advertir(const QString& texto);
+void informar(const QString& texto);
+// A Yes/No question; true for Yes.
+bool preguntar(const QString& texto);
+// Tells the user that the database refused a read or a write of the screen `formulario`.
+void errorBase(const DatabaseError& error, const QString& procedimiento, const QString& formulario);
+
+// The number typed in the box, or `siNoEs` when the text is not a number.
+double numero(const QString& texto, double siNoEs);
+// A number as the boxes show it, as it would be typed ("1500", "2,5").
+QString texto(double valor);
+// True when the regime reads "COMUN", letter case aside.
+bool esComun(const QString& regimen);
+
+// The box a refused save sends the focus to.
+enum class Foco { Ninguno, Nombre, Documento };
+// Tells the user why a save was refused, names the box to correct and answers false.
+bool rechazar(const QString& texto, Foco caja, Foco* foco);
+
+// The contact boxes of the customer and supplier registrations.
+struct Contacto {
+    QString nombre;
+    QString documento;
+    QString direccion;
+    QString telefono1;
+    QString telefono2;
+    QString mail;
+};
+// The boxes of a stored party, the name and document followed by three blanks; all empty for a
+// party without a name.
+Contacto contactoDe(const DatosTercero& tercero);
+// Puts the boxes into the record as typed; the store trims and upper-cases them.
+void ponerContacto(const Contacto& cajas, DatosTercero& tercero);
+
+// The stored party of the key; an empty record for 0, for a key no row has, and after a database
+// error (told to the user).
+DatosTercero leer(DAO_Terceros& dao, int idTercero, const QString& formulario);
+
+// Saves the party with the confirmations of the registration dialogs: a change of the stored party
+// (its key above 0), with `tambien` run in the same transaction, or the registration of a new one,
+// whose key goes into the record. False, with "Modificacion de informacion fallida", when the store
+// changed or registered nothing, and after a database error (told to the user).
+bool guardar(DAO_Terceros& dao, DatosTercero& tercero, const QString& formulario,
+             const std::function<void()>& tambien = {});
+
+// Texts of the registration dialogs.
+inline const QString kModificacionFallida = QStringLiteral("Modificacion de informacion fallida");
+inline const QString kModificacionCorrecta = QStringLiteral("Modificacion de informacion correcta");
+inline const QString kRegistroCorrecto = QStringLiteral("Registro de informacion correcta");
+inline const QString kDocumentoNulo = QStringLiteral("El valor del documento no puede ser nulo");
+
+} // namespace ReglasTercero
