@@ -7,6 +7,8 @@
 #include "foundation/station/Instalacion.h"
 #include "foundation/station/InstanciaUnica.h"
 #include "app/LineaComandos.h"
+#include "app/FuentesPrograma.h"
+#include "app/PantallasMenu.h"
 #include "ui/shell/MDIForm1.h"
 #include "foundation/base/Utilidades.h"
 #include "printing/imprimir.h"
@@ -116,6 +118,8 @@ int ejecutar(QApplication& app)
         return 1;
     }
 
+    FuentesPrograma::instalar();
+    PantallasMenu::registrar();
     MDIForm1 ventana;
     ventana.setWindowTitle(tituloPrincipal(QStringLiteral(BRIVANTA_VERSION), NombreEstablecimiento, TipoEstacion));
     ventana.cargarIcono(carpeta);

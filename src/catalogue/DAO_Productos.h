@@ -89,8 +89,12 @@ public:
     QList<InsumoConsumido> ListaInsumosReceta(const QString& nombreProducto);
     // The catalogue grid (retail or restaurant form by operating mode).
     Recordset DetallesProductos();
-    // Category, name and blocked flag of the products of a category ("TODAS" or empty: every one).
+    // Category, name, blocked flag and code of the products of a category ("TODAS" or empty: every
+    // one, by category and name).
     Recordset ProductosBloqueados(const QString& filtro);
+    // Takes the product off sale or puts it back. Throws DatabaseError; the caller holds the
+    // transaction that saves a whole screen of flags.
+    void setBloqueoProducto(const QString& codigo, bool bloquear);
     // At most five composite products (recipe owners that are legacy stock items) by name.
     Recordset ProductosCompuestosFiltro(const QString& texto);
     // Codes of the sold-out products; one empty element when none.

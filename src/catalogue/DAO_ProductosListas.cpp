@@ -262,13 +262,18 @@ Recordset DAO_Productos::DetallesProductos()
 
 Recordset DAO_Productos::ProductosBloqueados(const QString& filtro)
 {
+    // The code goes along so that a save touches exactly the rows shown, whatever their names.
+    const QString base = QStringLiteral("SELECT Categoria, NombreProducto, Bloquear, CodigoAB FROM PRODUCTOS "
+                                        "WHERE NombreProducto <> '*' AND Categoria <> 'NN' ");
     if (filtro == QLatin1String("TODAS") || filtro.isEmpty())
-        return ConexionBD->Query(QStringLiteral("SELECT Categoria, NombreProducto, Bloquear FROM PRODUCTOS "
-                                                "WHERE Categoria <> 'NN' ORDER BY Categoria"));
-    return ConexionBD->Query(
-        QStringLiteral("SELECT Categoria, NombreProducto, Bloquear FROM PRODUCTOS "
-                       "WHERE Categoria = ? AND Categoria <> 'NN' ORDER BY NombreProducto"),
-        {filtro});
+        return ConexionBD->Query(base + QStringLiteral("ORDER BY Categoria, NombreProducto"));
+    return ConexionBD->Query(base + QStringLiteral("AND Categoria = ? ORDER BY NombreProducto"), {filtro});
+}
+
+void DAO_Productos::setBloqueoProducto(const QString& codigo, bool bloquear)
+{
+    ConexionBD->comando(QStringLiteral("UPDATE PRODUCTOS SET Bloquear = ? WHERE CodigoAB = ?"),
+                        {bloquear ? 1 : 0, codigo});
 }
 
 Recordset DAO_Productos::ProductosCompuestosFiltro(const QString& texto)

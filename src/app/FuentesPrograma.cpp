@@ -1,0 +1,24 @@
+#include "app/FuentesPrograma.h"
+
+#include "catalogue/DAO_Productos.h"
+#include "printing/ListaImpresoras.h"
+#include "settings/DAO_XX0100.h"
+#include "settings/VariablesGlobales.h"
+#include "ui/grid/FuentesListas.h"
+
+void FuentesPrograma::instalar()
+{
+    FuentesListas& f = fuentesListas();
+    f.fechaSistema = [] { return FechaSistema; };
+    f.impresoras = [] { return ListaImpresoras::instalada().nombres(); };
+    f.medidasReceta = [](const QString& medida) { return DAO_XX0100().ListaMedidaInsumosReceta(medida); };
+    f.tiposImpuesto = []() -> std::optional<Recordset> {
+        Recordset tipos = DAO_XX0100().lista_Tipos_Impuesto();
+        if (!tipos.isOpen())
+            return std::nullopt;
+        return tipos;
+    };
+    f.categoriasInventario = [] { return DAO_XX0100().getListaCategoriaInventario(); };
+    f.negocios = [] { return DAO_Productos().lista_negocio(); };
+    f.categorias = [](const QString& grupo) { return DAO_Productos().getCategorias(grupo); };
+}

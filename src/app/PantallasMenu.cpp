@@ -1,0 +1,19 @@
+#include "app/PantallasMenu.h"
+
+#include "catalogue/frmBloquearProductos.h"
+#include "users/TablaOpciones.h"
+
+namespace
+{
+
+template <typename Pantalla> void pantalla(const char* nombre)
+{
+    TablaOpciones::reemplazar(QString::fromLatin1(nombre), [] { return static_cast<QWidget*>(new Pantalla); });
+}
+
+} // namespace
+
+void PantallasMenu::registrar()
+{
+    pantalla<frmBloquearProductos>("frmBloquearProductos");
+}
