@@ -1,6 +1,8 @@
 #include "app/PantallasMenu.h"
 
 #include "catalogue/frmBloquearProductos.h"
+#include "parties/screens/FrmInfoClientes.h"
+#include "parties/screens/FrmInfoProveedores.h"
 #include "users/TablaOpciones.h"
 
 namespace
@@ -16,4 +18,6 @@ template <typename Pantalla> void pantalla(const char* nombre)
 void PantallasMenu::registrar()
 {
     pantalla<frmBloquearProductos>("frmBloquearProductos");
+    pantalla<FrmInfoClientes>("FrmInfoClientes");
+    pantalla<FrmInfoProveedores>("FrmInfoProveedores");
 }

@@ -1,7 +1,5 @@
 #include "users/TablaOpciones.h"
 
-#include "parties/screens/FrmInfoClientes.h"
-#include "parties/screens/FrmInfoProveedores.h"
 #include "ui/shell/dlgSoporte.h"
 #include "settings/VariablesGlobales.h"
 #include "foundation/base/ModuleMsg.h"
@@ -122,8 +120,8 @@ QList<Fila>& tabla()
         pantalla("Registrar Cuenta", "FrmRCxP"),
         pantalla("Lista de Creditos", "frmCCxPg"),
         pantalla("Compras a Credito", "DialogCxPProveedores"),
-        pantalla("Información Clientes", "FrmInfoClientes", crear<FrmInfoClientes>()),
-        pantalla("Información proveedores", "FrmInfoProveedores", crear<FrmInfoProveedores>()),
+        pantalla("Información Clientes", "FrmInfoClientes"),
+        pantalla("Información proveedores", "FrmInfoProveedores"),
         pantalla("Abono Pre-Pago", "frmRPrePago"),
         pantalla("Consultar Costos", "dlgCostoEstimado"),
         pantalla("Consultar Cuenta Personal", "dlgCuentaPersonal"),

@@ -2,6 +2,8 @@
 
 #include "PruebaUsuarios.h"
 
+#include "app/PantallasMenu.h"
+
 #include "foundation/db/DatabaseError.h"
 #include "foundation/station/Instalacion.h"
 #include "foundation/base/Procesos.h"
@@ -71,6 +73,7 @@ protected:
     void SetUp() override
     {
         PruebaUsuarios::SetUp();
+        PantallasMenu::registrar(); // as the program does before its start screen
         NombreEstablecimiento = "La Terraza";
         TipoEstacion.clear();
         Reloj::fijar(QDateTime(QDate(2026, 3, 14), QTime(14, 35, 10)));
