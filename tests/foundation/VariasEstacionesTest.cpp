@@ -83,10 +83,14 @@ TEST_P(VariasEstaciones, RepeatedStatementIsPreparedOnce)
     conn().comando("CREATE UNIQUE INDEX notas_nombre ON notas (nombre)");
     EXPECT_THROW(conn().comando("INSERT INTO notas (nombre, valor) VALUES (?, ?)", {"n1", 0.0}), DatabaseError);
     conn().comando("INSERT INTO notas (nombre, valor) VALUES (?, ?)", {"n20", 30.0});
-    // After the table changes, statements describe the new table.
+    // After the table changes, here or at another station, statements describe the new table.
+    const QString todo = "SELECT * FROM notas WHERE nombre = ?";
+    EXPECT_EQ(conn().Query(todo, {"n20"}).FieldCount(), 3);
     conn().comando("ALTER TABLE notas ADD COLUMN extra TEXT");
-    Recordset rs = conn().Query("SELECT * FROM notas WHERE nombre = ?", {"n20"});
-    EXPECT_EQ(rs.FieldCount(), 4);
+    EXPECT_EQ(conn().Query(todo, {"n20"}).FieldCount(), 4);
+    bd().otraConexion()->comando("ALTER TABLE notas ADD COLUMN otra TEXT");
+    Recordset rs = conn().Query(todo, {"n20"});
+    EXPECT_EQ(rs.FieldCount(), 5);
     EXPECT_EQ(rs.numero("valor"), 30.0);
 }
 

@@ -45,6 +45,42 @@ bool cambiaLasTablas(const QString& sql)
            empiezaCon(sql, "SET ");
 }
 
+// True when the statement's result columns come from a "*" (SELECT *, t.*, RETURNING *): their
+// number follows the table. SQLite prepares a statement again by itself when another connection
+// changes a table, but Qt's SQLite driver keeps the column count of the first preparation and
+// reads past its row, so on SQLite such statements are prepared for every run, on a fresh schema.
+bool columnasDeComodin(const QString& sql)
+{
+    QString anterior; // the previous word or sign, in upper case
+    const int n = static_cast<int>(sql.size());
+    for (int i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c.isSpace())
+            continue;
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            int j = i + 1;
+            while (j < n && sql[j] != c)
+                ++j;
+            i = j;
+            anterior = QStringLiteral("'");
+        } else if (c.isLetterOrNumber() || c == QLatin1Char('_')) {
+            int j = i;
+            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == QLatin1Char('_')))
+                ++j;
+            anterior = sql.mid(i, j - i).toUpper();
+            i = j - 1;
+        } else {
+            if (c == QLatin1Char('*') &&
+                (anterior == QLatin1String(",") || anterior == QLatin1String(".") || anterior == QLatin1String("SELECT") ||
+                 anterior == QLatin1String("DISTINCT") || anterior == QLatin1String("ALL") ||
+                 anterior == QLatin1String("RETURNING")))
+                return true;
+            anterior = QString(c);
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QSqlDatabase clsConnAdmin::baseDatos() const
@@ -85,7 +121,18 @@ std::shared_ptr<QSqlQuery> clsConnAdmin::intentar(const QString& sql, const QVar
         ok = consulta->exec(sql);
         return consulta;
     }
-    auto consulta = m_cache.obtener(sql, baseDatos(), ok);
+    std::shared_ptr<QSqlQuery> consulta;
+    if (m_motor == MotorBD::SQLite && columnasDeComodin(sql)) {
+        // A read of the schema table makes the engine check its schema and reload one changed by
+        // another connection, so this statement is prepared on the new tables, not re-prepared
+        // while it runs.
+        QSqlQuery(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 0"), baseDatos()).finish();
+        consulta = std::make_shared<QSqlQuery>(baseDatos());
+        consulta->setForwardOnly(true);
+        ok = consulta->prepare(sql);
+    } else {
+        consulta = m_cache.obtener(sql, baseDatos(), ok);
+    }
     if (!ok)
         return consulta;
     for (int i = 0; i < valores.size(); ++i)
@@ -100,6 +147,7 @@ std::shared_ptr<QSqlQuery> clsConnAdmin::ejecutar(const QString& sql, const QVar
         throw DatabaseError(0, QStringLiteral("La conexión con la base de datos está cerrada"), sql);
     const SentenciaSql s = SentenciaSql::preparar(sql, parametros, m_motor);
     EsperaOcupada espera;
+    bool preparadaDeNuevo = false;
     for (;;) {
         bool ok = false;
         auto q = intentar(s.sql, s.valores, ok);
@@ -107,6 +155,13 @@ std::shared_ptr<QSqlQuery> clsConnAdmin::ejecutar(const QString& sql, const QVar
             return q;
         const QSqlError error = q->lastError();
         q->finish();
+        // Another station changed a table under this connection's prepared statements (SQLite
+        // prepares them again by itself; the server refuses): prepare them afresh, once.
+        if (error.nativeErrorCode() == QLatin1String("0A000") && m_nivel == 0 && !preparadaDeNuevo) {
+            m_cache.vaciar();
+            preparadaDeNuevo = true;
+            continue;
+        }
         if (!esFalloPorOcupada(error))
             throw errorDe(error, sql);
         if (!sePuedeRepetir(s.sql) || !espera.esperar())
