@@ -10,7 +10,9 @@ std::shared_ptr<QSqlQuery> CacheSentencias::obtener(const QString& sql, const QS
         return it.value();
     }
     auto nueva = std::make_shared<QSqlQuery>(baseDatos);
-    nueva->setForwardOnly(true);
+    // Results are read whole at once either way; on PostgreSQL the driver's row-by-row mode for
+    // forward-only statements only adds work on every run.
+    nueva->setForwardOnly(baseDatos.driverName() != QLatin1String("QPSQL"));
     ++m_preparadas;
     preparada = nueva->prepare(sql);
     if (!preparada)
