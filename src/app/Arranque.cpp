@@ -1,9 +1,9 @@
 #include "app/Arranque.h"
 
+#include "app/AperturaEstacion.h"
 #include "catalogue/DAO_Productos.h"
 #include "foundation/db/CompactadorBD.h"
 #include "foundation/db/DatabaseError.h"
-#include "foundation/db/EsquemaBD.h"
 #include "foundation/station/Instalacion.h"
 #include "foundation/station/InstanciaUnica.h"
 #include "app/LineaComandos.h"
@@ -85,12 +85,11 @@ int ejecutar(QApplication& app)
     const QString carpeta = Utilidades::RutaAplicacion();
     InstanciaUnica instancia(carpeta);
     if (!instancia.esLaPrimera()) {
-        QMessageBox::warning(nullptr, kTitulo, QStringLiteral("La Aplicación ya esta en ejecución"));
+        QMessageBox::warning(nullptr, kTitulo, instancia.motivoRechazo());
         return 0;
     }
 
-    const ConfiguracionAcceso acceso =
-        ConfiguracionAcceso::desdeLineas(Utilidades::LeerLineasArchivo(carpeta + QStringLiteral("/acceso")), carpeta);
+    const ConfiguracionAcceso acceso = AperturaEstacion::leerAcceso(carpeta);
     acceso.aplicar();
 
     if (clsConnAdmin::motorDe(RutaBaseDatos) == MotorBD::SQLite && QFileInfo::exists(RutaBaseDatos) &&
@@ -101,15 +100,14 @@ int ejecutar(QApplication& app)
             return 0;
     }
 
-    std::unique_ptr<clsConnAdmin> conexion;
-    try {
-        // Only the default database beside the program is created when missing: a named one that is
-        // missing is a mistake in `acceso`, never a reason to start on an empty file.
-        conexion = EsquemaBD::abrir(RutaBaseDatos, acceso.esPorDefecto);
-    } catch (const DatabaseError& e) {
-        QMessageBox::critical(nullptr, kTitulo, e.text());
+    AperturaEstacion apertura = AperturaEstacion::abrir(acceso, carpeta);
+    for (const QString& aviso : apertura.avisos)
+        QMessageBox::warning(nullptr, kTitulo, aviso);
+    if (!apertura.conexion) {
+        QMessageBox::critical(nullptr, kTitulo, apertura.error);
         return 1;
     }
+    std::unique_ptr<clsConnAdmin> conexion = std::move(apertura.conexion);
     ConexionBD = conexion.get();
     try {
         DAO_XX0100().VariablesEntorno();

@@ -2,6 +2,7 @@
 
 #include "foundation/sync/DAO_Mensaje.h"
 #include "foundation/db/DatabaseError.h"
+#include "foundation/db/SentenciaSql.h"
 #include "foundation/station/Instalacion.h"
 #include "ui/shell/MDIForm1.h"
 #include "foundation/base/Procesos.h"
@@ -404,6 +405,9 @@ void Frmmesero::Cmdpw_Click()
     const QString clave = Txtpw->Text();
     // The three-digit code and at least four password characters.
     if (clave.size() <= 6)
+        return;
+    // A key the database could not even store matches nobody: it is not found, without a word.
+    if (SentenciaSql::tieneCaracterNoAdmitido(clave))
         return;
     try {
         UsuarioActual = Dao_Pw().getUsuarioClave(clave);

@@ -79,6 +79,22 @@ TEST_P(Terceros, RegisteringUnderAGivenKeyKeepsLaterNumberingPastIt)
     EXPECT_EQ(valor("SELECT COUNT(*) FROM TERCEROS WHERE idTercero = 900").toInt(), 1);
 }
 
+TEST_P(Terceros, NameWithAControlCharacterIsRefusedAndNothingIsWritten)
+{
+    const int antes = valor("SELECT COUNT(*) FROM TERCEROS").toInt();
+    DatosTercero t;
+    t.nombre = QString("JUAN") + QChar(0) + "PEREZ";
+    try {
+        dao.Registrar(t);
+        ADD_FAILURE() << "a name holding NUL was stored";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.text(),
+                  "El texto tiene caracteres de control que no se pueden guardar; corríjalo e intente de nuevo");
+    }
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM TERCEROS").toInt(), antes);
+    EXPECT_TRUE(cola(1).isEmpty());
+}
+
 TEST_P(Terceros, ModifyingKeepsBlankTextsAndOverwritesFiguresAndRoles)
 {
     DatosTercero t;

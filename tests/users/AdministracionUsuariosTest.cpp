@@ -190,6 +190,29 @@ TEST_P(AdministracionUsuarios, RegistrationRefusedWritesNothing)
     EXPECT_EQ(filas("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
 }
 
+TEST_P(AdministracionUsuarios, ControlCharactersAreRefusedBeforeTheDatabase)
+{
+    usuario(501, 101, "ANA", "9397");
+    const int partes = filas("SELECT COUNT(*) FROM TERCEROS");
+    const QString mensaje = "El texto tiene caracteres de control que no se pueden guardar; corríjalo e intente de nuevo";
+    try {
+        RegistroUsuario r = nuevo(102, QString("BE") + QChar(0) + "TO");
+        dao.RegistrarUsuario(r);
+        ADD_FAILURE() << "a name holding NUL was stored";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.text(), mensaje);
+    }
+    try {
+        dao.getUsuarioClave(QString("101") + QChar(0) + "9397");
+        ADD_FAILURE() << "a key holding NUL was looked up";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.text(), mensaje);
+    }
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM TERCEROS"), partes);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM PW WHERE IdEmpleado = 102"), 0);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+}
+
 TEST_P(AdministracionUsuarios, ChangingAUserKeepsPasswordPartyAndDate)
 {
     RegistroUsuario r = nuevo(101, "ana");

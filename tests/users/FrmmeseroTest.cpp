@@ -63,6 +63,13 @@ TEST_P(PantallaInicio, KeysThatMatchNobodyLeaveTheScreenAsItWas)
         EXPECT_TRUE(menu().isEmpty());
         EXPECT_TRUE(mensajes.mensajes.isEmpty()) << clave;
     }
+    // A key holding a character the database cannot store is simply not found, as on both engines.
+    caja()->clear();
+    mensajes.mensajes.clear();
+    caja()->setText(QString("101") + QChar(0) + "9397");
+    teclear("7");
+    EXPECT_FALSE(conectado());
+    EXPECT_TRUE(mensajes.mensajes.isEmpty()) << mensajes.textos().join("|").toStdString();
     // A wrong seven-character key, then an eighth character: a new lookup with the longer key.
     caja()->clear();
     teclear("1031234");

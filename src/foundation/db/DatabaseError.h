@@ -13,12 +13,23 @@ public:
     {
     }
 
+    // The database stayed busy with other stations for longer than the connection waits; the work
+    // was rolled back and may simply be tried again.
+    static DatabaseError ocupada(int code, const QString& text, const QString& sql)
+    {
+        DatabaseError e(code, text, sql);
+        e.m_ocupada = true;
+        return e;
+    }
+
     int code() const { return m_code; }
     const QString& text() const { return m_text; }
     const QString& sql() const { return m_sql; }
+    bool esOcupada() const { return m_ocupada; }
 
 private:
     int m_code;
     QString m_text;
     QString m_sql;
+    bool m_ocupada = false;
 };

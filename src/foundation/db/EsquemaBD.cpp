@@ -1,6 +1,7 @@
 #include "foundation/db/EsquemaBD.h"
 
 #include "foundation/db/DatabaseError.h"
+#include "foundation/db/MensajesBD.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/db/clsConnAdmin.h"
 
@@ -8,6 +9,9 @@
 #include <QFile>
 
 namespace {
+
+constexpr int kSqliteCorrupt = 11; // SQLITE_CORRUPT
+constexpr int kSqliteNoEsBase = 26; // SQLITE_NOTADB
 
 QString leerArchivo(const QString& ruta, bool* existe = nullptr)
 {
@@ -132,9 +136,26 @@ int EsquemaBD::versionDe(clsConnAdmin& conexion)
     return leerValor(conexion, QStringLiteral("esquema")).toInt();
 }
 
+bool EsquemaBD::estaAlDia(clsConnAdmin& conexion, const QString& raiz)
+{
+    if (versionDe(conexion) != kVersionActual)
+        return false;
+    if (conexion.motor() == MotorBD::SQLite)
+        return true;
+    const QString texto = leerArchivo(raiz + QStringLiteral("/foundation/functions_pg.sql"));
+    return leerValor(conexion, QStringLiteral("funciones")) ==
+           QString::fromLatin1(QCryptographicHash::hash(texto.toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
 QStringList EsquemaBD::actualizar(clsConnAdmin& conexion, const QString& raiz)
 {
+    // Only reads while the database is current: a station that starts while others are writing
+    // neither waits for them nor makes them wait.
+    if (estaAlDia(conexion, raiz))
+        return {QStringLiteral("La base de datos ya está en la versión %1").arg(kVersionActual)};
     QStringList informe;
+    // The write lock is taken before the version is read again: another station may have brought
+    // the database up to date meanwhile.
     Transaccion t(conexion);
     if (!conexion.TableExists(QStringLiteral("brivanta_version")))
         conexion.comando(QStringLiteral("CREATE TABLE brivanta_version (clave TEXT PRIMARY KEY, valor TEXT)"));
@@ -173,7 +194,16 @@ QStringList EsquemaBD::actualizar(clsConnAdmin& conexion, const QString& raiz)
 std::unique_ptr<clsConnAdmin> EsquemaBD::abrir(const QString& destino, bool crearSiNoExiste, QStringList* informe)
 {
     auto conexion = std::make_unique<clsConnAdmin>(destino, crearSiNoExiste);
-    const QStringList pasos = actualizar(*conexion);
+    QStringList pasos;
+    try {
+        pasos = actualizar(*conexion);
+    } catch (const DatabaseError& e) {
+        // Damage that the first look at the file did not reach shows while the version is read.
+        if (conexion->motor() == MotorBD::SQLite && (e.code() == kSqliteCorrupt || e.code() == kSqliteNoEsBase))
+            throw DatabaseError(e.code(), e.code() == kSqliteCorrupt ? MensajesBD::danada(conexion->destino())
+                                                                     : MensajesBD::noEsBaseDatos(conexion->destino()));
+        throw;
+    }
     if (informe)
         *informe = pasos;
     return conexion;

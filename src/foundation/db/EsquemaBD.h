@@ -31,6 +31,8 @@ public:
     static QStringList actualizar(clsConnAdmin& conexion, const QString& raiz = QStringLiteral(":/schema"));
 
     static int versionDe(clsConnAdmin& conexion);
+    // True when the database needs no step of actualizar (found by reading only).
+    static bool estaAlDia(clsConnAdmin& conexion, const QString& raiz = QStringLiteral(":/schema"));
 
     // Creates (or replaces) the query functions on a PostgreSQL connection; nothing on SQLite,
     // where the connection registers them itself.

@@ -1,6 +1,7 @@
 #include "foundation/db/SentenciaSql.h"
 
 #include "foundation/db/DatabaseError.h"
+#include "foundation/db/MensajesBD.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -75,6 +76,16 @@ QVariant SentenciaSql::valorParametro(const QVariant& elemento)
     }
 }
 
+bool SentenciaSql::tieneCaracterNoAdmitido(const QString& texto)
+{
+    for (const QChar c : texto) {
+        const ushort u = c.unicode();
+        if (u < 0x20 && u != '\t' && u != '\n' && u != '\r')
+            return true;
+    }
+    return false;
+}
+
 SentenciaSql SentenciaSql::preparar(const QString& sql, const QVariantList& valores, MotorBD motor)
 {
     SentenciaSql salida;
@@ -85,7 +96,12 @@ SentenciaSql SentenciaSql::preparar(const QString& sql, const QVariantList& valo
     auto tomarValor = [&](int indice) {
         if (indice >= valores.size())
             throw DatabaseError(0, QStringLiteral("La sentencia tiene más marcas de parámetro que valores"), sql);
-        salida.valores.append(valorParametro(valores[indice]));
+        const QVariant valor = valorParametro(valores[indice]);
+        // Refused here, before the driver: one engine would cut the text at a NUL and the other
+        // would fail with its own wording.
+        if (valor.typeId() == QMetaType::QString && tieneCaracterNoAdmitido(valor.toString()))
+            throw DatabaseError(0, MensajesBD::textoNoAdmitido(), sql);
+        salida.valores.append(valor);
     };
 
     const int n = sql.size();

@@ -22,7 +22,8 @@ struct SentenciaSql {
     // appears again. A ParametroNombrado ("name::value") binds only its value part. Dates and times
     // are bound in their stored ISO forms, Booleans as 1 and 0, a null value as NULL. Function names
     // that the engine's parser treats as keywords are renamed to their registered stand-ins.
-    // Throws DatabaseError when the number of values and markers differ.
+    // Throws DatabaseError when the number of values and markers differ, or when a text value holds
+    // a character that cannot be stored (see tieneCaracterNoAdmitido).
     static SentenciaSql preparar(const QString& sql, const QVariantList& valores, MotorBD motor);
 
     // The value a parameter element stands for (the rules above, one element).
@@ -30,4 +31,8 @@ struct SentenciaSql {
 
     // The element for a "name::value" parameter.
     static QVariant nombrado(const QString& nombreYValor);
+
+    // True when the text holds a character neither engine stores alike: NUL and the other control
+    // characters below 0x20 except tab, line feed and carriage return. preparar refuses such texts.
+    static bool tieneCaracterNoAdmitido(const QString& texto);
 };

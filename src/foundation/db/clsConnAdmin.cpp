@@ -1,30 +1,21 @@
 #include "foundation/db/clsConnAdmin.h"
 
-#include "foundation/db/DatabaseError.h"
-#include "foundation/db/FuncionesAccess.h"
-#include "foundation/db/SentenciaSql.h"
 #include "foundation/base/ModuleMsg.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/EsperaOcupada.h"
+#include "foundation/db/MensajesBD.h"
+#include "foundation/db/SentenciaSql.h"
 
-#include <QAtomicInt>
 #include <QClipboard>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QUrl>
-#include <QUrlQuery>
-
-#include <sqlite3.h>
 
 clsConnAdmin* ConexionBD = nullptr;
 
 namespace {
-
-QAtomicInt g_contador;
 
 DatabaseError errorDe(const QSqlError& e, const QString& sql)
 {
@@ -42,108 +33,55 @@ bool esIdentificadorSimple(const QString& s)
     return re.match(s).hasMatch();
 }
 
+bool empiezaCon(const QString& sql, const char* palabra)
+{
+    return sql.trimmed().startsWith(QLatin1String(palabra), Qt::CaseInsensitive);
+}
+
+// Statements after which prepared statements may describe tables that changed or moved.
+bool cambiaLasTablas(const QString& sql)
+{
+    return empiezaCon(sql, "CREATE") || empiezaCon(sql, "ALTER") || empiezaCon(sql, "DROP") ||
+           empiezaCon(sql, "SET ");
+}
+
+// True when the statement's result columns come from a "*" (SELECT *, t.*, RETURNING *): their
+// number follows the table. SQLite prepares a statement again by itself when another connection
+// changes a table, but Qt's SQLite driver keeps the column count of the first preparation and
+// reads past its row, so on SQLite such statements are prepared for every run, on a fresh schema.
+bool columnasDeComodin(const QString& sql)
+{
+    QString anterior; // the previous word or sign, in upper case
+    const int n = static_cast<int>(sql.size());
+    for (int i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c.isSpace())
+            continue;
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            int j = i + 1;
+            while (j < n && sql[j] != c)
+                ++j;
+            i = j;
+            anterior = QStringLiteral("'");
+        } else if (c.isLetterOrNumber() || c == QLatin1Char('_')) {
+            int j = i;
+            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == QLatin1Char('_')))
+                ++j;
+            anterior = sql.mid(i, j - i).toUpper();
+            i = j - 1;
+        } else {
+            if (c == QLatin1Char('*') &&
+                (anterior == QLatin1String(",") || anterior == QLatin1String(".") || anterior == QLatin1String("SELECT") ||
+                 anterior == QLatin1String("DISTINCT") || anterior == QLatin1String("ALL") ||
+                 anterior == QLatin1String("RETURNING")))
+                return true;
+            anterior = QString(c);
+        }
+    }
+    return false;
+}
+
 } // namespace
-
-MotorBD clsConnAdmin::motorDe(const QString& destino)
-{
-    const QString d = destino.trimmed();
-    if (d.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
-        d.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive))
-        return MotorBD::PostgreSQL;
-    return MotorBD::SQLite;
-}
-
-void clsConnAdmin::validarDestino(const QString& destino)
-{
-    const QString d = destino.trimmed();
-    if (d.isEmpty())
-        throw DatabaseError(0, QStringLiteral("No se indicó la base de datos"));
-    if (motorDe(d) == MotorBD::PostgreSQL)
-        return;
-    const QString sufijo = QFileInfo(d).suffix().toLower();
-    if (sufijo == QLatin1String("mdb") || sufijo == QLatin1String("accdb"))
-        throw DatabaseError(0, QStringLiteral("La base de datos \"%1\" es un archivo de Access. BrivantaPOS no lee "
-                                              "archivos de Access: indique un archivo SQLite (.db) o un servidor "
-                                              "PostgreSQL (postgresql://usuario@servidor/base).")
-                                   .arg(d));
-}
-
-clsConnAdmin::clsConnAdmin(const QString& destino, bool crearSiNoExiste)
-    : m_destino(destino.trimmed()),
-      m_nombreConexion(QStringLiteral("brivanta-%1").arg(g_contador.fetchAndAddOrdered(1))),
-      m_motor(motorDe(destino))
-{
-    validarDestino(m_destino);
-    if (m_motor == MotorBD::SQLite)
-        abrirSqlite(crearSiNoExiste);
-    else
-        abrirPostgres();
-}
-
-clsConnAdmin::~clsConnAdmin()
-{
-    Cerrar();
-}
-
-void clsConnAdmin::abrirSqlite(bool crearSiNoExiste)
-{
-    const QFileInfo archivo(m_destino);
-    if (!archivo.exists()) {
-        if (!crearSiNoExiste)
-            throw DatabaseError(0, QStringLiteral("No se encontró la base de datos \"%1\"").arg(m_destino));
-        if (!archivo.absoluteDir().exists())
-            throw DatabaseError(0, QStringLiteral("No existe la carpeta de la base de datos \"%1\"")
-                                       .arg(archivo.absolutePath()));
-    }
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nombreConexion);
-    db.setDatabaseName(m_destino);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=8000"));
-    if (!db.open()) {
-        const DatabaseError e = errorDe(db.lastError(), QString());
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_nombreConexion);
-        throw DatabaseError(e.code(), QStringLiteral("No se pudo abrir la base de datos \"%1\": %2")
-                                          .arg(m_destino, e.text()));
-    }
-    auto* handle = *static_cast<sqlite3**>(db.driver()->handle().data());
-    FuncionesAccess::registrarEnSqlite(handle);
-    ejecutarDirecto(QStringLiteral("PRAGMA journal_mode=WAL"));
-    ejecutarDirecto(QStringLiteral("PRAGMA foreign_keys=ON"));
-    ejecutarDirecto(QStringLiteral("PRAGMA case_sensitive_like=ON"));
-}
-
-void clsConnAdmin::abrirPostgres()
-{
-    const QUrl url(m_destino);
-    const QString base = url.path().mid(1);
-    if (!url.isValid() || url.host().isEmpty() || base.isEmpty())
-        throw DatabaseError(0, QStringLiteral("La dirección del servidor \"%1\" no es válida; la forma es "
-                                              "postgresql://usuario@servidor:puerto/base")
-                                   .arg(m_destino));
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_nombreConexion);
-    db.setHostName(url.host());
-    db.setPort(url.port(5432));
-    db.setDatabaseName(base);
-    db.setUserName(url.userName());
-    db.setPassword(url.password());
-    db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-    if (!db.open()) {
-        const DatabaseError e = errorDe(db.lastError(), QString());
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_nombreConexion);
-        throw DatabaseError(e.code(), QStringLiteral("No se pudo conectar con el servidor de base de datos "
-                                                     "\"%1\": %2")
-                                          .arg(url.host(), e.text()));
-    }
-    ejecutarDirecto(QStringLiteral("SET client_encoding TO 'UTF8'"));
-    ejecutarDirecto(QStringLiteral("SET client_min_messages TO WARNING"));
-    const QString esquema = QUrlQuery(url).queryItemValue(QStringLiteral("schema"));
-    if (!esquema.isEmpty()) {
-        if (!esIdentificadorSimple(esquema))
-            throw DatabaseError(0, QStringLiteral("El nombre de esquema \"%1\" no es válido").arg(esquema));
-        ejecutarDirecto(QStringLiteral("SET search_path TO %1").arg(esquema));
-    }
-}
 
 QSqlDatabase clsConnAdmin::baseDatos() const
 {
@@ -155,34 +93,85 @@ bool clsConnAdmin::estaAbierta() const
     return QSqlDatabase::contains(m_nombreConexion) && baseDatos().isOpen();
 }
 
-void clsConnAdmin::ejecutarDirecto(const QString& sql)
+bool clsConnAdmin::esFalloPorOcupada(const QSqlError& e) const
 {
-    QSqlQuery q(baseDatos());
-    if (!q.exec(sql))
-        throw errorDe(q.lastError(), sql);
+    const QString codigo = e.nativeErrorCode();
+    if (m_motor == MotorBD::SQLite)
+        return codigo == QLatin1String("5") || codigo == QLatin1String("6"); // SQLITE_BUSY, SQLITE_LOCKED
+    // serialization_failure, deadlock_detected, lock_not_available
+    return codigo == QLatin1String("40001") || codigo == QLatin1String("40P01") || codigo == QLatin1String("55P03");
 }
 
-QSqlQuery clsConnAdmin::ejecutar(const QString& sql, const QVariantList& parametros, bool soloAvance)
+bool clsConnAdmin::sePuedeRepetir(const QString& sql) const
+{
+    // A statement on its own failed as a whole and can run again. Inside a transaction only
+    // SQLite's COMMIT can: any other failure there leaves the transaction to the caller to undo.
+    if (m_nivel == 0)
+        return true;
+    return m_motor == MotorBD::SQLite && empiezaCon(sql, "COMMIT");
+}
+
+std::shared_ptr<QSqlQuery> clsConnAdmin::intentar(const QString& sql, const QVariantList& valores, bool& ok)
+{
+    if (valores.isEmpty()) {
+        if (cambiaLasTablas(sql))
+            m_cache.vaciar();
+        auto consulta = std::make_shared<QSqlQuery>(baseDatos());
+        consulta->setForwardOnly(true);
+        ok = consulta->exec(sql);
+        return consulta;
+    }
+    std::shared_ptr<QSqlQuery> consulta;
+    if (m_motor == MotorBD::SQLite && columnasDeComodin(sql)) {
+        // A read of the schema table makes the engine check its schema and reload one changed by
+        // another connection, so this statement is prepared on the new tables, not re-prepared
+        // while it runs.
+        QSqlQuery(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 0"), baseDatos()).finish();
+        consulta = std::make_shared<QSqlQuery>(baseDatos());
+        consulta->setForwardOnly(true);
+        ok = consulta->prepare(sql);
+    } else {
+        consulta = m_cache.obtener(sql, baseDatos(), ok);
+    }
+    if (!ok)
+        return consulta;
+    for (int i = 0; i < valores.size(); ++i)
+        consulta->bindValue(i, valores[i]);
+    ok = consulta->exec();
+    return consulta;
+}
+
+std::shared_ptr<QSqlQuery> clsConnAdmin::ejecutar(const QString& sql, const QVariantList& parametros)
 {
     if (!estaAbierta())
         throw DatabaseError(0, QStringLiteral("La conexión con la base de datos está cerrada"), sql);
     const SentenciaSql s = SentenciaSql::preparar(sql, parametros, m_motor);
-    QSqlQuery q(baseDatos());
-    q.setForwardOnly(soloAvance);
-    bool ok;
-    if (s.valores.isEmpty()) {
-        ok = q.exec(s.sql);
-    } else {
-        ok = q.prepare(s.sql);
-        if (ok) {
-            for (const QVariant& v : s.valores)
-                q.addBindValue(v);
-            ok = q.exec();
+    EsperaOcupada espera;
+    bool preparadaDeNuevo = false;
+    for (;;) {
+        bool ok = false;
+        auto q = intentar(s.sql, s.valores, ok);
+        if (ok)
+            return q;
+        const QSqlError error = q->lastError();
+        q->finish();
+        // Another station changed a table under this connection's prepared statements (SQLite
+        // prepares them again by itself; the server refuses): prepare them afresh, once.
+        if (error.nativeErrorCode() == QLatin1String("0A000") && m_nivel == 0 && !preparadaDeNuevo) {
+            m_cache.vaciar();
+            preparadaDeNuevo = true;
+            continue;
         }
+        if (!esFalloPorOcupada(error))
+            throw errorDe(error, sql);
+        if (!sePuedeRepetir(s.sql) || !espera.esperar())
+            throw DatabaseError::ocupada(errorDe(error, sql).code(), MensajesBD::ocupada(), sql);
     }
-    if (!ok)
-        throw errorDe(q.lastError(), sql);
-    return q;
+}
+
+void clsConnAdmin::ejecutarDirecto(const QString& sql)
+{
+    ejecutar(sql, {})->finish();
 }
 
 Recordset clsConnAdmin::leer(QSqlQuery& consulta)
@@ -211,8 +200,10 @@ Recordset clsConnAdmin::Query(const QString& sql, const QVariantList& parametros
     // A bare table or view name reads every row of it.
     const QString sentencia =
         esIdentificadorSimple(texto) ? QStringLiteral("SELECT * FROM %1").arg(texto) : sql;
-    QSqlQuery q = ejecutar(sentencia, parametros, true);
-    return leer(q);
+    auto q = ejecutar(sentencia, parametros);
+    Recordset rs = leer(*q);
+    q->finish();
+    return rs;
 }
 
 QString clsConnAdmin::tablaDeConsulta(const QString& sql) const
@@ -264,8 +255,10 @@ void clsConnAdmin::QueryProgres(const QString& sql, Recordset& destino, const QV
 
 int clsConnAdmin::comando(const QString& sql, const QVariantList& parametros)
 {
-    QSqlQuery q = ejecutar(sql, parametros, true);
-    return q.isSelect() ? 0 : q.numRowsAffected();
+    auto q = ejecutar(sql, parametros);
+    const int filas = q->isSelect() ? 0 : q->numRowsAffected();
+    q->finish();
+    return filas;
 }
 
 qint64 clsConnAdmin::Insert(const QString& sql, const QVariantList& parametros)
@@ -310,6 +303,7 @@ void clsConnAdmin::Cerrar()
 {
     if (!QSqlDatabase::contains(m_nombreConexion))
         return;
+    m_cache.vaciar();
     {
         QSqlDatabase db = baseDatos();
         if (db.isOpen() && m_nivel > 0) {
@@ -352,6 +346,29 @@ void clsConnAdmin::RollbackTrans()
     } else {
         ejecutarDirecto(QStringLiteral("ROLLBACK TO SAVEPOINT nivel%1").arg(m_nivel));
         ejecutarDirecto(QStringLiteral("RELEASE SAVEPOINT nivel%1").arg(m_nivel));
+    }
+}
+
+void clsConnAdmin::enTransaccion(const std::function<void()>& trabajo)
+{
+    if (m_nivel > 0) {
+        Transaccion t(*this);
+        trabajo();
+        t.commit();
+        return;
+    }
+    EsperaOcupada espera;
+    for (;;) {
+        try {
+            Transaccion t(*this);
+            trabajo();
+            t.commit();
+            return;
+        } catch (const DatabaseError& e) {
+            // The whole transaction was rolled back by Transaccion: it can simply run again.
+            if (!e.esOcupada() || !espera.esperar())
+                throw;
+        }
     }
 }
 

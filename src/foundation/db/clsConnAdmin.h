@@ -1,22 +1,33 @@
 #pragma once
 
+#include "foundation/db/CacheSentencias.h"
 #include "foundation/db/MotorBD.h"
 #include "foundation/db/Recordset.h"
 
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 
-class QSqlQuery;
+class DatabaseError;
+class QSqlError;
 
 // The one way into the shared database. It owns one Qt SQL connection, to an SQLite file or to a
 // PostgreSQL server, and runs every query, statement and transaction of the program.
 // Database errors reach the caller as DatabaseError, except in Insert, which reports them and gives 0.
+//
+// Several stations share the database. A statement or transaction start that finds the database
+// busy with another station's writing waits its turn (EsperaOcupada) and is tried again; when the
+// wait is used up the caller gets DatabaseError::esOcupada with a Spanish message and, inside a
+// transaction, the caller's Transaccion rolls back so nothing is half-written. On SQLite every
+// transaction takes the write lock at its start, so that it never fails half-way for a lock.
+// Statements with values are prepared once per connection and reused.
 class clsConnAdmin
 {
 public:
     // `destino` is a file path (SQLite) or a URI "postgresql://user[:password]@host[:port]/dbname[?schema=name]".
-    // A missing file is created only when `crearSiNoExiste` is true. Throws DatabaseError.
+    // A missing file is created only when `crearSiNoExiste` is true. Throws DatabaseError with a Spanish
+    // message that says what is wrong with the file or server and what to do; nothing stays open.
     explicit clsConnAdmin(const QString& destino, bool crearSiNoExiste = false);
     ~clsConnAdmin();
     clsConnAdmin(const clsConnAdmin&) = delete;
@@ -42,6 +53,15 @@ public:
     void RollbackTrans();
     int nivelTransaccion() const { return m_nivel; }
 
+    // Runs `trabajo` as one transaction. Outside any other transaction, a failure because the
+    // database was busy (or, on PostgreSQL, a serialisation failure or deadlock) rolls back and runs
+    // the whole work again after a short wait, until the wait is used up. Inside another transaction
+    // it is one savepoint and is not repeated. `trabajo` must therefore only touch the database.
+    void enTransaccion(const std::function<void()>& trabajo);
+
+    // How many statements this connection has prepared (a repeated statement is prepared once).
+    int sentenciasPreparadas() const { return m_cache.preparadas(); }
+
     MotorBD motor() const { return m_motor; }
     const QString& destino() const { return m_destino; }
     QSqlDatabase baseDatos() const;
@@ -49,8 +69,12 @@ public:
 private:
     void abrirSqlite(bool crearSiNoExiste);
     void abrirPostgres();
-    QSqlQuery ejecutar(const QString& sql, const QVariantList& parametros, bool soloAvance);
+    DatabaseError explicarFalloSqlite(const DatabaseError& e) const;
+    std::shared_ptr<QSqlQuery> ejecutar(const QString& sql, const QVariantList& parametros);
     void ejecutarDirecto(const QString& sql);
+    std::shared_ptr<QSqlQuery> intentar(const QString& sql, const QVariantList& valores, bool& ok);
+    bool esFalloPorOcupada(const QSqlError& e) const;
+    bool sePuedeRepetir(const QString& sql) const;
     Recordset leer(QSqlQuery& consulta);
     QString tablaDeConsulta(const QString& sql) const;
     QString claveDeTabla(const QString& tabla);
@@ -59,6 +83,7 @@ private:
     QString m_nombreConexion;
     MotorBD m_motor = MotorBD::SQLite;
     int m_nivel = 0;
+    CacheSentencias m_cache;
 };
 
 // The program's connection, created at start-up before anything reads the database.

@@ -20,6 +20,8 @@ ConfiguracionAcceso ConfiguracionAcceso::desdeLineas(const QStringList& lineas, 
     if (!carpeta.endsWith(QLatin1Char('/')))
         carpeta += QLatin1Char('/');
     if (primera.trimmed().isEmpty() || segunda.isEmpty()) {
+        if (!primera.trimmed().isEmpty())
+            c.rutaSinUsar = primera.trimmed();
         c.archivoBaseDatos = QString::fromLatin1(kArchivoPorDefecto);
         c.carpetaBaseDatos = carpeta;
         c.rutaBaseDatos = carpeta + c.archivoBaseDatos;
@@ -48,6 +50,18 @@ void ConfiguracionAcceso::aplicar() const
     CarpetaBaseDatos = carpetaBaseDatos;
     ArchivoBaseDatos = archivoBaseDatos;
     TipoEstacion = tipoEstacion;
+}
+
+QString ConfiguracionAcceso::aviso(const QString& archivoAcceso) const
+{
+    if (rutaSinUsar.isEmpty())
+        return QString();
+    // A station meant for the shared database must not sell into a file of its own unnoticed.
+    return QStringLiteral("El archivo acceso \"%1\" indica la base de datos \"%2\", pero le falta la segunda "
+                          "línea (el tipo de estación) y por eso no se usa.\nSe abrió la base de datos \"%3\". "
+                          "Si esta estación debe trabajar en la base de datos compartida, complete el archivo "
+                          "acceso y vuelva a abrir BrivantaPOS.")
+        .arg(archivoAcceso, rutaSinUsar, rutaBaseDatos);
 }
 
 namespace variables {

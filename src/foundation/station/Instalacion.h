@@ -19,12 +19,17 @@ struct ConfiguracionAcceso {
     QString archivoBaseDatos;
     QString tipoEstacion;
     bool esPorDefecto = true;
+    // The database that line 1 names when the file was set aside for lacking its second line.
+    QString rutaSinUsar;
 
     static constexpr const char* kArchivoPorDefecto = "Brivanta.db";
 
     static ConfiguracionAcceso desdeLineas(const QStringList& lineas, const QString& carpetaPrograma);
     // Sets the program-wide values above.
     void aplicar() const;
+    // The Spanish warning for a file `acceso` (at `archivoAcceso`) whose first line was not used;
+    // empty when there is nothing to warn about.
+    QString aviso(const QString& archivoAcceso) const;
 };
 
 // Helpers on the service day and the event queue.

@@ -1,0 +1,34 @@
+#include "app/AperturaEstacion.h"
+
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/EsquemaBD.h"
+
+#include <QDir>
+
+QString AperturaEstacion::rutaAcceso(const QString& carpetaPrograma)
+{
+    return QDir(carpetaPrograma).filePath(QStringLiteral("acceso"));
+}
+
+ConfiguracionAcceso AperturaEstacion::leerAcceso(const QString& carpetaPrograma)
+{
+    return ConfiguracionAcceso::desdeLineas(Utilidades::LeerLineasArchivo(rutaAcceso(carpetaPrograma)),
+                                            carpetaPrograma);
+}
+
+AperturaEstacion AperturaEstacion::abrir(const ConfiguracionAcceso& acceso, const QString& carpetaPrograma)
+{
+    AperturaEstacion a;
+    const QString aviso = acceso.aviso(QDir::toNativeSeparators(rutaAcceso(carpetaPrograma)));
+    if (!aviso.isEmpty())
+        a.avisos << aviso;
+    try {
+        // Only the default database beside the program is created when missing: a named one that is
+        // missing is a mistake in `acceso`, never a reason to start on an empty file.
+        a.conexion = EsquemaBD::abrir(acceso.rutaBaseDatos, acceso.esPorDefecto);
+    } catch (const DatabaseError& e) {
+        a.error = e.text();
+    }
+    return a;
+}

@@ -1,0 +1,175 @@
+// Opening the connection: the engine from the form of the destination, the checks that give a
+// Spanish message for every database that cannot be used, and the session settings of each engine.
+#include "foundation/db/clsConnAdmin.h"
+
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/FuncionesAccess.h"
+#include "foundation/db/MensajesBD.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <sqlite3.h>
+
+namespace {
+
+QAtomicInt g_contador;
+
+// SQLite waits this long by itself for a lock held only for an instant (a reader finishing);
+// longer waits are the connection's own, with random pauses (EsperaOcupada).
+constexpr const char* kEsperaSqlite = "QSQLITE_BUSY_TIMEOUT=250";
+
+QString detalleDe(const QSqlError& e)
+{
+    const QString texto = e.databaseText().trimmed();
+    return texto.isEmpty() ? e.text().trimmed() : texto;
+}
+
+int codigoDe(const QSqlError& e)
+{
+    bool ok = false;
+    const int codigo = e.nativeErrorCode().toInt(&ok);
+    return ok ? codigo : 0;
+}
+
+bool esIdentificadorSimple(const QString& s)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(s).hasMatch();
+}
+
+} // namespace
+
+MotorBD clsConnAdmin::motorDe(const QString& destino)
+{
+    const QString d = destino.trimmed();
+    if (d.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
+        d.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive))
+        return MotorBD::PostgreSQL;
+    return MotorBD::SQLite;
+}
+
+void clsConnAdmin::validarDestino(const QString& destino)
+{
+    const QString d = destino.trimmed();
+    if (d.isEmpty())
+        throw DatabaseError(0, QStringLiteral("No se indicó la base de datos"));
+    if (motorDe(d) == MotorBD::PostgreSQL)
+        return;
+    const QString sufijo = QFileInfo(d).suffix().toLower();
+    if (sufijo == QLatin1String("mdb") || sufijo == QLatin1String("accdb"))
+        throw DatabaseError(0, QStringLiteral("La base de datos \"%1\" es un archivo de Access. BrivantaPOS no lee "
+                                              "archivos de Access: indique un archivo SQLite (.db) o un servidor "
+                                              "PostgreSQL (postgresql://usuario@servidor/base).")
+                                   .arg(d));
+}
+
+clsConnAdmin::clsConnAdmin(const QString& destino, bool crearSiNoExiste)
+    : m_destino(destino.trimmed()),
+      m_nombreConexion(QStringLiteral("brivanta-%1").arg(g_contador.fetchAndAddOrdered(1))),
+      m_motor(motorDe(destino))
+{
+    validarDestino(m_destino);
+    // A constructor that throws runs no destructor: a half-opened connection is closed here.
+    try {
+        if (m_motor == MotorBD::SQLite)
+            abrirSqlite(crearSiNoExiste);
+        else
+            abrirPostgres();
+    } catch (...) {
+        Cerrar();
+        throw;
+    }
+}
+
+clsConnAdmin::~clsConnAdmin()
+{
+    Cerrar();
+}
+
+DatabaseError clsConnAdmin::explicarFalloSqlite(const DatabaseError& e) const
+{
+    switch (e.code()) {
+    case SQLITE_NOTADB:
+        return DatabaseError(e.code(), MensajesBD::noEsBaseDatos(m_destino), e.sql());
+    case SQLITE_CORRUPT:
+        return DatabaseError(e.code(), MensajesBD::danada(m_destino), e.sql());
+    case SQLITE_READONLY:
+        return DatabaseError(e.code(), MensajesBD::archivoSoloLectura(m_destino), e.sql());
+    default:
+        return DatabaseError(e.code(), MensajesBD::noSeAbre(m_destino, e.text()), e.sql());
+    }
+}
+
+void clsConnAdmin::abrirSqlite(bool crearSiNoExiste)
+{
+    const QFileInfo archivo(m_destino);
+    const QFileInfo carpeta(archivo.absolutePath());
+    if (!archivo.exists()) {
+        if (!crearSiNoExiste)
+            throw DatabaseError(0, MensajesBD::noEncontrada(m_destino));
+        if (!carpeta.isDir())
+            throw DatabaseError(0, QStringLiteral("No existe la carpeta de la base de datos \"%1\"")
+                                       .arg(archivo.absolutePath()));
+    } else if (!archivo.isFile()) {
+        throw DatabaseError(0, MensajesBD::noEsBaseDatos(m_destino));
+    } else if (!archivo.isWritable()) {
+        throw DatabaseError(0, MensajesBD::archivoSoloLectura(m_destino));
+    }
+    // The engine keeps its journal and shared-memory files beside the database.
+    if (!carpeta.isWritable())
+        throw DatabaseError(0, MensajesBD::carpetaSoloLectura(carpeta.absoluteFilePath(), m_destino));
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nombreConexion);
+    db.setDatabaseName(m_destino);
+    db.setConnectOptions(QString::fromLatin1(kEsperaSqlite));
+    if (!db.open())
+        throw explicarFalloSqlite(DatabaseError(codigoDe(db.lastError()), detalleDe(db.lastError())));
+    auto* handle = *static_cast<sqlite3**>(db.driver()->handle().data());
+    FuncionesAccess::registrarEnSqlite(handle);
+    try {
+        // The engine reads the file only now: a file that is not a database, or is damaged, shows here.
+        ejecutarDirecto(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+        ejecutarDirecto(QStringLiteral("PRAGMA journal_mode=WAL"));
+        ejecutarDirecto(QStringLiteral("PRAGMA foreign_keys=ON"));
+        ejecutarDirecto(QStringLiteral("PRAGMA case_sensitive_like=ON"));
+    } catch (const DatabaseError& e) {
+        if (e.esOcupada())
+            throw;
+        throw explicarFalloSqlite(e);
+    }
+}
+
+void clsConnAdmin::abrirPostgres()
+{
+    const QUrl url(m_destino);
+    const QString base = url.path().mid(1);
+    if (!url.isValid() || url.host().isEmpty() || base.isEmpty())
+        throw DatabaseError(0, QStringLiteral("La dirección del servidor \"%1\" no es válida; la forma es "
+                                              "postgresql://usuario@servidor:puerto/base")
+                                   .arg(m_destino));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_nombreConexion);
+    db.setHostName(url.host());
+    db.setPort(url.port(5432));
+    db.setDatabaseName(base);
+    db.setUserName(url.userName());
+    db.setPassword(url.password());
+    db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    if (!db.open())
+        throw DatabaseError(codigoDe(db.lastError()),
+                            MensajesBD::servidorInaccesible(url.host(), url.port(5432), base, detalleDe(db.lastError())));
+    ejecutarDirecto(QStringLiteral("SET client_encoding TO 'UTF8'"));
+    ejecutarDirecto(QStringLiteral("SET client_min_messages TO WARNING"));
+    const QString esquema = QUrlQuery(url).queryItemValue(QStringLiteral("schema"));
+    if (!esquema.isEmpty()) {
+        if (!esIdentificadorSimple(esquema))
+            throw DatabaseError(0, QStringLiteral("El nombre de esquema \"%1\" no es válido").arg(esquema));
+        ejecutarDirecto(QStringLiteral("SET search_path TO %1").arg(esquema));
+    }
+}
