@@ -58,7 +58,11 @@ public:
     double getCambioEfectivo(qint64 idFactura);
     QList<ImpuestoCuenta> getImpuestosCuenta(qint64 idFactura, const QString& idMesa, double factor);
     int getPersonasCuenta(const QString& idMesa, qint64 idFactura);
-    QString getMeseroFactura(qint64 idFactura);
+    // The invoice's first waiter, "NN" when none. With invoice 0 and a table id, the waiter of that
+    // table's pending sale rows (an open account without a number).
+    QString getMeseroFactura(qint64 idFactura, const QString& idMesa = QString());
+    // Minutes from the first order to the last order (open account: its pending rows only) or to
+    // the last payment (invoice).
     int getTiempoPermanencia(const QString& idMesa, qint64 idFactura);
     QString getFechaCuenta(qint64 idFactura, const QString& idMesa);
     QString getUltimaHora(qint64 idFactura, const QString& idMesa);
