@@ -404,7 +404,8 @@ QString DAO_Comandas::getDetalleDomicilio(const QString& idMesa)
              {idMesa});
          !rs.Eof(); rs.MoveNext()) {
         const QString d = rs.texto(QStringLiteral("Detalle1"));
-        if (d != QStringLiteral("0"))
+        // "Imprimir" is the invoice-print note, no delivery detail.
+        if (d != QStringLiteral("0") && d != QStringLiteral("Imprimir"))
             detalle += QStringLiteral(" ") + d;
     }
     return detalle;
