@@ -2,6 +2,8 @@
 
 #include "foundation/db/Recordset.h"
 #include "orders/DatosCuenta.h"
+#include "orders/EstadoMesa.h"
+#include "ordering/clsMesa.h"
 #include "orders/clsAcompanamientos.h"
 #include "orders/clsComandas.h"
 
@@ -134,7 +136,65 @@ public:
     // True when the bill of the account has been printed since its order was last saved.
     bool estaImpresa(const QString& idMesa);
 
+    // ---- Account numbers, moves and account fields ----
+
+    // Reserve the next counter account id (1001-1999) or delivery account id (2001-2999) in one
+    // atomic step, never below the highest id of the range in the day table plus one; the series
+    // starts again when the day table is emptied. When the range is used up the user is told and
+    // the answer is 0 (empty text).
+    int MesaMostradorSiguiente();
+    QString getMesaMostradorSiguiente();
+    int getMesaDomicilioSiguiente();
+    // A free dining-table number: the highest open table number plus 1 (1 when none); at 50 the
+    // smallest free number from 1 to 50, or 51.
+    int BuscarMesaDomicilio();
+    // Moves units of a line to another account (the whole row when the units are 0 or all of
+    // them), with its log and outbox rows, in one transaction. False when the line is gone or the
+    // units are more than it holds (the user is told).
+    bool TrasladarProducto(qint64 idComanda, const QString& destino, double unidades);
+    // Moves every open row of an account onto another, in one transaction.
+    void TransladarMesa(const QString& origen, const QString& destino);
+    // The customer (referrer) of an invoice, or of an account's open rows; rows changed.
+    int setClienteFactura(qint64 idTercero, qint64 idFactura, const QString& idMesa);
+    int setRecomendadorFactura(qint64 idTercero, qint64 idFactura, const QString& idMesa);
+    void setPrePagoFactura(qint64 idFactura, const QString& referencia);
+    // A line's note (up to 100 characters) and an account's delivery detail (up to 49).
+    void setDetalleComanda(qint64 idComanda, const QString& nota);
+    void setDetalleDomicilio(const QString& idMesa, const QString& detalle);
+    void EliminarMesa(qint64) {}
+
+    // ---- Remissions ----
+
+    // Saves the lines as a remission under a new counter account id (written back into `idMesa`),
+    // numbered from the series "Numero de Remision" (an account saved again keeps its number; the
+    // series advances once per save), with side dishes, outbox rows and the document row, in one
+    // transaction; printed after the commit. Always 0.
+    int setRemision(QString& idMesa, const QList<clsComandas>& pedido, QList<clsAcompanamientos>& acompanamientos,
+                    qint64 idTercero, int personas, qint64 idRecomendador, bool remoto);
+    // The remission's lines grouped by product; index 0 empty.
+    QList<LineaComanda> getLineasRemision(const QString& idMesa, qint64 numero);
+    void getCuentaRemision(qint64& numero, QString& idMesa, DatosCuenta& cuenta);
+    // Turns the remission's rows into sale lines.
+    void reversarRemision(qint64 numero);
+    void incrementarNumeroRemision();
+
+    // ---- Open accounts ----
+
+    QList<clsMesa> getMesasPendientes();
+    // One state per open row, from index 1.
+    QList<EstadoMesa> getEstadoMesas();
+    // Open delivery (counter) accounts by number; one record with Mesa "0" when there is none.
+    QList<LineaComanda> getCuentasDomicilio();
+    QList<LineaComanda> getCuentasMostrador();
+    int getOcupacionMesa();
+    // Persons at open accounts; 0 on a database error.
+    int getOcupacionClientes();
+
 private:
+    qint64 insertarLineaNueva(const clsComandas& l, const QString& idMesa, const QString& concepto,
+                              qint64 idFactura, qint64 idTercero, const QString& personas, qint64 idRecomendador);
+    void registrarAcompanamientosLinea(QList<clsAcompanamientos>& acompanamientos, const clsComandas& l,
+                                       qint64 idComanda);
     void encolarPedidoTerminal(const QList<clsComandas>& pedido, const QString& idMesa,
                                QList<clsAcompanamientos>& acompanamientos, int personas);
     // Takes the next invoice number in one atomic step: the number taken, or -1 when there is no

@@ -57,8 +57,8 @@ void encolarLinea(qint64 idComanda, const QString& funcion)
 }
 
 // Columns every saved line takes from the line handed over.
-QList<Columna> columnasLinea(const clsComandas& l, const QString& idMesa, qint64 idFactura, qint64 idTercero,
-                             const QString& personas, qint64 idRecomendador)
+QList<Columna> columnasLinea(const clsComandas& l, const QString& idMesa, const QString& concepto,
+                             qint64 idFactura, qint64 idTercero, const QString& personas, qint64 idRecomendador)
 {
     return {
         {QStringLiteral("CodigoAB"), l.CodigoAB()},
@@ -69,7 +69,7 @@ QList<Columna> columnasLinea(const clsComandas& l, const QString& idMesa, qint64
         {QStringLiteral("Mesero"), l.Mesero()},
         {QStringLiteral("nick"), l.nick()},
         {QStringLiteral("Estado"), QStringLiteral("Pendiente")},
-        {QStringLiteral("Concepto"), QStringLiteral("Ventas")},
+        {QStringLiteral("Concepto"), concepto},
         {QStringLiteral("ok"), QStringLiteral("0")},
         {QStringLiteral("Negocio"), l.Negocio()},
         {QStringLiteral("tin"), QStringLiteral("O")},
@@ -154,9 +154,18 @@ bool cambioParaCocina(const LineaGuardada& g, const clsComandas& l)
            g.detalle != l.Detalle();
 }
 
+bool imprimeAlGrabar(const QString& idMesa)
+{
+    return idMesa.startsWith(QStringLiteral("DOMICILIO")) || idMesa.startsWith(QStringLiteral("MOSTRADOR")) ||
+           ImprimirComanda == QStringLiteral("Impresora");
+}
+
+} // namespace
+
 // Records the side dishes chosen for one screen row against the saved line; in operating mode 3
 // the line is flagged for a recipe change instead. Each one handled is given the row -1.
-void registrarAcompanamientos(QList<clsAcompanamientos>& acompanamientos, const clsComandas& l, qint64 idComanda)
+void DAO_Comandas::registrarAcompanamientosLinea(QList<clsAcompanamientos>& acompanamientos, const clsComandas& l,
+                                                 qint64 idComanda)
 {
     for (clsAcompanamientos& a : acompanamientos) {
         if (a.fila() != l.idComandServer() || a.fila() == -1)
@@ -171,13 +180,15 @@ void registrarAcompanamientos(QList<clsAcompanamientos>& acompanamientos, const 
     }
 }
 
-bool imprimeAlGrabar(const QString& idMesa)
+qint64 DAO_Comandas::insertarLineaNueva(const clsComandas& l, const QString& idMesa, const QString& concepto,
+                                        qint64 idFactura, qint64 idTercero, const QString& personas,
+                                        qint64 idRecomendador)
 {
-    return idMesa.startsWith(QStringLiteral("DOMICILIO")) || idMesa.startsWith(QStringLiteral("MOSTRADOR")) ||
-           ImprimirComanda == QStringLiteral("Impresora");
+    const qint64 id = insertar(columnasLinea(l, idMesa, concepto, idFactura, idTercero, personas, idRecomendador) +
+                               marcasNuevas(l));
+    encolarLinea(id, QStringLiteral("A"));
+    return id;
 }
-
-} // namespace
 
 void DAO_Comandas::EliminarLineas(const QList<qint64>& ids)
 {
@@ -247,19 +258,19 @@ void DAO_Comandas::setCuentaMesa(const QList<clsComandas>& pedido, const QString
         for (int i = 0; i < pedido.size(); ++i) {
             const clsComandas& l = pedido[i];
             const QString personasLinea = i == 0 && personas > 0 ? QString::number(personas) : QString();
-            QList<Columna> columnas = columnasLinea(l, idMesa, idFactura, idTercero, personasLinea, idRecomendador);
             qint64 id = l.id();
-            bool escrita = true;
             if (id == 0) {
-                id = insertar(columnas + marcasNuevas(l));
+                id = insertarLineaNueva(l, idMesa, QStringLiteral("Ventas"), idFactura, idTercero, personasLinea,
+                                        idRecomendador);
             } else {
+                QList<Columna> columnas = columnasLinea(l, idMesa, QStringLiteral("Ventas"), idFactura, idTercero,
+                                                       personasLinea, idRecomendador);
                 if (cambioParaCocina(abiertas.value(id), l))
                     columnas += marcasNuevas(l);
-                escrita = actualizarSiDifiere(id, columnas);
+                if (actualizarSiDifiere(id, columnas))
+                    encolarLinea(id, QStringLiteral("A"));
             }
-            if (escrita)
-                encolarLinea(id, QStringLiteral("A"));
-            registrarAcompanamientos(trabajo, l, id);
+            registrarAcompanamientosLinea(trabajo, l, id);
         }
         tr.commit();
     }
