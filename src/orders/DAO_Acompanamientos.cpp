@@ -178,7 +178,7 @@ QList<LineaComanda> DAO_Acompanamientos::getVentasConAcompanamientos()
     Recordset rs = ConexionBD->Query(
         QStringLiteral("SELECT CodigoAB AS CODIGO, NombreProducto AS NOMBRE, SUM(ABS(Cantidad)) AS CANT "
                        "FROM Comandas WHERE Concepto = 'Ventas' GROUP BY CodigoAB, NombreProducto "
-                       "UNION "
+                       "UNION ALL "
                        "SELECT CSTR(CODINSUMO) AS CODIGO, ACOMPANAMIENTO AS NOMBRE, SUM(CANTIDAD) AS CANT "
                        "FROM Acompanamientos GROUP BY CODINSUMO, ACOMPANAMIENTO "
                        "ORDER BY NOMBRE, CODIGO"));

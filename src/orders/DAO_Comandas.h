@@ -2,10 +2,15 @@
 
 #include "foundation/db/Recordset.h"
 #include "orders/DatosCuenta.h"
+#include "orders/EstadoMesa.h"
+#include "ordering/clsMesa.h"
+#include "orders/clsAcompanamientos.h"
+#include "orders/clsComandas.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // The order store: the day's order lines, payments, bill prints and the control row with the
@@ -58,7 +63,11 @@ public:
     double getCambioEfectivo(qint64 idFactura);
     QList<ImpuestoCuenta> getImpuestosCuenta(qint64 idFactura, const QString& idMesa, double factor);
     int getPersonasCuenta(const QString& idMesa, qint64 idFactura);
-    QString getMeseroFactura(qint64 idFactura);
+    // The invoice's first waiter, "NN" when none. With invoice 0 and a table id, the waiter of that
+    // table's pending sale rows (an open account without a number).
+    QString getMeseroFactura(qint64 idFactura, const QString& idMesa = QString());
+    // Minutes from the first order to the last order (open account: its pending rows only) or to
+    // the last payment (invoice).
     int getTiempoPermanencia(const QString& idMesa, qint64 idFactura);
     QString getFechaCuenta(qint64 idFactura, const QString& idMesa);
     QString getUltimaHora(qint64 idFactura, const QString& idMesa);
@@ -70,7 +79,124 @@ public:
     DatosTercero getClienteDomicilio(qint64 idFactura);
     Recordset ImpuestosPreFactura(const QString& idMesa);
 
+    // ---- Saving an account ----
+
+    // Saves the whole open order of an account from the lines the screen holds, in one transaction.
+    // A line with id 0 is new: inserted and marked for the kitchen. A line with the id of an open
+    // line of the account keeps its id, marks, minutes, time, order minute and side dishes; when its
+    // product, units or note changed it is marked for the kitchen again. Open lines not handed over
+    // are deleted with their side dishes. A handed-over id that is no longer an open line of the
+    // account fails the save (DatabaseError) and nothing is written. Persons 0 keeps the stored
+    // persons. Side dishes whose `fila` is a line's `idComandServer` are recorded against it and
+    // given `fila` -1. Kitchen tickets are printed after the commit unless `remoto`. On a
+    // "TERMINAL" station the lines are queued for the main station instead (code 23).
+    void setCuentaMesa(const QList<clsComandas>& pedido, const QString& idMesa,
+                       QList<clsAcompanamientos>& acompanamientos, qint64 idTercero, int personas,
+                       qint64 idRecomendador, bool remoto);
+    // Registers one product line; a failure is told as "Error en el regsitro".
+    bool RegistrarComanda(const QString& idMesa, const QString& codigo, const QString& detalle, int unidades,
+                          const QString& personas, const QString& mesero);
+    bool RegistrarProducto(const QString& idMesa, const QString& codigo, const QString& detalle, int unidades,
+                           const QString& personas, const QString& mesero);
+    // The same, already dispatched; any error gives false.
+    bool RegistrarProductoCompuesto(const QString& idMesa, const QString& codigo, const QString& detalle,
+                                    int unidades, const QString& personas, const QString& mesero);
+    // Deletes order lines together with their side dishes, queueing both for deletion ("E"), in one
+    // transaction. Every delete of order lines goes through here, so that no side dish outlives its
+    // line and is consumed at the close.
+    void EliminarLineas(const QList<qint64>& ids);
+
+    // ---- Kitchen tickets, void vouchers and bill prints ----
+
+    // The open lines of an account (or, with an invoice number, the invoice's sale lines) marked "X"
+    // ("C" when remote) whose product is made in the area, claimed in one statement so that two
+    // stations never print one line. Lines of value 0 of an open account are never taken. Index 0 is
+    // empty; the lines start at 1.
+    QList<LineaComanda> getLineasComanda(const QString& area, const QString& idMesa, qint64 idFactura,
+                                         bool remoto);
+    // The same for the lines marked "E" (deleted, cancellation voucher to print).
+    QList<LineaComanda> getLineasAnuladas(const QString& area, const QString& idMesa, qint64 idFactura);
+    void DesmarcarImpresionComanda(qint64 idComanda);
+    // Puts a mark back on claimed lines whose ticket could not be printed (lines since re-marked or
+    // gone are left alone).
+    void RestaurarMarcaImpresion(const QList<qint64>& ids, const QString& marca);
+    // Records a bill print of an open account in one transaction: with "Numeracion Cuentas Abiertas"
+    // on the account's invoice number is taken first; every open row counts one more print, a
+    // bill-print row and a log row are added. The number given, or 0 (also when it failed).
+    qint64 MarcarImpresion(const QString& idMesa);
+    // Notes "Imprimir" on the invoice's rows whose Detalle1 is empty or "0"; a line discount, a
+    // delivery detail or the change given is kept.
+    void MarcarFactura(const QString& idFactura);
+    // Delivery accounts whose bill a remote station asked for, each once, their requests cleared.
+    QStringList getCuentasPorImprimir();
+    // Accounts with lines marked "C" for a remote kitchen ticket; nothing is changed.
+    QStringList getMesasReimpresion();
+    // Accounts whose open lines are marked "X"; nothing is changed (the tickets claim the lines).
+    QStringList getMesasPorImprimir();
+    // True when the bill of the account has been printed since its order was last saved.
+    bool estaImpresa(const QString& idMesa);
+
+    // ---- Account numbers, moves and account fields ----
+
+    // Reserve the next counter account id (1001-1999) or delivery account id (2001-2999) in one
+    // atomic step, never below the highest id of the range in the day table plus one; the series
+    // starts again when the day table is emptied. When the range is used up the user is told and
+    // the answer is 0 (empty text).
+    int MesaMostradorSiguiente();
+    QString getMesaMostradorSiguiente();
+    int getMesaDomicilioSiguiente();
+    // A free dining-table number: the highest open table number plus 1 (1 when none); at 50 the
+    // smallest free number from 1 to 50, or 51.
+    int BuscarMesaDomicilio();
+    // Moves units of a line to another account (the whole row when the units are 0 or all of
+    // them), with its log and outbox rows, in one transaction. False when the line is gone or the
+    // units are more than it holds (the user is told).
+    bool TrasladarProducto(qint64 idComanda, const QString& destino, double unidades);
+    // Moves every open row of an account onto another, in one transaction.
+    void TransladarMesa(const QString& origen, const QString& destino);
+    // The customer (referrer) of an invoice, or of an account's open rows; rows changed.
+    int setClienteFactura(qint64 idTercero, qint64 idFactura, const QString& idMesa);
+    int setRecomendadorFactura(qint64 idTercero, qint64 idFactura, const QString& idMesa);
+    void setPrePagoFactura(qint64 idFactura, const QString& referencia);
+    // A line's note (up to 100 characters) and an account's delivery detail (up to 49).
+    void setDetalleComanda(qint64 idComanda, const QString& nota);
+    void setDetalleDomicilio(const QString& idMesa, const QString& detalle);
+    void EliminarMesa(qint64) {}
+
+    // ---- Remissions ----
+
+    // Saves the lines as a remission under a new counter account id (written back into `idMesa`),
+    // numbered from the series "Numero de Remision" (an account saved again keeps its number; the
+    // series advances once per save), with side dishes, outbox rows and the document row, in one
+    // transaction; printed after the commit. Always 0.
+    int setRemision(QString& idMesa, const QList<clsComandas>& pedido, QList<clsAcompanamientos>& acompanamientos,
+                    qint64 idTercero, int personas, qint64 idRecomendador, bool remoto);
+    // The remission's lines grouped by product; index 0 empty.
+    QList<LineaComanda> getLineasRemision(const QString& idMesa, qint64 numero);
+    void getCuentaRemision(qint64& numero, QString& idMesa, DatosCuenta& cuenta);
+    // Turns the remission's rows into sale lines.
+    void reversarRemision(qint64 numero);
+    void incrementarNumeroRemision();
+
+    // ---- Open accounts ----
+
+    QList<clsMesa> getMesasPendientes();
+    // One state per open row, from index 1.
+    QList<EstadoMesa> getEstadoMesas();
+    // Open delivery (counter) accounts by number; one record with Mesa "0" when there is none.
+    QList<LineaComanda> getCuentasDomicilio();
+    QList<LineaComanda> getCuentasMostrador();
+    int getOcupacionMesa();
+    // Persons at open accounts; 0 on a database error.
+    int getOcupacionClientes();
+
 private:
+    qint64 insertarLineaNueva(const clsComandas& l, const QString& idMesa, const QString& concepto,
+                              qint64 idFactura, qint64 idTercero, const QString& personas, qint64 idRecomendador);
+    void registrarAcompanamientosLinea(QList<clsAcompanamientos>& acompanamientos, const clsComandas& l,
+                                       qint64 idComanda);
+    void encolarPedidoTerminal(const QList<clsComandas>& pedido, const QString& idMesa,
+                               QList<clsAcompanamientos>& acompanamientos, int personas);
     // Takes the next invoice number in one atomic step: the number taken, or -1 when there is no
     // control row or its counter is not above 0.
     qint64 SiguienteIdFactura();

@@ -208,5 +208,7 @@ void DAO_Comandas::InicializarTabla()
     Transaccion tr(*ConexionBD);
     ConexionBD->comando(QStringLiteral("DELETE FROM Acompanamientos"));
     ConexionBD->comando(QStringLiteral("DELETE FROM Comandas WHERE NombreProducto <> ?"), {kControl});
+    // The counter and delivery account series start again with the new day table.
+    ConexionBD->comando(QStringLiteral("UPDATE Comandas SET tdc = 0, tdm = 0 WHERE NombreProducto = ?"), {kControl});
     tr.commit();
 }

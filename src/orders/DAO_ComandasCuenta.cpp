@@ -100,14 +100,12 @@ DatosCuenta DAO_Comandas::getCuenta(qint64& idFactura, QString& idMesa, double d
 
     c.Impuestos = getImpuestosCuenta(idFactura, idMesa, factor);
     c.Personas = getPersonasCuenta(idMesa, idFactura);
-    c.Mesero = getMeseroFactura(idFactura);
+    c.Mesero = getMeseroFactura(idFactura, idMesa);
     c.Permanencia = static_cast<qint16>(getTiempoPermanencia(idMesa, idFactura));
     c.Fecha = getFechaCuenta(idFactura, idMesa);
     c.Hora = getUltimaHora(idFactura, idMesa);
 
-    bool numerica = false;
-    const int numeroMesa = static_cast<int>(idMesa.trimmed().toDouble(&numerica));
-    c.TipoMesa = !numerica || numeroMesa < 1000 ? 1 : (numeroMesa < 2000 ? 0 : 2);
+    c.TipoMesa = Utilidades::TipoMesa(idMesa);
 
     if (c.Lineas.size() > 1) {
         if (c.TipoMesa == 0) {
@@ -295,21 +293,31 @@ int DAO_Comandas::getPersonasCuenta(const QString& idMesa, qint64 idFactura)
     return static_cast<int>(personas);
 }
 
-QString DAO_Comandas::getMeseroFactura(qint64 idFactura)
+QString DAO_Comandas::getMeseroFactura(qint64 idFactura, const QString& idMesa)
 {
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Mesero FROM Comandas WHERE TRIM(Mesero) <> '' "
-                                                    "AND idFactura = ? ORDER BY IdComanda LIMIT 1"),
-                                     {idFactura});
+    // Every open account without a number carries invoice 0: its waiter is read from its own
+    // pending sale rows, never from another table's.
+    const bool abierta = idFactura == 0 && !idMesa.isEmpty();
+    Recordset rs = ConexionBD->Query(
+        abierta ? QStringLiteral("SELECT Mesero FROM Comandas WHERE TRIM(Mesero) <> '' AND idMesa = ? "
+                                 "AND Estado = 'Pendiente' AND Concepto = 'Ventas' ORDER BY IdComanda LIMIT 1")
+                : QStringLiteral("SELECT Mesero FROM Comandas WHERE TRIM(Mesero) <> '' "
+                                 "AND idFactura = ? ORDER BY IdComanda LIMIT 1"),
+        {abierta ? QVariant(idMesa) : QVariant(idFactura)});
     return RstADO::RsVacio(rs) ? QStringLiteral("NN") : rs.texto(QStringLiteral("Mesero"));
 }
 
 int DAO_Comandas::getTiempoPermanencia(const QString& idMesa, qint64 idFactura)
 {
     // First order of the account, then its last order (open account) or its last payment (invoice).
+    // An open account spans only its pending rows: a party settled earlier at the same table is
+    // another account.
     QString primera = QStringLiteral("SELECT Hora FROM Comandas WHERE Concepto = 'Ventas' AND idMesa = ?");
-    QString ultima = primera;
+    QString ultima = primera + QStringLiteral(" AND Estado = 'Pendiente'");
     QVariantList p{idMesa};
-    if (idFactura > 0) {
+    if (idFactura <= 0) {
+        primera = ultima;
+    } else {
         primera += QStringLiteral(" AND idFactura = ?");
         ultima = QStringLiteral("SELECT Hora FROM Comandas WHERE Concepto = 'Caja Recibido' AND idMesa = ? "
                                 "AND idFactura = ?");
@@ -396,7 +404,8 @@ QString DAO_Comandas::getDetalleDomicilio(const QString& idMesa)
              {idMesa});
          !rs.Eof(); rs.MoveNext()) {
         const QString d = rs.texto(QStringLiteral("Detalle1"));
-        if (d != QStringLiteral("0"))
+        // "Imprimir" is the invoice-print note, no delivery detail.
+        if (d != QStringLiteral("0") && d != QStringLiteral("Imprimir"))
             detalle += QStringLiteral(" ") + d;
     }
     return detalle;
@@ -404,14 +413,14 @@ QString DAO_Comandas::getDetalleDomicilio(const QString& idMesa)
 
 DatosTercero DAO_Comandas::getClienteDomicilio(qint64 idFactura)
 {
-    // Table ids that are not numbers are dining tables: skipped, never a conversion error.
+    // Only delivery accounts have a delivery customer; a table named in words is simply skipped.
     for (Recordset rs = ConexionBD->Query(
              QStringLiteral(
                  "SELECT Tercero, idMesa FROM Comandas WHERE Concepto = 'Ventas' AND idFactura = ? "
                  "ORDER BY IdComanda"),
              {idFactura});
          !rs.Eof(); rs.MoveNext()) {
-        if (numeroO(rs.Fields(QStringLiteral("idMesa"))) > 2000.0)
+        if (Utilidades::TipoMesa(rs.texto(QStringLiteral("idMesa"))) == 2)
             return DAO_Terceros().getTercero(static_cast<int>(numeroO(rs.Fields(QStringLiteral("Tercero")))));
     }
     return DatosTercero();

@@ -89,15 +89,22 @@ Recordset DAO_Correcciones::getCortesias(const QVariant& fechaInicial, const QVa
         {Utilidades::FechaSql(fechaInicial), Utilidades::FechaSql(fechaFinal)});
 }
 
-DatosCuenta DAO_Correcciones::getCuentaAnulada(qint64 numero, bool anulada)
+DatosCuenta DAO_Correcciones::getCuentaAnulada(qint64 numero, bool anulada, const QVariant& fecha)
 {
-    const QString filtro =
+    QString filtro =
         anulada ? QStringLiteral(" AND (Concepto = 'Comanda Borrada' OR Estado = 'Factura Anulada')")
                 : QStringLiteral(" AND Estado = 'Enviado Cortesia'");
+    QVariantList parametros{numero};
+    // Courtesy numbers start again every business day: with a date, only that day's rows. A date
+    // that cannot be read matches nothing rather than every day.
+    if (!fecha.isNull() && !fecha.toString().trimmed().isEmpty()) {
+        filtro += QStringLiteral(" AND Fecha = ?");
+        parametros << Utilidades::FechaSql(fecha);
+    }
     // The log has no key: rows come back in the order they were logged.
     Recordset rs = ConexionBD->Query(QStringLiteral("SELECT * FROM Correcciones WHERE idFactura = ?") +
                                          filtro + QStringLiteral(" ORDER BY Fecha, horacorrec, Hora"),
-                                     {numero});
+                                     parametros);
     DatosCuenta cuenta;
     for (; !rs.Eof(); rs.MoveNext()) {
         LineaComanda linea;

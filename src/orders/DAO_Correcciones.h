@@ -29,7 +29,9 @@ public:
     // Courtesy summary between two dates: PRODUCTO, "CANTIDAD TOTAL", "VALOR TOTAL", DETALLE.
     Recordset getCortesias(const QVariant& fechaInicial, const QVariant& fechaFinal);
     // The account record of a voided invoice (`anulada`) or of a courtesy, rebuilt from the log.
-    DatosCuenta getCuentaAnulada(qint64 numero, bool anulada);
+    // With a business date only that day's rows count (courtesy numbers restart every day);
+    // without one every day of the log.
+    DatosCuenta getCuentaAnulada(qint64 numero, bool anulada, const QVariant& fecha = QVariant());
     // The next courtesy number of the business day (1 for the first).
     qint64 getSiguienteIdCortesia();
     // The next return-voucher number (1 for the first).

@@ -14,7 +14,8 @@
 --   control row     NombreProducto 'Registro de Control', exactly one, never deleted: Cantidad the
 --                   kitchen-ticket counter, Valor the opening cash balance, Fecha the business date,
 --                   idFactura the NEXT invoice number, IdProducto the first invoice number of the day,
---                   idComandServer the next server-side invoice number.
+--                   idComandServer the next server-side invoice number, tdc / tdm the last
+--                   counter / delivery account id handed out today (0 after the day table is emptied).
 --                   Its counters are taken only by DAO_Comandas, each with one
 --                   UPDATE ... RETURNING inside the writing transaction (no stored query).
 -- idMesa is the account id: a dining table, 1001-1999 counter accounts, 2001-2999 deliveries.

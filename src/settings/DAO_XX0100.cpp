@@ -719,6 +719,7 @@ void DAO_XX0100::VariablesEntorno()
 
     CodigoSucursal = l.texto(QStringLiteral("Codigo Sucursales y Agencias"));
     NombreSucursal = l.texto(QStringLiteral("Nombre Sucursales y Agencias"));
+    SitioRecepcionRemision = l.texto(QStringLiteral("Sitio Recepcion Remisiones"));
     NombreSincronizador = l.texto(QStringLiteral("Nombre Sincronizador"));
 
     // A path longer than the value column goes on in VR; the blank an ordinary update leaves in VR is

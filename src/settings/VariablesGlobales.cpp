@@ -26,6 +26,7 @@ QString FechaSistema;
 QDate FechaSistemaDia;
 QString CodigoSucursal;
 QString NombreSucursal;
+QString SitioRecepcionRemision;
 QString NombreSincronizador;
 QString DireccionTeamViewer;
 QString DireccionWamp;
@@ -170,6 +171,7 @@ void RestablecerVariablesGlobales()
     FechaSistemaDia = QDate();
     CodigoSucursal = QString();
     NombreSucursal = QString();
+    SitioRecepcionRemision = QString();
     NombreSincronizador = QString();
     DireccionTeamViewer = QString();
     DireccionWamp = QString();

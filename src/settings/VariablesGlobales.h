@@ -38,6 +38,7 @@ extern QString FechaSistema;                // business date, stored form "yyyy-
 extern QDate FechaSistemaDia;               // the same business date as a date
 extern QString CodigoSucursal;              // "Codigo Sucursales y Agencias"
 extern QString NombreSucursal;              // "Nombre Sucursales y Agencias"
+extern QString SitioRecepcionRemision;      // "Sitio Recepcion Remisiones": the receiving site of remission documents
 extern QString NombreSincronizador;         // "Nombre Sincronizador"
 extern QString DireccionTeamViewer;         // "Direccion TeamViewer" (value followed by VR)
 extern QString DireccionWamp;               // "Direccion Wamp" (value followed by VR)

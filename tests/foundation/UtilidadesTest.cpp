@@ -110,18 +110,43 @@ TEST(Utilidades, DocumentNumbers)
         EXPECT_FALSE(Utilidades::ValidarNumeroDocumento(QString(malo))) << malo;
 }
 
-TEST(Utilidades, TableLabelsAndKinds)
+TEST(Utilidades, AccountIdsAreClassifiedOnce)
 {
     const struct {
         const char* mesa;
-        const char* etiqueta;
         int tipo;
-    } casos[] = {{"2001", " Domicilio 1", 2}, {"2000", "Mostrador 1000", 2}, {"1000", "Mostrador 0", 0},
-                 {"1012", "Mostrador 12", 0}, {"999", " Mesa 999", 1},      {"A1", " Mesa A1", 1},
-                 {"40000", " Domicilio 38000", 2}};
+        qint64 numero;
+        const char* etiqueta;
+    } casos[] = {
+        {"T2", 1, 0, " Mesa T2"},
+        {"", 1, 0, " Mesa "},
+        {"12", 1, 12, " Mesa 12"},
+        {"999", 1, 999, " Mesa 999"},
+        {"1000", 0, 0, "Mostrador 0"},
+        {"1001", 0, 1, "Mostrador 1"},
+        {"1012", 0, 12, "Mostrador 12"},
+        {"1999", 0, 999, "Mostrador 999"},
+        {"2000", 2, 0, " Domicilio 0"},
+        {"2001", 2, 1, " Domicilio 1"},
+        {"2003", 2, 3, " Domicilio 3"},
+        {"2999", 2, 999, " Domicilio 999"},
+        {"3000", 2, 1000, " Domicilio 1000"},
+        {"40000", 2, 38000, " Domicilio 38000"},
+        {" 1005 ", 0, 5, "Mostrador 5"},
+        {"1e3", 1, 0, " Mesa 1e3"},
+        {"-5", 1, 0, " Mesa -5"},
+        {"1.500", 1, 0, " Mesa 1.500"},
+        {"12,5", 1, 0, " Mesa 12,5"},
+        {"A1", 1, 0, " Mesa A1"},
+        {"99999999999999999999999", 1, 0, " Mesa 99999999999999999999999"},
+    };
     for (const auto& c : casos) {
-        EXPECT_EQ(Utilidades::EtiquetaNombreMesa(c.mesa), c.etiqueta) << c.mesa;
+        const Utilidades::ClaseMesa clase = Utilidades::ClasificarMesa(c.mesa);
+        EXPECT_EQ(clase.tipo, c.tipo) << c.mesa;
+        EXPECT_EQ(clase.numero, c.numero) << c.mesa;
+        EXPECT_EQ(clase.etiqueta, c.etiqueta) << c.mesa;
         EXPECT_EQ(Utilidades::TipoMesa(c.mesa), c.tipo) << c.mesa;
+        EXPECT_EQ(Utilidades::EtiquetaNombreMesa(c.mesa), c.etiqueta) << c.mesa;
     }
 }
 

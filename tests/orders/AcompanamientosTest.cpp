@@ -183,6 +183,17 @@ TEST_P(Acompanamientos, SalesCountAndBlockingList)
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM RZS WHERE Actualiza = 'X'"), 3);
 }
 
+TEST_P(Acompanamientos, EqualProductAndSideDishRowsBothCount)
+{
+    linea("7", "PAPAS", 3, 9000, 0, "Pendiente", "300");
+    const int hamburguesa = linea("8", "HAMBURGUESA", 1, 9000, 0, "Pendiente", "101");
+    acompanamiento(hamburguesa, "HAMBURGUESA", 300, "PAPAS", 3);
+    const auto ventas = dao.getVentasConAcompanamientos();
+    ASSERT_EQ(ventas.size(), 2);
+    EXPECT_EQ(ventas[1].NombreProducto, "PAPAS");
+    EXPECT_EQ(ventas[1].Cantidad, 6.0);
+}
+
 INSTANCIAR_POR_MOTOR(Acompanamientos);
 
 } // namespace

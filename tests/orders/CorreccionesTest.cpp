@@ -117,6 +117,15 @@ TEST_P(Correcciones, VoidedInvoiceAndCourtesyRebuildTheirLines)
     DatosCuenta cortesia = dao.getCuentaAnulada(3, false);
     EXPECT_EQ(cortesia.Lineas.size(), 3); // every business day of the log
     EXPECT_EQ(cortesia.SubTotal, 6500.0);
+
+    // Courtesy numbers restart every day: with a date only that day's courtesy 3.
+    for (const QVariant& fecha : {QVariant(QStringLiteral("2025-03-07")), QVariant(QDate(2025, 3, 7))}) {
+        DatosCuenta delDia = dao.getCuentaAnulada(3, false, fecha);
+        ASSERT_EQ(delDia.Lineas.size(), 2);
+        EXPECT_EQ(delDia.Lineas[1].NombreProducto, "TÉ");
+        EXPECT_EQ(delDia.SubTotal, 2500.0);
+    }
+    EXPECT_EQ(dao.getCuentaAnulada(3, false, "2025-03-02").Lineas.size(), 1);
 }
 
 TEST_P(Correcciones, ReturnVouchersAreNumberedInSeriesAndConversionsAdded)

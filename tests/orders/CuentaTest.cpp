@@ -1,5 +1,6 @@
 #include "PruebaPedidos.h"
 
+#include "foundation/base/Utilidades.h"
 #include "orders/DAO_Comandas.h"
 
 #include <cmath>
@@ -201,6 +202,44 @@ TEST_P(Cuenta, CommonRegimeCustomerTruncatesTheTotalAndDeliveryDetailsJoin)
     EXPECT_EQ(dao.getClienteDomicilio(88).idTercero, 55);
     conn().comando("UPDATE Comandas SET idMesa = 'TERRAZA' WHERE idMesa = '2004'");
     EXPECT_EQ(dao.getClienteDomicilio(88).idTercero, 0);
+}
+
+TEST_P(Cuenta, NewPartyAtASettledTableHasItsOwnStayAndWaiter)
+{
+    // Another table's unnumbered line, written first by another waiter.
+    lineaImp("9", "102", "JUGO", 1, 3000, " ", 0, 0, "Pendiente", "11:00:00");
+    conn().comando("UPDATE Comandas SET Mesero = 'PEDRO' WHERE idMesa = '9'");
+    // The earlier party at table 5: 12:00 to its payment at 13:00.
+    lineaImp("5", "101", "SOPA", 1, 20000, " ", 0, 40, "Cancelado", "12:00:00");
+    pago("5", 40, "Valor recibido ventas", "Efectivo", 20000, "", "", "13:00:00");
+    // The new party, open from 14:00 with a line at 14:20.
+    for (const char* hora : {"14:00:00", "14:20:00"})
+        lineaImp("5", "103", "PAN", 1, 1000, " ", 0, 0, "Pendiente", hora);
+    conn().comando("UPDATE Comandas SET Mesero = 'MARTA' WHERE idMesa = '5' AND Estado = 'Pendiente'");
+
+    const DatosCuenta abierta = cuentaDe(0, "5");
+    EXPECT_EQ(abierta.Permanencia, 20);
+    EXPECT_EQ(abierta.Mesero, "MARTA");
+    const DatosCuenta factura = cuentaDe(40, "");
+    EXPECT_EQ(factura.Permanencia, 60);
+    EXPECT_EQ(factura.Mesero, "LUIS");
+    // An open table that has no line of its own has no waiter.
+    EXPECT_EQ(cuentaDe(0, "6").Mesero, "NN");
+}
+
+TEST_P(Cuenta, KindOfAccountIsTheClassifiersAndSoIsTheDeliveryCustomer)
+{
+    for (const char* mesa : {"T2", "12", "1000", "1005", " 1005 ", "1e3", "2000", "2003", "-5", "1.500"})
+        EXPECT_EQ(cuentaDe(0, mesa).TipoMesa, Utilidades::TipoMesa(mesa)) << mesa;
+
+    conn().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, nombre) VALUES (56, '901', 'CLIENTE')");
+    lineaImp("2003", "101", "SOPA", 1, 10000, " ", 0, 61, "Cancelado");
+    lineaImp("T2", "101", "SOPA", 1, 10000, " ", 0, 62, "Cancelado");
+    lineaImp("1e3", "101", "SOPA", 1, 10000, " ", 0, 63, "Cancelado");
+    conn().comando("UPDATE Comandas SET Tercero = '56' WHERE Concepto = 'Ventas'");
+    EXPECT_EQ(dao.getClienteDomicilio(61).idTercero, 56);
+    EXPECT_EQ(dao.getClienteDomicilio(62).idTercero, 0);
+    EXPECT_EQ(dao.getClienteDomicilio(63).idTercero, 0);
 }
 
 INSTANCIAR_POR_MOTOR(Cuenta);

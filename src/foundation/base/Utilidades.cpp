@@ -117,30 +117,43 @@ bool ValidarNumeroDocumento(const QVariant& valor)
     return NumeroTexto::esNumero(texto, false) || NumeroTexto::esRango(texto);
 }
 
+ClaseMesa ClasificarMesa(const QString& mesa)
+{
+    ClaseMesa clase;
+    clase.etiqueta = QStringLiteral(" Mesa ") + mesa;
+    const QString id = mesa.trimmed();
+    if (id.isEmpty())
+        return clase;
+    for (const QChar c : id) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return clase;
+    }
+    bool cabe = false;
+    const qlonglong n = id.toLongLong(&cabe);
+    if (!cabe)
+        return clase;
+    if (n >= 2000) {
+        clase.tipo = 2;
+        clase.numero = n - 2000;
+        clase.etiqueta = QStringLiteral(" Domicilio ") + QString::number(clase.numero);
+    } else if (n >= 1000) {
+        clase.tipo = 0;
+        clase.numero = n - 1000;
+        clase.etiqueta = QStringLiteral("Mostrador ") + QString::number(clase.numero);
+    } else {
+        clase.numero = n;
+    }
+    return clase;
+}
+
 QString EtiquetaNombreMesa(const QString& mesa)
 {
-    bool esNumero = false;
-    const double valor = NumeroTexto::leer(mesa, &esNumero);
-    if (!esNumero)
-        return QStringLiteral(" Mesa ") + mesa;
-    const qlonglong n = static_cast<qlonglong>(std::nearbyint(valor));
-    if (n > 2000)
-        return QStringLiteral(" Domicilio ") + QString::number(n - 2000);
-    if (n >= 1000)
-        return QStringLiteral("Mostrador ") + QString::number(n - 1000);
-    return QStringLiteral(" Mesa ") + mesa;
+    return ClasificarMesa(mesa).etiqueta;
 }
 
 int TipoMesa(const QString& mesa)
 {
-    bool esNumero = false;
-    const double valor = NumeroTexto::leer(mesa, &esNumero);
-    if (!esNumero)
-        return 1;
-    const qlonglong n = static_cast<qlonglong>(std::nearbyint(valor));
-    if (n >= 2000)
-        return 2;
-    return n >= 1000 ? 0 : 1;
+    return ClasificarMesa(mesa).tipo;
 }
 
 bool ExisteArchivo(const QString& ruta)

@@ -34,9 +34,21 @@ bool ValidarTeclaNumerica(int& codigoTecla, bool conSigno);
 // A number, or two numbers joined by one "-" (123-456).
 bool ValidarNumeroDocumento(const QVariant& valor);
 
-// " Mesa n", "Mostrador n" (1000-1999, shown less 1000) or " Domicilio n" (above 2000, less 2000).
+// What an account id stands for. Every range test of the system asks here, so that one id never
+// gets two answers.
+struct ClaseMesa {
+    int tipo = 1;        // 1 dining table, 0 counter account, 2 delivery account
+    qint64 numero = 0;   // number within its range: the id less 1000 or 2000; a table's own number
+    QString etiqueta;    // " Mesa <id>", "Mostrador <n>" or " Domicilio <n>"
+};
+// Blanks around the id are ignored. A whole number written in plain digits from 1000 to 1999 is a
+// counter account, from 2000 on a delivery account; anything else (below 1000, a name, the empty
+// text, a sign, an exponent, decimals or grouping, more digits than 64 bits hold) is a dining
+// table, labelled with the id as given.
+ClaseMesa ClasificarMesa(const QString& mesa);
+// The label of ClasificarMesa.
 QString EtiquetaNombreMesa(const QString& mesa);
-// 1 dining table (or not a number), 0 counter (1000-1999), 2 delivery (2000 and above).
+// The kind of ClasificarMesa: 1 dining table, 0 counter, 2 delivery.
 int TipoMesa(const QString& mesa);
 
 bool ExisteArchivo(const QString& ruta);

@@ -1,0 +1,415 @@
+#include "orders/DAO_Comandas.h"
+
+#include "catalogue/DAO_Productos.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/RstADO.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/station/Instalacion.h"
+#include "foundation/sync/DAO_Comunicaciones.h"
+#include "orders/DAO_Acompanamientos.h"
+#include "orders/ImpresionComandas.h"
+#include "settings/VariablesGlobales.h"
+#include "users/clsUsuario.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+
+// Saving an account's order. The save compares the lines handed over with the account's open lines
+// instead of replacing them all: lines already sent to the kitchen keep their marks, times and side
+// dishes, and only new or changed lines go to the next kitchen ticket. The whole save is one
+// transaction; the kitchen tickets are printed after it is committed.
+
+namespace
+{
+
+constexpr int kTablaComandas = 6;
+constexpr int kTablaAcompanamientos = 10;
+constexpr int kTablaPedidoTerminal = 23;
+constexpr int kPrimerCampoAcompanamiento = 8;
+constexpr int kUltimoCampo = 100;
+
+QString textoNumero(double valor)
+{
+    return QString::number(valor, 'g', 15);
+}
+
+// One column written by the save, compared before an update so that an unchanged row is neither
+// written nor queued again.
+struct Columna {
+    QString nombre;
+    QVariant valor;
+    bool texto = true;
+};
+
+void encolar(const QString& sql, const QVariant& id, int tabla, const QString& funcion)
+{
+    for (Recordset rs = ConexionBD->Query(sql, {id}); !rs.Eof(); rs.MoveNext())
+        DAO_Comunicaciones().setComunicacion(rs, tabla, funcion, DAO_Comunicaciones::kServidorCentral);
+}
+
+void encolarLinea(qint64 idComanda, const QString& funcion)
+{
+    encolar(QStringLiteral("SELECT * FROM Comandas WHERE IdComanda = ?"), idComanda, kTablaComandas, funcion);
+}
+
+// Columns every saved line takes from the line handed over.
+QList<Columna> columnasLinea(const clsComandas& l, const QString& idMesa, const QString& concepto,
+                             qint64 idFactura, qint64 idTercero, const QString& personas, qint64 idRecomendador)
+{
+    return {
+        {QStringLiteral("CodigoAB"), l.CodigoAB()},
+        {QStringLiteral("idMesa"), idMesa},
+        {QStringLiteral("NombreProducto"), l.NombreProducto()},
+        {QStringLiteral("Cantidad"), l.cantidad(), false},
+        {QStringLiteral("Fecha"), FechaSistema},
+        {QStringLiteral("Mesero"), l.Mesero()},
+        {QStringLiteral("nick"), l.nick()},
+        {QStringLiteral("Estado"), QStringLiteral("Pendiente")},
+        {QStringLiteral("Concepto"), concepto},
+        {QStringLiteral("ok"), QStringLiteral("0")},
+        {QStringLiteral("Negocio"), l.Negocio()},
+        {QStringLiteral("tin"), QStringLiteral("O")},
+        {QStringLiteral("Valor"), l.valor(), false},
+        {QStringLiteral("Detalle"), l.Detalle()},
+        {QStringLiteral("BImp"), l.BImp(), false},
+        {QStringLiteral("ImpX"), l.ImpX().isEmpty() ? QStringLiteral(" ") : l.ImpX()},
+        {QStringLiteral("ImpVr"), l.ImpVr(), false},
+        {QStringLiteral("idFactura"), idFactura, false},
+        {QStringLiteral("Tercero"), QString::number(idTercero)},
+        {QStringLiteral("Detalle2"), personas},
+        {QStringLiteral("Detalle1"), textoNumero(l.descuento())},
+        {QStringLiteral("Usuario"), QString::number(idRecomendador)},
+    };
+}
+
+// The marks of a line the kitchen has not seen yet.
+QList<Columna> marcasNuevas(const clsComandas& l)
+{
+    return {
+        {QStringLiteral("despCoc"), QStringLiteral("Y")},
+        {QStringLiteral("desp"), QStringLiteral("X")},
+        {QStringLiteral("tdc"), 0, false},
+        {QStringLiteral("tdm"), 0, false},
+        {QStringLiteral("IdProducto"), l.IdProducto(), false},
+        {QStringLiteral("Hora"), Utilidades::Ahora()},
+        {QStringLiteral("ImprCoc"), QStringLiteral(" ")},
+        {QStringLiteral("ImprM"), QStringLiteral("X")},
+    };
+}
+
+qint64 insertar(const QList<Columna>& columnas)
+{
+    QStringList nombres;
+    QStringList marcas;
+    QVariantList valores;
+    for (const Columna& c : columnas) {
+        nombres << c.nombre;
+        marcas << QStringLiteral("?");
+        valores << c.valor;
+    }
+    return ConexionBD
+        ->Query(QStringLiteral("INSERT INTO Comandas (%1) VALUES (%2) RETURNING IdComanda")
+                    .arg(nombres.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                valores)
+        .Fields(0)
+        .toLongLong();
+}
+
+// Writes the columns into the row only when one of them differs; true when the row changed.
+bool actualizarSiDifiere(qint64 idComanda, const QList<Columna>& columnas)
+{
+    QStringList asignaciones;
+    QStringList iguales;
+    QVariantList valores;
+    QVariantList comparados;
+    for (const Columna& c : columnas) {
+        asignaciones << c.nombre + QStringLiteral(" = ?");
+        valores << c.valor;
+        iguales << (c.texto ? QStringLiteral("COALESCE(%1, '') = ?") : QStringLiteral("COALESCE(%1, 0) = ?"))
+                       .arg(c.nombre);
+        comparados << c.valor;
+    }
+    valores << idComanda;
+    valores << comparados;
+    return ConexionBD->comando(QStringLiteral("UPDATE Comandas SET %1 WHERE IdComanda = ? AND NOT (%2)")
+                                   .arg(asignaciones.join(QStringLiteral(", ")),
+                                        iguales.join(QStringLiteral(" AND "))),
+                               valores) > 0;
+}
+
+// An open row of the account as it is stored, for the comparison with the line handed over.
+struct LineaGuardada {
+    QString codigo;
+    double cantidad = 0.0;
+    QString detalle;
+};
+
+bool cambioParaCocina(const LineaGuardada& g, const clsComandas& l)
+{
+    return g.codigo.trimmed() != l.CodigoAB().trimmed() || std::fabs(g.cantidad - l.cantidad()) > 1e-9 ||
+           g.detalle != l.Detalle();
+}
+
+bool imprimeAlGrabar(const QString& idMesa)
+{
+    return idMesa.startsWith(QStringLiteral("DOMICILIO")) || idMesa.startsWith(QStringLiteral("MOSTRADOR")) ||
+           ImprimirComanda == QStringLiteral("Impresora");
+}
+
+} // namespace
+
+// Records the side dishes chosen for one screen row against the saved line; in operating mode 3
+// the line is flagged for a recipe change instead. Each one handled is given the row -1.
+void DAO_Comandas::registrarAcompanamientosLinea(QList<clsAcompanamientos>& acompanamientos, const clsComandas& l,
+                                                 qint64 idComanda)
+{
+    for (clsAcompanamientos& a : acompanamientos) {
+        if (a.fila() != l.idComandServer() || a.fila() == -1)
+            continue;
+        if (ModoFuncionamiento == 3)
+            ConexionBD->comando(QStringLiteral("UPDATE Comandas SET ESTADOSERVER = 'X' WHERE IdComanda = ?"),
+                                {idComanda});
+        else
+            DAO_Acompanamientos().registrar(idComanda, a.CodigoProducto(), a.CodigoAcompanamiento(),
+                                            std::fabs(l.cantidad()) * a.cantidad());
+        a.setFila(-1);
+    }
+}
+
+qint64 DAO_Comandas::insertarLineaNueva(const clsComandas& l, const QString& idMesa, const QString& concepto,
+                                        qint64 idFactura, qint64 idTercero, const QString& personas,
+                                        qint64 idRecomendador)
+{
+    const qint64 id = insertar(columnasLinea(l, idMesa, concepto, idFactura, idTercero, personas, idRecomendador) +
+                               marcasNuevas(l));
+    encolarLinea(id, QStringLiteral("A"));
+    return id;
+}
+
+void DAO_Comandas::EliminarLineas(const QList<qint64>& ids)
+{
+    Transaccion tr(*ConexionBD);
+    for (qint64 id : ids) {
+        encolar(QStringLiteral("SELECT * FROM Acompanamientos WHERE IDCOMANDA = ? ORDER BY ID"), id,
+                kTablaAcompanamientos, QStringLiteral("E"));
+        ConexionBD->comando(QStringLiteral("DELETE FROM Acompanamientos WHERE IDCOMANDA = ?"), {id});
+        encolarLinea(id, QStringLiteral("E"));
+        ConexionBD->comando(QStringLiteral("DELETE FROM Comandas WHERE IdComanda = ?"), {id});
+    }
+    tr.commit();
+}
+
+void DAO_Comandas::setCuentaMesa(const QList<clsComandas>& pedido, const QString& idMesa,
+                                 QList<clsAcompanamientos>& acompanamientos, qint64 idTercero, int personas,
+                                 qint64 idRecomendador, bool remoto)
+{
+    if (TipoEstacion == QStringLiteral("TERMINAL")) {
+        encolarPedidoTerminal(pedido, idMesa, acompanamientos, personas);
+        return;
+    }
+
+    // The caller's side dishes are marked as recorded only once the save stands.
+    QList<clsAcompanamientos> trabajo = acompanamientos;
+    {
+        Transaccion tr(*ConexionBD);
+        const qint64 idFactura = IdFacturaCuenta(idMesa, 0);
+
+        QHash<qint64, LineaGuardada> abiertas;
+        for (Recordset rs = ConexionBD->Query(
+                 QStringLiteral("SELECT IdComanda, CodigoAB, Cantidad, Detalle FROM Comandas "
+                                "WHERE idMesa = ? AND Estado = 'Pendiente' ORDER BY IdComanda"),
+                 {idMesa});
+             !rs.Eof(); rs.MoveNext()) {
+            abiertas.insert(static_cast<qint64>(rs.numero(QStringLiteral("IdComanda"))),
+                            {rs.texto(QStringLiteral("CodigoAB")), rs.numero(QStringLiteral("Cantidad")),
+                             rs.texto(QStringLiteral("Detalle"))});
+        }
+
+        // Every stored line handed over must still be an open line of this account, once: another
+        // station may have settled, moved or deleted it since the screen loaded it.
+        QSet<qint64> entregadas;
+        for (const clsComandas& l : pedido) {
+            const qint64 id = l.id();
+            if (id == 0)
+                continue;
+            if (!abiertas.contains(id) || entregadas.contains(id))
+                throw DatabaseError(0, QStringLiteral("La línea %1 (%2) ya no está abierta en la cuenta %3. "
+                                                      "Vuelva a cargar la cuenta antes de grabar.")
+                                           .arg(id)
+                                           .arg(l.NombreProducto(), idMesa));
+            entregadas.insert(id);
+        }
+
+        if (personas <= 0)
+            personas = getPersonasCuenta(idMesa, 0);
+
+        QList<qint64> retiradas;
+        for (auto it = abiertas.cbegin(); it != abiertas.cend(); ++it) {
+            if (!entregadas.contains(it.key()))
+                retiradas << it.key();
+        }
+        std::sort(retiradas.begin(), retiradas.end());
+        EliminarLineas(retiradas);
+
+        for (int i = 0; i < pedido.size(); ++i) {
+            const clsComandas& l = pedido[i];
+            const QString personasLinea = i == 0 && personas > 0 ? QString::number(personas) : QString();
+            qint64 id = l.id();
+            if (id == 0) {
+                id = insertarLineaNueva(l, idMesa, QStringLiteral("Ventas"), idFactura, idTercero, personasLinea,
+                                        idRecomendador);
+            } else {
+                QList<Columna> columnas = columnasLinea(l, idMesa, QStringLiteral("Ventas"), idFactura, idTercero,
+                                                       personasLinea, idRecomendador);
+                if (cambioParaCocina(abiertas.value(id), l))
+                    columnas += marcasNuevas(l);
+                if (actualizarSiDifiere(id, columnas))
+                    encolarLinea(id, QStringLiteral("A"));
+            }
+            registrarAcompanamientosLinea(trabajo, l, id);
+        }
+        tr.commit();
+    }
+    acompanamientos = trabajo;
+
+    if (remoto || !imprimeAlGrabar(idMesa))
+        return;
+    if (ImpresionComandas* impresion = ImpresionComandas::destino()) {
+        const QString nick = pedido.isEmpty() ? QString() : pedido.last().nick();
+        impresion->ComandaFactura(idMesa, nick.isEmpty() ? UsuarioActual.nombre() : nick, 0, false);
+    }
+}
+
+void DAO_Comandas::encolarPedidoTerminal(const QList<clsComandas>& pedido, const QString& idMesa,
+                                         QList<clsAcompanamientos>& acompanamientos, int personas)
+{
+    QList<clsAcompanamientos> trabajo = acompanamientos;
+    Transaccion tr(*ConexionBD);
+    for (int i = 0; i < pedido.size(); ++i) {
+        const clsComandas& l = pedido[i];
+        QStringList columnas{QStringLiteral("Servicio"), QStringLiteral("Tabla"), QStringLiteral("Funcion"),
+                             QStringLiteral("Enviado"),  QStringLiteral("Origen"), QStringLiteral("Destino")};
+        QVariantList valores{2, kTablaPedidoTerminal, QStringLiteral("A"), 0, QStringLiteral("0"), QStringLiteral("0")};
+        const QStringList campos{idMesa,
+                                 l.CodigoAB(),
+                                 textoNumero(-l.cantidad()),
+                                 QString::number(UsuarioActual.id()),
+                                 QStringLiteral("0"),
+                                 l.Detalle(),
+                                 i == 0 && personas > 0 ? QString::number(personas) : QString()};
+        for (int c = 0; c < campos.size(); ++c) {
+            columnas << QStringLiteral("Campo%1").arg(c + 1);
+            valores << campos[c];
+        }
+        int campo = kPrimerCampoAcompanamiento;
+        for (clsAcompanamientos& a : trabajo) {
+            if (a.fila() != l.idComandServer() || a.fila() == -1)
+                continue;
+            if (campo > kUltimoCampo)
+                throw DatabaseError(0, QStringLiteral("La línea %1 tiene más acompañamientos de los que caben "
+                                                      "en el envío a la estación principal.")
+                                           .arg(l.NombreProducto()));
+            columnas << QStringLiteral("Campo%1").arg(campo++);
+            valores << QString::number(a.CodigoAcompanamiento());
+            a.setFila(-1);
+        }
+        QStringList marcas;
+        for (int c = 0; c < columnas.size(); ++c)
+            marcas << QStringLiteral("?");
+        ConexionBD->comando(QStringLiteral("INSERT INTO COMUNICACIONES (%1) VALUES (%2)")
+                                .arg(columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                            valores);
+    }
+    tr.commit();
+    acompanamientos = trabajo;
+}
+
+bool DAO_Comandas::RegistrarComanda(const QString& idMesa, const QString& codigo, const QString& detalle,
+                                    int unidades, const QString& personas, const QString& mesero)
+{
+    bool hecho = false;
+    try {
+        hecho = RegistrarProducto(idMesa, codigo, detalle, unidades, personas, mesero);
+    } catch (const DatabaseError&) {
+        hecho = false;
+    }
+    if (!hecho)
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("Error en el regsitro"), QStringLiteral("Error"));
+    return hecho;
+}
+
+namespace
+{
+
+// A note is kept in pieces of 35 characters: Detalle, Detalle1 and what is left.
+QStringList trozosNota(const QString& nota)
+{
+    return {nota.left(35), nota.mid(35, 35), nota.mid(70)};
+}
+
+qint64 insertarProducto(const QString& idMesa, const QString& codigo, const RegistroProducto& producto,
+                        int unidades, const QString& mesero, const QList<Columna>& propias)
+{
+    const QString quien = mesero.isEmpty() ? UsuarioActual.nombre() : mesero;
+    QList<Columna> columnas{
+        {QStringLiteral("CodigoAB"), codigo},
+        {QStringLiteral("Valor"), unidades * producto.PrecioUnidad, false},
+        {QStringLiteral("idMesa"), idMesa},
+        {QStringLiteral("NombreProducto"), producto.NombreProducto},
+        {QStringLiteral("Cantidad"), -unidades, false},
+        {QStringLiteral("Fecha"), FechaSistema},
+        {QStringLiteral("Hora"), Utilidades::Ahora()},
+        {QStringLiteral("IdProducto"), static_cast<int>(Utilidades::MinutosJornadaDbl()), false},
+        {QStringLiteral("Estado"), QStringLiteral("Pendiente")},
+        {QStringLiteral("Mesero"), quien},
+        {QStringLiteral("nick"), QString()},
+        {QStringLiteral("Concepto"), QStringLiteral("Ventas")},
+        {QStringLiteral("ok"), QStringLiteral("0")},
+        {QStringLiteral("tin"), QStringLiteral("O")},
+    };
+    return insertar(columnas + propias);
+}
+
+} // namespace
+
+bool DAO_Comandas::RegistrarProducto(const QString& idMesa, const QString& codigo, const QString& detalle,
+                                     int unidades, const QString& personas, const QString& mesero)
+{
+    const QStringList nota = trozosNota(detalle);
+    const RegistroProducto producto = DAO_Productos().getProducto(codigo, 0);
+    insertarProducto(idMesa, codigo, producto, unidades, mesero,
+                     {{QStringLiteral("desp"), QStringLiteral("X")},
+                      {QStringLiteral("despCoc"), QStringLiteral("Y")},
+                      {QStringLiteral("Detalle"), nota[0]},
+                      {QStringLiteral("Detalle1"), nota[1]},
+                      {QStringLiteral("Detalle2"), personas},
+                      {QStringLiteral("Negocio"), producto.Negocio},
+                      {QStringLiteral("ImprCoc"), QStringLiteral("S")}});
+    return true;
+}
+
+bool DAO_Comandas::RegistrarProductoCompuesto(const QString& idMesa, const QString& codigo,
+                                              const QString& detalle, int unidades, const QString& personas,
+                                              const QString& mesero)
+{
+    try {
+        const QStringList nota = trozosNota(detalle);
+        insertarProducto(idMesa, codigo, DAO_Productos().getProducto(codigo, 0), unidades, mesero,
+                         {{QStringLiteral("desp"), QStringLiteral("S")},
+                          {QStringLiteral("despCoc"), QStringLiteral("S")},
+                          {QStringLiteral("tdc"), 0, false},
+                          {QStringLiteral("tdm"), 0, false},
+                          {QStringLiteral("Detalle"), nota[0]},
+                          {QStringLiteral("Detalle1"), nota[1]},
+                          {QStringLiteral("Detalle2"), nota[2].isEmpty() ? personas : nota[2]},
+                          {QStringLiteral("Negocio"), QString()},
+                          {QStringLiteral("ImprCoc"), QStringLiteral(" ")}});
+        return true;
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
