@@ -6,6 +6,7 @@
 #include "foundation/db/EsquemaBD.h"
 #include "foundation/station/Instalacion.h"
 #include "foundation/station/InstanciaUnica.h"
+#include "inventory_screens/DialogAdInvt.h"
 #include "app/LineaComandos.h"
 #include "ui/shell/MDIForm1.h"
 #include "foundation/base/Utilidades.h"
@@ -15,6 +16,7 @@
 #include "settings/VariablesGlobales.h"
 #include "ui/touch/DialogosTactiles.h"
 #include "users/Frmmesero.h"
+#include "users/TablaOpciones.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -75,9 +77,16 @@ QString tituloPrincipal(const QString& version, const QString& establecimiento, 
     return QStringLiteral("BrivantaPOS / %1 - %2 (%3)").arg(version, establecimiento, tipoEstacion);
 }
 
+// The screens of the subsystems that the menu opens by name.
+void instalarPantallas()
+{
+    TablaOpciones::reemplazar(QStringLiteral("DialogAdInvt"), [] { return static_cast<QWidget*>(new DialogAdInvt); });
+}
+
 int ejecutar(QApplication& app)
 {
     DialogosTactiles::instalar();
+    instalarPantallas();
     const QString carpeta = Utilidades::RutaAplicacion();
     InstanciaUnica instancia(carpeta);
     if (!instancia.esLaPrimera()) {
