@@ -193,7 +193,7 @@ void DialogAdInvt::construir()
     connect(txtNombreRelacion, &TextSearch::SelectOption, this, &DialogAdInvt::materiaElegida);
     connect(BtnVerificar, &QPushButton::clicked, this, &DialogAdInvt::agregarNuevo);
     connect(Imagen, &QPushButton::clicked, this, &DialogAdInvt::elegirCategoria);
-    connect(cboTipo, &QComboBox::activated, this, [this] { MostrarPestanas(); });
+    connect(cboTipo, &QComboBox::currentIndexChanged, this, [this] { MostrarPestanas(); });
     connect(btnGrabar, &BtnGeneral::Click, this, &DialogAdInvt::grabar);
     connect(btnEliminar, &BtnGeneral::Click, this, &DialogAdInvt::eliminar);
     connect(cmdReiniciar, &BtnGeneral::Click, this, [this] {

@@ -61,7 +61,11 @@ TEST_P(PantallaInsumos, ANewIngredientIsNamedCategorisedAndSaved)
 
     hijo<QComboBox>(d, "cboListaInventario")->setCurrentIndex(1);
     hijo<QComboBox>(d, "cboUnidadMedidida")->setCurrentText("Unidad");
+    hijo<QComboBox>(d, "cboTipo")->setCurrentText("Producto en Proceso");
+    EXPECT_TRUE(tabs->isTabVisible(1));
+    EXPECT_TRUE(tabs->isTabVisible(2));
     hijo<QComboBox>(d, "cboTipo")->setCurrentText("Materia Prima");
+    EXPECT_FALSE(tabs->isTabVisible(2));
     emit hijo<BtnGeneral>(d, "btnGrabar")->Click();
     EXPECT_EQ(mensajes.textos().last(), "Registro de insumo Correcto");
     EXPECT_EQ(texto("SELECT nombre FROM INSUMOS WHERE codigo = '10230001'"), "VINO TINTO");
