@@ -1,6 +1,7 @@
 #include "app/PantallasMenu.h"
 
 #include "catalogue/frmBloquearProductos.h"
+#include "inventory_screens/DialogAdInvt.h"
 #include "parties/screens/FrmInfoClientes.h"
 #include "parties/screens/FrmInfoProveedores.h"
 #include "users/TablaOpciones.h"
@@ -20,4 +21,5 @@ void PantallasMenu::registrar()
     pantalla<frmBloquearProductos>("frmBloquearProductos");
     pantalla<FrmInfoClientes>("FrmInfoClientes");
     pantalla<FrmInfoProveedores>("FrmInfoProveedores");
+    pantalla<DialogAdInvt>("DialogAdInvt");
 }

@@ -142,10 +142,24 @@ GROUP BY R.IdProducto;
 -- or sent on remission of an item that is sold as itself (no fixed recipe), less the fixed-recipe
 -- quantities of the open day's sales (one level down: an ingredient reached through an
 -- intermediate item is taken off at the close), less the units taken today as side dishes.
+-- Goods-document lines of the journal count with their direction, as in the inventory's
+-- SaldoInsumosUltimoCierre (see src/inventory/schema.sql): a remission sent takes stock out.
 CREATE VIEW INSUMOSAGOTADOS AS
 SELECT I.codigo AS CODIGO,
        COALESCE(I.CantKal, 0)
-       + COALESCE((SELECT SUM(M.Cantidad) FROM MOVINVHOY M
+       + COALESCE((SELECT SUM(CASE WHEN M.Concepto = 'Recibo' THEN ABS(M.Cantidad)
+                                   WHEN M.Concepto = 'Remision' THEN
+                                        CASE WHEN M.IdTercero <> ''
+                                              AND M.IdTercero = (SELECT S.DESCRIPCION FROM XX0100 S
+                                                                 WHERE UPPER(S.NOMBRE) = 'NUMERO IDENTIFICACION'
+                                                                 ORDER BY S.Id LIMIT 1)
+                                              AND M.SyA <> ''
+                                              AND M.SyA = (SELECT S.DESCRIPCION FROM XX0100 S
+                                                           WHERE UPPER(S.NOMBRE) = 'CODIGO SERVIDOR'
+                                                           ORDER BY S.Id LIMIT 1)
+                                             THEN ABS(M.Cantidad) ELSE -ABS(M.Cantidad) END
+                                   ELSE M.Cantidad END)
+                   FROM MOVINVHOY M
                    WHERE M.Codigo = I.codigo), 0)
        - COALESCE((SELECT SUM(ABS(C.Cantidad)) FROM Comandas C
                    WHERE C.CodigoAB = I.codigo

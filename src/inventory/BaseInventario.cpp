@@ -8,6 +8,8 @@
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
 
+#include <cmath>
+
 namespace BaseInventario
 {
 
@@ -109,6 +111,34 @@ QString codigoNumerico(const QString& codigo)
 QVariant texto(const QString& valor)
 {
     return valor.isNull() ? QStringLiteral("") : valor;
+}
+
+QString sqlCantidadConSigno(const QString& alias)
+{
+    const QString a = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+    // The settings are read the way the program loads them: key without regard to case, first row.
+    return QStringLiteral(
+               "(CASE WHEN %1Concepto = 'Recibo' THEN ABS(%1Cantidad) "
+               "WHEN %1Concepto = 'Remision' THEN "
+               "CASE WHEN %1IdTercero <> '' AND %1IdTercero = (SELECT S.DESCRIPCION FROM XX0100 S WHERE "
+               "UPPER(S.NOMBRE) = 'NUMERO IDENTIFICACION' ORDER BY S.Id LIMIT 1) "
+               "AND %1SyA <> '' AND %1SyA = (SELECT S.DESCRIPCION FROM XX0100 S WHERE UPPER(S.NOMBRE) = 'CODIGO SERVIDOR' "
+               "ORDER BY S.Id LIMIT 1) THEN ABS(%1Cantidad) ELSE -ABS(%1Cantidad) END "
+               "ELSE %1Cantidad END)")
+        .arg(a);
+}
+
+double cantidadConSigno(const QString& concepto, double cantidad, const QString& idTercero,
+                        const QString& sya)
+{
+    if (concepto == QLatin1String("Recibo"))
+        return std::fabs(cantidad);
+    if (concepto == QLatin1String("Remision")) {
+        const bool compraPropia = !idTercero.isEmpty() && idTercero == NumeroIdentificacion &&
+                                  !sya.isEmpty() && sya == CodigoServidor;
+        return compraPropia ? std::fabs(cantidad) : -std::fabs(cantidad);
+    }
+    return cantidad;
 }
 
 } // namespace BaseInventario

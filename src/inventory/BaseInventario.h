@@ -43,4 +43,16 @@ QString codigoNumerico(const QString& codigo);
 // The text for a statement value: a null text becomes the empty text.
 QVariant texto(const QString& valor);
 
+// Direction of a journal row. Goods-document lines keep their absolute quantity, so their concept
+// gives the sign: a remission ("Remision") takes goods out, a receipt ("Recibo") brings them in; any
+// other concept is signed as stored. A remission addressed to ourselves (our own identification number
+// and the linked server's code) is the retail close's copy of a purchase: goods that came in.
+//
+// The SQL expression of the signed quantity of a row of MOVINV or MOVINVHOY (`alias` is the row's
+// table alias, empty for none). The stock balance view in schema.sql repeats the same rule.
+QString sqlCantidadConSigno(const QString& alias = QString());
+// The same for one row read into the program, against the loaded settings.
+double cantidadConSigno(const QString& concepto, double cantidad, const QString& idTercero,
+                        const QString& sya);
+
 } // namespace BaseInventario

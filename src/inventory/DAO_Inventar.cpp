@@ -341,6 +341,9 @@ void DAO_Inventar::guardarPresentaciones(const RegistroInsumo& base)
 
 void DAO_Inventar::EliminarInsumo(const QString& codigo)
 {
+    // An empty code names no ingredient; by Padre it would name every row without a parent.
+    if (codigo.trimmed().isEmpty())
+        return;
     Transaccion t(bd());
     Recordset familia = getInsumoRs(codigo, true);
     encolar(familia, QStringLiteral("E"));
@@ -365,10 +368,9 @@ bool DAO_Inventar::setUltimoRegistro(const RegistroInsumo& insumo)
 
 void DAO_Inventar::RegistrarPreparacion(const QString& codigo)
 {
-    if (!bd().Query(QStringLiteral("SELECT CODIGO FROM PREPARACIONES WHERE CODIGO = ?"), {texto(codigo)})
-             .Eof())
-        return;
-    bd().comando(QStringLiteral("INSERT INTO PREPARACIONES (CODIGO) VALUES (?)"), {texto(codigo)});
+    // One statement: another station registering the same code at the same moment is no error.
+    bd().comando(QStringLiteral("INSERT INTO PREPARACIONES (CODIGO) VALUES (?) ON CONFLICT DO NOTHING"),
+                 {texto(codigo)});
 }
 
 void DAO_Inventar::EliminarPreparacion(const QString& codigo)

@@ -98,7 +98,8 @@ KardexInsumo DAO_Inventar::getKardex(const RegistroInsumo& insumo, const QString
                         : QList<int>{2, 1000, 3000, 1100, 0, 1000, 0, 1000, 0, 1500, 1000, -1, 0, 0};
 
     // Counts and differences after the reference date, movements after it, and the reference
-    // count itself; within a day, movements come before counts and differences.
+    // count itself; within a day, movements come before counts and differences. Movements are
+    // split into entries and exits by their direction, so a remission sent is an exit.
     const QString conteos = QStringLiteral("('Registro Inventario', 'Sobrante', 'Faltante')");
     Recordset rs = bd().Query(
         QStringLiteral(
@@ -107,15 +108,15 @@ KardexInsumo DAO_Inventar::getKardex(const RegistroInsumo& insumo, const QString
             "0 AS saldo, COSTO AS vsaldo, 0 AS costo, Cantidad AS org, Detalle, ID, Cantidad AS PI FROM "
             "MOVINV "
             "WHERE Fecha > ? AND Codigo = ? AND Concepto IN %1 "
-            "UNION ALL SELECT 2, Fecha, Concepto, CASE WHEN Cantidad > 0 THEN Cantidad ELSE 0 END, 0, "
-            "CASE WHEN Cantidad < 0 THEN Cantidad ELSE 0 END, 0, 0, 0, COSTO, 0, Detalle, ID, Cantidad FROM "
+            "UNION ALL SELECT 2, Fecha, Concepto, CASE WHEN %2 > 0 THEN %2 ELSE 0 END, 0, "
+            "CASE WHEN %2 < 0 THEN %2 ELSE 0 END, 0, 0, 0, COSTO, 0, Detalle, ID, %2 FROM "
             "MOVINV "
             "WHERE Fecha > ? AND Codigo = ? AND Concepto NOT IN %1 "
             "UNION ALL SELECT 1, Fecha, Concepto, 0, 0, 0, 0, 0, COSTO, 0, Cantidad, Detalle, ID, Cantidad "
             "FROM MOVINV "
             "WHERE Fecha = ? AND Codigo = ? AND Concepto = 'Registro Inventario' "
             "ORDER BY Fecha, identificador, ID")
-            .arg(conteos),
+            .arg(conteos, sqlCantidadConSigno()),
         {k.fechaReferencia, codigo, k.fechaReferencia, codigo, k.fechaReferencia, codigo});
 
     double saldo = 0.0;

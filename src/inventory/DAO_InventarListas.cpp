@@ -336,6 +336,9 @@ int DAO_Inventar::getCodigoInvetario(const QString& nombreLista)
 {
     const QString buscado = nombreLista.trimmed().toUpper();
     Transaccion t(bd());
+    // One station at a time: the lock row is held to the end of the transaction, and the lists are
+    // read only once it is held, so two stations naming new lists get two numbers.
+    bd().comando(QStringLiteral("UPDATE CONTADORES_INVENTARIO SET Ultimo = Ultimo WHERE Nombre = 'Listas'"));
     Recordset rs = bd().Query(QStringLiteral(
         "SELECT NOMBRE, DESCRIPCION FROM XX0100 WHERE UPPER(NOMBRE) LIKE 'INVENTARIO%' ORDER BY Id"));
     int mayor = 0;

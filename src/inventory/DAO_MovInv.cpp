@@ -61,13 +61,33 @@ bool DAO_MovInv::esConceptoInterno(const QString& concepto)
     return internos.contains(concepto);
 }
 
+qlonglong DAO_MovInv::TomarIdMovimiento()
+{
+    // The row lock of the update serialises stations; an ID already present in either table (a row
+    // written by older code under its own numbering) is stepped over.
+    Recordset rs = bd().Query(QStringLiteral(
+        "UPDATE CONTADORES_INVENTARIO SET Ultimo = 1 + CASE "
+        "WHEN Ultimo >= (SELECT COALESCE(MAX(ID), 0) FROM MOVINVHOY) "
+        " AND Ultimo >= (SELECT COALESCE(MAX(ID), 0) FROM MOVINV) THEN Ultimo "
+        "WHEN (SELECT COALESCE(MAX(ID), 0) FROM MOVINVHOY) >= (SELECT COALESCE(MAX(ID), 0) FROM MOVINV) "
+        "THEN (SELECT COALESCE(MAX(ID), 0) FROM MOVINVHOY) "
+        "ELSE (SELECT COALESCE(MAX(ID), 0) FROM MOVINV) END "
+        "WHERE Nombre = 'Movimientos' RETURNING Ultimo"));
+    if (rs.Eof())
+        throw DatabaseError(0, QStringLiteral("Falta el contador de movimientos de inventario; actualice la "
+                                              "base de datos"));
+    return rs.Fields(0).toLongLong();
+}
+
 bool DAO_MovInv::RegistrarMovimiento(const MovimientoInventario& mov, double item, const QString& fecha)
 {
     QString columnas =
-        QStringLiteral("Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, "
+        QStringLiteral("ID, Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, "
                        "IdTercero, SyA, NumeroRR, COSTO");
-    QString marcas = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
-    QVariantList valores{QString::number(mov.Codigo),
+    QString marcas = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
+    Transaccion t(bd());
+    QVariantList valores{TomarIdMovimiento(),
+                         QString::number(mov.Codigo),
                          texto(mov.Nombre),
                          texto(mov.Concepto),
                          static_cast<int>(std::lround(item)),
@@ -86,15 +106,10 @@ bool DAO_MovInv::RegistrarMovimiento(const MovimientoInventario& mov, double ite
         marcas += QStringLiteral(", ?");
         valores << mov.Control;
     }
-    Transaccion t(bd());
-    // The new row is read back by the key the insert returns, not as the highest id, which another
-    // station may have written meanwhile.
-    const QVariant id =
-        bd().Query(
-                QStringLiteral("INSERT INTO MOVINVHOY (%1) VALUES (%2) RETURNING ID").arg(columnas, marcas),
-                valores)
-            .Fields(0);
-    Recordset rs = filaHoy(id.toLongLong());
+    // The new row is read back by its own key, not as the highest id, which another station may
+    // have written meanwhile.
+    bd().comando(QStringLiteral("INSERT INTO MOVINVHOY (%1) VALUES (%2)").arg(columnas, marcas), valores);
+    Recordset rs = filaHoy(valores.first().toLongLong());
     DAO_Comunicaciones outbox;
     outbox.setComunicacion(rs, kTablaMovimientos, QStringLiteral("A"), kCentral);
     if (TerminalCliente && !esConceptoInterno(mov.Concepto))
@@ -113,10 +128,12 @@ bool DAO_MovInv::RegistrarLineaDocumento(const MovimientoInventario& mov, const 
     }
     try {
         QString columnas =
-            QStringLiteral("Codigo, Nombre, Concepto, Cantidad, Detalle, Usuario, COSTO, Unidad, Fecha, "
+            QStringLiteral("ID, Codigo, Nombre, Concepto, Cantidad, Detalle, Usuario, COSTO, Unidad, Fecha, "
                            "Hora, SyA, Confirmado, NumeroRR, IdTercero");
-        QString marcas = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
-        QVariantList valores{QString::number(mov.Codigo),
+        QString marcas = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
+        Transaccion t(bd());
+        QVariantList valores{TomarIdMovimiento(),
+                             QString::number(mov.Codigo),
                              texto(mov.Nombre),
                              texto(mov.Concepto),
                              std::fabs(mov.Cantidad),
@@ -140,14 +157,12 @@ bool DAO_MovInv::RegistrarLineaDocumento(const MovimientoInventario& mov, const 
             marcas += QStringLiteral(", ?");
             valores << static_cast<int>(std::lround(item));
         }
-        Transaccion t(bd());
-        const QVariant id = bd().Query(QStringLiteral("INSERT INTO MOVINVHOY (%1) VALUES (%2) RETURNING ID")
-                                           .arg(columnas, marcas),
-                                       valores)
-                                .Fields(0);
-        Recordset rs = filaHoy(id.toLongLong());
-        // A remission (sent, negative) gives a positive unit cost; a receipt stores it negative.
-        DAO_Inventar().setCostoUEPS(mov.Costo / mov.Cantidad * -1, QString::number(mov.Codigo));
+        bd().comando(QStringLiteral("INSERT INTO MOVINVHOY (%1) VALUES (%2)").arg(columnas, marcas), valores);
+        Recordset rs = filaHoy(valores.first().toLongLong());
+        // The line's cost is its total: the last-in cost is that over the quantity, whichever way the
+        // goods went. A line without a cost (a return, a confirmation) says nothing of the price.
+        if (mov.Costo != 0.0)
+            DAO_Inventar().setCostoUEPS(std::fabs(mov.Costo / mov.Cantidad), QString::number(mov.Codigo));
         DAO_Comunicaciones outbox;
         if (!destino.isEmpty())
             outbox.setComunicacion(rs, kTablaDocumentos, QStringLiteral("A"), destino);
@@ -206,9 +221,11 @@ qlonglong DAO_MovInv::insertarEnHistoria(const MovimientoInventario& mov, const 
                                          bool conUnidad)
 {
     QString columnas =
-        QStringLiteral("Codigo, Nombre, Concepto, Fecha, Cantidad, Detalle, Usuario, Hora, Control");
-    QString marcas = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?");
-    QVariantList valores{QString::number(mov.Codigo),
+        QStringLiteral("ID, Codigo, Nombre, Concepto, Fecha, Cantidad, Detalle, Usuario, Hora, Control");
+    QString marcas = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
+    const qlonglong id = TomarIdMovimiento();
+    QVariantList valores{id,
+                         QString::number(mov.Codigo),
                          texto(mov.Nombre),
                          texto(mov.Concepto),
                          fecha,
@@ -222,9 +239,6 @@ qlonglong DAO_MovInv::insertarEnHistoria(const MovimientoInventario& mov, const 
         marcas += QStringLiteral(", ?");
         valores << texto(mov.Unidad);
     }
-    return bd()
-        .Query(QStringLiteral("INSERT INTO MOVINV (%1) VALUES (%2) RETURNING ID").arg(columnas, marcas),
-               valores)
-        .Fields(0)
-        .toLongLong();
+    bd().comando(QStringLiteral("INSERT INTO MOVINV (%1) VALUES (%2)").arg(columnas, marcas), valores);
+    return id;
 }

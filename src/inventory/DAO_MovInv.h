@@ -29,6 +29,11 @@ public:
     // Concepts that stay at this site: a client terminal does not copy them to its linked server.
     static bool esConceptoInterno(const QString& concepto);
 
+    // Takes the ID of a new journal or history row: the journal and the history share one series,
+    // so a row keeps its ID when it is archived. One atomic step, to be taken inside the transaction
+    // that writes the row; never an ID that either table already holds.
+    qlonglong TomarIdMovimiento();
+
     // ---- Journal writers ----
 
     // Posts one movement into the open day's journal (unit "Unidad", branch "0", document "0" and the
@@ -80,7 +85,8 @@ public:
     void setCompra(const QString& codigo, double cantidad, double valor);
     // Values the business date's journal rows that still have no value at the ingredient's cost.
     void ActualizaCostos();
-    // Appends the open day's journal to the history, in journal order, and empties the journal.
+    // Appends the open day's journal to the history, each row under its own ID, and empties the
+    // journal; all or nothing.
     void setHistoricos();
     // Posts the consumption of courtesies and staff consumption recorded in the sales history.
     void correccionCortesias();

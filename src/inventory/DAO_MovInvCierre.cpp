@@ -16,7 +16,7 @@ using namespace BaseInventario;
 namespace
 {
 
-// The journal columns that the history has under the same names (its key is its own).
+// The journal columns, besides the key, that the history has under the same names.
 const QString kColumnasDiario =
     QStringLiteral("Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, "
                    "Unidad, IdTercero, SyA, NumeroRR, Control, COSTO, Confirmado");
@@ -87,11 +87,18 @@ void DAO_MovInv::ActualizaCostos()
 
 void DAO_MovInv::setHistoricos()
 {
-    // The history numbers the rows itself, in journal order: it also receives counts of its own, so
-    // the journal's ids could already be taken there.
+    // Rows keep their IDs: the journal and the history share one series, and the central server's
+    // copies name the rows by ID.
     Transaccion t(bd());
-    bd().comando(
-        QStringLiteral("INSERT INTO MOVINV (%1) SELECT %1 FROM MOVINVHOY ORDER BY ID").arg(kColumnasDiario));
+    // A journal row numbered before the shared series may hold an ID the history already has; only
+    // such a row takes a new one.
+    Recordset repetidos = bd().Query(QStringLiteral(
+        "SELECT H.ID FROM MOVINVHOY H WHERE EXISTS (SELECT 1 FROM MOVINV M WHERE M.ID = H.ID) ORDER BY H.ID"));
+    for (; !repetidos.Eof(); repetidos.MoveNext())
+        bd().comando(QStringLiteral("UPDATE MOVINVHOY SET ID = ? WHERE ID = ?"),
+                     {TomarIdMovimiento(), repetidos.Fields(0).toLongLong()});
+    bd().comando(QStringLiteral("INSERT INTO MOVINV (ID, %1) SELECT ID, %1 FROM MOVINVHOY ORDER BY ID")
+                     .arg(kColumnasDiario));
     bd().comando(QStringLiteral("DELETE FROM MOVINVHOY"));
     t.commit();
 }

@@ -58,7 +58,8 @@ double DAO_MovInv::movimiento_desde(const QString& nombre, const QString& fecha)
 {
     try {
         return numeroO(
-            bd().Query(QStringLiteral("SELECT SUM(Cantidad) AS numero FROM MOVINV WHERE Fecha >= ? AND ") +
+            bd().Query(QStringLiteral("SELECT SUM(%1) AS numero FROM MOVINV WHERE Fecha >= ? AND ")
+                               .arg(sqlCantidadConSigno()) +
                            kSinDiferencias + QStringLiteral(" AND UPPER(Nombre) = UPPER(?)"),
                        {fechaIso(fecha), texto(nombre)})
                 .Fields(0));
@@ -71,7 +72,8 @@ double DAO_MovInv::movimiento_desde(const QString& nombre, const QString& fecha)
 double DAO_MovInv::MovimientoDesdeHasta(const QString& nombre, const QString& desde, const QString& hasta)
 {
     try {
-        QString sql = QStringLiteral("SELECT SUM(Cantidad) AS numero FROM MOVINV WHERE Fecha <= ? AND ") +
+        QString sql = QStringLiteral("SELECT SUM(%1) AS numero FROM MOVINV WHERE Fecha <= ? AND ")
+                          .arg(sqlCantidadConSigno()) +
                       kSinDiferencias + QStringLiteral(" AND UPPER(Nombre) = UPPER(?)");
         QVariantList valores{fechaIso(hasta), texto(nombre)};
         const QString inicio = fechaIso(desde);
@@ -170,15 +172,16 @@ Recordset DAO_MovInv::InconsistenciasMes(int grupo, int mes)
                        "CANTIDADMEDIDA, M.Concepto AS CONCEPTO, M.Fecha AS FECHA FROM MOVINV M "
                        "INNER JOIN INVENTAR I ON I.Nombre = M.Nombre WHERE "
                        "(M.Concepto = 'Faltante' OR M.Concepto = 'Sobrante') AND "
-                       "SUBSTR(M.Fecha, 6, 2) = ? AND I.Filtro = ? ORDER BY M.Fecha, M.Concepto"),
-        {QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')), grupo});
+                       "M.Fecha LIKE ? AND I.Filtro = ? ORDER BY M.Fecha, M.Concepto"),
+        {patronMes(diaNegocio().year(), mes), grupo});
 }
 
 QList<RegistroInsumo> DAO_MovInv::getMovimientoHoy()
 {
     return cantidadesPorCodigo(bd().Query(
         QStringLiteral(
-            "SELECT Codigo AS CODIGO, Nombre AS NOMBRE, SUM(Cantidad) AS NUM FROM MOVINVHOY WHERE ") +
+            "SELECT Codigo AS CODIGO, Nombre AS NOMBRE, SUM(%1) AS NUM FROM MOVINVHOY WHERE ")
+                .arg(sqlCantidadConSigno()) +
             kSinDiferencias +
             QStringLiteral(" AND Concepto <> 'Registro Inventario' AND Fecha = ? GROUP BY Codigo, Nombre "
                            "ORDER BY Codigo"),
@@ -187,7 +190,11 @@ QList<RegistroInsumo> DAO_MovInv::getMovimientoHoy()
 
 Recordset DAO_MovInv::getMovimientoHoyRs()
 {
-    return bd().Query(QStringLiteral("SELECT * FROM MOVINVHOY WHERE Fecha = ? ORDER BY ID DESC"),
+    // Every column of the journal in its own order, the quantity with its direction.
+    return bd().Query(QStringLiteral("SELECT ID, Codigo, Nombre, Concepto, Item, Hora, Fecha, %1 AS Cantidad, "
+                                     "Detalle, Usuario, Unidad, IdTercero, SyA, NumeroRR, Control, COSTO, "
+                                     "Confirmado FROM MOVINVHOY WHERE Fecha = ? ORDER BY ID DESC")
+                          .arg(sqlCantidadConSigno()),
                       {fechaNegocio()});
 }
 
@@ -196,10 +203,11 @@ QList<RegistroInsumo> DAO_MovInv::getMovimientoDesdeRegistro(int lista)
     try {
         // An ingredient without a valid last-count date counts from 1 January 2001.
         QString sql = QStringLiteral(
-            "SELECT I.codigo AS CODIGO, I.nombre AS NOMBRE, SUM(M.Cantidad) AS NUM FROM MOVINV M "
-            "INNER JOIN INSUMOS I ON M.Codigo = I.codigo WHERE "
-            "(CASE WHEN I.UInvF LIKE '____-__-__' THEN I.UInvF ELSE '2001-01-01' END) < M.Fecha "
-            "AND M.Fecha < ?");
+                          "SELECT I.codigo AS CODIGO, I.nombre AS NOMBRE, SUM(%1) AS NUM FROM MOVINV M "
+                          "INNER JOIN INSUMOS I ON M.Codigo = I.codigo WHERE "
+                          "(CASE WHEN I.UInvF LIKE '____-__-__' THEN I.UInvF ELSE '2001-01-01' END) < M.Fecha "
+                          "AND M.Fecha < ?")
+                          .arg(sqlCantidadConSigno(QStringLiteral("M")));
         QVariantList valores{fechaNegocio()};
         if (lista != 0) {
             sql += QStringLiteral(" AND I.Inventario = ?");

@@ -172,8 +172,9 @@ void DAO_MovInv::RecalcularDiferencias(const RegistroInsumo& insumo)
         const double cantidad = conteos.numero(QStringLiteral("Cantidad"));
         if (!fechaAnterior.isEmpty()) {
             const double movido = numeroO(
-                bd().Query(QStringLiteral("SELECT SUM(Cantidad) FROM MOVINV WHERE Codigo = ? AND Concepto <> "
-                                          "'Registro Inventario' AND Fecha > ? AND Fecha <= ?"),
+                bd().Query(QStringLiteral("SELECT SUM(%1) FROM MOVINV WHERE Codigo = ? AND Concepto <> "
+                                          "'Registro Inventario' AND Fecha > ? AND Fecha <= ?")
+                               .arg(sqlCantidadConSigno()),
                            {codigo, fechaAnterior, fecha})
                     .Fields(0));
             const double falta = cantidadAnterior + movido - cantidad;

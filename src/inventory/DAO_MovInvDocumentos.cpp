@@ -138,11 +138,12 @@ Recordset DAO_MovInv::getHistoricoRemisionesRs(QString& desde, QString& hasta)
                        "Concepto, Detalle, IdTercero, Fecha");
     QString sql = seleccion.arg(QStringLiteral("MOVINV"), QStringLiteral("Fecha >= ? AND Fecha <= ?"));
     QVariantList valores{desde, hasta};
-    // A range starting on the open day also lists the documents of the open day's journal.
-    if (desde == fechaNegocio()) {
+    // A range holding the open day also lists the documents of the open day's journal.
+    const QString hoy = fechaNegocio();
+    if (desde <= hoy && hoy <= hasta) {
         sql += QStringLiteral(" UNION ") +
                seleccion.arg(QStringLiteral("MOVINVHOY"), QStringLiteral("Fecha = ?"));
-        valores << desde;
+        valores << hoy;
     }
     return bd().Query(sql + QStringLiteral(" ORDER BY 3, 4"), valores);
 }

@@ -35,3 +35,15 @@ QList<CodigoNombre> DAO_PUCAB::getCodigosNivel(int largo)
         nodos << CodigoNombre();
     return nodos;
 }
+
+QList<CodigoNombre> DAO_PUCAB::getHijos(const QString& prefijo, int largo)
+{
+    Recordset rs = bd().Query(
+        QStringLiteral("SELECT TRIM(Codigo) AS Codigo, Nombre FROM PUAB WHERE LENGTH(TRIM(Codigo)) = ? AND "
+                       "SUBSTR(TRIM(Codigo), 1, ?) = ? AND TRIM(Codigo) <> '0' ORDER BY Codigo"),
+        {largo, static_cast<int>(prefijo.size()), texto(prefijo)});
+    QList<CodigoNombre> nodos;
+    for (; !rs.Eof(); rs.MoveNext())
+        nodos << CodigoNombre{rs.texto(QStringLiteral("Codigo")), rs.texto(QStringLiteral("Nombre"))};
+    return nodos;
+}

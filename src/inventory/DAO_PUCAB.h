@@ -16,4 +16,8 @@ public:
     QString getCodigoPadre(const QString& codigo);
     // The nodes whose code has that length; one empty node when there is none.
     QList<CodigoNombre> getCodigosNivel(int largo);
+    // The nodes of one level below a code: codes of `largo` characters beginning with `prefijo`
+    // (every code of that length for an empty prefix, but the placeholder "0"), in code order; an
+    // empty list when there is none.
+    QList<CodigoNombre> getHijos(const QString& prefijo, int largo);
 };

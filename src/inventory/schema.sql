@@ -191,6 +191,21 @@ CREATE INDEX ix_MOVINV_Nombre ON MOVINV (Nombre);
 CREATE INDEX ix_MOVINV_NumeroRR_Concepto_IdTercero ON MOVINV (NumeroRR, Concepto, IdTercero);
 CREATE INDEX ix_MOVINV_Control ON MOVINV (Control);
 
+-- Counters of the inventory taken by every station, each one row updated in place, so that the
+-- row lock of the update makes the step atomic on both engines:
+--  "Movimientos": the last ID given to a row of MOVINVHOY or MOVINV. Both tables draw their IDs
+--    from it (inside the writing transaction, never past an ID already in either table), so a
+--    row keeps its ID when the day close archives it and the central server's copies, which name
+--    rows by ID, stay valid. A database upgraded from separate numbering has it moved past the
+--    highest ID of both tables.
+--  "Listas": no number of its own; locking it lets one station at a time name a new inventory
+--    list ("Inventario" followed by the next number in XX0100).
+-- CONTADORES_INVENTARIO: shared counters of the inventory (journal IDs) and the lock for new inventory lists.
+CREATE TABLE CONTADORES_INVENTARIO (
+    Nombre TEXT PRIMARY KEY,
+    Ultimo BIGINT NOT NULL DEFAULT 0
+);
+
 -- Entries stay "Abierto" until the final day close turns them into stock movements and marks
 -- them "Cerrado"; closed rows are kept. Costo is the item's unit cost times the quantity.
 -- Fecha is the business date. IdProduccion only identifies the row for updatable recordsets.
@@ -240,24 +255,42 @@ CREATE INDEX ix_porciones_nombre_fecha ON porciones (nombre, fecha);
 -- Codigo, and "every ingredient" is the view unfiltered. Category rows (codes of four characters
 -- or fewer) are not stocked and are left out. The day close stores Saldo as CantKal and queues
 -- the whole view for the central server (table code 19).
+-- Movements are summed with their sign. Goods-document lines are stored with their absolute
+-- quantity, so their concept gives the direction: a "Remision" (goods sent) takes stock out, a
+-- "Recibo" (goods received) brings it in. One exception: in retail mode the close copies the
+-- day's purchases as "Remision" lines addressed to the linked server, with our own identification
+-- number (setting "Numero Identificacion") in IdTercero and the server's code (setting
+-- "Codigo Servidor") in SyA; those are goods that came into this store and count as entries.
+-- Every other concept is summed as stored. The program builds the same expression in
+-- BaseInventario::sqlCantidadConSigno for its own stock sums; the two must stay alike.
 -- SaldoInsumosUltimoCierre: book balance of each ingredient, carried from its last count through the movement history.
 CREATE VIEW SaldoInsumosUltimoCierre AS
-SELECT I.codigo AS Codigo,
-       I.nombre AS Nombre,
-       I.medida AS Medida,
-       COALESCE((SELECT SUM(M.Cantidad) FROM MOVINV M
-                 WHERE M.Codigo = I.codigo
-                   AND M.Fecha > COALESCE(I.UInvF, '2001-01-01')
-                   AND M.Concepto NOT IN ('Registro Inventario', 'Faltante', 'Sobrante')), 0.0) AS Cantidad_Movimientos,
-       COALESCE(I.UInvC, 0.0) AS Cantidad_Inicial,
-       COALESCE(I.UInvC, 0.0)
-         + COALESCE((SELECT SUM(M.Cantidad) FROM MOVINV M
-                     WHERE M.Codigo = I.codigo
-                       AND M.Fecha > COALESCE(I.UInvF, '2001-01-01')
-                       AND M.Concepto NOT IN ('Registro Inventario', 'Faltante', 'Sobrante')), 0.0) AS Saldo,
-       COALESCE(I.UInvF, '2001-01-01') AS UINVF
-FROM INSUMOS I
-WHERE LENGTH(I.codigo) > 4;
+SELECT B.Codigo, B.Nombre, B.Medida, B.Cantidad_Movimientos, B.Cantidad_Inicial,
+       B.Cantidad_Inicial + B.Cantidad_Movimientos AS Saldo, B.UINVF
+FROM (SELECT I.codigo AS Codigo,
+             I.nombre AS Nombre,
+             I.medida AS Medida,
+             COALESCE((SELECT SUM(CASE WHEN M.Concepto = 'Recibo' THEN ABS(M.Cantidad)
+                                       WHEN M.Concepto = 'Remision' THEN
+                                            CASE WHEN M.IdTercero <> ''
+                                                  AND M.IdTercero = (SELECT S.DESCRIPCION FROM XX0100 S
+                                                                     WHERE UPPER(S.NOMBRE) = 'NUMERO IDENTIFICACION'
+                                                                     ORDER BY S.Id LIMIT 1)
+                                                  AND M.SyA <> ''
+                                                  AND M.SyA = (SELECT S.DESCRIPCION FROM XX0100 S
+                                                               WHERE UPPER(S.NOMBRE) = 'CODIGO SERVIDOR'
+                                                               ORDER BY S.Id LIMIT 1)
+                                                 THEN ABS(M.Cantidad) ELSE -ABS(M.Cantidad) END
+                                       ELSE M.Cantidad END)
+                       FROM MOVINV M
+                       WHERE M.Codigo = I.codigo
+                         AND M.Fecha > COALESCE(I.UInvF, '2001-01-01')
+                         AND M.Concepto NOT IN ('Registro Inventario', 'Faltante', 'Sobrante')), 0.0)
+                 AS Cantidad_Movimientos,
+             COALESCE(I.UInvC, 0.0) AS Cantidad_Inicial,
+             COALESCE(I.UInvF, '2001-01-01') AS UINVF
+      FROM INSUMOS I
+      WHERE LENGTH(I.codigo) > 4) B;
 
 -- Costs of each ingredient in two parts, so that average = ipromedio + rpromedio and
 -- last-in = iueps + rueps. The i-parts come from the item's purchases, the "Compra" movements

@@ -50,9 +50,22 @@ CREATE INDEX ix_COMANCYG_Mesero ON COMANCYG (Mesero);
 -- the balance at the last close. Withholding rows carry the code "0" and expense concepts have
 -- no ingredient code, so only purchase lines of real ingredient codes (longer than the
 -- four-character category prefix) count. Quantities are in the unit the line was bought in.
--- placeholder: quantity purchased per ingredient code in the open day (codigo, Compra); refine if purchases in presentations must be converted to the base unit.
+-- The day's purchases are in two places: the lines still in COMANCYG, and the lines a partial
+-- close has already summarised into the sales history Rvent ("Compras y Gastos" rows under the
+-- ingredient code, dated the business date) before emptying COMANCYG. The business date is the
+-- date of the order table's control row, the same the program loads as its business date; the
+-- final close moves it on, so older days' history rows never count.
+-- COMPRASHOY: quantity purchased per ingredient code in the open business day (codigo, Compra).
 CREATE VIEW COMPRASHOY AS
-SELECT CodigoAB AS codigo, SUM(Cantidad) AS Compra
-FROM COMANCYG
-WHERE Concepto = 'Compras y Gastos' AND CodigoAB IS NOT NULL AND LENGTH(CodigoAB) > 4
-GROUP BY CodigoAB;
+SELECT D.codigo AS codigo, SUM(D.Compra) AS Compra
+FROM (SELECT CodigoAB AS codigo, Cantidad AS Compra
+      FROM COMANCYG
+      WHERE Concepto = 'Compras y Gastos' AND CodigoAB IS NOT NULL AND LENGTH(CodigoAB) > 4
+      UNION ALL
+      SELECT R.Codigo, R.Cantidad
+      FROM Rvent R
+      WHERE R.Concepto = 'Compras y Gastos' AND R.Codigo IS NOT NULL AND LENGTH(R.Codigo) > 4
+        AND SUBSTR(R.Fecha, 1, 10) = (SELECT SUBSTR(C.Fecha, 1, 10) FROM Comandas C
+                                      WHERE C.NombreProducto = 'Registro de Control'
+                                      ORDER BY C.IdComanda LIMIT 1)) D
+GROUP BY D.codigo;

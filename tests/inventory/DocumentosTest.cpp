@@ -92,7 +92,7 @@ TEST_P(Documentos, PendingReceiptsAndDocumentLists)
     EXPECT_EQ(dao.getHistoricoRemisionesRs(desde, hasta).RecordCount(), 4); // 50, 51, 52 of the day and 60
     EXPECT_EQ(desde, "2026-03-14");
     desde = "2026-03-13";
-    EXPECT_EQ(dao.getHistoricoRemisionesRs(desde, hasta).RecordCount(), 2); // history only
+    EXPECT_EQ(dao.getHistoricoRemisionesRs(desde, hasta).RecordCount(), 5); // 60, 61 and the open day's three
 
     linea("MOVINV", "Recibo", "62", "900123", "B1", 1, "2026-03-13");
     EXPECT_EQ(dao.ListaDocumentosRs(desde, hasta, "Todos", 0, "").RecordCount(), 3);

@@ -75,7 +75,7 @@ TEST_P(Movimientos, DocumentLinesStoreTheAbsoluteQuantityAndSetTheLastInCost)
     linea.Cantidad = 4;
     ASSERT_TRUE(dao.RegistrarLineaDocumento(linea, "", 3));
     EXPECT_EQ(filas("SELECT COUNT(*) FROM MOVINVHOY WHERE Item = 3"), 1);
-    EXPECT_EQ(numero("SELECT Costo FROM INSUMOS WHERE codigo = '10110001'"), -25.0);
+    EXPECT_EQ(numero("SELECT Costo FROM INSUMOS WHERE codigo = '10110001'"), 25.0);
 
     // A line without quantity is refused whole: nothing stays half-written.
     linea.Cantidad = 0;
@@ -172,7 +172,7 @@ TEST_P(Movimientos, ShortageListsOfGroupsAndCounts)
     dao.LegalizarFaltante("roto", mes[0].id);
     EXPECT_EQ(dao.getFaltantesPendientesMes(3, 3).size(), 3);
     EXPECT_EQ(dao.getFaltantesMes(3, 3)[0].Antecedente, "roto");
-    EXPECT_EQ(dao.InconsistenciasMes(3, 3).RecordCount(), 4); // March of every year
+    EXPECT_EQ(dao.InconsistenciasMes(3, 3).RecordCount(), 3); // March of the business date's year
 
     insumo("10110001", "LOMO", "", 1, 2);
     insumo("10110002", "RES", "", 1, 3);

@@ -52,13 +52,32 @@ protected:
         conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria) VALUES (?, ?, 'PLATOS')",
                        {codigo, nombre});
     }
-    // One history row of the movement journal.
+    // One history row of the movement journal, numbered from the shared series like the program's.
     void historia(const QString& codigo, const QString& fecha, const QString& concepto, double cantidad,
                   const QString& nombre = QString(), double costo = 0)
     {
-        conn().comando(
-            "INSERT INTO MOVINV (Codigo, Nombre, Concepto, Fecha, Cantidad, COSTO) VALUES (?, ?, ?, ?, ?, ?)",
-            {codigo, nombre.isEmpty() ? "ING " + codigo : nombre, concepto, fecha, cantidad, costo});
+        conn().comando("INSERT INTO MOVINV (ID, Codigo, Nombre, Concepto, Fecha, Cantidad, COSTO) VALUES (?, ?, "
+                       "?, ?, ?, ?, ?)",
+                       {DAO_MovInv().TomarIdMovimiento(), codigo, nombre.isEmpty() ? "ING " + codigo : nombre,
+                        concepto, fecha, cantidad, costo});
+    }
+    // Makes every insert into the table fail for rows whose column holds the value, as a full disk
+    // or a lost connection would half-way through a save.
+    void fallarInsercion(const QString& tabla, const QString& columna, const QString& valorFallido)
+    {
+        if (conn().motor() == MotorBD::SQLite) {
+            conn().comando(QString("CREATE TRIGGER falla BEFORE INSERT ON %1 WHEN NEW.%2 = '%3' "
+                                   "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END")
+                               .arg(tabla, columna, valorFallido));
+        } else {
+            conn().comando(
+                QString("CREATE FUNCTION falla() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                        "IF NEW.%1 = '%2' THEN RAISE EXCEPTION 'disco lleno'; END IF; RETURN NEW; END $$")
+                    .arg(columna, valorFallido));
+            conn().comando(
+                QString("CREATE TRIGGER falla BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION falla()")
+                    .arg(tabla));
+        }
     }
     void receta(const QString& producto, const QString& nombreProducto, const QString& insumo,
                 const QString& nombreInsumo, double cantidad, const QString& tipo = "FIJO",
