@@ -1,5 +1,7 @@
 #include "users/TablaOpciones.h"
 
+#include "purchases/DialogEgresos.h"
+#include "purchases/frmEntregaEfectivo.h"
 #include "ui/shell/dlgSoporte.h"
 #include "settings/VariablesGlobales.h"
 #include "foundation/base/ModuleMsg.h"
@@ -74,7 +76,7 @@ QList<Fila>& tabla()
         pantalla("Vender", "FrmPedido", {}, hayProductos),
         pantalla("Compras y Gastos", "DialogCyG"),
         pantalla("Movimiento de Caja", "FrmCaja"),
-        pantalla("Traslado de Efectivo", "frmEntregaEfectivo"),
+        pantalla("Traslado de Efectivo", "frmEntregaEfectivo", crear<frmEntregaEfectivo>()),
         pantalla("Lista de Precios", "frmListaPrecios"),
         pantalla("Lista Productos", "frmInsumos"),
         pantalla("Ventas a Credito", "frmCreditos"),
@@ -107,7 +109,7 @@ QList<Fila>& tabla()
         pantalla("Configuracion General", "DialogConfiguracion"),
         pantalla("Historico de Facturas", "DialogHistoricoFacturas"),
         pantalla("Relación Insumo - Proveedor", "frmComprasProveedor"),
-        pantalla("Registro y Modificacion de Egresos", "DialogEgresos"),
+        pantalla("Registro y Modificacion de Egresos", "DialogEgresos", crear<DialogEgresos>()),
         pantalla("Resumen Ventas", "FrmRVentas"),
         // The menu offers it beside the sales summary; no screen of its own yet.
         pantalla("Tiempos de Servicio", "TiemposServicio"),

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The printouts that the outflow screens ask for. The printing subsystem binds its own
+// implementation at start-up; while none is bound, nothing is printed. Tests bind a recorder.
+class ImpresionEgresos
+{
+public:
+    virtual ~ImpresionEgresos() = default;
+
+    // The cash-transfer receipt: the transfer text, its detail and its value.
+    virtual void traslados(const QString& texto, const QString& detalle, double valor) = 0;
+
+    // Binds the destination of the printouts; nullptr prints nothing.
+    static void vincular(ImpresionEgresos* destino);
+    static ImpresionEgresos* destino();
+};
