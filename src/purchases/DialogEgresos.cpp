@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QListView>
 
 namespace
 {
@@ -72,6 +73,9 @@ DialogEgresos::DialogEgresos(QWidget* parent)
     ComboTipoGasto->setToolTip(QStringLiteral(
         "El tipo de inventario clasifica los insumos en grupos para facilitar la recoleccion de datos"));
     ComboTipoGasto->setGeometry(Twips::rect(0, 420, 2640, 555));
+    // Items a finger can hit; the plain list view is the one that takes the row height.
+    ComboTipoGasto->setView(new QListView(ComboTipoGasto));
+    ComboTipoGasto->setStyleSheet(QStringLiteral("QComboBox QAbstractItemView::item { min-height: 36px; }"));
     LabelTip2 = etiqueta(Frame, "LabelTip2", "Concepto", Twips::rect(0, 1140, 2640, 3120), 9.75);
     LabelTip2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelTip2->setWordWrap(true);
@@ -106,6 +110,7 @@ DialogEgresos::DialogEgresos(QWidget* parent)
     connect(ButtonSalir, &BtnGeneral::Click, this, &QDialog::close);
 
     Reiniciar();
+    txtNombre->setFocus();
 }
 
 void DialogEgresos::Reiniciar()

@@ -77,51 +77,51 @@ FrmCyG::FrmCyG(QWidget* parent)
 void FrmCyG::construir()
 {
     Label1 = etiqueta(this, "Label1", "Concepto", Twips::rect(120, 120, 3615, 255));
-    Label6 = etiqueta(this, "Label6", "Detalle", Twips::rect(120, 930, 2895, 375));
+    Label6 = etiqueta(this, "Label6", "Detalle", Twips::rect(120, 1020, 2895, 375));
     Label6->hide();
     TxtDetalle = new QLineEdit(this);
     TxtDetalle->setObjectName(QStringLiteral("TxtDetalle"));
-    TxtDetalle->setGeometry(Twips::rect(120, 1260, 3735, 375));
-    lblCantidad = etiqueta(this, "lblCantidad", "Cantidad", Twips::rect(120, 1740, 1095, 375));
+    TxtDetalle->setGeometry(Twips::rect(120, 1380, 3735, 405));
+    lblCantidad = etiqueta(this, "lblCantidad", "Cantidad", Twips::rect(120, 1920, 1095, 405));
     lblCantidad->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TxtCantidad = new TextValidador(this);
     TxtCantidad->setObjectName(QStringLiteral("TxtCantidad"));
     TxtCantidad->setTipo(TextValidador::Entero);
     TxtCantidad->setCaption(QStringLiteral("Cantidad"));
-    TxtCantidad->setGeometry(Twips::rect(1320, 1740, 1215, 375));
-    lblMedida = etiqueta(this, "lblMedida", "", Twips::rect(2640, 1740, 1455, 375), 13.5);
-    LblValor = etiqueta(this, "LblValor", "Valor", Twips::rect(360, 2220, 855, 375));
+    TxtCantidad->setGeometry(Twips::rect(1320, 1920, 1215, 405));
+    lblMedida = etiqueta(this, "lblMedida", "", Twips::rect(2640, 1920, 1455, 405), 13.5);
+    LblValor = etiqueta(this, "LblValor", "Valor", Twips::rect(360, 2460, 855, 405));
     LblValor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TxtValor = new TextValidador(this);
     TxtValor->setObjectName(QStringLiteral("TxtValor"));
     TxtValor->setTipo(TextValidador::Entero);
     TxtValor->setCaption(QStringLiteral("Valor"));
-    TxtValor->setGeometry(Twips::rect(1320, 2220, 2175, 375));
+    TxtValor->setGeometry(Twips::rect(1320, 2460, 2175, 405));
 
     frmMediosPago = new QFrame(this);
     frmMediosPago->setObjectName(QStringLiteral("frmMediosPago"));
     frmMediosPago->setFrameShape(QFrame::NoFrame);
     EstiloTactil::fondo(frmMediosPago, kMorado);
-    frmMediosPago->setGeometry(Twips::rect(120, 2760, 3735, 555));
+    frmMediosPago->setGeometry(Twips::rect(120, 3000, 3735, 555));
     const char* const medios[] = {"Efectivo", "Cheque"};
     const QRect lugares[] = {Twips::rect(120, 60, 1335, 435), Twips::rect(1680, 60, 1335, 435)};
     for (int i = 0; i < 2; ++i) {
         MatOp1[i] = new QRadioButton(QString::fromLatin1(medios[i]), frmMediosPago);
         MatOp1[i]->setObjectName(QStringLiteral("MatOp1_%1").arg(i));
         MatOp1[i]->setFont(Fuentes::crear(QStringLiteral("Arial"), 9.75, true));
-        MatOp1[i]->setStyleSheet(QStringLiteral("QRadioButton { color: white; background: transparent; }"));
+        MatOp1[i]->setStyleSheet(QStringLiteral("QRadioButton { color: white; }"));
         MatOp1[i]->setGeometry(lugares[i]);
         connect(MatOp1[i], &QRadioButton::clicked, this, &FrmCyG::medioPagoClick);
     }
     frmMediosPago->hide();
 
     // Two rows of two, wide enough for their captions and a finger.
-    CmdBorrarSalir = boton(this, "CmdBorrarSalir", "Borrrar y Salir", Twips::rect(120, 3480, 1800, 735));
+    CmdBorrarSalir = boton(this, "CmdBorrarSalir", "Borrrar y Salir", Twips::rect(120, 3720, 1800, 735));
     CmdBorrarSalir->setToolTip(
         QStringLiteral("Borra los Datos Ingresados sin Grabarlos y Regresa al  Inicio"));
-    CmdBorrarSeguir = boton(this, "CmdBorrarSeguir", "Borrar y Seguir", Twips::rect(2055, 3480, 1800, 735));
-    CmdGrabarSalir = boton(this, "CmdGrabarSalir", "Grabar y Salir", Twips::rect(120, 4335, 1800, 735));
-    CmdGrabarSeguir = boton(this, "CmdGrabarSeguir", "Grabar y Seguir", Twips::rect(2055, 4335, 1800, 735));
+    CmdBorrarSeguir = boton(this, "CmdBorrarSeguir", "Borrar y Seguir", Twips::rect(2055, 3720, 1800, 735));
+    CmdGrabarSalir = boton(this, "CmdGrabarSalir", "Grabar y Salir", Twips::rect(120, 4575, 1800, 735));
+    CmdGrabarSeguir = boton(this, "CmdGrabarSeguir", "Grabar y Seguir", Twips::rect(2055, 4575, 1800, 735));
 
     frmHistorico = new QGroupBox(QStringLiteral("Historico de Movimientos"), this);
     frmHistorico->setObjectName(QStringLiteral("frmHistorico"));
