@@ -26,6 +26,7 @@ public:
     {
         recibos.append({texto, detalle, valor});
     }
+    void ReciboCompra(const QString&, int, bool) override {}
     QList<Recibo> recibos;
 };
 
