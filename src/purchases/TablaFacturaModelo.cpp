@@ -210,10 +210,9 @@ void TablaFacturaModelo::completar(const CalculoFacturaCompra::CeldasLinea& c)
     irA(Nombre);
 }
 
-void TablaFacturaModelo::EnterTexto(const QString& tecleado)
+void TablaFacturaModelo::EnterTexto(const QString& texto)
 {
-    QString texto = tecleado;
-    texto.replace(QLatin1Char('.'), QLatin1Char(','));
+    // The editor already turned a typed point into a comma; a point left is a thousands grouping.
     bool numero = false;
     const double valor = NumeroTexto::leer(texto, &numero);
     // A value that reads as zero at the usual two decimals counts as nothing.

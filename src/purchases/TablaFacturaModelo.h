@@ -69,7 +69,7 @@ public:
     // An item or concept chosen in the search: code, name, account code, unit.
     void ElegirInsumo(const QStringList& valores);
     void Click(int fila, int col);
-    // Enter in the text editor with what it holds.
+    // Enter in the text editor with what it holds (a typed point already a comma).
     void EnterTexto(const QString& texto);
     // Enter in the list editor with its text and the entry selected (-1 none).
     void EnterLista(const QString& texto, int seleccion);

@@ -1,5 +1,6 @@
 #include "users/TablaOpciones.h"
 
+#include "purchases/DialogCyG.h"
 #include "purchases/DialogEgresos.h"
 #include "purchases/frmEntregaEfectivo.h"
 #include "ui/shell/dlgSoporte.h"
@@ -74,7 +75,7 @@ QList<Fila>& tabla()
         subMenu("Supervisor"),
 
         pantalla("Vender", "FrmPedido", {}, hayProductos),
-        pantalla("Compras y Gastos", "DialogCyG"),
+        pantalla("Compras y Gastos", "DialogCyG", crear<DialogCyG>()),
         pantalla("Movimiento de Caja", "FrmCaja"),
         pantalla("Traslado de Efectivo", "frmEntregaEfectivo", crear<frmEntregaEfectivo>()),
         pantalla("Lista de Precios", "frmListaPrecios"),

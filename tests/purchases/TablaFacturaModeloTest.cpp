@@ -54,7 +54,7 @@ TEST_F(LineasFactura, AnItemOpensTheQuantityAndEachTaxKindLeadsToItsAmount)
         EXPECT_EQ(m.columna(), M::Cantidad);
         EXPECT_EQ(celda(M::Cantidad), "");
     }
-    m.EnterTexto("2.5");
+    m.EnterTexto("2,5");
     EXPECT_EQ(celda(M::Cantidad), "2,5");
     EXPECT_EQ(m.editor(), M::Editor::Lista);
     EXPECT_EQ(m.columna(), M::Impuesto);
