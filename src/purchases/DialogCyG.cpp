@@ -182,8 +182,9 @@ void DialogCyG::construir()
     connect(TxtDocumento, &TextValidador::KeyPress, this, &DialogCyG::documentoEnter);
     connect(TextIdFactura, &TextValidador::KeyPress, this, &DialogCyG::facturaEnter);
     connect(CommandGrabarSalir, &BtnGeneral::Click, this, [this] {
-        GrabarFactura();
-        close();
+        // A refused or failed save keeps the screen and what was typed.
+        if (GrabarFactura())
+            close();
     });
     connect(cmdSalir, &BtnGeneral::Click, this, &QDialog::close);
     connect(cmdTraslados, &BtnGeneral::Click, this, [this] {
@@ -215,14 +216,14 @@ void DialogCyG::construirRegistro()
     LabelTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cmdCopy = new QToolButton(FrameRegistro);
     cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
-    cmdCopy->setText(QStringLiteral("⧉"));
+    cmdCopy->setText(QStringLiteral("Copiar"));
     cmdCopy->setToolTip(QStringLiteral("Copiar"));
-    cmdCopy->setGeometry(456, 376, 44, 40);
+    cmdCopy->setGeometry(456, 376, 80, 40);
     ButtonImprimir = new QToolButton(FrameRegistro);
     ButtonImprimir->setObjectName(QStringLiteral("ButtonImprimir"));
-    ButtonImprimir->setText(QStringLiteral("🖶"));
+    ButtonImprimir->setText(QStringLiteral("Imprimir"));
     ButtonImprimir->setToolTip(QStringLiteral("Imprimime el Contenido de la Tabla"));
-    ButtonImprimir->setGeometry(508, 376, 44, 40);
+    ButtonImprimir->setGeometry(544, 376, 80, 40);
 
     // The in-cell editors, laid over the current cell of the line grid.
     TextPivote = entrada(FrameRegistro, "TextPivote", TextValidador::Numero, QString(), QRect(0, 0, 100, 30));
@@ -303,6 +304,7 @@ void DialogCyG::ReiniciarRegistro()
     txtInsumo->setNumeroResultados(8);
 
     LblTercero->clear();
+    LblTercero->hide();
     txtProveedor->hide();
     m_proveedor = DatosTercero();
     m_especie.clear();
@@ -575,7 +577,7 @@ void DialogCyG::CalcularTotales()
     LabelTotal->setText(t.textoTotal);
 }
 
-void DialogCyG::GrabarFactura()
+bool DialogCyG::GrabarFactura()
 {
     FacturaCompra f;
     f.numero = TextIdFactura->Text();
@@ -584,7 +586,8 @@ void DialogCyG::GrabarFactura()
     f.lineas = m_lineas.LineasGrabar();
     f.reteIca = txtReteICA->Text();
     f.reteFuente = txtReteFuente->Text();
-    GrabacionFactura().GrabarFactura(f);
+    const GrabacionFactura::Resultado r = GrabacionFactura().GrabarFactura(f);
+    return r == GrabacionFactura::Resultado::Grabado || r == GrabacionFactura::Resultado::SinNumero;
 }
 
 void DialogCyG::imprimirRecibo()

@@ -27,7 +27,8 @@ public:
 
     void ReiniciarRegistro();
     void CargarFactura(const QString& numero);
-    void GrabarFactura();
+    // True when the screen may close: saved, or no number to save under.
+    bool GrabarFactura();
 
 private:
     void construir();

@@ -177,6 +177,20 @@ TEST_P(CompraPantalla, SavingAsksForTheReceiptAndPrintsItOnYes)
     EXPECT_FALSE(ventana->isVisible());
 }
 
+TEST_P(CompraPantalla, ARefusedSaveKeepsTheScreenOpen)
+{
+    const int acme = proveedor("ACME", "900-1");
+    elegirProveedor(acme);
+    enter("TextIdFactura", "F-9");
+    QStringList v{"0", "GAS", "513525001", "Unidad"};
+    emit hijo<TextSearch>("txtInsumo")->SelectOption(v); // named, but no quantity yet
+    emit hijo<BtnGeneral>("CommandGrabarSalir")->Click();
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_TRUE(mensajes.textos()[0].contains("GAS"));
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(filas("COMANCYG", "IdFactura = 'F-9'"), 0);
+}
+
 TEST_P(CompraPantalla, WithoutTheRightAStoredNumberIsRefused)
 {
     const int acme = proveedor("ACME", "900-1");
