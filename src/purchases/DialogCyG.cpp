@@ -1,9 +1,7 @@
 #include "purchases/DialogCyG.h"
 
-#include "foundation/base/Errores.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
-#include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/Recordset.h"
 #include "inventory/DAO_Inventar.h"
@@ -12,6 +10,7 @@
 #include "purchases/FrmCyG.h"
 #include "purchases/GrabacionFactura.h"
 #include "purchases/ImpresionEgresos.h"
+#include "purchases/MensajesCompras.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/drawing/Fuentes.h"
@@ -38,8 +37,7 @@ namespace
 {
 
 using M = TablaFacturaModelo;
-
-const QString kCompras = QStringLiteral("Compras y Gastos");
+using MensajesCompras::aviso;
 
 QLabel* etiqueta(QWidget* padre, const QString& texto, QRect lugar, double puntos = 9.75, bool negrita = true)
 {
@@ -76,22 +74,9 @@ BtnGeneral* boton(QWidget* padre, const char* nombre, int tipo, const char* capt
     return b;
 }
 
-void aviso(const QString& texto, IconoMensaje icono)
-{
-    ModuleMsg::MensajeSimple(texto, NombreEstablecimiento, icono);
-}
-
-bool pregunta(const QString& texto)
-{
-    return ModuleMsg::MensajeSimple(texto, NombreEstablecimiento, IconoMensaje::Pregunta,
-                                    BotonesMensaje::SiNo) == RespuestaMensaje::Si;
-}
-
 void errorPantalla(const DatabaseError& e, const char* procedimiento)
 {
-    aviso(Errores::texto(e.code(), e.text(), QString::fromLatin1(procedimiento), QStringLiteral("Formulario"),
-                         QStringLiteral("DialogCyG")),
-          IconoMensaje::Critico);
+    MensajesCompras::error(e, QString::fromLatin1(procedimiento), QStringLiteral("DialogCyG"));
 }
 
 } // namespace
@@ -205,13 +190,13 @@ void DialogCyG::construirRegistro()
     TablaImpuestos->setGeometry(0, 282, 440, 136);
     LabelMedidaHistorico = etiqueta(FrameRegistro, QString(), QRect(0, 256, 600, 22), 8.25);
     LabelMedidaHistorico->setObjectName(QStringLiteral("LabelMedidaHistorico"));
-    etiqueta(FrameRegistro, QStringLiteral("Ret. Fuente"), QRect(456, 290, 100, 30));
-    txtReteFuente =
-        entrada(FrameRegistro, "txtReteFuente", TextValidador::Entero, QString(), QRect(560, 288, 160, 34));
-    etiqueta(FrameRegistro, QStringLiteral("Ret. ICA"), QRect(456, 334, 100, 30));
-    txtReteICA =
-        entrada(FrameRegistro, "txtReteICA", TextValidador::Entero, QString(), QRect(560, 332, 160, 34));
-    LabelTotal = etiqueta(FrameRegistro, QString(), QRect(736, 282, 248, 90), 15.75);
+    LabelReteFuente = etiqueta(FrameRegistro, QStringLiteral("Ret. Fuente"), QRect(456, 290, 100, 30));
+    txtReteFuente = entrada(FrameRegistro, "txtReteFuente", TextValidador::Entero,
+                            QStringLiteral("Ret. Fuente"), QRect(560, 288, 160, 34));
+    LabelReteICA = etiqueta(FrameRegistro, QStringLiteral("Ret. ICA"), QRect(456, 334, 100, 30));
+    txtReteICA = entrada(FrameRegistro, "txtReteICA", TextValidador::Entero, QStringLiteral("Ret.ICA"),
+                         QRect(560, 332, 160, 34));
+    LabelTotal = etiqueta(FrameRegistro, QStringLiteral("Total cuenta"), QRect(736, 282, 248, 90), 12);
     LabelTotal->setObjectName(QStringLiteral("LabelTotal"));
     LabelTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cmdCopy = new QToolButton(FrameRegistro);
@@ -338,113 +323,6 @@ void DialogCyG::elegirEspecie(int indice)
     txtProveedor->setFocus();
 }
 
-void DialogCyG::mostrarProveedor(const QString& nombre, const QString& documento)
-{
-    LblTercero->setText(nombre + QStringLiteral("\r\n") + documento);
-    LblTercero->show();
-    txtProveedor->hide();
-    FrameProveedor->hide();
-    FrameNumeroFactura->show();
-    TextIdFactura->show();
-    TextIdFactura->setFocus();
-}
-
-void DialogCyG::proveedorElegido(const QStringList& valores)
-{
-    try {
-        m_proveedor = DAO_Terceros().getTercero(valores.value(0).toInt());
-    } catch (const DatabaseError& e) {
-        errorPantalla(e, "txtProveedor_SelectOption");
-        return;
-    }
-    if (m_proveedor.nombre.isEmpty())
-        return;
-    mostrarProveedor(m_proveedor.nombre, m_proveedor.IdDocumento);
-}
-
-void DialogCyG::proveedorEnter(int& tecla)
-{
-    const QString texto = txtProveedor->Text();
-    if (tecla != 13 || texto.isEmpty() ||
-        !UsuarioActual.FuncionActiva(QStringLiteral("Registrar Proveedores")))
-        return;
-    try {
-        m_proveedor = DAO_Terceros().getTerceroNombre(texto);
-        if (m_proveedor.nombre.isEmpty()) {
-            txtProveedor->setEnabled(false);
-            TxtDocumento->show();
-            TxtDocumento->setFocus();
-            LabelAviso->show();
-            return;
-        }
-        if (!pregunta(
-                QStringLiteral("El proveedor existe como un tercero, ¿Desea convertirlo en proveedor?")))
-            return;
-        m_proveedor.proveedor = true;
-        DAO_Terceros().setRolesTercero(m_proveedor);
-    } catch (const DatabaseError& e) {
-        errorPantalla(e, "txtProveedor_KeyPress");
-        return;
-    }
-    mostrarProveedor(m_proveedor.nombre, m_proveedor.IdDocumento);
-}
-
-void DialogCyG::documentoEnter(int& tecla)
-{
-    if (tecla != 13)
-        return;
-    const QString documento = TxtDocumento->Text();
-    if (!Utilidades::ValidarNumeroDocumento(documento)) {
-        aviso(QStringLiteral("El numero de documento no es valido"), IconoMensaje::Exclamacion);
-        TxtDocumento->setFocus();
-        return;
-    }
-    const QString nombre = txtProveedor->Text();
-    try {
-        DAO_Terceros terceros;
-        m_proveedor = terceros.getTerceroDocumento(documento);
-        if (!m_proveedor.nombre.isEmpty()) {
-            const QString texto =
-                m_proveedor.proveedor
-                    ? QStringLiteral(
-                          "El documento esta registrado otro proveedor ¿Desa modificar la información?")
-                    : QStringLiteral("El documento esta registrado como un tercero que no es proveedor ¿Desa "
-                                     "marcarlo como "
-                                     "proveedor?");
-            if (!pregunta(texto)) {
-                ReiniciarRegistro();
-                return;
-            }
-            // The name typed reaches the parties table when the invoice is saved.
-            m_proveedor.nombre = nombre;
-            m_proveedor.proveedor = true;
-            terceros.setRolesTercero(m_proveedor);
-        } else {
-            if (!pregunta(QStringLiteral("El proveedor no esta registrado, ¿Desea Registrarlo?"))) {
-                ReiniciarRegistro();
-                return;
-            }
-            DatosTercero nuevo;
-            const QString noDefinido = QStringLiteral("No Definido");
-            nuevo.IdDocumento = documento;
-            nuevo.nombre = nombre;
-            for (QString* campo : {&nuevo.representante, &nuevo.TipoDocumento, &nuevo.Persona, &nuevo.regimen,
-                                   &nuevo.Direccion, &nuevo.Ciudad, &nuevo.Telefono1, &nuevo.Telefono2,
-                                   &nuevo.Mail, &nuevo.Comentarios})
-                *campo = noDefinido;
-            nuevo.proveedor = true;
-            m_proveedor = terceros.getTercero(terceros.Registrar(nuevo));
-        }
-    } catch (const DatabaseError& e) {
-        errorPantalla(e, "TxtDocumento_KeyPress");
-        return;
-    }
-    mostrarProveedor(nombre, documento);
-    TxtDocumento->setText(QString());
-    TxtDocumento->hide();
-    TextIdFactura->setFocus();
-}
-
 void DialogCyG::facturaEnter(int& tecla)
 {
     txtProveedor->setEnabled(false);
@@ -560,20 +438,32 @@ void DialogCyG::CalcularTotales()
 {
     const CalculoFacturaCompra::Totales t = CalculoFacturaCompra::CalcularTotales(
         m_lineas.FilasTotales(), m_proveedor, 0.0, txtReteFuente->Text(), txtReteICA->Text());
+    modTabla::LimpiarGrid(*TablaImpuestos);
     TablaImpuestos->setCols(3);
-    TablaImpuestos->setRows(1);
     TablaImpuestos->setTextMatrix(0, 0, QStringLiteral("Impuesto"));
-    TablaImpuestos->setTextMatrix(0, 1, QStringLiteral("Base"));
-    TablaImpuestos->setTextMatrix(0, 2, QStringLiteral("Valor"));
+    TablaImpuestos->setTextMatrix(0, 1, QStringLiteral("Base Impuesto"));
+    TablaImpuestos->setTextMatrix(0, 2, QStringLiteral("Valor Impuesto"));
     for (const QString& fila : CalculoFacturaCompra::filasResumen(t))
         TablaImpuestos->AddItem(fila);
-    for (int c = 0; c < 3; ++c)
-        TablaImpuestos->setColWidth(c, 2000);
-    TablaImpuestos->setVisible(t.regimenComun);
-    txtReteFuente->setEnabled(t.regimenComun);
-    txtReteICA->setEnabled(t.regimenComun);
-    if (t.retencionPropuesta)
-        txtReteFuente->setText(NumeroTexto::escribirSimple(t.retencionFuente));
+    modTabla::FormatoGrid(*TablaImpuestos, 8);
+    TablaImpuestos->setColWidth(0, 1500);
+    TablaImpuestos->setColWidth(1, 1500);
+    TablaImpuestos->setRowHeight(0, 250);
+    // The simplified regime withholds nothing: both inputs 0 and out of sight.
+    if (t.regimenComun) {
+        if (t.retencionPropuesta)
+            txtReteFuente->setText(NumeroTexto::escribirSimple(t.retencionFuente));
+        for (TextValidador* rete : {txtReteFuente, txtReteICA})
+            if (!NumeroTexto::esNumero(rete->Text()))
+                rete->setText(QStringLiteral("0"));
+    } else {
+        txtReteFuente->setText(QStringLiteral("0"));
+        txtReteICA->setText(QStringLiteral("0"));
+    }
+    for (QWidget* w : {static_cast<QWidget*>(TablaImpuestos), static_cast<QWidget*>(txtReteFuente),
+                       static_cast<QWidget*>(txtReteICA), static_cast<QWidget*>(LabelReteFuente),
+                       static_cast<QWidget*>(LabelReteICA)})
+        w->setVisible(t.regimenComun);
     LabelTotal->setText(t.textoTotal);
 }
 

@@ -62,6 +62,8 @@ private:
     TextSearch* txtInsumo;
     QLabel* LabelMedidaHistorico;
     FlexGrid* TablaImpuestos;
+    QLabel* LabelReteFuente;
+    QLabel* LabelReteICA;
     TextValidador* txtReteFuente;
     TextValidador* txtReteICA;
     QLabel* LabelTotal;

@@ -207,6 +207,20 @@ TEST_P(CompraPantalla, WithoutTheRightAStoredNumberIsRefused)
     EXPECT_TRUE(visible("FrameRegistro"));
 }
 
+TEST_P(CompraPantalla, TheSimplifiedRegimeWithholdsNothing)
+{
+    Regimen = "Simplificado";
+    abrir();
+    elegirProveedor(proveedor("ACME", "900-1"));
+    enter("TextIdFactura", "F-1");
+    for (const char* rete : {"txtReteFuente", "txtReteICA"}) {
+        EXPECT_FALSE(visible(rete)) << rete;
+        EXPECT_EQ(hijo<TextValidador>(rete)->Text(), "0") << rete;
+    }
+    EXPECT_FALSE(visible("TablaImpuestos"));
+    EXPECT_EQ(hijo<QLabel>("LabelTotal")->text(), "0");
+}
+
 INSTANCIAR_POR_MOTOR(CompraPantalla);
 
 } // namespace
