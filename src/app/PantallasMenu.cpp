@@ -4,6 +4,9 @@
 #include "inventory_screens/DialogAdInvt.h"
 #include "parties/screens/FrmInfoClientes.h"
 #include "parties/screens/FrmInfoProveedores.h"
+#include "purchases/DialogCyG.h"
+#include "purchases/DialogEgresos.h"
+#include "purchases/frmEntregaEfectivo.h"
 #include "users/TablaOpciones.h"
 
 namespace
@@ -22,4 +25,7 @@ void PantallasMenu::registrar()
     pantalla<FrmInfoClientes>("FrmInfoClientes");
     pantalla<FrmInfoProveedores>("FrmInfoProveedores");
     pantalla<DialogAdInvt>("DialogAdInvt");
+    pantalla<DialogCyG>("DialogCyG");
+    pantalla<frmEntregaEfectivo>("frmEntregaEfectivo");
+    pantalla<DialogEgresos>("DialogEgresos");
 }

@@ -278,12 +278,12 @@ void DAO_CxPg::EliminarCompra(const QString& documento, int idTercero)
              {documento, idTercero});
 }
 
-bool DAO_CxPg::ExisteFacturaProveedor(const QString& documento)
+bool DAO_CxPg::ExisteFacturaProveedor(const QString& documento, int idTercero)
 {
     return !ConexionBD
-                ->Query(QStringLiteral("SELECT 1 FROM CXPG WHERE IdFactura = ? AND Estado = 'Cancelado' "
-                                       "AND Concepto = 'Compras y Gastos' LIMIT 1"),
-                        {documento})
+                ->Query(QStringLiteral("SELECT 1 FROM CXPG WHERE IdFactura = ? AND IdEmpleado = ? "
+                                       "AND Estado = 'Cancelado' AND Concepto = 'Compras y Gastos' LIMIT 1"),
+                        {documento, idTercero})
                 .Eof();
 }
 

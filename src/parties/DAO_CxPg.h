@@ -106,9 +106,9 @@ public:
     void EliminarVenta(int factura, int idTercero);
     // Removes the credit-purchase rows ("Compras y Gastos") of a supplier invoice entered again.
     void EliminarCompra(const QString& documento, int idTercero);
-    // True when a credit purchase ("Compras y Gastos") with that supplier invoice reference has been
-    // settled.
-    bool ExisteFacturaProveedor(const QString& documento);
+    // True when the supplier's credit purchase ("Compras y Gastos") with that invoice reference has
+    // been settled; another supplier's invoice of the same number does not count.
+    bool ExisteFacturaProveedor(const QString& documento, int idTercero);
     // Especie, Valor, Fecha, FechaPago and Nombre of the settled credit purchase of the party and
     // reference; an empty record when there is none.
     RegistroCxPg getPagoCompra(int idTercero, const QString& documento);

@@ -116,7 +116,9 @@ CalculoFacturaCompra::CalcularTotales(const QList<FilaGrid>& filas, const DatosT
     if (t.regimenComun) {
         t.retencionFuente = leerNumero(reteFuente);
         t.retencionIca = leerNumero(reteIca);
-        if (proveedor.regimen.toUpper() == QLatin1String("COMUN") && t.baseTotal >= kBaseMinimaRetencion) {
+        // Only a supplier with a rate gets a proposal, so a typed withholding is never replaced by 0.
+        if (proveedor.regimen.toUpper() == QLatin1String("COMUN") && t.baseTotal >= kBaseMinimaRetencion &&
+            tasaRteFte > 0.0) {
             t.retencionPropuesta = true;
             t.retencionFuente = std::nearbyint(t.baseTotal * tasaRteFte); // halves to even
         }

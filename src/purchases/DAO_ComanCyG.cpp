@@ -94,7 +94,7 @@ int DAO_ComanCyG::RegistrarCyG(const DatosTercero& tercero, const QString& codig
     if (cantidad == 0.0)
         return 1;
     if (idFactura != QLatin1String("0") && especie == QStringLiteral("Crédito") &&
-        DAO_CxPg().ExisteFacturaProveedor(idFactura))
+        DAO_CxPg().ExisteFacturaProveedor(idFactura, tercero.idTercero))
         return 2;
     const bool entrega = nombre == kEntregar;
     const bool traslado = entrega || nombre == kRecibir;
@@ -225,8 +225,10 @@ bool DAO_ComanCyG::RegistrarDevolucion(double valor, const QString& detalle, con
 
 void DAO_ComanCyG::EliminarDescuentoFactura(int idFactura)
 {
-    const QString condicion =
-        QStringLiteral("WHERE NombreProducto = 'Descuentos en Ventas' AND IdFactura = ?");
+    // The withholdings the settlement wrote beside the discount go with it.
+    const QString condicion = QStringLiteral(
+        "WHERE IdFactura = ? AND (NombreProducto = 'Descuentos en Ventas' OR (Concepto = 'Descuentos en Ventas' "
+        "AND NombreProducto IN ('Retencion Fuente', 'Retencion ICA')))");
     const QVariantList valores{QString::number(idFactura)};
     Transaccion tr(*ConexionBD);
     Recordset filas = ConexionBD->Query(QStringLiteral("SELECT * FROM COMANCYG ") + condicion, valores);
@@ -261,12 +263,15 @@ void DAO_ComanCyG::InicializarTabla()
                                        "OR UPPER(NombreProducto) <> 'REGISTRO DE CONTROL'"));
 }
 
-void DAO_ComanCyG::EliminarTraslado(const QVariant& concepto, const QVariant& nombre,
+bool DAO_ComanCyG::EliminarTraslado(const QVariant& concepto, const QVariant& nombre,
                                     const QVariant& cantidad, const QVariant& valor, const QVariant& hora,
                                     const QVariant& mesero, int idComanda)
 {
     auto texto = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
     Transaccion tr(*ConexionBD);
+    // Only a row really removed is logged as removed.
+    if (ConexionBD->comando(QStringLiteral("DELETE FROM COMANCYG WHERE IdComanda = ?"), {idComanda}) == 0)
+        return false;
     ConexionBD->comando(
         QStringLiteral(
             "INSERT INTO Correcciones (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Estado, "
@@ -274,6 +279,6 @@ void DAO_ComanCyG::EliminarTraslado(const QVariant& concepto, const QVariant& no
             "VALUES ('87', ?, ?, ?, ?, ?, 'Traslado de Efectivo', ?, ?, ?, 12, ?, ?, 'Efectivo')"),
         {texto(nombre), cantidad.toDouble(), valor.toDouble(), FechaSistema, texto(hora), texto(mesero),
          UsuarioActual.nombre(), texto(concepto), idComanda, horaActual()});
-    ConexionBD->comando(QStringLiteral("DELETE FROM COMANCYG WHERE IdComanda = ?"), {idComanda});
     tr.commit();
+    return true;
 }

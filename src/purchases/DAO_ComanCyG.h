@@ -38,6 +38,8 @@ public:
                      const QString& codigoC);
     bool RegistrarTraslado(const QString& nombre, double valor, const QString& motivo);
     bool RegistrarDevolucion(double valor, const QString& detalle, const QString& idFactura);
+    // The discount of a sales invoice being reversed, with its "Retencion Fuente" and
+    // "Retencion ICA" rows; each queued "E" first.
     void EliminarDescuentoFactura(int idFactura);
 
     TotalesEspecie getDescuentosEspecie();
@@ -53,7 +55,9 @@ public:
 
     // One day's outflows (open day when `fecha` is FechaSistema, else a closed day from the history).
     Recordset getConsultaCCyGGRs(const QString& fecha);
-    void EliminarTraslado(const QVariant& concepto, const QVariant& nombre, const QVariant& cantidad,
+    // Deletes the row and logs it in the corrections log; false, and nothing logged, when no row
+    // has that key.
+    bool EliminarTraslado(const QVariant& concepto, const QVariant& nombre, const QVariant& cantidad,
                           const QVariant& valor, const QVariant& hora, const QVariant& mesero, int idComanda);
     QList<LineaCyG> getComprasGastosHistorico();
 

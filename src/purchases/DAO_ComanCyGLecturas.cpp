@@ -2,6 +2,7 @@
 // a supplier invoice and the outflows of one day.
 #include "purchases/DAO_ComanCyG.h"
 
+#include "foundation/base/Errores.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
@@ -70,8 +71,18 @@ double totalDe(const QString& base, const QString& hora)
     return sumar(base + filtro, valores);
 }
 
-// Crosstab of SUM(Valor) by Especie over the rows the condition selects; every failure leaves 0.
-TotalesEspecie porEspecie(const QString& condicion, const QVariantList& valores)
+// A failing total is told in the standard form and the caller goes on with zeros.
+void avisarFalla(const std::exception& e, const char* procedimiento)
+{
+    const auto* bd = dynamic_cast<const DatabaseError*>(&e);
+    Errores::mostrar(bd ? bd->code() : 0, bd ? bd->text() : QString::fromUtf8(e.what()),
+                     QString::fromLatin1(procedimiento), QStringLiteral("Módulo de clase"),
+                     QStringLiteral("DAO_ComanCyG"));
+}
+
+// Crosstab of SUM(Valor) by Especie over the rows the condition selects; a failure is told and
+// gives zeros.
+TotalesEspecie porEspecie(const QString& condicion, const QVariantList& valores, const char* procedimiento)
 {
     TotalesEspecie t;
     try {
@@ -89,8 +100,9 @@ TotalesEspecie porEspecie(const QString& condicion, const QVariantList& valores)
             else if (especie == QStringLiteral("Crédito"))
                 t.Credito = v;
         }
-    } catch (const std::exception&) {
-        return t;
+    } catch (const std::exception& e) {
+        avisarFalla(e, procedimiento);
+        return {};
     }
     return t;
 }
@@ -240,7 +252,8 @@ QString DAO_ComanCyG::IdfacturaLocal()
 
 TotalesEspecie DAO_ComanCyG::getDescuentosEspecie()
 {
-    return porEspecie(QStringLiteral("NombreProducto = 'Descuentos en Ventas' AND IdFactura <> '0'"), {});
+    return porEspecie(QStringLiteral("NombreProducto = 'Descuentos en Ventas' AND IdFactura <> '0'"), {},
+                      "getDescuentosEspecie");
 }
 
 TotalesEspecie DAO_ComanCyG::getPagoProveedoresEspecie(const QString& hora)
@@ -249,10 +262,11 @@ TotalesEspecie DAO_ComanCyG::getPagoProveedoresEspecie(const QString& hora)
     QString filtro;
     try {
         filtro = filtroHora(hora, valores);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        avisarFalla(e, "getPagoProveedoresEspecie");
         return {};
     }
-    return porEspecie(QStringLiteral("Concepto = 'Pago Proveedores'") + filtro, valores);
+    return porEspecie(QStringLiteral("Concepto = 'Pago Proveedores'") + filtro, valores, "getPagoProveedoresEspecie");
 }
 
 TotalesEspecie DAO_ComanCyG::getComprasGastosEspecie()
@@ -260,7 +274,7 @@ TotalesEspecie DAO_ComanCyG::getComprasGastosEspecie()
     return porEspecie(
         QStringLiteral("Concepto = 'Compras y Gastos' AND NombreProducto <> 'Descuentos en Ventas' "
                        "AND IdFactura <> '0'"),
-        {});
+        {}, "getComprasGastosEspecie");
 }
 
 Recordset DAO_ComanCyG::ConsultarFacturaRegistradaRs(const QString& idFactura, int idTercero)
@@ -278,9 +292,13 @@ Recordset DAO_ComanCyG::ConsultarFacturaRegistradaRs(const QString& idFactura, i
               QStringLiteral("CODIGOAB"), QStringLiteral("CodigoC"), QStringLiteral("Especie")});
     for (; !filas.Eof(); filas.MoveNext()) {
         const QString impuesto = filas.texto(QStringLiteral("ImpX"));
-        if (!tasas.contains(impuesto))
-            continue; // only lines whose tax is known to the settings
-        const QString vr = tasas.value(impuesto);
+        const QString nombre = filas.texto(QStringLiteral("NombreProducto")).toUpper();
+        // The withholdings are not lines of the receipt (their tax name "0" has no settings row).
+        if (!tasas.contains(impuesto) &&
+            (nombre == QLatin1String("RETENCION FUENTE") || nombre == QLatin1String("RETENCION ICA")))
+            continue;
+        // A tax no longer in the settings shows the amount stored with the line.
+        const QString vr = tasas.value(impuesto, QStringLiteral("0"));
         const double imp = filas.numero(QStringLiteral("Imp"));
         const double impVr = filas.numero(QStringLiteral("ImpVr"));
         const double cantidad = filas.numero(QStringLiteral("Cantidad"));
@@ -313,8 +331,6 @@ QList<LineaCyG> DAO_ComanCyG::getFacturaProveedor(const QString& idFactura, int 
     for (; !rs.Eof(); rs.MoveNext()) {
         LineaCyG l;
         l.ImpX = rs.texto(QStringLiteral("ImpX"));
-        if (comun && !tasas.contains(l.ImpX))
-            continue; // under the common regime a line shows only with a known tax
         const double imp = rs.numero(QStringLiteral("Imp"));
         const double impVr = rs.numero(QStringLiteral("ImpVr"));
         const double cantidad = rs.numero(QStringLiteral("Cantidad"));
@@ -324,8 +340,10 @@ QList<LineaCyG> DAO_ComanCyG::getFacturaProveedor(const QString& idFactura, int 
                        : rs.texto(QStringLiteral("MedidaRegistro"));
         l.Cantidad = rs.numero(QStringLiteral("CantidadRegistro"));
         if (comun) {
-            const QString vr = tasas.value(l.ImpX);
-            l.NombreImpuesto = vr == QLatin1String("0") ? moneda(impVr) : porcentaje(vr.toDouble());
+            // A tax no longer in the settings shows the amount stored with the line.
+            const QString vr = tasas.value(l.ImpX, QStringLiteral("0"));
+            l.EsPorcentaje = vr == QLatin1String("0") ? 0 : 1;
+            l.NombreImpuesto = l.EsPorcentaje ? porcentaje(vr.toDouble()) : moneda(impVr);
         } else {
             l.NombreImpuesto = QStringLiteral("0");
         }

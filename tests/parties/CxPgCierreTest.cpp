@@ -157,11 +157,12 @@ TEST_P(CxPgCierre, ReversedSaleAndReenteredPurchaseLoseTheirRows)
 TEST_P(CxPgCierre, SettledPurchasesAndCreditSalesAreFound)
 {
     dao.RegistrarCredito(acme, "X", 5000, "Compras y Gastos", "ND", "F-1", 0, "");
-    EXPECT_FALSE(dao.ExisteFacturaProveedor("F-1"));
+    EXPECT_FALSE(dao.ExisteFacturaProveedor("F-1", acme));
     EXPECT_EQ(dao.getPagoCompra(acme, "F-1").Nombre, "");
     dao.cerrarCuentaProveedor("F-1", "Efectivo", DAO_Terceros().getTercero(acme));
-    EXPECT_TRUE(dao.ExisteFacturaProveedor("F-1"));
-    EXPECT_FALSE(dao.ExisteFacturaProveedor("F-2"));
+    EXPECT_TRUE(dao.ExisteFacturaProveedor("F-1", acme));
+    EXPECT_FALSE(dao.ExisteFacturaProveedor("F-2", acme));
+    EXPECT_FALSE(dao.ExisteFacturaProveedor("F-1", acme + 1)); // another supplier's invoice of that number
     const RegistroCxPg compra = dao.getPagoCompra(acme, "F-1");
     EXPECT_EQ(compra.Especie, "Efectivo");
     EXPECT_EQ(compra.Valor, -5000);

@@ -83,6 +83,11 @@ TEST_F(CalculoFactura, WithholdingIsProposedFromTheThresholdAndOnlyUnderTheCommo
     EXPECT_DOUBLE_EQ(
         C::CalcularTotales({{"A", "", "1000020", "1000020"}}, proveedor, 0.025, "", "").retencionFuente,
         25000); // 25000,5: half to even
+    // A supplier without a rate gets no proposal: the typed withholding stays.
+    t = C::CalcularTotales({{"A", "", "900000", "900000"}}, proveedor, 0, "1.500", "");
+    EXPECT_FALSE(t.retencionPropuesta);
+    EXPECT_DOUBLE_EQ(t.retencionFuente, 1500);
+    EXPECT_DOUBLE_EQ(t.neto, 898500);
 
     Regimen = "Simplificado";
     t = C::CalcularTotales({{"A", "", "900000", "900000"}}, proveedor, 0.025, "99", "5");

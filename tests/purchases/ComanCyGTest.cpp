@@ -81,6 +81,8 @@ TEST_P(ComanCyG, RefusalsWriteNothing)
     // Another kind, or no invoice, is never refused as settled.
     EXPECT_EQ(dao.RegistrarCyG(proveedor(7), "1", "A", 1, 1, 1, "Efectivo", "", "F-9", "0", "", "1"), 0);
     EXPECT_EQ(dao.RegistrarCyG(proveedor(7), "1", "A", 1, 1, 1, "Crédito", "", "0", "0", "", "1"), 0);
+    // Another supplier's settled invoice of the same number does not refuse this one's line.
+    EXPECT_EQ(dao.RegistrarCyG(proveedor(8), "1", "A", 1, 1, 1, "Crédito", "", "F-9", "0", "", "1"), 0);
 }
 
 TEST_P(ComanCyG, TransfersTakeTheirSignFromTheirNameAndKeepQuotes)
@@ -127,6 +129,9 @@ TEST_P(ComanCyG, DeletionsTouchOnlyTheirRowsAndQueueThemFirst)
     dao.RegistrarCyG(proveedor(8), "1", "C", 1, 1, 1, "Efectivo", "", "F'1", "0", "", "1");
     fila("Descuentos en Ventas", "Descuentos en Ventas", 500, "Efectivo", "44");
     fila("Retencion Fuente", "Descuentos en Ventas", 35, "Efectivo", "44");
+    fila("Retencion ICA", "Descuentos en Ventas", 12, "Efectivo", "44");
+    fila("Retencion Fuente", "Descuentos en Ventas", 35, "Efectivo", "45"); // another invoice's
+    fila("Retencion Fuente", "Compras y Gastos", 35, "Efectivo", "44");     // a purchase's
     conn().comando("DELETE FROM COMUNICACIONES");
 
     dao.EliminarFacturaProveedor("F'1", 7);
@@ -135,12 +140,15 @@ TEST_P(ComanCyG, DeletionsTouchOnlyTheirRowsAndQueueThemFirst)
     dao.EliminarFacturaProveedor("sin filas", 7);
     EXPECT_EQ(cola("E"), 2);
 
+    // The discount and both withholdings of the invoice, each queued "E".
     dao.EliminarDescuentoFactura(44);
-    EXPECT_EQ(filas("COMANCYG", "IdFactura = '44'"), 1); // the withholding stays
-    EXPECT_EQ(cola("E"), 3);
+    Recordset quedan = conn().Query("SELECT Concepto FROM COMANCYG WHERE IdFactura IN ('44', '45') ORDER BY IdFactura");
+    ASSERT_EQ(quedan.RecordCount(), 2);
+    EXPECT_EQ(quedan.texto("Concepto"), "Compras y Gastos");
+    EXPECT_EQ(cola("E"), 5);
 
     const int id = ultima().Fields("IdComanda").toInt();
-    dao.EliminarTraslado("Descuentos en Ventas", "Retencion Fuente", 1, 35, "10:00:00", "X", id);
+    EXPECT_TRUE(dao.EliminarTraslado("Descuentos en Ventas", "Retencion Fuente", 1, 35, "10:00:00", "X", id));
     EXPECT_EQ(filas("COMANCYG", QString("IdComanda = %1").arg(id)), 0);
     Recordset log = conn().Query("SELECT * FROM Correcciones");
     ASSERT_EQ(log.RecordCount(), 1);
@@ -148,8 +156,9 @@ TEST_P(ComanCyG, DeletionsTouchOnlyTheirRowsAndQueueThemFirst)
     EXPECT_EQ(log.texto("Hora"), "10:00:00");
     EXPECT_EQ(log.texto("horacorrec"), "14:05:33");
     EXPECT_EQ(log.texto("responsable"), "ANA CAJERA");
-    dao.EliminarTraslado("x", "y", 1, 1, "", "", 999999); // logged though nothing is deleted
-    EXPECT_EQ(filas("Correcciones"), 2);
+    // A missing row answers false and logs nothing.
+    EXPECT_FALSE(dao.EliminarTraslado("x", "y", 1, 1, "", "", 999999));
+    EXPECT_EQ(filas("Correcciones"), 1);
 }
 
 TEST_P(ComanCyG, EmptyingTheTableKeepsItsControlRows)
@@ -220,6 +229,24 @@ TEST_P(ComanCyG, TotalsOfTheDay)
     EXPECT_EQ(dao.totalCyG("no es hora"), 0);
     ASSERT_EQ(mensajes.mensajes.size(), 1);
     EXPECT_EQ(mensajes.mensajes[0].titulo, "Error Total Compras y Gastos");
+
+    // The totals by payment kind tell a failing statement in the standard form, then give zeros.
+    mensajes.mensajes.clear();
+    conn().comando("ALTER TABLE COMANCYG RENAME TO COMANCYG_FUERA");
+    const struct {
+        const char* procedimiento;
+        TotalesEspecie total;
+    } fallidos[] = {{"getComprasGastosEspecie", dao.getComprasGastosEspecie()},
+                    {"getPagoProveedoresEspecie", dao.getPagoProveedoresEspecie("")},
+                    {"getDescuentosEspecie", dao.getDescuentosEspecie()}};
+    ASSERT_EQ(mensajes.mensajes.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(fallidos[i].procedimiento);
+        EXPECT_TRUE(mensajes.mensajes[i].texto.startsWith("Error "));
+        EXPECT_TRUE(mensajes.mensajes[i].texto.contains(QString(" in procedure %1 of Módulo de clase DAO_ComanCyG")
+                                                            .arg(fallidos[i].procedimiento)));
+        EXPECT_EQ(fallidos[i].total.Efectivo + fallidos[i].total.Tarjeta + fallidos[i].total.Credito, 0);
+    }
 }
 
 TEST_P(ComanCyG, SupplierInvoiceReadsBackItsLinesThenItsWithholdings)
@@ -239,27 +266,47 @@ TEST_P(ComanCyG, SupplierInvoiceReadsBackItsLinesThenItsWithholdings)
     dao.RegistrarCyG(proveedor(8), "100", "OTRO", 1, 1, 1, "Efectivo", "", "F-1", "IVA 19", "", "6205");
 
     QList<LineaCyG> f = dao.getFacturaProveedor("F-1", 7);
-    ASSERT_EQ(f.size(), 4);
-    EXPECT_EQ(f[0].NombreProducto, "TOMATE"); // "IVA 19" before "Ninguno"
-    EXPECT_DOUBLE_EQ(f[0].Base, 200);
-    EXPECT_DOUBLE_EQ(f[0].Valor, 238);
-    EXPECT_DOUBLE_EQ(f[0].Costo, 50);
-    EXPECT_EQ(f[0].NombreImpuesto, "19,00%");
-    EXPECT_EQ(f[0].Medida, "KILO");
-    EXPECT_EQ(f[1].NombreProducto, "AGUA");
-    EXPECT_EQ(f[1].NombreImpuesto, "$ 5,00");
-    EXPECT_EQ(f[2].NombreProducto, "RETENCION FUENTE");
-    EXPECT_DOUBLE_EQ(f[2].Valor, 35);
-    EXPECT_EQ(f[3].NombreProducto, "RETENCION ICA");
-    EXPECT_DOUBLE_EQ(f[3].Valor, 20);
+    ASSERT_EQ(f.size(), 5);
+    // By tax name; a tax without settings row keeps its line, its stored amount shown as fixed.
+    EXPECT_EQ(f[0].NombreProducto, "SIN TASA");
+    EXPECT_EQ(f[0].NombreImpuesto, "$ 0,00");
+    EXPECT_EQ(f[0].EsPorcentaje, 0);
+    EXPECT_EQ(f[1].NombreProducto, "TOMATE");
+    EXPECT_DOUBLE_EQ(f[1].Base, 200);
+    EXPECT_DOUBLE_EQ(f[1].Valor, 238);
+    EXPECT_DOUBLE_EQ(f[1].Costo, 50);
+    EXPECT_EQ(f[1].NombreImpuesto, "19,00%");
+    EXPECT_EQ(f[1].EsPorcentaje, 1);
+    EXPECT_EQ(f[1].Medida, "KILO");
+    EXPECT_EQ(f[2].NombreProducto, "AGUA");
+    EXPECT_EQ(f[2].NombreImpuesto, "$ 5,00");
+    EXPECT_EQ(f[2].EsPorcentaje, 0);
+    EXPECT_EQ(f[3].NombreProducto, "RETENCION FUENTE");
+    EXPECT_DOUBLE_EQ(f[3].Valor, 35);
+    EXPECT_EQ(f[4].NombreProducto, "RETENCION ICA");
+    EXPECT_DOUBLE_EQ(f[4].Valor, 20);
 
     Recordset rs = dao.ConsultarFacturaRegistradaRs("F-1", 7);
-    EXPECT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.RecordCount(), 3); // the lines, not the withholdings
     EXPECT_EQ(rs.FieldCount(), 12);
+
+    // The rate's settings row deleted: the line stays, with its stored tax as a fixed amount.
+    conn().comando("DELETE FROM XX0100 WHERE DESCRIPCION = 'IVA 19' AND NOMBRE LIKE 'Impuesto%'");
+    f = dao.getFacturaProveedor("F-1", 7);
+    ASSERT_EQ(f.size(), 5);
+    EXPECT_EQ(f[1].NombreProducto, "TOMATE");
+    EXPECT_EQ(f[1].NombreImpuesto, "$ 38,00");
+    EXPECT_EQ(f[1].EsPorcentaje, 0);
+    rs = dao.ConsultarFacturaRegistradaRs("F-1", 7);
+    ASSERT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(rs.texto("NOMBREPRODUCTO"), "TOMATE");
+    EXPECT_EQ(rs.texto("NombreImpuesto"), "$ 38,00");
+    EXPECT_FALSE(rs.Fields("x").toBool());
 
     Regimen = "Simplificado";
     f = dao.getFacturaProveedor("F-1", 7);
     ASSERT_EQ(f.size(), 5);
+    EXPECT_EQ(f[0].EsPorcentaje, 0);
     EXPECT_EQ(f[0].NombreImpuesto, "0");
     EXPECT_TRUE(dao.getFacturaProveedor("F-1", 9)[0].NombreProducto.isEmpty());
 }

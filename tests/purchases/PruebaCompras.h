@@ -57,6 +57,31 @@ protected:
                 .arg(tabla),
             {nombre, v, fecha, h, especie, factura, concepto, detalle, v});
     }
+    // Makes every insert into the table fail for rows that meet the condition (on NEW), as a full
+    // disk or a lost connection would half-way through a save.
+    void fallarInsercion(const QString& tabla, const QString& condicion)
+    {
+        if (conn().motor() == MotorBD::SQLite) {
+            conn().comando(QString("CREATE TRIGGER falla BEFORE INSERT ON %1 WHEN %2 "
+                                   "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END")
+                               .arg(tabla, condicion));
+            return;
+        }
+        conn().comando(QString("CREATE FUNCTION falla() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                               "IF %1 THEN RAISE EXCEPTION 'disco lleno'; END IF; RETURN NEW; END $$")
+                           .arg(condicion));
+        conn().comando(
+            QString("CREATE TRIGGER falla BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION falla()").arg(tabla));
+    }
+    void quitarFalla(const QString& tabla)
+    {
+        if (conn().motor() == MotorBD::SQLite) {
+            conn().comando("DROP TRIGGER falla");
+            return;
+        }
+        conn().comando(QString("DROP TRIGGER falla ON %1").arg(tabla));
+        conn().comando("DROP FUNCTION falla()");
+    }
     DatosTercero proveedor(int id, double sangre = 0.0)
     {
         DatosTercero t;

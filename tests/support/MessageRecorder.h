@@ -11,9 +11,12 @@ class MessageRecorder : public MessageSink
 {
 public:
     struct Mensaje {
-        QString tipo; // "confirmacion", "exito", "advertencia", "numero"
+        QString tipo; // "confirmacion", "exito", "advertencia", "numero", "simple"
         QString texto;
         QString titulo;
+        // Of a plain message box.
+        IconoMensaje icono = IconoMensaje::Ninguno;
+        BotonesMensaje botones = BotonesMensaje::Aceptar;
     };
 
     MessageRecorder() { ModuleMsg::vincular(this); }
@@ -36,6 +39,20 @@ public:
     {
         mensajes.append({QStringLiteral("numero"), etiqueta, titulo});
         return numeros.isEmpty() ? cantidad : numeros.takeFirst();
+    }
+
+    // A box of two or three buttons takes the next answer: yes (or Aceptar) for true, no (or
+    // Cancelar) for false, and no when the queue is empty.
+    RespuestaMensaje MensajeSimple(const QString& texto, const QString& titulo, IconoMensaje icono,
+                                   BotonesMensaje botones) override
+    {
+        mensajes.append({QStringLiteral("simple"), texto, titulo, icono, botones});
+        if (botones == BotonesMensaje::Aceptar)
+            return RespuestaMensaje::Aceptar;
+        const bool si = respuestas.isEmpty() ? false : respuestas.takeFirst();
+        if (botones == BotonesMensaje::AceptarCancelar)
+            return si ? RespuestaMensaje::Aceptar : RespuestaMensaje::Cancelar;
+        return si ? RespuestaMensaje::Si : RespuestaMensaje::No;
     }
 
     QStringList textos() const

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -173,6 +174,77 @@ TEST_F(Dialogos, ModuleMsgMuestraLosDialogosTactiles)
     });
     const QString cantidad = QStringLiteral("Cantidad");
     EXPECT_DOUBLE_EQ(ModuleMsg::PedirNumero(cantidad, cantidad, 1, 0, 0), 50);
+}
+
+TEST_F(Dialogos, LaCajaSimpleTraeTituloIconoYBotonesYDiceCualSePulso)
+{
+    DialogosTactiles::instalar();
+    const struct {
+        BotonesMensaje botones;
+        QMessageBox::StandardButton pulsado; // NoButton: closed with the window's own button
+        RespuestaMensaje respuesta;
+    } casos[] = {
+        {BotonesMensaje::Aceptar, QMessageBox::Ok, RespuestaMensaje::Aceptar},
+        {BotonesMensaje::SiNo, QMessageBox::Yes, RespuestaMensaje::Si},
+        {BotonesMensaje::SiNo, QMessageBox::NoButton, RespuestaMensaje::No},
+        {BotonesMensaje::AceptarCancelar, QMessageBox::Cancel, RespuestaMensaje::Cancelar},
+    };
+    for (const auto& c : casos) {
+        QString titulo;
+        QString texto;
+        QStringList botones;
+        QMessageBox::Icon icono = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(caja, nullptr);
+            titulo = caja->windowTitle();
+            texto = caja->text();
+            icono = caja->icon();
+            for (QAbstractButton* b : caja->buttons())
+                botones << b->text();
+            if (c.pulsado == QMessageBox::NoButton)
+                caja->reject();
+            else
+                caja->button(c.pulsado)->click();
+        });
+        EXPECT_EQ(ModuleMsg::MensajeSimple(QStringLiteral("¿Imprimir el recibo?"), QStringLiteral("Compras"),
+                                           IconoMensaje::Pregunta, c.botones),
+                  c.respuesta);
+        EXPECT_EQ(titulo, QStringLiteral("Compras"));
+        EXPECT_EQ(texto, QStringLiteral("¿Imprimir el recibo?"));
+        EXPECT_EQ(icono, QMessageBox::Question);
+        EXPECT_TRUE(botones.contains(c.botones == BotonesMensaje::SiNo ? QStringLiteral("Sí")
+                                                                      : QStringLiteral("Aceptar")));
+    }
+}
+
+// A destination without plain boxes of its own shows them as the touch dialog of the same kind.
+TEST_F(Dialogos, SinCajaSimplePropiaSeMuestraComoElDialogoTactilDelMismoTipo)
+{
+    class SoloTactil : public MessageSink
+    {
+    public:
+        bool MensajeConfirmacion(const QString& t, const QString&) override
+        {
+            vistos << "pregunta " + t;
+            return si;
+        }
+        void MensajeExito(const QString& t, const QString&) override { vistos << "exito " + t; }
+        void MensajeAdvertencia(const QString& t, const QString&) override { vistos << "advertencia " + t; }
+        double PedirNumero(const QString&, const QString&, double c, int, double) override { return c; }
+        QStringList vistos;
+        bool si = true;
+    } tactil;
+    ModuleMsg::vincular(&tactil);
+    EXPECT_EQ(ModuleMsg::MensajeSimple("a", "", IconoMensaje::Exclamacion), RespuestaMensaje::Aceptar);
+    EXPECT_EQ(ModuleMsg::MensajeSimple("b", "", IconoMensaje::Informacion), RespuestaMensaje::Aceptar);
+    EXPECT_EQ(ModuleMsg::MensajeSimple("c", "", IconoMensaje::Critico), RespuestaMensaje::Aceptar);
+    EXPECT_EQ(ModuleMsg::MensajeSimple("d", "", IconoMensaje::Pregunta, BotonesMensaje::SiNo), RespuestaMensaje::Si);
+    tactil.si = false;
+    EXPECT_EQ(ModuleMsg::MensajeSimple("e", "", IconoMensaje::Ninguno, BotonesMensaje::AceptarCancelar),
+              RespuestaMensaje::Cancelar);
+    EXPECT_EQ(tactil.vistos,
+              QStringList({"advertencia a", "exito b", "advertencia c", "pregunta d", "pregunta e"}));
 }
 
 TEST_F(Dialogos, ElTecladoDelNumeroReemplazaLaSeleccionYLuegoAgrega)

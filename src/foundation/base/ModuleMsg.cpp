@@ -2,6 +2,25 @@
 
 #include <QDebug>
 
+RespuestaMensaje MessageSink::MensajeSimple(const QString& texto, const QString& titulo, IconoMensaje icono,
+                                            BotonesMensaje botones)
+{
+    switch (botones) {
+    case BotonesMensaje::SiNo:
+    case BotonesMensaje::SiNoCancelar:
+        return MensajeConfirmacion(texto, titulo) ? RespuestaMensaje::Si : RespuestaMensaje::No;
+    case BotonesMensaje::AceptarCancelar:
+        return MensajeConfirmacion(texto, titulo) ? RespuestaMensaje::Aceptar : RespuestaMensaje::Cancelar;
+    case BotonesMensaje::Aceptar:
+        break;
+    }
+    if (icono == IconoMensaje::Exclamacion || icono == IconoMensaje::Critico)
+        MensajeAdvertencia(texto, titulo);
+    else
+        MensajeExito(texto, titulo);
+    return RespuestaMensaje::Aceptar;
+}
+
 namespace {
 
 // Until a screen binds the dialogs, messages are logged and questions answered "no".
@@ -53,6 +72,12 @@ void MensajeAdvertencia(const QString& texto, const QString& titulo)
 double PedirNumero(const QString& etiqueta, const QString& titulo, double cantidad, int tipoNumero, double limite)
 {
     return destino()->PedirNumero(etiqueta, titulo, cantidad, tipoNumero, limite);
+}
+
+RespuestaMensaje MensajeSimple(const QString& texto, const QString& titulo, IconoMensaje icono,
+                               BotonesMensaje botones)
+{
+    return destino()->MensajeSimple(texto, titulo, icono, botones);
 }
 
 } // namespace ModuleMsg

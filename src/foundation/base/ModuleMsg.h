@@ -2,6 +2,12 @@
 
 #include <QString>
 
+// The plain system message box that some back-office screens show instead of the touch dialogs:
+// its icon, its buttons and the button pressed.
+enum class IconoMensaje { Ninguno, Informacion, Exclamacion, Critico, Pregunta };
+enum class BotonesMensaje { Aceptar, AceptarCancelar, SiNo, SiNoCancelar };
+enum class RespuestaMensaje { Aceptar, Cancelar, Si, No };
+
 // Where the program's questions, warnings and number requests go. The program binds the touch
 // dialogs; tests bind a recorder. Classes that talk to the database use ModuleMsg and never a widget.
 class MessageSink
@@ -13,6 +19,10 @@ public:
     virtual void MensajeAdvertencia(const QString& texto, const QString& titulo) = 0;
     virtual double PedirNumero(const QString& etiqueta, const QString& titulo, double cantidad, int tipoNumero,
                                double limite) = 0;
+    // A plain message box. A destination without one of its own shows it as the touch dialog of
+    // the same kind: a question for two or three buttons, a warning or a success message otherwise.
+    virtual RespuestaMensaje MensajeSimple(const QString& texto, const QString& titulo, IconoMensaje icono,
+                                           BotonesMensaje botones);
 };
 
 namespace ModuleMsg {
@@ -25,5 +35,7 @@ bool MensajeConfirmacion(const QString& texto, const QString& titulo = QString()
 void MensajeExito(const QString& texto, const QString& titulo = QString());
 void MensajeAdvertencia(const QString& texto, const QString& titulo = QString());
 double PedirNumero(const QString& etiqueta, const QString& titulo, double cantidad, int tipoNumero, double limite);
+RespuestaMensaje MensajeSimple(const QString& texto, const QString& titulo, IconoMensaje icono,
+                               BotonesMensaje botones = BotonesMensaje::Aceptar);
 
 } // namespace ModuleMsg

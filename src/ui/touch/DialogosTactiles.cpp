@@ -4,6 +4,9 @@
 #include "ui/touch/dglNumberBox.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QList>
+#include <QMessageBox>
 
 namespace {
 
@@ -44,6 +47,64 @@ double DialogosTactiles::PedirNumero(const QString& etiqueta, const QString& tit
     caja.Preparar(etiqueta, titulo, tipoNumero, limite);
     caja.exec();
     return caja.cantidad;
+}
+
+RespuestaMensaje DialogosTactiles::MensajeSimple(const QString& texto, const QString& titulo, IconoMensaje icono,
+                                                 BotonesMensaje botones)
+{
+    QMessageBox caja(ventanaActiva());
+    caja.setWindowTitle(titulo);
+    caja.setText(texto);
+    switch (icono) {
+    case IconoMensaje::Informacion:
+        caja.setIcon(QMessageBox::Information);
+        break;
+    case IconoMensaje::Exclamacion:
+        caja.setIcon(QMessageBox::Warning);
+        break;
+    case IconoMensaje::Critico:
+        caja.setIcon(QMessageBox::Critical);
+        break;
+    case IconoMensaje::Pregunta:
+        caja.setIcon(QMessageBox::Question);
+        break;
+    case IconoMensaje::Ninguno:
+        break;
+    }
+    struct Boton {
+        QMessageBox::StandardButton boton;
+        const char* texto;
+        RespuestaMensaje respuesta;
+    };
+    QList<Boton> lista;
+    switch (botones) {
+    case BotonesMensaje::Aceptar:
+        lista = {{QMessageBox::Ok, "Aceptar", RespuestaMensaje::Aceptar}};
+        break;
+    case BotonesMensaje::AceptarCancelar:
+        lista = {{QMessageBox::Ok, "Aceptar", RespuestaMensaje::Aceptar},
+                 {QMessageBox::Cancel, "Cancelar", RespuestaMensaje::Cancelar}};
+        break;
+    case BotonesMensaje::SiNo:
+        lista = {{QMessageBox::Yes, "Sí", RespuestaMensaje::Si}, {QMessageBox::No, "No", RespuestaMensaje::No}};
+        break;
+    case BotonesMensaje::SiNoCancelar:
+        lista = {{QMessageBox::Yes, "Sí", RespuestaMensaje::Si},
+                 {QMessageBox::No, "No", RespuestaMensaje::No},
+                 {QMessageBox::Cancel, "Cancelar", RespuestaMensaje::Cancelar}};
+        break;
+    }
+    for (const Boton& b : lista) {
+        caja.addButton(b.boton);
+        caja.button(b.boton)->setText(QString::fromUtf8(b.texto));
+        caja.button(b.boton)->setMinimumSize(96, 40);
+    }
+    const int pulsado = caja.exec();
+    for (const Boton& b : lista)
+        if (pulsado == b.boton)
+            return b.respuesta;
+    // Closed with the window's own button: the last choice (No, Cancelar) or Aceptar alone.
+    return lista.last().respuesta;
 }
 
 void DialogosTactiles::instalar()

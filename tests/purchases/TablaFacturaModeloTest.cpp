@@ -1,0 +1,171 @@
+#include "purchases/TablaFacturaModelo.h"
+#include "settings/VariablesGlobales.h"
+#include "support/MessageRecorder.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using M = TablaFacturaModelo;
+
+// The line grid under the common regime with three tax types and a unit table by base unit.
+class LineasFactura : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RestablecerVariablesGlobales();
+        Regimen = "Comun";
+        NombreEstablecimiento = "La Terraza";
+        m.setImpuestos({{"IVA 19", 19}, {"Ninguno", 0}, {"Excento", 0}, {"Bolsa", 0}});
+        m.setMedidas([](const QString& base) {
+            return base == "GRAMOS" ? QStringList{"KILOGRAMO", "LIBRA"} : QStringList{};
+        });
+        m.Reiniciar();
+    }
+    void TearDown() override { RestablecerVariablesGlobales(); }
+    void elegir(const char* nombre) { m.ElegirInsumo({"1001", nombre, "620501001", "GRAMOS"}); }
+    void impuesto(const QString& nombre)
+    {
+        m.EnterLista(nombre, static_cast<int>(m.opciones().indexOf(nombre)));
+    }
+    QString celda(int col) { return m.celda(m.fila(), col); }
+
+    MessageRecorder mensajes;
+    M m;
+};
+
+TEST_F(LineasFactura, AnItemOpensTheQuantityAndEachTaxKindLeadsToItsAmount)
+{
+    elegir("TOMATE");
+    EXPECT_EQ(m.editor(), M::Editor::Texto);
+    EXPECT_EQ(m.columna(), M::Cantidad);
+    EXPECT_EQ(m.tipoTexto(), 3);
+    EXPECT_EQ(celda(M::Medida), "GRAMOS");
+    EXPECT_EQ(celda(M::Codigo), "1001");
+    EXPECT_EQ(m.etiquetaMedida(), "La cantidad mostrada en la tabla esta en GRAMOS");
+
+    for (const char* malo : {"abc", "0", ""}) {
+        mensajes.mensajes.clear();
+        m.EnterTexto(malo);
+        ASSERT_EQ(mensajes.textos(), QStringList{"Valor no valido"}) << malo;
+        EXPECT_EQ(mensajes.mensajes[0].icono, IconoMensaje::Exclamacion);
+        EXPECT_EQ(m.columna(), M::Cantidad);
+        EXPECT_EQ(celda(M::Cantidad), "");
+    }
+    m.EnterTexto("2,5");
+    EXPECT_EQ(celda(M::Cantidad), "2,5");
+    EXPECT_EQ(m.editor(), M::Editor::Lista);
+    EXPECT_EQ(m.columna(), M::Impuesto);
+    EXPECT_FALSE(m.opciones().contains("Ninguno"));
+
+    const struct {
+        const char* tipo;
+        int siguiente;
+        const char* vrImp;
+        const char* impX;
+    } casos[] = {{"IVA 19", M::Base, "19,00%", "True"},
+                 {"Excento", M::Base, "0", "False"},
+                 {"Bolsa", M::VrImp, "", "False"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        m.Click(m.fila(), M::Impuesto);
+        impuesto(c.tipo);
+        EXPECT_EQ(m.columna(), c.siguiente);
+        EXPECT_EQ(m.editor(), M::Editor::Texto);
+        EXPECT_EQ(celda(M::VrImp), c.vrImp);
+        EXPECT_EQ(celda(M::ImpX), c.impX);
+    }
+    // A fixed tax amount, then the base completes the line and opens the next one's search.
+    m.EnterTexto("50");
+    EXPECT_EQ(m.columna(), M::Base);
+    m.EnterTexto("1000");
+    EXPECT_EQ(m.filas(), 3);
+    EXPECT_EQ(m.fila(), 2);
+    EXPECT_EQ(m.editor(), M::Editor::Busqueda);
+    EXPECT_EQ(m.recalculos(), 1);
+    EXPECT_EQ(m.celda(1, M::Total), "$ 1.050,00");
+    EXPECT_EQ(m.celda(1, M::VrUnitario), "400");
+}
+
+TEST_F(LineasFactura, EmptyAndZeroAmountsMoveBetweenBaseAndTotal)
+{
+    elegir("PAPA");
+    m.EnterTexto("1");
+    impuesto("IVA 19");
+    m.EnterTexto("");
+    EXPECT_EQ(m.columna(), M::Total); // an empty base goes to the total
+    m.EnterTexto("0");
+    EXPECT_EQ(m.columna(), M::Base); // a zero total comes back to the base
+    m.EnterTexto("0,001");
+    EXPECT_EQ(m.columna(), M::Base); // a base of zero stays
+    m.EnterTexto("200");
+    EXPECT_EQ(m.celda(1, M::Total), "$ 238,00");
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
+}
+
+TEST_F(LineasFactura, TheSimplifiedRegimeGoesFromQuantityToTotal)
+{
+    Regimen = "Simplificado";
+    elegir("HIELO");
+    EXPECT_EQ(celda(M::Impuesto), "Excento");
+    EXPECT_EQ(celda(M::VrImp), "0");
+    m.EnterTexto("3");
+    EXPECT_EQ(m.columna(), M::Total);
+    EXPECT_EQ(m.tipoTexto(), 3);
+    m.EnterTexto("9000");
+    EXPECT_EQ(m.celda(1, M::Base), "9.000");
+    EXPECT_EQ(m.fila(), 2);
+}
+
+TEST_F(LineasFactura, DeletingTheOnlyLineLeavesOneEmptyLineAndNoEditor)
+{
+    elegir("TOMATE");
+    m.DobleClick(1);
+    EXPECT_EQ(m.filas(), 2);
+    EXPECT_EQ(m.celda(1, M::Nombre), "");
+    EXPECT_EQ(m.editor(), M::Editor::Ninguno);
+}
+
+TEST_F(LineasFactura, TheUnitListShowsTheUnitsOfTheBaseUnit)
+{
+    elegir("ARROZ");
+    m.Click(1, M::Medida);
+    EXPECT_EQ(m.opciones(), QStringList({"KILOGRAMO", "LIBRA"}));
+    EXPECT_EQ(m.seleccion(), 1); // "GRAMOS" is not listed: the last entry stays
+    m.EnterLista("KILOGRAMO", 0);
+    EXPECT_EQ(m.celda(1, M::Medida), "KILOGRAMO");
+    EXPECT_EQ(m.columna(), M::Cantidad);
+    m.Click(1, M::Medida);
+    EXPECT_EQ(m.opciones(), QStringList{""});
+}
+
+TEST_F(LineasFactura, AReloadedRateLineIsComputedAgainAsARate)
+{
+    LineaCyG tomate;
+    tomate.NombreProducto = "TOMATE";
+    tomate.Cantidad = 4;
+    tomate.ImpX = "IVA 19";
+    tomate.NombreImpuesto = "19,00%";
+    tomate.EsPorcentaje = 1;
+    tomate.Base = 100;
+    tomate.Valor = 119;
+    LineaCyG ica;
+    ica.NombreProducto = "RETENCION ICA";
+    ica.Valor = 20;
+    double fuente = 0, reteIca = 0;
+    ASSERT_TRUE(m.CargarLineas({tomate, ica}, &fuente, &reteIca));
+    EXPECT_DOUBLE_EQ(reteIca, 20);
+    EXPECT_EQ(m.filas(), 3);
+    EXPECT_EQ(m.celda(1, M::ImpX), "True");
+    m.Click(1, M::Base);
+    m.EnterTexto("200");
+    EXPECT_EQ(m.celda(1, M::Total), "$ 238,00");
+    EXPECT_EQ(m.fila(), 2); // no row appended below an earlier line
+    EXPECT_EQ(m.filas(), 3);
+    EXPECT_EQ(m.LineasGrabar()[0].total, "$ 238,00");
+    EXPECT_FALSE(m.CargarLineas({LineaCyG()}, &fuente, &reteIca));
+}
+
+} // namespace
