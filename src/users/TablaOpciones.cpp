@@ -1,6 +1,7 @@
 #include "users/TablaOpciones.h"
 
 #include "ui/shell/dlgSoporte.h"
+#include "settings/DialogConfiguracion.h"
 #include "settings/VariablesGlobales.h"
 #include "foundation/base/ModuleMsg.h"
 #include "users/FrmClave.h"
@@ -104,7 +105,7 @@ QList<Fila>& tabla()
         pantalla("Relacion de Facturas", "FrmNumero"),
         pantalla("Relacion para exportación", "frmExportacionVentas"),
         pantalla("Configurar Accesos", "frmConfigAccesos"),
-        pantalla("Configuracion General", "DialogConfiguracion"),
+        pantalla("Configuracion General", "DialogConfiguracion", crear<DialogConfiguracion>()),
         pantalla("Historico de Facturas", "DialogHistoricoFacturas"),
         pantalla("Relación Insumo - Proveedor", "frmComprasProveedor"),
         pantalla("Registro y Modificacion de Egresos", "DialogEgresos"),
