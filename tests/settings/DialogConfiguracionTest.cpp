@@ -7,7 +7,6 @@
 #include "users/TablaOpciones.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -158,23 +157,6 @@ TEST_P(PanelEnPantalla, AFailedApplyShowsTheErrorAndKeepsThePanelWithTheEdits)
     EXPECT_EQ(mensajes.mensajes[0].tipo, "advertencia");
     EXPECT_EQ(tabla(), antes);
     EXPECT_EQ(hijo<QLineEdit>("TextNombreEstablecimiento")->text(), "Donde Mi Tía's");
-}
-
-// Pictures of the tabs for a person to look at: written only when BRIVANTA_CAPTURAS names a folder.
-TEST_P(PanelEnPantalla, Capturas)
-{
-    const QString carpeta = qEnvironmentVariable("BRIVANTA_CAPTURAS");
-    if (carpeta.isEmpty() || GetParam() != "sqlite")
-        GTEST_SKIP() << "BRIVANTA_CAPTURAS no está definida";
-    QDir().mkpath(carpeta);
-    abrir();
-    dialogo->resize(1024, 768);
-    auto* t = hijo<QTabWidget>("SSTab1");
-    for (int i : {0, 1, 2, 4, 5, 6, 9, 12, 13, 14}) {
-        t->setCurrentIndex(i);
-        QTest::qWait(50);
-        EXPECT_TRUE(dialogo->grab().save(QDir(carpeta).filePath(QString("configuracion_%1.png").arg(i + 1, 2, 10, QChar('0')))));
-    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 // The panel as the administrator reaches it: logged in, "Configuracion" → "Configuracion General".
+// With BRIVANTA_CAPTURAS naming a folder, a picture of each tab that has controls is written there.
 namespace
 {
 
