@@ -77,6 +77,12 @@ TEST_P(PanelEnPantalla, FifteenTabsInOrderAndEveryActivationReturnsToTheFirst)
     EXPECT_EQ(t->currentIndex(), 0);
     EXPECT_EQ(hijo<QTabWidget>("SSTab2")->currentIndex(), 0);
     EXPECT_EQ(hijo<QTabWidget>("SSTabEstructuraFactura")->currentIndex(), 0);
+    EXPECT_EQ(hijo<QCheckBox>("chkPreferencias")->toolTip(),
+              "Esta opcion hace que cada que se seleccione un producto se abra una venta para seleccionar las "
+              "preferencias");
+    EXPECT_EQ(hijo<QCheckBox>("chkActualizarSaldoEntrega")->toolTip(),
+              "Cambia el valor del saldo inicial con la primera entrega de caja");
+    EXPECT_EQ(hijo<QCheckBox>("chkCierreParcial")->toolTip(), "");
     // Every control of the four topics is on the panel.
     for (ModeloTema* tema : dialogo->modelo().temas()) {
         for (const QString& c : tema->controlesCasilla())
