@@ -4,6 +4,7 @@
 #include "foundation/db/DatabaseError.h"
 #include "settings/FiltroTeclaNumerica.h"
 #include "settings/PestanasConfiguracion.h"
+#include "settings/VistaImpuestos.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
@@ -61,7 +62,8 @@ DialogConfiguracion::DialogConfiguracion(QWidget* parent) : QDialog(parent)
 
     for (const char* nombre : kNumericas)
         FiltroTeclaNumerica::instalar(findChild<QLineEdit*>(QString::fromLatin1(nombre)));
-    for (int i = 0; i < PestanasConfiguracion::kImpuestos; ++i) {
+    new VistaImpuestos(findChild<QWidget*>(QStringLiteral("PaginaImpuestos")), m_modelo.impuestos());
+    for (int i = 0; i < TemaImpuestos::kImpuestos; ++i) {
         QLabel* l = findChild<QLabel*>(PestanasConfiguracion::nombreEtiquetaTasa(i));
         l->installEventFilter(this);
         m_etiquetasTasa << l;
@@ -147,12 +149,9 @@ void DialogConfiguracion::ButtonAplicar_Click()
 
 void DialogConfiguracion::seleccionarImpuesto(int indice)
 {
-    for (int i = 0; i < PestanasConfiguracion::kImpuestos; ++i) {
-        const bool abierta = i == indice;
-        findChild<QLineEdit*>(PestanasConfiguracion::nombreCajaImpuesto(i))->setEnabled(abierta);
-        findChild<QLineEdit*>(PestanasConfiguracion::nombreCajaTasa(i))->setEnabled(abierta);
-    }
-    findChild<QLineEdit*>(PestanasConfiguracion::nombreCajaImpuesto(indice))->setFocus();
+    m_modelo.impuestos().abrir(indice);
+    refrescar();
+    findChild<QLineEdit*>(TemaImpuestos::controlNombre(indice))->setFocus();
 }
 
 bool DialogConfiguracion::event(QEvent* e)

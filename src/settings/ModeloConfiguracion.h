@@ -4,6 +4,7 @@
 #include "settings/TemaComandas.h"
 #include "settings/TemaDomicilios.h"
 #include "settings/TemaEstablecimiento.h"
+#include "settings/TemaImpuestos.h"
 
 #include <QList>
 
@@ -23,6 +24,7 @@ public:
     TemaEstablecimiento& establecimiento() { return m_establecimiento; }
     TemaComandas& comandas() { return m_comandas; }
     TemaCajaCierre& cajaCierre() { return m_cajaCierre; }
+    TemaImpuestos& impuestos() { return m_impuestos; }
     TemaDomicilios& domicilios() { return m_domicilios; }
     // In load and save order.
     QList<ModeloTema*> temas();
@@ -33,5 +35,6 @@ private:
     TemaEstablecimiento m_establecimiento;
     TemaComandas m_comandas;
     TemaCajaCierre m_cajaCierre;
+    TemaImpuestos m_impuestos;
     TemaDomicilios m_domicilios;
 };

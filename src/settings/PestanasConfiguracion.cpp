@@ -3,6 +3,8 @@
 #include "settings/TemaCajaCierre.h"
 #include "settings/TemaComandas.h"
 #include "settings/TemaDomicilios.h"
+#include "settings/TemaImpuestos.h"
+#include "ui/grid/FlexGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -289,23 +292,44 @@ QWidget* impresoras()
 QWidget* impuestos()
 {
     auto* g = new QGridLayout;
-    for (int i = 0; i < PestanasConfiguracion::kImpuestos; ++i) {
-        g->addWidget(caja(PestanasConfiguracion::nombreCajaImpuesto(i)), i, 0);
-        QLineEdit* tasa = caja(PestanasConfiguracion::nombreCajaTasa(i));
-        tasa->setMaximumWidth(80);
-        g->addWidget(tasa, i, 1);
+    for (int i = 0; i < TemaImpuestos::kImpuestos; ++i) {
+        auto* numero = new QLabel(QString::fromUtf8("Impuesto Nº %1").arg(i + 1));
+        numero->setObjectName(QStringLiteral("LblImpuesto%1").arg(i));
+        g->addWidget(numero, i, 0);
+        g->addWidget(caja(TemaImpuestos::controlNombre(i)), i, 1);
+        QLineEdit* tasa = caja(TemaImpuestos::controlTasa(i));
+        tasa->setMaximumWidth(70);
+        g->addWidget(tasa, i, 2);
         auto* etiqueta = new QLabel(QStringLiteral("%"));
         etiqueta->setObjectName(PestanasConfiguracion::nombreEtiquetaTasa(i));
         etiqueta->setMinimumSize(kAlto, kAlto);
         etiqueta->setAlignment(Qt::AlignCenter);
         etiqueta->setCursor(Qt::PointingHandCursor);
-        g->addWidget(etiqueta, i, 2);
+        g->addWidget(etiqueta, i, 3);
     }
-    g->setColumnStretch(0, 1);
-    auto* h = new QHBoxLayout;
-    h->addWidget(marco(QStringLiteral("Registro General de Impuestos"), g), 1);
-    h->addStretch(1);
-    return pagina(h);
+    g->setColumnStretch(1, 1);
+
+    auto* individual = new QPushButton(QStringLiteral("Registro Individual Impuestos"));
+    individual->setObjectName(QStringLiteral("Frame3"));
+    individual->setMinimumHeight(2 * kAlto);
+    auto* rejilla = new FlexGrid;
+    rejilla->setObjectName(QStringLiteral("msgListaProductoImpuesto"));
+    auto* cambiar = new QPushButton(QStringLiteral("Con click Cambia el Impuesto"));
+    cambiar->setObjectName(QStringLiteral("cmdCambiaImpuesto"));
+    cambiar->setMinimumHeight(kAlto + 6);
+    cambiar->setStyleSheet(QStringLiteral("background-color: rgb(0, 192, 192);"));
+    QVBoxLayout* derecha = columna({individual, rejilla, cambiar});
+    derecha->addStretch();
+
+    auto* p = new QWidget;
+    p->setObjectName(QStringLiteral("PaginaImpuestos"));
+    auto* h = new QHBoxLayout(p);
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(marco(QStringLiteral("Registro General de Impuestos"), g, "Frame2"));
+    izquierda->addStretch();
+    h->addLayout(izquierda, 4);
+    h->addLayout(derecha, 5);
+    return p;
 }
 
 QWidget* domicilios()
@@ -340,16 +364,6 @@ QWidget* notificaciones()
 } // namespace
 
 namespace PestanasConfiguracion {
-
-QString nombreCajaImpuesto(int indice)
-{
-    return QStringLiteral("TxtImpuesto%1").arg(indice);
-}
-
-QString nombreCajaTasa(int indice)
-{
-    return QStringLiteral("TxTax%1").arg(indice);
-}
 
 QString nombreEtiquetaTasa(int indice)
 {

@@ -12,10 +12,7 @@ namespace PestanasConfiguracion {
 // Adds the fifteen tabs, in order, to the panel's tab control.
 void construir(QTabWidget* SSTab1);
 
-// The number of tax types the tax tab shows.
-constexpr int kImpuestos = 8;
-QString nombreCajaImpuesto(int indice); // "TxtImpuesto3"
-QString nombreCajaTasa(int indice);     // "TxTax3"
-QString nombreEtiquetaTasa(int indice); // "Lblxc3"
+// The "%" label of a tax type's rate: "Lblxc3".
+QString nombreEtiquetaTasa(int indice);
 
 } // namespace PestanasConfiguracion

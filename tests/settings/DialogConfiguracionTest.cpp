@@ -1,5 +1,7 @@
 #include "settings/DialogConfiguracion.h"
 #include "settings/PruebaPanel.h"
+#include "settings/VistaImpuestos.h"
+#include "ui/grid/FlexGrid.h"
 #include "support/MessageRecorder.h"
 #include "support/TecladoTexto.h"
 #include "ui/touch/BotonTactil.h"
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -163,6 +166,36 @@ TEST_P(PanelEnPantalla, AFailedApplyShowsTheErrorAndKeepsThePanelWithTheEdits)
     EXPECT_EQ(mensajes.mensajes[0].tipo, "advertencia");
     EXPECT_EQ(tabla(), antes);
     EXPECT_EQ(hijo<QLineEdit>("TextNombreEstablecimiento")->text(), "Donde Mi Tía's");
+}
+
+TEST_P(PanelEnPantalla, TheProductTaxGridStepsAClickedProductAndApplyWritesIt)
+{
+    conn().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR) VALUES ('Impuesto1', 'IVA 19', '19'), "
+                   "('Impuesto2', 'IVA 5', '5'), ('Impuesto3', 'Ninguno', '0')");
+    conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, PrecioUnidad, ImpX) "
+                   "VALUES ('A', 'Limonada', 'BEBIDAS', 4500, 1)");
+    abrir();
+    hijo<QTabWidget>("SSTab1")->setCurrentIndex(9);
+    auto* rejilla = hijo<FlexGrid>("msgListaProductoImpuesto");
+    EXPECT_FALSE(rejilla->isVisible());
+    hijo<QPushButton>("Frame3")->click();
+    EXPECT_TRUE(rejilla->isVisible());
+    EXPECT_FALSE(hijo<QPushButton>("Frame3")->isVisible());
+    ASSERT_EQ(rejilla->Rows(), 2);
+    EXPECT_EQ(rejilla->TextMatrix(1, 5), "IVA 19");
+
+    rejilla->setRow(1);
+    dialogo->findChild<VistaImpuestos*>()->pulsarFila(1);
+    EXPECT_EQ(rejilla->TextMatrix(1, 5), "IVA 5");
+    EXPECT_EQ(rejilla->TextMatrix(1, 7), "Nuevo");
+    ASSERT_TRUE(hijo<QPushButton>("cmdCambiaImpuesto")->isVisible());
+    hijo<QPushButton>("cmdCambiaImpuesto")->click();
+    EXPECT_EQ(rejilla->TextMatrix(1, 5), "IVA 19");
+    hijo<QPushButton>("cmdCambiaImpuesto")->click();
+    EXPECT_EQ(rejilla->TextMatrix(1, 4), "2");
+    pulsar("ButtonAplicar");
+    EXPECT_TRUE(cerrado());
+    EXPECT_EQ(conn().Query("SELECT ImpX FROM PRODUCTOS WHERE CodigoAB = 'A'").texto("ImpX"), "2");
 }
 
 } // namespace

@@ -23,6 +23,8 @@ const QHash<QString, QString> kGuardadoPorDefecto{
     {"Actualizar Saldo Entrega", "No Aplica"},
     {"Valor Domicilio", "3000"}, {"Concepto Domicilio", "Domicilio"}, {"Precio0", "Precio Base"},
     {"Precio1", "Precio 1"}, {"Precio2", "Precio 2"}, {"Precio3", "Precio 3"}, {"Precio4", "Precio 4"},
+    {"Impuesto1", ""}, {"Impuesto2", ""}, {"Impuesto3", ""}, {"Impuesto4", ""},
+    {"Impuesto5", ""}, {"Impuesto6", ""}, {"Impuesto7", ""}, {"Impuesto8", ""},
 };
 
 TEST_P(PanelConfiguracion, EmptyTableShowsDefaultsAndUntouchedApplyStoresThem)
@@ -49,7 +51,7 @@ TEST_P(PanelConfiguracion, EmptyTableShowsDefaultsAndUntouchedApplyStoresThem)
 
     m.aplicar();
     const QHash<QString, QString> guardado = tabla();
-    EXPECT_EQ(guardado.size(), 94);
+    EXPECT_EQ(guardado.size(), 102);
     for (auto it = guardado.cbegin(); it != guardado.cend(); ++it)
         EXPECT_EQ(it.value(), kGuardadoPorDefecto.value(it.key(), "0")) << it.key().toStdString();
     for (auto it = kGuardadoPorDefecto.cbegin(); it != kGuardadoPorDefecto.cend(); ++it)
