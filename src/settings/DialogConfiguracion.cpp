@@ -4,6 +4,7 @@
 #include "foundation/db/DatabaseError.h"
 #include "settings/FiltroTeclaNumerica.h"
 #include "settings/PestanasConfiguracion.h"
+#include "settings/VistaCortesias.h"
 #include "settings/VistaImpuestos.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/touch/BtnGeneral.h"
@@ -77,6 +78,8 @@ DialogConfiguracion::DialogConfiguracion(QWidget* parent) : QDialog(parent)
         ButtonAplicar->setEnabled(false);
         ModuleMsg::MensajeAdvertencia(e.text(), NombreEstablecimiento);
     }
+    // The grid shows what the load read.
+    new VistaCortesias(findChild<QWidget*>(QStringLiteral("PaginaCortesias")), m_modelo.cortesias());
     vincular();
     refrescar();
 }

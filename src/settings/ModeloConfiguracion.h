@@ -2,6 +2,7 @@
 
 #include "settings/TemaCajaCierre.h"
 #include "settings/TemaComandas.h"
+#include "settings/TemaCortesias.h"
 #include "settings/TemaDomicilios.h"
 #include "settings/TemaEstablecimiento.h"
 #include "settings/TemaImpuestos.h"
@@ -25,6 +26,7 @@ public:
     TemaComandas& comandas() { return m_comandas; }
     TemaCajaCierre& cajaCierre() { return m_cajaCierre; }
     TemaImpuestos& impuestos() { return m_impuestos; }
+    TemaCortesias& cortesias() { return m_cortesias; }
     TemaDomicilios& domicilios() { return m_domicilios; }
     // In load and save order.
     QList<ModeloTema*> temas();
@@ -36,5 +38,6 @@ private:
     TemaComandas m_comandas;
     TemaCajaCierre m_cajaCierre;
     TemaImpuestos m_impuestos;
+    TemaCortesias m_cortesias;
     TemaDomicilios m_domicilios;
 };

@@ -332,6 +332,30 @@ QWidget* impuestos()
     return p;
 }
 
+QWidget* cortesias()
+{
+    auto* p = new QWidget;
+    p->setObjectName(QStringLiteral("PaginaCortesias"));
+    auto* marcoConceptos = new QGroupBox(QStringLiteral("Conceptos de cortesias"));
+    marcoConceptos->setObjectName(QStringLiteral("frmCortesias"));
+    auto* v = new QVBoxLayout(marcoConceptos);
+    auto* rejilla = new FlexGrid;
+    rejilla->setObjectName(QStringLiteral("msgCortesias"));
+    rejilla->setMinimumSize(260, 360);
+    v->addWidget(rejilla);
+    // The editor floats over the cell being edited, outside the layout.
+    auto* editor = new QLineEdit(marcoConceptos);
+    editor->setObjectName(QStringLiteral("txtConceptoCortesia"));
+    editor->setMinimumHeight(kAlto);
+    auto* h = new QHBoxLayout(p);
+    auto* columnaConceptos = new QVBoxLayout;
+    columnaConceptos->addWidget(marcoConceptos);
+    columnaConceptos->addStretch();
+    h->addLayout(columnaConceptos);
+    h->addStretch();
+    return p;
+}
+
 QWidget* domicilios()
 {
     QFormLayout* f = formulario();
@@ -386,7 +410,7 @@ void construir(QTabWidget* SSTab1)
                    QStringLiteral("Descuentos"));
     SSTab1->addTab(new QWidget, QStringLiteral("Inventarios"));
     SSTab1->addTab(impuestos(), QStringLiteral("Impuestos"));
-    SSTab1->addTab(new QWidget, QStringLiteral("Cortesias"));
+    SSTab1->addTab(cortesias(), QStringLiteral("Cortesias"));
     SSTab1->addTab(new QWidget, QStringLiteral("Medios de Pago Facturacion"));
     SSTab1->addTab(domicilios(), QStringLiteral("Domicilios"));
     SSTab1->addTab(creditos(), QStringLiteral("Creditos"));

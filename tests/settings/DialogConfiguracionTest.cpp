@@ -1,5 +1,6 @@
 #include "settings/DialogConfiguracion.h"
 #include "settings/PruebaPanel.h"
+#include "settings/VistaCortesias.h"
 #include "settings/VistaImpuestos.h"
 #include "ui/grid/FlexGrid.h"
 #include "support/MessageRecorder.h"
@@ -196,6 +197,25 @@ TEST_P(PanelEnPantalla, TheProductTaxGridStepsAClickedProductAndApplyWritesIt)
     pulsar("ButtonAplicar");
     EXPECT_TRUE(cerrado());
     EXPECT_EQ(conn().Query("SELECT ImpX FROM PRODUCTOS WHERE CodigoAB = 'A'").texto("ImpX"), "2");
+}
+
+TEST_P(PanelEnPantalla, ACourtesyConceptIsEditedInPlace)
+{
+    abrir();
+    hijo<QTabWidget>("SSTab1")->setCurrentIndex(10);
+    auto* rejilla = hijo<FlexGrid>("msgCortesias");
+    EXPECT_EQ(rejilla->TextMatrix(2, 0), "2");
+    EXPECT_EQ(rejilla->TextMatrix(2, 1), "Consumo Administrativo");
+    rejilla->setRow(4);
+    dialogo->findChild<VistaCortesias*>()->editar();
+    auto* editor = hijo<QLineEdit>("txtConceptoCortesia");
+    ASSERT_TRUE(editor->isVisible());
+    teclearTexto(editor, "Socios");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(rejilla->TextMatrix(4, 1), "Socios");
+    pulsar("ButtonAplicar");
+    EXPECT_EQ(valor("Cortesia4"), "SOCIOS");
 }
 
 } // namespace

@@ -25,6 +25,7 @@ const QHash<QString, QString> kGuardadoPorDefecto{
     {"Precio1", "Precio 1"}, {"Precio2", "Precio 2"}, {"Precio3", "Precio 3"}, {"Precio4", "Precio 4"},
     {"Impuesto1", ""}, {"Impuesto2", ""}, {"Impuesto3", ""}, {"Impuesto4", ""},
     {"Impuesto5", ""}, {"Impuesto6", ""}, {"Impuesto7", ""}, {"Impuesto8", ""},
+    {"Cortesia1", "CORTESIA"}, {"Cortesia2", "CONSUMO ADMINISTRATIVO"}, {"Cortesia3", "CONSUMO EMPLEADOS"},
 };
 
 TEST_P(PanelConfiguracion, EmptyTableShowsDefaultsAndUntouchedApplyStoresThem)
@@ -51,7 +52,7 @@ TEST_P(PanelConfiguracion, EmptyTableShowsDefaultsAndUntouchedApplyStoresThem)
 
     m.aplicar();
     const QHash<QString, QString> guardado = tabla();
-    EXPECT_EQ(guardado.size(), 102);
+    EXPECT_EQ(guardado.size(), 105);
     for (auto it = guardado.cbegin(); it != guardado.cend(); ++it)
         EXPECT_EQ(it.value(), kGuardadoPorDefecto.value(it.key(), "0")) << it.key().toStdString();
     for (auto it = kGuardadoPorDefecto.cbegin(); it != kGuardadoPorDefecto.cend(); ++it)
@@ -217,6 +218,30 @@ TEST_P(PanelConfiguracion, PriceNamesComeFromTheTableNotFromThisStation)
     EXPECT_EQ(m.domicilios().texto("txtPrecio0"), "Precio Base");
     EXPECT_EQ(m.domicilios().texto("txtPrecio1"), "Mayorista");
     EXPECT_EQ(m.domicilios().texto("txtPrecio2"), "Precio 2");
+}
+
+TEST_P(PanelConfiguracion, CourtesyConceptsAreRewrittenWholeInUpperCase)
+{
+    ModeloConfiguracion& m = cargado();
+    EXPECT_EQ(m.cortesias().concepto(1), "Cortesia");
+    EXPECT_EQ(m.cortesias().concepto(3), "Consumo Empleados");
+    EXPECT_EQ(m.cortesias().concepto(4), "");
+
+    // A concept typed in row 5 alone is stored under 5 and shown in row 1 next time.
+    for (int fila = 1; fila <= 7; ++fila)
+        m.cortesias().setConcepto(fila, "");
+    m.cortesias().setConcepto(5, "Cumpleaños");
+    m.aplicar();
+    EXPECT_EQ(valor("Cortesia5"), "CUMPLEAÑOS");
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE LIKE 'Cortesia%'"), 1);
+    ModeloConfiguracion& otra = cargado();
+    EXPECT_EQ(otra.cortesias().concepto(1), "CUMPLEAÑOS");
+
+    // Emptying every row deletes every concept; the defaults come back.
+    otra.cortesias().setConcepto(1, "");
+    otra.aplicar();
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE LIKE 'Cortesia%'"), 0);
+    EXPECT_EQ(cargado().cortesias().concepto(2), "Consumo Administrativo");
 }
 
 } // namespace
