@@ -25,7 +25,8 @@ clsConnAdmin& conexion()
 
 QList<ModeloTema*> ModeloConfiguracion::temas()
 {
-    return {&m_establecimiento, &m_comandas, &m_cajaCierre, &m_impuestos, &m_cortesias, &m_domicilios};
+    return {&m_establecimiento, &m_comandas, &m_cajaCierre, &m_impuestos, &m_cortesias, &m_mediosPago,
+            &m_domicilios};
 }
 
 void ModeloConfiguracion::cargar()

@@ -6,6 +6,7 @@
 #include "settings/TemaDomicilios.h"
 #include "settings/TemaEstablecimiento.h"
 #include "settings/TemaImpuestos.h"
+#include "settings/TemaMediosPago.h"
 
 #include <QList>
 
@@ -27,6 +28,7 @@ public:
     TemaCajaCierre& cajaCierre() { return m_cajaCierre; }
     TemaImpuestos& impuestos() { return m_impuestos; }
     TemaCortesias& cortesias() { return m_cortesias; }
+    TemaMediosPago& mediosPago() { return m_mediosPago; }
     TemaDomicilios& domicilios() { return m_domicilios; }
     // In load and save order.
     QList<ModeloTema*> temas();
@@ -39,5 +41,6 @@ private:
     TemaCajaCierre m_cajaCierre;
     TemaImpuestos m_impuestos;
     TemaCortesias m_cortesias;
+    TemaMediosPago m_mediosPago;
     TemaDomicilios m_domicilios;
 };
