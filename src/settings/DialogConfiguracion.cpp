@@ -6,6 +6,7 @@
 #include "settings/PestanasConfiguracion.h"
 #include "settings/VistaCortesias.h"
 #include "settings/VistaImpuestos.h"
+#include "settings/VistaMediosPago.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
@@ -78,8 +79,9 @@ DialogConfiguracion::DialogConfiguracion(QWidget* parent) : QDialog(parent)
         ButtonAplicar->setEnabled(false);
         ModuleMsg::MensajeAdvertencia(e.text(), NombreEstablecimiento);
     }
-    // The grid shows what the load read.
+    // The grids show what the load read.
     new VistaCortesias(findChild<QWidget*>(QStringLiteral("PaginaCortesias")), m_modelo.cortesias());
+    new VistaMediosPago(findChild<QWidget*>(QStringLiteral("PaginaMediosPago")), m_modelo.mediosPago());
     vincular();
     refrescar();
 }

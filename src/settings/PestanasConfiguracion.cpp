@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -356,6 +357,24 @@ QWidget* cortesias()
     return p;
 }
 
+QWidget* mediosPago()
+{
+    auto* p = new QWidget;
+    p->setObjectName(QStringLiteral("PaginaMediosPago"));
+    auto* rejilla = new FlexGrid;
+    rejilla->setObjectName(QStringLiteral("FlexMediosDP"));
+    // The editor and the users list float over the cell being edited, outside the layout.
+    auto* editor = new QLineEdit(p);
+    editor->setObjectName(QStringLiteral("TxtMp"));
+    editor->setMinimumHeight(kAlto);
+    auto* accesos = new QListWidget(p);
+    accesos->setObjectName(QStringLiteral("ListAccesos"));
+    accesos->setMinimumHeight(6 * kAlto);
+    auto* v = new QVBoxLayout(p);
+    v->addWidget(rejilla, 1);
+    return p;
+}
+
 QWidget* domicilios()
 {
     QFormLayout* f = formulario();
@@ -411,7 +430,7 @@ void construir(QTabWidget* SSTab1)
     SSTab1->addTab(new QWidget, QStringLiteral("Inventarios"));
     SSTab1->addTab(impuestos(), QStringLiteral("Impuestos"));
     SSTab1->addTab(cortesias(), QStringLiteral("Cortesias"));
-    SSTab1->addTab(new QWidget, QStringLiteral("Medios de Pago Facturacion"));
+    SSTab1->addTab(mediosPago(), QStringLiteral("Medios de Pago Facturacion"));
     SSTab1->addTab(domicilios(), QStringLiteral("Domicilios"));
     SSTab1->addTab(creditos(), QStringLiteral("Creditos"));
     SSTab1->addTab(notificaciones(), QStringLiteral("Notificaciones"));

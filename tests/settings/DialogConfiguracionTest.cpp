@@ -2,6 +2,8 @@
 #include "settings/PruebaPanel.h"
 #include "settings/VistaCortesias.h"
 #include "settings/VistaImpuestos.h"
+#include "settings/VistaMediosPago.h"
+#include "support/SelectorArchivoFalso.h"
 #include "ui/grid/FlexGrid.h"
 #include "support/MessageRecorder.h"
 #include "support/TecladoTexto.h"
@@ -13,7 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTest>
 
@@ -216,6 +220,85 @@ TEST_P(PanelEnPantalla, ACourtesyConceptIsEditedInPlace)
     EXPECT_EQ(rejilla->TextMatrix(4, 1), "Socios");
     pulsar("ButtonAplicar");
     EXPECT_EQ(valor("Cortesia4"), "SOCIOS");
+}
+
+TEST_P(PanelEnPantalla, PaymentMethodsAreEditedByColumnAndWrittenAfterTheFirst)
+{
+    const auto medio = [this](const char* nombre, const char* descripcion, const char* codigo, int visible) {
+        conn().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR, Vr2, visible) VALUES (?, ?, ?, 0, ?)",
+                       {nombre, descripcion, codigo, visible});
+    };
+    medio("Medios de Pago Efectivo", "Efectivo", "0", 1);
+    medio("Medios de Pago Tarjeta", "Ninguno", "1", 0);
+    medio("Medios de Pago Efectivo", "Bonos", "2", 1);
+    QTemporaryDir carpeta;
+    QImage imagen(40, 30, QImage::Format_RGB32);
+    imagen.fill(Qt::green);
+    ASSERT_TRUE(imagen.save(carpeta.filePath("nequi.png")));
+    SelectorArchivoFalso selector;
+    selector.respuesta = carpeta.filePath("nequi.png");
+
+    abrir();
+    hijo<QTabWidget>("SSTab1")->setCurrentIndex(11);
+    auto* rejilla = hijo<FlexGrid>("FlexMediosDP");
+    auto* vista = dialogo->findChild<VistaMediosPago*>();
+    auto* editor = hijo<QLineEdit>("TxtMp");
+    ASSERT_EQ(rejilla->Rows(), 4);
+    EXPECT_EQ(rejilla->TextMatrix(1, VistaMediosPago::Estado), "Permanente");
+
+    // The first row's changes are shown but never stored; "Efectivo" cannot be renamed.
+    vista->pulsarCelda(1, VistaMediosPago::Estado);
+    EXPECT_EQ(rejilla->TextMatrix(1, VistaMediosPago::Estado), "Activo");
+    vista->pulsarCelda(1, VistaMediosPago::Nombre);
+    EXPECT_FALSE(editor->isVisible());
+
+    // The free slot takes a name, a discount under 100, a picture, users and a state.
+    vista->pulsarCelda(2, VistaMediosPago::Nombre);
+    ASSERT_TRUE(editor->isVisible());
+    teclearTexto(editor, "Nequi");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(rejilla->TextMatrix(2, VistaMediosPago::Nombre), "Nequi");
+    vista->pulsarCelda(2, VistaMediosPago::Descuento);
+    editor->selectAll();
+    teclearTexto(editor, "100");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(editor->isVisible());
+    ASSERT_EQ(mensajes.textos(), QStringList({"El valor del descuento no puede ser superior al valor de la venta"}));
+    editor->selectAll();
+    teclearTexto(editor, "99.5");
+    EXPECT_EQ(editor->text(), "99,5");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_FALSE(editor->isVisible());
+    vista->pulsarCelda(2, VistaMediosPago::Imagen);
+    EXPECT_EQ(selector.filtros, QStringList({"BMP|*.bmp|JPEG|*.jpeg|GIF|*.gif|JPG|*.jpg|Todos|*.*"}));
+    vista->pulsarCelda(2, VistaMediosPago::Usuarios);
+    auto* accesos = hijo<QListWidget>("ListAccesos");
+    ASSERT_TRUE(accesos->isVisible());
+    accesos->item(0)->setSelected(true);
+    accesos->item(accesos->count() - 1)->setSelected(true);
+    const QString ultimo = accesos->item(accesos->count() - 1)->text();
+    QTest::keyClick(accesos, Qt::Key_Return);
+    EXPECT_EQ(rejilla->TextMatrix(2, VistaMediosPago::Usuarios), ultimo + ", CLIENTE, ");
+    vista->pulsarCelda(2, VistaMediosPago::Usuarios);
+    EXPECT_TRUE(accesos->item(0)->isSelected());
+    EXPECT_TRUE(accesos->item(accesos->count() - 1)->isSelected());
+    QTest::keyClick(accesos, Qt::Key_Return);
+    vista->pulsarCelda(2, VistaMediosPago::Estado);
+    vista->pulsarCelda(3, VistaMediosPago::AccesoCajero);
+    pulsar("ButtonAplicar");
+    EXPECT_TRUE(cerrado());
+
+    Recordset rs = conn().Query("SELECT DESCRIPCION, Vr2, visible, Usuario, acceso FROM XX0100 "
+                                "WHERE NOMBRE LIKE 'Medios de Pago%' ORDER BY VR");
+    QStringList filas;
+    for (; !rs.Eof(); rs.MoveNext())
+        filas << rs.texto("DESCRIPCION") + "|" + QString::number(rs.numero("Vr2")) + "|" + rs.texto("visible") +
+                     "|" + rs.texto("Usuario") + "|" + rs.texto("acceso");
+    EXPECT_EQ(filas, QStringList({"Efectivo|0|1||", "Nequi|99.5|1|" + ultimo + ", CLIENTE, |", "Bonos|0|1||X"}));
+    abrir();
+    const QImage leida = dialogo->modelo().mediosPago().filas()[1].medio.Imagen;
+    ASSERT_FALSE(leida.isNull());
+    EXPECT_EQ(leida.pixelColor(5, 5), QColor(Qt::green));
 }
 
 } // namespace
