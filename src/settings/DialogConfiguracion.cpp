@@ -4,10 +4,11 @@
 #include "foundation/db/DatabaseError.h"
 #include "settings/FiltroTeclaNumerica.h"
 #include "settings/PestanasConfiguracion.h"
+#include "settings/VariablesGlobales.h"
 #include "settings/VistaCortesias.h"
 #include "settings/VistaImpuestos.h"
+#include "settings/VistaInventarios.h"
 #include "settings/VistaMediosPago.h"
-#include "settings/VariablesGlobales.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/PestanasLaterales.h"
@@ -27,8 +28,8 @@ namespace
 {
 
 // The boxes that take only numbers.
-const char* const kNumericas[] = {"TextCedula", "TextCodigoActividad", "TextFacturaInicial", "TextFacturaFinal",
-                                  "TxtServicio"};
+const char* const kNumericas[] = {"TextCedula", "TextCodigoActividad", "TextFacturaInicial",
+                                  "TextFacturaFinal", "TxtServicio"};
 
 void primeraPestana(QWidget* ventana, const char* nombre)
 {
@@ -80,6 +81,7 @@ DialogConfiguracion::DialogConfiguracion(QWidget* parent) : QDialog(parent)
         ModuleMsg::MensajeAdvertencia(e.text(), NombreEstablecimiento);
     }
     // The grids show what the load read.
+    new VistaInventarios(findChild<QWidget*>(QStringLiteral("PaginaInventarios")), m_modelo.inventarios());
     new VistaCortesias(findChild<QWidget*>(QStringLiteral("PaginaCortesias")), m_modelo.cortesias());
     new VistaMediosPago(findChild<QWidget*>(QStringLiteral("PaginaMediosPago")), m_modelo.mediosPago());
     vincular();

@@ -1,7 +1,7 @@
 #include "settings/ModeloConfiguracion.h"
 
-#include "foundation/db/clsConnAdmin.h"
 #include "foundation/db/DatabaseError.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "foundation/sync/DAO_Comunicaciones.h"
 #include "parties/DAO_Terceros.h"
 #include "settings/DAO_XX0100.h"
@@ -25,8 +25,8 @@ clsConnAdmin& conexion()
 
 QList<ModeloTema*> ModeloConfiguracion::temas()
 {
-    return {&m_establecimiento, &m_comandas, &m_cajaCierre, &m_impuestos, &m_cortesias, &m_mediosPago,
-            &m_domicilios};
+    return {&m_establecimiento, &m_comandas,  &m_cajaCierre, &m_inventarios,
+            &m_impuestos,       &m_cortesias, &m_mediosPago, &m_domicilios};
 }
 
 void ModeloConfiguracion::cargar()

@@ -6,6 +6,7 @@
 #include "settings/TemaDomicilios.h"
 #include "settings/TemaEstablecimiento.h"
 #include "settings/TemaImpuestos.h"
+#include "settings/TemaInventarios.h"
 #include "settings/TemaMediosPago.h"
 
 #include <QList>
@@ -26,6 +27,7 @@ public:
     TemaEstablecimiento& establecimiento() { return m_establecimiento; }
     TemaComandas& comandas() { return m_comandas; }
     TemaCajaCierre& cajaCierre() { return m_cajaCierre; }
+    TemaInventarios& inventarios() { return m_inventarios; }
     TemaImpuestos& impuestos() { return m_impuestos; }
     TemaCortesias& cortesias() { return m_cortesias; }
     TemaMediosPago& mediosPago() { return m_mediosPago; }
@@ -39,6 +41,7 @@ private:
     TemaEstablecimiento m_establecimiento;
     TemaComandas m_comandas;
     TemaCajaCierre m_cajaCierre;
+    TemaInventarios m_inventarios;
     TemaImpuestos m_impuestos;
     TemaCortesias m_cortesias;
     TemaMediosPago m_mediosPago;

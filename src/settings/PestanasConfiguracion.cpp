@@ -145,17 +145,18 @@ QWidget* facturacion()
     servicio->addWidget(txtServicio);
     servicio->addWidget(new QLabel(QStringLiteral("%")));
     servicio->addStretch();
-    QVBoxLayout* propinas = columna({casilla("chkPropina", "Permite Cobro de Propina"),
-                                     casilla("chkOpcionPropina5y10", "Opcion Propina 5% y 10%"),
-                                     casilla("chkPropinaAntesImprimir", "Preguntar propina antes de imprimir cuenta"),
-                                     casilla("chkPropinaMostrador", "Cobrar propina en mostrador")});
+    QVBoxLayout* propinas =
+        columna({casilla("chkPropina", "Permite Cobro de Propina"),
+                 casilla("chkOpcionPropina5y10", "Opcion Propina 5% y 10%"),
+                 casilla("chkPropinaAntesImprimir", "Preguntar propina antes de imprimir cuenta"),
+                 casilla("chkPropinaMostrador", "Cobrar propina en mostrador")});
     propinas->addLayout(servicio);
 
-    QVBoxLayout* derecha = columna({marco(QStringLiteral("Manejo de Propina en la factura"), propinas),
-                                    casilla("chkAbrirCajonPorPagoEfectivo",
-                                            "Abrir cajon monedero al grabar pago efectivo"),
-                                    casilla("chkClaveAdicional", "Clave adicional para el ingreso"),
-                                    casilla("chkAsignarClienteTodasCuentas", "Asignar cliente a todas las cuentas")});
+    QVBoxLayout* derecha =
+        columna({marco(QStringLiteral("Manejo de Propina en la factura"), propinas),
+                 casilla("chkAbrirCajonPorPagoEfectivo", "Abrir cajon monedero al grabar pago efectivo"),
+                 casilla("chkClaveAdicional", "Clave adicional para el ingreso"),
+                 casilla("chkAsignarClienteTodasCuentas", "Asignar cliente a todas las cuentas")});
     derecha->addStretch();
     auto* h = new QHBoxLayout;
     auto* izquierda = new QVBoxLayout;
@@ -219,7 +220,21 @@ QWidget* productos()
             i == 0 ? QStringLiteral("Nombre Precio Base") : QStringLiteral("Nombre Precio %1").arg(i);
         f->addRow(etiqueta, caja(TemaDomicilios::controlPrecio(i)));
     }
-    return pagina(f);
+    QFormLayout* digitos = formulario();
+    const std::pair<const char*, const char*> cajas[] = {{"txtDigitosGrupoInv", "Grupo"},
+                                                         {"txtDigitosSubGrupoInv", "Sub Grupo"},
+                                                         {"txtDigitosCategoriaInv", "Categoria"},
+                                                         {"txtDigitosSubCategoriaInv", "Sub Categoria"},
+                                                         {"txtDigitosCodigoInv", "Codigo"}};
+    for (const auto& [nombre, etiqueta] : cajas) {
+        QLineEdit* c = caja(QString::fromLatin1(nombre));
+        c->setMaximumWidth(80);
+        digitos->addRow(QString::fromLatin1(etiqueta), c);
+    }
+    auto* h = new QHBoxLayout;
+    h->addLayout(f, 2);
+    h->addWidget(marco(QStringLiteral("Insumos digitos"), digitos, "frmInsumos"), 1);
+    return pagina(h);
 }
 
 QWidget* cajaYCierre()
@@ -261,7 +276,8 @@ QWidget* cajaYCierre()
     });
     derecha->addStretch();
     auto* h = new QHBoxLayout;
-    h->addWidget(marco(QStringLiteral("Datos del consolidado general"), consolidado, "frmConsolidadoCaja"), 1);
+    h->addWidget(marco(QStringLiteral("Datos del consolidado general"), consolidado, "frmConsolidadoCaja"),
+                 1);
     h->addLayout(derecha, 1);
     return pagina(h);
 }
@@ -270,8 +286,9 @@ QWidget* impresoras()
 {
     auto* t = new QTabWidget;
     t->setObjectName(QStringLiteral("SSTab2"));
-    QVBoxLayout* factura = columna({casilla("CheckImprimirGe", "Imprimir factura al cerrarla cuenta"),
-                                    casilla("chkPreguntarCopiaFactura", "Preguntar copia de factura al cerrar la cuenta")});
+    QVBoxLayout* factura =
+        columna({casilla("CheckImprimirGe", "Imprimir factura al cerrarla cuenta"),
+                 casilla("chkPreguntarCopiaFactura", "Preguntar copia de factura al cerrar la cuenta")});
     auto* copias = new QHBoxLayout;
     copias->addWidget(new QLabel(QString::fromUtf8("N° Copias Factura")));
     QLineEdit* numero = caja(QStringLiteral("txrNumeroCopiasFacturas"));
@@ -328,8 +345,49 @@ QWidget* impuestos()
     auto* izquierda = new QVBoxLayout;
     izquierda->addWidget(marco(QStringLiteral("Registro General de Impuestos"), g, "Frame2"));
     izquierda->addStretch();
-    h->addLayout(izquierda, 4);
-    h->addLayout(derecha, 5);
+    h->addLayout(izquierda, 1);
+    h->addLayout(derecha, 1);
+    return p;
+}
+
+QWidget* inventarios()
+{
+    auto* p = new QWidget;
+    p->setObjectName(QStringLiteral("PaginaInventarios"));
+    auto* marcoListas = new QGroupBox(QStringLiteral("Nombre de cada Inventario"));
+    marcoListas->setObjectName(QStringLiteral("Frame1"));
+    auto* v = new QVBoxLayout(marcoListas);
+    auto* listas = new FlexGrid;
+    listas->setObjectName(QStringLiteral("msgTipoInv"));
+    listas->setMinimumSize(260, 380);
+    v->addWidget(listas);
+    auto* editor = new QLineEdit(marcoListas);
+    editor->setObjectName(QStringLiteral("TxtInventario"));
+    editor->setMinimumHeight(kAlto);
+
+    auto* individual = new QPushButton(QStringLiteral("Edicion Individual"));
+    individual->setObjectName(QStringLiteral("Command2"));
+    individual->setMinimumHeight(2 * kAlto);
+    auto* insumos = new FlexGrid;
+    insumos->setObjectName(QStringLiteral("FlexInsumos"));
+    auto* selector = new QComboBox(p);
+    selector->setObjectName(QStringLiteral("CmboInv"));
+    selector->setMinimumHeight(kAlto);
+
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(marcoListas);
+    izquierda->addWidget(insumos, 1);
+    izquierda->addWidget(individual);
+    QVBoxLayout* derecha = columna({
+        casilla("chkRegistroCompletoInventario",
+                "Guardar tolo el inventario asi no este registrado por el usuario"),
+        casilla("chkManejoInventarioPresentaciones", "Manejo de Inventario sin presentaciones"),
+        casilla("chkNoComandaInventarioNegativo", "No permitir comandar con inventario negativo"),
+    });
+    derecha->addStretch();
+    auto* h = new QHBoxLayout(p);
+    h->addLayout(izquierda, 1);
+    h->addLayout(derecha, 1);
     return p;
 }
 
@@ -391,11 +449,12 @@ QWidget* creditos()
 QWidget* notificaciones()
 {
     auto* h = new QHBoxLayout;
-    h->addWidget(marco(QStringLiteral("Impresora"),
-                       columna({casilla("chkImprimirNotificacionesCompras", "Compras"),
-                                casilla("chkImprimirNotificacionesEgresos", "Egresos"),
-                                casilla("chkImprimirNotificacionesCxPg", "Cuentas por cobrar y por pagar"),
-                                casilla("chkImprimirNotificacionesCreditos", "Notas Credito o Debito a terceros")})));
+    h->addWidget(
+        marco(QStringLiteral("Impresora"),
+              columna({casilla("chkImprimirNotificacionesCompras", "Compras"),
+                       casilla("chkImprimirNotificacionesEgresos", "Egresos"),
+                       casilla("chkImprimirNotificacionesCxPg", "Cuentas por cobrar y por pagar"),
+                       casilla("chkImprimirNotificacionesCreditos", "Notas Credito o Debito a terceros")})));
     h->addWidget(marco(QStringLiteral("Email"),
                        columna({casilla("chkEmailCorreccionComandas", "Correcciones de comandas"),
                                 casilla("ChkEmailCreditos", "Notas Credito o Debito a terceros"),
@@ -406,7 +465,8 @@ QWidget* notificaciones()
 
 } // namespace
 
-namespace PestanasConfiguracion {
+namespace PestanasConfiguracion
+{
 
 QString nombreEtiquetaTasa(int indice)
 {
@@ -427,7 +487,7 @@ void construir(QTabWidget* SSTab1)
     SSTab1->addTab(impresoras(), QStringLiteral("Manejo de Impresoras"));
     SSTab1->addTab(pestanasVacias("sstabDescuentos", {"Descuento Permanente", "Hora Fefiz", "Convenios"}),
                    QStringLiteral("Descuentos"));
-    SSTab1->addTab(new QWidget, QStringLiteral("Inventarios"));
+    SSTab1->addTab(inventarios(), QStringLiteral("Inventarios"));
     SSTab1->addTab(impuestos(), QStringLiteral("Impuestos"));
     SSTab1->addTab(cortesias(), QStringLiteral("Cortesias"));
     SSTab1->addTab(mediosPago(), QStringLiteral("Medios de Pago Facturacion"));

@@ -35,8 +35,10 @@ constexpr ClavePanel kClaves[] = {
     {"chkImprimeCierreImpuestosCategorias", "Imprimir Consolidado Cierre Categorias Impuestos",
      Codificacion::UnoCero},
     {"chkImprimeCierreVentasNegocio", "Imprimir Consolidado Cierre Negocio", Codificacion::UnoCero},
-    {"chkImprimeCierreDescuentosNegocio", "Imprimir Consolidado Cierre Negocio Descuentos", Codificacion::UnoCero},
-    {"chkImprimeCierreImpuestosNegocio", "Imprimir Consolidado Cierre Negocio Impuestos", Codificacion::UnoCero},
+    {"chkImprimeCierreDescuentosNegocio", "Imprimir Consolidado Cierre Negocio Descuentos",
+     Codificacion::UnoCero},
+    {"chkImprimeCierreImpuestosNegocio", "Imprimir Consolidado Cierre Negocio Impuestos",
+     Codificacion::UnoCero},
     {"chkImprimeComprasProveedores", "Imprimir Consolidado Compras Proveedores", Codificacion::UnoCero},
     {"chkImprimeCierreComprasGastos", "Imprimir Consolidado Cierre Compras", Codificacion::UnoCero},
     {"chkImprimeCierreTerceros", "Imprimir Consolidado Cierre Terceros", Codificacion::UnoCero},
@@ -104,7 +106,8 @@ void TemaCajaCierre::alMarcar(const QString& control, bool marcada)
         if (control == ventas && !marcada) {
             marcar(QString::fromUtf8(g.impuestos), false);
             marcar(QString::fromUtf8(g.descuentos), false);
-        } else if (marcada && (control == QLatin1String(g.descuentos) || control == QLatin1String(g.impuestos))) {
+        } else if (marcada &&
+                   (control == QLatin1String(g.descuentos) || control == QLatin1String(g.impuestos))) {
             marcar(ventas, true);
         }
     }

@@ -86,10 +86,12 @@ void TemaComandas::alMarcar(const QString& control, bool marcada)
 QString TemaComandas::ayuda(const QString& control)
 {
     if (control == QLatin1String("chkMedioPagoPreCuenta"))
-        return QStringLiteral("Pregunta la forma de pago al momento de pasar la cuenta a la mesa sin necesidad "
-                              "de cerrar la cuenta");
+        return QStringLiteral(
+            "Pregunta la forma de pago al momento de pasar la cuenta a la mesa sin necesidad "
+            "de cerrar la cuenta");
     if (control == QLatin1String("chkPreferencias"))
-        return QStringLiteral("Esta opcion hace que cada que se seleccione un producto se abra una venta para "
-                              "seleccionar las preferencias");
+        return QStringLiteral(
+            "Esta opcion hace que cada que se seleccione un producto se abra una venta para "
+            "seleccionar las preferencias");
     return {};
 }

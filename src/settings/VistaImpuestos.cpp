@@ -36,10 +36,14 @@ void VistaImpuestos::mostrarProductos()
     m_rejilla->setRows(productos.size() + 1);
     m_rejilla->setFixedRows(1);
     m_rejilla->setFixedCols(0);
-    const std::pair<const char*, int> columnas[] = {{"Codigo", 800},  {"Producto", 3000},
-                                                    {"Precio\nVenta", 800}, {"Categoria", 1000},
-                                                    {"Tipo\nde Impuesto", 0}, {"Nombre del\n  Impuesto", 1800},
-                                                    {"", 0},          {"", 0}};
+    const std::pair<const char*, int> columnas[] = {{"Codigo", 800},
+                                                    {"Producto", 3000},
+                                                    {"Precio\nVenta", 800},
+                                                    {"Categoria", 1000},
+                                                    {"Tipo\nde Impuesto", 0},
+                                                    {"Nombre del\n  Impuesto", 1800},
+                                                    {"", 0},
+                                                    {"", 0}};
     for (int c = 0; c < 8; ++c) {
         m_rejilla->setTextMatrix(0, c, QString::fromUtf8(columnas[c].first));
         m_rejilla->setColWidth(c, columnas[c].second);

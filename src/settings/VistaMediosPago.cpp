@@ -32,7 +32,8 @@ QPixmap dibujo(const QImage& imagen)
     if (imagen.isNull())
         return p;
     const int margen = qMax(1, kMargen / px);
-    const QRectF destino = ScaleImage::destino(QSizeF(p.width() - 2 * margen, p.height() - 2 * margen), imagen.size());
+    const QRectF destino =
+        ScaleImage::destino(QSizeF(p.width() - 2 * margen, p.height() - 2 * margen), imagen.size());
     QPainter pintor(&p);
     pintor.setRenderHint(QPainter::SmoothPixmapTransform);
     pintor.drawImage(destino.translated(margen, margen), imagen);
@@ -51,7 +52,8 @@ VistaMediosPago::VistaMediosPago(QWidget* pagina, TemaMediosPago& tema)
     m_accesos->setSelectionMode(QAbstractItemView::MultiSelection);
     m_editor->installEventFilter(this);
     m_accesos->installEventFilter(this);
-    connect(m_rejilla, &FlexGrid::Click, this, [this] { pulsarCelda(m_rejilla->Row(), m_rejilla->MouseCol()); });
+    connect(m_rejilla, &FlexGrid::Click, this,
+            [this] { pulsarCelda(m_rejilla->Row(), m_rejilla->MouseCol()); });
     mostrar();
 }
 
@@ -64,9 +66,13 @@ void VistaMediosPago::mostrar()
     m_rejilla->setRows(filas.size() + 1);
     m_rejilla->setFixedRows(1);
     m_rejilla->setFixedCols(0);
-    const std::pair<const char*, int> columnas[] = {{"", 0},           {"Nombre", 1000},     {"Usuarios", 1500},
-                                                    {"% Descuento", 1000}, {"Imagen", kAnchoImagen},
-                                                    {"Acceso Cajero", 1500}, {"Estado", 1000}};
+    const std::pair<const char*, int> columnas[] = {{"", 0},
+                                                    {"Nombre", 1000},
+                                                    {"Usuarios", 1500},
+                                                    {"% Descuento", 1000},
+                                                    {"Imagen", kAnchoImagen},
+                                                    {"Acceso Cajero", 1500},
+                                                    {"Estado", 1000}};
     for (int i = 1; i <= filas.size(); ++i)
         pintarFila(i);
     if (!filas.isEmpty())

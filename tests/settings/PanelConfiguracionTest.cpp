@@ -25,6 +25,8 @@ const QHash<QString, QString> kGuardadoPorDefecto{
     {"Precio1", "Precio 1"}, {"Precio2", "Precio 2"}, {"Precio3", "Precio 3"}, {"Precio4", "Precio 4"},
     {"Impuesto1", ""}, {"Impuesto2", ""}, {"Impuesto3", ""}, {"Impuesto4", ""},
     {"Impuesto5", ""}, {"Impuesto6", ""}, {"Impuesto7", ""}, {"Impuesto8", ""},
+    {"Digitos Grupo Inv", "1"}, {"Digitos SubGrupo Inv", "1"}, {"Digitos Categoria Inv", "1"},
+    {"Digitos SubCategoria Inv", "1"}, {"Digitos Codigo Inv", "4"},
     {"Cortesia1", "CORTESIA"}, {"Cortesia2", "CONSUMO ADMINISTRATIVO"}, {"Cortesia3", "CONSUMO EMPLEADOS"},
 };
 
@@ -52,7 +54,7 @@ TEST_P(PanelConfiguracion, EmptyTableShowsDefaultsAndUntouchedApplyStoresThem)
 
     m.aplicar();
     const QHash<QString, QString> guardado = tabla();
-    EXPECT_EQ(guardado.size(), 105);
+    EXPECT_EQ(guardado.size(), 113);
     for (auto it = guardado.cbegin(); it != guardado.cend(); ++it)
         EXPECT_EQ(it.value(), kGuardadoPorDefecto.value(it.key(), "0")) << it.key().toStdString();
     for (auto it = kGuardadoPorDefecto.cbegin(); it != kGuardadoPorDefecto.cend(); ++it)
