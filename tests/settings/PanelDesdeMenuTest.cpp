@@ -37,7 +37,7 @@ TEST_P(PanelDesdeMenu, TheAdministratorRenamesTheEstablishmentAndSeesItOnReopeni
     teclearTexto(nombre, "Donde Mi Tía's");
     if (capturas) {
         auto* t = panel->findChild<QTabWidget*>("SSTab1");
-        for (int i : {0, 1, 2, 4, 5, 6, 9, 10, 11, 12, 13, 14}) {
+        for (int i : {0, 1, 2, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14}) {
             t->setCurrentIndex(i);
             QTest::qWait(50);
             EXPECT_TRUE(panel->grab().save(
