@@ -7,6 +7,7 @@
 #include "purchases/DialogCyG.h"
 #include "purchases/DialogEgresos.h"
 #include "purchases/frmEntregaEfectivo.h"
+#include "settings/DialogConfiguracion.h"
 #include "users/TablaOpciones.h"
 
 namespace
@@ -28,4 +29,5 @@ void PantallasMenu::registrar()
     pantalla<DialogCyG>("DialogCyG");
     pantalla<frmEntregaEfectivo>("frmEntregaEfectivo");
     pantalla<DialogEgresos>("DialogEgresos");
+    pantalla<DialogConfiguracion>("DialogConfiguracion");
 }

@@ -613,10 +613,13 @@ QList<MedioPago> DAO_XX0100::getMediosPago(bool soloActivos)
 void DAO_XX0100::setMedioPago(const MedioPago& medio)
 {
     clsConnAdmin& c = bd();
+    // The method goes back to the row it was read from: its key and its order code. A record built
+    // without a key names a card row, as methods were first kept.
+    const QString clave = medio.Nombre.isEmpty() ? QStringLiteral("Medios de Pago Tarjeta") : medio.Nombre;
     Recordset fila =
-        c.Query(QStringLiteral("SELECT Id FROM XX0100 WHERE UPPER(NOMBRE) = 'MEDIOS DE PAGO TARJETA' "
-                               "AND VR = ? ORDER BY Id LIMIT 1"),
-                {valorTexto(medio.Vr)});
+        c.Query(QStringLiteral("SELECT Id FROM XX0100 WHERE UPPER(NOMBRE) = UPPER(?) "
+                               "AND UPPER(LEFT(NOMBRE, 14)) = 'MEDIOS DE PAGO' AND VR = ? ORDER BY Id LIMIT 1"),
+                {valorTexto(clave), valorTexto(medio.Vr)});
     if (fila.Eof())
         return;
     const qlonglong id = fila.Fields(QStringLiteral("Id")).toLongLong();

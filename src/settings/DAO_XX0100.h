@@ -95,8 +95,9 @@ public:
     // The methods (only the active ones when asked) in the numeric order of their code; one empty
     // record when there is none.
     QList<MedioPago> getMediosPago(bool soloActivos);
-    // Writes the method over the row "Medios de Pago Tarjeta" with the same code; nothing when there
-    // is none. A method without a picture keeps the stored one.
+    // Writes the method over the row it was read from (its key Nombre, "Medios de Pago Tarjeta" when
+    // empty, and its code Vr); nothing when there is none. A method without a picture keeps the
+    // stored one.
     void setMedioPago(const MedioPago& medio);
 
     // ---- Kitchen printers ("IMPRIME " followed by the preparation area) ----

@@ -13,6 +13,11 @@ LecturaConfiguracion::LecturaConfiguracion(clsConnAdmin& conexion)
     }
 }
 
+bool LecturaConfiguracion::existe(const QString& clave) const
+{
+    return m_filas.contains(clave.toUpper());
+}
+
 QString LecturaConfiguracion::texto(const QString& clave) const
 {
     return m_filas.value(clave.toUpper()).descripcion;

@@ -13,6 +13,7 @@ class LecturaConfiguracion
 public:
     explicit LecturaConfiguracion(clsConnAdmin& conexion);
 
+    bool existe(const QString& clave) const;    // the key has a row
     QString texto(const QString& clave) const;  // DESCRIPCION; empty when missing or Null
     QString valor2(const QString& clave) const; // VR; empty when missing or Null
 

@@ -105,7 +105,7 @@ TEST_P(MediosPagoImpresoras, SavingAMethodWritesOnlyItsTarjetaRow)
     EXPECT_FALSE(leido.Visible);
     EXPECT_EQ(conn().Query("SELECT COUNT(*) FROM XX0100 WHERE Usuario = ''").Fields(0).toInt(), 1);
 
-    // The code of a row outside "Medios de Pago Tarjeta" changes nothing, nor does an unknown code.
+    // A code under another key, or an unknown code, changes nothing.
     m.Vr = "0";
     m.Descripcion = "Cambiado";
     dao.setMedioPago(m);
@@ -113,6 +113,34 @@ TEST_P(MediosPagoImpresoras, SavingAMethodWritesOnlyItsTarjetaRow)
     dao.setMedioPago(m);
     EXPECT_EQ(dao.getVariable("Medios de Pago Efectivo"), "Efectivo");
     EXPECT_EQ(dao.getAllRs().RecordCount(), 2);
+}
+
+TEST_P(MediosPagoImpresoras, AMethodIsWrittenBackToTheRowItWasReadFrom)
+{
+    medio("Medios de Pago Tarjeta", "Tarjeta", "1", true);
+    medio("Medios de Pago Tarjeta", "Bono", "2", true);
+    medio("Medios de Pago Efectivo", "Efectivo", "3", true);
+    medio("Nombre Establecimiento", "La Fonda", "3", true);
+
+    QList<MedioPago> medios = dao.getMediosPago(false);
+    ASSERT_EQ(medios.size(), 3);
+    MedioPago efectivo = medios[2];
+    ASSERT_EQ(efectivo.Nombre, "Medios de Pago Efectivo");
+    efectivo.Vr2 = 3;
+    efectivo.Usuario = "CAJERO, ";
+    dao.setMedioPago(efectivo);
+    medios = dao.getMediosPago(false);
+    EXPECT_DOUBLE_EQ(medios[2].Vr2, 3);
+    EXPECT_EQ(medios[2].Usuario, "CAJERO, ");
+    EXPECT_DOUBLE_EQ(medios[0].Vr2, 0);
+    EXPECT_DOUBLE_EQ(medios[1].Vr2, 0);
+
+    // A key outside the family is never written, whatever its code.
+    MedioPago ajeno = efectivo;
+    ajeno.Nombre = "Nombre Establecimiento";
+    ajeno.Descripcion = "Cambiado";
+    dao.setMedioPago(ajeno);
+    EXPECT_EQ(dao.getVariable("Nombre Establecimiento"), "La Fonda");
 }
 
 TEST_P(MediosPagoImpresoras, KitchenPrinterRowsKeepOnlyAreasThatHaveProducts)

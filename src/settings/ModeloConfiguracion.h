@@ -1,0 +1,49 @@
+#pragma once
+
+#include "settings/TemaCajaCierre.h"
+#include "settings/TemaComandas.h"
+#include "settings/TemaCortesias.h"
+#include "settings/TemaDomicilios.h"
+#include "settings/TemaEstablecimiento.h"
+#include "settings/TemaImpuestos.h"
+#include "settings/TemaInventarios.h"
+#include "settings/TemaMediosPago.h"
+
+#include <QList>
+
+// Everything the configuration panel shows, without widgets: the topics in the order they load and
+// save, and Apply. Apply writes every topic, the establishment as a party and the settings table
+// queued for the central server as one transaction, and reloads this station's settings only after
+// it committed: a failure anywhere leaves the database as it was and the topics as the user left them.
+class ModeloConfiguracion
+{
+public:
+    // Reads the settings table once and fills every topic. Database errors reach the caller.
+    void cargar();
+    // Saves and queues in one transaction, then reloads the settings variables. Database errors
+    // reach the caller; nothing is written then.
+    void aplicar();
+
+    TemaEstablecimiento& establecimiento() { return m_establecimiento; }
+    TemaComandas& comandas() { return m_comandas; }
+    TemaCajaCierre& cajaCierre() { return m_cajaCierre; }
+    TemaInventarios& inventarios() { return m_inventarios; }
+    TemaImpuestos& impuestos() { return m_impuestos; }
+    TemaCortesias& cortesias() { return m_cortesias; }
+    TemaMediosPago& mediosPago() { return m_mediosPago; }
+    TemaDomicilios& domicilios() { return m_domicilios; }
+    // In load and save order.
+    QList<ModeloTema*> temas();
+
+private:
+    void registrarEstablecimiento();
+
+    TemaEstablecimiento m_establecimiento;
+    TemaComandas m_comandas;
+    TemaCajaCierre m_cajaCierre;
+    TemaInventarios m_inventarios;
+    TemaImpuestos m_impuestos;
+    TemaCortesias m_cortesias;
+    TemaMediosPago m_mediosPago;
+    TemaDomicilios m_domicilios;
+};
