@@ -3,6 +3,7 @@
 #include "ui/shell/dlgSoporte.h"
 #include "settings/VariablesGlobales.h"
 #include "foundation/base/ModuleMsg.h"
+#include "statistics/FrmEVentas.h"
 #include "users/FrmClave.h"
 #include "users/ServiciosInicio.h"
 #include "users/clsUsuario.h"
@@ -113,7 +114,7 @@ QList<Fila>& tabla()
         pantalla("Tiempos de Servicio", "TiemposServicio"),
         pantalla("Rendimiento Mesero", "DialogRendimientoMeseros"),
         pantalla("Rendimiento Estilista", "dlgRendimientoEstilista"),
-        pantalla("Ventas", "FrmEVentas"),
+        pantalla("Ventas", "FrmEVentas", crear<FrmEVentas>()),
         pantalla("Movimiento Mensual", "DialogUnidadesVendidas"),
         pantalla("Cortesias", "DialogCortesias"),
         pantalla("Costo de Venta", "DialogCostosyUtilidades"),
