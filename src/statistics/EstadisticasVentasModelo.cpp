@@ -78,27 +78,28 @@ TablaEstadistica EstadisticasVentasModelo::CargarMediosPago(int mes, int anio) c
 {
     QString desde, hasta;
     periodo(mes, anio, &desde, &hasta);
-    // Concepts are compared as the cashiers typed them over the years: without regard to case.
-    const QString filtro = QStringLiteral(
-        "(UPPER(Concepto) LIKE 'VALOR RECIBIDO%' OR UPPER(Concepto) IN ('OCUPACION', "
-        "'DESCUENTOS EN VENTAS DIARIO', 'VENTA DIARIA')) AND Fecha >= ? AND Fecha < ?");
+    // Concepts are compared as the cashiers typed them over the years: without regard to case. The
+    // month's rows are read once, each concept put in capitals once.
+    const QString filasMes = QStringLiteral(
+        "(SELECT Fecha, UPPER(Concepto) AS c, NombreProducto, Valor, Cantidad FROM Rvent "
+        "WHERE Fecha >= ? AND Fecha < ?) r WHERE (c LIKE 'VALOR RECIBIDO%' OR c IN ('OCUPACION', "
+        "'DESCUENTOS EN VENTAS DIARIO', 'VENTA DIARIA'))");
     Recordset fijos = ConexionBD->Query(
-        QStringLiteral(
-            "SELECT Fecha, "
-            "SUM(CASE WHEN UPPER(Concepto) = 'VENTA DIARIA' THEN ABS(Valor) ELSE 0 END) AS bruta, "
-            "SUM(CASE WHEN UPPER(Concepto) = 'VALOR RECIBIDO VENTAS' THEN ABS(Valor) ELSE 0 END) AS neta, "
-            "SUM(CASE WHEN UPPER(Concepto) = 'OCUPACION' THEN COALESCE(Cantidad, 0) ELSE 0 END) AS ocupacion, "
-            "SUM(CASE WHEN UPPER(Concepto) = 'VALOR RECIBIDO PROPINAS' THEN ABS(Valor) ELSE 0 END) AS propinas, "
-            "SUM(CASE WHEN UPPER(Concepto) = 'DESCUENTOS EN VENTAS DIARIO' THEN ABS(Valor) ELSE 0 END) "
-            "AS descuentos FROM Rvent WHERE ") +
-            filtro + QStringLiteral(" GROUP BY Fecha ORDER BY Fecha"),
+        QStringLiteral("SELECT Fecha, "
+                       "SUM(CASE WHEN c = 'VENTA DIARIA' THEN ABS(Valor) ELSE 0 END) AS bruta, "
+                       "SUM(CASE WHEN c = 'VALOR RECIBIDO VENTAS' THEN ABS(Valor) ELSE 0 END) AS neta, "
+                       "SUM(CASE WHEN c = 'OCUPACION' THEN COALESCE(Cantidad, 0) ELSE 0 END) AS ocupacion, "
+                       "SUM(CASE WHEN c = 'VALOR RECIBIDO PROPINAS' THEN ABS(Valor) ELSE 0 END) AS propinas, "
+                       "SUM(CASE WHEN c = 'DESCUENTOS EN VENTAS DIARIO' THEN ABS(Valor) ELSE 0 END) "
+                       "AS descuentos FROM ") +
+            filasMes + QStringLiteral(" GROUP BY Fecha ORDER BY Fecha"),
         {desde, hasta});
     Recordset medios = ConexionBD->Query(
         QStringLiteral("SELECT Fecha, Medio, SUM(Monto) AS Monto FROM (SELECT Fecha, "
-                       "CASE WHEN UPPER(Concepto) = 'VALOR RECIBIDO VENTAS' "
+                       "CASE WHEN c = 'VALOR RECIBIDO VENTAS' "
                        "THEN 'Ventas ' || COALESCE(NombreProducto, '') ELSE 'XX' END AS Medio, "
-                       "ABS(Valor) AS Monto FROM Rvent WHERE ") +
-            filtro + QStringLiteral(") t GROUP BY Fecha, Medio ORDER BY Fecha"),
+                       "ABS(Valor) AS Monto FROM ") +
+            filasMes + QStringLiteral(") t GROUP BY Fecha, Medio ORDER BY Fecha"),
         {desde, hasta});
     const Recordset cruce =
         Crosstab::pivotar(medios, {QStringLiteral("Fecha")}, QStringLiteral("Medio"), QStringLiteral("Monto"));

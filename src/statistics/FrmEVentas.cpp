@@ -133,7 +133,8 @@ QWidget* FrmEVentas::construirSeleccionMes()
     fila->addWidget(etiqueta);
     txtYear = new TextValidador(marco);
     txtYear->setObjectName(QStringLiteral("txtYear"));
-    txtYear->setTipo(TextValidador::Entero);
+    // Digits as typed: a year reads badly with a thousands dot.
+    txtYear->setTipo(TextValidador::Numero);
     txtYear->setFixedSize(px(1335), 36);
     fila->addWidget(txtYear);
     fila->addStretch();
@@ -474,7 +475,9 @@ void FrmEVentas::mostrarTabla(const TablaEstadistica& tabla)
         rs.agregarFila(textos);
     }
     FlexDatos->CargarTabla(rs);
-    FlexDatos->setColWidth(0, 1000);
+    // Days need little room; product names keep the width the grid measured for them.
+    if (tabla.titulos.value(0) == QLatin1String("Dia"))
+        FlexDatos->setColWidth(0, 1000);
     for (int c = 1; c < tabla.columnas(); ++c)
         FlexDatos->setColWidth(c, 1500);
     FlexDatos->setFixedCols(2);
@@ -514,8 +517,10 @@ void FrmEVentas::GraficarColumna(const QString& columna)
             maximo = std::max(maximo, barra.valor);
         }
         serie->append(conjunto);
-        if (auto* eje = qobject_cast<QBarCategoryAxis*>(m_grafico->axes(Qt::Horizontal).value(0)))
+        if (auto* eje = qobject_cast<QBarCategoryAxis*>(m_grafico->axes(Qt::Horizontal).value(0))) {
             eje->append(etiquetas);
+            eje->setTruncateLabels(false);
+        }
         if (auto* eje = qobject_cast<QValueAxis*>(m_grafico->axes(Qt::Vertical).value(0)))
             eje->setRange(0, maximo > 0 ? maximo * 1.15 : 1);
     }
