@@ -8,6 +8,7 @@
 #include "purchases/DialogEgresos.h"
 #include "purchases/frmEntregaEfectivo.h"
 #include "settings/DialogConfiguracion.h"
+#include "statistics/FrmEVentas.h"
 #include "users/TablaOpciones.h"
 
 namespace
@@ -30,4 +31,5 @@ void PantallasMenu::registrar()
     pantalla<frmEntregaEfectivo>("frmEntregaEfectivo");
     pantalla<DialogEgresos>("DialogEgresos");
     pantalla<DialogConfiguracion>("DialogConfiguracion");
+    pantalla<FrmEVentas>("FrmEVentas");
 }
