@@ -3,9 +3,11 @@
 #include "ui/shell/dlgSoporte.h"
 #include "settings/VariablesGlobales.h"
 #include "foundation/base/ModuleMsg.h"
+#include "users/FrmAcceso.h"
 #include "users/FrmClave.h"
 #include "users/ServiciosInicio.h"
 #include "users/clsUsuario.h"
+#include "users/frmConfigAccesos.h"
 
 namespace
 {
@@ -95,15 +97,15 @@ QList<Fila>& tabla()
         pantalla("Recetas", "frmRz"),
         pantalla("Bloquear Productos", "frmBloquearProductos"),
         pantalla("Bloquear Acompañamientos", "frmBloquearAdicionales"),
-        pantalla("Usuarios", "FrmAcceso"),
-        pantalla("Acceso", "FrmAcceso"),
+        pantalla("Usuarios", "FrmAcceso", crear<FrmAcceso>()),
+        pantalla("Acceso", "FrmAcceso", crear<FrmAcceso>()),
         pantalla("Cambio de Contraseña", "FrmClave", crear<FrmClave>()),
         pantalla("Asistencia", "frmAsistencia"),
         pantalla("Borrar", "FrmCorr"),
         pantalla("Metas", "FrmAsigMetas"),
         pantalla("Relacion de Facturas", "FrmNumero"),
         pantalla("Relacion para exportación", "frmExportacionVentas"),
-        pantalla("Configurar Accesos", "frmConfigAccesos"),
+        pantalla("Configurar Accesos", "frmConfigAccesos", crear<frmConfigAccesos>()),
         pantalla("Configuracion General", "DialogConfiguracion"),
         pantalla("Historico de Facturas", "DialogHistoricoFacturas"),
         pantalla("Relación Insumo - Proveedor", "frmComprasProveedor"),

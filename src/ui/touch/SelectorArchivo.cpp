@@ -1,0 +1,39 @@
+#include "ui/touch/SelectorArchivo.h"
+
+#include <QFileDialog>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace
+{
+SelectorArchivoSistema g_sistema;
+SelectorArchivo* g_actual = nullptr;
+} // namespace
+
+SelectorArchivo& SelectorArchivo::actual()
+{
+    return g_actual ? *g_actual : g_sistema;
+}
+
+void SelectorArchivo::vincular(SelectorArchivo* selector)
+{
+    g_actual = selector;
+}
+
+QString SelectorArchivo::filtroQt(const QString& filtro)
+{
+    const QStringList partes = filtro.split(QLatin1Char('|'));
+    QStringList filtros;
+    for (int i = 0; i + 1 < partes.size(); i += 2) {
+        QStringList patrones;
+        for (const QString& p : partes[i + 1].split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts))
+            patrones << p.trimmed();
+        filtros << QStringLiteral("%1 (%2)").arg(partes[i].trimmed(), patrones.join(QLatin1Char(' ')));
+    }
+    return filtros.join(QStringLiteral(";;"));
+}
+
+QString SelectorArchivoSistema::abrir(QWidget* padre, const QString& titulo, const QString& filtro)
+{
+    return QFileDialog::getOpenFileName(padre, titulo, QString(), filtroQt(filtro));
+}

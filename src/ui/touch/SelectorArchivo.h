@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Asks the user for a file to open. The program binds the system's file dialog; tests bind a fake
+// that answers without showing anything.
+class SelectorArchivo
+{
+public:
+    virtual ~SelectorArchivo() = default;
+    // The chosen file's path, or the empty text when the user chose none. The filter is written as
+    // the screens name their file kinds: "Texto|patrones|Texto|patrones", patterns separated by ","
+    // or ";".
+    virtual QString abrir(QWidget* padre, const QString& titulo, const QString& filtro) = 0;
+
+    // The bound implementation (the system's, unless a test bound another).
+    static SelectorArchivo& actual();
+    static void vincular(SelectorArchivo* selector);
+
+    // "Imágenes|*.bmp,*.gif|Todos|*.*" as the file dialog takes it: "Imágenes (*.bmp *.gif);;Todos (*.*)".
+    static QString filtroQt(const QString& filtro);
+};
+
+// The file dialog of this machine.
+class SelectorArchivoSistema : public SelectorArchivo
+{
+public:
+    QString abrir(QWidget* padre, const QString& titulo, const QString& filtro) override;
+};
