@@ -107,6 +107,8 @@ void DialogSeleccionEmpleado::construirBotones()
     const QSize foto(std::max(1, boton.width() / 2 - kMargenFoto), std::max(1, boton.height() / 2 - kMargenFoto));
     QFont letra = font();
     letra.setPointSizeF(12);
+    // Photo and name together in the middle of the button.
+    const int relleno = std::max(0, (boton.height() - foto.height() - 2 * QFontMetrics(letra).height()) / 2);
     for (int i = 0; i < personal.size(); ++i) {
         auto* b = new QToolButton(Frame1);
         b->setObjectName(QStringLiteral("CommandFoto%1").arg(i));
@@ -119,7 +121,9 @@ void DialogSeleccionEmpleado::construirBotones()
             b->setIconSize(foto);
         }
         b->setGeometry(QRect(QPoint(Twips::aPixeles(g.posiciones[i].x()), Twips::aPixeles(g.posiciones[i].y())), boton));
-        b->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid #808080; }").arg(kFondo()));
+        b->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: 1px solid #808080; padding-top: %2px; }")
+                             .arg(kFondo())
+                             .arg(relleno));
         connect(b, &QToolButton::clicked, this, [this, i] { CommandFoto_Click(i); });
         b->show();
         m_botones << b;
@@ -128,7 +132,9 @@ void DialogSeleccionEmpleado::construirBotones()
     m_marcador->setObjectName(QStringLiteral("CommandFoto%1").arg(personal.size()));
     m_marcador->setFocusPolicy(Qt::NoFocus);
     m_marcador->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_marcador->setStyleSheet(QStringLiteral("QToolButton { background: rgb(255, 0, 0); border: 1px solid #800000; }"));
+    m_marcador->setStyleSheet(
+        QStringLiteral("QToolButton { background: rgb(255, 0, 0); border: 1px solid #800000; padding-top: %1px; }")
+            .arg(relleno));
     connect(m_marcador, &QToolButton::clicked, this, [this] { CommandFoto_Click(m_modelo.indiceActual()); });
     ponerMarcador();
 }

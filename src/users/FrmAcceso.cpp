@@ -9,9 +9,11 @@
 #include "ui/touch/SelectorArchivo.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 
 namespace
@@ -44,6 +46,9 @@ QComboBox* combo(QWidget* padre, const char* nombre, const QStringList& lista, c
     c->setObjectName(QString::fromLatin1(nombre));
     // Editable, so that it shows a stored value that its list does not hold.
     c->setEditable(true);
+    // List rows a finger can hit.
+    c->setView(new QListView(c));
+    c->setStyleSheet(QStringLiteral("QComboBox QAbstractItemView::item { min-height: 36px; }"));
     c->addItems(lista);
     c->setGeometry(lugar);
     return c;
@@ -68,6 +73,13 @@ void prepararBusqueda(TextSearch& caja, const QString& consulta, int columnaFilt
     caja.setText(QString());
 }
 
+// A stored date as people read it; any other text as it is.
+QString fechaVisible(const QString& fecha)
+{
+    const QDate d = QDate::fromString(fecha.left(10), Qt::ISODate);
+    return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : fecha;
+}
+
 int idDe(const QStringList& valores)
 {
     return valores.isEmpty() ? 0 : valores.first().trimmed().toInt();
@@ -85,7 +97,6 @@ FrmAcceso::FrmAcceso(QWidget* parent)
     construir();
 
     CargarUsuarios();
-    TextCedula->Limpiar();
     const FrmAccesoModelo::Botones permitidos = FrmAccesoModelo::botonesPermitidos();
     btnModificar->setVisible(permitidos.modificar);
     btnAdicionar->setVisible(permitidos.adicionar);
@@ -97,12 +108,13 @@ void FrmAcceso::construir()
     TablaUsuarios = new FlexGridReport(this);
     TablaUsuarios->setObjectName(QStringLiteral("TablaUsuarios"));
     TablaUsuarios->setFiltro(true);
-    TablaUsuarios->setGeometry(10, 10, 470, kAlto - 20);
+    TablaUsuarios->setGeometry(10, 10, 500, kAlto - 20);
+    TablaUsuarios->setRowHeightMin(500);
     connect(TablaUsuarios, &FlexGridReport::SelectRow, this, &FrmAcceso::TablaUsuarios_SelectRow);
     connect(TablaUsuarios, &FlexGridReport::AntesExportar, this,
             [](QString& nombre) { nombre = FrmAccesoModelo::tituloExportacion(); });
 
-    const int x = 490;
+    const int x = 520;
     const int ancho = kAncho - x - 10;
     Frame1 = new QGroupBox(QStringLiteral("Datos Personales"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -131,7 +143,7 @@ void FrmAcceso::construir()
     LabelRegistro->setObjectName(QStringLiteral("LabelRegistro"));
     LabelRegistro->setGeometry(105, 28 + 5 * 44, anchoDato, kAltoCaja);
 
-    const int xFoto = 320;
+    const int xFoto = 315;
     const int anchoFoto = ancho - xFoto - 12;
     Image1 = new QLabel(Frame2);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -147,6 +159,7 @@ void FrmAcceso::construir()
     // drop over the second one.
     TextCedula = new TextSearch(this);
     TextCedula->setObjectName(QStringLiteral("TextCedula"));
+    TextCedula->Limpiar(); // before its size is given: emptying returns the box to its last size
     TextCedula->setGeometry(x + 105, 10 + 26, ancho - 120, kAltoCaja);
     TextNombre = new TextSearch(this);
     TextNombre->setObjectName(QStringLiteral("TextNombre"));
@@ -214,6 +227,7 @@ void FrmAcceso::mostrarUsuarios()
         ComboLabor->addItems(m_modelo.labores());
     }
     mostrarCampos();
+    btnEliminar->setEnabled(m_modelo.hayUsuario());
 }
 
 void FrmAcceso::mostrarCampos()
@@ -228,7 +242,7 @@ void FrmAcceso::mostrarCampos()
     ComboLabor->setCurrentText(c.labor);
     TextBase->setText(c.base);
     TextCodigo->setText(c.codigo);
-    LabelRegistro->setText(c.registro.isEmpty() ? QStringLiteral("Registro--") : c.registro);
+    LabelRegistro->setText(c.registro.isEmpty() ? QStringLiteral("Registro--") : fechaVisible(c.registro));
     btnModificar->setCaption(m_modelo.captionGuardar());
     mostrarFoto();
 }

@@ -13,7 +13,7 @@
 namespace
 {
 
-constexpr int kAncho = 620;
+constexpr int kAncho = 540;
 constexpr int kAlto = 700;
 
 const QString kId = QStringLiteral("Id");

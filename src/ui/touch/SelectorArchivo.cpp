@@ -35,5 +35,18 @@ QString SelectorArchivo::filtroQt(const QString& filtro)
 
 QString SelectorArchivoSistema::abrir(QWidget* padre, const QString& titulo, const QString& filtro)
 {
-    return QFileDialog::getOpenFileName(padre, titulo, QString(), filtroQt(filtro));
+    // Qt's own dialog, so that its texts can be given in Spanish; the list view has no English
+    // column titles.
+    QFileDialog dialogo(padre, titulo, QString(), filtroQt(filtro));
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    dialogo.setViewMode(QFileDialog::List);
+    dialogo.setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
+    dialogo.setLabelText(QFileDialog::FileName, QStringLiteral("Nombre:"));
+    dialogo.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
+    dialogo.setLabelText(QFileDialog::Accept, QStringLiteral("Abrir"));
+    dialogo.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return QString();
+    return dialogo.selectedFiles().first();
 }
