@@ -7,6 +7,7 @@
 #include "users/FrmClave.h"
 #include "users/ServiciosInicio.h"
 #include "users/clsUsuario.h"
+#include "users/frmAsistencia.h"
 #include "users/frmConfigAccesos.h"
 
 namespace
@@ -100,7 +101,7 @@ QList<Fila>& tabla()
         pantalla("Usuarios", "FrmAcceso", crear<FrmAcceso>()),
         pantalla("Acceso", "FrmAcceso", crear<FrmAcceso>()),
         pantalla("Cambio de Contraseña", "FrmClave", crear<FrmClave>()),
-        pantalla("Asistencia", "frmAsistencia"),
+        pantalla("Asistencia", "frmAsistencia", crear<frmAsistencia>()),
         pantalla("Borrar", "FrmCorr"),
         pantalla("Metas", "FrmAsigMetas"),
         pantalla("Relacion de Facturas", "FrmNumero"),
