@@ -3,6 +3,7 @@
 #include "ui/shell/dlgSoporte.h"
 #include "settings/VariablesGlobales.h"
 #include "foundation/base/ModuleMsg.h"
+#include "users/DialogAsistIndividual.h"
 #include "users/FrmAcceso.h"
 #include "users/FrmClave.h"
 #include "users/ServiciosInicio.h"
@@ -129,7 +130,7 @@ QList<Fila>& tabla()
         pantalla("Consultar Costos", "dlgCostoEstimado"),
         pantalla("Consultar Cuenta Personal", "dlgCuentaPersonal"),
         pantalla("Historico Cuentas Cerradas", "dlgHistoricoCxPg"),
-        pantalla("Mi Asistencia", "DialogAsistIndividual"),
+        pantalla("Mi Asistencia", "DialogAsistIndividual", crear<DialogAsistIndividual>()),
         {QStringLiteral("Salir"), Accion::CerrarSesion, {}, {}, {}},
 
         // Opened by the start screen itself, not by a caption.

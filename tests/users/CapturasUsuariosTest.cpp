@@ -1,13 +1,16 @@
 #include "PruebaUsuarios.h"
 
 #include "settings/VariablesGlobales.h"
+#include "users/DialogAsistIndividual.h"
 #include "users/DialogSeleccionEmpleado.h"
 #include "users/Dao_Pw.h"
 #include "users/FrmAcceso.h"
+#include "users/frmAsistencia.h"
 #include "users/frmConfigAccesos.h"
 
 #include <QDir>
 #include <QPainter>
+#include <QAbstractButton>
 #include <QTest>
 
 // Pictures of the user administration, the profile screen and the employee picker for a person to
@@ -66,6 +69,25 @@ TEST_P(CapturasUsuarios, Pantallas)
     empleados.Accesos = "MESERO, CAJERO";
     empleados.show();
     guardar(&empleados, "empleados");
+
+    const QString sql = "INSERT INTO Program (Nombre, Fecha, Funcion, Entrada, Salida, Accesos, Dia) "
+                        "VALUES (?, ?, ?, ?, ?, 2, 'Abierto')";
+    const QDate hoy = QDate::currentDate();
+    for (int d = 1; d < hoy.day(); d += 3) {
+        const QString fecha = QDate(hoy.year(), hoy.month(), d).toString("yyyy-MM-dd");
+        conn().comando(sql, {"ADMINISTRADOR", fecha, "MAESTRO", "08:05:00", "16:40:12"});
+        conn().comando(sql, {"ANA PEREZ", fecha, "MESERO", "10:00:00", QVariant()});
+    }
+    FechaSistema = hoy.addDays(1).toString("yyyy-MM-dd");
+    frmAsistencia lista;
+    lista.show();
+    QTest::mouseClick(lista.findChild<QWidget*>("btnConsultaVentaEmpleados")->findChild<QAbstractButton*>(),
+                      Qt::LeftButton);
+    guardar(&lista, "asistencia");
+
+    DialogAsistIndividual individual;
+    individual.show();
+    guardar(&individual, "mi_asistencia");
 }
 
 INSTANCIAR_POR_MOTOR(CapturasUsuarios);
