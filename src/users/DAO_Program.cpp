@@ -157,8 +157,9 @@ Recordset DAO_Program::getAllRs(const QString& fInicial, const QString& fFinal)
     for (const QVariantList& f : rs.filas()) {
         const QString entrada = f.value(2).toString();
         const QString salida = f.value(3).toString();
-        resultado.agregarFila(
-            {f.value(0), f.value(1), f.value(2), f.value(3), TiempoTrabajado::texto(entrada, salida, true)});
+        // The date as a date, so that grids and workbooks show it the way people read dates.
+        resultado.agregarFila({Utilidades::LeerFecha(f.value(0)), f.value(1), f.value(2), f.value(3),
+                               TiempoTrabajado::texto(entrada, salida, true)});
     }
     return resultado;
 }

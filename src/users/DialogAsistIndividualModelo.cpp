@@ -107,7 +107,7 @@ QList<DialogAsistIndividualModelo::Asistencia> DialogAsistIndividualModelo::asis
                                           {m_nombre, iso(desde), iso(hasta)});
          !rs.Eof(); rs.MoveNext()) {
         Asistencia a;
-        a.fecha = rs.texto(QStringLiteral("Fecha"));
+        a.fecha = Utilidades::LeerFecha(rs.Fields(QStringLiteral("Fecha"))).toString(QStringLiteral("dd/MM/yyyy"));
         a.entrada = rs.texto(QStringLiteral("Entrada"));
         a.salida = rs.texto(QStringLiteral("Salida"));
         a.tiempo = TiempoTrabajado::texto(a.entrada, a.salida, false);

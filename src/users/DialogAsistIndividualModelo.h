@@ -21,7 +21,7 @@ public:
         bool programado = false; // the user has a row that day: text in green
     };
     struct Asistencia {
-        QString fecha;
+        QString fecha; // "dd/MM/yyyy"
         QString entrada;
         QString salida;
         QString tiempo; // "8:30", or "---" without an entry or an exit

@@ -5,6 +5,7 @@
 #include "foundation/base/ModuleMsg.h"
 #include "users/DialogAsistIndividual.h"
 #include "users/FrmAcceso.h"
+#include "users/FrmAsigMetas.h"
 #include "users/FrmClave.h"
 #include "users/ServiciosInicio.h"
 #include "users/clsUsuario.h"
@@ -104,7 +105,7 @@ QList<Fila>& tabla()
         pantalla("Cambio de Contraseña", "FrmClave", crear<FrmClave>()),
         pantalla("Asistencia", "frmAsistencia", crear<frmAsistencia>()),
         pantalla("Borrar", "FrmCorr"),
-        pantalla("Metas", "FrmAsigMetas"),
+        pantalla("Metas", "FrmAsigMetas", crear<FrmAsigMetas>()),
         pantalla("Relacion de Facturas", "FrmNumero"),
         pantalla("Relacion para exportación", "frmExportacionVentas"),
         pantalla("Configurar Accesos", "frmConfigAccesos", crear<frmConfigAccesos>()),

@@ -84,7 +84,7 @@ TEST_P(AsistenciaIndividual, MonthEntriesExitsAndTimeWorked)
     QStringList tiempos;
     for (const Modelo::Asistencia& a : m.asistencia())
         tiempos << a.fecha + " " + a.tiempo;
-    EXPECT_EQ(tiempos, QStringList({"2026-03-02 8:30", "2026-03-05 3:40", "2026-03-06 0:20", "2026-03-09 ---"}));
+    EXPECT_EQ(tiempos, QStringList({"02/03/2026 8:30", "05/03/2026 3:40", "06/03/2026 0:20", "09/03/2026 ---"}));
     EXPECT_EQ(m.textoAsistencia(), "Asistencia ANA PEREZ\r\nMarzo");
     EXPECT_EQ(m.personalDelDia(QDate(2026, 3, 2)),
               QList<QStringList>({{"ANA PEREZ", "MESERO"}, {"LUIS DIAZ", "CAJERO"}}));

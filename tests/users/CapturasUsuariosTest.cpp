@@ -5,6 +5,7 @@
 #include "users/DialogSeleccionEmpleado.h"
 #include "users/Dao_Pw.h"
 #include "users/FrmAcceso.h"
+#include "users/FrmAsigMetas.h"
 #include "users/frmAsistencia.h"
 #include "users/frmConfigAccesos.h"
 
@@ -88,6 +89,15 @@ TEST_P(CapturasUsuarios, Pantallas)
     DialogAsistIndividual individual;
     individual.show();
     guardar(&individual, "mi_asistencia");
+
+    FechaSistemaDia = hoy;
+    conn().comando("INSERT INTO Program (Nombre, Fecha, Comision) VALUES ('Meta Asignada', ?, 1500000)",
+                   {hoy.toString("yyyy-MM-dd")});
+    auto* metas = new FrmAsigMetas;
+    metas->show();
+    guardar(metas, "metas");
+    metas->hide();
+    delete metas;
 }
 
 INSTANCIAR_POR_MOTOR(CapturasUsuarios);

@@ -39,6 +39,7 @@ TEST_P(ListaAsistencia, ListsTheDayBeforeTheBusinessDateWithTheHoursWorked)
     consultar();
     ASSERT_EQ(grid->rows(), 4);
     EXPECT_EQ(grid->TextMatrix(0, 4), "HORAS TRABAJADAS (HH:mm)");
+    EXPECT_EQ(grid->TextMatrix(1, 0), "14/03/2026");
     EXPECT_EQ(grid->TextMatrix(1, 1), "ANA PEREZ");
     EXPECT_EQ(grid->TextMatrix(1, 4), "08:30");
     EXPECT_EQ(grid->TextMatrix(2, 1), "LUIS DIAZ");
