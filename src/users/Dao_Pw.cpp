@@ -307,7 +307,8 @@ QList<clsUsuario> Dao_Pw::getEmpleadosLabor(const QString& labores)
     } else {
         sql += QStringLiteral("acceso <> 'CLIENTE' AND acceso <> 'PROVEEDOR'");
     }
-    sql += QStringLiteral(" AND NOT nombre = '*'");
+    // By employee code, as the user list shows them: the same order on every engine.
+    sql += QStringLiteral(" AND NOT nombre = '*' ORDER BY IdEmpleado, idTercero");
     QList<clsUsuario> usuarios;
     Recordset rs = ConexionBD->Query(sql, parametros);
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -442,7 +443,10 @@ bool Dao_Pw::ModificarUsuario(const RegistroUsuario& usuario, const QImage* foto
         RstADO::GuardarImagenCampo(rs, QStringLiteral("Imagen"), *foto);
     rs.Update();
 
-    encolar(rs, QStringLiteral("A"));
+    // Only the changed row: the lookup may also have found other users of that name or code.
+    Recordset escrito =
+        ConexionBD->Query(QStringLiteral("SELECT * FROM PW WHERE idTercero = ?"), {idTercero});
+    encolar(escrito, QStringLiteral("A"));
     t.commit();
     return true;
 }
@@ -458,11 +462,17 @@ bool Dao_Pw::InicializarClave(int idTercero)
     }
 }
 
-void Dao_Pw::Eliminar(int idEmpleado)
+void Dao_Pw::Eliminar(int idEmpleado, int idTercero)
 {
+    QString donde = QStringLiteral("IdEmpleado = ?");
+    QVariantList parametros{idEmpleado};
+    if (idTercero > 0) {
+        donde += QStringLiteral(" AND idTercero = ?");
+        parametros << idTercero;
+    }
     Transaccion t(*ConexionBD);
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT * FROM PW WHERE IdEmpleado = ?"), {idEmpleado});
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT * FROM PW WHERE ") + donde, parametros);
     encolar(rs, QStringLiteral("E"));
-    ConexionBD->comando(QStringLiteral("DELETE FROM PW WHERE IdEmpleado = ?"), {idEmpleado});
+    ConexionBD->comando(QStringLiteral("DELETE FROM PW WHERE ") + donde, parametros);
     t.commit();
 }

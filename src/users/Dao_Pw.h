@@ -50,7 +50,7 @@ public:
     // The user's photo, or the default picture when the user has none.
     void getImagenUsuario(const QString& nombre, QImage& imagen);
     // Users of any of the comma-separated jobs, or every staff user (neither customer nor supplier)
-    // for an empty text: id, name and photo.
+    // for an empty text: id, name and photo, by employee code.
     QList<clsUsuario> getEmpleadosLabor(const QString& labores);
     // The day's sales per waiter and product with commission and shift pay, and the running-account
     // rows of the business date.
@@ -75,8 +75,9 @@ public:
     bool ModificarUsuario(const RegistroUsuario& usuario, const QImage* foto = nullptr);
     // Sets the standard initial password; false after a message when it fails.
     bool InicializarClave(int idTercero);
-    // Queues the code's rows for deletion, then deletes them; the party rows stay.
-    void Eliminar(int idEmpleado);
+    // Queues the code's rows for deletion, then deletes them; the party rows stay. With a party id
+    // only that person's row of the code goes.
+    void Eliminar(int idEmpleado, int idTercero = 0);
 
     // The default picture file of the program folder; a null image when it is missing.
     static QImage imagenPorDefecto();

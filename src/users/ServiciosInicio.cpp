@@ -3,6 +3,7 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "foundation/base/ModuleMsg.h"
+#include "users/DAO_Program.h"
 
 #include <cmath>
 
@@ -34,6 +35,7 @@ int ServiciosInicio::cantidadProductosRegistrados()
 
 void ServiciosInicio::setIngreso()
 {
+    DAO_Program().setIngreso();
 }
 
 ServiciosInicio& ServiciosInicio::actual()

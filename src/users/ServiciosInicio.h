@@ -15,8 +15,7 @@ public:
     virtual double totalVentas();
     // Products whose name is not "*"; 0, after a warning, when they cannot be counted.
     virtual int cantidadProductosRegistrados();
-    // Records the user's entry of the working day at each login. The staff schedule binds its own;
-    // until then nothing is recorded.
+    // Records the user's entry of the working day at each login (the staff schedule's clock-in).
     virtual void setIngreso();
 
     static ServiciosInicio& actual();

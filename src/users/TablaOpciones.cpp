@@ -3,9 +3,14 @@
 #include "ui/shell/dlgSoporte.h"
 #include "settings/VariablesGlobales.h"
 #include "foundation/base/ModuleMsg.h"
+#include "users/DialogAsistIndividual.h"
+#include "users/FrmAcceso.h"
+#include "users/FrmAsigMetas.h"
 #include "users/FrmClave.h"
 #include "users/ServiciosInicio.h"
 #include "users/clsUsuario.h"
+#include "users/frmAsistencia.h"
+#include "users/frmConfigAccesos.h"
 
 namespace
 {
@@ -95,15 +100,15 @@ QList<Fila>& tabla()
         pantalla("Recetas", "frmRz"),
         pantalla("Bloquear Productos", "frmBloquearProductos"),
         pantalla("Bloquear Acompañamientos", "frmBloquearAdicionales"),
-        pantalla("Usuarios", "FrmAcceso"),
-        pantalla("Acceso", "FrmAcceso"),
+        pantalla("Usuarios", "FrmAcceso", crear<FrmAcceso>()),
+        pantalla("Acceso", "FrmAcceso", crear<FrmAcceso>()),
         pantalla("Cambio de Contraseña", "FrmClave", crear<FrmClave>()),
-        pantalla("Asistencia", "frmAsistencia"),
+        pantalla("Asistencia", "frmAsistencia", crear<frmAsistencia>()),
         pantalla("Borrar", "FrmCorr"),
-        pantalla("Metas", "FrmAsigMetas"),
+        pantalla("Metas", "FrmAsigMetas", crear<FrmAsigMetas>()),
         pantalla("Relacion de Facturas", "FrmNumero"),
         pantalla("Relacion para exportación", "frmExportacionVentas"),
-        pantalla("Configurar Accesos", "frmConfigAccesos"),
+        pantalla("Configurar Accesos", "frmConfigAccesos", crear<frmConfigAccesos>()),
         pantalla("Configuracion General", "DialogConfiguracion"),
         pantalla("Historico de Facturas", "DialogHistoricoFacturas"),
         pantalla("Relación Insumo - Proveedor", "frmComprasProveedor"),
@@ -126,7 +131,7 @@ QList<Fila>& tabla()
         pantalla("Consultar Costos", "dlgCostoEstimado"),
         pantalla("Consultar Cuenta Personal", "dlgCuentaPersonal"),
         pantalla("Historico Cuentas Cerradas", "dlgHistoricoCxPg"),
-        pantalla("Mi Asistencia", "DialogAsistIndividual"),
+        pantalla("Mi Asistencia", "DialogAsistIndividual", crear<DialogAsistIndividual>()),
         {QStringLiteral("Salir"), Accion::CerrarSesion, {}, {}, {}},
 
         // Opened by the start screen itself, not by a caption.

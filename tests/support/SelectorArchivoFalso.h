@@ -4,8 +4,8 @@
 
 #include <QStringList>
 
-// Answers every file question with the path the test gives, and keeps the filters asked with; bound
-// for as long as it lives.
+// Answers the file dialog with the path the test sets (empty: the user chose nothing) and keeps the
+// titles and filters asked for; bound for as long as it lives.
 class SelectorArchivoFalso : public SelectorArchivo
 {
 public:
@@ -14,12 +14,14 @@ public:
     SelectorArchivoFalso(const SelectorArchivoFalso&) = delete;
     SelectorArchivoFalso& operator=(const SelectorArchivoFalso&) = delete;
 
-    QString abrir(QWidget*, const QString&, const QString& filtro) override
+    QString abrir(QWidget*, const QString& titulo, const QString& filtro) override
     {
+        titulos << titulo;
         filtros << filtro;
         return respuesta;
     }
 
     QString respuesta;
+    QStringList titulos;
     QStringList filtros;
 };

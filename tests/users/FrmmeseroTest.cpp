@@ -455,8 +455,10 @@ TEST_P(PantallaInicio, SalesOfTheDayAndProductCount)
         conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto) VALUES (?, ?)",
                        {QString("P") + nombre, QString(nombre)});
     EXPECT_EQ(propios.cantidadProductosRegistrados(), 2);
-    // Logging in records nothing until the staff schedule binds its own.
+    // The clock-in with nobody logged in records nothing.
+    UsuarioActual = clsUsuario();
     EXPECT_NO_THROW(propios.setIngreso());
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM Program"), 0);
 }
 
 TEST_P(PantallaInicio, MasterUsersGiveTheExtraCodeOfTheCurrentMinute)

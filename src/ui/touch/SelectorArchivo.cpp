@@ -1,40 +1,52 @@
 #include "ui/touch/SelectorArchivo.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace
 {
-
-class SelectorDialogo : public SelectorArchivo
-{
-public:
-    QString abrir(QWidget* padre, const QString& titulo, const QString& filtro) override
-    {
-        return QFileDialog::getOpenFileName(padre, titulo, QString(), filtroDialogo(filtro));
-    }
-};
-
-SelectorArchivo* g_vinculado = nullptr;
-
+SelectorArchivoSistema g_sistema;
+SelectorArchivo* g_actual = nullptr;
 } // namespace
 
 SelectorArchivo& SelectorArchivo::actual()
 {
-    static SelectorDialogo dialogo;
-    return g_vinculado ? *g_vinculado : dialogo;
+    return g_actual ? *g_actual : g_sistema;
 }
 
 void SelectorArchivo::vincular(SelectorArchivo* selector)
 {
-    g_vinculado = selector;
+    g_actual = selector;
 }
 
-QString SelectorArchivo::filtroDialogo(const QString& filtro)
+QString SelectorArchivo::filtroQt(const QString& filtro)
 {
     const QStringList partes = filtro.split(QLatin1Char('|'));
     QStringList filtros;
-    for (int i = 0; i + 1 < partes.size(); i += 2)
-        filtros << QStringLiteral("%1 (%2)").arg(partes.at(i), partes.at(i + 1));
+    for (int i = 0; i + 1 < partes.size(); i += 2) {
+        QStringList patrones;
+        for (const QString& p : partes[i + 1].split(QRegularExpression(QStringLiteral("[,;]")), Qt::SkipEmptyParts))
+            patrones << p.trimmed();
+        filtros << QStringLiteral("%1 (%2)").arg(partes[i].trimmed(), patrones.join(QLatin1Char(' ')));
+    }
     return filtros.join(QStringLiteral(";;"));
+}
+
+QString SelectorArchivoSistema::abrir(QWidget* padre, const QString& titulo, const QString& filtro)
+{
+    // Qt's own dialog, so that its texts can be given in Spanish; the list view has no English
+    // column titles.
+    QFileDialog dialogo(padre, titulo, QString(), filtroQt(filtro));
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    dialogo.setViewMode(QFileDialog::List);
+    dialogo.setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
+    dialogo.setLabelText(QFileDialog::FileName, QStringLiteral("Nombre:"));
+    dialogo.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
+    dialogo.setLabelText(QFileDialog::Accept, QStringLiteral("Abrir"));
+    dialogo.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return QString();
+    return dialogo.selectedFiles().first();
 }

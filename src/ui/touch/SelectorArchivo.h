@@ -4,18 +4,28 @@
 
 class QWidget;
 
-// Asks the user for a file to open. The program uses the platform's file dialog; tests bind an
-// answer of their own.
+// Asks the user for a file to open. The program binds the system's file dialog; tests bind a fake
+// that answers without showing anything.
 class SelectorArchivo
 {
 public:
     virtual ~SelectorArchivo() = default;
-    // The chosen file, or empty when the user cancels. `filtro` in the form "BMP|*.bmp|Todos|*.*".
+    // The chosen file's path, or the empty text when the user chose none. The filter is written as
+    // the screens name their file kinds: "Texto|patrones|Texto|patrones", patterns separated by ","
+    // or ";".
     virtual QString abrir(QWidget* padre, const QString& titulo, const QString& filtro) = 0;
 
-    // The bound implementation (the file dialog, unless a test bound another).
+    // The bound implementation (the system's, unless a test bound another).
     static SelectorArchivo& actual();
     static void vincular(SelectorArchivo* selector);
-    // "BMP|*.bmp|JPEG|*.jpeg" as the file dialog writes it: "BMP (*.bmp);;JPEG (*.jpeg)".
-    static QString filtroDialogo(const QString& filtro);
+
+    // "Imágenes|*.bmp,*.gif|Todos|*.*" as the file dialog takes it: "Imágenes (*.bmp *.gif);;Todos (*.*)".
+    static QString filtroQt(const QString& filtro);
+};
+
+// The file dialog of this machine.
+class SelectorArchivoSistema : public SelectorArchivo
+{
+public:
+    QString abrir(QWidget* padre, const QString& titulo, const QString& filtro) override;
 };

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "foundation/db/Recordset.h"
+#include "users/clsAsistencia.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// The staff day schedule (table Program): the clock-in of each login and the readers of the
+// attendance screens and the day close. Times are stored "HH:mm:ss", dates "yyyy-MM-dd". Every value
+// reaches the database as a bound parameter. Holds no state.
+class DAO_Program
+{
+public:
+    // Books the logged-in user's login on the service day: the business date, or the next day once
+    // the business date's attendance was confirmed (a row of it "Cerrado"). The first login of the
+    // day sets the entry and greets once; later ones set the exit and count. The written row is
+    // queued for the central server (table code 15) in the same transaction. Database errors reach
+    // the caller.
+    void setIngreso();
+
+    // idTercero, usuario and cargo of the business date's confirmed staff; an empty result after a
+    // message when reading fails.
+    Recordset listaConfirmados();
+    // Nombre and Funcion of a date's rows; an empty result after a message when reading fails.
+    Recordset ListaProgramados(const QString& fecha);
+    // The employee's rows of the business date's month and year, by date.
+    QList<clsAsistencia> getAsistenciaIndividual(const QString& nombre);
+    // "Domingo" ... "Sabado" (no accents); the empty text for an invalid date.
+    static QString NombreDiaSemana(const QDate& fecha);
+    // Every row of the date range (goal rows included), by date and name, with the hours worked
+    // ("HH:mm", empty without an exit) computed here. A text that is no date is refused with a
+    // DatabaseError.
+    Recordset getAllRs(const QString& fInicial, const QString& fFinal);
+
+    static QString textoBienvenida(const QString& nombre);
+};

@@ -1,0 +1,313 @@
+#include "users/FrmAccesoModelo.h"
+
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/base/NumeroTexto.h"
+#include "foundation/db/DatabaseError.h"
+#include "parties/DAO_Terceros.h"
+#include "settings/VariablesGlobales.h"
+#include "users/DAO_Accesos.h"
+#include "users/Dao_Pw.h"
+#include "users/Pictogramas.h"
+#include "users/clsUsuario.h"
+
+#include <QDebug>
+
+namespace
+{
+
+const QString kTituloRegistro = QStringLiteral("Registro de Informacion");
+const QString kTituloError = QStringLiteral("Error en los Datos");
+
+void informar(const QString& texto, const QString& titulo)
+{
+    ModuleMsg::MensajeExito(texto, titulo);
+}
+
+void error(const QString& texto, const QString& titulo = kTituloError)
+{
+    ModuleMsg::MensajeAdvertencia(texto, titulo);
+}
+
+// The short name a person found by name starts with: the first word, or the first two.
+QString nickDe(const QString& nombre)
+{
+    const QStringList palabras = nombre.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return palabras.mid(0, 2).join(QLatin1Char(' '));
+}
+
+} // namespace
+
+FrmAccesoModelo::Botones FrmAccesoModelo::botonesPermitidos()
+{
+    Botones b;
+    const bool registrar = UsuarioActual.FuncionActiva(QStringLiteral("Registrar Accesos"));
+    b.modificar = registrar || UsuarioActual.FuncionActiva(QStringLiteral("Modificar Accesos"));
+    b.adicionar = registrar;
+    b.eliminar = UsuarioActual.FuncionActiva(QStringLiteral("Eliminar Accesos"));
+    return b;
+}
+
+QImage FrmAccesoModelo::fotoPorDefecto()
+{
+    const QImage archivo = Dao_Pw::imagenPorDefecto();
+    return archivo.isNull() ? Pictogramas::fotoVacia(QSize(240, 240)).toImage() : archivo;
+}
+
+void FrmAccesoModelo::CargarUsuarios()
+{
+    Dao_Pw pw;
+    m_usuarios.clear();
+    for (const RegistroUsuario& r : pw.ListaUsuarios(QString(), QString()))
+        if (r.idTercero > 0 || !r.nombre.isEmpty())
+            m_usuarios << r;
+    m_perfiles = DAO_Accesos().getAccesos();
+    m_labores = pw.getLabores();
+    if (!m_labores.isEmpty() && m_labores.first().isEmpty())
+        m_labores.clear();
+    m_registro = m_usuarios.isEmpty() ? RegistroUsuario() : pw.getPw(m_usuarios.first().idTercero);
+    mostrarRegistro(m_registro);
+    m_enRegistro = false;
+}
+
+bool FrmAccesoModelo::elegirUsuario(int idTercero)
+{
+    const RegistroUsuario r = Dao_Pw().getPw(idTercero);
+    if (r.idTercero <= 0)
+        return false;
+    // Back to saving the loaded user: registering what the boxes now show would register a listed
+    // user a second time.
+    m_registro = r;
+    m_enRegistro = false;
+    mostrarRegistro(m_registro);
+    return true;
+}
+
+void FrmAccesoModelo::mostrarRegistro(const RegistroUsuario& r)
+{
+    m_campos.nombre = r.nombre.trimmed();
+    m_campos.cedula = r.Documento.trimmed();
+    m_campos.codigo = QString::number(r.IdEmpleado);
+    m_campos.nick = r.nick;
+    m_campos.base = NumeroTexto::escribirSimple(r.Base);
+    m_campos.registro = r.Fecha;
+    m_campos.acceso = r.acceso;
+    m_campos.direccion = r.Direccion.trimmed();
+    m_campos.telefono = r.Telefono.trimmed();
+    m_campos.labor = r.labor;
+    if (r.IdEmpleado != 0)
+        m_foto = r.Imagen.isNull() ? fotoPorDefecto() : r.Imagen;
+    else
+        m_foto = QImage();
+}
+
+bool FrmAccesoModelo::agregarNuevo()
+{
+    if (m_perfiles.size() < 2) {
+        error(QStringLiteral("Se necesitan al menos dos perfiles de acceso para registrar un usuario"),
+              kTituloRegistro);
+        return false;
+    }
+    m_registro.idTercero = 0;
+    m_registro.IdEmpleado = 0;
+    m_registro.nombre.clear();
+    m_registro.Telefono.clear();
+    m_registro.Direccion.clear();
+    // A person typed by hand from here on is a new party, never one chosen before.
+    m_terceroElegido = 0;
+
+    const QString labor = m_campos.labor;
+    const QString fecha = m_campos.registro;
+    m_campos = CamposUsuario();
+    m_campos.labor = labor;
+    m_campos.registro = fecha;
+    m_campos.base = QStringLiteral("0");
+    m_campos.acceso = m_perfiles.at(1);
+    m_campos.codigo = QString::number(Dao_Pw().NuevoIdempleado());
+    m_foto = fotoPorDefecto();
+    m_enRegistro = true;
+    return true;
+}
+
+void FrmAccesoModelo::elegirPorDocumento(int idTercero)
+{
+    const DatosTercero t = DAO_Terceros().getTercero(idTercero);
+    m_terceroElegido = t.idTercero;
+    RegistroUsuario mostrado;
+    mostrado.idTercero = t.idTercero;
+    mostrado.nombre = t.nombre;
+    mostrado.Documento = t.IdDocumento;
+    mostrado.Direccion = t.Direccion;
+    mostrado.Telefono = t.Telefono1;
+    mostrado.acceso = QStringLiteral("MESERO");
+    mostrarRegistro(mostrado);
+    m_campos.codigo = QString::number(Dao_Pw().NuevoIdempleado());
+}
+
+void FrmAccesoModelo::elegirPorNombre(int idTercero)
+{
+    const DatosTercero t = DAO_Terceros().getTercero(idTercero);
+    m_terceroElegido = t.idTercero;
+    m_registro.idTercero = t.idTercero;
+    m_registro.Documento = t.IdDocumento;
+    m_registro.nombre = t.nombre;
+    m_registro.Direccion = t.Direccion;
+    m_registro.Telefono = t.Telefono1;
+    m_registro.nick = nickDe(t.nombre);
+    m_registro.acceso = QStringLiteral("MESERO");
+    m_registro.Base = 0;
+    mostrarRegistro(m_registro);
+    m_campos.codigo = QString::number(Dao_Pw().NuevoIdempleado());
+}
+
+bool FrmAccesoModelo::leerCodigo(int& codigo)
+{
+    bool ok = false;
+    codigo = m_campos.codigo.trimmed().toInt(&ok);
+    return ok && codigo > 0;
+}
+
+FrmAccesoModelo::Resultado FrmAccesoModelo::guardar(const CamposUsuario& campos)
+{
+    m_campos = campos;
+    return m_enRegistro ? registrarNuevo() : guardarCambios();
+}
+
+FrmAccesoModelo::Resultado FrmAccesoModelo::registrarNuevo()
+{
+    if (m_campos.nombre.trimmed().isEmpty()) {
+        informar(QStringLiteral("Es necesario especificar un Nombre"), kTituloRegistro);
+        return {Foco::Nombre, false};
+    }
+    if (m_campos.cedula.trimmed().isEmpty()) {
+        informar(QStringLiteral("Es necesario especificar un Numero de Identificación"), kTituloRegistro);
+        return {Foco::Cedula, false};
+    }
+    if (m_campos.nick.trimmed().isEmpty()) {
+        informar(QStringLiteral("Es necesario especificar un Nombre"), kTituloRegistro);
+        return {Foco::Nick, false};
+    }
+    Dao_Pw pw;
+    int codigo = 0;
+    if (!leerCodigo(codigo) || !pw.ValidaIdEmpleado(m_terceroElegido, codigo)) {
+        error(QStringLiteral("codigo para el registro no valido"));
+        return {Foco::Codigo, false};
+    }
+    bool esNumero = false;
+    const int base = NumeroTexto::leerEntero(m_campos.base, &esNumero);
+    if (!esNumero) {
+        error(QStringLiteral("La Base debe ser un valor numerico"));
+        return {Foco::Base, false};
+    }
+
+    RegistroUsuario r;
+    r.idTercero = m_terceroElegido;
+    r.nombre = m_campos.nombre.trimmed();
+    r.Documento = m_campos.cedula.trimmed();
+    r.IdEmpleado = codigo;
+    r.nick = m_campos.nick;
+    r.Direccion = m_campos.direccion;
+    r.Telefono = m_campos.telefono;
+    r.labor = m_campos.labor;
+    r.Base = base;
+    r.Fecha = m_campos.registro;
+    r.acceso = m_campos.acceso;
+    double id = 0;
+    try {
+        id = pw.RegistrarUsuario(r, m_foto.isNull() ? nullptr : &m_foto);
+    } catch (const DatabaseError& e) {
+        qWarning().noquote() << "Registro de usuario rechazado:" << e.text();
+    }
+    if (id > 0) {
+        informar(QStringLiteral("Datos Correctamente Almacenados"), QStringLiteral("Confirmacion de Registro"));
+        CargarUsuarios();
+        return {Foco::Ninguno, true};
+    }
+    error(QStringLiteral("Error en el registro"));
+    return {};
+}
+
+FrmAccesoModelo::Resultado FrmAccesoModelo::guardarCambios()
+{
+    Dao_Pw pw;
+    int codigo = 0;
+    if (!leerCodigo(codigo) || !pw.ValidaIdEmpleado(m_registro.idTercero, codigo)) {
+        error(QStringLiteral("codigo para el registro no valido"));
+        return {Foco::Codigo, false};
+    }
+    bool esNumero = false;
+    const double base = NumeroTexto::leer(m_campos.base, &esNumero);
+    if (!esNumero) {
+        error(QStringLiteral("La Base debe ser un valor numerico"));
+        return {Foco::Base, false};
+    }
+    if (m_registro.idTercero <= 0) {
+        // Nobody loaded: a change found by name or code alone could land on another user.
+        error(QStringLiteral("Error en el registro"));
+        return {};
+    }
+
+    RegistroUsuario r = m_registro;
+    r.nombre = m_campos.nombre.trimmed();
+    r.Documento = m_campos.cedula.trimmed();
+    r.lugar = QStringLiteral("Brivanta Soporte Técnico");
+    r.nick = m_campos.nick;
+    r.Base = base;
+    r.Fecha = m_campos.registro;
+    r.acceso = m_campos.acceso;
+    r.IdEmpleado = codigo;
+    r.Telefono = m_campos.telefono;
+    r.Direccion = m_campos.direccion;
+    r.labor = m_campos.labor;
+    bool hecho = false;
+    try {
+        hecho = pw.ModificarUsuario(r, m_foto.isNull() ? nullptr : &m_foto);
+    } catch (const DatabaseError& e) {
+        qWarning().noquote() << "Cambio de usuario rechazado:" << e.text();
+    }
+    if (hecho) {
+        informar(QStringLiteral("Datos Correctamente Almacenados"), QStringLiteral("Confirmacion de Registro"));
+        CargarUsuarios();
+        return {Foco::Ninguno, true};
+    }
+    error(QStringLiteral("Error en el registro"));
+    return {};
+}
+
+void FrmAccesoModelo::inicializarClave()
+{
+    // Only a loaded user: a party chosen in a search may be somebody else's user.
+    if (hayUsuario() && Dao_Pw().InicializarClave(m_registro.idTercero))
+        informar(QStringLiteral("Asignacion de Clave correcta"), QStringLiteral("Comprobacion de datos"));
+    else
+        error(QStringLiteral("Asignacion de Clave incorrecta"), QStringLiteral("Error en el Regisgtro"));
+}
+
+bool FrmAccesoModelo::eliminar()
+{
+    if (!hayUsuario())
+        return false;
+    if (!ModuleMsg::MensajeConfirmacion(QStringLiteral("¿Esta seguro que desea elimiar el registro?"),
+                                        NombreEstablecimiento))
+        return false;
+    try {
+        Dao_Pw().Eliminar(m_registro.IdEmpleado, m_registro.idTercero);
+    } catch (const DatabaseError& e) {
+        error(e.text());
+        return false;
+    }
+    CargarUsuarios();
+    return true;
+}
+
+bool FrmAccesoModelo::cargarImagen(const QString& ruta)
+{
+    if (ruta.isEmpty())
+        return false;
+    const QImage imagen(ruta);
+    if (imagen.isNull()) {
+        error(QStringLiteral("El archivo elegido no es una imagen"), QStringLiteral("Abrir Imagen"));
+        return false;
+    }
+    m_foto = imagen;
+    return true;
+}

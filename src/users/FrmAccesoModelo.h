@@ -1,0 +1,112 @@
+#pragma once
+
+#include "users/RegistroUsuario.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The boxes of the user administration screen, as texts.
+struct CamposUsuario {
+    QString nombre;
+    QString cedula;
+    QString telefono;
+    QString direccion;
+    QString acceso;
+    QString nick;
+    QString labor;
+    QString base;
+    QString codigo;
+    QString registro; // the registration date label
+};
+
+// The logic of the user administration screen, without widgets: the listed users, the user shown,
+// the party chosen in a search, the mode ("Modificar" saves the loaded user, "Grabar" registers the
+// boxes' person), the photo that is saved with the record, and the checks and writes of each button.
+// Messages go through ModuleMsg.
+class FrmAccesoModelo
+{
+public:
+    // The box a failed check sends the focus to.
+    enum class Foco { Ninguno, Nombre, Cedula, Nick, Codigo, Base };
+
+    // Which of the three guarded buttons the logged-in user's rights show.
+    struct Botones {
+        bool modificar = false;
+        bool adicionar = false;
+        bool eliminar = false;
+    };
+    static Botones botonesPermitidos();
+
+    static QString tituloExportacion() { return QStringLiteral("Lista de personal registrado"); }
+
+    // Reads the users, the profiles and the jobs again, shows the first user and returns to the
+    // "Modificar" mode.
+    void CargarUsuarios();
+    const QList<RegistroUsuario>& usuarios() const { return m_usuarios; }
+    const QStringList& perfiles() const { return m_perfiles; }
+    // The jobs of the database; empty when the database has none (the screen keeps its own list).
+    const QStringList& labores() const { return m_labores; }
+
+    // A grid row chosen: loads and shows that user, in the "Modificar" mode. False when the party
+    // has no user row (nothing shown changes).
+    bool elegirUsuario(int idTercero);
+
+    // "Agregar nuevo": empty boxes, the second profile, the default photo, the first free code and
+    // the "Grabar" mode; any party chosen before is forgotten. False, after a message, when there are
+    // fewer than two profiles to offer (nothing changes).
+    bool agregarNuevo();
+    // A party found by document: shown as a new user of profile "MESERO" without nick.
+    void elegirPorDocumento(int idTercero);
+    // A party found by name: the nick is the first two words of the name.
+    void elegirPorNombre(int idTercero);
+
+    // What a save did: the box a failed check sends the focus to (Ninguno after a write or a failed
+    // write, which the message tells), and whether the lists were read again after a write.
+    struct Resultado {
+        Foco foco = Foco::Ninguno;
+        bool guardado = false;
+    };
+    // "Grabar" registers, "Modificar" saves the loaded user; the boxes are first taken from `campos`.
+    Resultado guardar(const CamposUsuario& campos);
+    void inicializarClave();
+    // Asks first; deletes the loaded user (never another one of the same code) and reads the lists
+    // again. False when nothing was deleted (no user loaded, "No", or a failure that was told).
+    bool eliminar();
+    // Takes the picture of the file as the photo to save; a file that is not a picture is told and
+    // changes nothing.
+    bool cargarImagen(const QString& ruta);
+
+    bool enRegistro() const { return m_enRegistro; }
+    QString captionGuardar() const
+    {
+        return m_enRegistro ? QStringLiteral("Grabar") : QStringLiteral("Modificar");
+    }
+    // What the boxes show now.
+    const CamposUsuario& campos() const { return m_campos; }
+    // The photo shown and saved with the record (null: none).
+    const QImage& foto() const { return m_foto; }
+    const RegistroUsuario& registro() const { return m_registro; }
+    int terceroElegido() const { return m_terceroElegido; }
+    // True when a listed user is loaded (delete and reset act on it).
+    bool hayUsuario() const { return !m_enRegistro && m_registro.idTercero > 0; }
+
+    // The program's default photo: the picture file, else the one drawn in code.
+    static QImage fotoPorDefecto();
+
+private:
+    void mostrarRegistro(const RegistroUsuario& r);
+    Resultado registrarNuevo();
+    Resultado guardarCambios();
+    bool leerCodigo(int& codigo);
+
+    QList<RegistroUsuario> m_usuarios;
+    QStringList m_perfiles;
+    QStringList m_labores;
+    RegistroUsuario m_registro;
+    CamposUsuario m_campos;
+    QImage m_foto;
+    int m_terceroElegido = 0;
+    bool m_enRegistro = false;
+};

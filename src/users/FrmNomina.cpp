@@ -1,0 +1,108 @@
+#include "users/FrmNomina.h"
+
+#include "foundation/base/NumeroTexto.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "ui/grid/FlexGrid.h"
+#include "ui/touch/EstiloTactil.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+FrmNomina::FrmNomina(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmNomina"));
+    setWindowTitle(QStringLiteral("Liquidacion de Nomina"));
+    EstiloTactil::iconoPrincipal(this);
+    MSFlexGrid1 = new FlexGrid(this);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    auto* principal = new QVBoxLayout(this);
+    principal->addWidget(MSFlexGrid1);
+    resize(900, 600);
+    connect(MSFlexGrid1, &FlexGrid::KeyPress, this, &FrmNomina::MSFlexGrid1_KeyPress);
+    connect(MSFlexGrid1, &FlexGrid::KeyUp, this, &FrmNomina::MSFlexGrid1_KeyUp);
+    llenar();
+}
+
+QStringList FrmNomina::nombres()
+{
+    QStringList lista;
+    for (Recordset rs = ConexionBD->Query(QStringLiteral("SELECT nombre FROM PW")); !rs.Eof(); rs.MoveNext())
+        lista << rs.texto(QStringLiteral("nombre"));
+    std::sort(lista.begin(), lista.end(),
+              [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    return lista;
+}
+
+bool FrmNomina::aceptaCaracter(const QString& texto, QChar caracter)
+{
+    return NumeroTexto::esNumero(QStringLiteral("0") + texto + caracter);
+}
+
+void FrmNomina::llenar()
+{
+    static const char* const kTitulos[] = {" Nombre", " Dias", " Honorarios", " Propinas",
+                                           " Comisiones", " Extras", " Multas", " Seguro"};
+    FlexGrid& g = *MSFlexGrid1;
+    g.Clear();
+    g.setFixedRows(0);
+    g.setFixedCols(0);
+    g.setRows(1);
+    g.setCols(12);
+    for (const QString& nombre : nombres())
+        g.AddItem(nombre);
+    for (int c = 0; c < 8; ++c)
+        g.setTextMatrix(0, c, QString::fromLatin1(kTitulos[c]));
+    g.setColWidth(0, 2500);
+    g.setRowHeightMin(450);
+}
+
+void FrmNomina::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        llenar();
+}
+
+void FrmNomina::MSFlexGrid1_KeyPress(int& KeyAscii)
+{
+    FlexGrid& g = *MSFlexGrid1;
+    const int fila = g.Row();
+    const int col = g.Col();
+    if (fila < 1) {
+        KeyAscii = 0;
+        return;
+    }
+    if (KeyAscii == 13) {
+        KeyAscii = 0;
+        focusNextChild();
+        return;
+    }
+    if (KeyAscii == 8)
+        return; // the key release removes the character
+    const QChar caracter(static_cast<char16_t>(KeyAscii));
+    const QString texto = g.TextMatrix(fila, col);
+    if (!aceptaCaracter(texto, caracter)) {
+        QApplication::beep();
+        KeyAscii = 0;
+        return;
+    }
+    if (KeyAscii >= 32 && KeyAscii <= 127)
+        g.setTextMatrix(fila, col, texto + caracter);
+    KeyAscii = 0;
+}
+
+void FrmNomina::MSFlexGrid1_KeyUp(int& KeyCode, int)
+{
+    FlexGrid& g = *MSFlexGrid1;
+    const int fila = g.Row();
+    const int col = g.Col();
+    if (fila < 0 || col < 0)
+        return;
+    if (KeyCode == 46)
+        g.setTextMatrix(fila, col, QString());
+    else if (KeyCode == 8)
+        g.setTextMatrix(fila, col, g.TextMatrix(fila, col).chopped(std::min<qsizetype>(1, g.TextMatrix(fila, col).size())));
+}
