@@ -1,6 +1,7 @@
 #include "app/PantallasMenu.h"
 
 #include "catalogue/frmBloquearProductos.h"
+#include "orders/screens/FrmCorrecciones.h"
 #include "parties/screens/FrmInfoClientes.h"
 #include "parties/screens/FrmInfoProveedores.h"
 #include "users/TablaOpciones.h"
@@ -18,6 +19,7 @@ template <typename Pantalla> void pantalla(const char* nombre)
 void PantallasMenu::registrar()
 {
     pantalla<frmBloquearProductos>("frmBloquearProductos");
+    pantalla<FrmCorrecciones>("FrmCorrecciones");
     pantalla<FrmInfoClientes>("FrmInfoClientes");
     pantalla<FrmInfoProveedores>("FrmInfoProveedores");
 }
