@@ -1,5 +1,6 @@
 #include "PruebaPedidos.h"
 
+#include "foundation/db/EsquemaBD.h"
 #include "orders/DAO_Comandas.h"
 
 namespace
@@ -208,6 +209,24 @@ TEST_P(VentasDia, TableTimesCountFromArrivalOnTheProgramClock)
     }
 }
 
+TEST_P(VentasDia, UpgradeLeavesBillPrintsAndPaymentsOutOfTheOpenAccountsTimes)
+{
+    // A database of the first version, whose PENDIENTES took every open row.
+    conn().comando("DROP VIEW PENDIENTES");
+    conn().comando("CREATE VIEW PENDIENTES AS SELECT IdComanda, idMesa, NombreProducto, Cantidad, Valor, Hora, "
+                   "Detalle2, Concepto FROM Comandas WHERE Estado = 'Pendiente' ORDER BY IdComanda");
+    conn().comando("UPDATE brivanta_version SET valor = '1' WHERE clave = 'esquema'");
+    linea("7", "SOPA", 1, 10000);
+    conn().comando("INSERT INTO Comandas (idMesa, NombreProducto, Valor, Hora, Estado, Concepto) "
+                   "VALUES ('7', 'Impresion cuenta', 0, '23:00:00', 'Pendiente', 'Impresion')");
+
+    EsquemaBD::actualizar(conn());
+    EXPECT_EQ(EsquemaBD::versionDe(conn()), EsquemaBD::kVersionActual);
+    Recordset rs = dao.getTiemposMesaRs();
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.texto("ULTIMO"), "12:00:00");
+}
+
 TEST_P(VentasDia, KitchenTimesLeaveOutLinesNotDispatched)
 {
     for (int tdc : {0, 4, 7, 8})
@@ -294,7 +313,8 @@ TEST_P(VentasDia, InvoiceLinesLastTableAndTimeAndTheListsOfTheDay)
     ASSERT_EQ(desc.RecordCount(), 1);
     EXPECT_EQ(desc.numero("DESCUENTO"), 1500.0);
 
-    conn().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR) VALUES ('Medios de Pago 1', 'Efectivo', '1')");
+    conn().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR) VALUES ('Medios de Pago 77', 'Bono', '77')");
+    conn().comando("UPDATE Comandas SET ok = '77' WHERE Concepto = 'Caja Recibido'");
     Recordset medios = dao.getListaMediosPagoRs();
     ASSERT_EQ(medios.RecordCount(), 1);
     EXPECT_EQ(medios.texto("Detalle"), "Efectivo");
@@ -304,7 +324,7 @@ TEST_P(VentasDia, ExportNamesItsColumnsExactlyAndTellsADatabaseError)
 {
     conn().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, nombre) VALUES (56, '901', 'EPS SALUD'), "
                    "(57, '1020', 'JUAN PEREZ')");
-    conn().comando("INSERT INTO PW (idTercero, nombre, Documento) VALUES (3, 'LUIS', '555')");
+    conn().comando("INSERT INTO PW (idTercero, nombre, Documento) VALUES (9003, 'LUIS', '555')");
     const int a = linea("12", "SOPA", 1, 11900, 40, "Cancelado");
     conn().comando("UPDATE Comandas SET Tercero = '56', Usuario = '57', Mesero = 'LUIS', BImp = 10000, "
                    "ImpVr = 1900 WHERE IdComanda = ?",
@@ -324,7 +344,7 @@ TEST_P(VentasDia, ExportNamesItsColumnsExactlyAndTellsADatabaseError)
     EXPECT_EQ(rs.texto("Documento Paciente"), "1020");
     EXPECT_EQ(rs.texto("Documento Vendedor"), "555");
 
-    conn().comando("DROP TABLE PW");
+    conn().comando("ALTER TABLE PW RENAME COLUMN Documento TO DocumentoAnterior");
     EXPECT_FALSE(dao.getVentasParaExportacionRs().isOpen());
     ASSERT_EQ(mensajes.mensajes.size(), 1);
     EXPECT_TRUE(mensajes.mensajes[0].texto.startsWith("Error "));
