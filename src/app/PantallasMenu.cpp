@@ -2,6 +2,7 @@
 
 #include "catalogue/frmBloquearProductos.h"
 #include "inventory_screens/DialogAdInvt.h"
+#include "orders/screens/FrmCorrecciones.h"
 #include "parties/screens/FrmInfoClientes.h"
 #include "parties/screens/FrmInfoProveedores.h"
 #include "purchases/DialogCyG.h"
@@ -24,6 +25,7 @@ template <typename Pantalla> void pantalla(const char* nombre)
 void PantallasMenu::registrar()
 {
     pantalla<frmBloquearProductos>("frmBloquearProductos");
+    pantalla<FrmCorrecciones>("FrmCorrecciones");
     pantalla<FrmInfoClientes>("FrmInfoClientes");
     pantalla<FrmInfoProveedores>("FrmInfoProveedores");
     pantalla<DialogAdInvt>("DialogAdInvt");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cash_counts/RegistroRVent.h"
 #include "foundation/db/Recordset.h"
 #include "orders/DatosCuenta.h"
 #include "orders/EstadoMesa.h"
@@ -189,6 +190,58 @@ public:
     int getOcupacionMesa();
     // Persons at open accounts; 0 on a database error.
     int getOcupacionClientes();
+
+    // ---- Sales queries for reports and the close (read only) ----
+
+    // Units and value per product of every sale line of the day (absolute values; lines of value 0
+    // left out), by category and name when "Agrupa Ventas Linea" is on, else by name. The time is
+    // not used. Index 0 empty; a product without category has an empty Grupo.
+    QList<LineaComanda> getVentasProductos(const QString& hora);
+    // Every row of an invoice in the order written; index 0 empty.
+    QList<LineaComanda> getLineasFactura(qint64 idFactura);
+    // Table and time of the invoice's last row under that table id; empty when none.
+    LineaComanda getMesaHoraFactura(qint64 idFactura, const QString& idMesa);
+    // Units (negative, as stored) per product: NOMBREPRODUCTO, TOTAL and one column per waiter nick;
+    // an empty area takes every area.
+    Recordset ProductosMeseros(const QString& area);
+    // Settled invoices, one row per invoice and table id: IDFACTURA, TOTAL, (BASE, IMPUESTO under the
+    // common regime) and MESA, the sales class; by class then invoice, or by invoice.
+    Recordset RelacionFaturas(bool agruparPorClase);
+    // Running-account rows of the business date that name an invoice.
+    Recordset ListaFacturasCredito();
+    // Sales discounts of the day's outflow table: IDFACTURA, DESCUENTO.
+    Recordset RelacionFaturasDescuentos();
+    // One record per sales class of the settled invoices (one empty record when there is none).
+    QList<RegistroRVent> getClasificacionVentas();
+    // One record per tax rate of the settled lines (one empty record when there is none).
+    QList<ImpuestoCuenta> getImpuestosVentas();
+    // Sale lines of the history between two dates, plus the open day when the business date is
+    // one of the bounds; ordered by MESERO.
+    Recordset getRendimientoEstilistaRs(const QString& desde, const QString& hasta);
+    // Kitchen times per product of the lines dispatched (tdc above 0).
+    Recordset getTiemposServicioRs();
+    // Consumption, persons and minutes since arrival and since the last order per open account,
+    // on the program clock.
+    Recordset getTiemposMesaRs();
+    // Money received joined to its payment-medium settings row, by medium name and invoice.
+    Recordset getListaMediosPagoRs();
+    // Money received per cashier and row kind, one column per payment medium.
+    Recordset getVentaCajeroRs();
+    // The day's sale and remission lines for the accounting export; on a database error the user
+    // is told and the recordset is closed.
+    Recordset getVentasParaExportacionRs();
+
+    // ---- Time-window discounts and price-level rewrite ----
+
+    // Happy-hour discount of an open account, cut down to a multiple of 50.
+    double getDescuentoHoraFeliz(const QString& idMesa);
+    // Agreement discount of an open account for the business weekday, cut down to a multiple of 50;
+    // 0 when the agreement has no window for that day.
+    double getDescuentoConvenio(const QString& idMesa, const QString& convenio);
+    void setcambioprecioregistro(const QString& idComanda, double valor, double impVr, double base);
+    // Rewrites value, tax and base of each line by its id. Opens no transaction: it runs inside the
+    // caller's, which rolls the change back after the bill at the other price level is printed.
+    void setCambioPreciosComanda(const QString& idMesa, const QList<clsComandas>& lineas, bool marca);
 
 private:
     qint64 insertarLineaNueva(const clsComandas& l, const QString& idMesa, const QString& concepto,

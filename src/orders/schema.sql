@@ -125,10 +125,10 @@ CREATE INDEX ix_Correcciones_Fecha ON Correcciones (Fecha);
 CREATE INDEX ix_Correcciones_idFactura ON Correcciones (idFactura);
 CREATE INDEX ix_Correcciones_Estado_Fecha ON Correcciones (Estado, Fecha);
 
--- placeholder: the open accounts' rows in the order they were written (IdComanda), for the table-occupancy
+-- The open accounts' sale rows in the order they were written (IdComanda), for the table-occupancy
 -- times: first and last Hora of an account, the sum of Valor and of the numeric Detalle2 (persons).
 CREATE VIEW PENDIENTES AS
-SELECT IdComanda, idMesa, NombreProducto, Cantidad, Valor, Hora, Detalle2, Concepto
+SELECT IdComanda, idMesa AS IdMesa, Valor, Hora, Detalle2
 FROM Comandas
-WHERE Estado = 'Pendiente'
+WHERE Estado = 'Pendiente' AND Concepto = 'Ventas'
 ORDER BY IdComanda;

@@ -137,6 +137,7 @@ QList<Fila>& tabla()
         // Opened by the start screen itself, not by a caption.
         pantalla("", "dlgRedTablet"),
         pantalla("", "dlgSoporte", crear<dlgSoporte>()),
+        pantalla("", "FrmCorrecciones"), // the cash register's " Correcciones" button
     };
     return filas;
 }
