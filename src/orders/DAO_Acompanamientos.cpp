@@ -129,6 +129,8 @@ void DAO_Acompanamientos::ConsolidarCierre()
         QStringLiteral("SELECT A.CODPRODUCTO, A.NOMBREPRODUCTO, A.CODINSUMO, A.ACOMPANAMIENTO, "
                        "SUM(A.CANTIDAD) AS NUM, I.Inventario, I.Categoria "
                        "FROM Acompanamientos A INNER JOIN INSUMOS I ON CSTR(I.codigo) = CSTR(A.CODINSUMO) "
+                       "WHERE NOT EXISTS (SELECT 1 FROM Comandas C WHERE C.IdComanda = A.IDCOMANDA "
+                       "AND C.Estado = 'Cortesia') "
                        "GROUP BY A.CODPRODUCTO, A.NOMBREPRODUCTO, A.CODINSUMO, A.ACOMPANAMIENTO, "
                        "I.Inventario, I.Categoria ORDER BY A.ACOMPANAMIENTO, A.NOMBREPRODUCTO"));
     const QString dia = FechaSistemaDia.toString(QStringLiteral("dd/MM/yyyy"));

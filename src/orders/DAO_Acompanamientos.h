@@ -25,7 +25,8 @@ public:
     // From index 0; one empty record when the line has none.
     QList<RegistroAcompanamiento> getAcompanamientosLinea(qint64 idComanda);
     // Day close: every side dish of the day becomes consumption in the stock journal, expanded into
-    // the ingredients of those that are prepared. One transaction.
+    // the ingredients of those that are prepared. One transaction. Side dishes of courtesy lines were
+    // posted when the courtesy was given and are left out.
     void ConsolidarCierre();
     // The same for one line at once, without expansion (staff consumption and courtesies).
     void ConsolidaComanda(qint64 idComanda, const QString& palabraConcepto);

@@ -2,17 +2,21 @@
 
 #include "cash_counts/RegistroRVent.h"
 #include "foundation/db/Recordset.h"
+#include "ordering/clsMesa.h"
 #include "orders/DatosCuenta.h"
 #include "orders/EstadoMesa.h"
-#include "ordering/clsMesa.h"
 #include "orders/clsAcompanamientos.h"
 #include "orders/clsComandas.h"
+#include "purchases/TotalesEspecie.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+// Tips of the day by payment kind (Credito stays 0).
+using TotalPropinas = TotalesEspecie;
 
 // The order store: the day's order lines, payments, bill prints and the control row with the
 // counters every station shares. Stateless; create one where it is needed. Database errors reach
@@ -137,6 +141,64 @@ public:
     // True when the bill of the account has been printed since its order was last saved.
     bool estaImpresa(const QString& idMesa);
 
+    // ---- Settling an account ----
+
+    // Settles the open account of `cuenta.Mesa` as the payment screens filled the record, in one
+    // transaction: the invoice number, the discount and withholding entries (queued code 9), the
+    // taxes rewritten by the discount, the lines closed, one "Caja Recibido" row per tip and per
+    // payment, the invoice's outbox rows (code 6) and the document row. When no open row was closed,
+    // the account changed since it was read (another station settled or changed it) or the payments
+    // do not add up to the amount due, nothing is kept, the user is warned and the answer is 0.
+    // On return the tip has been taken out of the payments, and once the check ran the record is the
+    // rebuilt invoice; a caller that retries must read the account again.
+    qint64 CancelarCuenta(DatosCuenta& cuenta);
+
+    // ---- Day totals, cash position and tips ----
+    // A time ("HH:mm:ss") counts only rows stamped in a later minute; an empty time the whole day.
+    // A time that is not one is an error (std::invalid_argument).
+
+    // Value of the day's sale lines.
+    double totalVentas(const QString& hora = QString());
+    // Value of the sale lines of open accounts; an error is shown ("Error Total Ventas") and gives 0.
+    double VentasPorFacturar();
+    // Without a time, the sale lines settled wholly in cash; with a time, the cash received for sales.
+    double totalEfectivo(const QString& hora = QString());
+    // Card payments received for sales.
+    double totalTarjeta(const QString& hora = QString());
+    // The cash that should be in the drawer: opening balance, less cash purchases and expenses, plus
+    // cash transfers, cash received and cash supplier payments.
+    double saldoActual();
+    // Units of the rows with that product name, as stored (negative for units sold).
+    double cantidadVendida(const QString& producto);
+    // Tips received; errors are passed over and leave the amounts reached.
+    TotalPropinas totalPropinas(const QString& hora = QString());
+    // Persons of an invoice: the numeric persons noted on its sale lines, added up.
+    int NumeroPersonasFacturas(qint64 idFactura);
+    // Money received by kind ("ventas", "propinas", "domicilio") and medium, positive; one empty
+    // record when none.
+    QList<LineaComanda> getSalidasCaja();
+    // One line per payment kind with its tips (as stored, negative), or "No hay propinas registradas".
+    QString MensajePropinas();
+
+    // ---- Courtesies and staff consumption ----
+
+    // Gives an open account away (or, with an invoice number, that invoice's rows of the account):
+    // prints the courtesy voucher, then in one transaction takes the day's courtesy number, copies
+    // each product line to the sales history and the log, posts its side dishes, turns the lines
+    // into "Cortesia" under the concept and drops the invoice's discount entries. An account
+    // without rows or already settled gets only the number (no voucher, nothing written).
+    qint64 ConvertirCortesia(const QString& idMesa, const QString& concepto, qint64 idFactura);
+    // Turns a settled invoice into staff consumption in one transaction: its product lines go to the
+    // sales history, the log and the stock journal (the product and its fixed recipe), every row of
+    // the invoice and its outflow entries are deleted and queued "E". With `devolver`, the invoice
+    // number is given back when it is still the last one issued.
+    void ConvertirGastoPersonal(qint64 idFactura, const QString& concepto, bool devolver);
+    // An invoice-based courtesy: its sale lines go to the sales history as "Inventario Cortesia" and
+    // lose their value, its payments keep their amount only in their name. One transaction.
+    void RegistrarCortesia(qint64 idFactura);
+    // Shows the text of the first option.
+    void MostrarOpcionesComanda(const QStringList& opciones);
+
     // ---- Account numbers, moves and account fields ----
 
     // Reserve the next counter account id (1001-1999) or delivery account id (2001-2999) in one
@@ -170,8 +232,9 @@ public:
     // numbered from the series "Numero de Remision" (an account saved again keeps its number; the
     // series advances once per save), with side dishes, outbox rows and the document row, in one
     // transaction; printed after the commit. Always 0.
-    int setRemision(QString& idMesa, const QList<clsComandas>& pedido, QList<clsAcompanamientos>& acompanamientos,
-                    qint64 idTercero, int personas, qint64 idRecomendador, bool remoto);
+    int setRemision(QString& idMesa, const QList<clsComandas>& pedido,
+                    QList<clsAcompanamientos>& acompanamientos, qint64 idTercero, int personas,
+                    qint64 idRecomendador, bool remoto);
     // The remission's lines grouped by product; index 0 empty.
     QList<LineaComanda> getLineasRemision(const QString& idMesa, qint64 numero);
     void getCuentaRemision(qint64& numero, QString& idMesa, DatosCuenta& cuenta);
@@ -245,7 +308,8 @@ public:
 
 private:
     qint64 insertarLineaNueva(const clsComandas& l, const QString& idMesa, const QString& concepto,
-                              qint64 idFactura, qint64 idTercero, const QString& personas, qint64 idRecomendador);
+                              qint64 idFactura, qint64 idTercero, const QString& personas,
+                              qint64 idRecomendador);
     void registrarAcompanamientosLinea(QList<clsAcompanamientos>& acompanamientos, const clsComandas& l,
                                        qint64 idComanda);
     void encolarPedidoTerminal(const QList<clsComandas>& pedido, const QString& idMesa,

@@ -5,6 +5,7 @@
 #include "foundation/db/clsConnAdmin.h"
 #include "foundation/sync/DAO_Comunicaciones.h"
 #include "inventory/DAO_MovInv.h"
+#include "orders/DocumentoServidor.h"
 #include "orders/ImpresionComandas.h"
 #include "parties/DAO_Terceros.h"
 #include "settings/VariablesGlobales.h"
@@ -13,55 +14,6 @@
 
 // Remissions: delivery notes kept as open rows of the day table with Concepto "Remision", saved
 // under a counter account of their own and numbered from the settings series "Numero de Remision".
-
-namespace
-{
-
-constexpr int kTablaDocumento = 200;
-constexpr int kPrimerCampoProducto = 14;
-constexpr int kUltimoCampo = 100;
-
-// The document row of a remission for the central server: the referring party, the customer, the
-// number, the total and the product names (as many as the outbox has columns for).
-void insertarDocumento(const DatosTercero& recomendador, const DatosTercero& cliente, qint64 numero, double total,
-                       const QStringList& productos)
-{
-    const QString nombre = recomendador.nombre.trimmed();
-    const qsizetype blanco = nombre.indexOf(QLatin1Char(' '));
-    const QDate nacimiento = recomendador.FNacimiento;
-    QStringList columnas{QStringLiteral("Servicio"), QStringLiteral("Tabla"), QStringLiteral("Origen"),
-                         QStringLiteral("Destino"), QStringLiteral("Funcion"), QStringLiteral("Enviado")};
-    QVariantList valores{2, kTablaDocumento, QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("A"), 0};
-    const QVariantList campos{recomendador.IdDocumento,
-                              blanco < 0 ? QString() : nombre.left(blanco).trimmed(),
-                              blanco < 0 ? nombre : nombre.mid(blanco + 1).trimmed(),
-                              SitioRecepcionRemision,
-                              recomendador.Telefono1,
-                              recomendador.Direccion,
-                              QString::number(nacimiento.year()),
-                              QString::number(nacimiento.month()),
-                              QString::number(nacimiento.day()),
-                              recomendador.Mail,
-                              cliente.nombre,
-                              QStringLiteral("RM ") + QString::number(numero),
-                              QString::number(total, 'g', 15)};
-    for (int i = 0; i < campos.size(); ++i) {
-        columnas << QStringLiteral("Campo%1").arg(i + 1);
-        valores << campos[i];
-    }
-    for (int i = 0; i < productos.size() && kPrimerCampoProducto + i <= kUltimoCampo; ++i) {
-        columnas << QStringLiteral("Campo%1").arg(kPrimerCampoProducto + i);
-        valores << productos[i];
-    }
-    QStringList marcas;
-    for (int i = 0; i < columnas.size(); ++i)
-        marcas << QStringLiteral("?");
-    ConexionBD->comando(QStringLiteral("INSERT INTO COMUNICACIONES (%1) VALUES (%2)")
-                            .arg(columnas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-                        valores);
-}
-
-} // namespace
 
 int DAO_Comandas::setRemision(QString& idMesa, const QList<clsComandas>& pedido,
                               QList<clsAcompanamientos>& acompanamientos, qint64 idTercero, int personas,
@@ -107,7 +59,8 @@ int DAO_Comandas::setRemision(QString& idMesa, const QList<clsComandas>& pedido,
             productos << l.NombreProducto();
             registrarAcompanamientosLinea(trabajo, l, id);
         }
-        insertarDocumento(recomendador, cliente, numero, total, productos);
+        insertarDocumentoServidor(recomendador, SitioRecepcionRemision, cliente.nombre,
+                                  QStringLiteral("RM ") + QString::number(numero), total, productos);
         tr.commit();
     }
     acompanamientos = trabajo;
@@ -122,7 +75,8 @@ QList<LineaComanda> DAO_Comandas::getLineasRemision(const QString& /*idMesa*/, q
     QList<LineaComanda> lineas{LineaComanda()};
     for (Recordset rs = ConexionBD->Query(
              QStringLiteral(
-                 "SELECT C.ImpX AS impx, SUM(C.ImpVr) AS impvr, P.CodigoAB AS codigoab, SUM(C.Cantidad) AS CANT, "
+                 "SELECT C.ImpX AS impx, SUM(C.ImpVr) AS impvr, P.CodigoAB AS codigoab, SUM(C.Cantidad) AS "
+                 "CANT, "
                  "SUM(C.Valor) AS VAL, C.NombreProducto AS nombreproducto, MAX(C.IdComanda) AS id, "
                  "MAX(C.Hora) AS HR, P.Categoria AS categoria FROM Comandas C INNER JOIN PRODUCTOS P "
                  "ON P.CodigoAB = C.CodigoAB WHERE C.idFactura = ? AND C.Concepto = 'Remision' "
@@ -173,7 +127,8 @@ void DAO_Comandas::getCuentaRemision(qint64& numero, QString& idMesa, DatosCuent
 void DAO_Comandas::reversarRemision(qint64 numero)
 {
     ConexionBD->comando(
-        QStringLiteral("UPDATE Comandas SET Concepto = 'Ventas' WHERE idFactura = ? AND Concepto = 'Remision'"),
+        QStringLiteral(
+            "UPDATE Comandas SET Concepto = 'Ventas' WHERE idFactura = ? AND Concepto = 'Remision'"),
         {numero});
 }
 

@@ -1,0 +1,267 @@
+#include "orders/DAO_Comandas.h"
+
+#include "foundation/base/Dinero.h"
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "foundation/sync/DAO_Comunicaciones.h"
+#include "orders/DocumentoServidor.h"
+#include "settings/VariablesGlobales.h"
+#include "users/clsUsuario.h"
+
+#include <cmath>
+
+// Settling an account: everything the payment writes is one transaction, so that a settlement is
+// either recorded whole, once, or not at all.
+
+namespace
+{
+
+const QString kDestinoTodos = QStringLiteral("000000000000000");
+constexpr double kBaseMinimaRetencion = 803331.0;
+
+// The settlement stops here without keeping anything; the record keeps the amounts to show.
+struct CancelacionFallida {
+};
+
+QString tipoPago(const QList<PagoCuenta>& pagos)
+{
+    if (pagos.isEmpty())
+        return QStringLiteral("Efectivo");
+    if (pagos[0].Medio != 0)
+        return QStringLiteral("Tarjeta");
+    return pagos.size() > 1 ? QStringLiteral("Mixto") : QStringLiteral("Efectivo");
+}
+
+double redondearDiezDecimales(double valor)
+{
+    return std::nearbyint(valor * 1e10) / 1e10; // the default rounding mode is half to even
+}
+
+// Scales the taxable base and the tax of every open row of the account by its own factor; rows
+// for which `factorDe` gives no factor are left as they are. Bases and taxes stay whole pesos.
+template <typename Factor> void reescalarImpuestos(const QString& idMesa, Factor factorDe)
+{
+    struct Fila {
+        qint64 id;
+        double base;
+        double iva;
+        double factor;
+    };
+    QList<Fila> filas;
+    for (Recordset rs =
+             ConexionBD->Query(QStringLiteral("SELECT IdComanda, BImp, ImpVr, Detalle1, Valor FROM Comandas "
+                                              "WHERE Estado = 'Pendiente' AND idMesa = ? ORDER BY IdComanda"),
+                               {idMesa});
+         !rs.Eof(); rs.MoveNext()) {
+        double factor = 0.0;
+        if (!factorDe(rs.texto(QStringLiteral("Detalle1")), rs.numero(QStringLiteral("Valor")), factor))
+            continue;
+        filas.append({static_cast<qint64>(rs.numero(QStringLiteral("IdComanda"))),
+                      rs.numero(QStringLiteral("BImp")), rs.numero(QStringLiteral("ImpVr")), factor});
+    }
+    for (const Fila& f : filas) {
+        const double base = std::round(f.base * f.factor);
+        const double iva = f.iva > 0.0 ? std::round(f.iva * f.factor) : 0.0;
+        ConexionBD->comando(QStringLiteral("UPDATE Comandas SET BImp = ?, ImpVr = ? WHERE IdComanda = ?"),
+                            {base, iva, f.id});
+    }
+}
+
+// The per-line discounts held in Detalle1; lines of value 0 have no share to scale by.
+void reescalarPorLinea(const QString& idMesa)
+{
+    reescalarImpuestos(idMesa, [](const QString& detalle1, double valor, double& factor) {
+        bool numerico = false;
+        const double descuento = detalle1.trimmed().toDouble(&numerico);
+        if (!numerico || valor == 0.0)
+            return false;
+        factor = 1.0 - std::round(descuento) / valor;
+        return true;
+    });
+}
+
+void reescalarGlobal(const QString& idMesa, double factor)
+{
+    reescalarImpuestos(idMesa, [factor](const QString&, double, double& f) {
+        f = factor;
+        return true;
+    });
+}
+
+struct Asiento {
+    QString nombre;
+    double valor;
+    QString cuentaContable;
+};
+
+// An entry of the invoice in the outflow table (discount or withholding), queued for the other
+// stations inside the same transaction.
+void registrarAsiento(const Asiento& a, qint64 factura, const QString& tipo, const QString& nota)
+{
+    const bool efectivo = tipo == QStringLiteral("Efectivo");
+    const QString numero = QString::number(factura);
+    ConexionBD->comando(
+        QStringLiteral(
+            "INSERT INTO COMANCYG (NombreProducto, Cantidad, Valor, IdMesa, Fecha, Hora, Estado, "
+            "Especie, Mesero, Concepto, Detalle, IdProducto, IdFactura, ok, CodigoC) "
+            "VALUES (?, 1, ?, '87', ?, ?, 'Cancelado', ?, ?, 'Descuentos en Ventas', ?, 12, ?, ?, ?)"),
+        {a.nombre, a.valor, FechaSistema, Utilidades::Ahora(),
+         efectivo ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta"), UsuarioActual.nombre(),
+         QStringLiteral("Fact N° ") + numero + QLatin1Char(' ') + nota, numero,
+         efectivo ? QStringLiteral("0") : QStringLiteral("99"), a.cuentaContable});
+    Recordset rs =
+        ConexionBD->Query(QStringLiteral("SELECT * FROM COMANCYG WHERE IdFactura = ? AND NombreProducto = ?"),
+                          {numero, a.nombre});
+    DAO_Comunicaciones().setComunicacion(rs, 9, QStringLiteral("A"), kDestinoTodos);
+}
+
+// The withholding entry the customer's rates ask for, or none (empty name).
+Asiento retencion(const DatosCuenta& cuenta, double factor)
+{
+    const DatosTercero& cliente = cuenta.Cliente;
+    if (Regimen != QStringLiteral("Comun") || cliente.regimen.toUpper() != QStringLiteral("COMUN") ||
+        (cliente.RteFteP <= 0.0 && cliente.IcaP <= 0.0))
+        return {};
+    double base = 0.0;
+    for (const ImpuestoCuenta& i : cuenta.Impuestos)
+        base += i.Base;
+    if (factor > 0.0)
+        base *= factor;
+    if (base < kBaseMinimaRetencion)
+        return {};
+    if (cliente.RteFteP > 0.0) {
+        QString codigo = QStringLiteral("236540003");
+        if (Dinero::iguales(cliente.RteFteP, 0.035))
+            codigo = QStringLiteral("236540001");
+        else if (Dinero::iguales(cliente.RteFteP, 0.015))
+            codigo = QStringLiteral("236540002");
+        return {QStringLiteral("Retencion Fuente"), Utilidades::Redondear(base * cliente.RteFteP, false),
+                codigo};
+    }
+    return {QStringLiteral("Retencion ICA"), Utilidades::Redondear(base * cliente.IcaP, false),
+            QStringLiteral("236801001")};
+}
+
+// One "Caja Recibido" row of the invoice; money received is stored negative.
+void registrarRecibido(const DatosCuenta& cuenta, qint64 factura, const PagoCuenta& pago,
+                       const QString& nombre, double monto, const QVariant& cambio, const QVariant& total)
+{
+    ConexionBD->comando(
+        QStringLiteral(
+            "INSERT INTO Comandas (Cantidad, Valor, NombreProducto, idMesa, Fecha, Hora, Estado, "
+            "Especie, Mesero, nick, Concepto, IdProducto, idFactura, Detalle, Detalle1, Detalle2, ok, "
+            "desp, despCoc, tin) VALUES (0, ?, ?, ?, ?, ?, 'Cancelado', ?, ?, ?, 'Caja Recibido', 12, ?, "
+            "?, ?, ?, ?, 'X', 'Y', 'O')"),
+        {-monto, nombre, cuenta.Mesa, Utilidades::FechaSql(FechaSistema), Utilidades::Ahora(),
+         pago.Etiqueta == QStringLiteral("Efectivo") ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta"),
+         UsuarioActual.nombre(), UsuarioActual.nick(), factura, pago.Etiqueta, cambio, total,
+         QString::number(pago.Medio)});
+}
+
+QString texto(double monto)
+{
+    return QString::number(monto, 'f', FacturacionDecimales ? 2 : 0);
+}
+
+} // namespace
+
+qint64 DAO_Comandas::CancelarCuenta(DatosCuenta& cuenta)
+{
+    const double subTotalPagado = cuenta.SubTotal;
+    const DatosCuenta original = cuenta;
+    qint64 factura = 0;
+    QString detalleError;
+    try {
+        ConexionBD->enTransaccion([&] {
+            // A rerun after a busy database starts again from the record as the screen left it.
+            cuenta = original;
+            // Taken inside the transaction: a rollback gives the number and its log row back.
+            factura = IdFacturaCuenta(cuenta.Mesa, -1);
+            const QString tipo = tipoPago(cuenta.Pagos);
+
+            double factor = 0.0;
+            if (cuenta.Descuento > 0.0) {
+                if (cuenta.DescuentoLineas > 0.0)
+                    reescalarPorLinea(cuenta.Mesa);
+                const double d = cuenta.Descuento - cuenta.DescuentoLineas;
+                const double r = cuenta.Total - cuenta.PagadoPropina;
+                if (d > 0.0 && !Dinero::iguales(d + r, 0.0)) {
+                    factor = redondearDiezDecimales(1.0 - d / (d + r));
+                    reescalarGlobal(cuenta.Mesa, factor);
+                }
+                registrarAsiento(
+                    {QStringLiteral("Descuentos en Ventas"), cuenta.Descuento, QStringLiteral("417501001")},
+                    factura, tipo, cuenta.NotaDescuento);
+            }
+            const Asiento rete = retencion(cuenta, factor);
+            if (!rete.nombre.isEmpty())
+                registrarAsiento(rete, factura, tipo, cuenta.NotaDescuento);
+
+            if (cuenta.Cliente.idTercero > 0)
+                ConexionBD->comando(
+                    QStringLiteral(
+                        "UPDATE Comandas SET Tercero = ? WHERE Estado = 'Pendiente' AND idMesa = ?"),
+                    {QString::number(cuenta.Cliente.idTercero), cuenta.Mesa});
+            // Closing no row means another station settled or moved the account meanwhile.
+            if (ConexionBD->comando(QStringLiteral("UPDATE Comandas SET Estado = 'Cancelado', idFactura = ?, "
+                                                   "Especie = ? WHERE Estado = 'Pendiente' AND idMesa = ?"),
+                                    {factura, tipo, cuenta.Mesa}) <= 0)
+                throw CancelacionFallida();
+
+            const QString nombrePropina = cuenta.TipoMesa == 2 ? QStringLiteral("Valor recibido domicilio")
+                                                               : QStringLiteral("Valor recibido propinas");
+            for (PagoCuenta& pago : cuenta.Pagos) {
+                if (cuenta.PagadoPropina <= 0.0)
+                    break;
+                double monto = 0.0;
+                if (pago.Valor >= cuenta.PagadoPropina) {
+                    monto = cuenta.PagadoPropina;
+                    pago.Valor -= monto;
+                    cuenta.PagadoPropina = 0.0;
+                } else {
+                    monto = pago.Valor;
+                    cuenta.PagadoPropina -= monto;
+                    pago.Valor = 0.0;
+                }
+                registrarRecibido(cuenta, factura, pago, nombrePropina, monto, QString(), QString());
+            }
+            for (const PagoCuenta& pago : cuenta.Pagos) {
+                if (pago.Valor <= 0.0 || pago.Etiqueta.isEmpty())
+                    continue;
+                registrarRecibido(cuenta, factura, pago, QStringLiteral("Valor recibido ventas"), pago.Valor,
+                                  QString::number(cuenta.Cambio, 'g', 15),
+                                  QString::number(cuenta.Total, 'g', 15));
+                cuenta.Cambio = 0.0;
+            }
+
+            qint64 numero = factura;
+            QString mesa = cuenta.Mesa;
+            cuenta = getCuenta(numero, mesa, 0.0);
+            if (!Dinero::iguales(cuenta.SubTotal, subTotalPagado) ||
+                !Dinero::iguales(cuenta.Total, cuenta.PagadoVentas))
+                throw CancelacionFallida();
+
+            Recordset filas =
+                ConexionBD->Query(QStringLiteral("SELECT * FROM Comandas WHERE idFactura = ?"), {factura});
+            DAO_Comunicaciones().setComunicacionRuta(filas, 6, QStringLiteral("A"), kDestinoTodos);
+            QStringList productos;
+            for (int i = 1; i < cuenta.Lineas.size(); ++i)
+                productos << cuenta.Lineas[i].NombreProducto;
+            insertarDocumentoServidor(cuenta.Recomendador, NombreSucursal, cuenta.Cliente.idCliente,
+                                      QString::number(factura), cuenta.PagadoVentas, productos);
+        });
+        return factura;
+    } catch (const CancelacionFallida&) {
+    } catch (const DatabaseError& e) {
+        detalleError = QStringLiteral("\n") + e.text();
+    }
+    ModuleMsg::MensajeAdvertencia(
+        QStringLiteral(
+            "Hubo un error en el procedimiento de cancelación de la cuenta... Es necesario volver a "
+            "cancelarla\nPor pagar = ") +
+            texto(cuenta.Total) + QStringLiteral(" - Pagado ") + texto(cuenta.PagadoVentas) + detalleError,
+        NombreEstablecimiento);
+    return 0;
+}

@@ -1,0 +1,185 @@
+#include "orders/DAO_Comandas.h"
+
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/Crosstab.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "purchases/DAO_ComanCyG.h"
+
+#include <QTime>
+
+#include <cmath>
+#include <stdexcept>
+
+// Money figures of the open business day, read from the day table. They only read.
+
+namespace
+{
+
+// Only rows stamped in a later minute than `hora` count; rows without a time never do.
+QString filtroHora(const QString& hora, QVariantList& valores)
+{
+    if (hora.trimmed().isEmpty())
+        return QString();
+    QTime t = QTime::fromString(hora.trimmed(), QStringLiteral("H:mm:ss"));
+    if (!t.isValid())
+        t = QTime::fromString(hora.trimmed(), QStringLiteral("H:mm"));
+    if (!t.isValid())
+        throw std::invalid_argument(QStringLiteral("La hora \"%1\" no es válida").arg(hora).toStdString());
+    const int siguiente = t.hour() * 60 + t.minute() + 1;
+    if (siguiente >= 24 * 60)
+        return QStringLiteral(" AND 1 = 0");
+    valores << QTime(siguiente / 60, siguiente % 60).toString(QStringLiteral("HH:mm:ss"));
+    return QStringLiteral(" AND Hora >= ?");
+}
+
+// The absolute value of the sum in column 0; no row or a null sum gives 0.
+double sumaAbsoluta(const QString& sql, const QVariantList& valores = {})
+{
+    Recordset rs = ConexionBD->Query(sql, valores);
+    if (rs.Eof() || rs.Fields(0).isNull())
+        return 0.0;
+    return std::fabs(rs.Fields(0).toDouble());
+}
+
+} // namespace
+
+double DAO_Comandas::totalVentas(const QString& hora)
+{
+    QVariantList v;
+    const QString filtro = filtroHora(hora, v);
+    return sumaAbsoluta(
+        QStringLiteral("SELECT SUM(ABS(Valor)) FROM Comandas WHERE Concepto = 'Ventas'") + filtro, v);
+}
+
+double DAO_Comandas::VentasPorFacturar()
+{
+    try {
+        return sumaAbsoluta(QStringLiteral(
+            "SELECT SUM(ABS(Valor)) FROM Comandas WHERE Concepto = 'Ventas' AND Estado = 'Pendiente'"));
+    } catch (const DatabaseError& e) {
+        ModuleMsg::MensajeAdvertencia(e.text(), QStringLiteral("Error Total Ventas"));
+        return 0.0;
+    }
+}
+
+double DAO_Comandas::totalEfectivo(const QString& hora)
+{
+    if (hora.trimmed().isEmpty())
+        return sumaAbsoluta(QStringLiteral(
+            "SELECT SUM(ABS(Valor)) FROM Comandas WHERE Concepto = 'Ventas' AND Especie = 'Efectivo'"));
+    QVariantList v;
+    const QString filtro = filtroHora(hora, v);
+    return sumaAbsoluta(QStringLiteral("SELECT SUM(ABS(Valor)) FROM Comandas WHERE NombreProducto = "
+                                       "'Valor recibido ventas' AND Especie = 'Efectivo'") +
+                            filtro,
+                        v);
+}
+
+double DAO_Comandas::totalTarjeta(const QString& hora)
+{
+    QVariantList v;
+    const QString filtro = filtroHora(hora, v);
+    return sumaAbsoluta(QStringLiteral("SELECT SUM(Valor) FROM Comandas WHERE Especie = 'Tarjeta' AND "
+                                       "NombreProducto = 'Valor recibido ventas'") +
+                            filtro,
+                        v);
+}
+
+double DAO_Comandas::saldoActual()
+{
+    double recibido = 0.0;
+    for (const LineaComanda& l : getSalidasCaja()) {
+        if (l.Detalle == QStringLiteral("Efectivo"))
+            recibido += l.Valor;
+    }
+    DAO_ComanCyG cyg;
+    const double inicial = saldoInicial();
+    const double compras = cyg.getComprasGastosEspecie().Efectivo;
+    const double traslados = cyg.totalTraslados(QString());
+    const double proveedores = cyg.getPagoProveedoresEspecie(QString()).Efectivo;
+    return inicial - compras + traslados + recibido + proveedores;
+}
+
+double DAO_Comandas::cantidadVendida(const QString& producto)
+{
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral("SELECT SUM(Cantidad) FROM Comandas WHERE NombreProducto = ?"), {producto});
+    return rs.Eof() || rs.Fields(0).isNull() ? 0.0 : rs.Fields(0).toDouble();
+}
+
+TotalPropinas DAO_Comandas::totalPropinas(const QString& hora)
+{
+    TotalPropinas t;
+    try {
+        QVariantList v;
+        const QString filtro = filtroHora(hora, v);
+        const Recordset agrupado = ConexionBD->Query(
+            QStringLiteral(
+                "SELECT NombreProducto AS nom, Especie AS especie, SUM(Valor) AS precio FROM Comandas "
+                "WHERE NombreProducto = 'Valor recibido propinas'") +
+                filtro + QStringLiteral(" GROUP BY NombreProducto, Especie"),
+            v);
+        const Recordset rs = Crosstab::pivotar(agrupado, {QStringLiteral("nom")}, QStringLiteral("especie"),
+                                               QStringLiteral("precio"),
+                                               {QStringLiteral("Efectivo"), QStringLiteral("Tarjeta")});
+        if (rs.Eof())
+            return t;
+        t.Efectivo = std::fabs(rs.Fields(QStringLiteral("Efectivo")).toDouble());
+        t.Tarjeta = std::fabs(rs.Fields(QStringLiteral("Tarjeta")).toDouble());
+    } catch (const DatabaseError&) {
+        // The tips are an indication on the cash screen; a failed read shows what was reached.
+    } catch (const std::invalid_argument&) {
+    }
+    return t;
+}
+
+int DAO_Comandas::NumeroPersonasFacturas(qint64 idFactura)
+{
+    int personas = 0;
+    for (Recordset rs = ConexionBD->Query(
+             QStringLiteral("SELECT Detalle2 FROM Comandas WHERE idFactura = ? AND Concepto = 'Ventas'"),
+             {idFactura});
+         !rs.Eof(); rs.MoveNext()) {
+        bool numero = false;
+        const int n = rs.Fields(0).toString().trimmed().toInt(&numero);
+        if (numero)
+            personas += n;
+    }
+    return personas;
+}
+
+QList<LineaComanda> DAO_Comandas::getSalidasCaja()
+{
+    QList<LineaComanda> salidas;
+    for (Recordset rs = ConexionBD->Query(QStringLiteral(
+             "SELECT MID(NombreProducto, 16) AS nom, IIF(COALESCE(Detalle, '') = '', Especie, Detalle) AS "
+             "concepto, "
+             "SUM(ABS(Valor)) AS val FROM Comandas WHERE Concepto = 'Caja Recibido' AND Valor < 0 "
+             "GROUP BY NombreProducto, IIF(COALESCE(Detalle, '') = '', Especie, Detalle) "
+             "ORDER BY NombreProducto DESC, concepto"));
+         !rs.Eof(); rs.MoveNext()) {
+        LineaComanda l;
+        l.NombreProducto = rs.texto(QStringLiteral("nom"));
+        l.Detalle = rs.texto(QStringLiteral("concepto"));
+        l.Valor = rs.numero(QStringLiteral("val"));
+        salidas.append(l);
+    }
+    if (salidas.isEmpty())
+        salidas.append(LineaComanda());
+    return salidas;
+}
+
+QString DAO_Comandas::MensajePropinas()
+{
+    QString mensaje;
+    for (Recordset rs = ConexionBD->Query(QStringLiteral(
+             "SELECT Especie AS especie, SUM(Valor) AS val FROM Comandas WHERE NombreProducto = "
+             "'Valor recibido propinas' AND (Especie = 'Efectivo' OR Especie = 'Tarjeta') "
+             "GROUP BY NombreProducto, Especie ORDER BY Especie"));
+         !rs.Eof(); rs.MoveNext())
+        mensaje += rs.texto(QStringLiteral("especie")) + QStringLiteral("  ") +
+                   Utilidades::FormatoMoneda(rs.numero(QStringLiteral("val"))) + QStringLiteral("\r\n");
+    return mensaje.isEmpty() ? QStringLiteral("No hay propinas registradas") : mensaje;
+}
