@@ -1,8 +1,11 @@
 #include "printing/ImpresionEstacion.h"
 
+#include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Utilidades.h"
 #include "orders/DAO_Acompanamientos.h"
 #include "orders/DAO_Comandas.h"
+#include "printing/ErrorImpresion.h"
+#include "printing/ObjetoImpresora.h"
 #include "printing/imprimir.h"
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
@@ -46,13 +49,27 @@ void ImpresionEstacion::EliminaComandaFactura(const QString& idMesa, const QStri
     imprimir().AnulacionesCocina({tituloDe(idMesa), UsuarioActual.nombre()}, origenDe(idMesa, idFactura, false));
 }
 
-void ImpresionEstacion::PreFactura(const QString&, double, qint64, bool, bool, const QString&, bool, int, int)
+void ImpresionEstacion::PreFactura(const QString& idMesa, double descuento, qint64, bool, bool propina,
+                                   const QString& medioPago, bool cortesia, int cupones, int)
 {
+    try {
+        imprimir().PreFactura(idMesa, descuento, propina, medioPago, cortesia, cupones);
+    } catch (const ErrorImpresion&) {
+        // The bill half sent is dropped; the account stays marked as the cashier saw it printing.
+        ObjetoImpresora::global().descartar();
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("Error al imprimir, La impresora no esta disponible"));
+    }
 }
 
-void ImpresionEstacion::FacturaRemision(const QString&, double, qint64, bool, bool, const QString&, bool, int,
-                                        int)
+void ImpresionEstacion::FacturaRemision(const QString& idMesa, double, qint64, bool, bool, const QString&, bool,
+                                        int, int)
 {
+    try {
+        imprimir().FacturaRemision(idMesa);
+    } catch (const ErrorImpresion&) {
+        ObjetoImpresora::global().descartar();
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("Error al imprimir, La impresora no esta disponible"));
+    }
 }
 
 void ImpresionEstacion::ValeCortesia(const QString&, const QString&)

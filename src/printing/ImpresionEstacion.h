@@ -7,7 +7,8 @@
 struct OrigenComandas;
 
 // The order store's printouts on this station's printers: the kitchen and cancellation tickets over
-// the order store. Bound at start-up; stateless, so one instance serves the whole program.
+// the order store, the bill and the remission document over the sales documents. Bound at start-up;
+// stateless, so one instance serves the whole program.
 class ImpresionEstacion : public ImpresionComandas
 {
 public:
@@ -19,7 +20,7 @@ public:
     void FacturaRemision(const QString& idMesa, double descuento, qint64 idCliente, bool domicilio,
                          bool propina, const QString& medioPago, bool cortesia, int cupones,
                          int listaPrecio) override;
-    // The bill, the remission document and the vouchers print nothing yet.
+    // The vouchers print nothing yet.
     void ValeCortesia(const QString& idMesa, const QString& concepto) override;
     void valeAnulacion(double cantidad, const QString& producto, const QString& idMesa, const QString& mesero,
                        const QString& horaPedido, const QString& area) override;
