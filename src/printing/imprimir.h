@@ -118,6 +118,15 @@ public:
     // invoice.
     void Factura(qint64 numeroFactura, const QString& mesa, const QString& fecha, const QString& titulo,
                  const QString& observaciones, const QString& fechaPagoCredito);
+    // The payment receipt of an invoice (of a closed day when `fecha` is given): totals, payments,
+    // change and customer. Nothing with a letter-size invoice setting or for an invoice without lines.
+    void Recibo(qint64 numeroFactura, const QString& mesa, const QString& fecha, const QString& titulo);
+    // The receipt of a credit sale paid off, read from the history when `fecha` is not the business
+    // date, signed by the customer and the user.
+    void ReciboVentaCredito(const QString& numeroFactura, const QString& fecha);
+    // The party lines of an invoice or receipt that the settings switch on, in upper case: the
+    // employee switches for a party that is a customer, the customer switches otherwise.
+    void DatosTerceroFactura(const DatosTercero& tercero, bool empleado);
     // The remission document of an account, with the patient and the doctor when a patient is
     // recorded; nothing without a printer or when the remission's lines are worth nothing.
     void FacturaRemision(const QString& idMesa);

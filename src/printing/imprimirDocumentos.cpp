@@ -233,3 +233,24 @@ void imprimir::LeyendaPropina()
     for (const QString& linea : lineas)
         impresora().linea(linea);
 }
+
+void imprimir::DatosTerceroFactura(const DatosTercero& tercero, bool empleado)
+{
+    const struct {
+        bool visible;
+        QString etiqueta;
+        QString valor;
+    } datos[] = {
+        {empleado ? DatoFacturaEmpleadoNombre : DatoFacturaClienteNombre, QStringLiteral("Nombre: "), tercero.nombre},
+        {empleado ? DatoFacturaEmpleadoDireccion : DatoFacturaClienteDireccion,
+         empleado ? QStringLiteral("Direccion: ") : QStringLiteral("Dirección: "), tercero.Direccion},
+        {empleado ? DatoFacturaEmpleadoTelefono : DatoFacturaClienteTelefono, QStringLiteral("Telefono: "),
+         tercero.Telefono1},
+        {empleado ? DatoFacturaEmpleadoCedula : DatoFacturaClienteCedula, QStringLiteral("Documento: "),
+         tercero.IdDocumento},
+    };
+    for (const auto& dato : datos) {
+        if (dato.visible)
+            impresora().linea(dato.etiqueta + dato.valor.toUpper());
+    }
+}

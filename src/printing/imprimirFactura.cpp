@@ -144,25 +144,7 @@ void imprimir::Factura(qint64 numeroFactura, const QString& mesa, const QString&
             imprimeLineas(QStringLiteral("Direccion: ") + tercero.Direccion, kAncho, 0, 0);
             objeto.linea(QStringLiteral("Telefono: ") + tercero.Telefono1);
         } else {
-            const bool empleado = cuenta.Cliente.cliente;
-            const struct {
-                bool visible;
-                QString etiqueta;
-                QString valor;
-            } datos[] = {
-                {empleado ? DatoFacturaEmpleadoNombre : DatoFacturaClienteNombre, QStringLiteral("Nombre: "),
-                 tercero.nombre},
-                {empleado ? DatoFacturaEmpleadoDireccion : DatoFacturaClienteDireccion,
-                 empleado ? QStringLiteral("Direccion: ") : QStringLiteral("Dirección: "), tercero.Direccion},
-                {empleado ? DatoFacturaEmpleadoTelefono : DatoFacturaClienteTelefono, QStringLiteral("Telefono: "),
-                 tercero.Telefono1},
-                {empleado ? DatoFacturaEmpleadoCedula : DatoFacturaClienteCedula, QStringLiteral("Documento: "),
-                 tercero.IdDocumento},
-            };
-            for (const auto& dato : datos) {
-                if (dato.visible)
-                    objeto.linea(dato.etiqueta + dato.valor.toUpper());
-            }
+            DatosTerceroFactura(tercero, cuenta.Cliente.cliente);
         }
     }
     if (cuenta.Cliente.nombre.isEmpty() && ImprimieEspacioClienteCuenta) {

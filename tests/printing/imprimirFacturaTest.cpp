@@ -33,6 +33,7 @@ protected:
     }
     void TearDown() override
     {
+        FuentesFactura::vincularHistoria({});
         FuentesFactura::vincularLibro({});
         PruebaPedidos::TearDown();
     }
@@ -154,6 +155,63 @@ TEST_P(imprimirFactura, ALetterSizeInvoiceGoesToTheDesktopAndNeverToTheRoll)
 
     TamanoFactura = "CARTA";
     EXPECT_EQ(imprimirFacturaDe(123).value(1), "Factura No 123");
+}
+
+TEST_P(imprimirFactura, APaymentReceiptShowsThePaymentsAndTheNumberPassedIn)
+{
+    factura("2002", 123, 27500, 30000, 2000);
+    FacturaPrefijo = "FE";
+    NumeracionServer = true;
+    const auto recibo = [&](const QString& mesa) {
+        fabrica.intentos.clear();
+        impresion.Recibo(123, mesa, QString(), QString());
+        const auto impresos = fabrica.impresos();
+        return impresos.isEmpty() ? QStringList() : textoImpreso(*impresos.first().impresora);
+    };
+
+    const QStringList texto = recibo("2002");
+    const qsizetype i = texto.indexOf("Cancelacion factura NoFE-123");
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(texto.mid(i - 3, 3), QStringList({"", QString(9, ' ') + "RECIBO DE PAGO", ""}));
+    EXPECT_TRUE(texto.contains(importe(" domicilios Efectivo", "2.000")));
+    EXPECT_EQ(texto.mid(texto.indexOf(importe("Efectivo Recibido", "32.000")) - 1, 3),
+              QStringList({"", importe("Efectivo Recibido", "32.000"), importe("Cambio Entregado", "2.500")}));
+    EXPECT_TRUE(recibo("").contains(importe(" propinas Efectivo", "2.000")));
+
+    TamanoFactura = "carta";
+    EXPECT_TRUE(recibo("2002").isEmpty());
+}
+
+TEST_P(imprimirFactura, ACreditSaleReceiptReadsTheHistoryForAnEarlierDay)
+{
+    FacturacionDecimales = true;
+    QStringList pedidas;
+    FuentesFactura::vincularHistoria([&](qint64 numero, const QString&, const QString& fecha) {
+        pedidas << QString::number(numero) + " " + fecha;
+        DatosCuenta c;
+        c.Mesa = "7";
+        c.Total = 12345.6;
+        c.Cliente.nombre = "Ana Gomez";
+        return c;
+    });
+    const auto recibo = [&](const QString& fecha) {
+        fabrica.intentos.clear();
+        impresion.ReciboVentaCredito("77", fecha);
+        const auto impresos = fabrica.impresos();
+        return impresos.isEmpty() ? QStringList() : textoImpreso(*impresos.first().impresora);
+    };
+
+    const QStringList texto = recibo("2025-03-01");
+    EXPECT_EQ(pedidas, QStringList({"77 2025-03-01"}));
+    const qsizetype i = texto.indexOf("FACTURA No. 77");
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(texto.mid(i, 5), QStringList({"FACTURA No. 77", "FECHA FACTURA 2025-03-01", "Valor: 12.346",
+                                            "A NOMBRE DE:", "ANA GOMEZ"}));
+    EXPECT_TRUE(texto.contains("ANA CAJERA"));
+
+    linea("7", "SOPA", 1, 9000, 77, "Cancelado", "101");
+    EXPECT_TRUE(recibo("2025-03-07").contains("Valor: 9.000"));
+    EXPECT_EQ(pedidas.size(), 1);
 }
 
 INSTANCIAR_POR_MOTOR(imprimirFactura);
