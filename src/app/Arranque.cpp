@@ -11,6 +11,7 @@
 #include "app/PantallasMenu.h"
 #include "ui/shell/MDIForm1.h"
 #include "foundation/base/Utilidades.h"
+#include "printing/ImpresionEstacion.h"
 #include "printing/imprimir.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "ui/shell/dlgCompactarBd.h"
@@ -82,6 +83,8 @@ int ejecutar(QApplication& app)
 {
     DialogosTactiles::instalar();
     DAO_XX0100::instalarCargadorImpresorasArea([] { return imprimir().CargarImpresorasArea(); });
+    static ImpresionEstacion impresionEstacion;
+    ImpresionComandas::vincular(&impresionEstacion);
     const QString carpeta = Utilidades::RutaAplicacion();
     InstanciaUnica instancia(carpeta);
     if (!instancia.esLaPrimera()) {

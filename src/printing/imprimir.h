@@ -89,6 +89,48 @@ public:
     // ticket number drawn.
     int AnulacionesCocina(const PedidoCocina& pedido, const OrigenComandas& origen);
 
+    // ---- Sales documents ----
+    // The item lines of an account between two rules: the voucher layout (name, quantity as stored),
+    // or by "Presentacion Productos Cuenta" the three-column (quantity, name, total) or the
+    // "Compuesto" four-column layout (name, quantity, unit value, total). Lines worth 0 or less never
+    // print; a name too long for its column goes on in upper case on the following lines.
+    void LineasCuenta(const QList<LineaComanda>& lineas, bool vale);
+    // The totals: the tip or delivery charge lines when a tip applies, the total, the tax table under
+    // the common regime, and a rule. The bill of a delivery account takes the delivery charge as the
+    // record's suggested tip.
+    void BloqueTotales(DatosCuenta& cuenta);
+    // A rule and the fiscal lines switched on for printing, centred.
+    void PieFiscal();
+    // A label and an amount ending on column 39.
+    void LineaValor(const QString& etiqueta, double monto);
+    // The ten lines telling the customer that the tip is a suggestion.
+    void LeyendaPropina();
+    // The bill of an open account, on the invoice printer. Unless it is a courtesy the bill print is
+    // recorded in the order store first. Nothing prints, and nothing is recorded, without a printer
+    // or when the account's lines are worth nothing. Without `conPropina` the bill shows no tip; a
+    // payment medium adds the lines of what it will pay.
+    void PreFactura(const QString& idMesa, double descuento, bool conPropina, const QString& medioPago,
+                    bool cortesia, int cupones);
+    // The invoice of a settled account: of a closed day (`fecha` given) from the history, else of the
+    // open day, or, when the open day's invoice is worth nothing, the voided invoice from the
+    // corrections log titled "FACTURA ANULADA". "carta" and "media carta" print the workbook through
+    // the desktop instead of the roll. Nothing prints without a printer or when there is no such
+    // invoice.
+    void Factura(qint64 numeroFactura, const QString& mesa, const QString& fecha, const QString& titulo,
+                 const QString& observaciones, const QString& fechaPagoCredito);
+    // The payment receipt of an invoice (of a closed day when `fecha` is given): totals, payments,
+    // change and customer. Nothing with a letter-size invoice setting or for an invoice without lines.
+    void Recibo(qint64 numeroFactura, const QString& mesa, const QString& fecha, const QString& titulo);
+    // The receipt of a credit sale paid off, read from the history when `fecha` is not the business
+    // date, signed by the customer and the user.
+    void ReciboVentaCredito(const QString& numeroFactura, const QString& fecha);
+    // The party lines of an invoice or receipt that the settings switch on, in upper case: the
+    // employee switches for a party that is a customer, the customer switches otherwise.
+    void DatosTerceroFactura(const DatosTercero& tercero, bool empleado);
+    // The remission document of an account, with the patient and the doctor when a patient is
+    // recorded; nothing without a printer or when the remission's lines are worth nothing.
+    void FacturaRemision(const QString& idMesa);
+
 private:
     ObjetoImpresora& impresora();
     void imprimirTitulo(const TituloPedido& titulo);

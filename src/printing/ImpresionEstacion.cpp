@@ -1,0 +1,82 @@
+#include "printing/ImpresionEstacion.h"
+
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/base/Utilidades.h"
+#include "orders/DAO_Acompanamientos.h"
+#include "orders/DAO_Comandas.h"
+#include "printing/ErrorImpresion.h"
+#include "printing/ObjetoImpresora.h"
+#include "printing/imprimir.h"
+#include "settings/VariablesGlobales.h"
+#include "users/clsUsuario.h"
+
+namespace
+{
+TituloPedido tituloDe(const QString& idMesa)
+{
+    const Utilidades::ClaseMesa clase = Utilidades::ClasificarMesa(idMesa);
+    return imprimir::TituloPedidoDe(idMesa, clase.tipo, clase.numero);
+}
+} // namespace
+
+OrigenComandas ImpresionEstacion::origenDe(const QString& idMesa, qint64 idFactura, bool remoto)
+{
+    OrigenComandas origen;
+    origen.acompanamientos = [=](const QString& area) {
+        return DAO_Acompanamientos().getAcompanamientosComanda(idMesa, idFactura, area, false, remoto);
+    };
+    origen.lineas = [=](const QString& area) {
+        return DAO_Comandas().getLineasComanda(area, idMesa, idFactura, remoto);
+    };
+    origen.anuladas = [=](const QString& area) { return DAO_Comandas().getLineasAnuladas(area, idMesa, idFactura); };
+    origen.consecutivo = [] { return DAO_Comandas().consecutivo(); };
+    origen.desmarcar = [](int idComanda) { DAO_Comandas().DesmarcarImpresionComanda(idComanda); };
+    origen.restaurar = [](const QList<int>& ids, const QString& marca) {
+        DAO_Comandas().RestaurarMarcaImpresion(QList<qint64>(ids.cbegin(), ids.cend()), marca);
+    };
+    origen.marca = remoto ? QStringLiteral("C") : QStringLiteral("X");
+    return origen;
+}
+
+void ImpresionEstacion::ComandaFactura(const QString& idMesa, const QString& mesero, qint64 idFactura, bool remoto)
+{
+    imprimir().ComandasCocina({tituloDe(idMesa), mesero}, origenDe(idMesa, idFactura, remoto));
+}
+
+void ImpresionEstacion::EliminaComandaFactura(const QString& idMesa, const QString&, qint64 idFactura, bool)
+{
+    // The cancellation ticket names who deleted the lines: the logged-in user, not the waiter.
+    imprimir().AnulacionesCocina({tituloDe(idMesa), UsuarioActual.nombre()}, origenDe(idMesa, idFactura, false));
+}
+
+void ImpresionEstacion::PreFactura(const QString& idMesa, double descuento, qint64, bool, bool propina,
+                                   const QString& medioPago, bool cortesia, int cupones, int)
+{
+    try {
+        imprimir().PreFactura(idMesa, descuento, propina, medioPago, cortesia, cupones);
+    } catch (const ErrorImpresion&) {
+        // The bill half sent is dropped; the account stays marked as the cashier saw it printing.
+        ObjetoImpresora::global().descartar();
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("Error al imprimir, La impresora no esta disponible"));
+    }
+}
+
+void ImpresionEstacion::FacturaRemision(const QString& idMesa, double, qint64, bool, bool, const QString&, bool,
+                                        int, int)
+{
+    try {
+        imprimir().FacturaRemision(idMesa);
+    } catch (const ErrorImpresion&) {
+        ObjetoImpresora::global().descartar();
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("Error al imprimir, La impresora no esta disponible"));
+    }
+}
+
+void ImpresionEstacion::ValeCortesia(const QString&, const QString&)
+{
+}
+
+void ImpresionEstacion::valeAnulacion(double, const QString&, const QString&, const QString&, const QString&,
+                                      const QString&)
+{
+}

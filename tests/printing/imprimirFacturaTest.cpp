@@ -1,0 +1,219 @@
+#include "orders/PruebaPedidos.h"
+
+#include "printing/FuentesFactura.h"
+#include "printing/imprimir.h"
+#include "support/EscritorioFalso.h"
+#include "support/FabricaImpresorasFalsa.h"
+#include "support/ListaImpresorasFalsa.h"
+#include "support/TextoImpreso.h"
+
+namespace
+{
+
+const QString kRegla(35, '=');
+
+// An amount row: the label and the amount ending on column 39.
+QString importe(const QString& etiqueta, const QString& monto)
+{
+    return etiqueta.leftJustified(39 - monto.size(), ' ') + monto;
+}
+
+// The invoice of a settled account of the open day, read from the order store.
+class imprimirFactura : public PruebaPedidos
+{
+protected:
+    void SetUp() override
+    {
+        PruebaPedidos::SetUp();
+        conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio, PrecioUnidad) VALUES "
+                       "('101', 'SOPA', 'COCINA', 0)");
+        NombreFacturaCerrada = "Factura";
+        NumeroMesaFactura = true;
+        NumeracionServer = false;
+    }
+    void TearDown() override
+    {
+        FuentesFactura::vincularHistoria({});
+        FuentesFactura::vincularLibro({});
+        PruebaPedidos::TearDown();
+    }
+    // A settled invoice: one line and its payments (cash with the change given, or a tip row).
+    void factura(const QString& mesa, qint64 numero, double valorLinea, double efectivo, double propina = 0)
+    {
+        linea(mesa, "SOPA", 1, valorLinea, numero, "Cancelado", "101");
+        pago(mesa, numero, "Valor recibido ventas", "Efectivo", valorLinea,
+             efectivo > valorLinea ? QString::number(efectivo - valorLinea) : "",
+             efectivo > valorLinea ? QString::number(efectivo) : "");
+        if (propina > 0)
+            pago(mesa, numero, "Valor recibido propinas", "Efectivo", propina);
+    }
+    void pago(const QString& mesa, qint64 factura, const QString& nombre, const QString& medio, double monto,
+              const QString& cambio = "", const QString& entregado = "")
+    {
+        conn().comando("INSERT INTO Comandas (idMesa, NombreProducto, Valor, Fecha, Hora, Estado, Concepto, "
+                       "Detalle, Detalle1, Detalle2, idFactura) VALUES (?, ?, ?, ?, '13:00:00', 'Cancelado', "
+                       "'Caja Recibido', ?, ?, ?, ?)",
+                       {mesa, nombre, -monto, FechaSistema, medio, cambio, entregado, factura});
+    }
+    QStringList imprimirFacturaDe(qint64 numero, const QString& mesa = QString())
+    {
+        fabrica.intentos.clear();
+        impresion.Factura(numero, mesa, QString(), QString(), QString(), QString());
+        const auto impresos = fabrica.impresos();
+        return impresos.isEmpty() ? QStringList() : textoImpreso(*impresos.first().impresora);
+    }
+
+    ListaImpresorasFalsa lista{{"Caja"}};
+    FabricaImpresorasFalsa fabrica;
+    imprimir impresion;
+};
+
+TEST_P(imprimirFactura, ACashInvoicePrintsTheRollReceipt)
+{
+    factura("7", 123, 27500, 30000);
+    FacturaPrefijo = "FE";
+    QStringList esperado{kRegla, "Factura No FE-123", "Mesa 7", "Fecha 07/03/2025", kRegla,
+                         "CANT    PRODUCTO                  TOTAL", "", " 1    SOPA                       27.500",
+                         kRegla, importe("TOTAL", "27.500"), kRegla, importe(" ventas Efectivo", "27.500"), "",
+                         importe("TOTAL PAGADO", "27.500"), kRegla, importe("Efectivo Recibido", "30.000"),
+                         importe("Cambio Entregado", "2.500"), kRegla, kRegla, "Impreso con BrivantaPOS",
+                         "Punto de venta para restaurantes", kRegla};
+    for (int i = 0; i < 10; ++i)
+        esperado << "";
+    EXPECT_EQ(imprimirFacturaDe(123), esperado);
+
+    FacturaPrefijo.clear();
+    EXPECT_EQ(imprimirFacturaDe(123).value(1), "Factura No 123");
+}
+
+TEST_P(imprimirFactura, TheAccountLineAndTheTipLabelsFollowTheAccountKind)
+{
+    ImprimieLeyendaPropinaCuenta = true;
+    Propina = true;
+    const struct {
+        QString mesa;
+        qint64 numero;
+        bool turno;
+        QString cuenta;
+        bool leyenda;
+    } casos[] = {
+        {"1005", 201, false, "Mostrador  5", true},
+        {"1006", 202, true, "Turno  5", true},
+        {"2003", 203, false, "Domicilio  3", false},
+        {"7", 204, false, "Mesa 7", true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.mesa.toStdString());
+        ImprimirTurno = caso.turno;
+        factura(caso.mesa, caso.numero, 10000, 0, 2000);
+        const QStringList texto = imprimirFacturaDe(caso.numero);
+        EXPECT_EQ(texto.value(2), caso.cuenta);
+        EXPECT_EQ(texto.contains("omiso del mismo."), caso.leyenda);
+        const QString tip = caso.mesa == "2003" ? " domicilios Efectivo" : " propinas Efectivo";
+        EXPECT_TRUE(texto.contains(importe(tip, "2.000")));
+    }
+}
+
+TEST_P(imprimirFactura, AVoidedInvoiceOfTheDayPrintsFromTheCorrectionsLog)
+{
+    conn().comando("INSERT INTO Correcciones (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Estado, "
+                   "Concepto, idFactura) VALUES ('4', 'SOPA', -2, 18000, ?, '10:00:00', 'Factura Anulada', "
+                   "'Ventas', 50)",
+                   {FechaSistema});
+    const QStringList texto = imprimirFacturaDe(50, "4");
+    ASSERT_GT(texto.size(), 4);
+    EXPECT_EQ(texto.mid(1, 3), QStringList({"", QString(11, ' ') + "FACTURA ANULADA", "Factura No 50"}));
+    EXPECT_TRUE(texto.contains(" 2    SOPA                       18.000"));
+
+    EXPECT_TRUE(imprimirFacturaDe(51).isEmpty()); // no such invoice
+}
+
+TEST_P(imprimirFactura, ALetterSizeInvoiceGoesToTheDesktopAndNeverToTheRoll)
+{
+    factura("7", 123, 27500, 30000);
+    EscritorioFalso escritorio;
+    TamanoFactura = "carta";
+    QList<bool> tamanos;
+    FuentesFactura::vincularLibro([&](qint64 numero, bool historia, const QString&, bool carta) {
+        EXPECT_EQ(numero, 123);
+        EXPECT_FALSE(historia);
+        tamanos << carta;
+        return QStringLiteral("/tmp/factura-123.xlsx");
+    });
+    EXPECT_TRUE(imprimirFacturaDe(123).isEmpty());
+    TamanoFactura = "media carta";
+    EXPECT_TRUE(imprimirFacturaDe(123).isEmpty());
+    EXPECT_EQ(tamanos, QList<bool>({true, false}));
+    EXPECT_EQ(escritorio.impresos, QStringList({"/tmp/factura-123.xlsx", "/tmp/factura-123.xlsx"}));
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
+
+    // A workbook that could not be made is told, and nothing else is printed in its place.
+    FuentesFactura::vincularLibro([](qint64, bool, const QString&, bool) { return QString(); });
+    EXPECT_TRUE(imprimirFacturaDe(123).isEmpty());
+    EXPECT_EQ(escritorio.impresos.size(), 2);
+    EXPECT_EQ(mensajes.textos(), QStringList({"No se pudo preparar la factura 123 para imprimirla"}));
+
+    TamanoFactura = "CARTA";
+    EXPECT_EQ(imprimirFacturaDe(123).value(1), "Factura No 123");
+}
+
+TEST_P(imprimirFactura, APaymentReceiptShowsThePaymentsAndTheNumberPassedIn)
+{
+    factura("2002", 123, 27500, 30000, 2000);
+    FacturaPrefijo = "FE";
+    NumeracionServer = true;
+    const auto recibo = [&](const QString& mesa) {
+        fabrica.intentos.clear();
+        impresion.Recibo(123, mesa, QString(), QString());
+        const auto impresos = fabrica.impresos();
+        return impresos.isEmpty() ? QStringList() : textoImpreso(*impresos.first().impresora);
+    };
+
+    const QStringList texto = recibo("2002");
+    const qsizetype i = texto.indexOf("Cancelacion factura NoFE-123");
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(texto.mid(i - 3, 3), QStringList({"", QString(9, ' ') + "RECIBO DE PAGO", ""}));
+    EXPECT_TRUE(texto.contains(importe(" domicilios Efectivo", "2.000")));
+    EXPECT_EQ(texto.mid(texto.indexOf(importe("Efectivo Recibido", "32.000")) - 1, 3),
+              QStringList({"", importe("Efectivo Recibido", "32.000"), importe("Cambio Entregado", "2.500")}));
+    EXPECT_TRUE(recibo("").contains(importe(" propinas Efectivo", "2.000")));
+
+    TamanoFactura = "carta";
+    EXPECT_TRUE(recibo("2002").isEmpty());
+}
+
+TEST_P(imprimirFactura, ACreditSaleReceiptReadsTheHistoryForAnEarlierDay)
+{
+    FacturacionDecimales = true;
+    QStringList pedidas;
+    FuentesFactura::vincularHistoria([&](qint64 numero, const QString&, const QString& fecha) {
+        pedidas << QString::number(numero) + " " + fecha;
+        DatosCuenta c;
+        c.Mesa = "7";
+        c.Total = 12345.6;
+        c.Cliente.nombre = "Ana Gomez";
+        return c;
+    });
+    const auto recibo = [&](const QString& fecha) {
+        fabrica.intentos.clear();
+        impresion.ReciboVentaCredito("77", fecha);
+        const auto impresos = fabrica.impresos();
+        return impresos.isEmpty() ? QStringList() : textoImpreso(*impresos.first().impresora);
+    };
+
+    const QStringList texto = recibo("2025-03-01");
+    EXPECT_EQ(pedidas, QStringList({"77 2025-03-01"}));
+    const qsizetype i = texto.indexOf("FACTURA No. 77");
+    ASSERT_GT(i, 0);
+    EXPECT_EQ(texto.mid(i, 5), QStringList({"FACTURA No. 77", "FECHA FACTURA 2025-03-01", "Valor: 12.346",
+                                            "A NOMBRE DE:", "ANA GOMEZ"}));
+    EXPECT_TRUE(texto.contains("ANA CAJERA"));
+
+    linea("7", "SOPA", 1, 9000, 77, "Cancelado", "101");
+    EXPECT_TRUE(recibo("2025-03-07").contains("Valor: 9.000"));
+    EXPECT_EQ(pedidas.size(), 1);
+}
+
+INSTANCIAR_POR_MOTOR(imprimirFactura);
+
+} // namespace
