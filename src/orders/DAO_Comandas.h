@@ -307,6 +307,9 @@ public:
     void setCambioPreciosComanda(const QString& idMesa, const QList<clsComandas>& lineas, bool marca);
 
 private:
+    // The account an id or a number names, filling whichever of the two is missing, with the
+    // empty record that both account readers start from.
+    DatosCuenta cuentaVacia(qint64& numero, QString& idMesa);
     qint64 insertarLineaNueva(const clsComandas& l, const QString& idMesa, const QString& concepto,
                               qint64 idFactura, qint64 idTercero, const QString& personas,
                               qint64 idRecomendador);

@@ -50,16 +50,21 @@ int minutosDe(const QString& hora)
 
 } // namespace
 
-DatosCuenta DAO_Comandas::getCuenta(qint64& idFactura, QString& idMesa, double descuento)
+DatosCuenta DAO_Comandas::cuentaVacia(qint64& numero, QString& idMesa)
 {
     if (idMesa.isEmpty())
-        idMesa = getMesaFactura(idFactura);
-    if (idFactura == 0 && NumeracionCuentasAbiertas)
-        idFactura = getFacturaMesa(idMesa).toLongLong();
-
+        idMesa = getMesaFactura(numero);
+    if (numero == 0 && NumeracionCuentasAbiertas)
+        numero = getFacturaMesa(idMesa).toLongLong();
     DatosCuenta c;
     c.Mesa = idMesa;
-    c.idFactura = idFactura;
+    c.idFactura = numero;
+    return c;
+}
+
+DatosCuenta DAO_Comandas::getCuenta(qint64& idFactura, QString& idMesa, double descuento)
+{
+    DatosCuenta c = cuentaVacia(idFactura, idMesa);
     c.Lineas = getLineasCuenta(idMesa, idFactura);
     c.Descuento =
         descuento != 0.0 ? descuento : DAO_ComanCyG().getDescuentoFactura(static_cast<int>(idFactura));

@@ -103,13 +103,7 @@ QList<LineaComanda> DAO_Comandas::getLineasRemision(const QString& /*idMesa*/, q
 
 void DAO_Comandas::getCuentaRemision(qint64& numero, QString& idMesa, DatosCuenta& cuenta)
 {
-    if (idMesa.isEmpty())
-        idMesa = getMesaFactura(numero);
-    if (numero == 0 && NumeracionCuentasAbiertas)
-        numero = getFacturaMesa(idMesa).toLongLong();
-    DatosCuenta c;
-    c.Mesa = idMesa;
-    c.idFactura = numero;
+    DatosCuenta c = cuentaVacia(numero, idMesa);
     c.Lineas = getLineasRemision(idMesa, numero);
     for (int i = 1; i < c.Lineas.size(); ++i)
         c.SubTotal += c.Lineas[i].Valor;
