@@ -191,6 +191,8 @@ void FrmIInv::cargarHoja(int lista)
     }
     pgrProcesoGuardado->hide();
     pintarHoja();
+    mshTablaRegistro->resizeColumnToContents(HojaConteo::UltimoInventario);
+    mshTablaRegistro->resizeColumnToContents(HojaConteo::Padre);
     mshTablaRegistro->setColumnWidth(HojaConteo::Producto, px(3300));
     for (int c : {HojaConteo::Medida, HojaConteo::UltimoRegistro, HojaConteo::Registro})
         mshTablaRegistro->setColumnWidth(c, px(1000));

@@ -67,6 +67,30 @@ TEST_P(PantallaConteo, SavingPostsBaseThenPresentationThenBaseAndCloses)
     EXPECT_FALSE(f.isVisible());
 }
 
+TEST_P(PantallaConteo, ADatabaseErrorStopsTheSaveAndKeepsTheSheet)
+{
+    fallarInsercion("MOVINV", "Codigo", "10010003");
+    FrmIInv f;
+    f.show();
+    f.findChild<QComboBox*>("cmbCategorias")->setCurrentIndex(0);
+    f.VerRegistro();
+    f.editarFila(0);
+    f.teclaEditor(0, "2");
+    f.teclaEditor(Qt::Key_Return, QString());
+    f.editarFila(2);
+    f.teclaEditor(0, "7");
+    f.teclaEditor(Qt::Key_Return, QString());
+    f.Grabar();
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM MOVINV WHERE Concepto = 'Registro Inventario' AND Codigo = '10010001'"),
+              1) << "the posting made before the error stays";
+    ASSERT_FALSE(mensajes.mensajes.isEmpty());
+    EXPECT_TRUE(mensajes.mensajes.last().texto.contains("disco lleno")) << mensajes.mensajes.last().texto.toStdString();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(f.grabando());
+    EXPECT_EQ(f.hoja().fila(2)[HojaConteo::Registro], "7");
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 19"), 0);
+}
+
 TEST_P(PantallaConteo, ViewingWithoutAListAsksForOne)
 {
     FrmIInv f;
