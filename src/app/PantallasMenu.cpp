@@ -2,6 +2,8 @@
 
 #include "catalogue/frmBloquearProductos.h"
 #include "inventory_screens/DialogAdInvt.h"
+#include "inventory_screens/DialogInconsistenciasInventario.h"
+#include "inventory_screens/FrmIInv.h"
 #include "orders/screens/FrmCorrecciones.h"
 #include "parties/screens/FrmInfoClientes.h"
 #include "parties/screens/FrmInfoProveedores.h"
@@ -29,6 +31,8 @@ void PantallasMenu::registrar()
     pantalla<FrmInfoClientes>("FrmInfoClientes");
     pantalla<FrmInfoProveedores>("FrmInfoProveedores");
     pantalla<DialogAdInvt>("DialogAdInvt");
+    pantalla<FrmIInv>("FrmIInv");
+    pantalla<DialogInconsistenciasInventario>("DialogInconsistenciasInventario");
     pantalla<DialogCyG>("DialogCyG");
     pantalla<frmEntregaEfectivo>("frmEntregaEfectivo");
     pantalla<DialogEgresos>("DialogEgresos");

@@ -1,0 +1,210 @@
+#include "HojaConteo.h"
+
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/Recordset.h"
+
+#include <algorithm>
+
+namespace
+{
+const QString formatoFecha = QStringLiteral("yyyy-MM-dd");
+
+bool esPadreAgrupador(const QString& padre) { return padre.endsWith(QLatin1String("0000")); }
+
+// Numbers compare as numbers and dates as their stored text; anything else without case.
+int comparar(const QString& a, const QString& b)
+{
+    double x = 0, y = 0;
+    if (HojaConteo::leerCantidad(a, x) && HojaConteo::leerCantidad(b, y))
+        return x < y ? -1 : (x > y ? 1 : 0);
+    return QString::compare(a, b, Qt::CaseInsensitive);
+}
+} // namespace
+
+HojaConteo::HojaConteo(const QDate& fechaNegocio) : m_fechaNegocio(fechaNegocio) {}
+
+QString HojaConteo::encabezado(int columna)
+{
+    static const QString titulos[Columnas] = {
+        QStringLiteral("Ultimo Inventario"), QStringLiteral("Producto"), QStringLiteral("Medida"),
+        QStringLiteral("Ultimo\nRegistro"), QStringLiteral("Registro\nInventario"), QStringLiteral("Fecha"),
+        QStringLiteral("Codigo"), QStringLiteral("Padre"), QString()};
+    return titulos[columna];
+}
+
+void HojaConteo::cargar(Recordset& rs)
+{
+    m_filas.clear();
+    m_filaEditor = -1;
+    m_texto.clear();
+    for (const QVariantList& v : rs.filas()) {
+        auto campo = [&](const char* nombre) { return v.value(rs.indiceCampo(QLatin1String(nombre))); };
+        const QVariant cantidad = campo("CANTIDAD");
+        agregar(campo("CODIGO").toString(), campo("NOMBRE").toString(), Utilidades::LeerFecha(campo("UINVF")),
+                cantidad.isNull() ? QString() : Utilidades::FormatoCantidad(cantidad), campo("PADRE").toString(),
+                campo("MEDIDA").toString());
+    }
+}
+
+void HojaConteo::agregar(const QString& codigo, const QString& nombre, const QDate& ultimaFecha,
+                         const QString& ultimaCantidad, const QString& padre, const QString& medida)
+{
+    Fila f;
+    f[UltimoInventario] = ultimaFecha.isValid() ? ultimaFecha.toString(formatoFecha) : QString();
+    f[Producto] = nombre;
+    f[Medida] = medida;
+    f[UltimoRegistro] = ultimaFecha.isValid() ? ultimaCantidad : QString();
+    f[Codigo] = codigo;
+    f[Padre] = padre;
+    if (ultimaFecha.isValid() && ultimaFecha == fechaConteo()) {
+        f[Fecha] = ultimaFecha.toString(formatoFecha);
+        f.color = rojoClaro();
+    }
+    if (ultimaFecha.isValid() && ultimaFecha.addDays(30) < m_fechaNegocio)
+        f.color = amarillo();
+    m_filas.append(f);
+}
+
+void HojaConteo::colocar(int fila)
+{
+    m_filaEditor = fila;
+    m_texto = m_filas.at(fila)[Registro];
+    m_textoSeleccionado = !m_texto.isEmpty();
+}
+
+void HojaConteo::editarFila(int fila)
+{
+    if (fila >= 0 && fila < filas())
+        colocar(fila);
+}
+
+void HojaConteo::ocultarEditor()
+{
+    m_filaEditor = -1;
+    m_texto.clear();
+}
+
+void HojaConteo::teclear(const QString& texto)
+{
+    if (!editorVisible())
+        return;
+    for (QChar c : texto) {
+        int tecla = c.unicode();
+        if (!Utilidades::ValidarTeclaNumerica(tecla, false) || tecla == '\b')
+            continue;
+        if (m_textoSeleccionado)
+            m_texto.clear();
+        m_textoSeleccionado = false;
+        m_texto.append(QChar(tecla));
+    }
+}
+
+void HojaConteo::borrarAtras()
+{
+    if (!editorVisible())
+        return;
+    if (m_textoSeleccionado)
+        m_texto.clear();
+    else
+        m_texto.chop(1);
+    m_textoSeleccionado = false;
+}
+
+void HojaConteo::confirmar()
+{
+    Fila& f = m_filas[m_filaEditor];
+    f[Registro] = m_texto;
+    f[Fecha] = fechaConteo().toString(formatoFecha);
+    f.color = rojoClaro();
+    m_texto.clear();
+    if (m_filaEditor + 1 < filas())
+        colocar(m_filaEditor + 1);
+    else
+        ocultarEditor();
+}
+
+void HojaConteo::recolorearAlSalir(int fila)
+{
+    Fila& f = m_filas[fila];
+    const QDate ultima = Utilidades::LeerFecha(f[UltimoInventario]);
+    if (f[UltimoInventario].isEmpty() || !ultima.isValid())
+        return;
+    if (!f[Registro].isEmpty())
+        f.color = rojoClaro();
+    else
+        f.color = ultima.daysTo(m_fechaNegocio) >= 30 ? amarillo() : blanco();
+}
+
+void HojaConteo::enter()
+{
+    if (editorVisible() && !m_texto.isEmpty())
+        confirmar();
+}
+
+void HojaConteo::abajo()
+{
+    if (!editorVisible())
+        return;
+    if (!m_texto.isEmpty()) {
+        confirmar();
+        return;
+    }
+    const int ultima = filas() - 1;
+    if (m_filaEditor >= ultima) {
+        ocultarEditor();
+        return;
+    }
+    recolorearAlSalir(m_filaEditor);
+    int fila = m_filaEditor + 1;
+    while (esPadreAgrupador(m_filas.at(fila)[Padre]) && fila < ultima)
+        ++fila;
+    colocar(fila);
+}
+
+void HojaConteo::arriba()
+{
+    if (!editorVisible() || m_filaEditor <= 0)
+        return;
+    recolorearAlSalir(m_filaEditor);
+    int fila = m_filaEditor - 1;
+    while (esPadreAgrupador(m_filas.at(fila)[Padre]) && fila > 0)
+        --fila;
+    colocar(fila);
+}
+
+void HojaConteo::ordenar(int columna)
+{
+    if (columna < 0 || columna >= Columnas)
+        return;
+    const bool descendente = m_orden == 1;
+    m_orden = descendente ? 2 : 1;
+    std::stable_sort(m_filas.begin(), m_filas.end(), [&](const Fila& a, const Fila& b) {
+        const int c = comparar(a[columna], b[columna]);
+        return descendente ? c > 0 : c < 0;
+    });
+    ocultarEditor();
+}
+
+bool HojaConteo::leerCantidad(const QString& texto, double& cantidad)
+{
+    QString t = texto.trimmed();
+    if (t.isEmpty())
+        return false;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    cantidad = t.toDouble(&ok);
+    return ok;
+}
+
+QList<QPair<QString, double>> HojaConteo::registros() const
+{
+    QList<QPair<QString, double>> salida;
+    double cantidad = 0;
+    for (const Fila& f : m_filas)
+        if (leerCantidad(f[Registro], cantidad))
+            salida.append({f[Codigo], cantidad});
+    for (const Fila& f : m_filas)
+        if (f[Codigo] == f[Padre] && leerCantidad(f[Registro], cantidad))
+            salida.append({f[Codigo], cantidad});
+    return salida;
+}

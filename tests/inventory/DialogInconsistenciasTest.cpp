@@ -1,0 +1,67 @@
+#include "PruebaInventario.h"
+
+#include "inventory_screens/DialogInconsistenciasInventario.h"
+#include "reports/FlexGridReport.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+namespace
+{
+
+class PantallaInconsistencias : public PruebaInventario
+{
+protected:
+    void SetUp() override
+    {
+        PruebaInventario::SetUp();
+        conn().comando("INSERT INTO PUAB (Codigo, Nombre) VALUES ('100', 'VERDURAS')");
+        insumo("10010001", "PAPA");
+        conn().comando("UPDATE INSUMOS SET UInvF = '2026-03-13', UInvC = 4");
+        historia("10010001", "2026-03-01", "Registro Inventario", 5, "PAPA");
+        historia("10010001", "2026-03-13", "Registro Inventario", 4, "PAPA");
+        historia("10010001", "2026-03-13", "Faltante", -1, "PAPA");
+    }
+};
+
+TEST_P(PantallaInconsistencias, OnlyADifferenceRowFillsTheKardexAndThePanels)
+{
+    DialogInconsistenciasInventario d;
+    auto* difer = d.findChild<FlexGridReport*>("FlexDifer");
+    auto* kardex = d.findChild<FlexGridReport*>("FlexInsumos");
+    auto* rz = d.findChild<QLabel*>("LblRz");
+    auto* comp = d.findChild<QLabel*>("LblComp");
+    ASSERT_EQ(difer->rows(), 3) << "title, group and the shortage of the latest count day";
+    EXPECT_EQ(difer->TextMatrix(1, "Nombre"), "VERDURAS");
+    EXPECT_EQ(difer->TextMatrix(2, "Concepto"), "Faltante");
+
+    const int filasKardex = kardex->rows();
+    d.SeleccionarFila(1);
+    EXPECT_EQ(kardex->rows(), filasKardex);
+    EXPECT_FALSE(rz->isVisibleTo(&d));
+
+    d.SeleccionarFila(2);
+    EXPECT_GT(kardex->rows(), 1);
+    EXPECT_EQ(rz->text(), "Pendiente La Receta");
+    EXPECT_EQ(comp->text(), "No es Utilizado");
+
+    // A traceability row changes nothing.
+    d.findChild<QRadioButton*>("Opt1")->click();
+    ASSERT_GE(difer->rows(), 2);
+    EXPECT_EQ(difer->TextMatrix(0, "Compras"), "Compras");
+    rz->setText("x");
+    d.SeleccionarFila(1);
+    EXPECT_EQ(rz->text(), "x");
+}
+
+TEST_P(PantallaInconsistencias, RecalculatingReloadsTheDifferences)
+{
+    DialogInconsistenciasInventario d;
+    d.Recalcular();
+    EXPECT_FALSE(d.recalculando());
+    EXPECT_EQ(d.findChild<FlexGridReport*>("FlexDifer")->rows(), 3);
+}
+
+INSTANCIAR_POR_MOTOR(PantallaInconsistencias);
+
+} // namespace
