@@ -2,6 +2,10 @@
 
 #include "catalogue/frmBloquearProductos.h"
 #include "inventory_screens/DialogAdInvt.h"
+#include "inventory_screens/DialogDtllMovInsumo.h"
+#include "inventory_screens/DialogKardex.h"
+#include "inventory_screens/FrmVerInvt.h"
+#include "inventory_screens/dlgCostoEstimado.h"
 #include "parties/screens/FrmInfoClientes.h"
 #include "parties/screens/FrmInfoProveedores.h"
 #include "purchases/DialogCyG.h"
@@ -27,6 +31,10 @@ void PantallasMenu::registrar()
     pantalla<FrmInfoClientes>("FrmInfoClientes");
     pantalla<FrmInfoProveedores>("FrmInfoProveedores");
     pantalla<DialogAdInvt>("DialogAdInvt");
+    pantalla<FrmVerInvt>("FrmVerInvt");
+    pantalla<DialogKardex>("DialogKardex");
+    pantalla<DialogDtllMovInsumo>("DialogDtllMovInsumo");
+    pantalla<dlgCostoEstimado>("dlgCostoEstimado");
     pantalla<DialogCyG>("DialogCyG");
     pantalla<frmEntregaEfectivo>("frmEntregaEfectivo");
     pantalla<DialogEgresos>("DialogEgresos");
