@@ -5,7 +5,8 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 constexpr int kInsumos = 5000;
 constexpr int kEntradas = 20000;
@@ -68,7 +69,8 @@ void BM_VistasSaldos(benchmark::State& state)
     for (auto _ : state) {
         using SaldosInventario::Vista;
         for (Vista v : {Vista::Saldos, Vista::Limite, Vista::Mercado})
-            benchmark::DoNotOptimize(SaldosInventario::ArmarVista(saldos, v, 0, QStringLiteral("COCINA"), 14000));
+            benchmark::DoNotOptimize(
+                SaldosInventario::ArmarVista(saldos, v, 0, QStringLiteral("COCINA"), 14000));
     }
 }
 BENCHMARK(BM_VistasSaldos)->Unit(benchmark::kMillisecond);

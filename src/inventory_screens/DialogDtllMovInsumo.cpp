@@ -63,8 +63,9 @@ DialogDtllMovInsumo::DialogDtllMovInsumo(QWidget* parent) : QWidget(parent)
     connect(btnConsultar, &BtnGeneral::Click, this, &DialogDtllMovInsumo::CargarLista);
     connect(ButtonSalir, &BtnGeneral::Click, this, &QWidget::close);
     connect(fgrListaMov, &FlexGridReport::AntesExportar, this, [this](QString& titulo) {
-        titulo = QStringLiteral("Movimiento insumos de ") + dtpFechaInicial->date().toString(QStringLiteral("dd/MM/yyyy")) +
-                 QStringLiteral(" a ") + dtpFechaFinal->date().toString(QStringLiteral("dd/MM/yyyy"));
+        titulo = QStringLiteral("Movimiento insumos de ") +
+                 dtpFechaInicial->date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" a ") +
+                 dtpFechaFinal->date().toString(QStringLiteral("dd/MM/yyyy"));
     });
 
     const QDate hoy = FechaSistemaDia.isValid() ? FechaSistemaDia : QDate::currentDate();

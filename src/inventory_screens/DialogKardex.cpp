@@ -34,7 +34,8 @@ QLabel* rotulo(const QString& texto, QWidget* padre)
 
 void mostrarError(const DatabaseError& e, const QString& procedimiento)
 {
-    Errores::mostrar(e.code(), e.text(), procedimiento, QStringLiteral("Formulario"), QStringLiteral("DialogKardex"));
+    Errores::mostrar(e.code(), e.text(), procedimiento, QStringLiteral("Formulario"),
+                     QStringLiteral("DialogKardex"));
 }
 
 } // namespace

@@ -99,8 +99,8 @@ void FrmVerInvt::CargarTiposInventario()
         for (; !rs.Eof(); rs.MoveNext())
             cboTipo->addItem(rs.texto(QStringLiteral("Descripcion")));
     } catch (const DatabaseError& e) {
-        Errores::mostrar(e.code(), e.text(), QStringLiteral("CargarTiposInventario"), QStringLiteral("Formulario"),
-                         QStringLiteral("FrmVerInvt"));
+        Errores::mostrar(e.code(), e.text(), QStringLiteral("CargarTiposInventario"),
+                         QStringLiteral("Formulario"), QStringLiteral("FrmVerInvt"));
     }
     cboTipo->setCurrentIndex(-1);
     cboTipo->setEditText(kSeleccione);
@@ -182,8 +182,9 @@ void FrmVerInvt::CargarSaldos(int limite, int mercado)
         pgrCarga->setValue(i);
         grid->AddItem(tabla.filas[i].join(QLatin1Char('\t')));
     }
+    // Columns narrower than a pixel carry data for the export only: they take no room at all.
     for (int c = 0; c < tabla.anchos.size(); ++c)
-        grid->setColWidth(c, std::max(tabla.anchos[c], 1));
+        grid->setColWidth(c, tabla.anchos[c] < Twips::PorPixel ? 0 : tabla.anchos[c]);
     m_saldos = saldos;
     m_hayTabla = true;
     pgrCarga->hide();
@@ -199,8 +200,9 @@ void FrmVerInvt::ImprimirSaldos()
     const QList<clsInsumos> lineas = SaldosInventario::ParaImprimir(m_saldos, m_vista, m_limite);
     if (lineas.isEmpty())
         return;
-    imprimirLineas(lineas, m_vista == SaldosInventario::Vista::Mercado ? QStringLiteral("Lista de mercado")
-                                                                       : QStringLiteral("Saldos de Inventario"));
+    imprimirLineas(lineas, m_vista == SaldosInventario::Vista::Mercado
+                               ? QStringLiteral("Lista de mercado")
+                               : QStringLiteral("Saldos de Inventario"));
 }
 
 void FrmVerInvt::imprimirLineas(const QList<clsInsumos>& lineas, const QString& titulo)
@@ -220,8 +222,9 @@ void FrmVerInvt::imprimirLineas(const QList<clsInsumos>& lineas, const QString& 
 
 void FrmVerInvt::ConsultarPorStock()
 {
-    const QString texto = dlgInputBox::InputBox(QStringLiteral("Valor del Sock para la consulta"),
-                                                QStringLiteral("Valor del stock de inventario"), QStringLiteral("0"));
+    const QString texto =
+        dlgInputBox::InputBox(QStringLiteral("Valor del Sock para la consulta"),
+                              QStringLiteral("Valor del stock de inventario"), QStringLiteral("0"));
     bool ok = false;
     const double valor = NumeroTexto::leer(texto, &ok);
     if (!ok || !std::isfinite(valor) || std::fabs(valor) > 2e9)
@@ -262,7 +265,8 @@ void FrmVerInvt::ListarFaltantes()
         return;
     }
     QList<QColor> colores;
-    const SaldosInventario::Tabla tabla = SaldosInventario::ArmarFaltantes(movimientos, grid->Width(), &colores);
+    const SaldosInventario::Tabla tabla =
+        SaldosInventario::ArmarFaltantes(movimientos, grid->Width(), &colores);
     if (tabla.filas.isEmpty())
         return;
     grid->setRows(0);
@@ -286,11 +290,10 @@ void FrmVerInvt::legalizarFila()
     const qlonglong id = grid->TextMatrix(fila, QStringLiteral("Id")).toLongLong(&ok);
     if (!ok)
         return;
-    const QString texto = dlgInputBox::InputBox(QStringLiteral("Legalizacion de ") +
-                                                    grid->TextMatrix(fila, QStringLiteral("Concepto")) +
-                                                    QStringLiteral(" del Insumo ") +
-                                                    grid->TextMatrix(fila, QStringLiteral("Nombre")),
-                                                QStringLiteral("Legalizacion de Insumo"));
+    const QString texto = dlgInputBox::InputBox(
+        QStringLiteral("Legalizacion de ") + grid->TextMatrix(fila, QStringLiteral("Concepto")) +
+            QStringLiteral(" del Insumo ") + grid->TextMatrix(fila, QStringLiteral("Nombre")),
+        QStringLiteral("Legalizacion de Insumo"));
     // A cancelled box leaves the movement as it was.
     if (texto.trimmed().isEmpty())
         return;

@@ -9,7 +9,8 @@
 
 #include <cmath>
 
-namespace SaldosInventario {
+namespace SaldosInventario
+{
 
 namespace
 {
@@ -88,20 +89,18 @@ Tabla ArmarVista(const QList<SaldoInsumo>& saldos, Vista vista, double limite, c
     Tabla t;
     const QList<SaldoInsumo> filas = Filtrar(saldos, vista, limite);
     if (vista == Vista::Mercado) {
-        t.titulos = {QStringLiteral("Nombre"),       QStringLiteral("Saldo Actual"),
-                     QStringLiteral("Stock Minimo"), QStringLiteral("Stock Maximo"),
+        t.titulos = {QStringLiteral("Nombre"),          QStringLiteral("Saldo Actual"),
+                     QStringLiteral("Stock Minimo"),    QStringLiteral("Stock Maximo"),
                      QStringLiteral("Compra sugerida"), QStringLiteral("Valor Compra")};
         t.anchos = {anchoGrilla - 6500, 1200, 1200, 1200, 1200, 1200};
         t.nombreArchivo = QStringLiteral("Lista de mercado ") + nombreLista;
         const int decimalesValor = FacturacionDecimales ? 2 : 0;
         for (const SaldoInsumo& s : filas) {
             const double sugerida = s.insumo.StockMx - s.saldo;
-            t.filas << QStringList{s.insumo.nombre,
-                                   Cantidad(s.saldo, true),
-                                   Cantidad(s.insumo.Stock),
-                                   Cantidad(s.insumo.StockMx),
-                                   Cantidad(sugerida),
-                                   Moneda(sugerida * s.insumo.Costo, decimalesValor)};
+            t.filas << QStringList{
+                s.insumo.nombre,          Cantidad(s.saldo, true),
+                Cantidad(s.insumo.Stock), Cantidad(s.insumo.StockMx),
+                Cantidad(sugerida),       Moneda(sugerida * s.insumo.Costo, decimalesValor)};
         }
         return t;
     }
@@ -157,7 +156,8 @@ QList<clsInsumos> ParaImprimir(const QList<SaldoInsumo>& saldos, Vista vista, do
 
 } // namespace SaldosInventario
 
-namespace SaldosInventario {
+namespace SaldosInventario
+{
 
 Tabla ArmarFaltantes(const QList<MovimientoInventario>& movimientos, int anchoGrilla, QList<QColor>* colores)
 {
@@ -180,7 +180,8 @@ Tabla ArmarFaltantes(const QList<MovimientoInventario>& movimientos, int anchoGr
                                NumeroTexto::escribirSimple(m.Cantidad),
                                m.Antecedente};
         if (colores)
-            *colores << (m.Concepto == QLatin1String("Faltante") ? QColor(204, 204, 255) : QColor(204, 255, 204));
+            *colores << (m.Concepto == QLatin1String("Faltante") ? QColor(204, 204, 255)
+                                                                 : QColor(204, 255, 204));
     }
     return t;
 }

@@ -13,7 +13,8 @@
 // The widget-free side of the stock balances screen: the balance of every ingredient of one list
 // worked out from its last close (or today's count) and what the open day added, and the three
 // views built from it as grid rows.
-namespace SaldosInventario {
+namespace SaldosInventario
+{
 
 // What the open day did and the close has not posted yet. Only codigo and cantidad matter; a code
 // may appear several times in one list.
@@ -73,7 +74,8 @@ QString Moneda(double valor, int decimales);
 
 } // namespace SaldosInventario
 
-namespace SaldosInventario {
+namespace SaldosInventario
+{
 
 // The shortages and surpluses of a month as grid rows ("Id", "Fecha", "Nombre", "Concepto", "Cantidad",
 // "Antecedente"); `colores` gets one colour per row: shortages lilac, surpluses green. No rows and

@@ -17,7 +17,8 @@ const QString kColumnaEstimado = QStringLiteral("costo Estimado");
 
 void mostrarError(const DatabaseError& e, const QString& procedimiento)
 {
-    Errores::mostrar(e.code(), e.text(), procedimiento, QStringLiteral("Formulario"), QStringLiteral("dlgCostoEstimado"));
+    Errores::mostrar(e.code(), e.text(), procedimiento, QStringLiteral("Formulario"),
+                     QStringLiteral("dlgCostoEstimado"));
 }
 
 } // namespace

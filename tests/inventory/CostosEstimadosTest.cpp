@@ -28,7 +28,9 @@ class CostosEstimadosPrueba : public PruebaInventario
 protected:
     double guardado(const QString& codigo)
     {
-        return conn().Query("SELECT CostoEstimado FROM INSUMOS WHERE codigo = ?", {codigo}).numero("CostoEstimado");
+        return conn()
+            .Query("SELECT CostoEstimado FROM INSUMOS WHERE codigo = ?", {codigo})
+            .numero("CostoEstimado");
     }
 };
 

@@ -1,11 +1,11 @@
 #include "PruebaInventario.h"
 
 #include "app/PantallasMenu.h"
-#include "ui/touch/dlgInputBox.h"
-#include "users/TablaOpciones.h"
 #include "inventory_screens/FrmVerInvt.h"
 #include "reports/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/dlgInputBox.h"
+#include "users/TablaOpciones.h"
 
 #include <QComboBox>
 #include <QProgressBar>
@@ -59,7 +59,8 @@ TEST_P(PantallaSaldos, BalancesOfTheChosenListWithTheDayApplied)
     insumo("10110001", "ARROZ", "", 1, 2, "Materia Prima", "KILO");
     insumo("10110002", "SAL", "", 1, 2);
     insumo("10110003", "SUELTO", "", 1, 0);
-    conn().comando("UPDATE INSUMOS SET CantKal = 10, UInvF = '2026-03-13', UInvC = 4 WHERE codigo = '10110001'");
+    conn().comando(
+        "UPDATE INSUMOS SET CantKal = 10, UInvF = '2026-03-13', UInvC = 4 WHERE codigo = '10110001'");
     conn().comando("UPDATE INSUMOS SET CantKal = 3 WHERE codigo = '10110002'");
     conn().comando("UPDATE INSUMOS SET CantKal = 2, Stock = 5, StockMx = 9 WHERE codigo = '10110003'");
     conn().comando("INSERT INTO MOVINVHOY (Codigo, Nombre, Concepto, Fecha, Cantidad) VALUES "

@@ -10,8 +10,8 @@ namespace
 
 const QDate kHoy(2026, 3, 14);
 
-RegistroInsumo insumo(const QString& codigo, const QString& nombre, double cierre, QDate conteo = QDate(2001, 1, 1),
-                      double contado = 0.0)
+RegistroInsumo insumo(const QString& codigo, const QString& nombre, double cierre,
+                      QDate conteo = QDate(2001, 1, 1), double contado = 0.0)
 {
     RegistroInsumo r;
     r.codigo = codigo;
@@ -49,11 +49,22 @@ TEST(SaldosInventario, BalanceOfEachIngredientFromItsBaseAndTheDay)
         {"negative consumption still lowers", insumo("1", "A", 10), {{par("1", -3)}, {}, {}, {}}, 10, 7},
         {"same code twice adds both",
          insumo("1", "A", 10),
-         {{par("1", 2), par("1", 1)}, {par("1", 5), par("1", 5)}, {par("1", -1), par("1", 4)}, {par("1", 0.5)}},
+         {{par("1", 2), par("1", 1)},
+          {par("1", 5), par("1", 5)},
+          {par("1", -1), par("1", 4)},
+          {par("1", 0.5)}},
          10,
          10 - 3 + 10 + 3 + 0.5},
-        {"letter case keeps codes apart", insumo("ab", "A", 10), {{par("AB", 4)}, {par("Ab", 4)}, {}, {}}, 10, 10},
-        {"other codes do not count", insumo("1", "A", 10), {{par("11", 4)}, {par("", 4)}, {}, {par("2", 9)}}, 10, 10},
+        {"letter case keeps codes apart",
+         insumo("ab", "A", 10),
+         {{par("AB", 4)}, {par("Ab", 4)}, {}, {}},
+         10,
+         10},
+        {"other codes do not count",
+         insumo("1", "A", 10),
+         {{par("11", 4)}, {par("", 4)}, {}, {par("2", 9)}},
+         10,
+         10},
     };
     for (const CasoSaldo& c : casos) {
         const QList<SaldoInsumo> s = Calcular({c.insumo}, c.dia, kHoy);
@@ -66,7 +77,8 @@ TEST(SaldosInventario, BalanceOfEachIngredientFromItsBaseAndTheDay)
 TEST(SaldosInventario, ParticularsOfEachSumAndNamelessEntriesSkipped)
 {
     MovimientosDia dia{{par("1", 2), par("1", -1)}, {par("1", 4)}, {par("1", -5)}, {par("1", 6)}};
-    const QList<SaldoInsumo> s = Calcular({insumo("1", "A", 10), insumo("", "", 0), insumo("9", "", 3)}, dia, kHoy);
+    const QList<SaldoInsumo> s =
+        Calcular({insumo("1", "A", 10), insumo("", "", 0), insumo("9", "", 3)}, dia, kHoy);
     ASSERT_EQ(s.size(), 1);
     EXPECT_DOUBLE_EQ(s[0].venta, -3);
     EXPECT_DOUBLE_EQ(s[0].compra, 4);
@@ -89,8 +101,8 @@ TEST(SaldosInventario, FullListShowsColumnsTitlesAndDecimalRules)
     ASSERT_EQ(t.filas.size(), 1);
     const QStringList f = t.filas[0];
     EXPECT_EQ(f[0], "01/01/2001");
-    EXPECT_EQ(f[2], "0,00");       // base 0: two decimals in the full list
-    EXPECT_EQ(f[3], "1,25");       // transfers plus production
+    EXPECT_EQ(f[2], "0,00"); // base 0: two decimals in the full list
+    EXPECT_EQ(f[3], "1,25"); // transfers plus production
     EXPECT_EQ(f[4], "2,00");
     EXPECT_EQ(f[5], "-0,5000");
     EXPECT_EQ(f[6], "2,75");
@@ -105,8 +117,8 @@ TEST(SaldosInventario, FullListShowsColumnsTitlesAndDecimalRules)
 TEST(SaldosInventario, SoldOutListKeepsZeroAndLeavesProductionOutOfTransfers)
 {
     MovimientosDia dia{{}, {}, {par("1", 2)}, {par("1", -2), par("2", 1)}};
-    const QList<SaldoInsumo> s =
-        Calcular({insumo("1", "CERO", 0), insumo("2", "POSITIVO", 0), insumo("3", "NEGATIVO", -1)}, dia, kHoy);
+    const QList<SaldoInsumo> s = Calcular(
+        {insumo("1", "CERO", 0), insumo("2", "POSITIVO", 0), insumo("3", "NEGATIVO", -1)}, dia, kHoy);
     const Tabla t = ArmarVista(s, Vista::Limite, 0, "COCINA", 14000);
     ASSERT_EQ(t.filas.size(), 2);
     EXPECT_EQ(t.filas[0][1], "CERO");
@@ -132,8 +144,8 @@ TEST(SaldosInventario, MarketListTakesBalancesAtTheMinimumAndSignsTheSuggestion)
     invertido.Costo = 1000;
     const QList<SaldoInsumo> s = Calcular({cero, minimo, sobre, invertido}, {}, kHoy);
     const Tabla t = ArmarVista(s, Vista::Mercado, 0, "BAR", 10000);
-    EXPECT_EQ(t.titulos, (QStringList{"Nombre", "Saldo Actual", "Stock Minimo", "Stock Maximo", "Compra sugerida",
-                                      "Valor Compra"}));
+    EXPECT_EQ(t.titulos, (QStringList{"Nombre", "Saldo Actual", "Stock Minimo", "Stock Maximo",
+                                      "Compra sugerida", "Valor Compra"}));
     EXPECT_EQ(t.nombreArchivo, "Lista de mercado BAR");
     ASSERT_EQ(t.filas.size(), 3);
     EXPECT_EQ(t.filas[0], (QStringList{"CERO", "0,00", "0,0000", "0,0000", "0,0000", "$ 0"}));
