@@ -2,8 +2,12 @@
 
 #include "catalogue/frmBloquearProductos.h"
 #include "inventory_screens/DialogAdInvt.h"
+#include "inventory_screens/DialogDtllMovInsumo.h"
 #include "inventory_screens/DialogInconsistenciasInventario.h"
+#include "inventory_screens/DialogKardex.h"
 #include "inventory_screens/FrmIInv.h"
+#include "inventory_screens/FrmVerInvt.h"
+#include "inventory_screens/dlgCostoEstimado.h"
 #include "orders/screens/FrmCorrecciones.h"
 #include "parties/screens/FrmInfoClientes.h"
 #include "parties/screens/FrmInfoProveedores.h"
@@ -33,6 +37,10 @@ void PantallasMenu::registrar()
     pantalla<DialogAdInvt>("DialogAdInvt");
     pantalla<FrmIInv>("FrmIInv");
     pantalla<DialogInconsistenciasInventario>("DialogInconsistenciasInventario");
+    pantalla<FrmVerInvt>("FrmVerInvt");
+    pantalla<DialogKardex>("DialogKardex");
+    pantalla<DialogDtllMovInsumo>("DialogDtllMovInsumo");
+    pantalla<dlgCostoEstimado>("dlgCostoEstimado");
     pantalla<DialogCyG>("DialogCyG");
     pantalla<frmEntregaEfectivo>("frmEntregaEfectivo");
     pantalla<DialogEgresos>("DialogEgresos");

@@ -250,9 +250,20 @@ TEST_P(PantallaInicio, DispatcherOpensScreensOnceAndNamesTheMissingOnes)
     EXPECT_TRUE(clave->isVisible());
     f.EntrarOpcion("Cambio de Contraseña");
     EXPECT_EQ(f.pantallaAbierta("FrmClave"), clave);
+    // Both entries of the movement list bring the same window forward.
+    f.EntrarOpcion("Consultar Movimientos");
+    QWidget* movimientos = f.pantallaAbierta("DialogDtllMovInsumo");
+    ASSERT_NE(movimientos, nullptr);
+    f.EntrarOpcion("Consultar Movimientos");
+    f.EntrarOpcion("Moviemiento inventario");
+    EXPECT_EQ(f.pantallaAbierta("DialogDtllMovInsumo"), movimientos);
+    int abiertas = 0;
+    for (QWidget* w : QApplication::allWidgets())
+        abiertas += w->objectName() == "DialogDtllMovInsumo" ? 1 : 0;
+    EXPECT_EQ(abiertas, 1);
 
     // Screens not in the program yet, an unknown caption and a sub-menu nobody fills: a notice each.
-    for (const char* c : {"Kardex", "Tiempos de Servicio", "Opcion Inventada", "Supervisor"}) {
+    for (const char* c : {"Costo de Venta", "Tiempos de Servicio", "Opcion Inventada", "Supervisor"}) {
         mensajes.mensajes.clear();
         f.EntrarOpcion(QString::fromUtf8(c));
         ASSERT_EQ(mensajes.mensajes.size(), 1) << c;

@@ -1,0 +1,367 @@
+#include "inventory_screens/FrmVerInvt.h"
+
+#include "foundation/base/Errores.h"
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/base/NumeroTexto.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/Recordset.h"
+#include "inventory/DAO_MovInv.h"
+#include "inventory_screens/DialogKardex.h"
+#include "printing/imprimir.h"
+#include "reports/FlexGridReport.h"
+#include "settings/DAO_XX0100.h"
+#include "settings/VariablesGlobales.h"
+#include "ui/drawing/Twips.h"
+#include "ui/touch/BtnGeneral.h"
+#include "ui/touch/dlgInputBox.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+
+#include <cmath>
+
+namespace
+{
+
+const QString kSeleccione = QStringLiteral("Seleccione uno");
+const QString kElijaLista = QStringLiteral("Seleccione un Tipo de Inventario");
+
+int px(double twips)
+{
+    return Twips::aPixeles(twips);
+}
+
+} // namespace
+
+FrmVerInvt::FrmVerInvt(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmVerInvt"));
+    setWindowTitle(QStringLiteral("Consulta de Inventario"));
+    construir();
+    IniciarPantalla();
+}
+
+void FrmVerInvt::construir()
+{
+    LabelCTipo = new QLabel(QStringLiteral("Tipo Inventario"), this);
+    LabelCTipo->setObjectName(QStringLiteral("LabelCTipo"));
+    LabelCTipo->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
+    cboTipo = new QComboBox(this);
+    cboTipo->setObjectName(QStringLiteral("cboTipo"));
+    cboTipo->setEditable(true);
+    cboTipo->setInsertPolicy(QComboBox::NoInsert);
+    cboTipo->setMinimumHeight(44);
+    cboTipo->setFont(QFont(QStringLiteral("Arial"), 11));
+
+    ButtonFiltro = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Ver saldos"), this);
+    ButtonFiltro->setObjectName(QStringLiteral("ButtonFiltro"));
+    ButtonAgotados = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Agotados"), this);
+    ButtonAgotados->setObjectName(QStringLiteral("ButtonAgotados"));
+    ButtonMercado = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Lista mercado"), this);
+    ButtonMercado->setObjectName(QStringLiteral("ButtonMercado"));
+    btnCerrar = new BtnGeneral(BtnGeneral::Cerrar, QString(), this);
+    btnCerrar->setObjectName(QStringLiteral("btnCerrar"));
+
+    grid = new FlexGridReport(this);
+    grid->setObjectName(QStringLiteral("FlexGridReport"));
+    grid->setFiltro(true);
+    pgrCarga = new QProgressBar(this);
+    pgrCarga->setObjectName(QStringLiteral("pgrCarga"));
+    pgrCarga->hide();
+
+    connect(ButtonFiltro, &BtnGeneral::Click, this, &FrmVerInvt::verSaldos);
+    connect(ButtonAgotados, &BtnGeneral::Click, this, &FrmVerInvt::verAgotados);
+    connect(ButtonMercado, &BtnGeneral::Click, this, &FrmVerInvt::verMercado);
+    connect(btnCerrar, &BtnGeneral::Click, this, &QWidget::close);
+    connect(grid, &FlexGridReport::ImprimirClick, this, &FrmVerInvt::ImprimirSaldos);
+    connect(grid, &FlexGridReport::DblClk, this, [this] {
+        if (m_modo == QLatin1String("faltantes"))
+            legalizarFila();
+    });
+}
+
+void FrmVerInvt::IniciarPantalla()
+{
+    CargarTiposInventario();
+    grid->Limpiar();
+    grid->setRowHeightMin(600);
+}
+
+void FrmVerInvt::CargarTiposInventario()
+{
+    cboTipo->clear();
+    try {
+        Recordset rs = DAO_XX0100().getListaCategoriaInventarioRs();
+        for (; !rs.Eof(); rs.MoveNext())
+            cboTipo->addItem(rs.texto(QStringLiteral("Descripcion")));
+    } catch (const DatabaseError& e) {
+        Errores::mostrar(e.code(), e.text(), QStringLiteral("CargarTiposInventario"),
+                         QStringLiteral("Formulario"), QStringLiteral("FrmVerInvt"));
+    }
+    cboTipo->setCurrentIndex(-1);
+    cboTipo->setEditText(kSeleccione);
+}
+
+int FrmVerInvt::listaElegida() const
+{
+    const int i = cboTipo->currentIndex();
+    return i >= 0 && cboTipo->itemText(i) == cboTipo->currentText() ? i + 1 : 0;
+}
+
+bool FrmVerInvt::placeholderElegido() const
+{
+    return cboTipo->currentText() == kSeleccione;
+}
+
+void FrmVerInvt::verSaldos()
+{
+    if (placeholderElegido()) {
+        ModuleMsg::MensajeSimple(kElijaLista, QStringLiteral("Error en los datos"), IconoMensaje::Ninguno,
+                                 BotonesMensaje::Aceptar);
+        return;
+    }
+    m_modo = QStringLiteral("saldo");
+    CargarSaldos(-1, 0);
+}
+
+void FrmVerInvt::verAgotados()
+{
+    if (placeholderElegido()) {
+        ModuleMsg::MensajeSimple(kElijaLista, QStringLiteral("Error en Datos"), IconoMensaje::Ninguno,
+                                 BotonesMensaje::Aceptar);
+        cboTipo->setFocus();
+        return;
+    }
+    m_modo = QStringLiteral("agotado");
+    CargarSaldos(0, 0);
+    pgrCarga->hide();
+}
+
+void FrmVerInvt::verMercado()
+{
+    CargarSaldos(0, -1);
+}
+
+void FrmVerInvt::CargarSaldos(int limite, int mercado)
+{
+    using namespace SaldosInventario;
+    grid->Limpiar();
+    m_saldos.clear();
+    m_hayTabla = false;
+    QList<SaldoInsumo> saldos;
+    try {
+        saldos = Leer(listaElegida(), FechaSistemaDia);
+    } catch (const DatabaseError& e) {
+        // The grid stays empty and the screen usable.
+        Errores::mostrar(e.code(), e.text(), QStringLiteral("CargarSaldos"), QStringLiteral("Formulario"),
+                         QStringLiteral("FrmVerInvt"));
+        return;
+    }
+    if (saldos.isEmpty())
+        return;
+
+    m_vista = mercado == -1 ? Vista::Mercado : (limite == -1 ? Vista::Saldos : Vista::Limite);
+    m_limite = limite;
+    const Tabla tabla = ArmarVista(saldos, m_vista, limite, cboTipo->currentText(), grid->Width());
+
+    grid->hide();
+    pgrCarga->setRange(0, static_cast<int>(saldos.size()));
+    pgrCarga->setValue(0);
+    pgrCarga->show();
+    pgrCarga->raise();
+    grid->setRows(0);
+    grid->setCols(static_cast<int>(tabla.titulos.size()));
+    grid->AddItem(tabla.titulos.join(QLatin1Char('\t')));
+    grid->NombreArchivo = tabla.nombreArchivo;
+    grid->setRowHeightMin(400);
+    for (int i = 0; i < tabla.filas.size(); ++i) {
+        pgrCarga->setValue(i);
+        grid->AddItem(tabla.filas[i].join(QLatin1Char('\t')));
+    }
+    // Columns narrower than a pixel carry data for the export only: they take no room at all.
+    for (int c = 0; c < tabla.anchos.size(); ++c)
+        grid->setColWidth(c, tabla.anchos[c] < Twips::PorPixel ? 0 : tabla.anchos[c]);
+    m_saldos = saldos;
+    m_hayTabla = true;
+    pgrCarga->hide();
+    grid->show();
+    grid->FormatoTabla();
+    QCoreApplication::processEvents();
+}
+
+void FrmVerInvt::ImprimirSaldos()
+{
+    if (!m_hayTabla)
+        return;
+    const QList<clsInsumos> lineas = SaldosInventario::ParaImprimir(m_saldos, m_vista, m_limite);
+    if (lineas.isEmpty())
+        return;
+    imprimirLineas(lineas, m_vista == SaldosInventario::Vista::Mercado
+                               ? QStringLiteral("Lista de mercado")
+                               : QStringLiteral("Saldos de Inventario"));
+}
+
+void FrmVerInvt::imprimirLineas(const QList<clsInsumos>& lineas, const QString& titulo)
+{
+    imprimir impresion;
+    if (!impresion.AbrirDocumento(true)) {
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("La impresora no esta disponible"));
+        return;
+    }
+    impresion.imprimeLineas(titulo + QStringLiteral(" ") + cboTipo->currentText(), 40, 2, 0);
+    for (const clsInsumos& l : lineas)
+        impresion.imprimeLineas(l.nombre + QStringLiteral(" ") + SaldosInventario::Cantidad(l.cantidad) +
+                                    QStringLiteral(" ") + l.medida,
+                                40, 0, 1);
+    impresion.TerminarDocumento();
+}
+
+void FrmVerInvt::ConsultarPorStock()
+{
+    const QString texto =
+        dlgInputBox::InputBox(QStringLiteral("Valor del Sock para la consulta"),
+                              QStringLiteral("Valor del stock de inventario"), QStringLiteral("0"));
+    bool ok = false;
+    const double valor = NumeroTexto::leer(texto, &ok);
+    if (!ok || !std::isfinite(valor) || std::fabs(valor) > 2e9)
+        return;
+    if (placeholderElegido()) {
+        ModuleMsg::MensajeSimple(kElijaLista, QStringLiteral("Error en Datos"), IconoMensaje::Ninguno,
+                                 BotonesMensaje::Aceptar);
+        cboTipo->setFocus();
+        return;
+    }
+    m_modo = QStringLiteral("stock");
+    CargarSaldos(static_cast<int>(std::lround(valor)), 0);
+}
+
+void FrmVerInvt::VerFaltantes()
+{
+    if (placeholderElegido()) {
+        ModuleMsg::MensajeSimple(kElijaLista, QStringLiteral("Error en Datos"), IconoMensaje::Ninguno,
+                                 BotonesMensaje::Aceptar);
+        return;
+    }
+    m_modo = QStringLiteral("faltantes");
+    ListarFaltantes();
+    pgrCarga->hide();
+}
+
+void FrmVerInvt::ListarFaltantes()
+{
+    grid->Limpiar();
+    m_saldos.clear();
+    m_hayTabla = false;
+    QList<MovimientoInventario> movimientos;
+    try {
+        movimientos = DAO_MovInv().getFaltantesMes(listaElegida(), FechaSistemaDia.month());
+    } catch (const DatabaseError& e) {
+        Errores::mostrar(e.code(), e.text(), QStringLiteral("ListarFaltantes"), QStringLiteral("Formulario"),
+                         QStringLiteral("FrmVerInvt"));
+        return;
+    }
+    QList<QColor> colores;
+    const SaldosInventario::Tabla tabla =
+        SaldosInventario::ArmarFaltantes(movimientos, grid->Width(), &colores);
+    if (tabla.filas.isEmpty())
+        return;
+    grid->setRows(0);
+    grid->setCols(static_cast<int>(tabla.titulos.size()));
+    grid->AddItem(tabla.titulos.join(QLatin1Char('\t')));
+    for (int i = 0; i < tabla.filas.size(); ++i) {
+        grid->AddItem(tabla.filas[i].join(QLatin1Char('\t')));
+        grid->PintarFila(-1, colores[i]);
+    }
+    for (int c = 0; c < tabla.anchos.size(); ++c)
+        grid->setColWidth(c, std::max(tabla.anchos[c], 1));
+    grid->FormatoTabla();
+}
+
+void FrmVerInvt::legalizarFila()
+{
+    const int fila = grid->FilaEdicion();
+    if (fila < 1 || fila >= grid->rows())
+        return;
+    bool ok = false;
+    const qlonglong id = grid->TextMatrix(fila, QStringLiteral("Id")).toLongLong(&ok);
+    if (!ok)
+        return;
+    const QString texto = dlgInputBox::InputBox(
+        QStringLiteral("Legalizacion de ") + grid->TextMatrix(fila, QStringLiteral("Concepto")) +
+            QStringLiteral(" del Insumo ") + grid->TextMatrix(fila, QStringLiteral("Nombre")),
+        QStringLiteral("Legalizacion de Insumo"));
+    // A cancelled box leaves the movement as it was.
+    if (texto.trimmed().isEmpty())
+        return;
+    if (!DAO_MovInv().LegalizarFaltante(texto, id)) {
+        ModuleMsg::MensajeSimple(QStringLiteral("Error en registro"), QStringLiteral("Error en Registro"),
+                                 IconoMensaje::Critico, BotonesMensaje::Aceptar);
+        return;
+    }
+    ListarFaltantes();
+}
+
+void FrmVerInvt::AbrirKardex()
+{
+    auto* kardex = new DialogKardex;
+    kardex->setAttribute(Qt::WA_DeleteOnClose);
+    kardex->setWindowModality(Qt::ApplicationModal);
+    kardex->show();
+}
+
+bool FrmVerInvt::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        ajustarTamano();
+    return QWidget::event(e);
+}
+
+void FrmVerInvt::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    ajustarTamano();
+}
+
+void FrmVerInvt::ajustarTamano()
+{
+    // Inside the main window the sub-window frame sizes the screen; on its own it takes a share of
+    // the available screen, as the start screen fills it.
+    if (!isWindow())
+        return;
+    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!pantalla)
+        return;
+    const QRect area = pantalla->availableGeometry();
+    const QSize tamano(static_cast<int>(area.width() * 0.9), static_cast<int>(area.height() * 0.8));
+    if (size() != tamano)
+        resize(tamano);
+    move(area.center() - QPoint(tamano.width() / 2, tamano.height() / 2));
+}
+
+void FrmVerInvt::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    ubicarControles();
+}
+
+void FrmVerInvt::ubicarControles()
+{
+    const int w = width();
+    const int h = height();
+    LabelCTipo->setGeometry(px(200), px(150), px(2000), 44);
+    cboTipo->setGeometry(LabelCTipo->geometry().right() + px(100), px(150), std::min(px(5000), w / 2), 44);
+    const QSize b = btnCerrar->size();
+    const int arriba = h - b.height() - px(200);
+    btnCerrar->move(w - b.width() - px(500), arriba);
+    ButtonMercado->move(btnCerrar->x() - px(500) - ButtonMercado->width(), arriba);
+    ButtonAgotados->move(ButtonMercado->x() - px(50) - ButtonAgotados->width(), arriba);
+    ButtonFiltro->move(ButtonAgotados->x() - px(50) - ButtonFiltro->width(), arriba);
+    const int arribaGrid = cboTipo->geometry().bottom() + px(100);
+    grid->setGeometry(px(250), arribaGrid, std::max(w - px(500), 100),
+                      std::max(arriba - px(50) - arribaGrid, 100));
+    pgrCarga->setGeometry(grid->x(), grid->geometry().bottom() - 24, grid->width(), 24);
+}

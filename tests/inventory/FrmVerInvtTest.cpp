@@ -1,0 +1,177 @@
+#include "PruebaInventario.h"
+
+#include "app/PantallasMenu.h"
+#include "inventory_screens/FrmVerInvt.h"
+#include "reports/FlexGridReport.h"
+#include "ui/touch/BtnGeneral.h"
+#include "ui/touch/dlgInputBox.h"
+#include "users/TablaOpciones.h"
+
+#include <QComboBox>
+#include <QProgressBar>
+
+namespace
+{
+
+// The screen with its printer replaced by a recorder of what it is handed.
+class FrmVerInvtPrueba : public FrmVerInvt
+{
+public:
+    QList<clsInsumos> impresas;
+    int impresiones = 0;
+
+protected:
+    void imprimirLineas(const QList<clsInsumos>& lineas, const QString&) override
+    {
+        impresas = lineas;
+        ++impresiones;
+    }
+};
+
+class PantallaSaldos : public PruebaInventario
+{
+protected:
+    template <typename T> T* hijo(QWidget& w, const char* nombre)
+    {
+        T* c = w.findChild<T*>(nombre);
+        EXPECT_NE(c, nullptr) << nombre;
+        return c;
+    }
+    void pulsar(QWidget& w, const char* boton) { emit hijo<BtnGeneral>(w, boton)->Click(); }
+    void elegirLista(QWidget& w, const QString& nombre)
+    {
+        auto* combo = hijo<QComboBox>(w, "cboTipo");
+        const int i = combo->findText(nombre);
+        ASSERT_GE(i, 0) << qPrintable(nombre);
+        combo->setCurrentIndex(i);
+    }
+    QString celda(QWidget& w, int fila, const QString& columna)
+    {
+        return hijo<FlexGridReport>(w, "FlexGridReport")->TextMatrix(fila, columna);
+    }
+};
+
+TEST_P(PantallaSaldos, BalancesOfTheChosenListWithTheDayApplied)
+{
+    conn().comando("DELETE FROM XX0100 WHERE UPPER(NOMBRE) LIKE 'INVENTARIO%'");
+    conn().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Inventario1', 'COCINA')");
+    conn().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Inventario2', 'BAR')");
+    insumo("10110001", "ARROZ", "", 1, 2, "Materia Prima", "KILO");
+    insumo("10110002", "SAL", "", 1, 2);
+    insumo("10110003", "SUELTO", "", 1, 0);
+    conn().comando(
+        "UPDATE INSUMOS SET CantKal = 10, UInvF = '2026-03-13', UInvC = 4 WHERE codigo = '10110001'");
+    conn().comando("UPDATE INSUMOS SET CantKal = 3 WHERE codigo = '10110002'");
+    conn().comando("UPDATE INSUMOS SET CantKal = 2, Stock = 5, StockMx = 9 WHERE codigo = '10110003'");
+    conn().comando("INSERT INTO MOVINVHOY (Codigo, Nombre, Concepto, Fecha, Cantidad) VALUES "
+                   "('10110001', 'ARROZ', 'Inventario Recibido POS', '2026-03-14', 1.5)");
+
+    FrmVerInvtPrueba f;
+    f.show();
+    // Nothing chosen: the message, and no list.
+    pulsar(f, "ButtonFiltro");
+    ASSERT_FALSE(mensajes.mensajes.isEmpty());
+    EXPECT_EQ(mensajes.mensajes.last().texto, "Seleccione un Tipo de Inventario");
+    EXPECT_EQ(mensajes.mensajes.last().titulo, "Error en los datos");
+    EXPECT_TRUE(f.saldos().isEmpty());
+    EXPECT_TRUE(f.modoVista().isEmpty());
+
+    // Before any choice the market list shows the ingredients of no list.
+    pulsar(f, "ButtonMercado");
+    ASSERT_EQ(f.saldos().size(), 1);
+    EXPECT_EQ(celda(f, 1, "Nombre"), "SUELTO");
+    EXPECT_EQ(celda(f, 1, "Compra sugerida"), "7,00");
+
+    elegirLista(f, "BAR");
+    EXPECT_EQ(f.listaElegida(), 2);
+    pulsar(f, "ButtonFiltro");
+    EXPECT_EQ(f.modoVista(), "saldo");
+    ASSERT_EQ(f.saldos().size(), 2);
+    EXPECT_EQ(celda(f, 1, "Nombre"), "ARROZ");
+    EXPECT_EQ(celda(f, 1, "Saldo"), "5,50"); // today's count 4 plus the transfer
+    EXPECT_EQ(celda(f, 2, "Saldo"), "3,00");
+    EXPECT_FALSE(hijo<QProgressBar>(f, "pgrCarga")->isVisible());
+
+    emit hijo<FlexGridReport>(f, "FlexGridReport")->ImprimirClick();
+    ASSERT_EQ(f.impresas.size(), 2);
+    EXPECT_EQ(f.impresas[0].nombre, "ARROZ");
+    EXPECT_DOUBLE_EQ(f.impresas[0].cantidad, 5.5);
+    EXPECT_EQ(f.impresas[0].medida, "KILO");
+}
+
+TEST_P(PantallaSaldos, AnEmptyListLeavesTheGridWithoutTitlesAndNothingToPrint)
+{
+    conn().comando("DELETE FROM XX0100 WHERE UPPER(NOMBRE) LIKE 'INVENTARIO%'");
+    conn().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Inventario1', 'VACIA')");
+    FrmVerInvtPrueba f;
+    f.show();
+    elegirLista(f, "VACIA");
+    pulsar(f, "ButtonAgotados");
+    EXPECT_EQ(f.modoVista(), "agotado");
+    EXPECT_LE(hijo<FlexGridReport>(f, "FlexGridReport")->rows(), 1);
+    EXPECT_TRUE(hijo<FlexGridReport>(f, "FlexGridReport")->TextMatrix(0, 1).isEmpty());
+    EXPECT_FALSE(hijo<QProgressBar>(f, "pgrCarga")->isVisible());
+    emit hijo<FlexGridReport>(f, "FlexGridReport")->ImprimirClick();
+    EXPECT_EQ(f.impresiones, 0);
+}
+
+TEST_P(PantallaSaldos, AFailingQueryShowsItsErrorAndKeepsTheScreenUsable)
+{
+    insumo("10110003", "SUELTO", "", 1, 0);
+    conn().comando("DROP VIEW COMPRASHOY");
+    FrmVerInvtPrueba f;
+    f.show();
+    pulsar(f, "ButtonMercado");
+    EXPECT_FALSE(mensajes.mensajes.isEmpty());
+    EXPECT_TRUE(f.saldos().isEmpty());
+    EXPECT_TRUE(hijo<BtnGeneral>(f, "ButtonMercado")->isEnabled());
+}
+
+TEST_P(PantallaSaldos, TypedLimitAndShortagesOfTheMonthWithTheirLegalisation)
+{
+    conn().comando("DELETE FROM XX0100 WHERE UPPER(NOMBRE) LIKE 'INVENTARIO%'");
+    conn().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Inventario1', 'COCINA')");
+    insumo("10110001", "ARROZ", "", 1, 1);
+    insumo("10110002", "SAL", "", 1, 1);
+    conn().comando("UPDATE INSUMOS SET CantKal = 4 WHERE codigo = '10110001'");
+    conn().comando("UPDATE INSUMOS SET CantKal = 6 WHERE codigo = '10110002'");
+    conn().comando("INSERT INTO INVENTAR (Nombre, Filtro) VALUES ('ARROZ', 1)");
+    historia("10110001", "2026-03-02", "Faltante", 2, "ARROZ");
+    historia("10110001", "2026-02-02", "Sobrante", 1, "ARROZ");
+
+    QStringList respuestas{"4,4", "no es numero", "Merma de bodega"};
+    dlgInputBox::vincularRespuesta([&](const QString&, const QString&) { return respuestas.takeFirst(); });
+    FrmVerInvtPrueba f;
+    f.show();
+    elegirLista(f, "COCINA");
+    f.ConsultarPorStock();
+    EXPECT_EQ(f.modoVista(), "stock");
+    EXPECT_EQ(celda(f, 1, "Nombre"), "ARROZ");
+    EXPECT_EQ(hijo<FlexGridReport>(f, "FlexGridReport")->rows(), 2);
+    f.ConsultarPorStock(); // not a number: nothing changes
+    EXPECT_EQ(f.modoVista(), "stock");
+
+    f.VerFaltantes();
+    EXPECT_EQ(f.modoVista(), "faltantes");
+    auto* grid = hijo<FlexGridReport>(f, "FlexGridReport");
+    ASSERT_EQ(grid->rows(), 2); // the month of the business date only
+    EXPECT_EQ(celda(f, 1, "Concepto"), "Faltante");
+    EXPECT_EQ(celda(f, 1, "Cantidad"), "2");
+    grid->setRow(1);
+    emit grid->DblClk();
+    EXPECT_EQ(celda(f, 1, "Antecedente"), "Merma de bodega");
+    dlgInputBox::vincularRespuesta({});
+}
+
+TEST_P(PantallaSaldos, BothMenuRowsOpenTheScreen)
+{
+    PantallasMenu::registrar();
+    const TablaOpciones::Fabrica fabrica = TablaOpciones::fabrica("FrmVerInvt");
+    ASSERT_TRUE(fabrica);
+    std::unique_ptr<QWidget> pantalla(fabrica());
+    EXPECT_NE(qobject_cast<FrmVerInvt*>(pantalla.get()), nullptr);
+}
+
+INSTANCIAR_POR_MOTOR(PantallaSaldos);
+
+} // namespace
