@@ -1,5 +1,6 @@
 // Cost of one account record: getCuenta of an open 30-line account on a busy day table of 20,000
 // rows (SQLite), the call the bill, the payment screens and the settlement each make once per use.
+#include "PrincipalBench.h"
 #include "foundation/db/EsquemaBD.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
@@ -70,8 +71,5 @@ BENCHMARK(BM_CuentaAbierta)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return ejecutarBenchmarks(argc, argv);
 }

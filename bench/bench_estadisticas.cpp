@@ -1,6 +1,7 @@
 // Cost of the two views of the sales statistics screen on a month of 100,000 sales-history rows:
 // the payment-medium crosstab (one row per day) and the product crosstab (one row per product),
 // from the query to the numbers and summary rows the grid shows.
+#include "PrincipalBench.h"
 #include "foundation/db/EsquemaBD.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "statistics/EstadisticasVentasModelo.h"
@@ -80,8 +81,5 @@ BENCHMARK(BM_VistaProductos)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return ejecutarBenchmarks(argc, argv);
 }

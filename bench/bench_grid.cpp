@@ -1,6 +1,7 @@
 // Cost of filling a grid with 100,000 rows: from a recordset through modTabla::CargarGrid (titles,
 // alignment, widths measured on every text, the common look) and row by row with AddItem while the
 // grid does not redraw.
+#include "PrincipalBench.h"
 #include "foundation/db/Recordset.h"
 #include "ui/grid/modTabla.h"
 #include "ui/grid/FlexGrid.h"
@@ -64,10 +65,5 @@ BENCHMARK(BM_AddItem)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return ejecutarBenchmarks<QApplication>(argc, argv);
 }

@@ -1,5 +1,6 @@
 // Cost of the connection layer: 10,000 inserts in one transaction through clsConnAdmin::comando,
 // against the same inserts through the raw SQLite API.
+#include "PrincipalBench.h"
 #include "foundation/db/clsConnAdmin.h"
 
 #include <QCoreApplication>
@@ -61,8 +62,5 @@ BENCHMARK(BM_SqliteDirecto)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return ejecutarBenchmarks(argc, argv);
 }

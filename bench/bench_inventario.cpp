@@ -2,6 +2,7 @@
 // schema code: the book balance of 3,000 ingredients over 500,000 history rows, the kardex of one
 // ingredient with 50,000 rows, archiving a journal of 50,000 rows, and one ingredient search over
 // 20,000 ingredients and 5,000 products.
+#include "PrincipalBench.h"
 #include "foundation/db/EsquemaBD.h"
 #include "foundation/db/SentenciaSql.h"
 #include "foundation/db/clsConnAdmin.h"
@@ -133,9 +134,5 @@ BENCHMARK(BM_BusquedaDeInsumo)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ejecutarBenchmarks(argc, argv);
 }

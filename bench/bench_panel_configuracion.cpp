@@ -1,6 +1,7 @@
 // Cost of the configuration panel on a settings table of 1,000 rows: opening it (the window, its
 // fifteen tabs and one read of the table) and Apply (every key written, the table queued for the
 // central server and both settings loaders run again), in one SQLite file.
+#include "PrincipalBench.h"
 #include "foundation/db/EsquemaBD.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "settings/DialogConfiguracion.h"
@@ -62,10 +63,5 @@ BENCHMARK(BM_AplicarPanel)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return ejecutarBenchmarks<QApplication>(argc, argv);
 }

@@ -1,5 +1,6 @@
 // Cost of working out the stock balances of a large list: 5,000 ingredients against 20,000 entries
 // of the open day (consumption, purchases, transfers and production), and of the three views.
+#include "PrincipalBench.h"
 #include "inventory_screens/SaldosInventario.h"
 
 #include <QCoreApplication>
@@ -79,9 +80,5 @@ BENCHMARK(BM_VistasSaldos)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return ejecutarBenchmarks(argc, argv);
 }

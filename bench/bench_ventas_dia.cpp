@@ -1,6 +1,7 @@
 // Cost of the day-close sales summaries on a busy day table of 20,000 lines (SQLite): the sales
 // classes and tax rates the close copies into the history, and the per-product sales of the
 // partial close and the daily sales report.
+#include "PrincipalBench.h"
 #include "foundation/db/EsquemaBD.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
@@ -99,8 +100,5 @@ BENCHMARK(BM_VentasProductos)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return ejecutarBenchmarks(argc, argv);
 }

@@ -19,8 +19,9 @@ protected:
     void guardar(QWidget* w, const char* nombre)
     {
         QTest::qWait(50);
-        if (!carpeta.isEmpty())
+        if (!carpeta.isEmpty()) {
             EXPECT_TRUE(w->grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre) + ".png")));
+        }
     }
     QString carpeta;
 };

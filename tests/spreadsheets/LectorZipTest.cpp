@@ -145,9 +145,11 @@ TEST(LectorZip, ReplaysTheFuzzingCorpus)
             EXPECT_FALSE(zip.error().isEmpty()) << archivo.toStdString();
             continue;
         }
-        for (const QString& nombre : zip.nombres())
-            if (zip.leer(nombre).isEmpty())
+        for (const QString& nombre : zip.nombres()) {
+            if (zip.leer(nombre).isEmpty()) {
                 EXPECT_FALSE(zip.error().isEmpty()) << archivo.toStdString();
+            }
+        }
     }
 }
 
