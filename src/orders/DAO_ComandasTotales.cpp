@@ -1,4 +1,5 @@
 #include "orders/DAO_Comandas.h"
+#include "foundation/db/FiltroHora.h"
 
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Utilidades.h"
@@ -17,23 +18,6 @@
 namespace
 {
 
-// Only rows stamped in a later minute than `hora` count; rows without a time never do.
-QString filtroHora(const QString& hora, QVariantList& valores)
-{
-    if (hora.trimmed().isEmpty())
-        return QString();
-    QTime t = QTime::fromString(hora.trimmed(), QStringLiteral("H:mm:ss"));
-    if (!t.isValid())
-        t = QTime::fromString(hora.trimmed(), QStringLiteral("H:mm"));
-    if (!t.isValid())
-        throw std::invalid_argument(QStringLiteral("La hora \"%1\" no es válida").arg(hora).toStdString());
-    const int siguiente = t.hour() * 60 + t.minute() + 1;
-    if (siguiente >= 24 * 60)
-        return QStringLiteral(" AND 1 = 0");
-    valores << QTime(siguiente / 60, siguiente % 60).toString(QStringLiteral("HH:mm:ss"));
-    return QStringLiteral(" AND Hora >= ?");
-}
-
 // The absolute value of the sum in column 0; no row or a null sum gives 0.
 double sumaAbsoluta(const QString& sql, const QVariantList& valores = {})
 {
@@ -48,7 +32,7 @@ double sumaAbsoluta(const QString& sql, const QVariantList& valores = {})
 double DAO_Comandas::totalVentas(const QString& hora)
 {
     QVariantList v;
-    const QString filtro = filtroHora(hora, v);
+    const QString filtro = FiltroHora::posteriorA(hora, v);
     return sumaAbsoluta(
         QStringLiteral("SELECT SUM(ABS(Valor)) FROM Comandas WHERE Concepto = 'Ventas'") + filtro, v);
 }
@@ -70,7 +54,7 @@ double DAO_Comandas::totalEfectivo(const QString& hora)
         return sumaAbsoluta(QStringLiteral(
             "SELECT SUM(ABS(Valor)) FROM Comandas WHERE Concepto = 'Ventas' AND Especie = 'Efectivo'"));
     QVariantList v;
-    const QString filtro = filtroHora(hora, v);
+    const QString filtro = FiltroHora::posteriorA(hora, v);
     return sumaAbsoluta(QStringLiteral("SELECT SUM(ABS(Valor)) FROM Comandas WHERE NombreProducto = "
                                        "'Valor recibido ventas' AND Especie = 'Efectivo'") +
                             filtro,
@@ -80,7 +64,7 @@ double DAO_Comandas::totalEfectivo(const QString& hora)
 double DAO_Comandas::totalTarjeta(const QString& hora)
 {
     QVariantList v;
-    const QString filtro = filtroHora(hora, v);
+    const QString filtro = FiltroHora::posteriorA(hora, v);
     return sumaAbsoluta(QStringLiteral("SELECT SUM(Valor) FROM Comandas WHERE Especie = 'Tarjeta' AND "
                                        "NombreProducto = 'Valor recibido ventas'") +
                             filtro,
@@ -114,7 +98,7 @@ TotalPropinas DAO_Comandas::totalPropinas(const QString& hora)
     TotalPropinas t;
     try {
         QVariantList v;
-        const QString filtro = filtroHora(hora, v);
+        const QString filtro = FiltroHora::posteriorA(hora, v);
         const Recordset agrupado = ConexionBD->Query(
             QStringLiteral(
                 "SELECT NombreProducto AS nom, Especie AS especie, SUM(Valor) AS precio FROM Comandas "

@@ -1,6 +1,7 @@
 // The reading side of DAO_ComanCyG: totals of the open day, totals by payment kind, the lines of
 // a supplier invoice and the outflows of one day.
 #include "purchases/DAO_ComanCyG.h"
+#include "foundation/db/FiltroHora.h"
 
 #include "foundation/base/Errores.h"
 #include "foundation/db/DatabaseError.h"
@@ -16,25 +17,6 @@
 
 namespace
 {
-
-// Rows written in a later minute than `hora`: Hora is stored "HH:mm:ss", so the text comparison
-// with the start of the next minute says it. An empty `hora` asks for nothing. A text that is not
-// a time throws, and the guarded totals report it.
-QString filtroHora(const QString& hora, QVariantList& valores)
-{
-    if (hora.trimmed().isEmpty())
-        return QString();
-    QTime t = QTime::fromString(hora.trimmed(), QStringLiteral("H:mm:ss"));
-    if (!t.isValid())
-        t = QTime::fromString(hora.trimmed(), QStringLiteral("H:mm"));
-    if (!t.isValid())
-        throw std::invalid_argument(QStringLiteral("La hora \"%1\" no es válida").arg(hora).toStdString());
-    const int siguiente = t.hour() * 60 + t.minute() + 1;
-    if (siguiente >= 24 * 60)
-        return QStringLiteral(" AND 1 = 0");
-    valores << QTime(siguiente / 60, siguiente % 60).toString(QStringLiteral("HH:mm:ss"));
-    return QStringLiteral(" AND Hora >= ?");
-}
 
 // Adds up column 0; a null counts 0, a text that is not a number is an error.
 double sumar(const QString& sql, const QVariantList& valores)
@@ -67,7 +49,7 @@ template <typename F> double guardado(const QString& titulo, F&& calculo)
 double totalDe(const QString& base, const QString& hora)
 {
     QVariantList valores;
-    const QString filtro = filtroHora(hora, valores);
+    const QString filtro = FiltroHora::posteriorA(hora, valores);
     return sumar(base + filtro, valores);
 }
 
@@ -152,7 +134,7 @@ double DAO_ComanCyG::totalTraslados(const QString& hora)
     return guardado(QStringLiteral("Error Total Traslados"), [&] {
         // Added in hundredths of a cent so that many transfers leave no binary residue.
         QVariantList valores;
-        const QString filtro = filtroHora(hora, valores);
+        const QString filtro = FiltroHora::posteriorA(hora, valores);
         qint64 diezmilesimas = 0;
         for (Recordset rs = ConexionBD->Query(
                  QStringLiteral("SELECT Valor FROM COMANCYG WHERE Concepto = 'Traslado Efectivo'") + filtro,
@@ -194,7 +176,7 @@ double DAO_ComanCyG::cantidadCompra(const QString& nombre)
 QList<LineaCyG> DAO_ComanCyG::getComprasGastos(const QString& hora)
 {
     QVariantList valores;
-    const QString filtro = filtroHora(hora, valores);
+    const QString filtro = FiltroHora::posteriorA(hora, valores);
     Recordset rs = ConexionBD->Query(
         QStringLiteral(
             "SELECT CodigoAB, NombreProducto, ABS(Cantidad) AS numero, Valor, Detalle FROM COMANCYG "
@@ -261,7 +243,7 @@ TotalesEspecie DAO_ComanCyG::getPagoProveedoresEspecie(const QString& hora)
     QVariantList valores;
     QString filtro;
     try {
-        filtro = filtroHora(hora, valores);
+        filtro = FiltroHora::posteriorA(hora, valores);
     } catch (const std::exception& e) {
         avisarFalla(e, "getPagoProveedoresEspecie");
         return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/FallaInsercion.h"
 #include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "settings/VariablesGlobales.h"
@@ -81,23 +82,10 @@ protected:
             r << rs.texto("Funcion") + ":" + rs.texto("Campo1") + ":" + rs.texto(campo);
         return r;
     }
-    // Makes every insert into the table fail for rows whose column holds the value, as a full disk
-    // or a lost connection would half-way through a save.
+    // Inserts into the table fail for rows whose column holds the value.
     void fallarInsercion(const QString& tabla, const QString& columna, const QString& valorFallido)
     {
-        if (conn().motor() == MotorBD::SQLite) {
-            conn().comando(QString("CREATE TRIGGER falla BEFORE INSERT ON %1 WHEN NEW.%2 = '%3' "
-                                   "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END")
-                               .arg(tabla, columna, valorFallido));
-        } else {
-            conn().comando(
-                QString("CREATE FUNCTION falla() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                        "IF NEW.%1 = '%2' THEN RAISE EXCEPTION 'disco lleno'; END IF; RETURN NEW; END $$")
-                    .arg(columna, valorFallido));
-            conn().comando(
-                QString("CREATE TRIGGER falla BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION falla()")
-                    .arg(tabla));
-        }
+        provocarFallaInsercion(conn(), tabla, QString("NEW.%1 = '%2'").arg(columna, valorFallido));
     }
 
     MessageRecorder mensajes;

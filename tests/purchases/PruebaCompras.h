@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/FallaInsercion.h"
 #include "foundation/db/Recordset.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/db/clsConnAdmin.h"
@@ -57,21 +58,10 @@ protected:
                 .arg(tabla),
             {nombre, v, fecha, h, especie, factura, concepto, detalle, v});
     }
-    // Makes every insert into the table fail for rows that meet the condition (on NEW), as a full
-    // disk or a lost connection would half-way through a save.
+    // Inserts into the table fail for rows that meet the condition (on NEW).
     void fallarInsercion(const QString& tabla, const QString& condicion)
     {
-        if (conn().motor() == MotorBD::SQLite) {
-            conn().comando(QString("CREATE TRIGGER falla BEFORE INSERT ON %1 WHEN %2 "
-                                   "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END")
-                               .arg(tabla, condicion));
-            return;
-        }
-        conn().comando(QString("CREATE FUNCTION falla() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                               "IF %1 THEN RAISE EXCEPTION 'disco lleno'; END IF; RETURN NEW; END $$")
-                           .arg(condicion));
-        conn().comando(
-            QString("CREATE TRIGGER falla BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION falla()").arg(tabla));
+        provocarFallaInsercion(conn(), tabla, condicion);
     }
     void quitarFalla(const QString& tabla)
     {
