@@ -34,30 +34,14 @@ public:
     void PreFactura(const QString& idMesa, double descuento, qint64 idCliente, bool domicilio, bool propina,
                     const QString& medioPago, bool cortesia, int cupones, int listaPrecio) override
     {
-        impresos << QStringLiteral("PreFactura %1|%2|%3|%4|%5|%6|%7|%8|%9")
-                        .arg(idMesa)
-                        .arg(descuento)
-                        .arg(idCliente)
-                        .arg(domicilio ? 1 : 0)
-                        .arg(propina ? 1 : 0)
-                        .arg(medioPago)
-                        .arg(cortesia ? 1 : 0)
-                        .arg(cupones)
-                        .arg(listaPrecio);
+        documento(QStringLiteral("PreFactura"), idMesa, descuento, idCliente, domicilio, propina, medioPago, cortesia,
+                  cupones, listaPrecio);
     }
     void FacturaRemision(const QString& idMesa, double descuento, qint64 idCliente, bool domicilio, bool propina,
                          const QString& medioPago, bool cortesia, int cupones, int listaPrecio) override
     {
-        impresos << QStringLiteral("FacturaRemision %1|%2|%3|%4|%5|%6|%7|%8|%9")
-                        .arg(idMesa)
-                        .arg(descuento)
-                        .arg(idCliente)
-                        .arg(domicilio ? 1 : 0)
-                        .arg(propina ? 1 : 0)
-                        .arg(medioPago)
-                        .arg(cortesia ? 1 : 0)
-                        .arg(cupones)
-                        .arg(listaPrecio);
+        documento(QStringLiteral("FacturaRemision"), idMesa, descuento, idCliente, domicilio, propina, medioPago, cortesia,
+                  cupones, listaPrecio);
     }
     void ValeCortesia(const QString& idMesa, const QString& concepto) override
     {
@@ -74,4 +58,21 @@ public:
     QStringList areas;
     QStringList impresos;
     QStringList lineasImpresas;
+
+private:
+    // A bill or a remission as one line: the call's name and its arguments in order.
+    void documento(const QString& nombre, const QString& idMesa, double descuento, qint64 idCliente, bool domicilio,
+                   bool propina, const QString& medioPago, bool cortesia, int cupones, int listaPrecio)
+    {
+        impresos << nombre + QStringLiteral(" %1|%2|%3|%4|%5|%6|%7|%8|%9")
+                                 .arg(idMesa)
+                                 .arg(descuento)
+                                 .arg(idCliente)
+                                 .arg(domicilio ? 1 : 0)
+                                 .arg(propina ? 1 : 0)
+                                 .arg(medioPago)
+                                 .arg(cortesia ? 1 : 0)
+                                 .arg(cupones)
+                                 .arg(listaPrecio);
+    }
 };
