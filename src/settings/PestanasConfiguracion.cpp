@@ -345,8 +345,9 @@ QWidget* impuestos()
     auto* izquierda = new QVBoxLayout;
     izquierda->addWidget(marco(QStringLiteral("Registro General de Impuestos"), g, "Frame2"));
     izquierda->addStretch();
-    h->addLayout(izquierda, 1);
-    h->addLayout(derecha, 1);
+    // The product grid gets the wider half: its five columns are what the user reads.
+    h->addLayout(izquierda, 2);
+    h->addLayout(derecha, 3);
     return p;
 }
 

@@ -37,7 +37,7 @@ void VistaImpuestos::mostrarProductos()
     m_rejilla->setFixedRows(1);
     m_rejilla->setFixedCols(0);
     const std::pair<const char*, int> columnas[] = {{"Codigo", 800},
-                                                    {"Producto", 3000},
+                                                    {"Producto", 2400},
                                                     {"Precio\nVenta", 800},
                                                     {"Categoria", 1000},
                                                     {"Tipo\nde Impuesto", 0},
@@ -48,7 +48,7 @@ void VistaImpuestos::mostrarProductos()
         m_rejilla->setTextMatrix(0, c, QString::fromUtf8(columnas[c].first));
         m_rejilla->setColWidth(c, columnas[c].second);
     }
-    m_rejilla->setRowHeight(0, 500);
+    m_rejilla->setRowHeight(0, 600); // room for the two-line titles
     for (int i = 0; i < productos.size(); ++i) {
         const TemaImpuestos::Producto& p = productos.at(i);
         m_rejilla->setTextMatrix(i + 1, 0, p.codigo);
