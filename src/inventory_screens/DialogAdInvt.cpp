@@ -5,7 +5,12 @@
 #include "foundation/db/Recordset.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory_screens/DialogCategoriasInsumos.h"
+#include "foundation/base/Utilidades.h"
 #include "settings/VariablesGlobales.h"
+#include "spreadsheets/modExcel.h"
+#include "ui/grid/FlexGrid.h"
+#include "ui/grid/modTabla.h"
+#include "ui/touch/SelectorArchivo.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
 
@@ -15,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -168,6 +174,14 @@ void DialogAdInvt::construir()
     btnGrabar->setObjectName(QStringLiteral("btnGrabar"));
     btnSalir = new BtnGeneral(BtnGeneral::Cerrar, QString(), this);
     btnSalir->setObjectName(QStringLiteral("btnSalir"));
+    btnExportarExcel = new BtnGeneral(BtnGeneral::Excel, QStringLiteral("Exportar lista"), this);
+    btnExportarExcel->setObjectName(QStringLiteral("btnExportarExcel"));
+    pgbAbreExcel = new QProgressBar(this);
+    pgbAbreExcel->setObjectName(QStringLiteral("pgbAbreExcel"));
+    pgbAbreExcel->hide();
+    msgListaInusmos = new FlexGrid(this);
+    msgListaInusmos->setObjectName(QStringLiteral("msgListaInusmos"));
+    msgListaInusmos->hide();
 
     auto* arriba = new QGridLayout;
     arriba->addWidget(Label3, 0, 0, 1, 2);
@@ -180,8 +194,9 @@ void DialogAdInvt::construir()
     arriba->addWidget(TextCategoria, 6, 0);
     arriba->addWidget(Imagen, 6, 1);
     auto* botones = new QHBoxLayout;
-    for (BtnGeneral* b : {cmdReiniciar, btnEliminar, btnGrabar, btnSalir})
+    for (BtnGeneral* b : {cmdReiniciar, btnEliminar, btnGrabar, btnExportarExcel, btnSalir})
         botones->addWidget(b);
+    botones->addWidget(pgbAbreExcel, 1);
     botones->addStretch();
     auto* capa = new QVBoxLayout(this);
     capa->addLayout(arriba);
@@ -201,6 +216,7 @@ void DialogAdInvt::construir()
         txtNombreProducto->setFocus();
     });
     connect(btnSalir, &BtnGeneral::Click, this, &QWidget::close);
+    connect(btnExportarExcel, &BtnGeneral::Click, this, &DialogAdInvt::exportarLista);
     connect(msghTablaPresentacion, &QTableWidget::cellClicked, this, &DialogAdInvt::celdaPresentacion);
     connect(msghTablaPresentacion, &QTableWidget::itemChanged, this,
             [this] { asegurarFilaVacia(msghTablaPresentacion); });
@@ -436,6 +452,31 @@ void DialogAdInvt::eliminar()
     }
     LimpiarPantalla();
     txtNombreProducto->setFocus();
+}
+
+void DialogAdInvt::exportarLista()
+{
+    const QString ruta = SelectorArchivo::actual().guardar(
+        this, QStringLiteral("Exportar lista"), QStringLiteral("Arvhivos xls|*.xls|Archivos xlsx|*.xlsx|Todos | *.*"));
+    if (ruta.isEmpty())
+        return;
+    pgbAbreExcel->setRange(0, 5);
+    pgbAbreExcel->setValue(0);
+    pgbAbreExcel->show();
+    try {
+        Recordset insumos = DAO_Inventar().getNombresInsumosRs(true, 0);
+        modTabla::CargarGrid(insumos, *msgListaInusmos);
+    } catch (const DatabaseError& e) {
+        pgbAbreExcel->hide();
+        mostrarError(e.text());
+        return;
+    }
+    if (modExcel::ExportarTablaExcel(ruta, *msgListaInusmos, QStringLiteral("Lista insumos registrados"), QVariant(),
+                                     pgbAbreExcel)) {
+        ModuleMsg::MensajeExito(QStringLiteral("Datos totalmente exportados"), QStringLiteral("Proceso completo"));
+        Utilidades::AbrirArchivo(ruta);
+    }
+    pgbAbreExcel->hide();
 }
 
 void DialogAdInvt::celdaPresentacion(int fila, int columna)

@@ -5,9 +5,11 @@
 #include <QWidget>
 
 class BtnGeneral;
+class FlexGrid;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -39,6 +41,7 @@ private:
     void elegirCategoria();
     void grabar();
     void eliminar();
+    void exportarLista();
     void celdaPresentacion(int fila, int columna);
     void insumoElegido(QStringList& valores);
     void materiaElegida(QStringList& valores);
@@ -71,4 +74,7 @@ private:
     BtnGeneral* btnEliminar;
     BtnGeneral* btnGrabar;
     BtnGeneral* btnSalir;
+    BtnGeneral* btnExportarExcel;
+    QProgressBar* pgbAbreExcel;
+    FlexGrid* msgListaInusmos; // hidden: the list is laid out here to be written as a workbook
 };

@@ -65,6 +65,8 @@ MenuUsuario MenuUsuario::construir()
         MapaMenu sub;
         agregar(sub, "Lista de Precios", 23, entidad("Productos"));
         agregar(sub, "Lista Productos", 23, entidad("Productos"));
+        // Without it nothing opens the ingredient editor, and no recipe or count has ingredients.
+        agregar(sub, "Crear, Modificar o Eliminar un Insumo", 12, entidad("Inventarios"));
         agregar(sub, "Compras y Gastos", 6, entidad("Compras y Gastos"));
         agregar(sub, "Registrar Saldo", 12, puedeRegistrarSaldo());
         agregar(sub, "Trasladar Productos", 12, funcion("Trasladar Productos Insumos"));

@@ -1,6 +1,9 @@
 #include "PruebaInventario.h"
 
 #include "inventory_screens/DialogAdInvt.h"
+#include "spreadsheets/LectorZip.h"
+#include "support/EscritorioFalso.h"
+#include "support/SelectorArchivoFalso.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
 
@@ -10,6 +13,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -99,6 +103,34 @@ TEST_P(PantallaInsumos, AnIngredientInUseCannotBeDeletedAndAPresentationLeavesAt
     EXPECT_EQ(rejilla->rowCount(), 1);
     emit rejilla->cellClicked(0, 4); // the empty row: nothing stored is touched
     EXPECT_EQ(filas("SELECT COUNT(*) FROM INSUMOS"), 1);
+}
+
+TEST_P(PantallaInsumos, TheListIsExportedOnlyToAChosenFile)
+{
+    insumo("10230001", "VINO TINTO", "10230001", 1, 1, "Materia Prima", "Gramos");
+    insumo("10230002", "BOTELLA", "10230001", 750, 1, "Materia Prima", "Unidad");
+    SelectorArchivoFalso selector;
+    EscritorioFalso escritorio;
+    DialogAdInvtPrueba d;
+    d.show();
+
+    // Cancelled: nothing is written, nothing is said.
+    emit hijo<BtnGeneral>(d, "btnExportarExcel")->Click();
+    EXPECT_EQ(selector.titulos.size(), 1);
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
+    EXPECT_TRUE(escritorio.abiertos.isEmpty());
+
+    QTemporaryDir dir;
+    selector.respuesta = dir.filePath("insumos.xlsx");
+    emit hijo<BtnGeneral>(d, "btnExportarExcel")->Click();
+    EXPECT_EQ(mensajes.textos().value(0), "Datos totalmente exportados");
+    EXPECT_EQ(escritorio.abiertos, QStringList{selector.respuesta});
+    EXPECT_FALSE(hijo<QWidget>(d, "pgbAbreExcel")->isVisible());
+    // Base ingredients only: the presentation is not listed.
+    const QByteArray hoja = LectorZip(selector.respuesta).leer("xl/sharedStrings.xml");
+    EXPECT_TRUE(hoja.contains("VINO TINTO"));
+    EXPECT_TRUE(hoja.contains("LISTA INSUMOS REGISTRADOS"));
+    EXPECT_FALSE(hoja.contains("BOTELLA"));
 }
 
 INSTANCIAR_POR_MOTOR(PantallaInsumos);

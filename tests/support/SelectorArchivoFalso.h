@@ -4,8 +4,8 @@
 
 #include <QStringList>
 
-// Answers the file dialog with the path the test sets (empty: the user chose nothing) and keeps the
-// titles and filters asked for; bound for as long as it lives.
+// Answers the file dialogs, to open and to save, with the path the test sets (empty: the user chose
+// nothing) and keeps the titles and filters asked for; bound for as long as it lives.
 class SelectorArchivoFalso : public SelectorArchivo
 {
 public:
@@ -19,6 +19,10 @@ public:
         titulos << titulo;
         filtros << filtro;
         return respuesta;
+    }
+    QString guardar(QWidget* padre, const QString& titulo, const QString& filtro) override
+    {
+        return abrir(padre, titulo, filtro);
     }
 
     QString respuesta;

@@ -33,20 +33,36 @@ QString SelectorArchivo::filtroQt(const QString& filtro)
     return filtros.join(QStringLiteral(";;"));
 }
 
-QString SelectorArchivoSistema::abrir(QWidget* padre, const QString& titulo, const QString& filtro)
+namespace
 {
-    // Qt's own dialog, so that its texts can be given in Spanish; the list view has no English
-    // column titles.
-    QFileDialog dialogo(padre, titulo, QString(), filtroQt(filtro));
+
+// Qt's own dialog, so that its texts can be given in Spanish; the list view has no English column
+// titles.
+QString preguntar(QWidget* padre, const QString& titulo, const QString& filtro, bool guardar)
+{
+    QFileDialog dialogo(padre, titulo, QString(), SelectorArchivo::filtroQt(filtro));
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
-    dialogo.setFileMode(QFileDialog::ExistingFile);
+    dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogo.setViewMode(QFileDialog::List);
     dialogo.setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
     dialogo.setLabelText(QFileDialog::FileName, QStringLiteral("Nombre:"));
     dialogo.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
-    dialogo.setLabelText(QFileDialog::Accept, QStringLiteral("Abrir"));
+    dialogo.setLabelText(QFileDialog::Accept, guardar ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
     dialogo.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return QString();
     return dialogo.selectedFiles().first();
+}
+
+} // namespace
+
+QString SelectorArchivoSistema::abrir(QWidget* padre, const QString& titulo, const QString& filtro)
+{
+    return preguntar(padre, titulo, filtro, false);
+}
+
+QString SelectorArchivoSistema::guardar(QWidget* padre, const QString& titulo, const QString& filtro)
+{
+    return preguntar(padre, titulo, filtro, true);
 }

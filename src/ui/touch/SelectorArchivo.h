@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// Asks the user for a file to open. The program binds the system's file dialog; tests bind a fake
+// Asks the user for a file to open or to save to. The program binds the system's file dialog; tests bind a fake
 // that answers without showing anything.
 class SelectorArchivo
 {
@@ -14,6 +14,9 @@ public:
     // the screens name their file kinds: "Texto|patrones|Texto|patrones", patterns separated by ","
     // or ";".
     virtual QString abrir(QWidget* padre, const QString& titulo, const QString& filtro) = 0;
+    // The path to write, the file possibly not existing yet (the dialog asks before replacing one);
+    // the empty text when the user cancelled.
+    virtual QString guardar(QWidget* padre, const QString& titulo, const QString& filtro) = 0;
 
     // The bound implementation (the system's, unless a test bound another).
     static SelectorArchivo& actual();
@@ -28,4 +31,5 @@ class SelectorArchivoSistema : public SelectorArchivo
 {
 public:
     QString abrir(QWidget* padre, const QString& titulo, const QString& filtro) override;
+    QString guardar(QWidget* padre, const QString& titulo, const QString& filtro) override;
 };

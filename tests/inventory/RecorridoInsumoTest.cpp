@@ -1,0 +1,89 @@
+#include "users/PruebaInicio.h"
+
+#include "support/TecladoTexto.h"
+#include "ui/grid/TextSearch.h"
+#include "ui/touch/BotonTactil.h"
+#include "ui/touch/BtnGeneral.h"
+#include "ui/touch/MatrizBotones.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+// The administrator's first ingredient, through the menu, the category picker and the keyboard.
+// Pictures are written for a person to look at when BRIVANTA_CAPTURAS names a folder.
+namespace
+{
+
+class RecorridoInsumo : public PruebaInicio
+{
+protected:
+    void guardar(QWidget* w, const char* nombre)
+    {
+        QTest::qWait(50);
+        if (!carpeta.isEmpty())
+            EXPECT_TRUE(w->grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre) + ".png")));
+    }
+    // Presses the picker's button with that caption (the buttons of the level left may still wait
+    // for deletion, so only a visible one counts).
+    static bool elegir(QWidget* selector, const QString& caption)
+    {
+        QTest::qWait(20);
+        for (BotonTactil* b : selector->findChild<MatrizBotones*>("MatrizBotones1")->findChildren<BotonTactil*>())
+            if (b->isVisible() && b->text() == caption) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return true;
+            }
+        return false;
+    }
+    QString carpeta;
+};
+
+TEST_P(RecorridoInsumo, AdministratorCreatesAnIngredientFromTheMenu)
+{
+    if (GetParam() == "sqlite")
+        carpeta = qEnvironmentVariable("BRIVANTA_CAPTURAS");
+    if (!carpeta.isEmpty())
+        QDir().mkpath(carpeta);
+
+    Frmmesero& f = inicio();
+    teclear("0011234");
+    pulsar("frmBotones", "Productos");
+    pulsar("frmSubMenu", "Crear, Modificar o Eliminar un Insumo");
+    QWidget* d = f.pantallaAbierta("DialogAdInvt");
+    ASSERT_NE(d, nullptr);
+    d->resize(1024, 700);
+
+    QLineEdit* busqueda = d->findChild<TextSearch*>("txtNombreProducto")->findChild<QLineEdit*>();
+    ASSERT_NE(busqueda, nullptr);
+    teclearTexto(busqueda, "Lomo de res");
+    QTest::mouseClick(d->findChild<QPushButton*>("BtnVerificar"), Qt::LeftButton);
+
+    bool elegido = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* selector = QApplication::activeModalWidget();
+        if (!selector)
+            return;
+        guardar(selector, "insumo_categorias");
+        elegido = elegir(selector, "ALIMENTOS") && elegir(selector, "CARNES") && elegir(selector, "RES");
+    });
+    QTest::mouseClick(d->findChild<QPushButton*>("Imagen"), Qt::LeftButton);
+    ASSERT_TRUE(elegido);
+    EXPECT_EQ(d->findChild<QLineEdit*>("TextCategoria")->text(), "1011 RES");
+
+    d->findChild<QComboBox*>("cboListaInventario")->setCurrentIndex(1);
+    d->findChild<QComboBox*>("cboUnidadMedidida")->setCurrentText("Unidad");
+    d->findChild<QComboBox*>("cboTipo")->setCurrentText("Materia Prima");
+    guardar(d, "insumo_datos");
+    QTest::mouseClick(d->findChild<BtnGeneral*>("btnGrabar")->findChild<BotonTactil*>(), Qt::LeftButton);
+    EXPECT_EQ(mensajes.textos().value(0), "Registro de insumo Correcto");
+    EXPECT_EQ(conn().Query("SELECT codigo FROM INSUMOS WHERE nombre = 'LOMO DE RES'").texto("codigo").left(4), "1011");
+    guardar(d, "insumo_guardado");
+}
+
+INSTANCIAR_POR_MOTOR(RecorridoInsumo);
+
+} // namespace
