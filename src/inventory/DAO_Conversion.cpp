@@ -35,6 +35,27 @@ double DAO_Conversion::conversion(const QString& unidad, const QString& medida, 
     return cantidad * factor;
 }
 
+std::optional<double> DAO_Conversion::factor(const QString& desde, const QString& hacia)
+{
+    if (desde.trimmed().compare(hacia.trimmed(), Qt::CaseInsensitive) == 0)
+        return 1.0;
+    const QString sql = QStringLiteral("SELECT Cantidad FROM CONVERSION WHERE UPPER(Unidad) = UPPER(?) AND "
+                                       "UPPER(Medida) = UPPER(?) ORDER BY IdConversion LIMIT 1");
+    Recordset directo = bd().Query(sql, {texto(desde), texto(hacia)});
+    if (!directo.Eof()) {
+        const double f = numeroO(directo.Fields(0), 0.0);
+        if (f > 0)
+            return f;
+    }
+    Recordset inverso = bd().Query(sql, {texto(hacia), texto(desde)});
+    if (!inverso.Eof()) {
+        const double f = numeroO(inverso.Fields(0), 0.0);
+        if (f > 0)
+            return 1.0 / f;
+    }
+    return std::nullopt;
+}
+
 QString DAO_Conversion::Fundamental(const QString& unidad)
 {
     for (const QString& base : {QStringLiteral("GRAMOS"), QStringLiteral("CC")}) {

@@ -5,14 +5,21 @@
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/Recordset.h"
+#include "foundation/base/Utilidades.h"
+#include "inventory/DAO_Conversion.h"
+#include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
 #include "inventory_screens/DialogKardex.h"
 #include "printing/imprimir.h"
 #include "reports/FlexGridReport.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
+#include "spreadsheets/modExcel.h"
+#include "ui/grid/FlexGrid.h"
+#include "ui/grid/modTabla.h"
 #include "ui/drawing/Twips.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/SelectorArchivo.h"
 #include "ui/touch/dlgInputBox.h"
 
 #include <QComboBox>
@@ -311,6 +318,90 @@ void FrmVerInvt::AbrirKardex()
     kardex->setAttribute(Qt::WA_DeleteOnClose);
     kardex->setWindowModality(Qt::ApplicationModal);
     kardex->show();
+}
+
+void FrmVerInvt::ExportarSaldos()
+{
+    const QString ruta = SelectorArchivo::actual().guardar(
+        this, QStringLiteral("Exportar saldos"), QStringLiteral("Arvhivos xls|*.xls|Archivos xlsx|*.xlsx|Todos | *.*"));
+    if (ruta.isEmpty())
+        return;
+    if (!msgListaInusmos) {
+        msgListaInusmos = new FlexGrid(this);
+        msgListaInusmos->setObjectName(QStringLiteral("msgListaInusmos"));
+        msgListaInusmos->hide();
+    }
+    pgrCarga->setRange(0, 5);
+    pgrCarga->setValue(0);
+    pgrCarga->show();
+    try {
+        Recordset saldos = DAO_Inventar().getSaldosInsumosRs(0);
+        modTabla::CargarGrid(saldos, *msgListaInusmos);
+    } catch (const DatabaseError& e) {
+        pgrCarga->hide();
+        ModuleMsg::MensajeAdvertencia(e.text());
+        return;
+    }
+    if (modExcel::ExportarTablaExcel(ruta, *msgListaInusmos, QStringLiteral("Saldos Insumos"), QVariant(), pgrCarga)) {
+        ModuleMsg::MensajeExito(QStringLiteral("Datos totalmente exportados"), QStringLiteral("Proceso completo"));
+        Utilidades::AbrirArchivo(ruta);
+    }
+    pgrCarga->hide();
+}
+
+void FrmVerInvt::OrdenarPorColumna()
+{
+    if (grid->MouseRow() != 0 || grid->MouseCol() < 1)
+        return;
+    grid->setCol(grid->TablaConsulta()->TextMatrix(0, grid->MouseCol()));
+    m_orden = m_orden == 1 ? 2 : 1;
+    grid->setSort(m_orden);
+}
+
+void FrmVerInvt::ConvertirUnidadFila(int tecla)
+{
+    if (tecla != 13)
+        return;
+    const int fila = grid->row();
+    if (fila < 1 || fila >= grid->TablaConsulta()->Rows())
+        return;
+    const QString unidad = grid->TextMatrix(fila, QStringLiteral("Unidad"));
+    const QString nueva =
+        dlgInputBox::InputBox(QStringLiteral("Nueva unidad de medida"), QStringLiteral("Convertir unidad"), unidad)
+            .trimmed();
+    if (nueva.isEmpty())
+        return;
+    std::optional<double> factor;
+    try {
+        factor = DAO_Conversion().factor(unidad, nueva);
+    } catch (const DatabaseError& e) {
+        ModuleMsg::MensajeAdvertencia(e.text());
+        return;
+    }
+    // Without a known factor the quantities would carry a unit they are not in: nothing changes.
+    if (!factor) {
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("No hay conversión de %1 a %2").arg(unidad, nueva));
+        return;
+    }
+    const int columnaUnidad = modTabla::BuscarColumna(QStringLiteral("Unidad"), *grid->TablaConsulta());
+    for (int c = 1; c < grid->TablaConsulta()->Cols(); ++c) {
+        if (c == columnaUnidad)
+            continue;
+        bool numero = false;
+        const double valor = NumeroTexto::leer(grid->TablaConsulta()->TextMatrix(fila, c), &numero);
+        if (!numero)
+            continue;
+        const double convertido = valor * *factor;
+        grid->setTextMatrix(fila, c - 1,
+                            std::fabs(convertido) < 1 ? NumeroTexto::escribirSimple(std::round(convertido * 1e4) / 1e4)
+                                                      : NumeroTexto::escribir(convertido, 2));
+    }
+    grid->setTextMatrix(fila, QStringLiteral("Unidad"), nueva);
+}
+
+void FrmVerInvt::FormatoGrilla(FlexGrid& rejilla)
+{
+    modTabla::FormatoGrid(rejilla, 8);
 }
 
 bool FrmVerInvt::event(QEvent* e)

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class BtnGeneral;
+class FlexGrid;
 class FlexGridReport;
 class QComboBox;
 class QLabel;
@@ -39,6 +40,14 @@ public:
     void ListarFaltantes();
     // Opens the kardex screen over this one.
     void AbrirKardex();
+    // The balances of every list to a workbook the user names.
+    void ExportarSaldos();
+    // On the title row: sorts by the column under the pointer, ascending, then descending, and back.
+    void OrdenarPorColumna();
+    // Enter (13): the current row's quantities in a newly typed unit.
+    void ConvertirUnidadFila(int tecla);
+    // The common look of the program's grids on a plain grid.
+    static void FormatoGrilla(FlexGrid& rejilla);
 
 protected:
     // Hands the printable lines to the printer; the default prints a roll document.
@@ -63,6 +72,7 @@ private:
     SaldosInventario::Vista m_vista = SaldosInventario::Vista::Saldos;
     double m_limite = -1;
     bool m_hayTabla = false;
+    int m_orden = 0; // the last sort: 1 ascending, 2 descending
     QList<SaldosInventario::SaldoInsumo> m_saldos;
 
     QLabel* LabelCTipo = nullptr;
@@ -73,4 +83,5 @@ private:
     BtnGeneral* btnCerrar = nullptr;
     FlexGridReport* grid = nullptr;
     QProgressBar* pgrCarga = nullptr;
+    FlexGrid* msgListaInusmos = nullptr; // hidden: the export is laid out here
 };

@@ -26,6 +26,12 @@ QHash<QString, double> sumaPorCodigo(const QList<RegistroInsumo>& lista, bool ab
 
 const QString kSaltoLinea = QStringLiteral("\r\n");
 
+// The name column takes what the others leave, but never vanishes on a narrow window.
+int anchoNombre(int resto)
+{
+    return std::max(resto, 2500);
+}
+
 } // namespace
 
 QList<SaldoInsumo> Calcular(const QList<RegistroInsumo>& insumos, const MovimientosDia& dia,
@@ -92,7 +98,7 @@ Tabla ArmarVista(const QList<SaldoInsumo>& saldos, Vista vista, double limite, c
         t.titulos = {QStringLiteral("Nombre"),          QStringLiteral("Saldo Actual"),
                      QStringLiteral("Stock Minimo"),    QStringLiteral("Stock Maximo"),
                      QStringLiteral("Compra sugerida"), QStringLiteral("Valor Compra")};
-        t.anchos = {anchoGrilla - 6500, 1200, 1200, 1200, 1200, 1200};
+        t.anchos = {anchoNombre(anchoGrilla - 6500), 1200, 1200, 1200, 1200, 1200};
         t.nombreArchivo = QStringLiteral("Lista de mercado ") + nombreLista;
         const int decimalesValor = FacturacionDecimales ? 2 : 0;
         for (const SaldoInsumo& s : filas) {
@@ -116,7 +122,7 @@ Tabla ArmarVista(const QList<SaldoInsumo>& saldos, Vista vista, double limite, c
                  QStringLiteral("Medida"),
                  QStringLiteral("CantidadMedida"),
                  QStringLiteral("Costo")};
-    t.anchos = {1200, anchoGrilla - 10600, 1200, 1200, 1200, 1200, 1200, 1200, 1, 1, 1700};
+    t.anchos = {1200, anchoNombre(anchoGrilla - 10600), 1200, 1200, 1200, 1200, 1200, 1200, 1, 1, 1700};
     t.nombreArchivo = QStringLiteral("Saldos de ") + nombreLista;
     const bool completa = vista == Vista::Saldos;
     for (const SaldoInsumo& s : filas) {
@@ -170,7 +176,7 @@ Tabla ArmarFaltantes(const QList<MovimientoInventario>& movimientos, int anchoGr
         return t;
     t.titulos = {QStringLiteral("Id"),       QStringLiteral("Fecha"),    QStringLiteral("Nombre"),
                  QStringLiteral("Concepto"), QStringLiteral("Cantidad"), QStringLiteral("Antecedente")};
-    t.anchos = {1000, 1000, anchoGrilla - (1000 + 1000 + 1700 + 1700 + 3000) - 500, 1700, 1700, 3000};
+    t.anchos = {1000, 1000, anchoNombre(anchoGrilla - (1000 + 1000 + 1700 + 1700 + 3000) - 500), 1700, 1700, 3000};
     for (const MovimientoInventario& m : reales) {
         const QDate fecha = QDate::fromString(m.Fecha.left(10), Qt::ISODate);
         t.filas << QStringList{QString::number(m.id),

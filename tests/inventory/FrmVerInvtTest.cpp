@@ -3,12 +3,20 @@
 #include "app/PantallasMenu.h"
 #include "inventory_screens/FrmVerInvt.h"
 #include "reports/FlexGridReport.h"
+#include "support/EscritorioFalso.h"
+#include "support/SelectorArchivoFalso.h"
+#include "ui/grid/FlexGrid.h"
+#include "ui/grid/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/dlgInputBox.h"
 #include "users/TablaOpciones.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QProgressBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace
 {
@@ -161,6 +169,67 @@ TEST_P(PantallaSaldos, TypedLimitAndShortagesOfTheMonthWithTheirLegalisation)
     emit grid->DblClk();
     EXPECT_EQ(celda(f, 1, "Antecedente"), "Merma de bodega");
     dlgInputBox::vincularRespuesta({});
+}
+
+TEST_P(PantallaSaldos, TitleSortRowConversionAndExport)
+{
+    conn().comando("DELETE FROM XX0100 WHERE UPPER(NOMBRE) LIKE 'INVENTARIO%'");
+    conn().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Inventario1', 'COCINA')");
+    insumo("10110001", "ARROZ", "", 1, 1, "Materia Prima", "KILO");
+    insumo("10110002", "SAL", "", 1, 1, "Materia Prima", "KILO");
+    conn().comando("UPDATE INSUMOS SET CantKal = 3 WHERE codigo = '10110001'");
+    conn().comando("UPDATE INSUMOS SET CantKal = 0.25 WHERE codigo = '10110002'");
+    conn().comando("INSERT INTO CONVERSION (Unidad, Cantidad, Medida) VALUES ('kilo', 1000, 'GRAMOS')");
+    FrmVerInvtPrueba f;
+    f.show();
+    elegirLista(f, "COCINA");
+    pulsar(f, "ButtonFiltro");
+    auto* grid = hijo<FlexGridReport>(f, "FlexGridReport");
+    ASSERT_EQ(grid->rows(), 3);
+
+    // A click on the "Nombre" title sorts ascending, the next one descending.
+    FlexGrid* tabla = grid->TablaConsulta();
+    const int columnaNombre = modTabla::BuscarColumna("Nombre", *tabla);
+    QWidget* banda = tabla->vista()->horizontalHeader()->viewport();
+    for (const char* primero : {"ARROZ", "SAL"}) {
+        tabla->vista()->scrollTo(tabla->vista()->model()->index(1, columnaNombre));
+        QTest::mouseClick(banda, Qt::LeftButton, {}, banda->mapFrom(tabla, tabla->rectCelda(0, columnaNombre).center()));
+        f.OrdenarPorColumna();
+        EXPECT_EQ(celda(f, 1, "Nombre"), primero);
+    }
+
+    // SAL is on row 1: a quarter kilo is 250 grams; back to kilos goes through the inverse.
+    QStringList respuestas{"GRAMOS", "kilo", "LITRO"};
+    dlgInputBox::vincularRespuesta([&](const QString&, const QString&) { return respuestas.takeFirst(); });
+    grid->setRow(1);
+    f.ConvertirUnidadFila(65); // only Enter converts
+    EXPECT_EQ(respuestas.size(), 3);
+    f.ConvertirUnidadFila(13);
+    EXPECT_EQ(celda(f, 1, "Saldo"), "250,00");
+    EXPECT_EQ(celda(f, 1, "Unidad"), "GRAMOS");
+    f.ConvertirUnidadFila(13);
+    EXPECT_EQ(celda(f, 1, "Saldo"), "0,25");
+    EXPECT_EQ(celda(f, 1, "Unidad"), "kilo");
+    // No known factor: the row keeps its numbers and its unit.
+    f.ConvertirUnidadFila(13);
+    EXPECT_EQ(mensajes.textos().last(), "No hay conversión de kilo a LITRO");
+    EXPECT_EQ(celda(f, 1, "Saldo"), "0,25");
+    EXPECT_EQ(celda(f, 1, "Unidad"), "kilo");
+    dlgInputBox::vincularRespuesta({});
+
+    // Export: a cancelled dialog writes nothing; a named file gets every list and is opened.
+    SelectorArchivoFalso selector;
+    EscritorioFalso escritorio;
+    const qsizetype avisos = mensajes.mensajes.size();
+    f.ExportarSaldos();
+    EXPECT_EQ(mensajes.mensajes.size(), avisos);
+    QTemporaryDir dir;
+    selector.respuesta = dir.filePath("saldos.xlsx");
+    f.ExportarSaldos();
+    EXPECT_EQ(mensajes.textos().last(), "Datos totalmente exportados");
+    EXPECT_EQ(escritorio.abiertos, QStringList{selector.respuesta});
+    EXPECT_TRUE(QFileInfo::exists(selector.respuesta));
+    EXPECT_FALSE(hijo<QProgressBar>(f, "pgrCarga")->isVisible());
 }
 
 TEST_P(PantallaSaldos, BothMenuRowsOpenTheScreen)
