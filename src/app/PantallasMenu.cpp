@@ -6,6 +6,7 @@
 #include "inventory_screens/DialogInconsistenciasInventario.h"
 #include "inventory_screens/DialogKardex.h"
 #include "inventory_screens/FrmIInv.h"
+#include "inventory_screens/FrmMInventarios.h"
 #include "inventory_screens/FrmVerInvt.h"
 #include "inventory_screens/dlgCostoEstimado.h"
 #include "orders/screens/FrmCorrecciones.h"
@@ -36,6 +37,7 @@ void PantallasMenu::registrar()
     pantalla<FrmInfoProveedores>("FrmInfoProveedores");
     pantalla<DialogAdInvt>("DialogAdInvt");
     pantalla<FrmIInv>("FrmIInv");
+    pantalla<FrmMInventarios>("FrmMInventarios");
     pantalla<DialogInconsistenciasInventario>("DialogInconsistenciasInventario");
     pantalla<FrmVerInvt>("FrmVerInvt");
     pantalla<DialogKardex>("DialogKardex");

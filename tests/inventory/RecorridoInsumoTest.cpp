@@ -1,7 +1,9 @@
 #include "users/PruebaInicio.h"
 
 #include "support/TecladoTexto.h"
+#include "ui/grid/FlexGrid.h"
 #include "ui/grid/TextSearch.h"
+#include "ui/touch/TextValidador.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/MatrizBotones.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 // The administrator's first ingredient, through the menu, the category picker and the keyboard.
@@ -82,6 +85,49 @@ TEST_P(RecorridoInsumo, AdministratorCreatesAnIngredientFromTheMenu)
     EXPECT_EQ(mensajes.textos().value(0), "Registro de insumo Correcto");
     EXPECT_EQ(conn().Query("SELECT codigo FROM INSUMOS WHERE nombre = 'LOMO DE RES'").texto("codigo").left(4), "1011");
     guardar(d, "insumo_guardado");
+}
+
+TEST_P(RecorridoInsumo, AdministratorReceivesGoodsAndSeesThemHeadTheList)
+{
+    if (GetParam() == "sqlite")
+        carpeta = qEnvironmentVariable("BRIVANTA_CAPTURAS");
+    if (!carpeta.isEmpty())
+        QDir().mkpath(carpeta);
+    conn().comando("INSERT INTO INSUMOS (codigo, nombre, tipo, cantidad, Categoria, medida, Inventario, Padre) "
+                   "VALUES ('10110001', 'LOMO DE RES', 'PEPS', 1, 'Materia Prima', 'KILO', 1, '10110001')");
+
+    Frmmesero& f = inicio();
+    teclear("0011234");
+    pulsar("frmBotones", "Productos");
+    pulsar("frmSubMenu", "Trasladar Productos");
+    QWidget* d = f.pantallaAbierta("FrmMInventarios");
+    ASSERT_NE(d, nullptr);
+    d->resize(1024, 700);
+    QTest::qWaitForWindowActive(d->window()); // coming to the window resets it: let that pass first
+    QTest::qWait(20);
+    QTest::mouseClick(d->findChild<QPushButton*>("optTraslado2"), Qt::LeftButton);
+    QLineEdit* busqueda = d->findChild<TextSearch*>("txtNombreInsumo")->findChild<QLineEdit*>();
+    teclearTexto(busqueda, "LOMO");
+    // The search filters after a pause in the typing; a loaded machine may take longer.
+    FlexGrid* resultados = d->findChild<TextSearch*>("txtNombreInsumo")->findChild<FlexGrid*>("Tabla1");
+    for (int espera = 0; espera < 250 && !resultados->isVisible(); ++espera)
+        QTest::qWait(20);
+    ASSERT_TRUE(resultados->isVisible());
+    QTest::keyClick(busqueda, Qt::Key_Down); // into the result list
+    guardar(d, "traslado_busqueda");
+    QTest::keyClick(resultados->vista(), Qt::Key_Return);
+    QTest::qWait(20);
+    ASSERT_FALSE(d->findChild<TextSearch*>("txtNombreInsumo")->isEnabled());
+    QLineEdit* cantidad = d->findChild<TextValidador*>("txtCantidad")->findChild<QLineEdit*>();
+    teclearTexto(cantidad, "3");
+    teclearTexto(d->findChild<QLineEdit*>("TxtDetalle"), "Llegó del proveedor");
+    guardar(d, "traslado_datos");
+    QTest::mouseClick(d->findChild<BtnGeneral*>("CmdAceptar")->findChild<BotonTactil*>(), Qt::LeftButton);
+    auto* lista = d->findChild<FlexGrid*>("ListaMov");
+    EXPECT_EQ(lista->TextMatrix(1, 2), "LOMO DE RES");
+    EXPECT_EQ(lista->TextMatrix(1, 3), "Inventario Recibido POS");
+    EXPECT_EQ(lista->TextMatrix(1, 4), "3");
+    guardar(d, "traslado_lista");
 }
 
 INSTANCIAR_POR_MOTOR(RecorridoInsumo);
