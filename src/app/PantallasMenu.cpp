@@ -5,6 +5,7 @@
 #include "inventory_screens/DialogDtllMovInsumo.h"
 #include "inventory_screens/DialogInconsistenciasInventario.h"
 #include "inventory_screens/DialogKardex.h"
+#include "inventory_screens/DialogProduccion.h"
 #include "inventory_screens/FrmIInv.h"
 #include "inventory_screens/FrmMInventarios.h"
 #include "inventory_screens/FrmVerInvt.h"
@@ -38,6 +39,7 @@ void PantallasMenu::registrar()
     pantalla<DialogAdInvt>("DialogAdInvt");
     pantalla<FrmIInv>("FrmIInv");
     pantalla<FrmMInventarios>("FrmMInventarios");
+    pantalla<DialogProduccion>("DialogProduccion");
     pantalla<DialogInconsistenciasInventario>("DialogInconsistenciasInventario");
     pantalla<FrmVerInvt>("FrmVerInvt");
     pantalla<DialogKardex>("DialogKardex");
