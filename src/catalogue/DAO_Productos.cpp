@@ -224,7 +224,11 @@ int DAO_Productos::RegistrarProducto(RegistroProducto& p, const QString& rutaIma
     }
 
     const int impx = (NumerosCatalogo::regimenComun() && p.ImpX == 0) ? 1 : p.ImpX;
-    QVariantList valores{QStringLiteral("SERVICIO"),
+    // The caller's category is kept; "SERVICIO" stands in only for none.
+    const QString categoria = p.Categoria.trimmed();
+    QVariantList valores{categoria.isEmpty() || categoria.compare(QStringLiteral("NN"), Qt::CaseInsensitive) == 0
+                             ? QStringLiteral("SERVICIO")
+                             : categoria,
                          p.Negocio.trimmed().isEmpty() ? QStringLiteral("COCINA") : p.Negocio,
                          nombre.left(200),
                          p.PrecioUnidad,

@@ -37,7 +37,8 @@ public:
     // ---- Writes (each one transaction, with the twin ingredient, the log and the outbox) ----
     // Inserts the product and its twin. A code as long as the classification prefix is replaced by
     // the next free code under it; the caller's record gets the final code and the name without dots.
-    // A new product's category is "SERVICIO". Returns the code as a whole number.
+    // The product keeps the record's category; "SERVICIO" when it is empty or "NN". Returns the code
+    // as a whole number.
     int RegistrarProducto(RegistroProducto& producto, const QString& rutaImagen = QString());
     // Rewrites the product (all nine level prices from the record) and its twin's name; false, writing
     // nothing, when no product has the record's code.

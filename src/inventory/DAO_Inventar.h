@@ -88,7 +88,8 @@ public:
     Recordset ListaInsumosMedida(const QString& texto);
     // The inventory list names from index 1 (index 0 empty).
     QStringList ListaTipos();
-    // The number of the inventory list of that name, created when there is none.
+    // The number of the inventory list of that name, created when there is none; 0 (no list, none
+    // created) for an empty name, "NINGUNO" or "NN".
     int getCodigoInvetario(const QString& nombreLista);
     // The named classification nodes one level below `padre` (the top level when empty).
     Recordset listaCategorias(const QString& padre);

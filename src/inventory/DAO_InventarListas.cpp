@@ -335,6 +335,9 @@ QStringList DAO_Inventar::ListaTipos()
 int DAO_Inventar::getCodigoInvetario(const QString& nombreLista)
 {
     const QString buscado = nombreLista.trimmed().toUpper();
+    // These say "no list": they never create one.
+    if (buscado.isEmpty() || buscado == QLatin1String("NINGUNO") || buscado == QLatin1String("NN"))
+        return 0;
     Transaccion t(bd());
     // One station at a time: the lock row is held to the end of the transaction, and the lists are
     // read only once it is held, so two stations naming new lists get two numbers.

@@ -35,6 +35,19 @@ protected:
     }
 };
 
+TEST_P(ProductoEscritura, ANewProductWithoutACategoryIsAService)
+{
+    for (const char* categoria : {"", "NN", " nn "}) {
+        RegistroProducto p = nuevo("1001", "jugo");
+        p.Categoria = categoria;
+        const int codigo = dao.RegistrarProducto(p);
+        EXPECT_EQ(conn().Query("SELECT Categoria FROM PRODUCTOS WHERE CodigoAB = ?", {QString::number(codigo)})
+                      .texto("Categoria"),
+                  "SERVICIO")
+            << categoria;
+    }
+}
+
 TEST_P(ProductoEscritura, NewProductUnderAPrefixGetsTheNextCodeAndItsTwin)
 {
     Regimen = "Comun";
@@ -48,7 +61,7 @@ TEST_P(ProductoEscritura, NewProductUnderAPrefixGetsTheNextCodeAndItsTwin)
     Recordset fila = conn().Query("SELECT * FROM PRODUCTOS WHERE CodigoAB = '10010008'");
     ASSERT_FALSE(fila.Eof());
     EXPECT_EQ(fila.texto("NombreProducto"), ("SOPA DEL DIA" + QString(200, 'X')).left(200));
-    EXPECT_EQ(fila.texto("Categoria"), "SERVICIO");
+    EXPECT_EQ(fila.texto("Categoria"), "PLATOS");
     EXPECT_EQ(fila.texto("Negocio"), "COCINA");
     EXPECT_EQ(fila.Fields("ImpX").toInt(), 1);
     EXPECT_EQ(fila.texto("Actualiza"), "X");

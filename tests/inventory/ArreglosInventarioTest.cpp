@@ -94,6 +94,11 @@ TEST_P(ArreglosInventario, StationsNamingNewListsAtOnceGetTwoNumbers)
     enOtraEstacion([&] { otra = DAO_Inventar().getCodigoInvetario("bodega"); });
     EXPECT_EQ(otra, 8);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE LIKE 'Inventario%'"), 9);
+
+    // Names that mean "no list" give 0 and create nothing.
+    for (const char* ninguna : {"", " ", "NINGUNO", "Ninguno", "NN"})
+        EXPECT_EQ(DAO_Inventar().getCodigoInvetario(ninguna), 0) << ninguna;
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM XX0100 WHERE NOMBRE LIKE 'Inventario%'"), 9);
 }
 
 TEST_P(ArreglosInventario, RegisteringAPreparationTwiceFromTwoStationsIsNoError)
