@@ -1,5 +1,7 @@
 #include "users/PruebaInicio.h"
 
+#include "support/Capturas.h"
+
 #include "ui/touch/BtnGeneral.h"
 
 #include <QAbstractButton>
@@ -16,22 +18,12 @@ namespace
 class RecorridoConteo : public PruebaInicio
 {
 protected:
-    void guardar(QWidget* w, const char* nombre)
-    {
-        QTest::qWait(50);
-        if (!carpeta.isEmpty()) {
-            EXPECT_TRUE(w->grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre) + ".png")));
-        }
-    }
-    QString carpeta;
+    void guardar(QWidget* w, const char* nombre) { capturas.guardar(w, QString::fromLatin1(nombre)); }
+    Capturas capturas{GetParam() == "sqlite"};
 };
 
 TEST_P(RecorridoConteo, AdministratorCountsOneIngredientAndSaves)
 {
-    if (GetParam() == "sqlite")
-        carpeta = qEnvironmentVariable("BRIVANTA_CAPTURAS");
-    if (!carpeta.isEmpty())
-        QDir().mkpath(carpeta);
     conn().comando("INSERT INTO INSUMOS (codigo, nombre, tipo, cantidad, Categoria, medida, Inventario, Padre) "
                    "VALUES ('10010001', 'ARROZ', 'PEPS', 1, 'Materia Prima', 'GRAMOS', 1, '10010001')");
 

@@ -1,5 +1,6 @@
 #include "users/PruebaInicio.h"
 
+#include "support/Capturas.h"
 #include "support/TecladoTexto.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/TextSearch.h"
@@ -24,12 +25,7 @@ namespace
 class RecorridoInsumo : public PruebaInicio
 {
 protected:
-    void guardar(QWidget* w, const char* nombre)
-    {
-        QTest::qWait(50);
-        if (!carpeta.isEmpty())
-            EXPECT_TRUE(w->grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre) + ".png")));
-    }
+    void guardar(QWidget* w, const char* nombre) { capturas.guardar(w, QString::fromLatin1(nombre)); }
     // Presses the picker's button with that caption (the buttons of the level left may still wait
     // for deletion, so only a visible one counts).
     static bool elegir(QWidget* selector, const QString& caption)
@@ -42,15 +38,11 @@ protected:
             }
         return false;
     }
-    QString carpeta;
+    Capturas capturas{GetParam() == "sqlite"};
 };
 
 TEST_P(RecorridoInsumo, AdministratorCreatesAnIngredientFromTheMenu)
 {
-    if (GetParam() == "sqlite")
-        carpeta = qEnvironmentVariable("BRIVANTA_CAPTURAS");
-    if (!carpeta.isEmpty())
-        QDir().mkpath(carpeta);
 
     Frmmesero& f = inicio();
     teclear("0011234");
@@ -89,10 +81,6 @@ TEST_P(RecorridoInsumo, AdministratorCreatesAnIngredientFromTheMenu)
 
 TEST_P(RecorridoInsumo, AdministratorReceivesGoodsAndSeesThemHeadTheList)
 {
-    if (GetParam() == "sqlite")
-        carpeta = qEnvironmentVariable("BRIVANTA_CAPTURAS");
-    if (!carpeta.isEmpty())
-        QDir().mkpath(carpeta);
     conn().comando("INSERT INTO INSUMOS (codigo, nombre, tipo, cantidad, Categoria, medida, Inventario, Padre) "
                    "VALUES ('10110001', 'LOMO DE RES', 'PEPS', 1, 'Materia Prima', 'KILO', 1, '10110001')");
 

@@ -4,6 +4,7 @@
 #include "parties/screens/AperturaDialogo.h"
 #include "parties/screens/dlgClienteCreditoIndustrial.h"
 #include "reports/FlexGridReport.h"
+#include "support/Capturas.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
 
@@ -28,13 +29,7 @@ protected:
         AperturaDialogo::vincular({});
         PruebaInicio::TearDown();
     }
-    void guardar(QWidget* w, const char* nombre)
-    {
-        QTest::qWait(50);
-        if (!carpeta.isEmpty()) {
-            EXPECT_TRUE(w->grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre) + ".png")));
-        }
-    }
+    void guardar(QWidget* w, const char* nombre) { capturas.guardar(w, QString::fromLatin1(nombre)); }
     static void pulsarBoton(QWidget& w, const char* nombre)
     {
         auto* b = w.findChild<BtnGeneral*>(QString::fromLatin1(nombre));
@@ -60,15 +55,11 @@ protected:
         return r;
     }
 
-    QString carpeta;
+    Capturas capturas{GetParam() == "sqlite"};
 };
 
 TEST_P(RecorridoTerceros, AdministratorRegistersACustomerAndALargeTaxpayer)
 {
-    if (GetParam() == "sqlite")
-        carpeta = qEnvironmentVariable("BRIVANTA_CAPTURAS");
-    if (!carpeta.isEmpty())
-        QDir().mkpath(carpeta);
 
     Frmmesero& f = inicio();
     teclear("0011234");

@@ -1,5 +1,6 @@
 #include "foundation/db/RstADO.h"
 #include "settings/DialogConfiguracion.h"
+#include "support/Capturas.h"
 #include "support/SelectorArchivoFalso.h"
 #include "support/TecladoTexto.h"
 #include "ui/grid/FlexGrid.h"
@@ -57,22 +58,12 @@ protected:
                 return f;
         return -1;
     }
-    void capturar(QWidget* panel, const QString& nombre)
-    {
-        if (carpeta.isEmpty())
-            return;
-        QTest::qWait(50);
-        EXPECT_TRUE(panel->grab().save(QDir(carpeta).filePath(nombre + ".png")));
-    }
-    QString carpeta;
+    void capturar(QWidget* panel, const QString& nombre) { capturas.guardar(panel, nombre); }
+    Capturas capturas{GetParam() == "sqlite"};
 };
 
 TEST_P(RecorridoMediosImpuestos, SpareMethodAndProductTaxSurviveApplyAndReopen)
 {
-    if (GetParam() == "sqlite")
-        carpeta = qEnvironmentVariable("BRIVANTA_CAPTURAS");
-    if (!carpeta.isEmpty())
-        QDir().mkpath(carpeta);
     conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, PrecioUnidad, ImpX, Actualiza) "
                    "VALUES ('101', 'LIMONADA', 'BEBIDAS', 5000, 1, '')");
     QTemporaryDir dir;
