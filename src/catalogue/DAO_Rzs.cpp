@@ -288,29 +288,11 @@ QList<LineaReceta> DAO_Rzs::getRecetasInsumo(const QVariant& codigo)
     return lineas.isEmpty() ? unaEnBlanco() : lineas;
 }
 
-QList<LineaReceta> DAO_Rzs::getLineasReceta(const QString& codigo, const QString& tipo)
+namespace
 {
-    Recordset rs;
-    if (ModoFuncionamiento == 3) {
-        rs = ConexionBD->Query(QStringLiteral(
-            "SELECT codigo AS IDINSUMO, nombre AS NOMBRE, 'FIJO' AS Tip, cantidad AS CANT, Costo AS COSTO, "
-            "CostoEstimado AS COSTOESTIMADO, medida AS RMED, 'Unidad' AS IMED, 'ok' AS NombreGrupo, "
-            "'X' AS Actualiza, Empaque FROM INSUMOS WHERE Categoria = 'Materia Prima'"));
-    } else {
-        const QString base = QStringLiteral(
-            "SELECT R.IdInsumo AS IDINSUMO, I.nombre AS NOMBRE, R.tipo AS Tip, R.cantidad AS CANT, I.Costo "
-            "AS COSTO, "
-            "I.CostoEstimado AS COSTOESTIMADO, R.medida AS RMED, I.medida AS IMED, R.NombreGrupo AS "
-            "NombreGrupo, "
-            "R.Actualiza AS Actualiza, I.Empaque AS Empaque "
-            "FROM RZS AS R INNER JOIN INSUMOS AS I ON I.codigo = R.IdInsumo WHERE R.IdProducto = ? ");
-        if (!tipo.isEmpty())
-            rs = ConexionBD->Query(base + QStringLiteral("AND R.tipo = ? ORDER BY R.tipo, I.nombre"),
-                                   {codigo, tipo});
-        else
-            rs = ConexionBD->Query(
-                base + QStringLiteral("AND R.tipo LIKE 'VARIABLE%' ORDER BY R.tipo, I.nombre"), {codigo});
-    }
+
+QList<LineaReceta> lineasLeidas(Recordset& rs)
+{
     QList<LineaReceta> lineas;
     for (; !rs.Eof(); rs.MoveNext()) {
         LineaReceta l;
@@ -327,6 +309,42 @@ QList<LineaReceta> DAO_Rzs::getLineasReceta(const QString& codigo, const QString
     }
     lineas.append(LineaReceta());
     return lineas;
+}
+
+// The product's own lines of that type, or every side-dish line for an empty type.
+QList<LineaReceta> lineasDelProducto(const QString& codigo, const QString& tipo)
+{
+    const QString base = QStringLiteral(
+        "SELECT R.IdInsumo AS IDINSUMO, I.nombre AS NOMBRE, R.tipo AS Tip, R.cantidad AS CANT, I.Costo "
+        "AS COSTO, "
+        "I.CostoEstimado AS COSTOESTIMADO, R.medida AS RMED, I.medida AS IMED, R.NombreGrupo AS "
+        "NombreGrupo, "
+        "R.Actualiza AS Actualiza, I.Empaque AS Empaque "
+        "FROM RZS AS R INNER JOIN INSUMOS AS I ON I.codigo = R.IdInsumo WHERE R.IdProducto = ? ");
+    Recordset rs =
+        tipo.isEmpty()
+            ? ConexionBD->Query(base + QStringLiteral("AND R.tipo LIKE 'VARIABLE%' ORDER BY R.tipo, I.nombre"),
+                                {codigo})
+            : ConexionBD->Query(base + QStringLiteral("AND R.tipo = ? ORDER BY R.tipo, I.nombre"), {codigo, tipo});
+    return lineasLeidas(rs);
+}
+
+} // namespace
+
+QList<LineaReceta> DAO_Rzs::getLineasReceta(const QString& codigo, const QString& tipo)
+{
+    if (ModoFuncionamiento != 3)
+        return lineasDelProducto(codigo, tipo);
+    Recordset rs = ConexionBD->Query(QStringLiteral(
+        "SELECT codigo AS IDINSUMO, nombre AS NOMBRE, 'FIJO' AS Tip, cantidad AS CANT, Costo AS COSTO, "
+        "CostoEstimado AS COSTOESTIMADO, medida AS RMED, 'Unidad' AS IMED, 'ok' AS NombreGrupo, "
+        "'X' AS Actualiza, Empaque FROM INSUMOS WHERE Categoria = 'Materia Prima'"));
+    return lineasLeidas(rs);
+}
+
+QList<LineaReceta> DAO_Rzs::getLineasAcompanamiento(const QString& codigo)
+{
+    return lineasDelProducto(codigo, QString());
 }
 
 QList<GruposProducto> DAO_Rzs::getGruposAcompanamiento()

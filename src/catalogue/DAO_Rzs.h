@@ -54,6 +54,9 @@ public:
     // The lines the editors show: of the type given ("FIJO"), or every side-dish line for an empty
     // type; the rows followed by one blank line. In operating mode 3 every raw material as a fixed line.
     QList<LineaReceta> getLineasReceta(const QString& codigo, const QString& tipo);
+    // The product's own side-dish lines in any operating mode (what the product editor edits), then
+    // one blank line.
+    QList<LineaReceta> getLineasAcompanamiento(const QString& codigo);
     // Element 0 blank, then one element per product with side-dish lines, then blank elements.
     QList<GruposProducto> getGruposAcompanamiento();
     // The product's distinct side-dish types; one empty text when none.
