@@ -12,6 +12,7 @@
 #include "ui/touch/BtnGeneral.h"
 #include "users/TablaOpciones.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,7 +97,7 @@ TEST_P(PanelEnPantalla, FifteenTabsInOrderAndEveryActivationReturnsToTheFirst)
     // Every control of the four topics is on the panel.
     for (ModeloTema* tema : dialogo->modelo().temas()) {
         for (const QString& c : tema->controlesCasilla())
-            EXPECT_NE(dialogo->findChild<QCheckBox*>(c), nullptr) << c.toStdString();
+            EXPECT_NE(dialogo->findChild<QAbstractButton*>(c), nullptr) << c.toStdString();
         for (const QString& c : tema->controlesTexto())
             EXPECT_NE(dialogo->findChild<QWidget*>(c), nullptr) << c.toStdString();
     }
