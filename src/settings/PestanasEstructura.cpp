@@ -60,11 +60,11 @@ QWidget* muestra(const char* etiqueta, const char* grid, const char* borde)
     dentro->setContentsMargins(6, 6, 6, 6);
     auto* rejilla = new FlexGrid;
     rejilla->setObjectName(QString::fromLatin1(grid));
-    rejilla->setMinimumHeight(170);
+    rejilla->setFixedSize(400, 128);
     dentro->addWidget(rejilla);
     auto* v = new QVBoxLayout;
     v->addWidget(new QLabel(QString::fromUtf8(etiqueta)));
-    v->addWidget(marcoBorde);
+    v->addWidget(marcoBorde, 0, Qt::AlignLeft);
     auto* w = new QWidget;
     w->setLayout(v);
     return w;
@@ -72,12 +72,10 @@ QWidget* muestra(const char* etiqueta, const char* grid, const char* borde)
 
 QWidget* presentacionProductos()
 {
-    auto* h = new QHBoxLayout;
-    h->addWidget(muestra("Presentacion de productos simple", "TablaPresentacionProdcutos1", "FrameBorde0"), 1);
-    h->addWidget(muestra("Presentacion de productos Compuesto", "TablaPresentacionProdcutos2", "FrameBorde1"), 1);
     auto* v = new QVBoxLayout;
     v->addWidget(casilla("CheckAgrupaProductosCuenta", "Agrupar los productos en la cuenta"));
-    v->addLayout(h);
+    v->addWidget(muestra("Presentacion de productos simple", "TablaPresentacionProdcutos1", "FrameBorde0"));
+    v->addWidget(muestra("Presentacion de productos Compuesto", "TablaPresentacionProdcutos2", "FrameBorde1"));
     return pagina(v);
 }
 
@@ -181,6 +179,8 @@ QWidget* estructuraFactura()
 {
     auto* t = new QTabWidget;
     t->setObjectName(QStringLiteral("SSTabEstructuraFactura"));
+    // Six captions side by side: narrower padding keeps them all in view at 1024 by 768.
+    t->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 6px 5px; min-height: 28px; }"));
     t->addTab(datosFactura(), QStringLiteral("Datos de la factura"));
     t->addTab(presentacionProductos(), QString::fromUtf8("Presentación productos"));
     t->addTab(datosTerceros(), QStringLiteral("Datos de terceros"));

@@ -11,6 +11,7 @@
 #include "ui/grid/modTabla.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,9 +208,13 @@ bool VistaDescuentos::eventFilter(QObject* objeto, QEvent* e)
             m_ayudaDetalle->show();
         }
     } else if (e->type() == QEvent::FocusOut) {
+        // Only leaving the box for another control checks the range: not a message box taking the
+        // focus, nor the panel closing (its topics may be gone by then).
+        const bool aOtroControl = static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason &&
+                                  static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason;
         if (esHora) {
             m_ayudaHora->hide();
-            if (m_tema.rangoInvertido())
+            if (aOtroControl && m_tema.rangoInvertido())
                 ModuleMsg::MensajeSimple(TemaDescuentos::mensajeRangoInvertido(), NombreEstablecimiento,
                                          IconoMensaje::Ninguno);
         } else if (objeto == m_detalle) {

@@ -29,6 +29,8 @@ const char* const kCompuesta[6][4] = {
 };
 constexpr int kAnchosSimple[] = {400, 2000, 800};
 constexpr int kAnchosCompuesta[] = {1500, 400, 700, 700};
+// The sample widths keep their proportions but grow so that no sample text is cut on the screen.
+constexpr double kAmpliacion = 1.6;
 
 template <int N> void llenar(FlexGrid& g, const char* const (&filas)[6][N], const int (&anchos)[N])
 {
@@ -38,7 +40,7 @@ template <int N> void llenar(FlexGrid& g, const char* const (&filas)[6][N], cons
     g.setFixedCols(0);
     g.setRowHeight(0, 400);
     for (int c = 0; c < N; ++c) {
-        g.setColWidth(c, anchos[c]);
+        g.setColWidth(c, static_cast<int>(anchos[c] * kAmpliacion));
         for (int f = 0; f < 6; ++f)
             g.setTextMatrix(f, c, QString::fromLatin1(filas[f][c]));
     }

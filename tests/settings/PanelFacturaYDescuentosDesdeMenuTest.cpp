@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -214,6 +216,36 @@ TEST_P(PanelFacturaYDescuentos, TheAdministratorSetsAFridayHappyHourAndAnAgreeme
     EXPECT_EQ(convenio->TextMatrix(2, 1), "12");
     EXPECT_EQ(convenio->TextMatrix(2, 3), "10");
     EXPECT_EQ(convenio->TextMatrix(3, 3), "0");
+}
+
+TEST_P(PanelFacturaYDescuentos, HourBoxesTakeDigitsOnlyAndWarnWhenTheEndComesFirst)
+{
+    inicio();
+    teclear("0011234");
+    ASSERT_TRUE(conectado());
+    DialogConfiguracion* panel = abrirPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(7);
+    panel->findChild<QTabWidget*>("sstabDescuentos")->setCurrentIndex(1);
+    auto* desde = panel->findChild<QLineEdit*>("TxtDesde");
+    auto* hasta = panel->findChild<QLineEdit*>("TxtHasta");
+    auto* ayuda = panel->findChild<QLabel*>("LblAy");
+    mensajes.mensajes.clear();
+    desde->setFocus();
+    EXPECT_TRUE(ayuda->isVisible());
+    EXPECT_FALSE(panel->findChild<QPushButton*>("chkHoraFeliz")->isVisible());
+    desde->selectAll();
+    QTest::keyClicks(desde, "1a");
+    EXPECT_EQ(desde->text(), "");
+    EXPECT_EQ(mensajes.textos(), QStringList({"Por favor ingrese solamente numeros "}));
+    QTest::keyClicks(desde, "18");
+    hasta->selectAll();
+    QTest::keyClicks(hasta, "02");
+    hasta->setFocus(); // leaving the start box checks the range
+    EXPECT_FALSE(ayuda->isHidden());
+    EXPECT_EQ(mensajes.textos().size(), 2);
+    EXPECT_EQ(mensajes.textos().value(1), "La Hora feliz debe iniciar a una hora \r\nmenor de la que termina Revise!");
+    EXPECT_EQ(panel->modelo().descuentos().texto("TxtHasta"), "02");
 }
 
 INSTANCIAR_POR_MOTOR(PanelFacturaYDescuentos);
