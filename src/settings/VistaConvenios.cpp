@@ -75,6 +75,7 @@ void VistaConvenios::mostrarGrillas()
         m_dias->setRowHeight(n, 480);
     }
     modTabla::FormatoGrid(*m_dias, 8);
+    m_dias->setSelectionMode(FlexGrid::SeleccionLibre);
     m_dias->setColWidth(0, 1300);
     m_dias->setColWidth(3, 1100);
 
@@ -91,6 +92,7 @@ void VistaConvenios::mostrarGrillas()
         m_categorias->setRowHeight(i + 1, 480);
     }
     modTabla::FormatoGrid(*m_categorias, 8);
+    m_categorias->setSelectionMode(FlexGrid::SeleccionLibre);
     m_categorias->setColWidth(0, 2500);
     m_categorias->setColWidth(1, 800);
 }

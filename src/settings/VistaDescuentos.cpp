@@ -93,6 +93,7 @@ void VistaDescuentos::mostrarDias()
         m_dias->setRowHeight(n, 480);
     }
     modTabla::FormatoGrid(*m_dias, 8);
+    m_dias->setSelectionMode(FlexGrid::SeleccionLibre);
     m_dias->setColWidth(0, 1300);
     m_dias->setColWidth(1, 800);
     m_dias->setColWidth(2, 800);
@@ -114,6 +115,7 @@ void VistaDescuentos::mostrarCategorias()
         m_categorias->setRowHeight(i + 1, 480);
     }
     modTabla::FormatoGrid(*m_categorias, 8);
+    m_categorias->setSelectionMode(FlexGrid::SeleccionPorFila);
     m_categorias->setColWidth(0, 2500);
     m_categorias->setColWidth(1, 800);
 }
