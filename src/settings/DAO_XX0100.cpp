@@ -7,6 +7,7 @@
 #include "foundation/db/RstADO.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "printing/ListaImpresoras.h"
+#include "settings/DiaSemana.h"
 #include "settings/LecturaConfiguracion.h"
 #include "settings/VariablesGlobales.h"
 #include "foundation/base/ModuleMsg.h"
@@ -72,7 +73,7 @@ QStringList oUnaVacia(QStringList lista)
 // 1 for Sunday to 7 for Saturday: the numbering of every setting kept per weekday.
 int diaSemana(const QDate& fecha)
 {
-    return fecha.dayOfWeek() % 7 + 1;
+    return DiaSemana::desdeQt(fecha.dayOfWeek());
 }
 
 // The business date; the station's date while no business date has been loaded.
@@ -462,6 +463,14 @@ QStringList DAO_XX0100::getCategoriasHoraFeliz()
     for (const FilaFamilia& f : filasConPrefijo(QStringLiteral("HFC")))
         categorias << f.nombre.mid(4);
     return oUnaVacia(categorias);
+}
+
+bool DAO_XX0100::HoraFelizMarcada()
+{
+    return !bd()
+                .Query(QStringLiteral("SELECT Id FROM XX0100 WHERE UPPER(LEFT(NOMBRE, 10)) = 'HORA FELIZ' "
+                                      "AND visible <> 0 LIMIT 1"))
+                .Eof();
 }
 
 void DAO_XX0100::LimpiarHoraFelizDia()

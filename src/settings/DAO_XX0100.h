@@ -73,6 +73,7 @@ public:
 
     // ---- Happy hour ----
     QStringList getCategoriasHoraFeliz(); // categories of the "HFC " rows
+    bool HoraFelizMarcada();              // a row whose key begins "Hora Feliz" has its flag set
     void LimpiarHoraFelizDia();
     void LimpiarHoraFelizCategoria();
 

@@ -5,14 +5,20 @@
 #include "settings/FiltroTeclaNumerica.h"
 #include "settings/PestanasConfiguracion.h"
 #include "settings/VariablesGlobales.h"
+#include "settings/VistaConvenios.h"
 #include "settings/VistaCortesias.h"
+#include "settings/VistaDescuentos.h"
+#include "settings/VistaEstructuraFactura.h"
+#include "settings/VistaImpresoras.h"
 #include "settings/VistaImpuestos.h"
 #include "settings/VistaInventarios.h"
 #include "settings/VistaMediosPago.h"
+#include "settings/VistaServidor.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/PestanasLaterales.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -20,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -28,8 +35,9 @@ namespace
 {
 
 // The boxes that take only numbers.
-const char* const kNumericas[] = {"TextCedula", "TextCodigoActividad", "TextFacturaInicial",
-                                  "TextFacturaFinal", "TxtServicio"};
+const char* const kNumericas[] = {"TextCedula",       "TextCodigoActividad", "TextFacturaInicial",
+                                  "TextFacturaFinal", "TxtServicio",         "TextValorDescuento",
+                                  "txtNumeroRemision"};
 
 void primeraPestana(QWidget* ventana, const char* nombre)
 {
@@ -84,6 +92,13 @@ DialogConfiguracion::DialogConfiguracion(QWidget* parent) : QDialog(parent)
     new VistaInventarios(findChild<QWidget*>(QStringLiteral("PaginaInventarios")), m_modelo.inventarios());
     new VistaCortesias(findChild<QWidget*>(QStringLiteral("PaginaCortesias")), m_modelo.cortesias());
     new VistaMediosPago(findChild<QWidget*>(QStringLiteral("PaginaMediosPago")), m_modelo.mediosPago());
+    new VistaEstructuraFactura(findChild<QWidget*>(QStringLiteral("SSTabEstructuraFactura")),
+                               m_modelo.estructuraFactura());
+    new VistaImpresoras(findChild<QWidget*>(QStringLiteral("PaginaImpresorasComandas")), m_modelo.impresoras());
+    new VistaServidor(findChild<QWidget*>(QStringLiteral("PaginaInformacionGeneral")), m_modelo.establecimiento());
+    new VistaDescuentos(findChild<QWidget*>(QStringLiteral("PaginaHoraFeliz")), m_modelo.descuentos(),
+                        [this] { refrescar(); });
+    new VistaConvenios(findChild<QWidget*>(QStringLiteral("PaginaConvenios")), m_modelo.convenios());
     vincular();
     refrescar();
 }
@@ -92,8 +107,8 @@ void DialogConfiguracion::vincular()
 {
     for (ModeloTema* tema : m_modelo.temas()) {
         for (const QString& control : tema->controlesCasilla()) {
-            if (auto* c = findChild<QCheckBox*>(control))
-                connect(c, &QCheckBox::clicked, this, [this, tema, control](bool marcada) {
+            if (auto* c = findChild<QAbstractButton*>(control))
+                connect(c, &QAbstractButton::clicked, this, [this, tema, control](bool marcada) {
                     tema->marcar(control, marcada);
                     refrescar();
                 });
@@ -105,6 +120,9 @@ void DialogConfiguracion::vincular()
             else if (auto* combo = findChild<QComboBox*>(control))
                 connect(combo, &QComboBox::currentTextChanged, this,
                         [tema, control](const QString& t) { tema->escribir(control, t); });
+            else if (auto* largo = findChild<QPlainTextEdit*>(control))
+                connect(largo, &QPlainTextEdit::textChanged, this,
+                        [tema, control, largo] { tema->escribir(control, largo->toPlainText()); });
         }
     }
     if (auto* fecha = findChild<QDateEdit*>(QStringLiteral("DTPFechaResolucion")))
@@ -116,7 +134,7 @@ void DialogConfiguracion::refrescar()
 {
     for (ModeloTema* tema : m_modelo.temas()) {
         for (const QString& control : tema->controlesCasilla()) {
-            if (auto* c = findChild<QCheckBox*>(control)) {
+            if (auto* c = findChild<QAbstractButton*>(control)) {
                 const QSignalBlocker bloqueo(c);
                 c->setChecked(tema->casilla(control));
                 c->setEnabled(tema->habilitado(control));
@@ -133,6 +151,10 @@ void DialogConfiguracion::refrescar()
                 const QSignalBlocker bloqueo(combo);
                 if (combo->currentText() != texto)
                     combo->setCurrentText(texto);
+            } else if (auto* largo = findChild<QPlainTextEdit*>(control)) {
+                const QSignalBlocker bloqueo(largo);
+                if (largo->toPlainText() != texto)
+                    largo->setPlainText(texto);
             }
         }
     }
@@ -145,7 +167,10 @@ void DialogConfiguracion::refrescar()
 void DialogConfiguracion::ButtonAplicar_Click()
 {
     try {
-        m_modelo.aplicar();
+        if (!m_modelo.aplicar()) {
+            refrescar();
+            return;
+        }
     } catch (const DatabaseError& e) {
         refrescar();
         ModuleMsg::MensajeAdvertencia(e.text(), NombreEstablecimiento);

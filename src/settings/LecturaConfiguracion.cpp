@@ -5,11 +5,12 @@
 
 LecturaConfiguracion::LecturaConfiguracion(clsConnAdmin& conexion)
 {
-    Recordset rs = conexion.Query(QStringLiteral("SELECT NOMBRE, DESCRIPCION, VR FROM XX0100 ORDER BY Id"));
+    Recordset rs = conexion.Query(QStringLiteral("SELECT NOMBRE, DESCRIPCION, VR, visible FROM XX0100 ORDER BY Id"));
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString clave = rs.texto(QStringLiteral("NOMBRE")).toUpper();
         if (!m_filas.contains(clave))
-            m_filas.insert(clave, {rs.texto(QStringLiteral("DESCRIPCION")), rs.texto(QStringLiteral("VR"))});
+            m_filas.insert(clave, {rs.texto(QStringLiteral("DESCRIPCION")), rs.texto(QStringLiteral("VR")),
+                                   rs.Fields(QStringLiteral("visible")).toInt() != 0});
     }
 }
 
@@ -26,6 +27,11 @@ QString LecturaConfiguracion::texto(const QString& clave) const
 QString LecturaConfiguracion::valor2(const QString& clave) const
 {
     return m_filas.value(clave.toUpper()).vr;
+}
+
+bool LecturaConfiguracion::visible(const QString& clave) const
+{
+    return m_filas.value(clave.toUpper()).visible;
 }
 
 bool LecturaConfiguracion::flagUno(const QString& clave) const

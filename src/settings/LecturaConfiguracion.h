@@ -16,6 +16,7 @@ public:
     bool existe(const QString& clave) const;    // the key has a row
     QString texto(const QString& clave) const;  // DESCRIPCION; empty when missing or Null
     QString valor2(const QString& clave) const; // VR; empty when missing or Null
+    bool visible(const QString& clave) const;   // the printed-item or on/off flag; false when missing
 
     bool flagUno(const QString& clave) const;    // on only for exactly "1"
     bool flagAplica(const QString& clave) const; // on only for exactly "Aplica"
@@ -29,6 +30,7 @@ private:
     struct Fila {
         QString descripcion;
         QString vr;
+        bool visible = false;
     };
     QHash<QString, Fila> m_filas; // by key in upper case
 };

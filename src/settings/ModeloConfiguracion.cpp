@@ -1,5 +1,6 @@
 #include "settings/ModeloConfiguracion.h"
 
+#include "foundation/base/ModuleMsg.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "foundation/sync/DAO_Comunicaciones.h"
@@ -25,8 +26,9 @@ clsConnAdmin& conexion()
 
 QList<ModeloTema*> ModeloConfiguracion::temas()
 {
-    return {&m_establecimiento, &m_comandas,  &m_cajaCierre, &m_inventarios,
-            &m_impuestos,       &m_cortesias, &m_mediosPago, &m_domicilios};
+    // The establishment saves first: the invoice structure flags its rows, which must exist.
+    return {&m_establecimiento, &m_comandas,   &m_estructura, &m_cajaCierre, &m_impresoras, &m_descuentos,
+            &m_inventarios,     &m_impuestos,  &m_cortesias,  &m_mediosPago, &m_domicilios};
 }
 
 void ModeloConfiguracion::cargar()
@@ -34,10 +36,26 @@ void ModeloConfiguracion::cargar()
     const LecturaConfiguracion lectura(conexion());
     for (ModeloTema* tema : temas())
         tema->cargar(lectura);
+    m_convenios.cargar();
 }
 
-void ModeloConfiguracion::aplicar()
+QString ModeloConfiguracion::validar()
 {
+    for (ModeloTema* tema : temas()) {
+        const QString mensaje = tema->validar();
+        if (!mensaje.isEmpty())
+            return mensaje;
+    }
+    return {};
+}
+
+bool ModeloConfiguracion::aplicar()
+{
+    const QString rechazo = validar();
+    if (!rechazo.isEmpty()) {
+        ModuleMsg::MensajeAdvertencia(rechazo, NombreEstablecimiento);
+        return false;
+    }
     clsConnAdmin& c = conexion();
     {
         Transaccion t(c);
@@ -55,6 +73,7 @@ void ModeloConfiguracion::aplicar()
     DAO_XX0100 dao;
     dao.VariablesEntorno();
     dao.VariablesEntorno2();
+    return true;
 }
 
 // The establishment is kept as a party (role "other") so that documents can name it. A blank

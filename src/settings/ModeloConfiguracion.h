@@ -3,11 +3,15 @@
 #include "settings/TemaCajaCierre.h"
 #include "settings/TemaComandas.h"
 #include "settings/TemaCortesias.h"
+#include "settings/TemaDescuentos.h"
 #include "settings/TemaDomicilios.h"
 #include "settings/TemaEstablecimiento.h"
+#include "settings/TemaEstructuraFactura.h"
+#include "settings/TemaImpresoras.h"
 #include "settings/TemaImpuestos.h"
 #include "settings/TemaInventarios.h"
 #include "settings/TemaMediosPago.h"
+#include "settings/ModeloConvenios.h"
 
 #include <QList>
 
@@ -20,12 +24,20 @@ class ModeloConfiguracion
 public:
     // Reads the settings table once and fills every topic. Database errors reach the caller.
     void cargar();
-    // Saves and queues in one transaction, then reloads the settings variables. Database errors
-    // reach the caller; nothing is written then.
-    void aplicar();
+    // Saves and queues in one transaction, then reloads the settings variables. A value a topic
+    // refuses is told to the user and nothing is written (false). Database errors reach the caller;
+    // nothing is written then.
+    bool aplicar();
+    // The first topic's refusal, empty when everything can be stored.
+    QString validar();
 
     TemaEstablecimiento& establecimiento() { return m_establecimiento; }
     TemaComandas& comandas() { return m_comandas; }
+    TemaEstructuraFactura& estructuraFactura() { return m_estructura; }
+    TemaImpresoras& impresoras() { return m_impresoras; }
+    TemaDescuentos& descuentos() { return m_descuentos; }
+    // Agreements write at once and are not part of Apply.
+    ModeloConvenios& convenios() { return m_convenios; }
     TemaCajaCierre& cajaCierre() { return m_cajaCierre; }
     TemaInventarios& inventarios() { return m_inventarios; }
     TemaImpuestos& impuestos() { return m_impuestos; }
@@ -40,6 +52,10 @@ private:
 
     TemaEstablecimiento m_establecimiento;
     TemaComandas m_comandas;
+    TemaEstructuraFactura m_estructura;
+    TemaImpresoras m_impresoras;
+    TemaDescuentos m_descuentos;
+    ModeloConvenios m_convenios;
     TemaCajaCierre m_cajaCierre;
     TemaInventarios m_inventarios;
     TemaImpuestos m_impuestos;

@@ -40,6 +40,9 @@ public:
     virtual void cargar(const LecturaConfiguracion& lectura) = 0;
     // Writes every control back to its key (inside the caller's transaction).
     virtual void guardar(DAO_XX0100& dao) = 0;
+    // What Apply must refuse before anything is written: a message for the user, empty when the
+    // topic's values can be stored.
+    virtual QString validar() const { return {}; }
 
     bool casilla(const QString& control) const { return m_casillas.value(control); }
     // Ticks or unticks a box; when its state changes, the topic's click rule runs as for a click.

@@ -1,7 +1,9 @@
 #include "settings/PestanasConfiguracion.h"
 
-#include "settings/TemaCajaCierre.h"
-#include "settings/TemaComandas.h"
+#include "settings/ControlesPanel.h"
+#include "settings/PestanasDescuentos.h"
+#include "settings/PestanasEstructura.h"
+#include "settings/TemaImpresoras.h"
 #include "settings/TemaDomicilios.h"
 #include "settings/TemaImpuestos.h"
 #include "ui/grid/FlexGrid.h"
@@ -23,39 +25,7 @@
 namespace
 {
 
-// Touch-sized rows: every box and check box at least this tall.
-constexpr int kAlto = 34;
-
-QString ayuda(const QString& control)
-{
-    const QString t = TemaComandas::ayuda(control);
-    return t.isEmpty() ? TemaCajaCierre::ayuda(control) : t;
-}
-
-QCheckBox* casilla(const char* nombre, const char* caption)
-{
-    auto* c = new QCheckBox(QString::fromUtf8(caption));
-    c->setObjectName(QString::fromUtf8(nombre));
-    c->setMinimumHeight(kAlto);
-    c->setToolTip(ayuda(c->objectName()));
-    return c;
-}
-
-QLineEdit* caja(const QString& nombre)
-{
-    auto* c = new QLineEdit;
-    c->setObjectName(nombre);
-    c->setMinimumHeight(kAlto);
-    return c;
-}
-
-QFormLayout* formulario()
-{
-    auto* f = new QFormLayout;
-    f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    f->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return f;
-}
+using namespace ControlesPanel;
 
 void textos(QFormLayout* f, std::initializer_list<std::pair<const char*, const char*>> filas)
 {
@@ -63,40 +33,20 @@ void textos(QFormLayout* f, std::initializer_list<std::pair<const char*, const c
         f->addRow(QString::fromUtf8(etiqueta), caja(QString::fromUtf8(nombre)));
 }
 
-// A page whose widgets stack from the top; the rest of the height stays empty.
-QWidget* pagina(QLayout* contenido)
+// The branch of this establishment and the requests to the central server.
+QGroupBox* sucursalYServidor()
 {
-    auto* p = new QWidget;
-    auto* v = new QVBoxLayout(p);
-    v->addLayout(contenido);
-    v->addStretch();
-    return p;
-}
-
-QGroupBox* marco(const QString& caption, QLayout* contenido, const char* nombre = nullptr)
-{
-    auto* g = new QGroupBox(caption);
-    if (nombre)
-        g->setObjectName(QString::fromUtf8(nombre));
-    g->setLayout(contenido);
-    return g;
-}
-
-QVBoxLayout* columna(std::initializer_list<QWidget*> widgets)
-{
+    QFormLayout* f = formulario();
+    textos(f, {{"txtNombreSucursal", "Nombre de la sucursal"}, {"txtCodigoSucursal", "Codigo de la sucursal"}});
     auto* v = new QVBoxLayout;
-    for (QWidget* w : widgets)
-        v->addWidget(w);
-    return v;
-}
-
-QTabWidget* pestanasVacias(const char* nombre, std::initializer_list<const char*> captions)
-{
-    auto* t = new QTabWidget;
-    t->setObjectName(QString::fromUtf8(nombre));
-    for (const char* c : captions)
-        t->addTab(new QWidget, QString::fromUtf8(c));
-    return t;
+    v->addLayout(f);
+    for (const auto& [nombre, caption] : {std::pair{"cmdRegistrarSucursal", "Registrar Sucursal"},
+                                          std::pair{"cmdSolicitarSucursales", "Solicitar Sucursales"},
+                                          std::pair{"cmdSubirCatalogo", "Subir Catalogo"},
+                                          std::pair{"cmdActualizacionServidor", "Actualizacion Servidor"},
+                                          std::pair{"cmdProbarConexion", "Probar Conexion"}})
+        v->addWidget(boton(nombre, caption));
+    return marco(QStringLiteral("Sucursal y servidor central"), v, "FrameSucursal");
 }
 
 QWidget* informacionGeneral()
@@ -114,7 +64,15 @@ QWidget* informacionGeneral()
                {"TextApellido2", "Apellido 2 Representante Legal"},
                {"TextCedula", "Cedula Representante Legal"},
                {"TextCiudadCedula", "Ciudad de Expedicion"}});
-    return pagina(f);
+    auto* h = new QHBoxLayout;
+    h->addLayout(f, 3);
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(sucursalYServidor());
+    derecha->addStretch();
+    h->addLayout(derecha, 2);
+    auto* p = pagina(h);
+    p->setObjectName(QStringLiteral("PaginaInformacionGeneral"));
+    return p;
 }
 
 QWidget* facturacion()
@@ -302,8 +260,41 @@ QWidget* impresoras()
     mensajes->addWidget(new QLabel(QStringLiteral("Activar el Envio de Mensajes a Impresoras.")));
     mensajes->addStretch();
     factura->addLayout(mensajes);
+    QFormLayout* destinos = formulario();
+    const std::tuple<const char*, const char*, QStringList> combos[] = {
+        {"ComboImprFact", "Enviar Impresion de Facturas a", TemaImpresoras::opcionesImpresora()},
+        {"cboMarcaImpresora", "Marca", TemaImpresoras::marcas()},
+        {"CmbImprRemision", "Enviar Impresion de Remision a", TemaImpresoras::destinosRemision()},
+    };
+    for (const auto& [nombre, etiqueta, opciones] : combos) {
+        auto* c = new QComboBox;
+        c->setObjectName(QString::fromLatin1(nombre));
+        c->setEditable(true);
+        c->addItems(opciones);
+        c->setMinimumHeight(kAlto);
+        destinos->addRow(QString::fromLatin1(etiqueta), c);
+    }
+    factura->addLayout(destinos);
     t->addTab(pagina(factura), QString::fromUtf8("Impresora de facturación"));
-    t->addTab(new QWidget, QStringLiteral("Impresoras de Comandas"));
+
+    auto* comandas = new QWidget;
+    comandas->setObjectName(QStringLiteral("PaginaImpresorasComandas"));
+    auto* rejilla = new FlexGrid;
+    rejilla->setObjectName(QStringLiteral("TablaAsignacionImpresoras"));
+    rejilla->setMinimumSize(420, 300);
+    // The printer picker floats over the cell being edited, outside the layout.
+    auto* selector = new QComboBox(comandas);
+    selector->setObjectName(QStringLiteral("cboImpres"));
+    selector->addItems(TemaImpresoras::opcionesImpresora());
+    selector->setMinimumHeight(kAlto);
+    selector->hide();
+    QVBoxLayout* derecha = columna({boton("btnReiniciarImpresoras", "Reiniciar Lista Impresoras"),
+                                    casilla("chkImprimirCopiaRespaldo", "Imprimir copia en impresora de respaldo")});
+    derecha->addStretch();
+    auto* h = new QHBoxLayout(comandas);
+    h->addWidget(rejilla, 2);
+    h->addLayout(derecha, 1);
+    t->addTab(comandas, QStringLiteral("Impresoras de Comandas"));
     return t;
 }
 
@@ -385,6 +376,14 @@ QWidget* inventarios()
         casilla("chkManejoInventarioPresentaciones", "Manejo de Inventario sin presentaciones"),
         casilla("chkNoComandaInventarioNegativo", "No permitir comandar con inventario negativo"),
     });
+    // The caption is long: it wraps inside the frame instead of widening the column.
+    auto* titulo = new QLabel(QStringLiteral("Consecutivos de Control Para Movimientos de Remision o Recibo de "
+                                             "Insumos o Productos"));
+    titulo->setWordWrap(true);
+    QFormLayout* contadores = formulario();
+    contadores->addRow(titulo);
+    textos(contadores, {{"txtNumeroRemision", "Numero de Remision"}, {"txtNumeroRecibo", "Numero de Recibo "}});
+    derecha->addWidget(marco(QString(), contadores, "FrameConsecutivos"));
     derecha->addStretch();
     auto* h = new QHBoxLayout(p);
     h->addLayout(izquierda, 1);
@@ -479,15 +478,11 @@ void construir(QTabWidget* SSTab1)
     SSTab1->addTab(informacionGeneral(), QStringLiteral("Informacion General"));
     SSTab1->addTab(facturacion(), QStringLiteral("Facturacion"));
     SSTab1->addTab(comandas(), QStringLiteral("Manejo de Comandas"));
-    SSTab1->addTab(pestanasVacias("SSTabEstructuraFactura",
-                                  {"Datos de la factura", "Presentación productos", "Datos de terceros",
-                                   "Tamaño del papel", "Etiquetas de las cuentas", "Otras Etiquetas"}),
-                   QStringLiteral("Estructura de Factura"));
+    SSTab1->addTab(PestanasEstructura::estructuraFactura(), QStringLiteral("Estructura de Factura"));
     SSTab1->addTab(productos(), QStringLiteral("Productos"));
     SSTab1->addTab(cajaYCierre(), QStringLiteral("Opciones caja y cierre"));
     SSTab1->addTab(impresoras(), QStringLiteral("Manejo de Impresoras"));
-    SSTab1->addTab(pestanasVacias("sstabDescuentos", {"Descuento Permanente", "Hora Fefiz", "Convenios"}),
-                   QStringLiteral("Descuentos"));
+    SSTab1->addTab(PestanasDescuentos::descuentos(), QStringLiteral("Descuentos"));
     SSTab1->addTab(inventarios(), QStringLiteral("Inventarios"));
     SSTab1->addTab(impuestos(), QStringLiteral("Impuestos"));
     SSTab1->addTab(cortesias(), QStringLiteral("Cortesias"));

@@ -4,6 +4,8 @@
 #include "settings/VistaCortesias.h"
 #include "settings/VistaImpuestos.h"
 #include "settings/VistaMediosPago.h"
+#include "settings/PruebaConexionServidor.h"
+#include "settings/VistaServidor.h"
 #include "support/SelectorArchivoFalso.h"
 #include "ui/grid/FlexGrid.h"
 #include "support/MessageRecorder.h"
@@ -12,12 +14,15 @@
 #include "ui/touch/BtnGeneral.h"
 #include "users/TablaOpciones.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTest>
@@ -96,7 +101,7 @@ TEST_P(PanelEnPantalla, FifteenTabsInOrderAndEveryActivationReturnsToTheFirst)
     // Every control of the four topics is on the panel.
     for (ModeloTema* tema : dialogo->modelo().temas()) {
         for (const QString& c : tema->controlesCasilla())
-            EXPECT_NE(dialogo->findChild<QCheckBox*>(c), nullptr) << c.toStdString();
+            EXPECT_NE(dialogo->findChild<QAbstractButton*>(c), nullptr) << c.toStdString();
         for (const QString& c : tema->controlesTexto())
             EXPECT_NE(dialogo->findChild<QWidget*>(c), nullptr) << c.toStdString();
     }
@@ -301,6 +306,44 @@ TEST_P(PanelEnPantalla, PaymentMethodsAreEditedByColumnAndWrittenAfterTheFirst)
     const QImage leida = dialogo->modelo().mediosPago().filas()[1].medio.Imagen;
     ASSERT_FALSE(leida.isNull());
     EXPECT_EQ(leida.pixelColor(5, 5), QColor(Qt::green));
+}
+
+// The branch frame reads the establishment as typed on the panel, and its connection test goes to
+// the server-update service's host and port.
+TEST_P(PanelEnPantalla, TheBranchFrameUsesTheEstablishmentBoxesAndTestsTheConnection)
+{
+    NombreEstablecimiento = QStringLiteral("La Fonda");
+    abrir();
+    QTest::mouseClick(hijo<QPushButton>("cmdRegistrarSucursal"), Qt::LeftButton);
+    EXPECT_EQ(mensajes.textos(), QStringList({"Datos para registro incompletos"}));
+
+    // A number no party has yet: the panel must be applied first, and nothing is written.
+    escribir("TextNumeroIdentificacion", "900123");
+    escribir("txtNombreSucursal", "Norte");
+    escribir("txtCodigoSucursal", "0500100002");
+    mensajes.mensajes.clear();
+    QTest::mouseClick(hijo<QPushButton>("cmdRegistrarSucursal"), Qt::LeftButton);
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_TRUE(mensajes.mensajes.at(0).texto.contains("Guardar"));
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM SUCYAGEN WHERE IdSyA = '0500100002'"), 0);
+
+    QTcpServer servidor;
+    ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost));
+    auto* vista = dialogo->findChild<VistaServidor*>();
+    ASSERT_NE(vista, nullptr);
+    vista->parametros().host = QStringLiteral("127.0.0.1");
+    vista->parametros().puerto = servidor.serverPort();
+    QSignalSpy fin(&vista->prueba(), &PruebaConexionServidor::terminada);
+    mensajes.mensajes.clear();
+    QTest::mouseClick(hijo<QPushButton>("cmdProbarConexion"), Qt::LeftButton);
+    ASSERT_TRUE(fin.wait(5000));
+    EXPECT_EQ(mensajes.textos(), QStringList({"Conexion Exitosa"}));
+    EXPECT_EQ(mensajes.mensajes.at(0).titulo, "La Fonda");
+
+    mensajes.mensajes.clear();
+    QTest::mouseClick(hijo<QPushButton>("cmdSolicitarSucursales"), Qt::LeftButton);
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 13"), 1);
 }
 
 } // namespace

@@ -28,13 +28,24 @@ const QHash<QString, QString> kGuardadoPorDefecto{
     {"Digitos Grupo Inv", "1"}, {"Digitos SubGrupo Inv", "1"}, {"Digitos Categoria Inv", "1"},
     {"Digitos SubCategoria Inv", "1"}, {"Digitos Codigo Inv", "4"},
     {"Cortesia1", "CORTESIA"}, {"Cortesia2", "CONSUMO ADMINISTRATIVO"}, {"Cortesia3", "CONSUMO EMPLEADOS"},
+    {"Agrupar Productos Cuenta", "No Aplica"}, {"Dato Factura Cliente Nombre", "No Aplica"},
+    {"Dato Factura Cliente Direccion", "No Aplica"}, {"Dato Factura Cliente Telefono", "No Aplica"},
+    {"Dato Factura Cliente Cedula", "No Aplica"}, {"Dato Factura Empleado Nombre", "No Aplica"},
+    {"Dato Factura Empleado Direccion", "No Aplica"}, {"Dato Factura Empleado Telefono", "No Aplica"},
+    {"Dato Factura Empleado Cedula", "No Aplica"}, {"Presentacion Productos Cuenta", "Simple"},
+    {"Tamaño de Factura", "rollo"}, {"Nombre factura cerrada", "Boleto Fiscal"},
+    {"Nombre factura no cerrada", "Pre Boleto Fiscal"}, {"Titulo del Vendedor", "Mesero"},
+    {"Imprimir Factura En", ""}, {"Marca Impresora", "Bixolon"}, {"Imprimir Remision En", ""},
+    {"Descuento", "No Aplica"}, {"Hora Feliz Rango", "00:00:00**00:00:00"}, {"Hora Feliz Descuento", "00"},
+    {"Hora Feliz Aplica A", ""},
 };
 
 TEST_P(PanelConfiguracion, EmptyTableShowsDefaultsAndUntouchedApplyStoresThem)
 {
     ModeloConfiguracion& m = cargado();
     // Only these boxes start ticked; every other box of the four topics is clear.
-    const QStringList marcadas{"chkRedondearValores", "chkImprimecomandaMesa", "chkNumeroPersonasComanda"};
+    const QStringList marcadas{"chkRedondearValores", "chkImprimecomandaMesa", "chkNumeroPersonasComanda",
+                               "OptionImpresionFiscal"};
     for (ModeloTema* tema : m.temas())
         for (const QString& c : tema->controlesCasilla())
             EXPECT_EQ(tema->casilla(c), marcadas.contains(c)) << c.toStdString();
@@ -54,7 +65,7 @@ TEST_P(PanelConfiguracion, EmptyTableShowsDefaultsAndUntouchedApplyStoresThem)
 
     m.aplicar();
     const QHash<QString, QString> guardado = tabla();
-    EXPECT_EQ(guardado.size(), 113);
+    EXPECT_EQ(guardado.size(), 148);
     for (auto it = guardado.cbegin(); it != guardado.cend(); ++it)
         EXPECT_EQ(it.value(), kGuardadoPorDefecto.value(it.key(), "0")) << it.key().toStdString();
     for (auto it = kGuardadoPorDefecto.cbegin(); it != kGuardadoPorDefecto.cend(); ++it)
