@@ -17,6 +17,7 @@
 #include "settings/DialogConfiguracion.h"
 #include "statistics/FrmEVentas.h"
 #include "users/TablaOpciones.h"
+#include "users/dlgRendimientoEstilista.h"
 
 namespace
 {
@@ -46,4 +47,5 @@ void PantallasMenu::registrar()
     pantalla<DialogEgresos>("DialogEgresos");
     pantalla<DialogConfiguracion>("DialogConfiguracion");
     pantalla<FrmEVentas>("FrmEVentas");
+    pantalla<dlgRendimientoEstilista>("dlgRendimientoEstilista");
 }
