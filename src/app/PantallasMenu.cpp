@@ -13,6 +13,7 @@
 #include "parties/screens/FrmInfoProveedores.h"
 #include "purchases/DialogCyG.h"
 #include "purchases/DialogEgresos.h"
+#include "purchases/FrmCCyGG.h"
 #include "purchases/frmEntregaEfectivo.h"
 #include "settings/DialogConfiguracion.h"
 #include "statistics/FrmEVentas.h"
@@ -45,6 +46,7 @@ void PantallasMenu::registrar()
     pantalla<DialogCyG>("DialogCyG");
     pantalla<frmEntregaEfectivo>("frmEntregaEfectivo");
     pantalla<DialogEgresos>("DialogEgresos");
+    pantalla<FrmCCyGG>("FrmCCyGG");
     pantalla<DialogConfiguracion>("DialogConfiguracion");
     pantalla<FrmEVentas>("FrmEVentas");
     pantalla<dlgRendimientoEstilista>("dlgRendimientoEstilista");
