@@ -1,5 +1,7 @@
 #include "PruebaCompras.h"
 
+#include "app/PantallasMenu.h"
+
 #include "parties/ImpresionCxPg.h"
 #include "purchases/FrmCCyGG.h"
 #include "purchases/FrmCCyGGModelo.h"
@@ -10,6 +12,7 @@
 #include "ui/grid/FlexGrid.h"
 #include "ui/touch/Almanaque.h"
 #include "users/ColeccionClave.h"
+#include "users/TablaOpciones.h"
 #include "users/clsAccesoUsuario.h"
 #include "users/clsFuncion.h"
 
@@ -95,6 +98,12 @@ protected:
 
 TEST_P(VistaEgresos, AClickOpensAndClosesTheLinesOfAnInvoice)
 {
+    // The cash register opens the view by its name.
+    PantallasMenu::registrar();
+    const TablaOpciones::Fabrica fabrica = TablaOpciones::fabrica("FrmCCyGG");
+    ASSERT_TRUE(fabrica);
+    EXPECT_NE(qobject_cast<FrmCCyGG*>(std::unique_ptr<QWidget>(fabrica()).get()), nullptr);
+
     EXPECT_EQ(vista->windowTitle(), "Compras y Gastos");
     EXPECT_EQ(vista->etiquetaFecha()->text(), "11/01/2025");
     const int resumen = filaCon("Factura N° F-1", "Detalle");

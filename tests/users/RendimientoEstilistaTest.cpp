@@ -1,4 +1,4 @@
-#include "PruebaUsuarios.h"
+#include "PruebaInicio.h"
 
 #include "foundation/db/Recordset.h"
 #include "reports/FlexGridReport.h"
@@ -257,5 +257,49 @@ TEST_P(PantallaRendimientoEstilista, Capturas)
 }
 
 INSTANCIAR_POR_MOTOR(PantallaRendimientoEstilista);
+
+// A salon (operating mode 3): the administrator reaches the report through the statistics menu.
+class RendimientoEstilistaDesdeMenu : public PruebaInicio
+{
+protected:
+    void SetUp() override
+    {
+        PruebaInicio::SetUp();
+        modoAnterior = ModoFuncionamiento;
+        ModoFuncionamiento = 3;
+    }
+    void TearDown() override
+    {
+        ModoFuncionamiento = modoAnterior;
+        PruebaInicio::TearDown();
+    }
+    int modoAnterior = 0;
+};
+
+TEST_P(RendimientoEstilistaDesdeMenu, TheAdministratorOpensTheDayReport)
+{
+    conn().comando("INSERT INTO Comandas (idMesa, NombreProducto, Cantidad, Valor, Fecha, Mesero, Estado, Concepto, "
+                   "Especie) VALUES ('5', 'CORTE', -1, 20000, '2026-03-14', 'ANA PEREZ', 'Cancelado', 'Ventas', "
+                   "'Tarjeta')");
+    inicio();
+    teclear("0011234");
+    ASSERT_TRUE(conectado());
+    pulsar("frmBotones", "Estadisticas");
+    pulsar("frmSubMenu", "Estadistica de Ventas");
+    pulsar("frmSubMenu", "Rendimiento Estilista");
+    auto* reporte = qobject_cast<dlgRendimientoEstilista*>(inicio().pantallaAbierta("dlgRendimientoEstilista"));
+    ASSERT_NE(reporte, nullptr);
+    EXPECT_TRUE(reporte->isVisible());
+    EXPECT_EQ(reporte->rendimiento()->TextMatrix(1, "Nombre"), "ANA PEREZ");
+    EXPECT_EQ(reporte->rendimiento()->TextMatrix(2, "Tarjeta"), "$ 20.000");
+    const QString carpeta = qEnvironmentVariable("BRIVANTA_CAPTURAS");
+    if (!carpeta.isEmpty() && GetParam() == "sqlite") {
+        QDir().mkpath(carpeta);
+        QTest::qWait(50);
+        EXPECT_TRUE(reporte->grab().save(QDir(carpeta).filePath("rendimiento_estilista_menu.png")));
+    }
+}
+
+INSTANCIAR_POR_MOTOR(RendimientoEstilistaDesdeMenu);
 
 } // namespace
