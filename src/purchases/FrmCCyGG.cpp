@@ -74,7 +74,8 @@ FrmCCyGG::FrmCCyGG(QWidget* parent) : QDialog(parent)
     for (const auto& l : leyenda) {
         auto* cuadro = new QLabel(Frame5);
         cuadro->setGeometry(l.x, l.y, 32, 32);
-        cuadro->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;").arg(l.color.name()));
+        cuadro->setStyleSheet(
+            QStringLiteral("background-color: %1; border: 1px solid black;").arg(l.color.name()));
         auto* texto = new QLabel(QString::fromUtf8(l.texto), Frame5);
         texto->setGeometry(l.x + 44, l.y + 6, 220, 22);
     }
@@ -108,10 +109,10 @@ FrmCCyGG::FrmCCyGG(QWidget* parent) : QDialog(parent)
     connect(CommandImprimir, &BtnGeneral::Click, this, &FrmCCyGG::CommandImprimir_Click);
     connect(CommandCerrar, &BtnGeneral::Click, this, &QDialog::close);
     connect(MonthView1, &Almanaque::ChangeValue, this, [this](const QDate& d) { CargarConsolidadoDia(d); });
-    connect(fgrComprasGastos, &FlexGridReport::SelectRow, this, [this] {
-        filaElegida(fgrComprasGastos->FilaEdicion(), fgrComprasGastos->ColumnaEdicion() - 1);
-    });
-    connect(fgrComprasGastos, &FlexGridReport::DblClk, this, [this] { filaDobleClic(fgrComprasGastos->row()); });
+    connect(fgrComprasGastos, &FlexGridReport::SelectRow, this,
+            [this] { filaElegida(fgrComprasGastos->FilaEdicion(), fgrComprasGastos->ColumnaEdicion() - 1); });
+    connect(fgrComprasGastos, &FlexGridReport::DblClk, this,
+            [this] { filaDobleClic(fgrComprasGastos->row()); });
     connect(fgrComprasGastos, &FlexGridReport::AntesExportar, this, [this](QString& nombre) {
         nombre = ConsolidadoEgresos::tituloExportacion();
         fgrComprasGastos->NombreArchivo = nombre;
@@ -137,7 +138,8 @@ void FrmCCyGG::CargarConsolidadoDia(const QDate& fecha)
         for (ConsolidadoEgresos::Fila& f : filas)
             f.celdas[10].clear();
     }
-    LabelFecha->setText(Utilidades::LeerFecha(m_modelo.fechaMostrada()).toString(QStringLiteral("dd/MM/yyyy")));
+    LabelFecha->setText(
+        Utilidades::LeerFecha(m_modelo.fechaMostrada()).toString(QStringLiteral("dd/MM/yyyy")));
     escribir(filas, ConsolidadoEgresos::columnasDia());
 }
 

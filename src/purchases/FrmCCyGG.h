@@ -38,7 +38,8 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    void escribir(const QList<ConsolidadoEgresos::Fila>& filas, const QList<ConsolidadoEgresos::Columna>& columnas);
+    void escribir(const QList<ConsolidadoEgresos::Fila>& filas,
+                  const QList<ConsolidadoEgresos::Columna>& columnas);
     QStringList celdasFila(int fila) const;
 
     ConsolidadoEgresos m_modelo;

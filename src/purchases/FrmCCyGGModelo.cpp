@@ -94,7 +94,8 @@ Resultado eliminar(ConsolidadoEgresos& modelo, const QStringList& celdas)
         return Resultado::Ignorado;
     const Clase clase = claseDe(celdas, modelo);
     if (clase == Clase::NoEliminable) {
-        MensajesCompras::aviso(QStringLiteral("No es posible eliminar este registro"), IconoMensaje::Exclamacion);
+        MensajesCompras::aviso(QStringLiteral("No es posible eliminar este registro"),
+                               IconoMensaje::Exclamacion);
         return Resultado::Rechazado;
     }
     if (ModuleMsg::MensajeSimple(QStringLiteral("Esta seguro que desea eliminar este registro"),
@@ -102,8 +103,9 @@ Resultado eliminar(ConsolidadoEgresos& modelo, const QStringList& celdas)
                                  BotonesMensaje::SiNoCancelar) != RespuestaMensaje::Si)
         return Resultado::NoConfirmado;
     if (clase == Clase::Subtotal) {
-        ModuleMsg::MensajeSimple(QStringLiteral("Nada hay en el entendimiento que no halla pasado por la razon"),
-                                 QStringLiteral("Registro no eliminado"), IconoMensaje::Ninguno);
+        ModuleMsg::MensajeSimple(
+            QStringLiteral("Nada hay en el entendimiento que no halla pasado por la razon"),
+            QStringLiteral("Registro no eliminado"), IconoMensaje::Ninguno);
         return Resultado::Subtotal;
     }
 
@@ -130,8 +132,8 @@ Resultado eliminar(ConsolidadoEgresos& modelo, const QStringList& celdas)
         MensajesCompras::error(e, QStringLiteral("fgrComprasGastos_DblClk"), QStringLiteral("FrmCCyGG"));
         return Resultado::Fallo;
     }
-    ModuleMsg::MensajeSimple(QStringLiteral("Borrado Transaccion de Caja"), QStringLiteral("Registro Eliminado"),
-                             IconoMensaje::Ninguno);
+    ModuleMsg::MensajeSimple(QStringLiteral("Borrado Transaccion de Caja"),
+                             QStringLiteral("Registro Eliminado"), IconoMensaje::Ninguno);
     return Resultado::Eliminado;
 }
 
@@ -151,11 +153,13 @@ QStringList lineasRelacion(const QDate& calendario, const QDateTime& ahora, cons
     const QString fecha = QStringLiteral("dd/MM/yyyy");
     const QString hora = ahora.time().toString(QStringLiteral("HH:mm:ss"));
     const QString regla(35, QLatin1Char('='));
-    QStringList l{QStringLiteral("Relacion de Egresos"), QStringLiteral("Impreso el dia  ") + calendario.toString(fecha),
+    QStringList l{QStringLiteral("Relacion de Egresos"),
+                  QStringLiteral("Impreso el dia  ") + calendario.toString(fecha),
                   QStringLiteral("hora  ") + hora, regla};
     for (const QStringList& f : filas)
         l << lineaRelacion(f.value(0), f.value(1), f.value(2));
-    l << regla << QStringLiteral("Impreso el dia  ") + ahora.date().toString(fecha) << QStringLiteral("hora  ") + hora;
+    l << regla << QStringLiteral("Impreso el dia  ") + ahora.date().toString(fecha)
+      << QStringLiteral("hora  ") + hora;
     return l;
 }
 

@@ -38,8 +38,8 @@ enum class Resultado {
     NoConfirmado, // the user answered No or Cancel
     Subtotal,     // a subtotal: nothing to delete
     Eliminado,
-    YaNoExiste,   // another station deleted it meanwhile: nothing queued or logged
-    Fallo,        // a statement failed: everything rolled back, the error shown
+    YaNoExiste, // another station deleted it meanwhile: nothing queued or logged
+    Fallo,      // a statement failed: everything rolled back, the error shown
 };
 // The double click on a row of the day view. Asks, deletes in one transaction (the "E" outbox row of
 // the outflow row itself, the corrections-log row, the delete) and says what happened through

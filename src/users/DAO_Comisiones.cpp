@@ -26,11 +26,12 @@ QString fechaNegocio()
 void DAO_Comisiones::setComisionesDia()
 {
     ConexionBD->comando(
-        QStringLiteral("INSERT INTO Comisiones (IDEMPLEADO, EMPLEADO, NOMBREPRODUCTO, VENTA, DESCUENTOS, COMISION, "
-                       "TURNO, FECHA) "
-                       "SELECT P.idTercero, R.MESERO, R.NOMBREPRODUCTO, R.EFECTIVO + R.TARJETA, R.DESCUENTOS, "
-                       "R.COMISION, R.TURNO, ? "
-                       "FROM RendimientoEmpleado AS R INNER JOIN PW AS P ON P.nombre = R.MESERO"),
+        QStringLiteral(
+            "INSERT INTO Comisiones (IDEMPLEADO, EMPLEADO, NOMBREPRODUCTO, VENTA, DESCUENTOS, COMISION, "
+            "TURNO, FECHA) "
+            "SELECT P.idTercero, R.MESERO, R.NOMBREPRODUCTO, R.EFECTIVO + R.TARJETA, R.DESCUENTOS, "
+            "R.COMISION, R.TURNO, ? "
+            "FROM RendimientoEmpleado AS R INNER JOIN PW AS P ON P.nombre = R.MESERO"),
         {fechaNegocio()});
 }
 
@@ -50,19 +51,20 @@ Recordset DAO_Comisiones::getComisionesHistoricasRs(const QString& fechaInicial,
     // movement is listed for an employee with a history row dated up to the end of the range, and
     // equal movements of one day are summed into one row.
     return ConexionBD->Query(
-        QStringLiteral(
-            "SELECT EMPLEADO, NOMBREPRODUCTO AS CONCEPTO, SUM(VENTA) AS VENDIDO, SUM(DESCUENTOS) AS DESCUENTO, "
-            "COMISION, SUM(TURNO) AS HONORARIOS "
-            "FROM Comisiones WHERE FECHA >= ? AND FECHA <= ? "
-            "GROUP BY EMPLEADO, NOMBREPRODUCTO, COMISION "
-            "UNION "
-            "SELECT C.Nombre AS EMPLEADO, C.Concepto || ' ' || C.Fecha AS CONCEPTO, 0 AS VENDIDO, 0 AS DESCUENTO, "
-            "0 AS COMISION, SUM(C.Valor * -1) AS HONORARIOS "
-            "FROM CXPG AS C "
-            "WHERE C.Fecha >= ? AND C.Fecha <= ? AND C.Concepto <> 'COMISION' "
-            "AND EXISTS (SELECT CO.IDEMPLEADO FROM Comisiones AS CO WHERE CO.FECHA <= ? "
-            "AND CO.IDEMPLEADO = C.IdEmpleado) "
-            "GROUP BY C.Nombre, C.Concepto, C.Fecha, C.Valor * -1 "
-            "ORDER BY EMPLEADO, CONCEPTO, COMISION"),
+        QStringLiteral("SELECT EMPLEADO, NOMBREPRODUCTO AS CONCEPTO, SUM(VENTA) AS VENDIDO, SUM(DESCUENTOS) "
+                       "AS DESCUENTO, "
+                       "COMISION, SUM(TURNO) AS HONORARIOS "
+                       "FROM Comisiones WHERE FECHA >= ? AND FECHA <= ? "
+                       "GROUP BY EMPLEADO, NOMBREPRODUCTO, COMISION "
+                       "UNION "
+                       "SELECT C.Nombre AS EMPLEADO, C.Concepto || ' ' || C.Fecha AS CONCEPTO, 0 AS VENDIDO, "
+                       "0 AS DESCUENTO, "
+                       "0 AS COMISION, SUM(C.Valor * -1) AS HONORARIOS "
+                       "FROM CXPG AS C "
+                       "WHERE C.Fecha >= ? AND C.Fecha <= ? AND C.Concepto <> 'COMISION' "
+                       "AND EXISTS (SELECT CO.IDEMPLEADO FROM Comisiones AS CO WHERE CO.FECHA <= ? "
+                       "AND CO.IDEMPLEADO = C.IdEmpleado) "
+                       "GROUP BY C.Nombre, C.Concepto, C.Fecha, C.Valor * -1 "
+                       "ORDER BY EMPLEADO, CONCEPTO, COMISION"),
         {desde, hasta, desde, hasta, hasta});
 }

@@ -67,8 +67,8 @@ QString moneda(double valor)
 
 QStringList titulosHoy()
 {
-    return {QStringLiteral("ID"),       QStringLiteral("Nombre"),  QStringLiteral("Cnt"),
-            QStringLiteral("Valor"),    QStringLiteral("Efectivo"), QStringLiteral("Tarjeta"),
+    return {QStringLiteral("ID"),        QStringLiteral("Nombre"),   QStringLiteral("Cnt"),
+            QStringLiteral("Valor"),     QStringLiteral("Efectivo"), QStringLiteral("Tarjeta"),
             QStringLiteral("Descuento"), QStringLiteral("Comision"), QStringLiteral("Total")};
 }
 
@@ -96,15 +96,18 @@ QList<Fila> informeHoy(Recordset& rs)
         lineas << l;
     }
     return agrupar(lineas, titulosHoy().size(), 1, [](const QVector<double>& s) {
-        return QStringList{QString(),   QStringLiteral("Total Empleado"), QString(), moneda(s[0] + s[1]), moneda(s[0]),
-                           moneda(s[1]), moneda(s[2]),                     QString(), moneda(s[3])};
+        return QStringList{QString(),    QStringLiteral("Total Empleado"),
+                           QString(),    moneda(s[0] + s[1]),
+                           moneda(s[0]), moneda(s[1]),
+                           moneda(s[2]), QString(),
+                           moneda(s[3])};
     });
 }
 
 QStringList titulosHistorico()
 {
-    return {QStringLiteral("Nombre"), QStringLiteral("Valor"), QStringLiteral("Descuento"), QStringLiteral("Comision"),
-            QStringLiteral("Total")};
+    return {QStringLiteral("Nombre"), QStringLiteral("Valor"), QStringLiteral("Descuento"),
+            QStringLiteral("Comision"), QStringLiteral("Total")};
 }
 
 QList<Fila> informeHistorico(Recordset& rs)
@@ -114,9 +117,10 @@ QList<Fila> informeHistorico(Recordset& rs)
         const double honorarios = rs.numero(QStringLiteral("HONORARIOS"));
         Linea l;
         l.empleado = rs.texto(QStringLiteral("EMPLEADO"));
-        l.celdas = QStringList{rs.texto(QStringLiteral("CONCEPTO")), moneda(rs.numero(QStringLiteral("VENDIDO"))),
-                               moneda(rs.numero(QStringLiteral("DESCUENTO"))),
-                               porcentaje(rs.numero(QStringLiteral("COMISION"))), moneda(honorarios)};
+        l.celdas =
+            QStringList{rs.texto(QStringLiteral("CONCEPTO")), moneda(rs.numero(QStringLiteral("VENDIDO"))),
+                        moneda(rs.numero(QStringLiteral("DESCUENTO"))),
+                        porcentaje(rs.numero(QStringLiteral("COMISION"))), moneda(honorarios)};
         l.importes = {honorarios};
         lineas << l;
     }

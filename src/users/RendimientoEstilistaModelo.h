@@ -16,8 +16,7 @@ class Recordset;
 namespace RendimientoEstilista
 {
 
-struct Fila
-{
+struct Fila {
     enum class Tipo { Nombre, Linea, Subtotal, Vacia };
     Tipo tipo = Tipo::Vacia;
     QStringList celdas; // one text per column
@@ -26,8 +25,7 @@ struct Fila
 };
 
 // One line of an employee, with the amounts its subtotal adds up.
-struct Linea
-{
+struct Linea {
     QString empleado;
     QStringList celdas;
     QVector<double> importes;
@@ -57,8 +55,7 @@ QString moneda(double valor);
 
 // The rows of the supplies panel of a service: the service at quantity 1 and its price, one row per
 // supply with its cost turned negative, and "TOTAL" with the price less the costs.
-struct Insumo
-{
+struct Insumo {
     QString nombre;
     double cantidad = 0;
     double costo = 0;

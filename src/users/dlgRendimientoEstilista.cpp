@@ -39,8 +39,8 @@ QDateEdit* selectorFecha(QWidget* padre, const char* nombre)
 }
 
 // Writes the report's rows under its titles: names bold at size 12, subtotals light grey.
-void escribir(FlexGridReport& grid, const QStringList& titulos, const QList<RendimientoEstilista::Fila>& filas,
-              int columnaNombre)
+void escribir(FlexGridReport& grid, const QStringList& titulos,
+              const QList<RendimientoEstilista::Fila>& filas, int columnaNombre)
 {
     using Tipo = RendimientoEstilista::Fila::Tipo;
     grid.Limpiar();
@@ -81,8 +81,9 @@ dlgRendimientoEstilista::dlgRendimientoEstilista(QWidget* parent) : QDialog(pare
     // Today.
     auto* hoy = new QWidget(SSTab);
     auto* leyenda = new QLabel(
-        QStringLiteral("Muestra la relacion de las ventas por cada estilista restando los implementos utilizados "
-                       "para el trabajo"),
+        QStringLiteral(
+            "Muestra la relacion de las ventas por cada estilista restando los implementos utilizados "
+            "para el trabajo"),
         hoy);
     leyenda->setWordWrap(true);
     fgrRendimiento = new FlexGridReport(hoy);
@@ -175,8 +176,8 @@ void dlgRendimientoEstilista::cmdConsultar_Click()
 {
     QList<RendimientoEstilista::Fila> filas;
     try {
-        Recordset rs = DAO_Comisiones().getComisionesHistoricasRs(Utilidades::FechaSql(dtpFechaInicial->date()),
-                                                                  Utilidades::FechaSql(dtpFechaFinal->date()));
+        Recordset rs = DAO_Comisiones().getComisionesHistoricasRs(
+            Utilidades::FechaSql(dtpFechaInicial->date()), Utilidades::FechaSql(dtpFechaFinal->date()));
         filas = RendimientoEstilista::informeHistorico(rs);
     } catch (const DatabaseError& e) {
         ModuleMsg::MensajeAdvertencia(e.text(), QStringLiteral("Rendimiento Estilista"));
@@ -200,7 +201,8 @@ void dlgRendimientoEstilista::mostrarInsumos(int fila)
     RegistroProducto servicio;
     if (ok) {
         try {
-            const QList<RegistroAcompanamiento> acompanamientos = DAO_Acompanamientos().getAcompanamientosLinea(id);
+            const QList<RegistroAcompanamiento> acompanamientos =
+                DAO_Acompanamientos().getAcompanamientosLinea(id);
             if (!acompanamientos.isEmpty() && !acompanamientos.first().insumo.isEmpty()) {
                 servicio = DAO_Productos().getProducto(acompanamientos.first().CodigoProducto);
                 for (const RegistroAcompanamiento& a : acompanamientos)
@@ -215,8 +217,8 @@ void dlgRendimientoEstilista::mostrarInsumos(int fila)
         pcxDetalleCuenta->hide();
         return;
     }
-    for (const QStringList& f : RendimientoEstilista::detalleCostos(servicio.NombreProducto, servicio.PrecioUnidad,
-                                                                    insumos))
+    for (const QStringList& f :
+         RendimientoEstilista::detalleCostos(servicio.NombreProducto, servicio.PrecioUnidad, insumos))
         msgDetalleCostos->AddItem(f.join(QLatin1Char('\t')));
     modTabla::FormatoGrid(*msgDetalleCostos, 8);
     msgDetalleCostos->setColWidth(0, 1800);

@@ -34,7 +34,9 @@ public:
     {
         impresos << QStringLiteral("%1 [%2]").arg(idComanda).arg(titulo);
     }
-    void ReciboCxPgDetalles(const QString&, double, const QString&, const QString&, const QString&) override {}
+    void ReciboCxPgDetalles(const QString&, double, const QString&, const QString&, const QString&) override
+    {
+    }
     QStringList impresos;
 };
 
@@ -149,10 +151,12 @@ TEST_P(VistaEgresos, TheImprimirCellPrintsThePaymentSlipOfTheOpenDayOnly)
     EXPECT_EQ(slips.impresos, QStringList({QString("%1 []").arg(clave("Pago Proveedores"))}));
 
     // A closed day shows no "Imprimir" cell.
-    fila("Pago Proveedores", "Pago Proveedores", -300, "Efectivo", "0", "10:00:00", "", "COMANCYG", "2025-01-10");
-    conn().comando("INSERT INTO CXPG (Cantidad, NombreProducto, Valor, Hora, Concepto, Especie, Nombre, "
-                   "FechaPago, IdFactura) VALUES (1, 'Pago Proveedores', -300, '09:00:00', 'Pago', 'Efectivo', "
-                   "'ACME', '2025-01-10', '0')");
+    fila("Pago Proveedores", "Pago Proveedores", -300, "Efectivo", "0", "10:00:00", "", "COMANCYG",
+         "2025-01-10");
+    conn().comando(
+        "INSERT INTO CXPG (Cantidad, NombreProducto, Valor, Hora, Concepto, Especie, Nombre, "
+        "FechaPago, IdFactura) VALUES (1, 'Pago Proveedores', -300, '09:00:00', 'Pago', 'Efectivo', "
+        "'ACME', '2025-01-10', '0')");
     vista->CargarConsolidadoDia(QDate(2025, 1, 10));
     EXPECT_EQ(vista->etiquetaFecha()->text(), "10/01/2025");
     for (int r = 1; r < grid()->rows(); ++r)
@@ -179,7 +183,8 @@ TEST_P(VistaEgresos, DeletingACashTransfer)
     const int clv = clave("ENTREGAR EFECTIVO");
     mensajes.respuestas = {true};
     vista->filaDobleClic(filaCon("ENTREGAR EFECTIVO"));
-    EXPECT_EQ(mensajes.textos(), QStringList({"Esta seguro que desea eliminar este registro", "Borrado Transaccion de Caja"}));
+    EXPECT_EQ(mensajes.textos(),
+              QStringList({"Esta seguro que desea eliminar este registro", "Borrado Transaccion de Caja"}));
     EXPECT_EQ(mensajes.mensajes[0].botones, BotonesMensaje::SiNoCancelar);
     EXPECT_EQ(mensajes.mensajes[1].titulo, "Registro Eliminado");
     EXPECT_EQ(outbox(), 1);
@@ -187,7 +192,8 @@ TEST_P(VistaEgresos, DeletingACashTransfer)
               QString::number(clv));
     EXPECT_EQ(valor("SELECT Campo3 FROM COMUNICACIONES WHERE Tabla = 9 AND Funcion = 'E'").toString(),
               "ENTREGAR EFECTIVO");
-    EXPECT_EQ(filas("Correcciones", "Estado = 'Traslado de Efectivo' AND NombreProducto = 'ENTREGAR EFECTIVO'"), 1);
+    EXPECT_EQ(
+        filas("Correcciones", "Estado = 'Traslado de Efectivo' AND NombreProducto = 'ENTREGAR EFECTIVO'"), 1);
     EXPECT_EQ(filas("COMANCYG", QString("IdComanda = %1").arg(clv)), 0);
     EXPECT_EQ(filaCon("ENTREGAR EFECTIVO"), -1);
     EXPECT_EQ(celda(filaCon("Valor Neto Traslados Efectivo"), "Valor"), "5.000");
@@ -206,12 +212,21 @@ TEST_P(VistaEgresos, RowsThatCannotBeDeletedAndAnswersThatKeepThem)
         {"credit line", "ABONO", "Producto", true, {"No es posible eliminar este registro"}},
         {"invoice summary", "Factura N° F-1", "Detalle", true, {"No es posible eliminar este registro"}},
         {"discount", "Descuentos en Ventas", "Producto", true, {"No es posible eliminar este registro"}},
-        {"payments subtotal", "Valor Neto Pago Proveedores  ", "Producto", true,
+        {"payments subtotal",
+         "Valor Neto Pago Proveedores  ",
+         "Producto",
+         true,
          {"No es posible eliminar este registro"}},
-        {"purchases subtotal", "Total Compras y Gastos", "Producto", true,
+        {"purchases subtotal",
+         "Total Compras y Gastos",
+         "Producto",
+         true,
          {"Esta seguro que desea eliminar este registro",
           "Nada hay en el entendimiento que no halla pasado por la razon"}},
-        {"transfer answered No", "ENTREGAR EFECTIVO", "Producto", false,
+        {"transfer answered No",
+         "ENTREGAR EFECTIVO",
+         "Producto",
+         false,
          {"Esta seguro que desea eliminar este registro"}},
     };
     const int antes = filas("COMANCYG");
@@ -312,8 +327,8 @@ TEST_P(VistaEgresos, ThePrintedListOnTheInvoicePrinter)
     EXPECT_EQ(impresos[0].dispositivo, "Caja");
     const QStringList texto = textoImpreso(*impresos[0].impresora);
     ASSERT_GE(texto.size(), 8);
-    EXPECT_EQ(texto.mid(0, 4),
-              QStringList({"Relacion de Egresos", "Impreso el dia  11/01/2025", "hora  14:05:33", QString(35, '=')}));
+    EXPECT_EQ(texto.mid(0, 4), QStringList({"Relacion de Egresos", "Impreso el dia  11/01/2025",
+                                            "hora  14:05:33", QString(35, '=')}));
     // Every grid row, hidden invoice lines included.
     EXPECT_EQ(texto.size(), 4 + (grid()->rows() - 1) + 3 + 4);
     EXPECT_EQ(texto[3 + filaCon("TOMATE")], QString("1    TOMATE").leftJustified(37) + "1.000");

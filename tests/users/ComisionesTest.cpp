@@ -25,14 +25,17 @@ protected:
     {
         conn().comando("UPDATE XX0100 SET DESCRIPCION = ? WHERE NOMBRE = 'Comision Empleados'", {porcentaje});
     }
-    void linea(const QString& mesero, const QString& producto, double valor, const QString& especie = "Efectivo",
-               const QString& descuento = "", const QString& estado = "Cancelado", const QString& concepto = "Ventas")
+    void linea(const QString& mesero, const QString& producto, double valor,
+               const QString& especie = "Efectivo", const QString& descuento = "",
+               const QString& estado = "Cancelado", const QString& concepto = "Ventas")
     {
-        conn().comando("INSERT INTO Comandas (idMesa, NombreProducto, Cantidad, Valor, Fecha, Mesero, Estado, "
-                       "Concepto, Especie, Detalle1) VALUES ('5', ?, -1, ?, '2026-03-14', ?, ?, ?, ?, ?)",
-                       {producto, valor, mesero, estado, concepto, especie, descuento});
+        conn().comando(
+            "INSERT INTO Comandas (idMesa, NombreProducto, Cantidad, Valor, Fecha, Mesero, Estado, "
+            "Concepto, Especie, Detalle1) VALUES ('5', ?, -1, ?, '2026-03-14', ?, ?, ?, ?, ?)",
+            {producto, valor, mesero, estado, concepto, especie, descuento});
     }
-    void movimiento(int idEmpleado, const QString& nombre, const QString& concepto, const QString& fecha, double valor)
+    void movimiento(int idEmpleado, const QString& nombre, const QString& concepto, const QString& fecha,
+                    double valor)
     {
         conn().comando("INSERT INTO CXPG (IdEmpleado, Nombre, Concepto, Fecha, Valor, Estado) "
                        "VALUES (?, ?, ?, ?, ?, 'Pendiente')",
@@ -53,7 +56,8 @@ protected:
                 const QVariant v = rs.Fields(c);
                 const bool numero = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int ||
                                     v.typeId() == QMetaType::LongLong;
-                valores << (numero ? QString::number(v.toDouble(), 'f', c == "COMISION" ? 3 : 0) : v.toString());
+                valores << (numero ? QString::number(v.toDouble(), 'f', c == "COMISION" ? 3 : 0)
+                                   : v.toString());
             }
             filas << valores.join('|');
         }
@@ -68,10 +72,12 @@ TEST_P(Comisiones, TheViewComputesEachSettledLine)
     linea("LUIS GOMEZ", "Corte", 20000, "Mixto", "abc");
     linea("LUIS GOMEZ", "Barba", 9000, "Efectivo", "", "Pendiente");
     linea("LUIS GOMEZ", "Valor recibido ventas", -20000, "Efectivo", "", "Cancelado", "Caja Recibido");
-    EXPECT_EQ(filasDe(conn().Query("SELECT * FROM RendimientoEmpleado ORDER BY IDCOMANDA"),
-                      {"MESERO", "NOMBREPRODUCTO", "CNT", "EFECTIVO", "TARJETA", "DESCUENTOS", "COMISION", "TURNO"}),
-              QStringList({"ANA PEREZ|Corte|-1|20000|0|2000|0.100|1800", "ANA PEREZ|Tinte|-1|0|50000|0|0.100|5000",
-                           "LUIS GOMEZ|Corte|-1|20000|0|0|0.100|2000"}));
+    EXPECT_EQ(
+        filasDe(
+            conn().Query("SELECT * FROM RendimientoEmpleado ORDER BY IDCOMANDA"),
+            {"MESERO", "NOMBREPRODUCTO", "CNT", "EFECTIVO", "TARJETA", "DESCUENTOS", "COMISION", "TURNO"}),
+        QStringList({"ANA PEREZ|Corte|-1|20000|0|2000|0.100|1800", "ANA PEREZ|Tinte|-1|0|50000|0|0.100|5000",
+                     "LUIS GOMEZ|Corte|-1|20000|0|0|0.100|2000"}));
 }
 
 TEST_P(Comisiones, DiscountAndRateTextsThatAreNoNumberCountAsZero)
@@ -79,11 +85,12 @@ TEST_P(Comisiones, DiscountAndRateTextsThatAreNoNumberCountAsZero)
     const struct {
         const char* descuento;
         double esperado;
-    } descuentos[] = {{"1500", 1500}, {" 300 ", 300}, {"12.5", 12.5}, {"", 0},     {"abc", 0},
+    } descuentos[] = {{"1500", 1500}, {" 300 ", 300}, {"12.5", 12.5}, {"", 0},    {"abc", 0},
                       {"1.2.3", 0},   {".", 0},       {"-5", 0},      {"1e3", 0}, {"1,5", 0}};
     for (const auto& d : descuentos) {
         linea("ANA PEREZ", "Corte", 20000, "Efectivo", d.descuento);
-        EXPECT_DOUBLE_EQ(conn().Query("SELECT DESCUENTOS FROM RendimientoEmpleado").Fields(0).toDouble(), d.esperado)
+        EXPECT_DOUBLE_EQ(conn().Query("SELECT DESCUENTOS FROM RendimientoEmpleado").Fields(0).toDouble(),
+                         d.esperado)
             << d.descuento;
         conn().comando("DELETE FROM Comandas WHERE Concepto = 'Ventas'");
     }
@@ -94,7 +101,8 @@ TEST_P(Comisiones, DiscountAndRateTextsThatAreNoNumberCountAsZero)
     } tasas[] = {{"10", 0.1}, {"10,5", 0.105}, {"2.5", 0.025}, {"", 0}, {"diez", 0}, {"1,2,3", 0}, {",", 0}};
     for (const auto& t : tasas) {
         tasa(t.porcentaje);
-        EXPECT_NEAR(conn().Query("SELECT COMISION FROM RendimientoEmpleado").Fields(0).toDouble(), t.esperado, 1e-9)
+        EXPECT_NEAR(conn().Query("SELECT COMISION FROM RendimientoEmpleado").Fields(0).toDouble(), t.esperado,
+                    1e-9)
             << t.porcentaje;
     }
     conn().comando("DELETE FROM XX0100 WHERE NOMBRE = 'Comision Empleados'");
@@ -116,7 +124,8 @@ TEST_P(Comisiones, DaySnapshotAndDayAmounts)
     linea("SIN USUARIO", "Corte", 20000);
     DAO_Comisiones().setComisionesDia();
     EXPECT_EQ(filasDe(conn().Query("SELECT * FROM Comisiones ORDER BY EMPLEADO, NOMBREPRODUCTO"),
-                      {"IDEMPLEADO", "EMPLEADO", "NOMBREPRODUCTO", "VENTA", "DESCUENTOS", "COMISION", "TURNO", "FECHA"}),
+                      {"IDEMPLEADO", "EMPLEADO", "NOMBREPRODUCTO", "VENTA", "DESCUENTOS", "COMISION", "TURNO",
+                       "FECHA"}),
               QStringList({"501|ANA PEREZ|Corte|20000|2000|0.100|1800|2026-03-14",
                            "501|ANA PEREZ|Tinte|50000|0|0.100|5000|2026-03-14",
                            "502|LUIS GOMEZ|Corte|20000|0|0.100|2000|2026-03-14"}));
@@ -152,9 +161,9 @@ TEST_P(Comisiones, PeriodReportWithTheRunningAccountMovements)
 
     const QStringList columnas{"EMPLEADO", "CONCEPTO", "VENDIDO", "DESCUENTO", "COMISION", "HONORARIOS"};
     EXPECT_EQ(filasDe(DAO_Comisiones().getComisionesHistoricasRs("2026-03-13", "14/03/2026"), columnas),
-              QStringList({"ANA PEREZ|Anticipo 2026-03-14|0|0|0.000|-30000", "ANA PEREZ|Bono 2026-03-14|0|0|0.000|40000",
-                           "ANA PEREZ|Corte|20000|0|0.050|1000", "ANA PEREZ|Corte|40000|4000|0.100|3600",
-                           "LUIS GOMEZ|Tinte|60000|0|0.100|6000"}));
+              QStringList({"ANA PEREZ|Anticipo 2026-03-14|0|0|0.000|-30000",
+                           "ANA PEREZ|Bono 2026-03-14|0|0|0.000|40000", "ANA PEREZ|Corte|20000|0|0.050|1000",
+                           "ANA PEREZ|Corte|40000|4000|0.100|3600", "LUIS GOMEZ|Tinte|60000|0|0.100|6000"}));
     // One day alone.
     EXPECT_EQ(filasDe(DAO_Comisiones().getComisionesHistoricasRs("2026-03-13", "2026-03-13"), columnas),
               QStringList({"ANA PEREZ|Corte|20000|0|0.050|1000"}));

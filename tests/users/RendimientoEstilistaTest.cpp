@@ -23,7 +23,8 @@ using Tipo = RendimientoEstilista::Fila::Tipo;
 Recordset filasHoy(const QList<QVariantList>& filas)
 {
     Recordset rs;
-    rs.abrir({"IDCOMANDA", "MESERO", "NOMBREPRODUCTO", "CNT", "EFECTIVO", "TARJETA", "DESCUENTOS", "COMISION", "TURNO"});
+    rs.abrir({"IDCOMANDA", "MESERO", "NOMBREPRODUCTO", "CNT", "EFECTIVO", "TARJETA", "DESCUENTOS", "COMISION",
+              "TURNO"});
     qint64 id = 1;
     for (const QVariantList& f : filas)
         rs.agregarFila(QVariantList{id++} + f);
@@ -37,10 +38,18 @@ std::string resumen(const QList<RendimientoEstilista::Fila>& filas)
     QStringList r;
     for (const RendimientoEstilista::Fila& f : filas) {
         switch (f.tipo) {
-        case Tipo::Nombre: r << "N:" + f.celdas.join('|'); break;
-        case Tipo::Linea: r << "L:" + f.celdas.join('|'); break;
-        case Tipo::Subtotal: r << "S:" + f.celdas.join('|'); break;
-        case Tipo::Vacia: r << (f.celdas.join("").isEmpty() ? "-" : "?"); break;
+        case Tipo::Nombre:
+            r << "N:" + f.celdas.join('|');
+            break;
+        case Tipo::Linea:
+            r << "L:" + f.celdas.join('|');
+            break;
+        case Tipo::Subtotal:
+            r << "S:" + f.celdas.join('|');
+            break;
+        case Tipo::Vacia:
+            r << (f.celdas.join("").isEmpty() ? "-" : "?");
+            break;
         }
     }
     return r.join('\n').toStdString();
@@ -72,7 +81,8 @@ TEST(RendimientoEstilistaModelo, GroupsTheDayByStylist)
     };
     for (const auto& c : casos) {
         Recordset rs = filasHoy(c.filas);
-        EXPECT_EQ(resumen(RendimientoEstilista::informeHoy(rs)), c.esperado.join('\n').toStdString()) << c.caso;
+        EXPECT_EQ(resumen(RendimientoEstilista::informeHoy(rs)), c.esperado.join('\n').toStdString())
+            << c.caso;
     }
 }
 
@@ -86,8 +96,8 @@ TEST(RendimientoEstilistaModelo, HistoryAndMoneyAndSupplies)
     rs.agregarFila({"LUIS", "Tinte", 60000, 0, 0.1, 6000});
     EXPECT_EQ(resumen(RendimientoEstilista::informeHistorico(rs)),
               QStringList({"N:ANA||||", "L:Bono 2026-03-14|$ 0,00|$ 0,00|0%|$ 40.000,00",
-                           "L:Corte|$ 40.000,00|$ 4.000,00|10%|$ 3.600,50", "S:Total Empleado||||$ 43.600,50", "-",
-                           "N:LUIS||||", "L:Tinte|$ 60.000,00|$ 0,00|10%|$ 6.000,00",
+                           "L:Corte|$ 40.000,00|$ 4.000,00|10%|$ 3.600,50", "S:Total Empleado||||$ 43.600,50",
+                           "-", "N:LUIS||||", "L:Tinte|$ 60.000,00|$ 0,00|10%|$ 6.000,00",
                            "S:Total Empleado||||$ 6.000,00"})
                   .join('\n')
                   .toStdString());
@@ -95,7 +105,8 @@ TEST(RendimientoEstilistaModelo, HistoryAndMoneyAndSupplies)
     FacturacionDecimales = false;
     EXPECT_EQ(RendimientoEstilista::porcentaje(0.07), "7%");
 
-    EXPECT_EQ(RendimientoEstilista::detalleCostos("Manicure", 25000, {{"Esmalte", 1, 3000}, {"Acetona", 0.5, 1200}}),
+    EXPECT_EQ(RendimientoEstilista::detalleCostos("Manicure", 25000,
+                                                  {{"Esmalte", 1, 3000}, {"Acetona", 0.5, 1200}}),
               QList<QStringList>({{"Manicure", "1", "$ 25.000"},
                                   {"Esmalte", "1", "-$ 3.000"},
                                   {"Acetona", "0,5", "-$ 1.200"},
@@ -119,17 +130,19 @@ protected:
         manicure = linea("ANA PEREZ", "MANICURE", 25000);
         linea("LUIS GOMEZ", "CORTE", 20000);
         for (const auto& [insumo, costo] : {std::pair{"ESMALTE", 3000.0}, {"ACETONA", 1200.0}})
-            conn().comando("INSERT INTO Acompanamientos (IDCOMANDA, NOMBREPRODUCTO, CODPRODUCTO, ACOMPANAMIENTO, "
-                           "CODINSUMO, CANTIDAD, COSTO) VALUES (?, 'MANICURE', 301, ?, 9, 1, ?)",
-                           {manicure, insumo, costo});
+            conn().comando(
+                "INSERT INTO Acompanamientos (IDCOMANDA, NOMBREPRODUCTO, CODPRODUCTO, ACOMPANAMIENTO, "
+                "CODINSUMO, CANTIDAD, COSTO) VALUES (?, 'MANICURE', 301, ?, 9, 1, ?)",
+                {manicure, insumo, costo});
         conn().comando("INSERT INTO CXPG (IdEmpleado, Nombre, Concepto, Fecha, Valor, Estado) "
                        "VALUES (502, 'LUIS GOMEZ', 'Bono', '2026-03-14', -20000, 'Pendiente')");
     }
     qint64 linea(const QString& mesero, const QString& producto, double valor)
     {
-        conn().comando("INSERT INTO Comandas (idMesa, NombreProducto, Cantidad, Valor, Fecha, Mesero, Estado, "
-                       "Concepto, Especie) VALUES ('5', ?, -1, ?, '2026-03-14', ?, 'Cancelado', 'Ventas', 'Efectivo')",
-                       {producto, valor, mesero});
+        conn().comando(
+            "INSERT INTO Comandas (idMesa, NombreProducto, Cantidad, Valor, Fecha, Mesero, Estado, "
+            "Concepto, Especie) VALUES ('5', ?, -1, ?, '2026-03-14', ?, 'Cancelado', 'Ventas', 'Efectivo')",
+            {producto, valor, mesero});
         return conn().Query("SELECT MAX(IdComanda) FROM Comandas").Fields(0).toLongLong();
     }
     static QStringList fila(FlexGridReport* grid, int r)
@@ -157,8 +170,8 @@ TEST_P(PantallaRendimientoEstilista, TodayWithSubtotalsAndTheSuppliesOfAService)
     EXPECT_EQ(fila(grid, 0), QStringList({"ID", "Nombre", "Cnt", "Valor", "Efectivo", "Tarjeta", "Descuento",
                                           "Comision", "Total"}));
     EXPECT_EQ(grid->TextMatrix(1, 1), "ANA PEREZ");
-    EXPECT_EQ(fila(grid, 2), QStringList({QString::number(manicure), "MANICURE", "1", "$ 25.000", "$ 25.000", "$ 0",
-                                          "$ 0", "10%", "$ 2.500"}));
+    EXPECT_EQ(fila(grid, 2), QStringList({QString::number(manicure), "MANICURE", "1", "$ 25.000", "$ 25.000",
+                                          "$ 0", "$ 0", "10%", "$ 2.500"}));
     EXPECT_EQ(grid->TextMatrix(3, 1), "Total Empleado");
     EXPECT_EQ(fila(grid, 4).join(""), "");
     EXPECT_EQ(grid->TextMatrix(5, 1), "LUIS GOMEZ");
@@ -278,16 +291,18 @@ protected:
 
 TEST_P(RendimientoEstilistaDesdeMenu, TheAdministratorOpensTheDayReport)
 {
-    conn().comando("INSERT INTO Comandas (idMesa, NombreProducto, Cantidad, Valor, Fecha, Mesero, Estado, Concepto, "
-                   "Especie) VALUES ('5', 'CORTE', -1, 20000, '2026-03-14', 'ANA PEREZ', 'Cancelado', 'Ventas', "
-                   "'Tarjeta')");
+    conn().comando(
+        "INSERT INTO Comandas (idMesa, NombreProducto, Cantidad, Valor, Fecha, Mesero, Estado, Concepto, "
+        "Especie) VALUES ('5', 'CORTE', -1, 20000, '2026-03-14', 'ANA PEREZ', 'Cancelado', 'Ventas', "
+        "'Tarjeta')");
     inicio();
     teclear("0011234");
     ASSERT_TRUE(conectado());
     pulsar("frmBotones", "Estadisticas");
     pulsar("frmSubMenu", "Estadistica de Ventas");
     pulsar("frmSubMenu", "Rendimiento Estilista");
-    auto* reporte = qobject_cast<dlgRendimientoEstilista*>(inicio().pantallaAbierta("dlgRendimientoEstilista"));
+    auto* reporte =
+        qobject_cast<dlgRendimientoEstilista*>(inicio().pantallaAbierta("dlgRendimientoEstilista"));
     ASSERT_NE(reporte, nullptr);
     EXPECT_TRUE(reporte->isVisible());
     EXPECT_EQ(reporte->rendimiento()->TextMatrix(1, "Nombre"), "ANA PEREZ");
