@@ -15,10 +15,12 @@
 #include "parties/screens/FrmInfoProveedores.h"
 #include "purchases/DialogCyG.h"
 #include "purchases/DialogEgresos.h"
+#include "purchases/FrmCCyGG.h"
 #include "purchases/frmEntregaEfectivo.h"
 #include "settings/DialogConfiguracion.h"
 #include "statistics/FrmEVentas.h"
 #include "users/TablaOpciones.h"
+#include "users/dlgRendimientoEstilista.h"
 
 namespace
 {
@@ -48,6 +50,8 @@ void PantallasMenu::registrar()
     pantalla<DialogCyG>("DialogCyG");
     pantalla<frmEntregaEfectivo>("frmEntregaEfectivo");
     pantalla<DialogEgresos>("DialogEgresos");
+    pantalla<FrmCCyGG>("FrmCCyGG");
     pantalla<DialogConfiguracion>("DialogConfiguracion");
     pantalla<FrmEVentas>("FrmEVentas");
+    pantalla<dlgRendimientoEstilista>("dlgRendimientoEstilista");
 }

@@ -2,8 +2,10 @@
 
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
+#include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "purchases/DAO_ComanCyG.h"
+#include "purchases/MensajesCompras.h"
 #include "settings/VariablesGlobales.h"
 
 #include <cmath>
@@ -84,8 +86,11 @@ QList<ConsolidadoEgresos::Fila> ConsolidadoEgresos::CargarConsolidadoDia(const Q
     m_fecha = fecha.isEmpty() ? FechaSistema : fecha;
     try {
         m_rs = DAO_ComanCyG().getConsultaCCyGGRs(m_fecha);
-    } catch (const std::exception&) {
-        // The view still completes its grid, from the rows it read before.
+    } catch (const DatabaseError& e) {
+        // Rows read before belong to another day: showing them, or deleting from them, under this
+        // date would be wrong. The sections stay empty.
+        m_rs = Recordset();
+        MensajesCompras::error(e, QStringLiteral("CargarConsolidadoDia"), QStringLiteral("FrmCCyGG"));
     }
     const QDate dia = Utilidades::LeerFecha(m_fecha);
     const int d = FacturacionDecimales ? 2 : 0;
@@ -190,6 +195,12 @@ QList<ConsolidadoEgresos::Fila> ConsolidadoEgresos::CargarConsolidadoMes(int mes
         cerrarSeccion(filas, 9, sumaCant, sumaValor, etiqueta, color);
     };
 
+    bool avisado = false;
+    auto avisar = [&avisado](const DatabaseError& e) {
+        if (!avisado)
+            MensajesCompras::error(e, QStringLiteral("CargarConsolidadoMes"), QStringLiteral("FrmCCyGG"));
+        avisado = true;
+    };
     Recordset congen;
     try {
         congen = ConexionBD->Query(
@@ -197,8 +208,9 @@ QList<ConsolidadoEgresos::Fila> ConsolidadoEgresos::CargarConsolidadoMes(int mes
                            "AND NOT (UPPER(Concepto) = 'VENTAS' OR UPPER(Concepto) = 'CAJA RECIBIDO') "
                            "ORDER BY IdComanda"),
             {patron});
-    } catch (const std::exception&) {
+    } catch (const DatabaseError& e) {
         // A month that cannot be read shows its sections empty.
+        avisar(e);
     }
     m_rs = congen;
     auto campo = [&congen](const char* c) { return congen.texto(QString::fromLatin1(c)); };
@@ -219,7 +231,8 @@ QList<ConsolidadoEgresos::Fila> ConsolidadoEgresos::CargarConsolidadoMes(int mes
                                                  "AND Fecha LIKE ? ORDER BY id"),
                                   {patron});
         m_rs = rvent;
-    } catch (const std::exception&) {
+    } catch (const DatabaseError& e) {
+        avisar(e);
     }
     agregar(
         rvent, [] { return true; }, QString(), kRojoClaro, true,

@@ -31,7 +31,8 @@ public:
     // "###,###,###": a whole number with thousands grouping, nothing at all for zero.
     static QString formatoEntero(double valor);
 
-    // The day of `fecha` (empty: the business date). A failing read keeps the rows read before.
+    // The day of `fecha` (empty: the business date). A failing read is shown once and gives the empty
+    // sections, with no rows kept.
     QList<Fila> CargarConsolidadoDia(const QString& fecha);
     // The closed month `mes` of the year of the day shown last.
     QList<Fila> CargarConsolidadoMes(int mes);

@@ -138,6 +138,7 @@ QList<Fila>& tabla()
         pantalla("", "dlgRedTablet"),
         pantalla("", "dlgSoporte", crear<dlgSoporte>()),
         pantalla("", "FrmCorrecciones"), // the cash register's " Correcciones" button
+        pantalla("", "FrmCCyGG"),        // the cash register's "Egresos" button
     };
     return filas;
 }

@@ -111,22 +111,41 @@ CREATE TABLE Comisiones (
 CREATE INDEX ix_Comisiones_FECHA ON Comisiones (FECHA);
 CREATE INDEX ix_Comisiones_IDEMPLEADO ON Comisiones (IDEMPLEADO);
 
--- placeholder: the open business day's sold lines, one row per order line and employee who
--- sold it (a stylist in the salon mode): the order line id (IDCOMANDA), the employee's full
--- name as PW.nombre (MESERO), the product, the units (CNT), the part of the line paid in
--- cash (EFECTIVO) and by card (TARJETA), the line's discount (DESCUENTOS), the employee's
--- commission rate for the product as a fraction (COMISION) and the amount the employee
--- earns on the line (TURNO). Until the commission rules are defined it returns no rows, so
--- the day close snapshots and credits nothing and the stylist report lists only the
--- running-account movements of the day.
+-- The open business day's settled sale lines, one row per order line (Concepto 'Ventas',
+-- Estado 'Cancelado'; the control row never counts): the order line id (IDCOMANDA), the
+-- employee who sold it as PW.nombre (MESERO), the product, the units as stored (CNT), the
+-- line's value paid in cash (EFECTIVO: every payment kind but 'Tarjeta') or by card
+-- (TARJETA), the line discount kept in Detalle1 (DESCUENTOS, 0 when it is not a number),
+-- the commission rate as a fraction (COMISION) and what the employee earns on the line
+-- (TURNO = (EFECTIVO + TARJETA - DESCUENTOS) * COMISION).
+-- One rate for every employee and product: the settings row 'Comision Empleados' holds it
+-- as a percentage ('10' or '10,5' is 10 % or 10,5 %); a missing row or a value that is not a
+-- number gives 0. The numeric checks keep PostgreSQL's cast from failing on stray text.
+-- RendimientoEmpleado: the commission each employee earns on each settled sale line of the open day.
 CREATE VIEW RendimientoEmpleado AS
-SELECT CAST(0 AS INTEGER) AS IDCOMANDA,
-       CAST('' AS TEXT) AS MESERO,
-       CAST('' AS TEXT) AS NOMBREPRODUCTO,
-       CAST(0 AS DOUBLE PRECISION) AS CNT,
-       CAST(0 AS DOUBLE PRECISION) AS EFECTIVO,
-       CAST(0 AS DOUBLE PRECISION) AS TARJETA,
-       CAST(0 AS DOUBLE PRECISION) AS DESCUENTOS,
-       CAST(0 AS DOUBLE PRECISION) AS COMISION,
-       CAST(0 AS DOUBLE PRECISION) AS TURNO
-WHERE 1 = 0;
+SELECT L.IDCOMANDA, L.MESERO, L.NOMBREPRODUCTO, L.CNT, L.EFECTIVO, L.TARJETA, L.DESCUENTOS, L.COMISION,
+       (L.EFECTIVO + L.TARJETA - L.DESCUENTOS) * L.COMISION AS TURNO
+FROM (
+    SELECT C.IdComanda AS IDCOMANDA,
+           C.Mesero AS MESERO,
+           C.NombreProducto AS NOMBREPRODUCTO,
+           C.Cantidad AS CNT,
+           CASE WHEN C.Especie = 'Tarjeta' THEN 0 ELSE C.Valor END AS EFECTIVO,
+           CASE WHEN C.Especie = 'Tarjeta' THEN C.Valor ELSE 0 END AS TARJETA,
+           CASE WHEN TRIM(C.Detalle1) <> '' AND TRIM(C.Detalle1) <> '.'
+                     AND LTRIM(TRIM(C.Detalle1), '0123456789.') = ''
+                     AND LENGTH(C.Detalle1) - LENGTH(REPLACE(C.Detalle1, '.', '')) <= 1
+                THEN CAST(TRIM(C.Detalle1) AS DOUBLE PRECISION) ELSE 0 END AS DESCUENTOS,
+           T.TASA AS COMISION
+    FROM Comandas AS C
+    CROSS JOIN (
+        SELECT COALESCE(MAX(CASE WHEN TRIM(DESCRIPCION) <> '' AND TRIM(DESCRIPCION) NOT IN ('.', ',')
+                                      AND LTRIM(TRIM(DESCRIPCION), '0123456789.,') = ''
+                                      AND LENGTH(DESCRIPCION)
+                                          - LENGTH(REPLACE(REPLACE(DESCRIPCION, '.', ''), ',', '')) <= 1
+                                 THEN CAST(REPLACE(TRIM(DESCRIPCION), ',', '.') AS DOUBLE PRECISION) / 100
+                            END), 0) AS TASA
+        FROM XX0100 WHERE NOMBRE = 'Comision Empleados'
+    ) AS T
+    WHERE C.Concepto = 'Ventas' AND C.Estado = 'Cancelado' AND C.NombreProducto <> 'Registro de Control'
+) AS L;

@@ -90,6 +90,29 @@ TEST_P(Consolidado, MonthListsClosedDaysAndThatMonthsSupplierPayments)
     EXPECT_EQ(ConsolidadoEgresos::tituloExportacion(), "Compras, gastos y egresos 2025-01-11");
 }
 
+TEST_P(Consolidado, AFailingDayReadShowsEmptySectionsAndKeepsNoRows)
+{
+    MessageRecorder mensajes;
+    fila("ENTREGAR EFECTIVO", "Traslado Efectivo", -20000);
+    modelo.CargarConsolidadoDia("");
+    ASSERT_GT(modelo.RsEgresos().RecordCount(), 0);
+
+    conn().comando("ALTER TABLE COMANCYG RENAME TO COMANCYG_APARTE");
+    const QStringList v = vista(modelo.CargarConsolidadoDia(""));
+    EXPECT_EQ(v, (QStringList{"0|Total Compras y Gastos|", "||", "0|Valor Neto Descuentos|", "||",
+                              "0|Valor Neto Traslados Efectivo|", "||", "0|Valor Neto Pago Proveedores  |",
+                              "||", "0|Valor Neto Pagos Terceros  |", "||"}));
+    EXPECT_EQ(modelo.RsEgresos().RecordCount(), 0);
+    EXPECT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_EQ(modelo.ModoConsolidado(), 1);
+
+    // Both reads of a month failing say so once.
+    conn().comando("ALTER TABLE CONGEN RENAME TO CONGEN_APARTE");
+    conn().comando("ALTER TABLE Rvent RENAME TO Rvent_APARTE");
+    EXPECT_EQ(modelo.CargarConsolidadoMes(1).size(), 8);
+    EXPECT_EQ(mensajes.mensajes.size(), 2);
+}
+
 INSTANCIAR_POR_MOTOR(Consolidado);
 
 } // namespace
