@@ -7,9 +7,9 @@ LineaPedido LineaPedido::deProducto(const RegistroProducto& p)
     LineaPedido l;
     l.codigo = p.CodigoAB;
     l.nombre = p.NombreProducto;
-    l.precioBase = p.PrecioUnidad;
+    l.precioBase = p.PrecioVenta;
     l.impuestoBase = p.ImpVr;
-    l.valor = p.PrecioUnidad;
+    l.valor = p.PrecioVenta;
     l.impuestoValor = p.ImpVr;
     l.impuestoNombre = p.NombreImpuesto;
     l.area = p.Negocio;

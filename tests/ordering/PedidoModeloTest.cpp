@@ -19,6 +19,7 @@ RegistroProducto producto(const QString& codigo, double precio, double impuesto,
     p.CodigoAB = codigo;
     p.NombreProducto = "PRODUCTO " + codigo;
     p.PrecioUnidad = precio;
+    p.PrecioVenta = precio;
     p.ImpVr = impuesto;
     p.NombreImpuesto = "IVA";
     for (int i = 0; i < acompanamientos.size(); ++i) {

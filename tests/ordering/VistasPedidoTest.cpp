@@ -31,6 +31,7 @@ LineaPedido linea(const QString& codigo, const QString& nombre, double precio, d
     p.CodigoAB = codigo;
     p.NombreProducto = nombre;
     p.PrecioUnidad = precio;
+    p.PrecioVenta = precio;
     p.ImpVr = impuesto;
     p.NombreImpuesto = nombreImpuesto;
     LineaPedido l = LineaPedido::deProducto(p);
