@@ -74,9 +74,10 @@ DialogTeclado::DialogTeclado(QWidget* padre)
     m_panel->installEventFilter(this);
 
     for (const Tecla& t : disposicion()) {
-        QPushButton* b =
-            m_teclas.agregar(m_panel, QStringLiteral("Label1_%1").arg(t.indice), QString::fromUtf8(t.caption),
-                             QRect(t.x, 120 + t.fila * kPaso, t.ancho, kTecla), t.ancho > kTecla ? 14 : 20);
+        const QString caption = QString::fromUtf8(t.caption);
+        // Word keys take a smaller letter so that "Retro" and "Borrar" fit their key.
+        QPushButton* b = m_teclas.agregar(m_panel, QStringLiteral("Label1_%1").arg(t.indice), caption,
+                                          QRect(t.x, 120 + t.fila * kPaso, t.ancho, kTecla), caption.size() > 1 ? 11 : 20);
         const int indice = t.indice;
         connect(b, &QPushButton::clicked, this, [this, indice] { pulsar(indice); });
     }

@@ -22,7 +22,7 @@ PanelCodigos::PanelCodigos(EntradaProductos& entrada, QWidget* padre)
     m_busqueda->setCaption(QStringLiteral("Producto"));
     m_cantidad->setCaption(QStringLiteral("Cantidad"));
     m_cantidad->setTipo(TextValidador::Numero);
-    m_cantidad->setFixedWidth(Twips::aPixeles(1500));
+    m_cantidad->setFixedSize(Twips::tamano(1500, 600));
 
     auto* capas = new QHBoxLayout(this);
     capas->setContentsMargins(0, 0, 0, 0);
