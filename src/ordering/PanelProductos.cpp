@@ -6,6 +6,8 @@
 #include "ui/drawing/Twips.h"
 #include "ui/touch/MatrizBotones.h"
 
+#include <QAbstractButton>
+#include <QMouseEvent>
 #include <QPixmap>
 
 namespace
@@ -59,6 +61,7 @@ PanelProductos::PanelProductos(PedidoModelo& pedido, EntradaProductos& entrada, 
 
 void PanelProductos::MostrarProductos(const QStringList& categorias)
 {
+    emit mostrandoProductos();
     CargarCategorias(categorias);
     CargarProductosCategoria(categorias.isEmpty() ? QString() : categorias.first());
     show();
@@ -96,6 +99,10 @@ void PanelProductos::CargarProductosCategoria(const QString& categoria)
         if (productos[i].TieneImagen)
             m_productos->setPicture(i, QPixmap::fromImage(productos[i].Imagen));
     }
+    for (QAbstractButton* b : m_productos->findChildren<QAbstractButton*>()) {
+        b->removeEventFilter(this);
+        b->installEventFilter(this);
+    }
     if (productos.first().TieneImagen)
         m_productos->setPicture(n, QPixmap::fromImage(productos.first().Imagen));
     m_productos->show();
@@ -106,4 +113,18 @@ void PanelProductos::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     m_categorias->setGeometry(0, 0, width(), m_categorias->height());
     m_productos->setGeometry(0, m_categorias->height(), width(), std::max(0, height() - m_categorias->height()));
+}
+
+bool PanelProductos::eventFilter(QObject* objeto, QEvent* e)
+{
+    // A disabled button (a blocked or sold-out product) takes no clicks of its own: its right click
+    // still opens the product's notes.
+    auto* boton = qobject_cast<QAbstractButton*>(objeto);
+    if (boton && !boton->isEnabled() && boton->parentWidget() == m_productos &&
+        e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton &&
+        abrirPreferencias) {
+        abrirPreferencias(boton->text(), m_entrada.CategoriaActual());
+        return true;
+    }
+    return QWidget::eventFilter(objeto, e);
 }

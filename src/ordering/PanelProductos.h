@@ -29,8 +29,13 @@ public:
     // default the editor dialog. Tests put their own here.
     std::function<void(const QString& producto, const QString& categoria)> abrirPreferencias;
 
+signals:
+    // The panel is being shown: the host builds the menu of product entry and hides the other views.
+    void mostrandoProductos();
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     PedidoModelo& m_pedido;

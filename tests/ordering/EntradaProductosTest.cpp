@@ -8,7 +8,9 @@
 #include "ui/drawing/Twips.h"
 #include "ui/touch/MatrizBotones.h"
 
+#include <QAbstractButton>
 #include <QSignalSpy>
+#include "support/RatonSintetico.h"
 
 namespace
 {
@@ -206,9 +208,15 @@ TEST_P(EntradaProductosPrueba, MatrixEventsOfThePanel)
     EXPECT_FALSE(productos.Enabled(1));
     EXPECT_EQ(panel.mzCategorias()->height(), Twips::aPixeles(1000));
 
-    int i = 1;
-    emit productos.ClickRight(i);
-    i = 0;
+    // A real right click on the disabled button of a blocked product.
+    panel.show();
+    QWidget* bloqueado = nullptr;
+    for (auto* b : productos.findChildren<QAbstractButton*>())
+        if (b->text() == "AGUA BLOQUEADO" && b->isVisible())
+            bloqueado = b;
+    ASSERT_NE(bloqueado, nullptr);
+    RatonSintetico::presionar(bloqueado, bloqueado->rect().center(), Qt::RightButton);
+    int i = 0;
     emit panel.mzCategorias()->ClickRight(i);
     EXPECT_EQ(editados, (QStringList{"AGUA BLOQUEADO|BEBIDAS", "|BEBIDAS"}));
 
