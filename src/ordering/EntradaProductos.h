@@ -31,6 +31,7 @@ public:
     explicit EntradaProductos(PedidoModelo& pedido, QObject* padre = nullptr);
 
     static TamanoMatriz tamanoCategorias(int categorias);
+    PedidoModelo& pedido() const { return m_pedido; }
     // The selling catalogue's products of the category, compared without regard to case, in
     // catalogue order; one empty record when there is none.
     static QList<RegistroProducto> ProductosDeCategoria(const QString& categoria);

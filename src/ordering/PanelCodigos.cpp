@@ -2,6 +2,7 @@
 
 #include "catalogue/DAO_Productos.h"
 #include "ordering/EntradaProductos.h"
+#include "ordering/PedidoModelo.h"
 #include "ui/drawing/Twips.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/TextValidador.h"
@@ -37,6 +38,15 @@ PanelCodigos::PanelCodigos(EntradaProductos& entrada, QWidget* padre)
         }
     });
     connect(&m_entrada, &EntradaProductos::focoBusqueda, this, [this] { m_busqueda->setFocus(); });
+    // While a side-dish choice is open nothing else is searched; once it closes the search starts over.
+    connect(&m_entrada.pedido(), &PedidoModelo::opcionesCambiadas, this, [this] {
+        const bool abierta = m_entrada.pedido().opcionesAbiertas();
+        if (!abierta && !m_busqueda->isEnabled()) {
+            m_busqueda->setText(QString());
+            m_busqueda->setFocus();
+        }
+        m_busqueda->setEnabled(!abierta);
+    });
 }
 
 void PanelCodigos::Preparar()

@@ -56,6 +56,7 @@ PedidoModelo::PedidoModelo(QObject* padre) : QObject(padre) {}
 void PedidoModelo::setCliente(const DatosTercero& cliente)
 {
     m_cliente = cliente;
+    CalculoTotalesCuenta(); // the withholding depends on the customer
 }
 
 void PedidoModelo::setPorcentajeDescuento(double porcentaje)

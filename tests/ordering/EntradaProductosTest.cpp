@@ -2,10 +2,13 @@
 
 #include "catalogue/CatalogoVenta.h"
 #include "ordering/EntradaProductos.h"
+#include "ordering/PanelCodigos.h"
 #include "ordering/PanelProductos.h"
 #include "ordering/PedidoModelo.h"
 #include "parties/DAO_Terceros.h"
 #include "ui/drawing/Twips.h"
+#include "ui/grid/TextSearch.h"
+#include "ui/touch/TextValidador.h"
 #include "ui/touch/MatrizBotones.h"
 
 #include <QAbstractButton>
@@ -233,6 +236,34 @@ TEST_P(EntradaProductosPrueba, MatrixEventsOfThePanel)
     i = 2;
     emit panel.mzCategorias()->Click(i); // a category without products hides the matrix
     EXPECT_FALSE(productos.isVisibleTo(&panel));
+}
+
+// The code-entry boxes: a product with side dishes locks the search until its choice is loaded.
+TEST_P(EntradaProductosPrueba, CodeEntryBoxes)
+{
+    conn().comando("INSERT INTO RZS (IdProducto, IdInsumo, producto, insumo, cantidad, medida, tipo) VALUES "
+                   "('103', '31', 'JUGO', 'HIELO', 1, 'GRAMOS', 'VARIABLE 1')");
+    PanelCodigos codigos(entrada);
+    pedido.setCliente([] {
+        DatosTercero t;
+        t.idTercero = 9; // no question asked: the account has its customer
+        return t;
+    }());
+    codigos.elegir({"103", "JUGO", ""});
+    ASSERT_EQ(pedido.cantidadLineas(), 1);
+    EXPECT_EQ(codigos.txtCantidad()->Text(), "1");
+    EXPECT_TRUE(pedido.opcionesAbiertas());
+    EXPECT_FALSE(codigos.txtNombreProducto()->isEnabled());
+    pedido.CargarAcompanamientos({1});
+    EXPECT_TRUE(codigos.txtNombreProducto()->isEnabled());
+    ASSERT_EQ(pedido.acompanamientos().size(), 1);
+    EXPECT_EQ(pedido.acompanamientos()[0].fila(), pedido.lineas()[0].fila);
+
+    codigos.txtCantidad()->setText("2,5");
+    codigos.confirmarCantidad();
+    EXPECT_EQ(pedido.lineas()[0].cantidad, 2.5);
+    EXPECT_EQ(codigos.txtCantidad()->Text(), "");
+    EXPECT_EQ(codigos.txtNombreProducto()->Text(), "");
 }
 
 INSTANCIAR_POR_MOTOR(EntradaProductosPrueba);
