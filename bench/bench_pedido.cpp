@@ -9,7 +9,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 constexpr int kLineas = 200;
 
@@ -21,11 +22,12 @@ void llenarCuenta(clsConnAdmin& conn)
                      "VALUES (?, ?, 'PLATOS', 10000, 11000)",
                      {QString::number(100 + p), QStringLiteral("PRODUCTO %1").arg(p)});
     for (int i = 0; i < kLineas; ++i)
-        conn.comando("INSERT INTO Comandas (CodigoAB, idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, "
-                     "Mesero, Estado, Concepto, ImpX, ImpVr, BImp) VALUES (?, '7', ?, -1, 11900, ?, '12:00:00', "
-                     "'LUIS', 'Pendiente', 'Ventas', ?, 1900, 10000)",
-                     {QString::number(100 + i % 40), QStringLiteral("PRODUCTO %1").arg(i % 40), FechaSistema,
-                      i % 3 == 0 ? QStringLiteral("INC") : QStringLiteral("IVA")});
+        conn.comando(
+            "INSERT INTO Comandas (CodigoAB, idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, "
+            "Mesero, Estado, Concepto, ImpX, ImpVr, BImp) VALUES (?, '7', ?, -1, 11900, ?, '12:00:00', "
+            "'LUIS', 'Pendiente', 'Ventas', ?, 1900, 10000)",
+            {QString::number(100 + i % 40), QStringLiteral("PRODUCTO %1").arg(i % 40), FechaSistema,
+             i % 3 == 0 ? QStringLiteral("INC") : QStringLiteral("IVA")});
     t.commit();
 }
 

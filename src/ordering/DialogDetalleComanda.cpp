@@ -26,8 +26,9 @@ QFont negrita()
 } // namespace
 
 DialogDetalleComanda::DialogDetalleComanda(QWidget* padre)
-    : QDialog(padre, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_marco(new QWidget(this)),
-      m_texto(new QPlainTextEdit(this)), m_mas(new QPushButton(QStringLiteral("Mas Detalles"), this)),
+    : QDialog(padre, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_marco(new QWidget(this)), m_texto(new QPlainTextEdit(this)),
+      m_mas(new QPushButton(QStringLiteral("Mas Detalles"), this)),
       m_cargar(new QPushButton(QStringLiteral("Cargar"), this))
 {
     setWindowTitle(QStringLiteral("Detalles Pedido"));
@@ -95,8 +96,8 @@ void DialogDetalleComanda::distribuir()
     if (m_notas.isEmpty())
         return;
     int filas = 0;
-    ModuleComponentes::DistribuirComponentes(m_notas, m_marco, static_cast<int>(m_notas.size()), 20, filas, true,
-                                             0);
+    ModuleComponentes::DistribuirComponentes(m_notas, m_marco, static_cast<int>(m_notas.size()), 20, filas,
+                                             true, 0);
 }
 
 void DialogDetalleComanda::pulsarNota(int indice)

@@ -36,10 +36,29 @@ QList<Tecla> disposicion()
             x += kPaso;
         }
     };
-    fila(0, 120, {{16, "Q"}, {22, "W"}, {4, "E"}, {17, "R"}, {19, "T"}, {24, "Y"}, {20, "U"}, {8, "I"}, {14, "O"},
-                  {15, "P"}, {kRetro, "Retro"}});
-    fila(1, 480, {{42, "A"}, {18, "S"}, {3, "D"}, {5, "F"}, {6, "G"}, {7, "H"}, {9, "J"}, {10, "K"}, {11, "L"},
-                  {28, "Ñ"}});
+    fila(0, 120,
+         {{16, "Q"},
+          {22, "W"},
+          {4, "E"},
+          {17, "R"},
+          {19, "T"},
+          {24, "Y"},
+          {20, "U"},
+          {8, "I"},
+          {14, "O"},
+          {15, "P"},
+          {kRetro, "Retro"}});
+    fila(1, 480,
+         {{42, "A"},
+          {18, "S"},
+          {3, "D"},
+          {5, "F"},
+          {6, "G"},
+          {7, "H"},
+          {9, "J"},
+          {10, "K"},
+          {11, "L"},
+          {28, "Ñ"}});
     fila(2, 960, {{25, "Z"}, {23, "X"}, {2, "C"}, {21, "V"}, {1, "B"}, {13, "N"}, {12, "M"}});
     t.append({kEnter, "ENTER", 960 + 7 * kPaso, 2, 2025});
     t.append({kEspacio, "ESPACIO", 1080, 3, 4545});
@@ -55,8 +74,8 @@ QList<Tecla> disposicion()
 } // namespace
 
 DialogTeclado::DialogTeclado(QWidget* padre)
-    : QDialog(padre, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_texto(new QLineEdit(this)),
-      m_panel(new QWidget(this)), m_teclas(QSizeF(12000, 3480))
+    : QDialog(padre, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_texto(new QLineEdit(this)), m_panel(new QWidget(this)), m_teclas(QSizeF(12000, 3480))
 {
     setWindowTitle(QStringLiteral("Teclado"));
     setFixedSize(Twips::tamano(12150, 4545));
@@ -68,7 +87,8 @@ DialogTeclado::DialogTeclado(QWidget* padre)
     m_texto->setMinimumHeight(Twips::aPixeles(435));
 
     auto* capas = new QVBoxLayout(this);
-    capas->setContentsMargins(Twips::aPixeles(60), Twips::aPixeles(60), Twips::aPixeles(60), Twips::aPixeles(60));
+    capas->setContentsMargins(Twips::aPixeles(60), Twips::aPixeles(60), Twips::aPixeles(60),
+                              Twips::aPixeles(60));
     capas->addWidget(m_texto);
     capas->addWidget(m_panel, 1);
     m_panel->installEventFilter(this);
@@ -76,8 +96,9 @@ DialogTeclado::DialogTeclado(QWidget* padre)
     for (const Tecla& t : disposicion()) {
         const QString caption = QString::fromUtf8(t.caption);
         // Word keys take a smaller letter so that "Retro" and "Borrar" fit their key.
-        QPushButton* b = m_teclas.agregar(m_panel, QStringLiteral("Label1_%1").arg(t.indice), caption,
-                                          QRect(t.x, 120 + t.fila * kPaso, t.ancho, kTecla), caption.size() > 1 ? 11 : 20);
+        QPushButton* b =
+            m_teclas.agregar(m_panel, QStringLiteral("Label1_%1").arg(t.indice), caption,
+                             QRect(t.x, 120 + t.fila * kPaso, t.ancho, kTecla), caption.size() > 1 ? 11 : 20);
         const int indice = t.indice;
         connect(b, &QPushButton::clicked, this, [this, indice] { pulsar(indice); });
     }

@@ -11,7 +11,9 @@
 
 #include <QSet>
 
-EntradaProductos::EntradaProductos(PedidoModelo& pedido, QObject* padre) : QObject(padre), m_pedido(pedido) {}
+EntradaProductos::EntradaProductos(PedidoModelo& pedido, QObject* padre) : QObject(padre), m_pedido(pedido)
+{
+}
 
 EntradaProductos::TamanoMatriz EntradaProductos::tamanoCategorias(int categorias)
 {
@@ -77,7 +79,8 @@ bool EntradaProductos::AgregarProducto(const RegistroProducto& producto)
         conNotas = DAO_PreferenciasX().TienePreferencias(producto.Categoria, producto.NombreProducto);
     } catch (const DatabaseError& e) {
         // The line stands; only the note is not offered.
-        ModuleMsg::MensajeAdvertencia(QStringLiteral("No se pudieron leer las notas del producto: ") + e.text());
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("No se pudieron leer las notas del producto: ") +
+                                      e.text());
     }
     if (conNotas && pedirNota) {
         const QString nota = pedirNota(producto.NombreProducto, producto.Categoria);
@@ -89,7 +92,8 @@ bool EntradaProductos::AgregarProducto(const RegistroProducto& producto)
 
 bool EntradaProductos::tocarProducto(int indice)
 {
-    if (indice < 0 || indice >= m_productos.size() || indice >= m_botones.size() || !m_botones[indice].habilitado)
+    if (indice < 0 || indice >= m_productos.size() || indice >= m_botones.size() ||
+        !m_botones[indice].habilitado)
         return false;
     return AgregarProducto(m_productos[indice]);
 }

@@ -10,8 +10,8 @@
 #include "ui/touch/BotonTactil.h"
 
 #include <QKeyEvent>
-#include <algorithm>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace
 {
@@ -31,7 +31,8 @@ QString numero(double valor)
 void EditorNota::keyPressEvent(QKeyEvent* e)
 {
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    const Qt::KeyboardModifiers otras = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const Qt::KeyboardModifiers otras =
+        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (enter && otras == Qt::NoModifier) {
         emit confirmada();
         return;
@@ -47,11 +48,21 @@ void EditorNota::keyPressEvent(QKeyEvent* e)
 const QStringList& GridPedido::columnas()
 {
     static const QStringList nombres = [] {
-        QStringList c{QStringLiteral("Codigo"),         QStringLiteral("Cnt"),          QStringLiteral("Nombre"),
-                      QStringLiteral("Valor"),          QStringLiteral("IdComanda"),    QStringLiteral("Impuesto Valor"),
-                      QStringLiteral("Impuesto Nombre"), QStringLiteral("Mesero"),      QStringLiteral("Detalle"),
-                      QStringLiteral("Fila"),           QStringLiteral("Area"),         QStringLiteral("Descuento"),
-                      QStringLiteral("Categoria"),      QStringLiteral("PrecioBase"),   QStringLiteral("ImpuestoBase")};
+        QStringList c{QStringLiteral("Codigo"),
+                      QStringLiteral("Cnt"),
+                      QStringLiteral("Nombre"),
+                      QStringLiteral("Valor"),
+                      QStringLiteral("IdComanda"),
+                      QStringLiteral("Impuesto Valor"),
+                      QStringLiteral("Impuesto Nombre"),
+                      QStringLiteral("Mesero"),
+                      QStringLiteral("Detalle"),
+                      QStringLiteral("Fila"),
+                      QStringLiteral("Area"),
+                      QStringLiteral("Descuento"),
+                      QStringLiteral("Categoria"),
+                      QStringLiteral("PrecioBase"),
+                      QStringLiteral("ImpuestoBase")};
         for (int i = 1; i <= 9; ++i)
             c << QStringLiteral("PrecioBase%1").arg(i);
         for (int i = 1; i <= 9; ++i)
@@ -154,7 +165,8 @@ void GridPedido::mostrar()
         m_grid->setRowHeight(f, m_vistaDetalle ? std::max(kAltoDetalle, PedidoModelo::altoFilaNota(l.detalle))
                                                : kAltoNormal);
     }
-    m_grid->setColWidth(modTabla::BuscarColumna(QStringLiteral("Detalle"), *m_grid), m_vistaDetalle ? 3900 : 0);
+    m_grid->setColWidth(modTabla::BuscarColumna(QStringLiteral("Detalle"), *m_grid),
+                        m_vistaDetalle ? 3900 : 0);
     m_grid->setWordWrap(m_vistaDetalle);
     m_grid->setBackColorBkg(m_modelo.modo() == ModoTrasladoProductos ? kFondoTraslado : QColor(Qt::white));
     m_grid->setRedraw(true);
@@ -177,7 +189,8 @@ void GridPedido::pulsarCelda(int fila, int col)
         m_grid->setRow(fila);
         m_grid->setCol(col);
         modTabla::EditarCeldaTexto(*m_grid, *m_nota, fila, col);
-        m_nota->setPlainText(QString(m_modelo.lineas()[indice].detalle).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        m_nota->setPlainText(
+            QString(m_modelo.lineas()[indice].detalle).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         m_nota->selectAll();
     }
 }

@@ -15,7 +15,8 @@ constexpr int kEnter = 13;
 }
 
 PanelCodigos::PanelCodigos(EntradaProductos& entrada, QWidget* padre)
-    : QWidget(padre), m_entrada(entrada), m_busqueda(new TextSearch(this)), m_cantidad(new TextValidador(this))
+    : QWidget(padre), m_entrada(entrada), m_busqueda(new TextSearch(this)),
+      m_cantidad(new TextValidador(this))
 {
     setObjectName(QStringLiteral("frmCodigos"));
     m_busqueda->setObjectName(QStringLiteral("txtNombreProducto"));
@@ -53,9 +54,10 @@ void PanelCodigos::Preparar()
 {
     m_busqueda->CargarConsulta(DAO_Productos().ListaProductosBusqueda());
     m_busqueda->setNumeroResultados(20);
-    const int anchos[] = {1000, std::max(1000, Twips::dePixeles(m_busqueda->width()) > 5100
-                                                   ? static_cast<int>(Twips::dePixeles(m_busqueda->width())) - 5100
-                                                   : 1000),
+    const int anchos[] = {1000,
+                          std::max(1000, Twips::dePixeles(m_busqueda->width()) > 5100
+                                             ? static_cast<int>(Twips::dePixeles(m_busqueda->width())) - 5100
+                                             : 1000),
                           2000, 1000, 1000};
     for (int c = 0; c < 5; ++c)
         m_busqueda->setColWidth(c, anchos[c]);

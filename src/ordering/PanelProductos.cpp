@@ -70,14 +70,16 @@ void PanelProductos::MostrarProductos(const QStringList& categorias)
 void PanelProductos::CargarCategorias(const QStringList& categorias)
 {
     m_lista = categorias;
-    const EntradaProductos::TamanoMatriz t = EntradaProductos::tamanoCategorias(static_cast<int>(categorias.size()));
+    const EntradaProductos::TamanoMatriz t =
+        EntradaProductos::tamanoCategorias(static_cast<int>(categorias.size()));
     m_categorias->setGeometry(0, 0, width(), Twips::aPixeles(t.alto));
     m_categorias->setFilas(t.filas);
     m_categorias->setNumeroElementos(static_cast<int>(categorias.size()));
     m_categorias->Distribuir();
     for (int i = 0; i < categorias.size(); ++i)
         m_categorias->setCaption(i, categorias[i]);
-    m_productos->setGeometry(0, m_categorias->height(), width(), std::max(0, height() - m_categorias->height()));
+    m_productos->setGeometry(0, m_categorias->height(), width(),
+                             std::max(0, height() - m_categorias->height()));
 }
 
 void PanelProductos::CargarProductosCategoria(const QString& categoria)
@@ -112,7 +114,8 @@ void PanelProductos::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     m_categorias->setGeometry(0, 0, width(), m_categorias->height());
-    m_productos->setGeometry(0, m_categorias->height(), width(), std::max(0, height() - m_categorias->height()));
+    m_productos->setGeometry(0, m_categorias->height(), width(),
+                             std::max(0, height() - m_categorias->height()));
 }
 
 bool PanelProductos::eventFilter(QObject* objeto, QEvent* e)

@@ -51,7 +51,9 @@ LineaPedido lineaGuardada(const LineaComanda& c, const RegistroProducto& p)
 
 } // namespace
 
-PedidoModelo::PedidoModelo(QObject* padre) : QObject(padre) {}
+PedidoModelo::PedidoModelo(QObject* padre) : QObject(padre)
+{
+}
 
 void PedidoModelo::setCliente(const DatosTercero& cliente)
 {
@@ -166,8 +168,8 @@ QString PedidoModelo::textoTraslado() const
     QString texto = QStringLiteral("Trasladando ");
     for (int i = 0; i < m_filasTraslado.size(); ++i) {
         const int indice = indiceDeFila(m_filasTraslado[i]);
-        const QString cantidad = NumeroTexto::escribirSimple(indice >= 0 ? m_lineas[indice].cantidad
-                                                                         : m_traslado[i].Cantidad);
+        const QString cantidad =
+            NumeroTexto::escribirSimple(indice >= 0 ? m_lineas[indice].cantidad : m_traslado[i].Cantidad);
         texto += QStringLiteral("\r\n") + cantidad + QLatin1Char('\t') + m_traslado[i].CodigoTexto;
     }
     return texto;

@@ -58,8 +58,9 @@ TotalesCuenta TotalesCuenta::calcular(const QList<LineaPedido>& lineas, double d
     }
 
     if (descuento > 0.0)
-        t.filas.append({QStringLiteral("Descuento ") + Utilidades::FormatoMoneda(descuento) + QStringLiteral("%"),
-                        t.valorDescuento});
+        t.filas.append(
+            {QStringLiteral("Descuento ") + Utilidades::FormatoMoneda(descuento) + QStringLiteral("%"),
+             t.valorDescuento});
     // A line without a tax name sorts first and leaves the breakdown out altogether.
     if (!grupos.first().nombre.isEmpty()) {
         for (const GrupoImpuesto& g : grupos) {

@@ -15,13 +15,13 @@ struct TotalesCuenta {
     };
 
     QList<Fila> filas;
-    double valorCuenta = 0.0;     // after discount and withholding
-    double valorPropina = 0.0;    // the tip, or the delivery charge of a delivery account
-    double valorDescuento = 0.0;  // the discount over every line
-    double valorRetencion = 0.0;  // positive; 0 when nothing is withheld
+    double valorCuenta = 0.0;    // after discount and withholding
+    double valorPropina = 0.0;   // the tip, or the delivery charge of a delivery account
+    double valorDescuento = 0.0; // the discount over every line
+    double valorRetencion = 0.0; // positive; 0 when nothing is withheld
 
     // `propina` 0 or more is a tip given by the caller; below 0 asks for the suggested one.
     // `descuento` is the discount percent. With no line the result is empty and every amount 0.
-    static TotalesCuenta calcular(const QList<LineaPedido>& lineas, double descuento, const DatosTercero& cliente,
-                                  const QString& mesa, double propina);
+    static TotalesCuenta calcular(const QList<LineaPedido>& lineas, double descuento,
+                                  const DatosTercero& cliente, const QString& mesa, double propina);
 };

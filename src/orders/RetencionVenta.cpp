@@ -17,7 +17,8 @@ RetencionVenta RetencionVenta::calcular(const DatosTercero& cliente, double base
             codigo = QStringLiteral("236540001");
         else if (Dinero::iguales(cliente.RteFteP, 0.015))
             codigo = QStringLiteral("236540002");
-        return {QStringLiteral("Retencion Fuente"), Utilidades::Redondear(base * cliente.RteFteP, false), codigo};
+        return {QStringLiteral("Retencion Fuente"), Utilidades::Redondear(base * cliente.RteFteP, false),
+                codigo};
     }
     return {QStringLiteral("Retencion ICA"), Utilidades::Redondear(base * cliente.IcaP, false),
             QStringLiteral("236801001")};

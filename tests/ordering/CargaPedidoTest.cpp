@@ -1,7 +1,7 @@
 #include "orders/PruebaPedidos.h"
 
-#include "orders/DAO_Comandas.h"
 #include "ordering/PedidoModelo.h"
+#include "orders/DAO_Comandas.h"
 
 namespace
 {
@@ -21,8 +21,8 @@ protected:
                        "(55, '900', 'EMPRESA', 'Comun'), (56, '901', 'PEDRO REFERIDO', 'Simplificado')");
     }
     // A pending sale row with the columns the grid shows; returns its IdComanda.
-    int fila(const QString& mesa, const QString& codigo, const QString& nombre, double cantidadGrid, double valor,
-             const QString& impx = "IVA", double impvr = 0)
+    int fila(const QString& mesa, const QString& codigo, const QString& nombre, double cantidadGrid,
+             double valor, const QString& impx = "IVA", double impvr = 0)
     {
         const int id = linea(mesa, nombre, cantidadGrid, valor, 0, "Pendiente", codigo);
         conn().comando("UPDATE Comandas SET ImpX = ?, ImpVr = ?, Mesero = 'LUIS', Negocio = 'COCINA', "

@@ -138,10 +138,11 @@ TEST_P(DialogosNota, Captura)
     QTest::qWait(50);
     EXPECT_TRUE(teclado.grab().save(QDir(carpeta).filePath("DialogTeclado.png")));
 
-    const QStringList categorias{"ENTRADAS", "SOPAS",   "CARNES",  "POLLO",  "PESCADOS", "PASTAS",
-                                 "ENSALADAS", "BEBIDAS", "JUGOS",   "CERVEZAS", "POSTRES", "ADICIONES"};
-    const char* nombres[] = {"BANDEJA PAISA", "AJIACO",  "SANCOCHO",  "CHURRASCO", "SOBREBARRIGA", "POSTA",
-                             "LENGUA",        "CAZUELA", "MOJARRA",   "ARROZ CON POLLO", "CALENTADO", "SOPA DEL DÍA"};
+    const QStringList categorias{"ENTRADAS",  "SOPAS",   "CARNES", "POLLO",    "PESCADOS", "PASTAS",
+                                 "ENSALADAS", "BEBIDAS", "JUGOS",  "CERVEZAS", "POSTRES",  "ADICIONES"};
+    const char* nombres[] = {"BANDEJA PAISA", "AJIACO",          "SANCOCHO",  "CHURRASCO",
+                             "SOBREBARRIGA",  "POSTA",           "LENGUA",    "CAZUELA",
+                             "MOJARRA",       "ARROZ CON POLLO", "CALENTADO", "SOPA DEL DÍA"};
     for (int i = 0; i < 12; ++i) {
         RegistroProducto p;
         p.CodigoAB = QString::number(300 + i);

@@ -8,12 +8,12 @@
 #include "parties/DAO_Terceros.h"
 #include "ui/drawing/Twips.h"
 #include "ui/grid/TextSearch.h"
-#include "ui/touch/TextValidador.h"
 #include "ui/touch/MatrizBotones.h"
+#include "ui/touch/TextValidador.h"
 
+#include "support/RatonSintetico.h"
 #include <QAbstractButton>
 #include <QSignalSpy>
-#include "support/RatonSintetico.h"
 
 namespace
 {
@@ -22,7 +22,8 @@ TEST(TamanoCategorias, HeightAndRowsGrowWithTheCategories)
 {
     const struct {
         int n, alto, filas;
-    } casos[] = {{31, 4000, 5}, {30, 3000, 4}, {13, 3000, 4}, {12, 2000, 3}, {5, 2000, 3}, {4, 1000, 1}, {0, 1000, 1}};
+    } casos[] = {{31, 4000, 5}, {30, 3000, 4}, {13, 3000, 4}, {12, 2000, 3},
+                 {5, 2000, 3},  {4, 1000, 1},  {0, 1000, 1}};
     for (const auto& c : casos) {
         const auto t = EntradaProductos::tamanoCategorias(c.n);
         EXPECT_EQ(t.alto, c.alto) << c.n;
@@ -50,9 +51,10 @@ protected:
     void SetUp() override
     {
         PruebaPedidos::SetUp();
-        for (const auto& p : {venta("101", "GASEOSA", "bebidas", 3000), venta("102", "AGUA", "BEBIDAS", 2500, true),
-                              venta("103", "JUGO", "BEBIDAS", 4000), venta("104", "CAFE D'ORO", "BEBIDAS", 3500),
-                              venta("201", "SOPA", "PLATOS", 0)}) {
+        for (const auto& p :
+             {venta("101", "GASEOSA", "bebidas", 3000), venta("102", "AGUA", "BEBIDAS", 2500, true),
+              venta("103", "JUGO", "BEBIDAS", 4000), venta("104", "CAFE D'ORO", "BEBIDAS", 3500),
+              venta("201", "SOPA", "PLATOS", 0)}) {
             conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, PrecioUnidad) "
                            "VALUES (?, ?, ?, ?)",
                            {p.CodigoAB, p.NombreProducto, p.Categoria, p.PrecioUnidad});
@@ -90,12 +92,15 @@ TEST_P(EntradaProductosPrueba, CategoryIgnoresCaseAndBlockedOrSoldOutButtonsAreD
         return r;
     };
     ASSERT_TRUE(entrada.CargarProductosCategoria("BEBIDAS"));
-    EXPECT_EQ(botones(), (Botones{{"GASEOSA", true}, {"AGUA BLOQUEADO", false}, {"JUGO", true}, {"CAFE D'ORO", true}}));
+    EXPECT_EQ(botones(),
+              (Botones{{"GASEOSA", true}, {"AGUA BLOQUEADO", false}, {"JUGO", true}, {"CAFE D'ORO", true}}));
 
     NoComandaInventarioNegativo = true;
     ASSERT_TRUE(entrada.CargarProductosCategoria("Bebidas"));
-    EXPECT_EQ(botones(),
-              (Botones{{"GASEOSA", true}, {"AGUA BLOQUEADO", false}, {"JUGO AGOTADO", false}, {"CAFE D'ORO", true}}));
+    EXPECT_EQ(
+        botones(),
+        (Botones{
+            {"GASEOSA", true}, {"AGUA BLOQUEADO", false}, {"JUGO AGOTADO", false}, {"CAFE D'ORO", true}}));
     EXPECT_FALSE(entrada.tocarProducto(2));
     EXPECT_FALSE(entrada.tocarProducto(1));
     EXPECT_EQ(pedido.cantidadLineas(), 0);
@@ -182,7 +187,8 @@ TEST_P(EntradaProductosPrueba, QuantityBox)
         bool cambia;
         double cantidad;
         int avisos;
-    } casos[] = {{"2,5", true, 2.5, 0}, {"mucho", false, 2.5, 0}, {"0", false, 2.5, 1}, {"-1", false, 2.5, 1}};
+    } casos[] = {
+        {"2,5", true, 2.5, 0}, {"mucho", false, 2.5, 0}, {"0", false, 2.5, 1}, {"-1", false, 2.5, 1}};
     for (const auto& c : casos) {
         mensajes.mensajes.clear();
         QSignalSpy foco(&entrada, &EntradaProductos::focoBusqueda);

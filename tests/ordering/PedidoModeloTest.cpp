@@ -1,5 +1,5 @@
-#include "catalogue/RegistroProducto.h"
 #include "ordering/PedidoModelo.h"
+#include "catalogue/RegistroProducto.h"
 #include "settings/VariablesGlobales.h"
 #include "support/MessageRecorder.h"
 #include "users/clsAccesoUsuario.h"
@@ -269,7 +269,8 @@ TEST_F(PedidoModeloPrueba, NoteIsCutToWhatTheStoreKeepsAndSetsTheRowHeight)
     const struct {
         QString nota;
         int alto;
-    } altos[] = {{"", 800}, {"SIN SAL", 800}, {"A\r\nB", 800}, {"A\r\nB\r\nC", 1100}, {"A\r\nB\r\nC\r\nD", 1400}};
+    } altos[] = {
+        {"", 800}, {"SIN SAL", 800}, {"A\r\nB", 800}, {"A\r\nB\r\nC", 1100}, {"A\r\nB\r\nC\r\nD", 1400}};
     for (const auto& a : altos)
         EXPECT_EQ(PedidoModelo::altoFilaNota(a.nota), a.alto) << a.nota.toStdString();
 }

@@ -1,5 +1,5 @@
-#include "foundation/base/Utilidades.h"
 #include "ordering/TotalesCuenta.h"
+#include "foundation/base/Utilidades.h"
 #include "settings/VariablesGlobales.h"
 
 #include <gtest/gtest.h>
@@ -52,16 +52,29 @@ TEST_F(TotalesCuentaPrueba, DiscountAndTaxRowsFollowTheTaxNames)
         double descuento;
         Filas esperadas;
     } casos[] = {
-        {"one tax name", {linea(700, 112, "IVA"), linea(490, 78, "IVA")}, 0,
+        {"one tax name",
+         {linea(700, 112, "IVA"), linea(490, 78, "IVA")},
+         0,
          {{"Base IVA", 1000}, {"IVA", 190}, {"Total Cuenta", 1190}}},
-        {"10 % discount", {linea(10000, 1600, "IVA")}, 10,
+        {"10 % discount",
+         {linea(10000, 1600, "IVA")},
+         10,
          {{"Descuento 10%", 1000}, {"Base IVA", 7560}, {"IVA", 1440}, {"Total Cuenta", 9000}}},
-        {"a line without a tax name hides the breakdown", {linea(1160, 160, "IVA"), linea(500, 0, "")}, 0,
+        {"a line without a tax name hides the breakdown",
+         {linea(1160, 160, "IVA"), linea(500, 0, "")},
+         0,
          {{"Total Cuenta", 1660}}},
         {"names in text order whatever the line order",
-         {linea(1160, 160, "IVA"), linea(1080, 80, "IMPOCONSUMO"), linea(580, 80, "IVA")}, 0,
-         {{"Base IMPOCONSUMO", 1000}, {"IMPOCONSUMO", 80}, {"Base IVA", 1500}, {"IVA", 240}, {"Total Cuenta", 2820}}},
-        {"a group without tax shows its base only", {linea(3000, 0, "EXCLUIDO"), linea(1160, 160, "IVA")}, 0,
+         {linea(1160, 160, "IVA"), linea(1080, 80, "IMPOCONSUMO"), linea(580, 80, "IVA")},
+         0,
+         {{"Base IMPOCONSUMO", 1000},
+          {"IMPOCONSUMO", 80},
+          {"Base IVA", 1500},
+          {"IVA", 240},
+          {"Total Cuenta", 2820}}},
+        {"a group without tax shows its base only",
+         {linea(3000, 0, "EXCLUIDO"), linea(1160, 160, "IVA")},
+         0,
          {{"Base EXCLUIDO", 3000}, {"Base IVA", 1000}, {"IVA", 160}, {"Total Cuenta", 4160}}},
     };
     for (const auto& c : casos) {
@@ -73,7 +86,8 @@ TEST_F(TotalesCuentaPrueba, DiscountAndTaxRowsFollowTheTaxNames)
         }
         EXPECT_NEAR(t.valorCuenta, c.esperadas.last().second, 0.005) << c.caso;
     }
-    const TotalesCuenta d = TotalesCuenta::calcular({linea(10000, 1600, "IVA")}, 10, DatosTercero(), "12", -1);
+    const TotalesCuenta d =
+        TotalesCuenta::calcular({linea(10000, 1600, "IVA")}, 10, DatosTercero(), "12", -1);
     EXPECT_NEAR(d.valorDescuento, 1000, 0.005);
     EXPECT_EQ(Utilidades::FormatoMoneda(d.filas[1].monto), "7.560");
 }
@@ -95,11 +109,17 @@ TEST_F(TotalesCuentaPrueba, WithholdingIsTheOneTheSettlementBooks)
         {"one peso below", tope - 1, comun(0.025, 0), nullptr, 0},
         {"municipal rate only", tope, comun(0, 0.01), "Rte. ICA", 0.01},
         {"both rates: the source one alone", 900000, comun(0.035, 0.01), "Rte. Fuente", 0.035},
-        {"simplified customer", 900000, [] { auto c = comun(0.035, 0); c.regimen = "Simplificado"; return c; }(),
+        {"simplified customer", 900000,
+         [] {
+             auto c = comun(0.035, 0);
+             c.regimen = "Simplificado";
+             return c;
+         }(),
          nullptr, 0},
     };
     for (const auto& c : casos) {
-        const TotalesCuenta t = TotalesCuenta::calcular({linea(c.base, 0, "EXCLUIDO")}, 0, c.cliente, "12", -1);
+        const TotalesCuenta t =
+            TotalesCuenta::calcular({linea(c.base, 0, "EXCLUIDO")}, 0, c.cliente, "12", -1);
         const double retencion = c.etiqueta ? Utilidades::Redondear(c.base * c.tasa, false) : 0.0;
         Filas esperadas{{"Base EXCLUIDO", c.base}};
         if (c.etiqueta)
@@ -110,7 +130,8 @@ TEST_F(TotalesCuentaPrueba, WithholdingIsTheOneTheSettlementBooks)
     }
 
     Regimen = "Simplificado"; // the establishment outside the common regime withholds nothing
-    EXPECT_EQ(TotalesCuenta::calcular({linea(900000, 0, "")}, 0, comun(0.035, 0), "12", -1).valorRetencion, 0.0);
+    EXPECT_EQ(TotalesCuenta::calcular({linea(900000, 0, "")}, 0, comun(0.035, 0), "12", -1).valorRetencion,
+              0.0);
 }
 
 // The amount after the total: the delivery charge, the suggested or given tip, and no tip rows on
@@ -129,17 +150,44 @@ TEST_F(TotalesCuentaPrueba, DeliveryChargeAndTipRows)
         Filas extra;
         double valorPropina;
     } casos[] = {
-        {"delivery account by number", "2005", false, false, -1,
-         {{"Valor Domiciio", 3000}, {"Valor Cuenta mas Domicilio", 28000}}, 3000},
-        {"new delivery account ignores the tip given", "DOMICILIO", true, false, 700,
-         {{"Valor Domiciio", 3000}, {"Valor Cuenta mas Domicilio", 28000}}, 3000},
-        {"suggested tip", "12", true, false, -1, {{"Valor Propina", 2500}, {"Valor Cuenta mas Propina", 27500}}, 2500},
-        {"tip given", "12", true, false, 1800, {{"Valor Propina", 1800}, {"Valor Cuenta mas Propina", 26800}}, 1800},
+        {"delivery account by number",
+         "2005",
+         false,
+         false,
+         -1,
+         {{"Valor Domiciio", 3000}, {"Valor Cuenta mas Domicilio", 28000}},
+         3000},
+        {"new delivery account ignores the tip given",
+         "DOMICILIO",
+         true,
+         false,
+         700,
+         {{"Valor Domiciio", 3000}, {"Valor Cuenta mas Domicilio", 28000}},
+         3000},
+        {"suggested tip",
+         "12",
+         true,
+         false,
+         -1,
+         {{"Valor Propina", 2500}, {"Valor Cuenta mas Propina", 27500}},
+         2500},
+        {"tip given",
+         "12",
+         true,
+         false,
+         1800,
+         {{"Valor Propina", 1800}, {"Valor Cuenta mas Propina", 26800}},
+         1800},
         {"tip given as 0", "12", true, false, 0, {}, 0},
         {"tips off", "12", false, false, -1, {}, 0},
         {"counter account keeps the tip but shows no rows", "1005", true, false, -1, {}, 2500},
-        {"counter account with its setting on", "1005", true, true, -1,
-         {{"Valor Propina", 2500}, {"Valor Cuenta mas Propina", 27500}}, 2500},
+        {"counter account with its setting on",
+         "1005",
+         true,
+         true,
+         -1,
+         {{"Valor Propina", 2500}, {"Valor Cuenta mas Propina", 27500}},
+         2500},
     };
     for (const auto& c : casos) {
         Propina = c.propina;

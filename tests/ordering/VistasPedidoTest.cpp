@@ -255,7 +255,8 @@ TEST_F(VistasPedido, Captura)
     modelo.setModo(ModoProductos); // notes stay on screen
     int id = 501;
     for (const auto& f : filas) {
-        const int i = modelo.agregarLinea(linea(f.codigo, f.nombre, f.precio, f.impuesto, f.nombreImpuesto, id++));
+        const int i =
+            modelo.agregarLinea(linea(f.codigo, f.nombre, f.precio, f.impuesto, f.nombreImpuesto, id++));
         modelo.CambiarCantidadProducto(f.cantidad, i);
         modelo.ComprometerNota(i, f.nota);
     }

@@ -2,7 +2,8 @@
 
 #include <QLineEdit>
 
-namespace EscrituraTeclas {
+namespace EscrituraTeclas
+{
 
 bool escribir(QLineEdit& caja, const QString& tecla)
 {
