@@ -6,7 +6,7 @@ class EntradaProductos;
 class TextSearch;
 class TextValidador;
 
-// The code-entry part of the counter panel: the product search box and the quantity box of the
+// Code entry on the counter panel: the product search box and the quantity box of the
 // last line added.
 class PanelCodigos : public QWidget
 {
