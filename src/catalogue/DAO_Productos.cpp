@@ -111,6 +111,8 @@ RegistroProducto DAO_Productos::getProducto(const QVariant& codigo, int idTercer
         }
     }
     r.PrecioUnidad = numero(fuente);
+    for (int i = 0; i < 9; ++i)
+        r.Precios[i] = numero(rs.Fields(QStringLiteral("Precio%1").arg(i + 1)));
 
     const bool minorista = ModoFuncionamiento == 4;
     if (!NumerosCatalogo::regimenComun()) {
@@ -132,6 +134,8 @@ RegistroProducto DAO_Productos::getProducto(const QVariant& codigo, int idTercer
     r.ImpX = impuesto.Fields(QStringLiteral("ImpX")).toInt();
     r.NombreImpuesto = impuesto.texto(QStringLiteral("DESCRIPCION"));
     const double tasa = numero(impuesto.Fields(QStringLiteral("VR")));
+    for (int i = 0; i < 9; ++i) // level prices include their tax, as the unit price does
+        r.ImpuestosPrecios[i] = r.Precios[i] - r.Precios[i] / (1 + tasa / 100);
     if (!minorista) {
         r.PrecioVenta = r.PrecioUnidad;
         if (tasa > 0)

@@ -24,6 +24,9 @@ using TotalPropinas = TotalesEspecie;
 class DAO_Comandas
 {
 public:
+    // The characters of a line's note the store keeps; every path that writes a note cuts it here.
+    static constexpr int kLargoNota = 100;
+
     // ---- Control row, counters and invoice numbering ----
 
     // Takes the next kitchen-ticket number (one atomic step, so two stations never share one).
@@ -63,6 +66,11 @@ public:
     DatosCuenta getCuenta(qint64& idFactura, QString& idMesa, double descuento);
 
     QList<LineaComanda> getLineasCuenta(const QString& idMesa, qint64 idFactura);
+    // Every pending sale row of an account, one line per row in the order written, whatever
+    // "Agrupar Productos Cuenta" says: rows of value 0 and rows whose product left the catalogue
+    // too (name, amounts and codes from the row itself). Besides the fields of getLineasCuenta it
+    // fills the waiter, the order minute and the preparation area. Index 0 is empty.
+    QList<LineaComanda> getLineasPendientes(const QString& idMesa);
     double getValorRecibido(qint64 idFactura, const QString& idMesa);
     QList<PagoCuenta> getPagosCuenta(qint64 idFactura, const QString& idMesa);
     double getCambioEfectivo(qint64 idFactura);
@@ -221,7 +229,7 @@ public:
     int setClienteFactura(qint64 idTercero, qint64 idFactura, const QString& idMesa);
     int setRecomendadorFactura(qint64 idTercero, qint64 idFactura, const QString& idMesa);
     void setPrePagoFactura(qint64 idFactura, const QString& referencia);
-    // A line's note (up to 100 characters) and an account's delivery detail (up to 49).
+    // A line's note (up to kLargoNota characters) and an account's delivery detail (up to 49).
     void setDetalleComanda(qint64 idComanda, const QString& nota);
     void setDetalleDomicilio(const QString& idMesa, const QString& detalle);
     void EliminarMesa(qint64) {}

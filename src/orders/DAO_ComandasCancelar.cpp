@@ -7,6 +7,7 @@
 #include "foundation/db/clsConnAdmin.h"
 #include "foundation/sync/DAO_Comunicaciones.h"
 #include "orders/DocumentoServidor.h"
+#include "orders/RetencionVenta.h"
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
 
@@ -19,7 +20,6 @@ namespace
 {
 
 const QString kDestinoTodos = QStringLiteral("000000000000000");
-constexpr double kBaseMinimaRetencion = 803331.0;
 
 // The settlement stops here without keeping anything; the record keeps the amounts to show.
 struct CancelacionFallida {
@@ -120,28 +120,13 @@ void registrarAsiento(const Asiento& a, qint64 factura, const QString& tipo, con
 // The withholding entry the customer's rates ask for, or none (empty name).
 Asiento retencion(const DatosCuenta& cuenta, double factor)
 {
-    const DatosTercero& cliente = cuenta.Cliente;
-    if (Regimen != QStringLiteral("Comun") || cliente.regimen.toUpper() != QStringLiteral("COMUN") ||
-        (cliente.RteFteP <= 0.0 && cliente.IcaP <= 0.0))
-        return {};
     double base = 0.0;
     for (const ImpuestoCuenta& i : cuenta.Impuestos)
         base += i.Base;
     if (factor > 0.0)
         base *= factor;
-    if (base < kBaseMinimaRetencion)
-        return {};
-    if (cliente.RteFteP > 0.0) {
-        QString codigo = QStringLiteral("236540003");
-        if (Dinero::iguales(cliente.RteFteP, 0.035))
-            codigo = QStringLiteral("236540001");
-        else if (Dinero::iguales(cliente.RteFteP, 0.015))
-            codigo = QStringLiteral("236540002");
-        return {QStringLiteral("Retencion Fuente"), Utilidades::Redondear(base * cliente.RteFteP, false),
-                codigo};
-    }
-    return {QStringLiteral("Retencion ICA"), Utilidades::Redondear(base * cliente.IcaP, false),
-            QStringLiteral("236801001")};
+    const RetencionVenta r = RetencionVenta::calcular(cuenta.Cliente, base);
+    return {r.nombre, r.valor, r.cuentaContable};
 }
 
 // One "Caja Recibido" row of the invoice; money received is stored negative.

@@ -198,6 +198,42 @@ QList<LineaComanda> DAO_Comandas::getLineasCuenta(const QString& idMesa, qint64 
     return lineas;
 }
 
+QList<LineaComanda> DAO_Comandas::getLineasPendientes(const QString& idMesa)
+{
+    // The same rows the order save takes as the account's open lines, so that a screen showing
+    // these never hands a save less than the account holds. The catalogue only adds the category.
+    QList<LineaComanda> lineas{LineaComanda()};
+    for (Recordset rs = ConexionBD->Query(
+             QStringLiteral("SELECT C.IdComanda, C.CodigoAB, C.NombreProducto, C.Cantidad, C.Valor, C.Detalle, "
+                            "C.Detalle1, C.Hora, C.Mesero, C.IdProducto, C.Negocio, C.ImpX, C.ImpVr, "
+                            "P.Categoria AS categoria FROM Comandas C LEFT JOIN PRODUCTOS P "
+                            "ON P.CodigoAB = C.CodigoAB WHERE C.idMesa = ? AND C.Estado = 'Pendiente' "
+                            "AND C.Concepto = 'Ventas' ORDER BY C.IdComanda"),
+             {idMesa});
+         !rs.Eof(); rs.MoveNext()) {
+        LineaComanda l;
+        l.idComanda = static_cast<int>(rs.numero(QStringLiteral("IdComanda")));
+        l.Cantidad = std::round(numeroO(rs.Fields(QStringLiteral("Cantidad"))) * 10000.0) / 10000.0;
+        l.Valor = numeroO(rs.Fields(QStringLiteral("Valor")));
+        l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
+        l.CodigoTexto = rs.texto(QStringLiteral("CodigoAB")).trimmed();
+        l.CodigoAB = l.CodigoTexto.toLongLong();
+        const QString impx = rs.texto(QStringLiteral("ImpX"));
+        l.ImpX = impx.size() > 1 ? impx : QString(); // as getLineasCuenta reads it
+        l.ImpVr = numeroO(rs.Fields(QStringLiteral("ImpVr")));
+        l.Detalle = rs.texto(QStringLiteral("Detalle"));
+        const QVariant descuento = rs.Fields(QStringLiteral("Detalle1"));
+        l.Descuento = comoNumero(descuento) ? descuento.toString().trimmed() : QStringLiteral("0");
+        l.Hora = rs.texto(QStringLiteral("Hora"));
+        l.Mesero = rs.texto(QStringLiteral("Mesero"));
+        l.MinutoPedido = static_cast<int>(numeroO(rs.Fields(QStringLiteral("IdProducto"))));
+        l.Negocio = rs.texto(QStringLiteral("Negocio"));
+        l.Categoria = rs.texto(QStringLiteral("categoria"));
+        lineas.append(l);
+    }
+    return lineas;
+}
+
 double DAO_Comandas::getValorRecibido(qint64 idFactura, const QString& idMesa)
 {
     QVariantList p{idFactura};

@@ -74,7 +74,7 @@ QList<Columna> columnasLinea(const clsComandas& l, const QString& idMesa, const 
         {QStringLiteral("Negocio"), l.Negocio()},
         {QStringLiteral("tin"), QStringLiteral("O")},
         {QStringLiteral("Valor"), l.valor(), false},
-        {QStringLiteral("Detalle"), l.Detalle()},
+        {QStringLiteral("Detalle"), l.Detalle().left(DAO_Comandas::kLargoNota)},
         {QStringLiteral("BImp"), l.BImp(), false},
         {QStringLiteral("ImpX"), l.ImpX().isEmpty() ? QStringLiteral(" ") : l.ImpX()},
         {QStringLiteral("ImpVr"), l.ImpVr(), false},
@@ -151,7 +151,7 @@ struct LineaGuardada {
 bool cambioParaCocina(const LineaGuardada& g, const clsComandas& l)
 {
     return g.codigo.trimmed() != l.CodigoAB().trimmed() || std::fabs(g.cantidad - l.cantidad()) > 1e-9 ||
-           g.detalle != l.Detalle();
+           g.detalle != l.Detalle().left(DAO_Comandas::kLargoNota);
 }
 
 bool imprimeAlGrabar(const QString& idMesa)

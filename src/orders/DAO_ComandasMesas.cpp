@@ -246,7 +246,7 @@ void DAO_Comandas::setPrePagoFactura(qint64 idFactura, const QString& referencia
 void DAO_Comandas::setDetalleComanda(qint64 idComanda, const QString& nota)
 {
     ConexionBD->comando(QStringLiteral("UPDATE Comandas SET Detalle = ? WHERE IdComanda = ?"),
-                        {nota.left(100), idComanda});
+                        {nota.left(kLargoNota), idComanda});
 }
 
 void DAO_Comandas::setDetalleDomicilio(const QString& idMesa, const QString& detalle)

@@ -26,6 +26,7 @@ struct LineaComanda {
     QString CodigoTexto;
     QString ImpX;
     double ImpVr = 0.0;
+    QString Negocio; // preparation area (filled by getLineasPendientes)
 };
 
 // One payment of an account.

@@ -1,5 +1,6 @@
 #include "ui/touch/dlgInputBox.h"
 
+#include "ui/touch/EscrituraTeclas.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/drawing/Fuentes.h"
 #include "ui/touch/TituloPrograma.h"
@@ -83,12 +84,8 @@ QString dlgInputBox::respuesta() const
 
 void dlgInputBox::teclado(QString& tecla)
 {
-    if (tecla == QLatin1String("BS"))
-        txtRespuesta->backspace();
-    else if (tecla == QLatin1String("CR"))
+    if (EscrituraTeclas::escribir(*txtRespuesta, tecla))
         accept();
-    else
-        txtRespuesta->insert(tecla);
 }
 
 void dlgInputBox::showEvent(QShowEvent* e)

@@ -1,0 +1,331 @@
+#include "ordering/PedidoModelo.h"
+
+#include "catalogue/DAO_Productos.h"
+#include "catalogue/RegistroProducto.h"
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/base/NumeroTexto.h"
+#include "foundation/db/DatabaseError.h"
+#include "orders/DAO_Comandas.h"
+#include "users/clsUsuario.h"
+
+#include <QHash>
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+const QString kCantidadNoValida = QStringLiteral("Cantidad no valida");
+
+void repreciar(LineaPedido& l)
+{
+    l.valor = l.precioBase * l.cantidad;
+    l.impuestoValor = l.impuestoBase * l.cantidad;
+}
+
+LineaPedido lineaGuardada(const LineaComanda& c, const RegistroProducto& p)
+{
+    LineaPedido l;
+    l.codigo = c.CodigoTexto;
+    l.cantidad = std::fabs(c.Cantidad);
+    l.nombre = c.NombreProducto;
+    l.valor = c.Valor;
+    l.idComanda = c.idComanda;
+    l.impuestoValor = c.ImpVr;
+    l.impuestoNombre = c.ImpX;
+    l.mesero = c.Mesero;
+    l.detalle = c.Detalle;
+    l.area = c.Negocio;
+    l.descuento = c.Descuento;
+    l.categoria = c.Categoria;
+    if (c.Cantidad != 0.0) {
+        l.precioBase = std::fabs(c.Valor / c.Cantidad);
+        l.impuestoBase = std::fabs(c.ImpVr / c.Cantidad);
+    }
+    l.precios = p.Precios;
+    l.impuestos = p.ImpuestosPrecios;
+    l.hora = c.Hora;
+    l.minutoPedido = c.MinutoPedido;
+    return l;
+}
+
+} // namespace
+
+PedidoModelo::PedidoModelo(QObject* padre) : QObject(padre)
+{
+}
+
+void PedidoModelo::setCliente(const DatosTercero& cliente)
+{
+    m_cliente = cliente;
+    CalculoTotalesCuenta(); // the withholding depends on the customer
+}
+
+void PedidoModelo::setPorcentajeDescuento(double porcentaje)
+{
+    m_descuento = porcentaje;
+    CalculoTotalesCuenta();
+}
+
+int PedidoModelo::indiceDeFila(int fila) const
+{
+    for (int i = 0; i < m_lineas.size(); ++i) {
+        if (m_lineas[i].fila == fila)
+            return i;
+    }
+    return -1;
+}
+
+int PedidoModelo::agregarLinea(LineaPedido linea)
+{
+    linea.fila = m_siguienteFila++;
+    m_lineas.append(linea);
+    emit lineasCambiadas();
+    CalculoTotalesCuenta();
+    return static_cast<int>(m_lineas.size()) - 1;
+}
+
+void PedidoModelo::avisarGuardada()
+{
+    ModuleMsg::MensajeAdvertencia(
+        QStringLiteral("Este producto ya está grabado: para quitarlo o bajar su cantidad use \"Corregir\"."));
+}
+
+bool PedidoModelo::CambiarCantidadProducto(double cantidad, int indice)
+{
+    if (!valido(indice))
+        return false;
+    if (!(cantidad > 0.0)) {
+        ModuleMsg::MensajeSimple(kCantidadNoValida, QString(), IconoMensaje::Critico);
+        return false;
+    }
+    LineaPedido& l = m_lineas[indice];
+    if (l.guardada() && cantidad < l.cantidad) {
+        avisarGuardada();
+        return false;
+    }
+    l.cantidad = cantidad;
+    repreciar(l);
+    emit lineasCambiadas();
+    CalculoTotalesCuenta();
+    return true;
+}
+
+bool PedidoModelo::pedirCantidad(int indice, const QString& titulo)
+{
+    if (!valido(indice))
+        return false;
+    const double cantidad = ModuleMsg::PedirNumero(QStringLiteral("Cantidad"), titulo, 1, 0, 0);
+    return CambiarCantidadProducto(cantidad, indice);
+}
+
+bool PedidoModelo::EliminarLinea(int indice)
+{
+    if (!valido(indice))
+        return false;
+    if (m_lineas[indice].guardada()) {
+        avisarGuardada();
+        return false;
+    }
+    const int fila = m_lineas[indice].fila;
+    m_lineas.removeAt(indice);
+    m_acompanamientos.removeIf([fila](const clsAcompanamientos& a) { return a.fila() == fila; });
+    if (m_filaOpciones == fila)
+        CerrarAcompanamientos();
+    emit lineasCambiadas();
+    CalculoTotalesCuenta();
+    return true;
+}
+
+bool PedidoModelo::ElegirParaTraslado(int indice)
+{
+    if (!valido(indice) || !UsuarioActual.FuncionActiva(QStringLiteral("Trasladar Productos Comandas")))
+        return false;
+    const LineaPedido& l = m_lineas[indice];
+    const double cantidad = std::nearbyint(l.cantidad); // halves to the even number
+    if (!(cantidad > 0.0) || m_filasTraslado.contains(l.fila))
+        return false;
+    LineaComanda t;
+    t.idComanda = static_cast<int>(l.idComanda);
+    t.NombreProducto = l.nombre;
+    t.Cantidad = cantidad;
+    t.CodigoTexto = l.codigo;
+    m_traslado.append(t);
+    m_filasTraslado.append(l.fila);
+    emit trasladoCambiado();
+    return true;
+}
+
+bool PedidoModelo::estaElegida(int indice) const
+{
+    return valido(indice) && m_filasTraslado.contains(m_lineas[indice].fila);
+}
+
+QString PedidoModelo::textoTraslado() const
+{
+    if (m_traslado.isEmpty())
+        return QString();
+    QString texto = QStringLiteral("Trasladando ");
+    for (int i = 0; i < m_filasTraslado.size(); ++i) {
+        const int indice = indiceDeFila(m_filasTraslado[i]);
+        const QString cantidad =
+            NumeroTexto::escribirSimple(indice >= 0 ? m_lineas[indice].cantidad : m_traslado[i].Cantidad);
+        texto += QStringLiteral("\r\n") + cantidad + QLatin1Char('\t') + m_traslado[i].CodigoTexto;
+    }
+    return texto;
+}
+
+void PedidoModelo::ComprometerNota(int indice, const QString& texto)
+{
+    if (!valido(indice))
+        return;
+    LineaPedido& l = m_lineas[indice];
+    const QString nota = texto.left(DAO_Comandas::kLargoNota);
+    if (m_modo == ModoMesas && l.guardada()) {
+        try {
+            DAO_Comandas().setDetalleComanda(l.idComanda, nota);
+        } catch (const DatabaseError& e) {
+            // The note stays on screen and reaches the store with the next save of the account.
+            ModuleMsg::MensajeAdvertencia(QStringLiteral("No se pudo grabar la nota: ") + e.text());
+        }
+    }
+    l.detalle = nota;
+    emit lineasCambiadas();
+}
+
+void PedidoModelo::TeclaPedido(int codigoTecla)
+{
+    switch (codigoTecla) {
+    case 'C':
+    case 'c':
+        if (!m_lineas.isEmpty())
+            pedirCantidad(cantidadLineas() - 1, QStringLiteral("Cambio cantidad ") + m_lineas.last().codigo);
+        break;
+    case 'S':
+    case 's':
+        emit focoSolicitado('S');
+        break;
+    case 'L':
+    case 'l':
+        emit focoSolicitado('L');
+        break;
+    case 'P':
+    case 'p':
+        emit focoSolicitado('P');
+        break;
+    case 'R':
+    case 'r':
+        emit reinicioSolicitado();
+        break;
+    default:
+        break;
+    }
+}
+
+bool PedidoModelo::AbrirAcompanamientos(int indice, const RegistroProducto& producto)
+{
+    if (!valido(indice) || producto.InsumosAcompanamiento.isEmpty() ||
+        producto.InsumosAcompanamiento.first().insumo.isEmpty())
+        return false;
+    m_opciones.clear();
+    for (const LineaReceta& r : producto.InsumosAcompanamiento)
+        m_opciones.append({0.0, r.insumo, r.IdInsumo, producto.CodigoAB.toLongLong()});
+    m_filaOpciones = m_lineas[indice].fila;
+    emit opcionesCambiadas();
+    return true;
+}
+
+int PedidoModelo::CargarAcompanamientos(const QList<double>& cantidades)
+{
+    int agregados = 0;
+    // The line may have been removed while the choice was open: then nothing is tied to it.
+    if (indiceDeFila(m_filaOpciones) >= 0) {
+        for (int i = 0; i < m_opciones.size() && i < cantidades.size(); ++i) {
+            if (cantidades[i] == 0.0 || !std::isfinite(cantidades[i]))
+                continue;
+            clsAcompanamientos a;
+            a.setCodigoProducto(m_opciones[i].codigoProducto);
+            a.setCodigoAcompanamiento(m_opciones[i].codigo);
+            a.setCantidad(cantidades[i]);
+            a.setInsumo(m_opciones[i].nombre);
+            a.setFila(m_filaOpciones);
+            m_acompanamientos.append(a);
+            ++agregados;
+        }
+    }
+    CerrarAcompanamientos();
+    return agregados;
+}
+
+void PedidoModelo::CerrarAcompanamientos()
+{
+    m_opciones.clear();
+    m_filaOpciones = 0;
+    emit opcionesCambiadas();
+}
+
+void PedidoModelo::CargarCuentaMesa()
+{
+    const QString mesa = m_mesa;
+    Reiniciar();
+    m_mesa = mesa;
+
+    DAO_Comandas comandas;
+    qint64 factura = 0;
+    QString id = mesa;
+    const DatosCuenta cuenta = comandas.getCuenta(factura, id, 0);
+    const QList<LineaComanda> filas = comandas.getLineasPendientes(mesa);
+
+    DAO_Productos productos;
+    QHash<QString, RegistroProducto> leidos;
+    for (int i = 1; i < filas.size(); ++i) {
+        const QString codigo = filas[i].CodigoTexto;
+        if (!leidos.contains(codigo))
+            leidos.insert(codigo, productos.getProducto(codigo, 0));
+        LineaPedido l = lineaGuardada(filas[i], leidos.value(codigo));
+        l.fila = m_siguienteFila++;
+        m_lineas.append(l);
+    }
+    m_cliente = cuenta.Cliente;
+    m_recomendador = cuenta.Recomendador;
+    m_personas = cuenta.Personas;
+    emit lineasCambiadas();
+    CalculoTotalesCuenta();
+}
+
+void PedidoModelo::CalculoTotalesCuenta(double propina)
+{
+    m_totales = TotalesCuenta::calcular(m_lineas, m_descuento, m_cliente, m_mesa, propina);
+    emit totalesCambiados();
+}
+
+void PedidoModelo::Vaciar()
+{
+    m_lineas.clear();
+    m_traslado.clear();
+    m_filasTraslado.clear();
+    m_acompanamientos.clear();
+    m_opciones.clear();
+    m_filaOpciones = 0;
+    m_descuento = 0.0;
+    m_totales = TotalesCuenta();
+    emit lineasCambiadas();
+    emit trasladoCambiado();
+    emit opcionesCambiadas();
+    emit totalesCambiados();
+}
+
+void PedidoModelo::Reiniciar()
+{
+    m_mesa.clear();
+    m_cliente = DatosTercero();
+    m_recomendador = DatosTercero();
+    m_personas = 0;
+    Vaciar();
+}
+
+int PedidoModelo::altoFilaNota(const QString& nota)
+{
+    const int lineas = static_cast<int>(nota.split(QStringLiteral("\r\n")).size());
+    return 800 + 300 * std::max(0, lineas - 2);
+}
