@@ -191,17 +191,6 @@ RegistroProducto DAO_Productos::getProductoNombre(QString& nombre)
     return r;
 }
 
-std::array<double, 9> DAO_Productos::getPreciosNivel(const QString& codigo)
-{
-    std::array<double, 9> precios{};
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT %1 FROM PRODUCTOS WHERE CodigoAB = ?").arg(columnasPrecios().mid(2)),
-                                     {codigo});
-    if (!RstADO::RsVacio(rs))
-        for (int i = 0; i < 9; ++i)
-            precios[i] = numero(rs.Fields(QStringLiteral("Precio%1").arg(i + 1)));
-    return precios;
-}
-
 Recordset DAO_Productos::RecordSet()
 {
     return ConexionBD->Query(

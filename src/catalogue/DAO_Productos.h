@@ -31,8 +31,6 @@ public:
     RegistroProducto getProductoCodigoBarras(const QString& codigoBarras);
     // The product of exactly that name. Every "." of the caller's text becomes a blank first.
     RegistroProducto getProductoNombre(QString& nombre);
-    // The nine stored level prices of the product (Precio1 .. Precio9); zeros when there is none.
-    std::array<double, 9> getPreciosNivel(const QString& codigo);
     // Every product with a unit price, by name.
     Recordset RecordSet();
 

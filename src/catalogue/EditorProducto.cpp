@@ -105,9 +105,7 @@ EditorProducto::Campos EditorProducto::cargar()
     receta.limpiar();
     acompanamientos.cargar({});
     const RegistroInsumo insumo = DAO_Inventar().getInsumo(codigo, false);
-    DAO_Productos productos;
-    RegistroProducto producto = productos.getProducto(codigo, 0);
-    producto.Precios = productos.getPreciosNivel(codigo);
+    const RegistroProducto producto = DAO_Productos().getProducto(codigo, 0);
     DAO_Rzs recetas;
     const QList<LineaReceta> fijas = recetas.getRecetaFija(codigo, false);
     // The product's own side dishes, whatever the operating mode.
@@ -201,7 +199,6 @@ EditorProducto::Resultado EditorProducto::guardar(const Campos& c, const QString
             } else {
                 RegistroInsumo insumo = inventario.getInsumo(codigo, false);
                 RegistroProducto producto = productos.getProducto(codigo, 0);
-                producto.Precios = productos.getPreciosNivel(codigo);
                 fijasInicio = recetas.getRecetaFija(codigo, false);
                 variablesInicio = recetas.getLineasAcompanamiento(codigo);
                 insumo.nombre = c.nombre;
