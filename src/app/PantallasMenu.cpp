@@ -9,6 +9,7 @@
 #include "inventory_screens/FrmVerInvt.h"
 #include "inventory_screens/dlgCostoEstimado.h"
 #include "orders/screens/FrmCorrecciones.h"
+#include "ordering/DialogConfigMesas.h"
 #include "parties/screens/FrmInfoClientes.h"
 #include "parties/screens/FrmInfoProveedores.h"
 #include "purchases/DialogCyG.h"
@@ -45,5 +46,6 @@ void PantallasMenu::registrar()
     pantalla<frmEntregaEfectivo>("frmEntregaEfectivo");
     pantalla<DialogEgresos>("DialogEgresos");
     pantalla<DialogConfiguracion>("DialogConfiguracion");
+    pantalla<DialogConfigMesas>("DialogConfigMesas");
     pantalla<FrmEVentas>("FrmEVentas");
 }
