@@ -178,7 +178,7 @@ void DialogConfigMesas::construirIzquierda()
     TxtY = cajaNumero(QStringLiteral("Eje y"), 6800, &VScrollY, Campo::Y);
 
     auto* cuadricula = new QGroupBox(QStringLiteral("Cuadricula"), this);
-    cuadricula->setGeometry(Twips::rect(x, 7400, ancho, 2180));
+    cuadricula->setGeometry(Twips::rect(x, 7340, ancho, 2400));
     const struct {
         const char* texto;
         const char* nombre;
@@ -187,15 +187,15 @@ void DialogConfigMesas::construirIzquierda()
                  {"Columnas", "TextColumnas", &TextColumnas},
                  {"Inicial", "TextMesaInicial", &TextMesaInicial}};
     for (int k = 0; k < 3; ++k) {
-        etiqueta(QString::fromLatin1(cajas[k].texto), Twips::rect(90, 330 + k * 500, 1250, 420), cuadricula);
+        etiqueta(QString::fromLatin1(cajas[k].texto), Twips::rect(90, 330 + k * 470, 1250, 420), cuadricula);
         *cajas[k].caja = new QLineEdit(QStringLiteral("0"), cuadricula);
         (*cajas[k].caja)->setObjectName(QString::fromLatin1(cajas[k].nombre));
-        (*cajas[k].caja)->setGeometry(Twips::rect(1350, 300, 1100, 440).translated(0, Twips::aPixeles(k * 500)));
+        (*cajas[k].caja)->setGeometry(Twips::rect(1350, 300 + k * 470, 1100, 440));
     }
-    boton(QStringLiteral("Cargar Cuadricula"), QStringLiteral("BtnCuadricula"), Twips::rect(90, 1800 - 240, 2400, kAlturaBoton),
+    boton(QStringLiteral("Cargar Cuadricula"), QStringLiteral("BtnCuadricula"), Twips::rect(90, 1720, 2400, kAlturaBoton),
           cuadricula);
 
-    boton(QStringLiteral("Grabar Mapa"), QStringLiteral("CommandGrabar"), Twips::rect(x, 9700, ancho, 700), this);
+    boton(QStringLiteral("Grabar Mapa"), QStringLiteral("CommandGrabar"), Twips::rect(x, 9820, ancho, 600), this);
 }
 
 QLineEdit* DialogConfigMesas::cajaNumero(const QString& texto, double arriba, QScrollBar** barra, Campo campo)

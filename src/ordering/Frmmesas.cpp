@@ -85,4 +85,6 @@ void Frmmesas::llenar()
                                       NombreEstablecimiento);
     }
     modTabla::FormatoGrid(*MSFlexGrid1, 8);
+    // A read-only list: no highlighted row hides the colour of a late table.
+    MSFlexGrid1->setHighLight(0);
 }

@@ -6,6 +6,9 @@
 #include "settings/VariablesGlobales.h"
 #include "ui/grid/FlexGrid.h"
 
+#include <QDir>
+#include <QTest>
+
 namespace
 {
 
@@ -71,6 +74,13 @@ TEST_P(VentanaEstadoMesas, OneRowPerOpenTableColouredByMinutesWithoutAnOrder)
     EXPECT_EQ(fondo(g, 2, 0), QColor(255, 255, 128));
     EXPECT_EQ(fondo(g, 3, 6), QColor(255, 128, 128));
     EXPECT_TRUE(mensajes.mensajes.isEmpty());
+    const QString carpeta = qEnvironmentVariable("BRIVANTA_CAPTURAS");
+    if (!carpeta.isEmpty() && GetParam() == "sqlite") {
+        QDir().mkpath(carpeta);
+        f.show();
+        QTest::qWait(50);
+        EXPECT_TRUE(f.grab().save(QDir(carpeta).filePath("estado_mesas.png")));
+    }
 
     FacturacionDecimales = true;
     Frmmesas conDecimales;

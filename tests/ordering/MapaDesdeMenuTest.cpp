@@ -2,6 +2,7 @@
 #include "ordering/DAO_Mesas.h"
 #include "ordering/DAO_Zonas.h"
 #include "ordering/MapaMesas.h"
+#include "support/RatonSintetico.h"
 #include "support/SelectorArchivoFalso.h"
 #include "users/PruebaInicio.h"
 
@@ -55,6 +56,10 @@ TEST_P(MapaDesdeMenu, TheAdministratorDrawsTwoZonesAndSavesThem)
     escribir("TextNombrePiso", "Terraza");
     clic("BtnAdMesa");
     clic("BtnAdMesa");
+    d->botonZona(0)->click();
+    RatonSintetico::presionar(d->botonMesa(6), {10, 10});
+    RatonSintetico::soltar(d->botonMesa(6), {10, 10});
+    EXPECT_TRUE(d->manija(MapaMesasModelo::Manija::Derecha)->isVisible());
     guardar(d, "mapa_disenador");
     clic("CommandGrabar");
     ASSERT_EQ(mensajes.mensajes.size(), 1);
