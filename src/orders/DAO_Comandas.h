@@ -311,6 +311,7 @@ public:
     // before 05:00 of the service day ago counts across the restart, never negative.
     void setDespachadoMesero(qint64 idcomanda);
     void setDesmarcarModificacionFormula(const QString& idcomanda);
+    // Only a pending line is marked: a settled one gets no void voucher.
     void setMarcaParaEliminar(qint64 idcomanda);
     // The lines marked "E"; one element 0 when there is none.
     QList<qint64> getPendienteEliminar();

@@ -108,7 +108,8 @@ void DAO_Comandas::setDesmarcarModificacionFormula(const QString& idcomanda)
 
 void DAO_Comandas::setMarcaParaEliminar(qint64 idcomanda)
 {
-    ConexionBD->comando(QStringLiteral("UPDATE Comandas SET ImprM = 'E' WHERE IdComanda = ?"), {idcomanda});
+    ConexionBD->comando(
+        QStringLiteral("UPDATE Comandas SET ImprM = 'E' WHERE IdComanda = ? AND Estado = 'Pendiente'"), {idcomanda});
 }
 
 QList<qint64> DAO_Comandas::getPendienteEliminar()
