@@ -8,6 +8,7 @@
 #include "inventory_screens/FrmIInv.h"
 #include "inventory_screens/FrmVerInvt.h"
 #include "inventory_screens/dlgCostoEstimado.h"
+#include "orders/screens/FrmCorr.h"
 #include "orders/screens/FrmCorrecciones.h"
 #include "ordering/DialogConfigMesas.h"
 #include "parties/screens/FrmInfoClientes.h"
@@ -32,6 +33,7 @@ template <typename Pantalla> void pantalla(const char* nombre)
 void PantallasMenu::registrar()
 {
     pantalla<frmBloquearProductos>("frmBloquearProductos");
+    pantalla<FrmCorr>("FrmCorr");
     pantalla<FrmCorrecciones>("FrmCorrecciones");
     pantalla<FrmInfoClientes>("FrmInfoClientes");
     pantalla<FrmInfoProveedores>("FrmInfoProveedores");
