@@ -169,6 +169,7 @@ void FrmCorr::construirNavegador()
 void FrmCorr::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    m_cerrada = false; // the menu shows the same window again after it was closed
     m_grilla = UsuarioActual.FuncionActiva(QStringLiteral("Eliminar Comandas Despachadas"));
     frmMaestro->setVisible(m_grilla);
     frmSupervisor->setVisible(!m_grilla);
