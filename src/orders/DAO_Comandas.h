@@ -294,6 +294,16 @@ public:
     // is told and the recordset is closed.
     Recordset getVentasParaExportacionRs();
 
+    // ---- Remote orders ----
+
+    // Replays the orders other stations and the tablets left in the inbox (code 23) and returns the
+    // accounts that received lines, in the order first met. The rows of one account are saved
+    // together as its order, in one transaction with their removal; a line equal to a stored open
+    // line of the account (product, units and note) keeps that line, so only new lines go to the
+    // kitchen. Bill requests print the bill and add no account. Other rows are removed unread. A row
+    // that cannot be replayed is set aside (Funcion "F"), reported once, and the others go on.
+    QStringList getComandasRemotas();
+
     // ---- Dispatch marks and the kitchen monitor ----
 
     // Pending lines, of one waiter's nick or (empty) of all, by account id and then area. A null
