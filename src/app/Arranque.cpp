@@ -11,6 +11,8 @@
 #include "app/PantallasMenu.h"
 #include "ui/shell/MDIForm1.h"
 #include "foundation/base/Utilidades.h"
+#include "ordering/DAO_Zonas.h"
+#include "ordering/ListasMapa.h"
 #include "printing/ImpresionEstacion.h"
 #include "printing/imprimir.h"
 #include "foundation/db/clsConnAdmin.h"
@@ -41,6 +43,11 @@ void precargar()
 {
     try {
         DAO_XX0100().VariablesEntorno2();
+    } catch (const DatabaseError& e) {
+        QMessageBox::critical(nullptr, kTitulo, e.text());
+    }
+    try {
+        ListaZonas = DAO_Zonas().getZonas();
     } catch (const DatabaseError& e) {
         QMessageBox::critical(nullptr, kTitulo, e.text());
     }

@@ -10,7 +10,9 @@
 #include "inventory_screens/FrmMInventarios.h"
 #include "inventory_screens/FrmVerInvt.h"
 #include "inventory_screens/dlgCostoEstimado.h"
+#include "orders/screens/FrmCorr.h"
 #include "orders/screens/FrmCorrecciones.h"
+#include "ordering/DialogConfigMesas.h"
 #include "parties/screens/FrmInfoClientes.h"
 #include "parties/screens/FrmInfoProveedores.h"
 #include "purchases/DialogCyG.h"
@@ -35,6 +37,7 @@ template <typename Pantalla> void pantalla(const char* nombre)
 void PantallasMenu::registrar()
 {
     pantalla<frmBloquearProductos>("frmBloquearProductos");
+    pantalla<FrmCorr>("FrmCorr");
     pantalla<FrmCorrecciones>("FrmCorrecciones");
     pantalla<FrmInfoClientes>("FrmInfoClientes");
     pantalla<FrmInfoProveedores>("FrmInfoProveedores");
@@ -52,6 +55,7 @@ void PantallasMenu::registrar()
     pantalla<DialogEgresos>("DialogEgresos");
     pantalla<FrmCCyGG>("FrmCCyGG");
     pantalla<DialogConfiguracion>("DialogConfiguracion");
+    pantalla<DialogConfigMesas>("DialogConfigMesas");
     pantalla<FrmEVentas>("FrmEVentas");
     pantalla<dlgRendimientoEstilista>("dlgRendimientoEstilista");
 }

@@ -302,6 +302,38 @@ public:
     // is told and the recordset is closed.
     Recordset getVentasParaExportacionRs();
 
+    // ---- Remote orders ----
+
+    // Replays the orders other stations and the tablets left in the inbox (code 23) and returns the
+    // accounts that received lines, in the order first met. The rows of one account are saved
+    // together as its order, in one transaction with their removal; a line equal to a stored open
+    // line of the account (product, units and note) keeps that line, so only new lines go to the
+    // kitchen. Bill requests print the bill and add no account. Other rows are removed unread. A row
+    // that cannot be replayed is set aside (Funcion "F"), reported once, and the others go on.
+    QStringList getComandasRemotas();
+
+    // ---- Dispatch marks and the kitchen monitor ----
+
+    // Pending lines, of one waiter's nick or (empty) of all, by account id and then area. A null
+    // nick reads as empty text.
+    QList<clsComandas> getPendientes(const QString& nick);
+    // Lines awaiting a recipe adjustment: id, product, waiter, time and code.
+    QList<clsComandas> getProductosPendientesFormulacion();
+    // The waiter of an account's pending lines; "NN" when it has none.
+    QString Mesero(const QString& mesa);
+    // A delivery account sent out: every pending line gets desp "S" and tdm the service-day minute
+    // now (a time of day, not a duration).
+    void MarcarDespachadoMesa(const QString& idmesa);
+    // A line dispatched from the kitchen monitor, once: the table step, and with "Despachar Comandas
+    // Sin Validacion" the kitchen step too, each with the minutes since the order. An order from
+    // before 05:00 of the service day ago counts across the restart, never negative.
+    void setDespachadoMesero(qint64 idcomanda);
+    void setDesmarcarModificacionFormula(const QString& idcomanda);
+    // Only a pending line is marked: a settled one gets no void voucher.
+    void setMarcaParaEliminar(qint64 idcomanda);
+    // The lines marked "E"; one element 0 when there is none.
+    QList<qint64> getPendienteEliminar();
+
     // ---- Time-window discounts and price-level rewrite ----
 
     // Happy-hour discount of an open account, cut down to a multiple of 50.

@@ -132,6 +132,7 @@ MenuUsuario MenuUsuario::construir()
     MapaMenu config;
     agregar(config, "Usuarios", 19, funcion("Modificar Empleados"));
     agregar(config, "Configuracion General", 8, funcion("Modificar Configuracion"));
+    agregar(config, "Mapa de Mesas", 8, funcion("Modificar Configuracion"));
     agregar(config, "Registro y Modificacion de Egresos", 4,
             algunaFuncion({"Modificar Egresos", "Registrar Egresos", "Eliminar Egresos"}));
     agregar(config, "Configurar Accesos", 19, funcion("Modificar Accesos"));

@@ -110,6 +110,7 @@ QList<Fila>& tabla()
         pantalla("Relacion para exportación", "frmExportacionVentas"),
         pantalla("Configurar Accesos", "frmConfigAccesos", crear<frmConfigAccesos>()),
         pantalla("Configuracion General", "DialogConfiguracion"),
+        pantalla("Mapa de Mesas", "DialogConfigMesas"),
         pantalla("Historico de Facturas", "DialogHistoricoFacturas"),
         pantalla("Relación Insumo - Proveedor", "frmComprasProveedor"),
         pantalla("Registro y Modificacion de Egresos", "DialogEgresos"),

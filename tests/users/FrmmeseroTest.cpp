@@ -144,19 +144,22 @@ TEST_P(PantallaInicio, MenuEntriesFollowTheProfile)
           "Kardex", "Relación Insumo - Proveedor"}},
         {"frmBotones",
          "Configuracion",
-         {"Usuarios", "Configuracion General", "Registro y Modificacion de Egresos", "Configurar Accesos",
+         {"Usuarios", "Configuracion General", "Mapa de Mesas", "Registro y Modificacion de Egresos", "Configurar Accesos",
           "Información proveedores", "Información Clientes", "Cambio de Contraseña"}},
     };
     for (const auto& c : casos) {
         pulsar(c.matriz, QString::fromUtf8(c.entrada));
         EXPECT_EQ(subMenu(), c.captions) << c.entrada;
     }
-    // Ten third-level entries: pictures beside; seven: above.
+    // Ten third-level entries, or eight: pictures beside; six: above.
     pulsar("frmBotones", "Estadisticas");
     pulsar("frmSubMenu", "Estadistica de Ventas");
     EXPECT_EQ(posicion("frmSubMenu"), BotonTactil::Izquierda);
-    pulsar("frmBotones", "Configuracion");
+    pulsar("frmBotones", "Estadisticas");
+    pulsar("frmSubMenu", "Estadistica de Inventarios");
     EXPECT_EQ(posicion("frmSubMenu"), BotonTactil::Encima);
+    pulsar("frmBotones", "Configuracion");
+    EXPECT_EQ(posicion("frmSubMenu"), BotonTactil::Izquierda);
     // A top entry without sub-menu hides the one shown.
     EXPECT_TRUE(mensajes.mensajes.isEmpty()) << mensajes.textos().join("|").toStdString();
 }

@@ -1,0 +1,4 @@
+#include "ordering/ListasMapa.h"
+
+QList<RegistroZona> ListaZonas;
+QList<RegistroMesa> ListaMesas;

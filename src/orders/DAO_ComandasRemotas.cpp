@@ -1,0 +1,190 @@
+#include "orders/DAO_Comandas.h"
+
+#include "catalogue/DAO_Productos.h"
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/base/Reloj.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "orders/ImpresionComandas.h"
+#include "users/Dao_Pw.h"
+#include "users/RegistroUsuario.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace
+{
+
+constexpr int kTablaRemota = 23;
+constexpr int kLargoNota = 250;
+const QString kImpresionCuenta = QStringLiteral("Impresion Cuenta");
+
+struct LineaRemota {
+    qint64 fila = 0; // inbox row id
+    clsComandas linea;
+    QList<qint64> acompanamientos;
+    bool valida = false; // a product has the code
+    int personas = 0;
+};
+
+void quitarFila(qint64 id)
+{
+    ConexionBD->comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE id = ?"), {id});
+}
+
+void apartarFilas(const QList<qint64>& ids, const QString& motivo)
+{
+    for (qint64 id : ids)
+        ConexionBD->comando(QStringLiteral("UPDATE COMUNICACIONES SET Funcion = 'F' WHERE id = ?"), {id});
+    ModuleMsg::MensajeAdvertencia(QStringLiteral("Un pedido remoto no se pudo registrar y quedó apartado: ") + motivo,
+                                  QStringLiteral("Pedidos Remotos"));
+}
+
+// One inbox row as an order line; throws DatabaseError when the row cannot be one.
+LineaRemota leerFila(const Recordset& rs)
+{
+    LineaRemota r;
+    r.fila = rs.Fields(QStringLiteral("id")).toLongLong();
+    bool ok = false;
+    const qint64 idMesero = rs.texto(QStringLiteral("Campo4")).trimmed().toLongLong(&ok);
+    if (!ok)
+        throw DatabaseError(0, QStringLiteral("el mesero \"%1\" no es un número").arg(rs.texto(QStringLiteral("Campo4"))));
+    bool okUnidades = false;
+    const double unidades = std::abs(rs.texto(QStringLiteral("Campo3")).trimmed().toDouble(&okUnidades));
+    if (!okUnidades)
+        throw DatabaseError(0, QStringLiteral("la cantidad \"%1\" no es un número").arg(rs.texto(QStringLiteral("Campo3"))));
+    const RegistroProducto p = DAO_Productos().getProducto(rs.texto(QStringLiteral("Campo2")), 0);
+    r.valida = p.CodigoAB.trimmed().toDouble() != 0;
+    const int personas = rs.texto(QStringLiteral("Campo7")).trimmed().toInt(&ok);
+    r.personas = ok ? personas : 0;
+    if (!r.valida)
+        return r;
+    const RegistroUsuario mesero = Dao_Pw().getPw(static_cast<int>(idMesero));
+    clsComandas& c = r.linea;
+    c.setIdmesa(rs.texto(QStringLiteral("Campo1")));
+    c.setCodigoAB(p.CodigoAB);
+    c.setNombreProducto(p.NombreProducto);
+    c.setNegocio(p.Negocio);
+    c.setCantidad(-unidades);
+    c.setValor(std::abs(p.PrecioUnidad) * unidades);
+    c.setImpVr(std::abs(p.ImpVr) * unidades);
+    c.setBImp(c.valor() - c.ImpVr());
+    c.setImpX(p.NombreImpuesto);
+    c.setDetalle(rs.texto(QStringLiteral("Campo6")).left(kLargoNota).trimmed());
+    c.setMesero(mesero.nombre);
+    c.setNick(mesero.nick);
+    c.setIdProducto(static_cast<int>(Utilidades::MinutosJornadaDbl()));
+    c.setHora(Reloj::ahora().time().toString(QStringLiteral("HH:mm:ss")));
+    c.setEstado(QStringLiteral("Pendiente"));
+    c.setConcepto(QStringLiteral("Ventas"));
+    c.setOk(QStringLiteral("0"));
+    c.setDesp(QStringLiteral("X"));
+    c.setDespCoc(QStringLiteral("Y"));
+    for (int k = 8; k < rs.FieldCount() + 8; ++k) {
+        const QString campo = QStringLiteral("Campo%1").arg(k);
+        if (rs.indiceCampo(campo) < 0)
+            break;
+        const QString codigo = rs.texto(campo).trimmed();
+        if (codigo.isEmpty())
+            break;
+        r.acompanamientos << codigo.toLongLong();
+    }
+    return r;
+}
+
+} // namespace
+
+QStringList DAO_Comandas::getComandasRemotas()
+{
+    Recordset rs = ConexionBD->Query(QStringLiteral(
+        "SELECT * FROM COMUNICACIONES WHERE Tabla = ? AND COALESCE(Funcion, '') NOT IN ('X', 'F') ORDER BY id"),
+        {kTablaRemota});
+    QStringList cuentas;
+    QHash<QString, QList<LineaRemota>> pedidos;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const qint64 id = rs.Fields(QStringLiteral("id")).toLongLong();
+        const QString mesa = rs.texto(QStringLiteral("Campo1"));
+        if (rs.texto(QStringLiteral("Funcion")) != QLatin1String("A")) {
+            quitarFila(id);
+            continue;
+        }
+        if (rs.texto(QStringLiteral("Campo2")) == kImpresionCuenta) {
+            if (ImpresionComandas* impresion = ImpresionComandas::destino())
+                impresion->PreFactura(mesa, 0, 0, false, true, QString(), false, 0, 0);
+            quitarFila(id);
+            continue;
+        }
+        try {
+            LineaRemota r = leerFila(rs);
+            if (!cuentas.contains(mesa))
+                cuentas << mesa;
+            pedidos[mesa] << r;
+        } catch (const DatabaseError& e) {
+            apartarFilas({id}, e.text());
+        }
+    }
+
+    for (const QString& mesa : cuentas) {
+        const QList<LineaRemota>& filas = pedidos[mesa];
+        QList<qint64> ids;
+        for (const LineaRemota& r : filas)
+            ids << r.fila;
+        try {
+            ConexionBD->enTransaccion([&] {
+                // Each stored open line is matched once, by product, units and note.
+                QList<clsComandas> guardadas;
+                for (Recordset g = ConexionBD->Query(
+                         QStringLiteral("SELECT IdComanda, CodigoAB, Cantidad, Detalle FROM Comandas "
+                                        "WHERE idMesa = ? AND Estado = 'Pendiente' ORDER BY IdComanda"),
+                         {mesa});
+                     !g.Eof(); g.MoveNext()) {
+                    clsComandas c;
+                    c.setId(static_cast<qint32>(g.numero(QStringLiteral("IdComanda"))));
+                    c.setCodigoAB(g.texto(QStringLiteral("CodigoAB")).trimmed());
+                    c.setCantidad(g.numero(QStringLiteral("Cantidad")));
+                    c.setDetalle(g.texto(QStringLiteral("Detalle")).trimmed());
+                    guardadas << c;
+                }
+                QList<clsComandas> pedido;
+                QList<clsAcompanamientos> acompanamientos;
+                int personas = 0;
+                for (const LineaRemota& r : filas) {
+                    if (personas == 0)
+                        personas = r.personas;
+                    if (!r.valida)
+                        continue;
+                    clsComandas l = r.linea;
+                    for (int k = 0; k < guardadas.size(); ++k) {
+                        const clsComandas& g = guardadas[k];
+                        if (g.CodigoAB() == l.CodigoAB().trimmed() && std::abs(g.cantidad() - l.cantidad()) < 1e-9 &&
+                            g.Detalle() == l.Detalle()) {
+                            l.setId(g.id());
+                            guardadas.removeAt(k);
+                            break;
+                        }
+                    }
+                    if (l.id() == 0) {
+                        l.setIdComandServer(static_cast<qint32>(pedido.size()) + 1);
+                        for (qint64 codigo : r.acompanamientos) {
+                            clsAcompanamientos a;
+                            a.setCodigoAcompanamiento(codigo);
+                            a.setCodigoProducto(l.CodigoAB().toLongLong());
+                            a.setCantidad(1);
+                            a.setFila(l.idComandServer());
+                            acompanamientos << a;
+                        }
+                    }
+                    pedido << l;
+                }
+                if (!pedido.isEmpty())
+                    setCuentaMesa(pedido, mesa, acompanamientos, 0, personas, 0, true);
+                for (qint64 id : ids)
+                    quitarFila(id);
+            });
+        } catch (const DatabaseError& e) {
+            apartarFilas(ids, e.text());
+        }
+    }
+    return cuentas;
+}

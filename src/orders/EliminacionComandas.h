@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Deleting order lines that should not have been ordered: the audit row, the deletion queued for the
+// central server (the line's side dishes and the line), the optional e-mail, then the line itself.
+// Widget-free; the line status screen and the tablet relay both delete through it.
+namespace EliminacionComandas
+{
+
+// One line in one transaction, only while it is still pending on the account given (empty: any):
+// a line another station has settled, moved or deleted meanwhile is left alone, with no log row.
+// Returns whether it was deleted. Database errors reach the caller with nothing written.
+bool EliminarComanda(qint64 idComanda, const QString& idMesa = QString());
+
+struct LineaMarcada {
+    qint64 idComanda = 0;
+    QString idMesa;
+};
+
+// Carries out the lines marked on the status screen, in the order given. With "Vale Anulacion
+// Comandas" the still-pending lines are marked for the cancellation vouchers and each account's
+// voucher is printed (an account once, in the order first met) before the lines are deleted.
+// Returns how many lines were deleted.
+int EliminarMarcadas(const QList<LineaMarcada>& lineas);
+
+} // namespace EliminacionComandas

@@ -1,0 +1,132 @@
+#include "PruebaPedidos.h"
+
+#include "catalogue/DAO_Productos.h"
+#include "orders/DAO_Comandas.h"
+#include "support/ImpresionComandasGrabadora.h"
+
+namespace
+{
+
+// The inbox of remote orders (code 23) on the whole schema: products 501 SOPA (5,000, tax 1) and
+// 502 JUGO (3,000), side dishes 601 and 602, the waiter 77 LUIS.
+class ComandasRemotas : public PruebaPedidos
+{
+protected:
+    void SetUp() override
+    {
+        PruebaPedidos::SetUp();
+        Regimen = "Comun";
+        for (const auto& [codigo, nombre, precio] :
+             {std::tuple{"501", "SOPA", 5000}, {"502", "JUGO", 3000}, {"601", "ARROZ", 0}, {"602", "PAPA", 0}})
+            conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio, PrecioUnidad, ImpX) "
+                           "VALUES (?, ?, 'COCINA', ?, 1)",
+                           {codigo, nombre, precio});
+        conn().comando("INSERT INTO PW (IdEmpleado, idTercero, nombre, nick, acceso, labor, pw) "
+                       "VALUES (77, 77, 'LUIS', 'luis', 'MESERO', 'MESERO', '1')");
+    }
+    // One inbox row; Campo8 on are the side dishes.
+    void fila(const QString& funcion, const QString& mesa, const QString& codigo, const QVariant& unidades = "1",
+              const QVariant& mesero = "77", const QVariant& nota = QVariant(), const QVariant& personas = "",
+              const QStringList& acompanamientos = {})
+    {
+        QString columnas = "Tabla, Funcion, Campo1, Campo2, Campo3, Campo4, Campo6, Campo7";
+        QString marcas = "23, ?, ?, ?, ?, ?, ?, ?";
+        QVariantList valores{funcion, mesa, codigo, unidades, mesero, nota, personas};
+        for (int k = 0; k < acompanamientos.size(); ++k) {
+            columnas += QString(", Campo%1").arg(8 + k);
+            marcas += ", ?";
+            valores << acompanamientos[k];
+        }
+        conn().comando("INSERT INTO COMUNICACIONES (" + columnas + ") VALUES (" + marcas + ")", valores);
+    }
+    int inbox() { return cuenta("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 23"); }
+    Recordset lineas(const QString& mesa)
+    {
+        return conn().Query("SELECT * FROM Comandas WHERE idMesa = ? ORDER BY IdComanda", {mesa});
+    }
+
+    DAO_Comandas dao;
+    ImpresionComandasGrabadora impresion;
+};
+
+TEST_P(ComandasRemotas, RowsOfOneAccountBecomeItsOrderWithSideDishes)
+{
+    fila("A", "9", "501", "-2", "77", QString(300, 'n') + "  ", "4", {"601", "602"});
+    fila("A", "9", "502", "1", "77", QVariant(), "", {"", "601"});
+    fila("E", "9", "502");
+    EXPECT_EQ(dao.getComandasRemotas(), QStringList({"9"}));
+    EXPECT_EQ(inbox(), 0);
+
+    Recordset r = lineas("9");
+    ASSERT_EQ(r.RecordCount(), 2);
+    const RegistroProducto sopa = DAO_Productos().getProducto("501");
+    EXPECT_DOUBLE_EQ(r.numero("Cantidad"), -2);
+    EXPECT_DOUBLE_EQ(r.numero("Valor"), 10000);
+    EXPECT_NEAR(r.numero("ImpVr"), 2 * sopa.ImpVr, 0.001);
+    EXPECT_NEAR(r.numero("BImp"), 10000 - 2 * sopa.ImpVr, 0.001);
+    EXPECT_GT(sopa.ImpVr, 0);
+    EXPECT_EQ(r.texto("Detalle"), QString(250, 'n'));
+    EXPECT_EQ(r.texto("Mesero"), "LUIS");
+    EXPECT_EQ(r.texto("Detalle2").trimmed(), "4");
+    EXPECT_EQ(r.texto("ImprM"), "X");
+    const int idSopa = r.Fields("IdComanda").toInt();
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Acompanamientos WHERE IDCOMANDA = ?", {idSopa}), 2);
+    EXPECT_DOUBLE_EQ(valor("SELECT SUM(CANTIDAD) FROM Acompanamientos WHERE IDCOMANDA = ?", {idSopa}).toDouble(), 4);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Acompanamientos"), 2); // the juice's list starts empty
+    EXPECT_TRUE(dao.getComandasRemotas().isEmpty());
+}
+
+TEST_P(ComandasRemotas, BillRequestsPrintAndAddNoAccount)
+{
+    fila("A", "2003", "Impresion Cuenta");
+    EXPECT_TRUE(dao.getComandasRemotas().isEmpty());
+    ASSERT_EQ(impresion.impresos.size(), 1);
+    EXPECT_TRUE(impresion.impresos[0].startsWith("PreFactura 2003"));
+    EXPECT_EQ(inbox(), 0);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = '2003'"), 0);
+}
+
+TEST_P(ComandasRemotas, FailingRowsAreSetAsideOnceAndTheOthersGoOn)
+{
+    fila("A", "9", "501", "1", "x");
+    fila("A", "5", "999"); // no such product: the account is named, nothing saved
+    fila("A", "7", "502");
+    EXPECT_EQ(dao.getComandasRemotas(), QStringList({"5", "7"}));
+    EXPECT_EQ(lineas("7").RecordCount(), 1);
+    EXPECT_EQ(lineas("5").RecordCount(), 0);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 23 AND Funcion = 'F'"), 1);
+    EXPECT_EQ(inbox(), 1);
+    // The set-aside row is told once (the unknown product has its own message).
+    const auto apartados = [this] { return mensajes.textos().filter("quedó apartado").size(); };
+    EXPECT_EQ(apartados(), 1);
+    EXPECT_TRUE(mensajes.textos().filter("quedó apartado").value(0).contains("\"x\""));
+    EXPECT_TRUE(dao.getComandasRemotas().isEmpty());
+    EXPECT_EQ(apartados(), 1);
+}
+
+TEST_P(ComandasRemotas, RepeatedLinesKeepTheStoredOnesAndOnlyNewOnesGoToTheKitchen)
+{
+    fila("A", "9", "501", "1", "77", "sin sal");
+    fila("A", "9", "502");
+    dao.getComandasRemotas();
+    conn().comando("UPDATE Comandas SET ImprM = ' ' WHERE idMesa = '9'");
+    Recordset antes = lineas("9");
+    const int sopa = antes.Fields("IdComanda").toInt();
+
+    // The tablet sends the whole order again with one more line.
+    fila("A", "9", "501", "1", "77", "sin sal");
+    fila("A", "9", "502");
+    fila("A", "9", "502");
+    EXPECT_EQ(dao.getComandasRemotas(), QStringList({"9"}));
+    Recordset r = lineas("9");
+    ASSERT_EQ(r.RecordCount(), 3);
+    EXPECT_EQ(r.Fields("IdComanda").toInt(), sopa);
+    QStringList marcas;
+    for (; !r.Eof(); r.MoveNext())
+        marcas << r.texto("ImprM");
+    EXPECT_EQ(marcas, QStringList({" ", " ", "X"}));
+}
+
+INSTANCIAR_POR_MOTOR(ComandasRemotas);
+
+} // namespace
