@@ -156,12 +156,14 @@ void ctlPosPago::construir()
 
     frmBilletes = new QFrame(this);
     frmBilletes->setObjectName(QStringLiteral("frmBilletes"));
-    frmBilletes->setGeometry(Twips::rect(120, 6960, 7335, 3825));
+    // Notes in two rows of three and the coins in a square beside them, so that the whole frame
+    // fits under the methods on a 768-pixel screen.
+    frmBilletes->setGeometry(Twips::rect(120, 6960, 9600, 2300));
     const QList<int>& valores = valoresBilletes();
     for (int i = 0; i < valores.size(); ++i) {
         const bool moneda = i >= 6;
-        const QRect lugar = moneda ? Twips::rect(120 + (i - 6) * 1320, 2460, 1200, 1200)
-                                   : Twips::rect(120 + (i % 3) * 2400, (i / 3) * 1200, 2200, 1100);
+        const QRect lugar = moneda ? Twips::rect(7320 + ((i - 6) % 2) * 1140, ((i - 6) / 2) * 1140, 1080, 1080)
+                                   : Twips::rect(120 + (i % 3) * 2400, (i / 3) * 1140, 2200, 1080);
         auto* imagen = new QToolButton(frmBilletes);
         imagen->setObjectName(QStringLiteral("Image1_%1").arg(i));
         imagen->setAutoRaise(true);
