@@ -65,7 +65,7 @@ const QList<int>& ctlPosPago::valoresBilletes()
 }
 
 ctlPosPago::ctlPosPago(QWidget* parent, DialogosPago* dialogos)
-    : QWidget(parent), m_propios(dialogos ? nullptr : new DialogosPagoPantalla(this)),
+    : QWidget(parent), m_propios(dialogos ? nullptr : DialogosPagoPantalla::crear(this)),
       m_control(dialogos ? *dialogos : *m_propios)
 {
     setObjectName(QStringLiteral("ctlPosPago"));

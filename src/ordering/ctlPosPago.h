@@ -24,7 +24,7 @@ class ctlPosPago : public QWidget
 {
     Q_OBJECT
 public:
-    // Without dialogs of its own the panel uses the on-screen ones (DialogosPagoPantalla).
+    // Without dialogs of its own the panel uses the program's (DialogosPagoPantalla::crear).
     explicit ctlPosPago(QWidget* parent = nullptr, DialogosPago* dialogos = nullptr);
     ~ctlPosPago() override;
 
