@@ -40,7 +40,8 @@ void ControlPago::cargaCuenta(const CuentaPorCobrar& cuenta)
     }
     if (!(cuenta.valorCuenta > 0.0) || Dinero::iguales(cuenta.valorCuenta, 0.0)) {
         m_bloqueada = true;
-        ModuleMsg::MensajeAdvertencia(QStringLiteral("La cuenta no tiene valor por cobrar"), NombreEstablecimiento);
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("La cuenta no tiene valor por cobrar"),
+                                      NombreEstablecimiento);
         return;
     }
     elegirMedio(0);
@@ -89,7 +90,7 @@ void ControlPago::pagoTotal()
 {
     if (m_bloqueada)
         return;
-    if (FacturacionLocalizador && !pedirLocalizador())
+    if (FacturacionLocalizador && !guardada() && !pedirLocalizador())
         return;
     m_modelo.pagoTotal();
     if (m_modelo.cubierto())
@@ -105,9 +106,12 @@ void ControlPago::sinPropina()
         confirmar();
 }
 
+// Billing by locator names a new counter sale after the pager handed to the customer; an account
+// already stored keeps its id, which its stored lines carry.
 bool ControlPago::pedirLocalizador()
 {
-    const double numero = ModuleMsg::PedirNumero(QStringLiteral("Localizador"), NombreEstablecimiento, 0, 0, 0);
+    const double numero =
+        ModuleMsg::PedirNumero(QStringLiteral("Localizador"), NombreEstablecimiento, 0, 0, 0);
     if (!(numero > 0.0) || numero != static_cast<double>(static_cast<qint64>(numero))) {
         ModuleMsg::MensajeAdvertencia(QStringLiteral("Escriba un numero de localizador valido"));
         return false;
@@ -123,12 +127,11 @@ void ControlPago::confirmar()
         RegistrarPago();
         break;
     case PagoPanelModelo::Confirmacion::PreguntarCambio: {
-        const QString texto = QStringLiteral("Usted esta recibiendo en Total $ ") +
-                              Utilidades::FormatoMoneda(m_modelo.totalPagado()) +
-                              QStringLiteral("\r\nDe un valor de    $ ") +
-                              Utilidades::FormatoMoneda(m_modelo.totalCobrar()) +
-                              QStringLiteral("\r\nY debe dar un Cambio de $ ") +
-                              Utilidades::FormatoMoneda(m_modelo.cambio());
+        const QString texto =
+            QStringLiteral("Usted esta recibiendo en Total $ ") +
+            Utilidades::FormatoMoneda(m_modelo.totalPagado()) + QStringLiteral("\r\nDe un valor de    $ ") +
+            Utilidades::FormatoMoneda(m_modelo.totalCobrar()) +
+            QStringLiteral("\r\nY debe dar un Cambio de $ ") + Utilidades::FormatoMoneda(m_modelo.cambio());
         if (ModuleMsg::MensajeConfirmacion(texto, QStringLiteral("Confirmacion de Pago")))
             RegistrarPago();
         else
@@ -155,15 +158,19 @@ bool ControlPago::tomarMostrador()
     return true;
 }
 
+bool ControlPago::guardada() const
+{
+    return std::any_of(m_cuenta.pedido.begin(), m_cuenta.pedido.end(),
+                       [](const clsComandas& l) { return l.id() != 0; });
+}
+
 bool ControlPago::grabarPedido()
 {
     // 0 keeps the persons already stored; an account saved for the first time here has one.
-    const bool guardada = std::any_of(m_cuenta.pedido.begin(), m_cuenta.pedido.end(),
-                                      [](const clsComandas& l) { return l.id() != 0; });
     QList<clsAcompanamientos> adicionales = m_cuenta.adicionales;
     try {
         DAO_Comandas().setCuentaMesa(m_cuenta.pedido, m_cuenta.mesa, adicionales, m_cuenta.idTercero,
-                                     guardada ? 0 : 1, m_cuenta.idRecomendador, false);
+                                     guardada() ? 0 : 1, m_cuenta.idRecomendador, false);
     } catch (const DatabaseError&) {
         // The lines handed over are no longer the account's open lines.
         cuentaModificada();
@@ -178,7 +185,8 @@ void ControlPago::cuentaModificada()
     // this panel holds could only save it wrong again.
     m_bloqueada = true;
     ModuleMsg::MensajeAdvertencia(
-        QStringLiteral("La cuenta fue modificada en otra estación; revísela antes de cobrar"), NombreEstablecimiento);
+        QStringLiteral("La cuenta fue modificada en otra estación; revísela antes de cobrar"),
+        NombreEstablecimiento);
     if (alRecargar)
         alRecargar();
 }
@@ -220,8 +228,9 @@ qint64 ControlPago::RegistrarPago(const std::function<void(qint64)>& asiento)
             imprimirFactura(m_numeroFactura);
     }
     if (PreguntarCopiaFactura &&
-        ModuleMsg::MensajeSimple(QStringLiteral("Desea Imprimir una copia de la Factura"), NombreEstablecimiento,
-                                 IconoMensaje::Pregunta, BotonesMensaje::SiNo) == RespuestaMensaje::Si)
+        ModuleMsg::MensajeSimple(QStringLiteral("Desea Imprimir una copia de la Factura"),
+                                 NombreEstablecimiento, IconoMensaje::Pregunta,
+                                 BotonesMensaje::SiNo) == RespuestaMensaje::Si)
         imprimirFactura(m_numeroFactura);
     if (ImprimirReciboPago)
         imprimir().Recibo(m_numeroFactura, m_cuenta.mesa, QString(), QString());
@@ -246,9 +255,9 @@ qint64 ControlPago::liquidar(const std::function<void(qint64)>& asiento)
     } catch (const LiquidacionRechazada&) {
         return 0;
     } catch (const DatabaseError& e) {
-        ModuleMsg::MensajeAdvertencia(QStringLiteral("No se pudo registrar el pago; la cuenta sigue abierta.\n") +
-                                          e.text(),
-                                      NombreEstablecimiento);
+        ModuleMsg::MensajeAdvertencia(
+            QStringLiteral("No se pudo registrar el pago; la cuenta sigue abierta.\n") + e.text(),
+            NombreEstablecimiento);
         return 0;
     }
     return numero;
@@ -268,18 +277,20 @@ void ControlPago::finalizar()
 void ControlPago::pagoCargoTercero(const MedioPago& medio)
 {
     QString fecha;
-    const bool cliente = medio.Usuario.split(QLatin1Char(',')).value(0).trimmed() == QStringLiteral("CLIENTE");
+    const bool cliente =
+        medio.Usuario.split(QLatin1Char(',')).value(0).trimmed() == QStringLiteral("CLIENTE");
     const qint64 tercero = cliente ? m_dialogos.clienteCredito(fecha) : m_dialogos.empleado(medio.Usuario);
     if (tercero <= 0) {
-        ModuleMsg::MensajeSimple(QStringLiteral("Registro no realizado"), QStringLiteral("Registro de Factura"),
-                                 IconoMensaje::Exclamacion);
+        ModuleMsg::MensajeSimple(QStringLiteral("Registro no realizado"),
+                                 QStringLiteral("Registro de Factura"), IconoMensaje::Exclamacion);
         finalizar();
         return;
     }
     m_cuenta.idTercero = tercero;
     m_fechaPagoCredito = FechaPagoCreditoVentas ? fecha : QString();
     const bool cortesia = m_modelo.medioActual() == kCortesia;
-    const QString concepto = cortesia ? QStringLiteral("Cortesia Factura N° ") : QStringLiteral("Consumo Factura N° ");
+    const QString concepto =
+        cortesia ? QStringLiteral("Cortesia Factura N° ") : QStringLiteral("Consumo Factura N° ");
     const QString fechaAsiento = cortesia ? QString() : m_fechaPagoCredito;
 
     // Only what this method pays is charged: amounts already paid in other methods are not owed.
@@ -289,7 +300,8 @@ void ControlPago::pagoCargoTercero(const MedioPago& medio)
             const QString numero = QString::number(factura);
             if (!DAO_CxPg().RegistrarDebito(static_cast<int>(tercero), UsuarioActual.nombre(), cargo,
                                             concepto + numero, QStringLiteral("ND"), numero, 0, fechaAsiento))
-                throw DatabaseError(0, QStringLiteral("No se registró la cuenta por cobrar de la factura ") + numero);
+                throw DatabaseError(0, QStringLiteral("No se registró la cuenta por cobrar de la factura ") +
+                                           numero);
         });
     } else if (m_modelo.cubierto()) {
         confirmar();
@@ -314,9 +326,10 @@ void ControlPago::pagoCupoCredito()
         RegistrarPago([&](qint64 factura) {
             const QString numero = QString::number(factura);
             if (!DAO_CxPg().RegistrarDebito(static_cast<int>(tercero), UsuarioActual.nombre(), cargo,
-                                            QStringLiteral("Pago por abono Factura ") + numero, QStringLiteral("ND"),
-                                            numero, 0, m_fechaPagoCredito))
-                throw DatabaseError(0, QStringLiteral("No se registró la cuenta por cobrar de la factura ") + numero);
+                                            QStringLiteral("Pago por abono Factura ") + numero,
+                                            QStringLiteral("ND"), numero, 0, m_fechaPagoCredito))
+                throw DatabaseError(0, QStringLiteral("No se registró la cuenta por cobrar de la factura ") +
+                                           numero);
         });
     } else if (m_modelo.cubierto()) {
         confirmar();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "orders/DatosCuenta.h"
 #include "ordering/CuentaPorCobrar.h"
 #include "ordering/PagoPanelModelo.h"
+#include "orders/DatosCuenta.h"
 
 #include <functional>
 
@@ -51,6 +51,7 @@ private:
     void pagoCupoCredito();
     void convertirCortesia();
     bool pedirLocalizador();
+    bool guardada() const;
     bool tomarMostrador();
     bool grabarPedido();
     void cuentaModificada();

@@ -166,7 +166,8 @@ QString PagoPanelModelo::textoPagado() const
 
 QString PagoPanelModelo::textoPagoTotal() const
 {
-    return QStringLiteral("Grabar el Saldo\n") + m_medioActual + QLatin1Char(' ') + Utilidades::FormatoMoneda(saldo());
+    return QStringLiteral("Grabar el Saldo\n") + m_medioActual + QLatin1Char(' ') +
+           Utilidades::FormatoMoneda(saldo());
 }
 
 QString PagoPanelModelo::textoSinPropina() const

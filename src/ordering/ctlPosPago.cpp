@@ -41,8 +41,8 @@ QPixmap billete(int valor, const QSize& tamano)
     QPainter pintor(&p);
     pintor.setRenderHint(QPainter::Antialiasing);
     const bool moneda = valor < 1000;
-    const QColor color = moneda ? QColor(0xC8, 0xA9, 0x51)
-                                : QColor::fromHsv((valor / 1000 * 37) % 360, 90, 215);
+    const QColor color =
+        moneda ? QColor(0xC8, 0xA9, 0x51) : QColor::fromHsv((valor / 1000 * 37) % 360, 90, 215);
     pintor.setBrush(color);
     pintor.setPen(QPen(color.darker(150), 2));
     const QRectF r = QRectF(p.rect()).adjusted(2, 2, -2, -2);
@@ -162,8 +162,9 @@ void ctlPosPago::construir()
     const QList<int>& valores = valoresBilletes();
     for (int i = 0; i < valores.size(); ++i) {
         const bool moneda = i >= 6;
-        const QRect lugar = moneda ? Twips::rect(7320 + ((i - 6) % 2) * 1140, ((i - 6) / 2) * 1140, 1080, 1080)
-                                   : Twips::rect(120 + (i % 3) * 2400, (i / 3) * 1140, 2200, 1080);
+        const QRect lugar = moneda
+                                ? Twips::rect(7320 + ((i - 6) % 2) * 1140, ((i - 6) / 2) * 1140, 1080, 1080)
+                                : Twips::rect(120 + (i % 3) * 2400, (i / 3) * 1140, 2200, 1080);
         auto* imagen = new QToolButton(frmBilletes);
         imagen->setObjectName(QStringLiteral("Image1_%1").arg(i));
         imagen->setAutoRaise(true);

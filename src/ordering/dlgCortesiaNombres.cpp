@@ -5,7 +5,8 @@
 #include "ui/touch/MatrizBotones.h"
 
 dlgCortesiaNombres::dlgCortesiaNombres(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), mtzCortesias(new MatrizBotones(this))
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      mtzCortesias(new MatrizBotones(this))
 {
     setObjectName(QStringLiteral("dlgCortesiaNombres"));
     setWindowTitle(QStringLiteral("Conceptos de Cortesia"));

@@ -105,11 +105,15 @@ protected:
     QStringList pagos(qint64 factura)
     {
         QStringList r;
-        for (Recordset rs = conn().Query("SELECT Detalle, Valor, Detalle1 FROM Comandas WHERE idFactura = ? AND "
-                                         "Concepto = 'Caja Recibido' ORDER BY IdComanda",
-                                         {factura});
+        for (Recordset rs =
+                 conn().Query("SELECT Detalle, Valor, Detalle1 FROM Comandas WHERE idFactura = ? AND "
+                              "Concepto = 'Caja Recibido' ORDER BY IdComanda",
+                              {factura});
              !rs.Eof(); rs.MoveNext())
-            r << QString("%1 %2 %3").arg(rs.texto("Detalle")).arg(-rs.numero("Valor")).arg(rs.texto("Detalle1"));
+            r << QString("%1 %2 %3")
+                     .arg(rs.texto("Detalle"))
+                     .arg(-rs.numero("Valor"))
+                     .arg(rs.texto("Detalle1"));
         return r;
     }
     int facturasImpresas()
@@ -122,8 +126,9 @@ protected:
     QStringList cxpg()
     {
         QStringList r;
-        for (Recordset rs = conn().Query("SELECT IdEmpleado, Valor, Concepto, IdProducto, IdFactura FROM CXPG "
-                                         "ORDER BY IdComanda");
+        for (Recordset rs =
+                 conn().Query("SELECT IdEmpleado, Valor, Concepto, IdProducto, IdFactura FROM CXPG "
+                              "ORDER BY IdComanda");
              !rs.Eof(); rs.MoveNext())
             r << QString("%1 %2 %3 %4 %5")
                      .arg(rs.texto("IdEmpleado"))
@@ -154,7 +159,11 @@ TEST_P(ControlPagoTest, CashPaysWithChangeAndPaymentsAreStoredCashFirst)
         QStringList filas;
     } casos[] = {
         {"5", 27500, {{kEfectivo, 30000}}, "2.500", {"Efectivo 27500 2500"}},
-        {"6", 20000, {{kTarjeta, 12000}, {kEfectivo, 10000}}, "2.000", {"Efectivo 8000 2000", "Tarjeta 12000 0"}},
+        {"6",
+         20000,
+         {{kTarjeta, 12000}, {kEfectivo, 10000}},
+         "2.000",
+         {"Efectivo 8000 2000", "Tarjeta 12000 0"}},
         {"7", 20000, {{kTarjeta, 20000}}, "", {"Tarjeta 20000 0"}},
     };
     for (const auto& c : casos) {
@@ -186,10 +195,14 @@ TEST_P(ControlPagoTest, ChangeRefusedOrImpossibleSavesNothing)
         QList<std::pair<int, double>> entradas;
         QString mensaje;
     } casos[] = {
-        {"cambio rechazado", {{kEfectivo, 25000}}, "Usted esta recibiendo en Total $ 25.000\r\nDe un valor de    $ "
-                                                   "20.000\r\nY debe dar un Cambio de $ 5.000"},
+        {"cambio rechazado",
+         {{kEfectivo, 25000}},
+         "Usted esta recibiendo en Total $ 25.000\r\nDe un valor de    $ "
+         "20.000\r\nY debe dar un Cambio de $ 5.000"},
         {"solo tarjeta", {{kTarjeta, 25000}}, "Este Medio de pago no Permite Cambio "},
-        {"cambio mayor que el efectivo", {{kEfectivo, 2000}, {kTarjeta, 23000}}, "Este Medio de pago no Permite Cambio "},
+        {"cambio mayor que el efectivo",
+         {{kEfectivo, 2000}, {kTarjeta, 23000}},
+         "Este Medio de pago no Permite Cambio "},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -254,6 +267,32 @@ TEST_P(ControlPagoTest, ACounterSaleIsSavedSettledAndInvoicedUnderTheNextCounter
     EXPECT_EQ(textoImpreso(*fabrica.impresos().first().impresora).value(2), "Mostrador  1");
 }
 
+TEST_P(ControlPagoTest, WithLocatorBillingANewCounterSaleTakesTheLocatorTyped)
+{
+    FacturacionLocalizador = true;
+    auto p = panel();
+    p->cargaCuenta(abierta("MOSTRADOR", 15000));
+    mensajes.numeros = {0};
+    p->pagoTotal();
+    EXPECT_EQ(mensajes.textos(), QStringList({"Localizador", "Escriba un numero de localizador valido"}));
+    EXPECT_EQ(p->modelo().filas().size(), 0);
+
+    mensajes.numeros = {12};
+    p->pagoTotal();
+    ASSERT_GT(p->numeroFactura(), 0) << mensajes.textos().join("|").toStdString();
+    EXPECT_EQ(p->mesa(), "12");
+    EXPECT_EQ(
+        cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = '12' AND idFactura = ?", {p->numeroFactura()}),
+        2);
+
+    // A stored account keeps its id: no locator is asked.
+    mensajes.mensajes.clear();
+    p->cargaCuenta(abierta("5", 20000));
+    p->pagoTotal();
+    EXPECT_TRUE(mensajes.textos().isEmpty());
+    EXPECT_EQ(p->mesa(), "5");
+}
+
 TEST_P(ControlPagoTest, AChargePostsWhatItPaysInTheSameTransactionAsTheInvoice)
 {
     dialogos.tercero = ana;
@@ -288,13 +327,16 @@ TEST_P(ControlPagoTest, AFailedPostingOrARefusedSettlementLeavesTheAccountOpenAn
         p->agregarMonto(5000);
         p->elegirMedio(kCredito);
         EXPECT_EQ(p->numeroFactura(), 0);
-        EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE Concepto = 'Caja Recibido' OR Estado = 'Cancelado'"), 0);
+        EXPECT_EQ(
+            cuenta("SELECT COUNT(*) FROM Comandas WHERE Concepto = 'Caja Recibido' OR Estado = 'Cancelado'"),
+            0);
         EXPECT_EQ(cuenta("SELECT COUNT(*) FROM CXPG"), 0);
         EXPECT_EQ(abiertas("5"), 1);
         EXPECT_TRUE(fabrica.impresos().isEmpty());
         EXPECT_EQ(finalizados, 0);
         EXPECT_EQ(recargas, 1);
-        EXPECT_TRUE(mensajes.textos().contains("La cuenta fue modificada en otra estación; revísela antes de cobrar"));
+        EXPECT_TRUE(mensajes.textos().contains(
+            "La cuenta fue modificada en otra estación; revísela antes de cobrar"));
         // Nothing more can be collected on the stale account.
         p->pagoTotal();
         EXPECT_EQ(p->numeroFactura(), 0);
@@ -322,7 +364,8 @@ TEST_P(ControlPagoTest, TheSecondOfTwoPanelsOnOneTableIsToldTheAccountChanged)
     ASSERT_GT(primero->numeroFactura(), 0);
     segundo->agregarMonto(20000);
     EXPECT_EQ(segundo->numeroFactura(), 0);
-    EXPECT_EQ(mensajes.textos(), QStringList{"La cuenta fue modificada en otra estación; revísela antes de cobrar"});
+    EXPECT_EQ(mensajes.textos(),
+              QStringList{"La cuenta fue modificada en otra estación; revísela antes de cobrar"});
     EXPECT_EQ(cuenta("SELECT COUNT(DISTINCT idFactura) FROM Comandas WHERE idMesa = '5'"), 1);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE Concepto = 'Caja Recibido'"), 1);
     EXPECT_EQ(facturasImpresas(), 1);

@@ -23,8 +23,8 @@ protected:
     void SetUp() override
     {
         RestablecerVariablesGlobales();
-        MediosPago = {medio("Efectivo"), medio("Tarjeta"), medio("Ninguno"), medio("Cortesia"),
-                      medio("Cupo Credito"), medio("Empleados", "MESERO, CAJERO")};
+        MediosPago = {medio("Efectivo"), medio("Tarjeta"),      medio("Ninguno"),
+                      medio("Cortesia"), medio("Cupo Credito"), medio("Empleados", "MESERO, CAJERO")};
     }
     void TearDown() override { RestablecerVariablesGlobales(); }
 
@@ -124,13 +124,26 @@ TEST_F(PagoPanelModeloTest, ChangeComesOnlyOutOfCash)
         double cambio;
     } casos[] = {
         {"exacto", 20000, false, {{0, 20000}}, PagoPanelModelo::Confirmacion::Liquidar, 0},
-        {"exacto con centavos", 33333.33, true, {{1, 30000}, {1, 3333.33}}, PagoPanelModelo::Confirmacion::Liquidar, 0},
+        {"exacto con centavos",
+         33333.33,
+         true,
+         {{1, 30000}, {1, 3333.33}},
+         PagoPanelModelo::Confirmacion::Liquidar,
+         0},
         {"un peso de mas", 20000, false, {{0, 20001}}, PagoPanelModelo::Confirmacion::PreguntarCambio, 1},
         {"tarjeta de mas", 20000, false, {{1, 25000}}, PagoPanelModelo::Confirmacion::SinCambio, 5000},
-        {"cambio mayor que el efectivo", 20000, false, {{0, 2000}, {1, 23000}},
-         PagoPanelModelo::Confirmacion::SinCambio, 5000},
-        {"cambio igual al efectivo", 20000, false, {{0, 2000}, {1, 20000}},
-         PagoPanelModelo::Confirmacion::PreguntarCambio, 2000},
+        {"cambio mayor que el efectivo",
+         20000,
+         false,
+         {{0, 2000}, {1, 23000}},
+         PagoPanelModelo::Confirmacion::SinCambio,
+         5000},
+        {"cambio igual al efectivo",
+         20000,
+         false,
+         {{0, 2000}, {1, 20000}},
+         PagoPanelModelo::Confirmacion::PreguntarCambio,
+         2000},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);

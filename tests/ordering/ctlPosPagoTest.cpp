@@ -1,8 +1,8 @@
 #include "orders/PruebaPedidos.h"
 
+#include "ordering/DialogosPago.h"
 #include "ordering/ctlPosPago.h"
 #include "ordering/dlgCortesiaNombres.h"
-#include "ordering/DialogosPago.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/xcKeypad.h"
@@ -45,7 +45,8 @@ protected:
         PruebaPedidos::SetUp();
         conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio, PrecioUnidad) VALUES "
                        "('101', 'SOPA', 'COCINA', 0)");
-        MediosPago = {medio("Efectivo"), medio("Tarjeta"), medio("Bonos"), medio("Transferencia"), medio("Ninguno")};
+        MediosPago = {medio("Efectivo"), medio("Tarjeta"), medio("Bonos"), medio("Transferencia"),
+                      medio("Ninguno")};
         pago = std::make_unique<ctlPosPago>(nullptr, &dialogos);
         pago->resize(1024, 768 - 120);
         QObject::connect(pago.get(), &ctlPosPago::PagoFinalizado, [this] { ++finalizados; });
@@ -75,7 +76,8 @@ protected:
     void teclas(const QString& texto)
     {
         for (const QChar c : texto) {
-            QVariant tecla = c == ',' ? QVariant(QStringLiteral(",")) : QVariant(static_cast<short>(c.digitValue()));
+            QVariant tecla =
+                c == ',' ? QVariant(QStringLiteral(",")) : QVariant(static_cast<short>(c.digitValue()));
             emit hijo<xcKeypad>("xcKeypadPago")->TeclaPulsada(tecla);
         }
     }

@@ -118,7 +118,8 @@ TEST_P(imprimirFactura, TheReferrerPrintsAsDeliveryDataOrAsTheSwitchedPartyLines
 {
     conn().comando("INSERT INTO TERCEROS (nombre, Direccion, Telefono1, IdDocumento, cliente) VALUES "
                    "('Luis Mora', 'carrera 7 # 1-2', '3105550000', '80123', 0), "
-                   "('Empresa Sur', 'calle 1', '6011111', '900100', 1), ('Otra Persona', 'calle 2', '6012222', '900200', 0)");
+                   "('Empresa Sur', 'calle 1', '6011111', '900100', 1), "
+                   "('Otra Persona', 'calle 2', '6012222', '900200', 0)");
     const auto id = [&](const char* nombre) {
         return QString::number(cuenta("SELECT idTercero FROM TERCEROS WHERE nombre = ?", {QString(nombre)}));
     };
@@ -143,9 +144,11 @@ TEST_P(imprimirFactura, TheReferrerPrintsAsDeliveryDataOrAsTheSwitchedPartyLines
         SCOPED_TRACE(caso.mesa.toStdString());
         factura(caso.mesa, caso.numero, 10000, 0);
         if (caso.recomendador)
-            conn().comando("UPDATE Comandas SET Usuario = ? WHERE idFactura = ?", {id(caso.recomendador), caso.numero});
+            conn().comando("UPDATE Comandas SET Usuario = ? WHERE idFactura = ?",
+                           {id(caso.recomendador), caso.numero});
         if (caso.cliente)
-            conn().comando("UPDATE Comandas SET Tercero = ? WHERE idFactura = ?", {id(caso.cliente), caso.numero});
+            conn().comando("UPDATE Comandas SET Tercero = ? WHERE idFactura = ?",
+                           {id(caso.cliente), caso.numero});
         const QStringList texto = imprimirFacturaDe(caso.numero);
         // The party block sits between the rule after the change given and the fiscal footer's rule.
         const qsizetype i = texto.indexOf(importe("Cambio Entregado", "0"));
@@ -156,7 +159,8 @@ TEST_P(imprimirFactura, TheReferrerPrintsAsDeliveryDataOrAsTheSwitchedPartyLines
         } else {
             EXPECT_EQ(tras.value(0), kRegla);
             EXPECT_EQ(tras.mid(1, caso.bloque.size()), caso.bloque) << tras.join("\n").toStdString();
-            EXPECT_EQ(tras.mid(caso.bloque.size() + 1, 3), QStringList({kRegla, kRegla, "Impreso con BrivantaPOS"}));
+            EXPECT_EQ(tras.mid(caso.bloque.size() + 1, 3),
+                      QStringList({kRegla, kRegla, "Impreso con BrivantaPOS"}));
         }
     }
 }

@@ -7,6 +7,8 @@
 #include "support/ListaImpresorasFalsa.h"
 #include "support/TextoImpreso.h"
 
+#include <QRegularExpression>
+
 namespace
 {
 
@@ -139,7 +141,8 @@ TEST_P(imprimirPreFactura, ACustomerSignsTheBillAndWithoutOneTheBlankLinesAreOff
 
 TEST_P(imprimirPreFactura, ADeliveryBillCarriesTheDeliveryDataInsteadOfTheSignature)
 {
-    conn().comando("INSERT INTO TERCEROS (nombre, Direccion, Telefono1) VALUES ('Ana Gomez', 'calle 5 # 10-20', '3001234567')");
+    conn().comando("INSERT INTO TERCEROS (nombre, Direccion, Telefono1) VALUES "
+                   "('Ana Gomez', 'calle 5 # 10-20', '3001234567')");
     const QString cliente = QString::number(cuenta("SELECT idTercero FROM TERCEROS WHERE nombre = 'Ana Gomez'"));
     ValorDomicilio = 3000;
     ImprimieLeyendaPropinaCuentaNoCerrada = true;
@@ -157,7 +160,7 @@ TEST_P(imprimirPreFactura, ADeliveryBillCarriesTheDeliveryDataInsteadOfTheSignat
         const QStringList texto = bill(caso.mesa);
         EXPECT_FALSE(texto.contains("A: Ana Gomez"));
         EXPECT_FALSE(texto.contains("omiso del mismo."));
-        EXPECT_FALSE(texto.contains("Personas 0"));
+        EXPECT_TRUE(texto.filter(QRegularExpression("^(Personas|Permanencia) ")).isEmpty()); // no stay on delivery
         const qsizetype i = texto.indexOf("DATOS DOMICILIO");
         if (!caso.bloque) {
             EXPECT_EQ(i, -1);
