@@ -343,6 +343,13 @@ void ControlPago::convertirCortesia()
         return; // closed without a choice: the account stays as it is
     if (m_cuenta.mesa == kMostrador && (!tomarMostrador() || !grabarPedido()))
         return;
-    DAO_Comandas().ConvertirCortesia(m_cuenta.mesa, concepto, 0);
+    try {
+        DAO_Comandas().ConvertirCortesia(m_cuenta.mesa, concepto, 0);
+    } catch (const DatabaseError& e) {
+        // Nothing was converted: the account stays open on the panel.
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("No se pudo registrar la cortesía.\n") + e.text(),
+                                      NombreEstablecimiento);
+        return;
+    }
     finalizar();
 }

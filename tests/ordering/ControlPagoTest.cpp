@@ -136,6 +136,15 @@ protected:
                      .arg(rs.texto("Concepto"), rs.texto("IdProducto"), rs.texto("IdFactura"));
         return r;
     }
+    void quitarFalla(const QString& tabla)
+    {
+        if (conn().motor() == MotorBD::SQLite) {
+            conn().comando("DROP TRIGGER falla");
+        } else {
+            conn().comando("DROP TRIGGER falla ON " + tabla);
+            conn().comando("DROP FUNCTION falla()");
+        }
+    }
     int abiertas(const QString& mesa)
     {
         return cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = ? AND Estado = 'Pendiente'", {mesa});
@@ -340,12 +349,7 @@ TEST_P(ControlPagoTest, AFailedPostingOrARefusedSettlementLeavesTheAccountOpenAn
         // Nothing more can be collected on the stale account.
         p->pagoTotal();
         EXPECT_EQ(p->numeroFactura(), 0);
-        if (conn().motor() == MotorBD::SQLite) {
-            conn().comando("DROP TRIGGER falla");
-        } else {
-            conn().comando(QString("DROP TRIGGER falla ON ") + c.tabla);
-            conn().comando("DROP FUNCTION falla()");
-        }
+        quitarFalla(c.tabla);
         conn().comando("DELETE FROM Comandas WHERE idMesa = '5'");
     }
 }
@@ -401,7 +405,16 @@ TEST_P(ControlPagoTest, ACourtesyConvertsOnlyWithAConcept)
     EXPECT_EQ(abiertas("5"), 1);
     EXPECT_EQ(finalizados, 0);
 
+    // A conversion the database refuses converts nothing and stays on the account.
     dialogos.concepto = "Consumo Empleados";
+    provocarFallaInsercion(conn(), "Correcciones", "1 = 1");
+    p->elegirMedio(kCortesia);
+    EXPECT_EQ(abiertas("5"), 1);
+    EXPECT_EQ(finalizados, 0);
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_TRUE(mensajes.mensajes[0].texto.startsWith("No se pudo registrar la cortesía."));
+    quitarFalla("Correcciones");
+
     p->elegirMedio(kCortesia);
     EXPECT_EQ(abiertas("5"), 0);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = '5' AND Estado = 'Cortesia'"), 1);
