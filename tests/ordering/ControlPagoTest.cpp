@@ -5,6 +5,7 @@
 #include "orders/DAO_Comandas.h"
 #include "support/FabricaImpresorasFalsa.h"
 #include "support/FallaInsercion.h"
+#include "support/ImpresionQt.h"
 #include "support/ListaImpresorasFalsa.h"
 #include "support/TextoImpreso.h"
 
@@ -238,13 +239,16 @@ TEST_P(ControlPagoTest, InvoiceCopiesFollowTheSettingsAndTheCopyQuestionAlwaysCo
         QString imprimir;
         int copias;
         bool otraCopia;
+        bool recibo;
         int impresas;
-    } casos[] = {{"Aplica", 2, false, 2}, {"Aplica", 0, false, 0}, {"No Aplica", 3, true, 1}};
+    } casos[] = {
+        {"Aplica", 2, false, false, 2}, {"Aplica", 0, false, true, 0}, {"No Aplica", 3, true, false, 1}};
     int mesa = 10;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.copias);
         ImprimirAlGrabar = c.imprimir;
         NumeroCopiasFacturas = c.copias;
+        ImprimirReciboPago = c.recibo;
         fabrica.intentos.clear();
         mensajes.mensajes.clear();
         mensajes.respuestas = {c.otraCopia};
@@ -254,6 +258,7 @@ TEST_P(ControlPagoTest, InvoiceCopiesFollowTheSettingsAndTheCopyQuestionAlwaysCo
         p->pagoTotal();
         ASSERT_GT(p->numeroFactura(), 0);
         EXPECT_EQ(facturasImpresas(), c.impresas);
+        EXPECT_EQ(fabrica.impresos().size(), c.impresas + (c.recibo ? 1 : 0));
         EXPECT_EQ(mensajes.textos(), QStringList{"Desea Imprimir una copia de la Factura"});
     }
 }

@@ -1,6 +1,7 @@
 #include "ordering/PagoPanelModelo.h"
 
 #include "settings/VariablesGlobales.h"
+#include "support/ImpresionQt.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "ordering/DialogosPago.h"
 #include "ordering/ctlPosPago.h"
 #include "ordering/dlgCortesiaNombres.h"
+#include "support/ImpresionQt.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/xcKeypad.h"
