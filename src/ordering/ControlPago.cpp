@@ -8,6 +8,7 @@
 #include "ordering/DialogosPago.h"
 #include "orders/DAO_Comandas.h"
 #include "parties/DAO_CxPg.h"
+#include "printing/ErrorImpresion.h"
 #include "printing/imprimir.h"
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
@@ -222,18 +223,17 @@ qint64 ControlPago::RegistrarPago(const std::function<void(qint64)>& asiento)
         return 0;
     }
 
-    // Printing comes after the commit: a printer fault never undoes a settlement.
-    if (m_modelo.medioActual() == kCortesia || ImprimirAlGrabar == QStringLiteral("Aplica")) {
-        for (int i = 0; i < NumeroCopiasFacturas; ++i)
-            imprimirFactura(m_numeroFactura);
+    // Printing comes after the commit: a printer fault never undoes a settlement, and the panel is
+    // done with the account all the same.
+    try {
+        imprimirDocumentos();
+    } catch (const ErrorImpresion& e) {
+        ModuleMsg::MensajeAdvertencia(
+            QStringLiteral("La factura %1 quedó registrada, pero no se pudo imprimir: ")
+                    .arg(m_numeroFactura) +
+                e.texto(),
+            NombreEstablecimiento);
     }
-    if (PreguntarCopiaFactura &&
-        ModuleMsg::MensajeSimple(QStringLiteral("Desea Imprimir una copia de la Factura"),
-                                 NombreEstablecimiento, IconoMensaje::Pregunta,
-                                 BotonesMensaje::SiNo) == RespuestaMensaje::Si)
-        imprimirFactura(m_numeroFactura);
-    if (ImprimirReciboPago)
-        imprimir().Recibo(m_numeroFactura, m_cuenta.mesa, QString(), QString());
     finalizar();
     return m_numeroFactura;
 }
@@ -261,6 +261,21 @@ qint64 ControlPago::liquidar(const std::function<void(qint64)>& asiento)
         return 0;
     }
     return numero;
+}
+
+void ControlPago::imprimirDocumentos()
+{
+    if (m_modelo.medioActual() == kCortesia || ImprimirAlGrabar == QStringLiteral("Aplica")) {
+        for (int i = 0; i < NumeroCopiasFacturas; ++i)
+            imprimirFactura(m_numeroFactura);
+    }
+    if (PreguntarCopiaFactura &&
+        ModuleMsg::MensajeSimple(QStringLiteral("Desea Imprimir una copia de la Factura"),
+                                 NombreEstablecimiento, IconoMensaje::Pregunta,
+                                 BotonesMensaje::SiNo) == RespuestaMensaje::Si)
+        imprimirFactura(m_numeroFactura);
+    if (ImprimirReciboPago)
+        imprimir().Recibo(m_numeroFactura, m_cuenta.mesa, QString(), QString());
 }
 
 void ControlPago::imprimirFactura(qint64 numero)

@@ -56,6 +56,7 @@ private:
     bool grabarPedido();
     void cuentaModificada();
     qint64 liquidar(const std::function<void(qint64)>& asiento);
+    void imprimirDocumentos();
     void imprimirFactura(qint64 numero);
     void finalizar();
 

@@ -263,6 +263,22 @@ TEST_P(ControlPagoTest, InvoiceCopiesFollowTheSettingsAndTheCopyQuestionAlwaysCo
     }
 }
 
+TEST_P(ControlPagoTest, APrinterFaultAfterTheSettlementIsToldAndTheAccountStaysSettled)
+{
+    ImprimirAlGrabar = "Aplica";
+    NumeroCopiasFacturas = 1;
+    fabrica.fallan = {"Caja"};
+    auto p = panel();
+    p->cargaCuenta(abierta("5", 20000));
+    p->pagoTotal();
+    ASSERT_GT(p->numeroFactura(), 0);
+    EXPECT_EQ(pagos(p->numeroFactura()), QStringList{"Efectivo 20000 0"});
+    EXPECT_EQ(finalizados, 1);
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_TRUE(mensajes.mensajes[0].texto.startsWith(
+        QString("La factura %1 quedó registrada, pero no se pudo imprimir").arg(p->numeroFactura())));
+}
+
 TEST_P(ControlPagoTest, ACounterSaleIsSavedSettledAndInvoicedUnderTheNextCounterId)
 {
     ImprimirAlGrabar = "Aplica";
