@@ -1,6 +1,7 @@
 #include "app/Arranque.h"
 
 #include "app/AperturaEstacion.h"
+#include "app/DialogosPagoPrograma.h"
 #include "catalogue/DAO_Productos.h"
 #include "foundation/db/CompactadorBD.h"
 #include "foundation/db/DatabaseError.h"
@@ -92,6 +93,7 @@ int ejecutar(QApplication& app)
     DAO_XX0100::instalarCargadorImpresorasArea([] { return imprimir().CargarImpresorasArea(); });
     static ImpresionEstacion impresionEstacion;
     ImpresionComandas::vincular(&impresionEstacion);
+    DialogosPagoPantalla::vincular([](QWidget* dueno) { return std::make_unique<DialogosPagoPrograma>(dueno); });
     const QString carpeta = Utilidades::RutaAplicacion();
     InstanciaUnica instancia(carpeta);
     if (!instancia.esLaPrimera()) {

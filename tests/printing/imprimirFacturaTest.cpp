@@ -114,6 +114,57 @@ TEST_P(imprimirFactura, TheAccountLineAndTheTipLabelsFollowTheAccountKind)
     }
 }
 
+TEST_P(imprimirFactura, TheReferrerPrintsAsDeliveryDataOrAsTheSwitchedPartyLines)
+{
+    conn().comando("INSERT INTO TERCEROS (nombre, Direccion, Telefono1, IdDocumento, cliente) VALUES "
+                   "('Luis Mora', 'carrera 7 # 1-2', '3105550000', '80123', 0), "
+                   "('Empresa Sur', 'calle 1', '6011111', '900100', 1), "
+                   "('Otra Persona', 'calle 2', '6012222', '900200', 0)");
+    const auto id = [&](const char* nombre) {
+        return QString::number(cuenta("SELECT idTercero FROM TERCEROS WHERE nombre = ?", {QString(nombre)}));
+    };
+    DatoFacturaClienteNombre = DatoFacturaClienteDireccion = true;
+    DatoFacturaClienteTelefono = DatoFacturaClienteCedula = false;
+    DatoFacturaEmpleadoNombre = DatoFacturaEmpleadoCedula = true;
+    DatoFacturaEmpleadoDireccion = DatoFacturaEmpleadoTelefono = false;
+    const struct {
+        QString mesa;
+        qint64 numero;
+        const char* recomendador; // nullptr: none
+        const char* cliente;      // nullptr: none
+        QStringList bloque;       // the lines after the rule; empty: no party block
+    } casos[] = {
+        {"2003", 301, "Luis Mora", nullptr,
+         {"DATOS DOMICILIO", "Nombre: Luis Mora", "DIRECCION: CARRERA 7 # 1-2", "Telefono: 3105550000"}},
+        {"7", 302, "Luis Mora", "Otra Persona", {"Nombre: LUIS MORA", "Dirección: CARRERA 7 # 1-2"}},
+        {"8", 303, "Luis Mora", "Empresa Sur", {"Nombre: LUIS MORA", "Documento: 80123"}},
+        {"9", 304, nullptr, "Empresa Sur", {}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.mesa.toStdString());
+        factura(caso.mesa, caso.numero, 10000, 0);
+        if (caso.recomendador)
+            conn().comando("UPDATE Comandas SET Usuario = ? WHERE idFactura = ?",
+                           {id(caso.recomendador), caso.numero});
+        if (caso.cliente)
+            conn().comando("UPDATE Comandas SET Tercero = ? WHERE idFactura = ?",
+                           {id(caso.cliente), caso.numero});
+        const QStringList texto = imprimirFacturaDe(caso.numero);
+        // The party block sits between the rule after the change given and the fiscal footer's rule.
+        const qsizetype i = texto.indexOf(importe("Cambio Entregado", "0"));
+        ASSERT_GT(i, 0);
+        const QStringList tras = texto.mid(i + 1);
+        if (caso.bloque.isEmpty()) {
+            EXPECT_EQ(tras.mid(0, 3), QStringList({kRegla, kRegla, "Impreso con BrivantaPOS"}));
+        } else {
+            EXPECT_EQ(tras.value(0), kRegla);
+            EXPECT_EQ(tras.mid(1, caso.bloque.size()), caso.bloque) << tras.join("\n").toStdString();
+            EXPECT_EQ(tras.mid(caso.bloque.size() + 1, 3),
+                      QStringList({kRegla, kRegla, "Impreso con BrivantaPOS"}));
+        }
+    }
+}
+
 TEST_P(imprimirFactura, AVoidedInvoiceOfTheDayPrintsFromTheCorrectionsLog)
 {
     conn().comando("INSERT INTO Correcciones (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Estado, "

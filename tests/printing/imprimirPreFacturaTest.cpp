@@ -1,10 +1,13 @@
 #include "orders/PruebaPedidos.h"
 
+#include "orders/DAO_Comandas.h"
 #include "orders/ImpresionComandas.h"
 #include "printing/ImpresionEstacion.h"
 #include "support/FabricaImpresorasFalsa.h"
 #include "support/ListaImpresorasFalsa.h"
 #include "support/TextoImpreso.h"
+
+#include <QRegularExpression>
 
 namespace
 {
@@ -134,6 +137,43 @@ TEST_P(imprimirPreFactura, ACustomerSignsTheBillAndWithoutOneTheBlankLinesAreOff
     EXPECT_EQ(sinCliente.mid(j - 1, 4), QStringList({"", "NOMBRE: _____________________________",
                                                      "CEDULA: _____________________________",
                                                      "DIRECCION: __________________________"}));
+}
+
+TEST_P(imprimirPreFactura, ADeliveryBillCarriesTheDeliveryDataInsteadOfTheSignature)
+{
+    conn().comando("INSERT INTO TERCEROS (nombre, Direccion, Telefono1) VALUES "
+                   "('Ana Gomez', 'calle 5 # 10-20', '3001234567')");
+    const QString cliente = QString::number(cuenta("SELECT idTercero FROM TERCEROS WHERE nombre = 'Ana Gomez'"));
+    ValorDomicilio = 3000;
+    ImprimieLeyendaPropinaCuentaNoCerrada = true;
+    PermanenciaFactura = PersonasFactura = true;
+    const struct {
+        QString mesa;
+        bool bloque;
+    } casos[] = {{"2004", true}, {"2000", false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.mesa.toStdString());
+        abrirCuenta(caso.mesa);
+        conn().comando("UPDATE Comandas SET Tercero = ? WHERE idMesa = ?", {cliente, caso.mesa});
+        DAO_Comandas().setDetalleDomicilio(caso.mesa, "Pago en Efectivo");
+
+        const QStringList texto = bill(caso.mesa);
+        EXPECT_FALSE(texto.contains("A: Ana Gomez"));
+        EXPECT_FALSE(texto.contains("omiso del mismo."));
+        EXPECT_TRUE(texto.filter(QRegularExpression("^(Personas|Permanencia) ")).isEmpty()); // no stay on delivery
+        const qsizetype i = texto.indexOf("DATOS DOMICILIO");
+        if (!caso.bloque) {
+            EXPECT_EQ(i, -1);
+            continue;
+        }
+        EXPECT_EQ(texto.value(1), "Factura No  2");
+        EXPECT_EQ(texto.value(2), "Domicilio  4");
+        EXPECT_TRUE(texto.contains(importe("TOTAL", "33.000")));
+        ASSERT_GT(i, 0);
+        EXPECT_EQ(texto.mid(i, 5), QStringList({"DATOS DOMICILIO", "Nombre: Ana Gomez", "DIRECCION: CALLE 5 # 10-20",
+                                                "Telefono: 3001234567", "Detalle:  Pago en Efectivo"}))
+            << texto.mid(i).join("\n").toStdString();
+    }
 }
 
 TEST_P(imprimirPreFactura, AnAccountWorthNothingPrintsNoBillAndIsNotMarked)

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ordering/DialogosPagoPantalla.h"
+
+// The payment flows' dialogs with the staff choice of the users subsystem: a charge to a job's
+// staff opens "Empleados" for those jobs.
+class DialogosPagoPrograma : public DialogosPagoPantalla
+{
+public:
+    using DialogosPagoPantalla::DialogosPagoPantalla;
+    qint64 empleado(const QString& accesos) override;
+};

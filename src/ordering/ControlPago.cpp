@@ -1,0 +1,370 @@
+#include "ordering/ControlPago.h"
+
+#include "foundation/base/Dinero.h"
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "ordering/DialogosPago.h"
+#include "orders/DAO_Comandas.h"
+#include "parties/DAO_CxPg.h"
+#include "printing/ErrorImpresion.h"
+#include "printing/imprimir.h"
+#include "settings/VariablesGlobales.h"
+#include "users/clsUsuario.h"
+
+#include <algorithm>
+
+namespace
+{
+
+const QString kMostrador = QStringLiteral("MOSTRADOR");
+const QString kCortesia = QStringLiteral("Cortesia");
+
+// The settlement was refused by the order store, which already told the cashier and undid its work.
+struct LiquidacionRechazada {
+};
+
+} // namespace
+
+void ControlPago::cargaCuenta(const CuentaPorCobrar& cuenta)
+{
+    m_cuenta = cuenta;
+    m_cuentaPago = DatosCuenta();
+    m_numeroFactura = 0;
+    m_fechaPagoCredito.clear();
+    m_bloqueada = false;
+    m_modelo.cargar(cuenta.valorCuenta, cuenta.valorPropina);
+    if (cuenta.mesa.isEmpty()) {
+        m_bloqueada = true;
+        return;
+    }
+    if (!(cuenta.valorCuenta > 0.0) || Dinero::iguales(cuenta.valorCuenta, 0.0)) {
+        m_bloqueada = true;
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("La cuenta no tiene valor por cobrar"),
+                                      NombreEstablecimiento);
+        return;
+    }
+    elegirMedio(0);
+}
+
+void ControlPago::elegirMedio(int posicion)
+{
+    const PagoPanelModelo::Accion accion = m_modelo.elegirMedio(posicion);
+    if (m_bloqueada)
+        return;
+    switch (accion) {
+    case PagoPanelModelo::Accion::Cargo:
+        pagoCargoTercero(m_modelo.medios()[posicion]);
+        break;
+    case PagoPanelModelo::Accion::Cortesia:
+        convertirCortesia();
+        break;
+    case PagoPanelModelo::Accion::CupoCredito:
+        pagoCupoCredito();
+        break;
+    case PagoPanelModelo::Accion::Estado:
+    case PagoPanelModelo::Accion::Ninguno:
+        break;
+    }
+}
+
+void ControlPago::agregarMonto(double monto)
+{
+    if (m_bloqueada)
+        return;
+    if (m_modelo.medioActual().isEmpty()) {
+        ModuleMsg::MensajeSimple(QStringLiteral("Antes Escoja un Medio de Pago "), NombreEstablecimiento,
+                                 IconoMensaje::Ninguno);
+        return;
+    }
+    if (!m_modelo.agregar(monto)) {
+        ModuleMsg::MensajeSimple(QStringLiteral("Escriba un valor mayor que cero"), NombreEstablecimiento,
+                                 IconoMensaje::Ninguno);
+        return;
+    }
+    if (m_modelo.cubierto())
+        confirmar();
+}
+
+void ControlPago::pagoTotal()
+{
+    if (m_bloqueada)
+        return;
+    if (FacturacionLocalizador && !guardada() && !pedirLocalizador())
+        return;
+    m_modelo.pagoTotal();
+    if (m_modelo.cubierto())
+        confirmar();
+}
+
+void ControlPago::sinPropina()
+{
+    if (m_bloqueada)
+        return;
+    m_modelo.sinPropina();
+    if (m_modelo.cubierto())
+        confirmar();
+}
+
+// Billing by locator names a new counter sale after the pager handed to the customer; an account
+// already stored keeps its id, which its stored lines carry.
+bool ControlPago::pedirLocalizador()
+{
+    const double numero =
+        ModuleMsg::PedirNumero(QStringLiteral("Localizador"), NombreEstablecimiento, 0, 0, 0);
+    if (!(numero > 0.0) || numero != static_cast<double>(static_cast<qint64>(numero))) {
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("Escriba un numero de localizador valido"));
+        return false;
+    }
+    m_cuenta.mesa = QString::number(static_cast<qint64>(numero));
+    return true;
+}
+
+void ControlPago::confirmar()
+{
+    switch (m_modelo.confirmacion()) {
+    case PagoPanelModelo::Confirmacion::Liquidar:
+        RegistrarPago();
+        break;
+    case PagoPanelModelo::Confirmacion::PreguntarCambio: {
+        const QString texto =
+            QStringLiteral("Usted esta recibiendo en Total $ ") +
+            Utilidades::FormatoMoneda(m_modelo.totalPagado()) + QStringLiteral("\r\nDe un valor de    $ ") +
+            Utilidades::FormatoMoneda(m_modelo.totalCobrar()) +
+            QStringLiteral("\r\nY debe dar un Cambio de $ ") + Utilidades::FormatoMoneda(m_modelo.cambio());
+        if (ModuleMsg::MensajeConfirmacion(texto, QStringLiteral("Confirmacion de Pago")))
+            RegistrarPago();
+        else
+            finalizar();
+        break;
+    }
+    case PagoPanelModelo::Confirmacion::SinCambio:
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("Este Medio de pago no Permite Cambio "));
+        finalizar();
+        break;
+    case PagoPanelModelo::Confirmacion::Pendiente:
+        break;
+    }
+}
+
+bool ControlPago::tomarMostrador()
+{
+    if (m_cuenta.mesa != kMostrador)
+        return true;
+    const QString siguiente = DAO_Comandas().getMesaMostradorSiguiente();
+    if (siguiente.isEmpty())
+        return false; // the store told the cashier that the counter ids are used up
+    m_cuenta.mesa = siguiente;
+    return true;
+}
+
+bool ControlPago::guardada() const
+{
+    return std::any_of(m_cuenta.pedido.begin(), m_cuenta.pedido.end(),
+                       [](const clsComandas& l) { return l.id() != 0; });
+}
+
+bool ControlPago::grabarPedido()
+{
+    // 0 keeps the persons already stored; an account saved for the first time here has one.
+    QList<clsAcompanamientos> adicionales = m_cuenta.adicionales;
+    try {
+        DAO_Comandas().setCuentaMesa(m_cuenta.pedido, m_cuenta.mesa, adicionales, m_cuenta.idTercero,
+                                     guardada() ? 0 : 1, m_cuenta.idRecomendador, false);
+    } catch (const DatabaseError&) {
+        // The lines handed over are no longer the account's open lines.
+        cuentaModificada();
+        return false;
+    }
+    return true;
+}
+
+void ControlPago::cuentaModificada()
+{
+    // The order as saved (or as another station left it) is what must be collected now: the lines
+    // this panel holds could only save it wrong again.
+    m_bloqueada = true;
+    ModuleMsg::MensajeAdvertencia(
+        QStringLiteral("La cuenta fue modificada en otra estación; revísela antes de cobrar"),
+        NombreEstablecimiento);
+    if (alRecargar)
+        alRecargar();
+}
+
+qint64 ControlPago::RegistrarPago(const std::function<void(qint64)>& asiento)
+{
+    if (m_bloqueada || !tomarMostrador() || !grabarPedido())
+        return 0;
+
+    DAO_Comandas dao;
+    qint64 numero = 0;
+    QString mesa = m_cuenta.mesa;
+    m_cuentaPago = dao.getCuenta(numero, mesa, m_cuenta.valorDescuento);
+    if (m_cuentaPago.Lineas.size() < 2 || !Dinero::iguales(m_cuentaPago.Total, m_cuenta.valorCuenta)) {
+        cuentaModificada();
+        return 0;
+    }
+    m_cuentaPago.Pagos = m_modelo.pagosLiquidacion();
+    if (m_cuentaPago.Pagos.isEmpty())
+        m_cuentaPago.Pagos = {PagoCuenta()};
+    if (m_modelo.hayEfectivo())
+        m_cuentaPago.Cambio = m_modelo.cambio();
+    m_cuentaPago.PagadoPropina = m_modelo.propina();
+    m_cuentaPago.Descuento = m_cuenta.valorDescuento;
+    m_cuentaPago.PorcentajeDescuento = m_cuenta.porcentajeDescuento;
+    if (m_cuentaPago.Cliente.idTercero == 0)
+        m_cuentaPago.Cliente.idTercero = static_cast<int>(m_cuenta.idTercero);
+
+    m_numeroFactura = liquidar(asiento);
+    if (m_numeroFactura < 1) {
+        m_numeroFactura = 0;
+        cuentaModificada();
+        return 0;
+    }
+
+    // Printing comes after the commit: a printer fault never undoes a settlement, and the panel is
+    // done with the account all the same.
+    try {
+        imprimirDocumentos();
+    } catch (const ErrorImpresion& e) {
+        ModuleMsg::MensajeAdvertencia(
+            QStringLiteral("La factura %1 quedó registrada, pero no se pudo imprimir: ")
+                    .arg(m_numeroFactura) +
+                e.texto(),
+            NombreEstablecimiento);
+    }
+    finalizar();
+    return m_numeroFactura;
+}
+
+qint64 ControlPago::liquidar(const std::function<void(qint64)>& asiento)
+{
+    const DatosCuenta base = m_cuentaPago;
+    qint64 numero = 0;
+    try {
+        // The invoice and what is posted for it are stored both or neither.
+        ConexionBD->enTransaccion([&] {
+            m_cuentaPago = base;
+            numero = DAO_Comandas().CancelarCuenta(m_cuentaPago);
+            if (numero < 1)
+                throw LiquidacionRechazada();
+            if (asiento)
+                asiento(numero);
+        });
+    } catch (const LiquidacionRechazada&) {
+        return 0;
+    } catch (const DatabaseError& e) {
+        ModuleMsg::MensajeAdvertencia(
+            QStringLiteral("No se pudo registrar el pago; la cuenta sigue abierta.\n") + e.text(),
+            NombreEstablecimiento);
+        return 0;
+    }
+    return numero;
+}
+
+void ControlPago::imprimirDocumentos()
+{
+    if (m_modelo.medioActual() == kCortesia || ImprimirAlGrabar == QStringLiteral("Aplica")) {
+        for (int i = 0; i < NumeroCopiasFacturas; ++i)
+            imprimirFactura(m_numeroFactura);
+    }
+    if (PreguntarCopiaFactura &&
+        ModuleMsg::MensajeSimple(QStringLiteral("Desea Imprimir una copia de la Factura"),
+                                 NombreEstablecimiento, IconoMensaje::Pregunta,
+                                 BotonesMensaje::SiNo) == RespuestaMensaje::Si)
+        imprimirFactura(m_numeroFactura);
+    if (ImprimirReciboPago)
+        imprimir().Recibo(m_numeroFactura, m_cuenta.mesa, QString(), QString());
+}
+
+void ControlPago::imprimirFactura(qint64 numero)
+{
+    imprimir().Factura(numero, m_cuenta.mesa, QString(), QString(), QString(), m_fechaPagoCredito);
+}
+
+void ControlPago::finalizar()
+{
+    if (alFinalizar)
+        alFinalizar();
+}
+
+void ControlPago::pagoCargoTercero(const MedioPago& medio)
+{
+    QString fecha;
+    const bool cliente =
+        medio.Usuario.split(QLatin1Char(',')).value(0).trimmed() == QStringLiteral("CLIENTE");
+    const qint64 tercero = cliente ? m_dialogos.clienteCredito(fecha) : m_dialogos.empleado(medio.Usuario);
+    if (tercero <= 0) {
+        ModuleMsg::MensajeSimple(QStringLiteral("Registro no realizado"),
+                                 QStringLiteral("Registro de Factura"), IconoMensaje::Exclamacion);
+        finalizar();
+        return;
+    }
+    m_cuenta.idTercero = tercero;
+    m_fechaPagoCredito = FechaPagoCreditoVentas ? fecha : QString();
+    const bool cortesia = m_modelo.medioActual() == kCortesia;
+    const QString concepto =
+        cortesia ? QStringLiteral("Cortesia Factura N° ") : QStringLiteral("Consumo Factura N° ");
+    const QString fechaAsiento = cortesia ? QString() : m_fechaPagoCredito;
+
+    // Only what this method pays is charged: amounts already paid in other methods are not owed.
+    const double cargo = m_modelo.pagoTotal();
+    if (cargo > 0.0) {
+        RegistrarPago([&](qint64 factura) {
+            const QString numero = QString::number(factura);
+            if (!DAO_CxPg().RegistrarDebito(static_cast<int>(tercero), UsuarioActual.nombre(), cargo,
+                                            concepto + numero, QStringLiteral("ND"), numero, 0, fechaAsiento))
+                throw DatabaseError(0, QStringLiteral("No se registró la cuenta por cobrar de la factura ") +
+                                           numero);
+        });
+    } else if (m_modelo.cubierto()) {
+        confirmar();
+    }
+    m_cuenta.idTercero = 0;
+}
+
+void ControlPago::pagoCupoCredito()
+{
+    QString fecha;
+    // The balance must cover what this method pays, the rest of the account.
+    const qint64 tercero = m_dialogos.prePago(m_modelo.saldo(), fecha);
+    m_fechaPagoCredito = FechaPagoCreditoVentas ? fecha : QString();
+    if (tercero <= 0) {
+        ModuleMsg::MensajeSimple(QStringLiteral("Registro no realizado"), NombreEstablecimiento,
+                                 IconoMensaje::Critico);
+        return;
+    }
+    m_cuenta.idTercero = tercero;
+    const double cargo = m_modelo.pagoTotal();
+    if (cargo > 0.0) {
+        RegistrarPago([&](qint64 factura) {
+            const QString numero = QString::number(factura);
+            if (!DAO_CxPg().RegistrarDebito(static_cast<int>(tercero), UsuarioActual.nombre(), cargo,
+                                            QStringLiteral("Pago por abono Factura ") + numero,
+                                            QStringLiteral("ND"), numero, 0, m_fechaPagoCredito))
+                throw DatabaseError(0, QStringLiteral("No se registró la cuenta por cobrar de la factura ") +
+                                           numero);
+        });
+    } else if (m_modelo.cubierto()) {
+        confirmar();
+    }
+}
+
+void ControlPago::convertirCortesia()
+{
+    const QString concepto = m_dialogos.conceptoCortesia();
+    if (concepto.isEmpty())
+        return; // closed without a choice: the account stays as it is
+    if (m_cuenta.mesa == kMostrador && (!tomarMostrador() || !grabarPedido()))
+        return;
+    try {
+        DAO_Comandas().ConvertirCortesia(m_cuenta.mesa, concepto, 0);
+    } catch (const DatabaseError& e) {
+        // Nothing was converted: the account stays open on the panel.
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("No se pudo registrar la cortesía.\n") + e.text(),
+                                      NombreEstablecimiento);
+        return;
+    }
+    finalizar();
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "orders/DatosCuenta.h"
+#include "settings/MedioPago.h"
+
+#include <QList>
+#include <QString>
+
+// One row of the payment list: the method's caption, the amount and the method's position.
+struct FilaPago {
+    QString medio;
+    double monto = 0.0;
+    int posicion = 0;
+};
+
+// What the payment panel collects for one account, as numbers: the amount to collect and the tip
+// in effect, the payment list, what was paid and the change. Widget-free; the panel shows it.
+// Position 0 of the payment methods is cash, the only method that may give change.
+class PagoPanelModelo
+{
+public:
+    // What choosing a method starts.
+    enum class Accion { Estado, Cargo, Cortesia, CupoCredito, Ninguno };
+    // What the collected amounts lead to.
+    enum class Confirmacion { Pendiente, Liquidar, PreguntarCambio, SinCambio };
+
+    // Starts a fresh account: the methods from the settings, the amounts and the tip of the account,
+    // an empty list, nothing paid, no change, both total buttons enabled and shown.
+    void cargar(double valorCuenta, double valorPropina);
+
+    const QList<MedioPago>& medios() const { return m_medios; }
+    // Makes the method at `posicion` current (no change until the confirmation works it out) and
+    // says which flow it starts. A position outside the list changes nothing.
+    Accion elegirMedio(int posicion);
+    // Adds a typed amount to the current method's row (a new row for its first amount). False, and
+    // nothing changes, without a current method or for an amount that is not above 0.
+    bool agregar(double monto);
+    // "Pago Total": a new row of the current method with what is still to pay; the amount added.
+    double pagoTotal();
+    // "Sin propina": the tip is dropped and a new row pays the rest of the value without it; the
+    // amount added (none when the rows already cover that value).
+    double sinPropina();
+    // True when the rows cover the amount to collect.
+    bool cubierto() const;
+    // Works out the change and what the collected amounts lead to.
+    Confirmacion confirmacion();
+    // The payments of the settlement: by method position, the change taken out of the cash rows,
+    // rows left at 0 dropped.
+    QList<PagoCuenta> pagosLiquidacion() const;
+    bool hayEfectivo() const;
+
+    const QList<FilaPago>& filas() const { return m_filas; }
+    double totalCobrar() const { return m_totalCobrar; }
+    double totalPagado() const { return m_totalPagado; }
+    double propina() const { return m_propina; }
+    double cambio() const { return m_cambio; }
+    double valorCuenta() const { return m_valorCuenta; }
+    double saldo() const { return m_totalCobrar - m_totalPagado; }
+    const QString& medioActual() const { return m_medioActual; }
+    int posicionMedio() const { return m_posicion; }
+    bool botonesHabilitados() const { return m_botonesHabilitados; }
+    bool pagoTotalVisible() const { return m_pagoTotalVisible; }
+    bool sinPropinaVisible() const { return m_propina > 0.0; }
+    bool billetesVisibles() const { return m_billetes; }
+
+    // The captions of the status labels and of the two total buttons.
+    QString textoPorPagar() const;
+    QString textoMedio() const;
+    QString textoPagado() const;
+    QString textoPagoTotal() const;
+    QString textoSinPropina() const;
+
+private:
+    void sumar();
+    void agregarFila(double monto);
+
+    QList<MedioPago> m_medios;
+    QList<FilaPago> m_filas;
+    double m_valorCuenta = 0.0;
+    double m_propina = 0.0;
+    double m_totalCobrar = 0.0;
+    double m_totalPagado = 0.0;
+    double m_cambio = 0.0;
+    QString m_medioActual;
+    int m_posicion = -1;
+    bool m_botonesHabilitados = true;
+    bool m_pagoTotalVisible = true;
+    bool m_billetes = false;
+};

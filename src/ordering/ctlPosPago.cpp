@@ -1,0 +1,325 @@
+#include "ordering/ctlPosPago.h"
+
+#include "foundation/base/Utilidades.h"
+#include "ordering/DialogosPagoPantalla.h"
+#include "settings/VariablesGlobales.h"
+#include "ui/drawing/Imagenes.h"
+#include "ui/drawing/Twips.h"
+#include "ui/grid/FlexGrid.h"
+#include "ui/touch/MatrizBotones.h"
+#include "ui/touch/xcKeypad.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace
+{
+
+QFont arial(double puntos, bool negrita = true)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(puntos);
+    f.setBold(negrita);
+    return f;
+}
+
+// The picture of a bank note or coin: the program's own picture when there is one, else drawn.
+QPixmap billete(int valor, const QSize& tamano)
+{
+    const QPixmap propia = Imagenes::cargar(QStringLiteral("billete%1.png").arg(valor));
+    if (!propia.isNull())
+        return propia.scaled(tamano, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap p(tamano);
+    p.fill(Qt::transparent);
+    QPainter pintor(&p);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    const bool moneda = valor < 1000;
+    const QColor color =
+        moneda ? QColor(0xC8, 0xA9, 0x51) : QColor::fromHsv((valor / 1000 * 37) % 360, 90, 215);
+    pintor.setBrush(color);
+    pintor.setPen(QPen(color.darker(150), 2));
+    const QRectF r = QRectF(p.rect()).adjusted(2, 2, -2, -2);
+    if (moneda)
+        pintor.drawEllipse(r);
+    else
+        pintor.drawRoundedRect(r, 8, 8);
+    pintor.setPen(Qt::black);
+    pintor.setFont(arial(moneda ? 11 : 14));
+    pintor.drawText(r, Qt::AlignCenter, QStringLiteral("$ ") + Utilidades::FormatoMoneda(valor));
+    return p;
+}
+
+} // namespace
+
+const QList<int>& ctlPosPago::valoresBilletes()
+{
+    static const QList<int> valores{50000, 20000, 10000, 5000, 2000, 1000, 500, 200, 100, 50};
+    return valores;
+}
+
+ctlPosPago::ctlPosPago(QWidget* parent, DialogosPago* dialogos)
+    : QWidget(parent), m_propios(dialogos ? nullptr : DialogosPagoPantalla::crear(this)),
+      m_control(dialogos ? *dialogos : *m_propios)
+{
+    setObjectName(QStringLiteral("ctlPosPago"));
+    construir();
+    m_control.alFinalizar = [this] { emit PagoFinalizado(); };
+    m_control.alRecargar = [this] { emit RecargarCuenta(); };
+}
+
+ctlPosPago::~ctlPosPago() = default;
+
+void ctlPosPago::construir()
+{
+    setAutoFillBackground(true);
+    QPalette fondo = palette();
+    fondo.setColor(QPalette::Window, Qt::white);
+    setPalette(fondo);
+    resize(Twips::tamano(13935, 9660));
+
+    frmEstado = new QFrame(this);
+    frmEstado->setGeometry(Twips::rect(4560, 240, 3135, 1335));
+    const auto etiqueta = [&](const char* nombre, const QString& texto, int arriba) {
+        auto* l = new QLabel(texto, frmEstado);
+        l->setObjectName(QString::fromLatin1(nombre));
+        l->setFont(arial(9.75));
+        l->setGeometry(Twips::rect(60, arriba, 3015, 400));
+        return l;
+    };
+    LblXPagar = etiqueta("LblXPagar", QStringLiteral("Por Pagar xxxx"), 40);
+    LblMpago = etiqueta("LblMpago", QStringLiteral("Medio de Pago"), 460);
+    LblPagoFracion = etiqueta("LblPagoFracion", QStringLiteral("Total Pagado"), 880);
+
+    FrmMultipago = new QGroupBox(QStringLiteral("Multipago"), this);
+    FrmMultipago->setObjectName(QStringLiteral("FrmMultipago"));
+    FrmMultipago->setFont(arial(14.25));
+    FrmMultipago->setGeometry(Twips::rect(7800, 120, 3495, 2175));
+    FlexMultipago = new FlexGrid(FrmMultipago);
+    FlexMultipago->setObjectName(QStringLiteral("FlexMultipago"));
+    FlexMultipago->setFont(arial(11, false));
+    FlexMultipago->setGeometry(Twips::rect(120, 400, 3255, 1695));
+    FlexMultipago->setCols(3);
+    FlexMultipago->setFixedRows(0);
+    FlexMultipago->setFixedCols(0);
+    FlexMultipago->setRows(0);
+    FlexMultipago->setColWidth(0, 1700);
+    FlexMultipago->setColWidth(1, 1450);
+    FlexMultipago->setColWidth(2, 0);
+    FlexMultipago->setColAlignment(1, 7);
+
+    FrmValorRecibido = new QGroupBox(QStringLiteral("Valor Recibido"), this);
+    FrmValorRecibido->setObjectName(QStringLiteral("FrmValorRecibido"));
+    FrmValorRecibido->setFont(arial(18));
+    FrmValorRecibido->setGeometry(Twips::rect(120, 2520, 2655, 4335));
+    TxtPago = new QLineEdit(FrmValorRecibido);
+    TxtPago->setObjectName(QStringLiteral("TxtPago"));
+    TxtPago->setFont(arial(20.25));
+    TxtPago->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TxtPago->setGeometry(Twips::rect(120, 520, 2415, 615));
+    TxtPago->installEventFilter(this);
+    xcKeypadPago = new xcKeypad(FrmValorRecibido);
+    xcKeypadPago->setObjectName(QStringLiteral("xcKeypadPago"));
+    xcKeypadPago->setGeometry(Twips::rect(60, 1200, 2535, 3015));
+    connect(xcKeypadPago, &xcKeypad::TeclaPulsada, this, [this](QVariant& tecla) { teclaPulsada(tecla); });
+
+    cmdPagoTotal = new QPushButton(QStringLiteral("Pago Total"), this);
+    cmdPagoTotal->setObjectName(QStringLiteral("cmdPagoTotal"));
+    cmdPagoTotal->setFont(arial(12));
+    cmdPagoTotal->setGeometry(Twips::rect(2880, 2520, 2655, 1095));
+    connect(cmdPagoTotal, &QPushButton::clicked, this, [this] {
+        m_control.pagoTotal();
+        MostrarEstadoPago();
+    });
+    cmdPagoParcial = new QPushButton(QStringLiteral("Sin propina"), this);
+    cmdPagoParcial->setObjectName(QStringLiteral("cmdPagoParcial"));
+    cmdPagoParcial->setFont(arial(12));
+    cmdPagoParcial->setGeometry(Twips::rect(5640, 2520, 2655, 1095));
+    connect(cmdPagoParcial, &QPushButton::clicked, this, [this] {
+        m_control.sinPropina();
+        MostrarEstadoPago();
+    });
+
+    mzMediosPago = new MatrizBotones(this);
+    mzMediosPago->setObjectName(QStringLiteral("mzMediosPago"));
+    mzMediosPago->setGeometry(Twips::rect(2880, 3720, 10935, 3135));
+    connect(mzMediosPago, &MatrizBotones::Click, this, [this](int& indice) {
+        m_control.elegirMedio(indice);
+        MostrarEstadoPago();
+    });
+
+    frmBilletes = new QFrame(this);
+    frmBilletes->setObjectName(QStringLiteral("frmBilletes"));
+    // Notes in two rows of three and the coins in a square beside them, so that the whole frame
+    // fits under the methods on a 768-pixel screen.
+    frmBilletes->setGeometry(Twips::rect(120, 6960, 9600, 2300));
+    const QList<int>& valores = valoresBilletes();
+    for (int i = 0; i < valores.size(); ++i) {
+        const bool moneda = i >= 6;
+        const QRect lugar = moneda
+                                ? Twips::rect(7320 + ((i - 6) % 2) * 1140, ((i - 6) / 2) * 1140, 1080, 1080)
+                                : Twips::rect(120 + (i % 3) * 2400, (i / 3) * 1140, 2200, 1080);
+        auto* imagen = new QToolButton(frmBilletes);
+        imagen->setObjectName(QStringLiteral("Image1_%1").arg(i));
+        imagen->setAutoRaise(true);
+        imagen->setGeometry(lugar);
+        imagen->setIconSize(lugar.size());
+        imagen->setIcon(billete(valores[i], lugar.size()));
+        connect(imagen, &QToolButton::clicked, this, [this, i] {
+            const int valor = valoresBilletes()[i];
+            TxtPago->setText(QString::number(valor));
+            m_control.agregarMonto(valor);
+            MostrarEstadoPago();
+            TxtPago->selectAll(); // the next key starts a new amount
+        });
+    }
+    frmBilletes->hide();
+}
+
+void ctlPosPago::cargaMediosPago()
+{
+    QApplication::processEvents();
+    const QList<MedioPago>& medios = MediosPago;
+    mzMediosPago->setFilas(medios.size() < 6 ? 1 : 3);
+    mzMediosPago->setNumeroElementos(static_cast<int>(medios.size()));
+    mzMediosPago->setSeparador(0);
+    mzMediosPago->setEscalaImagen(0.7);
+    mzMediosPago->Distribuir();
+    for (int i = 0; i < medios.size(); ++i) {
+        mzMediosPago->setCaption(i, medios[i].Descripcion);
+        mzMediosPago->setPicture(i, QPixmap::fromImage(medios[i].Imagen));
+    }
+    if (!medios.isEmpty())
+        mzMediosPago->setPicture(static_cast<int>(medios.size()), QPixmap::fromImage(medios[0].Imagen));
+}
+
+void ctlPosPago::CargaCuenta(const CuentaPorCobrar& cuenta)
+{
+    cargaMediosPago();
+    TxtPago->clear();
+    m_control.cargaCuenta(cuenta);
+    TxtPago->clear();
+    MostrarEstadoPago();
+}
+
+void ctlPosPago::MostrarEstadoPago()
+{
+    const PagoPanelModelo& m = m_control.modelo();
+    const bool conMedio = !m.medioActual().isEmpty();
+    cmdPagoTotal->setEnabled(m.botonesHabilitados());
+    cmdPagoParcial->setEnabled(m.botonesHabilitados());
+    cmdPagoTotal->setVisible(m.pagoTotalVisible());
+    cmdPagoParcial->setVisible(m.sinPropinaVisible());
+    if (conMedio) {
+        cmdPagoTotal->setText(m.textoPagoTotal());
+        cmdPagoParcial->setText(m.textoSinPropina());
+    }
+    LblXPagar->setText(m.textoPorPagar());
+    LblMpago->setText(m.textoMedio());
+    LblPagoFracion->setText(m.textoPagado());
+    frmBilletes->setVisible(m.billetesVisibles());
+
+    const QList<FilaPago>& filas = m.filas();
+    FlexMultipago->setRows(static_cast<int>(filas.size()));
+    for (int i = 0; i < filas.size(); ++i) {
+        FlexMultipago->setTextMatrix(i, 0, filas[i].medio);
+        FlexMultipago->setTextMatrix(i, 1, Utilidades::FormatoMoneda(filas[i].monto));
+        FlexMultipago->setTextMatrix(i, 2, QString::number(filas[i].posicion));
+    }
+    if (m_panelVisible)
+        TxtPago->setFocus();
+}
+
+bool ctlPosPago::montoEscrito(double& monto) const
+{
+    QString texto = TxtPago->text().trimmed();
+    texto.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    monto = texto.toDouble(&ok);
+    return ok;
+}
+
+void ctlPosPago::enterMonto()
+{
+    double monto = 0.0;
+    const bool numero = montoEscrito(monto);
+    TxtPago->clear();
+    if (numero)
+        m_control.agregarMonto(monto);
+    MostrarEstadoPago();
+}
+
+void ctlPosPago::teclaPulsada(QVariant& tecla)
+{
+    if (TxtPago->text().isEmpty() || TxtPago->selectedText() == TxtPago->text())
+        TxtPago->clear();
+    const QString texto = tecla.toString();
+    if (texto == QStringLiteral("Clear")) {
+        TxtPago->clear();
+    } else if (texto == QStringLiteral("Sign")) {
+        double monto = 0.0;
+        if (montoEscrito(monto))
+            enterMonto();
+    } else if (texto == QStringLiteral(",") || tecla.typeId() != QMetaType::QString) {
+        TxtPago->setText(TxtPago->text() + texto);
+    }
+}
+
+bool ctlPosPago::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (objeto != TxtPago || e->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(objeto, e);
+    auto* tecla = static_cast<QKeyEvent*>(e);
+    switch (tecla->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        double monto = 0.0;
+        if (montoEscrito(monto))
+            enterMonto();
+        return true;
+    }
+    case Qt::Key_K:
+        mzMediosPago->setFocus();
+        return true;
+    case Qt::Key_Period:
+        TxtPago->insert(QStringLiteral(","));
+        return true;
+    case Qt::Key_Comma:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return false;
+    default:
+        return !(tecla->key() >= Qt::Key_0 && tecla->key() <= Qt::Key_9);
+    }
+}
+
+void ctlPosPago::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    m_panelVisible = true;
+    TxtPago->setFocus();
+}
+
+void ctlPosPago::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    m_panelVisible = false;
+}
+
+void ctlPosPago::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    const int margen = Twips::aPixeles(120);
+    FrmMultipago->move(width() - margen - FrmMultipago->width(), FrmMultipago->y());
+    mzMediosPago->resize(qMax(1, width() - margen - mzMediosPago->x()), mzMediosPago->height());
+}

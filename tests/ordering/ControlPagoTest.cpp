@@ -1,0 +1,460 @@
+#include "orders/PruebaPedidos.h"
+
+#include "ordering/ControlPago.h"
+#include "ordering/DialogosPago.h"
+#include "orders/DAO_Comandas.h"
+#include "support/FabricaImpresorasFalsa.h"
+#include "support/FallaInsercion.h"
+#include "support/ImpresionQt.h"
+#include "support/ListaImpresorasFalsa.h"
+#include "support/TextoImpreso.h"
+
+#include <memory>
+
+namespace
+{
+
+MedioPago medio(const QString& descripcion, const QString& usuario = QString())
+{
+    MedioPago m;
+    m.Descripcion = descripcion;
+    m.Usuario = usuario;
+    m.Visible = true;
+    return m;
+}
+
+// The dialogs of the payment flows, answering what the test says.
+class DialogosFalsos : public DialogosPago
+{
+public:
+    qint64 clienteCredito(QString& fecha) override
+    {
+        abiertos << "cliente";
+        fecha = fechaPago;
+        return tercero;
+    }
+    qint64 empleado(const QString& accesos) override
+    {
+        abiertos << "empleado " + accesos;
+        return tercero;
+    }
+    qint64 prePago(double valorVenta, QString& fecha) override
+    {
+        abiertos << QString("prepago %1").arg(valorVenta);
+        fecha = fechaPago;
+        return tercero;
+    }
+    QString conceptoCortesia() override
+    {
+        abiertos << "cortesia";
+        return concepto;
+    }
+
+    qint64 tercero = 0;
+    QString fechaPago;
+    QString concepto;
+    QStringList abiertos;
+};
+
+// Positions of the methods the tests use.
+enum { kEfectivo, kTarjeta, kCortesia, kCupo, kCredito };
+
+// Settling accounts from the payment panel's work, on the real order store, printer recorder and
+// message recorder.
+class ControlPagoTest : public PruebaPedidos
+{
+protected:
+    void SetUp() override
+    {
+        PruebaPedidos::SetUp();
+        conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio, PrecioUnidad) VALUES "
+                       "('101', 'SOPA', 'COCINA', 0)");
+        conn().comando("INSERT INTO TERCEROS (nombre, IdDocumento) VALUES ('Ana Gomez', '52100')");
+        ana = cuenta("SELECT idTercero FROM TERCEROS WHERE nombre = 'Ana Gomez'");
+        MediosPago = {medio("Efectivo"), medio("Tarjeta"), medio("Cortesia"), medio("Cupo Credito"),
+                      medio("Credito", "CLIENTE, ")};
+        NombreFacturaCerrada = "Factura";
+        NumeroMesaFactura = true;
+        ImprimirAlGrabar = "No Aplica";
+    }
+
+    std::unique_ptr<ControlPago> panel()
+    {
+        auto p = std::make_unique<ControlPago>(dialogos);
+        p->alFinalizar = [this] { ++finalizados; };
+        p->alRecargar = [this] { ++recargas; };
+        return p;
+    }
+    // An open account of one stored line, as the order screen hands it over.
+    CuentaPorCobrar abierta(const QString& mesa, double valor, double propina = 0)
+    {
+        CuentaPorCobrar c;
+        c.mesa = mesa;
+        c.valorCuenta = valor;
+        c.valorPropina = propina;
+        clsComandas l;
+        l.setCodigoAB("101");
+        l.setNombreProducto("SOPA");
+        l.setCantidad(-1);
+        l.setValor(valor);
+        if (mesa != "MOSTRADOR")
+            l.setId(linea(mesa, "SOPA", 1, valor));
+        c.pedido = {l};
+        return c;
+    }
+    // The payment rows of an invoice: label, amount received and the change noted.
+    QStringList pagos(qint64 factura)
+    {
+        QStringList r;
+        for (Recordset rs =
+                 conn().Query("SELECT Detalle, Valor, Detalle1 FROM Comandas WHERE idFactura = ? AND "
+                              "Concepto = 'Caja Recibido' ORDER BY IdComanda",
+                              {factura});
+             !rs.Eof(); rs.MoveNext())
+            r << QString("%1 %2 %3")
+                     .arg(rs.texto("Detalle"))
+                     .arg(-rs.numero("Valor"))
+                     .arg(rs.texto("Detalle1"));
+        return r;
+    }
+    int facturasImpresas()
+    {
+        int n = 0;
+        for (const auto& d : fabrica.impresos())
+            n += textoImpreso(*d.impresora).value(1).startsWith("Factura No") ? 1 : 0;
+        return n;
+    }
+    QStringList cxpg()
+    {
+        QStringList r;
+        for (Recordset rs =
+                 conn().Query("SELECT IdEmpleado, Valor, Concepto, IdProducto, IdFactura FROM CXPG "
+                              "ORDER BY IdComanda");
+             !rs.Eof(); rs.MoveNext())
+            r << QString("%1 %2 %3 %4 %5")
+                     .arg(rs.texto("IdEmpleado"))
+                     .arg(rs.numero("Valor"))
+                     .arg(rs.texto("Concepto"), rs.texto("IdProducto"), rs.texto("IdFactura"));
+        return r;
+    }
+    void quitarFalla(const QString& tabla)
+    {
+        if (conn().motor() == MotorBD::SQLite) {
+            conn().comando("DROP TRIGGER falla");
+        } else {
+            conn().comando("DROP TRIGGER falla ON " + tabla);
+            conn().comando("DROP FUNCTION falla()");
+        }
+    }
+    int abiertas(const QString& mesa)
+    {
+        return cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = ? AND Estado = 'Pendiente'", {mesa});
+    }
+
+    ListaImpresorasFalsa lista{{"Caja"}};
+    FabricaImpresorasFalsa fabrica;
+    DialogosFalsos dialogos;
+    int ana = 0;
+    int finalizados = 0;
+    int recargas = 0;
+};
+
+TEST_P(ControlPagoTest, CashPaysWithChangeAndPaymentsAreStoredCashFirst)
+{
+    const struct {
+        QString mesa;
+        double valor;
+        QList<std::pair<int, double>> entradas;
+        QString cambio; // empty: no question
+        QStringList filas;
+    } casos[] = {
+        {"5", 27500, {{kEfectivo, 30000}}, "2.500", {"Efectivo 27500 2500"}},
+        {"6",
+         20000,
+         {{kTarjeta, 12000}, {kEfectivo, 10000}},
+         "2.000",
+         {"Efectivo 8000 2000", "Tarjeta 12000 0"}},
+        {"7", 20000, {{kTarjeta, 20000}}, "", {"Tarjeta 20000 0"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mesa.toStdString());
+        mensajes.mensajes.clear();
+        mensajes.respuestas = {true};
+        auto p = panel();
+        p->cargaCuenta(abierta(c.mesa, c.valor));
+        for (const auto& [posicion, monto] : c.entradas) {
+            p->elegirMedio(posicion);
+            p->agregarMonto(monto);
+        }
+        ASSERT_GT(p->numeroFactura(), 0) << mensajes.textos().join("|").toStdString();
+        EXPECT_EQ(pagos(p->numeroFactura()), c.filas);
+        EXPECT_EQ(abiertas(c.mesa), 0);
+        ASSERT_EQ(mensajes.mensajes.size(), c.cambio.isEmpty() ? 0 : 1);
+        if (!c.cambio.isEmpty()) {
+            EXPECT_EQ(mensajes.mensajes[0].titulo, "Confirmacion de Pago");
+            EXPECT_TRUE(mensajes.mensajes[0].texto.endsWith("Y debe dar un Cambio de $ " + c.cambio));
+        }
+    }
+    EXPECT_EQ(finalizados, 3);
+}
+
+TEST_P(ControlPagoTest, ChangeRefusedOrImpossibleSavesNothing)
+{
+    const struct {
+        const char* caso;
+        QList<std::pair<int, double>> entradas;
+        QString mensaje;
+    } casos[] = {
+        {"cambio rechazado",
+         {{kEfectivo, 25000}},
+         "Usted esta recibiendo en Total $ 25.000\r\nDe un valor de    $ "
+         "20.000\r\nY debe dar un Cambio de $ 5.000"},
+        {"solo tarjeta", {{kTarjeta, 25000}}, "Este Medio de pago no Permite Cambio "},
+        {"cambio mayor que el efectivo",
+         {{kEfectivo, 2000}, {kTarjeta, 23000}},
+         "Este Medio de pago no Permite Cambio "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        mensajes.mensajes.clear();
+        mensajes.respuestas = {false};
+        finalizados = 0;
+        auto p = panel();
+        p->cargaCuenta(abierta("5", 20000));
+        for (const auto& [posicion, monto] : c.entradas) {
+            p->elegirMedio(posicion);
+            p->agregarMonto(monto);
+        }
+        EXPECT_EQ(mensajes.textos(), QStringList{c.mensaje});
+        EXPECT_EQ(finalizados, 1);
+        EXPECT_EQ(p->numeroFactura(), 0);
+        EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE Concepto = 'Caja Recibido'"), 0);
+    }
+}
+
+TEST_P(ControlPagoTest, InvoiceCopiesFollowTheSettingsAndTheCopyQuestionAlwaysComes)
+{
+    PreguntarCopiaFactura = true;
+    const struct {
+        QString imprimir;
+        int copias;
+        bool otraCopia;
+        bool recibo;
+        int impresas;
+    } casos[] = {
+        {"Aplica", 2, false, false, 2}, {"Aplica", 0, false, true, 0}, {"No Aplica", 3, true, false, 1}};
+    int mesa = 10;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.copias);
+        ImprimirAlGrabar = c.imprimir;
+        NumeroCopiasFacturas = c.copias;
+        ImprimirReciboPago = c.recibo;
+        fabrica.intentos.clear();
+        mensajes.mensajes.clear();
+        mensajes.respuestas = {c.otraCopia};
+        auto p = panel();
+        const QString idMesa = QString::number(++mesa);
+        p->cargaCuenta(abierta(idMesa, 20000));
+        p->pagoTotal();
+        ASSERT_GT(p->numeroFactura(), 0);
+        EXPECT_EQ(facturasImpresas(), c.impresas);
+        EXPECT_EQ(fabrica.impresos().size(), c.impresas + (c.recibo ? 1 : 0));
+        EXPECT_EQ(mensajes.textos(), QStringList{"Desea Imprimir una copia de la Factura"});
+    }
+}
+
+TEST_P(ControlPagoTest, APrinterFaultAfterTheSettlementIsToldAndTheAccountStaysSettled)
+{
+    ImprimirAlGrabar = "Aplica";
+    NumeroCopiasFacturas = 1;
+    fabrica.fallan = {"Caja"};
+    auto p = panel();
+    p->cargaCuenta(abierta("5", 20000));
+    p->pagoTotal();
+    ASSERT_GT(p->numeroFactura(), 0);
+    EXPECT_EQ(pagos(p->numeroFactura()), QStringList{"Efectivo 20000 0"});
+    EXPECT_EQ(finalizados, 1);
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_TRUE(mensajes.mensajes[0].texto.startsWith(
+        QString("La factura %1 quedó registrada, pero no se pudo imprimir").arg(p->numeroFactura())));
+}
+
+TEST_P(ControlPagoTest, ACounterSaleIsSavedSettledAndInvoicedUnderTheNextCounterId)
+{
+    ImprimirAlGrabar = "Aplica";
+    NumeroCopiasFacturas = 1;
+    auto p = panel();
+    p->cargaCuenta(abierta("MOSTRADOR", 15000));
+    p->pagoTotal();
+    ASSERT_GT(p->numeroFactura(), 0) << mensajes.textos().join("|").toStdString();
+    EXPECT_EQ(p->mesa(), "1001");
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = '1001' AND Estado = 'Cancelado' AND "
+                     "Concepto = 'Ventas' AND idFactura = ?",
+                     {p->numeroFactura()}),
+              1);
+    EXPECT_EQ(DAO_Comandas().getPersonasCuenta("1001", p->numeroFactura()), 1);
+    ASSERT_EQ(fabrica.impresos().size(), 1);
+    EXPECT_EQ(textoImpreso(*fabrica.impresos().first().impresora).value(2), "Mostrador  1");
+}
+
+TEST_P(ControlPagoTest, WithLocatorBillingANewCounterSaleTakesTheLocatorTyped)
+{
+    FacturacionLocalizador = true;
+    auto p = panel();
+    p->cargaCuenta(abierta("MOSTRADOR", 15000));
+    mensajes.numeros = {0};
+    p->pagoTotal();
+    EXPECT_EQ(mensajes.textos(), QStringList({"Localizador", "Escriba un numero de localizador valido"}));
+    EXPECT_EQ(p->modelo().filas().size(), 0);
+
+    mensajes.numeros = {12};
+    p->pagoTotal();
+    ASSERT_GT(p->numeroFactura(), 0) << mensajes.textos().join("|").toStdString();
+    EXPECT_EQ(p->mesa(), "12");
+    EXPECT_EQ(
+        cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = '12' AND idFactura = ?", {p->numeroFactura()}),
+        2);
+
+    // A stored account keeps its id: no locator is asked.
+    mensajes.mensajes.clear();
+    p->cargaCuenta(abierta("5", 20000));
+    p->pagoTotal();
+    EXPECT_TRUE(mensajes.textos().isEmpty());
+    EXPECT_EQ(p->mesa(), "5");
+}
+
+TEST_P(ControlPagoTest, AChargePostsWhatItPaysInTheSameTransactionAsTheInvoice)
+{
+    dialogos.tercero = ana;
+    auto p = panel();
+    p->cargaCuenta(abierta("5", 20000));
+    p->agregarMonto(5000);
+    p->elegirMedio(kCredito);
+    ASSERT_GT(p->numeroFactura(), 0) << mensajes.textos().join("|").toStdString();
+    const QString n = QString::number(p->numeroFactura());
+    EXPECT_EQ(dialogos.abiertos, QStringList{"cliente"});
+    EXPECT_EQ(cxpg(), QStringList{QString("%1 15000 Consumo Factura N° %2 ND %2").arg(ana).arg(n)});
+    EXPECT_EQ(pagos(p->numeroFactura()), QStringList({"Efectivo 5000 0", "Credito 15000 0"}));
+    EXPECT_EQ(finalizados, 1);
+}
+
+TEST_P(ControlPagoTest, AFailedPostingOrARefusedSettlementLeavesTheAccountOpenAndUnprinted)
+{
+    ImprimirAlGrabar = "Aplica";
+    NumeroCopiasFacturas = 1;
+    dialogos.tercero = ana;
+    const struct {
+        const char* tabla;
+        const char* condicion;
+    } casos[] = {{"CXPG", "1 = 1"}, {"Comandas", "NEW.Concepto = 'Caja Recibido'"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tabla);
+        provocarFallaInsercion(conn(), c.tabla, c.condicion);
+        mensajes.mensajes.clear();
+        finalizados = recargas = 0;
+        auto p = panel();
+        p->cargaCuenta(abierta("5", 20000));
+        p->agregarMonto(5000);
+        p->elegirMedio(kCredito);
+        EXPECT_EQ(p->numeroFactura(), 0);
+        EXPECT_EQ(
+            cuenta("SELECT COUNT(*) FROM Comandas WHERE Concepto = 'Caja Recibido' OR Estado = 'Cancelado'"),
+            0);
+        EXPECT_EQ(cuenta("SELECT COUNT(*) FROM CXPG"), 0);
+        EXPECT_EQ(abiertas("5"), 1);
+        EXPECT_TRUE(fabrica.impresos().isEmpty());
+        EXPECT_EQ(finalizados, 0);
+        EXPECT_EQ(recargas, 1);
+        EXPECT_TRUE(mensajes.textos().contains(
+            "La cuenta fue modificada en otra estación; revísela antes de cobrar"));
+        // Nothing more can be collected on the stale account.
+        p->pagoTotal();
+        EXPECT_EQ(p->numeroFactura(), 0);
+        quitarFalla(c.tabla);
+        conn().comando("DELETE FROM Comandas WHERE idMesa = '5'");
+    }
+}
+
+TEST_P(ControlPagoTest, TheSecondOfTwoPanelsOnOneTableIsToldTheAccountChanged)
+{
+    ImprimirAlGrabar = "Aplica";
+    NumeroCopiasFacturas = 1;
+    const CuentaPorCobrar mesa5 = abierta("5", 20000);
+    auto primero = panel();
+    auto segundo = panel();
+    primero->cargaCuenta(mesa5);
+    segundo->cargaCuenta(mesa5);
+
+    primero->agregarMonto(20000);
+    ASSERT_GT(primero->numeroFactura(), 0);
+    segundo->agregarMonto(20000);
+    EXPECT_EQ(segundo->numeroFactura(), 0);
+    EXPECT_EQ(mensajes.textos(),
+              QStringList{"La cuenta fue modificada en otra estación; revísela antes de cobrar"});
+    EXPECT_EQ(cuenta("SELECT COUNT(DISTINCT idFactura) FROM Comandas WHERE idMesa = '5'"), 1);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE Concepto = 'Caja Recibido'"), 1);
+    EXPECT_EQ(facturasImpresas(), 1);
+    EXPECT_EQ(finalizados, 1);
+    EXPECT_EQ(recargas, 1);
+}
+
+TEST_P(ControlPagoTest, TheCreditQuotaPostsTheRemainderOrRefusesAndStaysOnTheAccount)
+{
+    auto p = panel();
+    p->cargaCuenta(abierta("5", 20000));
+    p->agregarMonto(4000);
+    p->elegirMedio(kCupo);
+    EXPECT_EQ(mensajes.textos(), QStringList{"Registro no realizado"});
+    EXPECT_EQ(mensajes.mensajes[0].titulo, NombreEstablecimiento);
+    EXPECT_EQ(finalizados, 0);
+    EXPECT_EQ(abiertas("5"), 1);
+
+    dialogos.tercero = ana;
+    p->elegirMedio(kCupo);
+    EXPECT_EQ(dialogos.abiertos, QStringList({"prepago 16000", "prepago 16000"}));
+    ASSERT_GT(p->numeroFactura(), 0);
+    const QString n = QString::number(p->numeroFactura());
+    EXPECT_EQ(cxpg(), QStringList{QString("%1 16000 Pago por abono Factura %2 ND %2").arg(ana).arg(n)});
+    EXPECT_EQ(finalizados, 1);
+}
+
+TEST_P(ControlPagoTest, ACourtesyConvertsOnlyWithAConcept)
+{
+    auto p = panel();
+    p->cargaCuenta(abierta("5", 20000));
+    p->elegirMedio(kCortesia);
+    EXPECT_EQ(abiertas("5"), 1);
+    EXPECT_EQ(finalizados, 0);
+
+    // A conversion the database refuses converts nothing and stays on the account.
+    dialogos.concepto = "Consumo Empleados";
+    provocarFallaInsercion(conn(), "Correcciones", "1 = 1");
+    p->elegirMedio(kCortesia);
+    EXPECT_EQ(abiertas("5"), 1);
+    EXPECT_EQ(finalizados, 0);
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_TRUE(mensajes.mensajes[0].texto.startsWith("No se pudo registrar la cortesía."));
+    quitarFalla("Correcciones");
+
+    p->elegirMedio(kCortesia);
+    EXPECT_EQ(abiertas("5"), 0);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = '5' AND Estado = 'Cortesia'"), 1);
+    EXPECT_EQ(finalizados, 1);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE Concepto = 'Caja Recibido'"), 0);
+}
+
+TEST_P(ControlPagoTest, AnAccountWorthNothingIsNotSettled)
+{
+    auto p = panel();
+    p->cargaCuenta(abierta("5", 0));
+    EXPECT_EQ(mensajes.textos(), QStringList{"La cuenta no tiene valor por cobrar"});
+    p->agregarMonto(1000);
+    p->pagoTotal();
+    EXPECT_EQ(p->numeroFactura(), 0);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE Concepto = 'Caja Recibido'"), 0);
+    EXPECT_EQ(finalizados, 0);
+}
+
+INSTANCIAR_POR_MOTOR(ControlPagoTest);
+
+} // namespace

@@ -1,0 +1,185 @@
+#include "orders/PruebaPedidos.h"
+
+#include "ordering/DialogosPago.h"
+#include "ordering/ctlPosPago.h"
+#include "ordering/dlgCortesiaNombres.h"
+#include "support/ImpresionQt.h"
+#include "ui/grid/FlexGrid.h"
+#include "ui/touch/MatrizBotones.h"
+#include "ui/touch/xcKeypad.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace
+{
+
+MedioPago medio(const QString& descripcion)
+{
+    MedioPago m;
+    m.Descripcion = descripcion;
+    m.Visible = true;
+    return m;
+}
+
+class SinDialogos : public DialogosPago
+{
+public:
+    qint64 clienteCredito(QString&) override { return 0; }
+    qint64 empleado(const QString&) override { return 0; }
+    qint64 prePago(double, QString&) override { return 0; }
+    QString conceptoCortesia() override { return {}; }
+};
+
+// The payment panel as the cashier touches it: method buttons, keypad, notes and the payment list.
+// With BRIVANTA_CAPTURAS naming a folder, pictures of the panel are kept there to be looked at.
+class ctlPosPagoTest : public PruebaPedidos
+{
+protected:
+    void SetUp() override
+    {
+        PruebaPedidos::SetUp();
+        conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio, PrecioUnidad) VALUES "
+                       "('101', 'SOPA', 'COCINA', 0)");
+        MediosPago = {medio("Efectivo"), medio("Tarjeta"), medio("Bonos"), medio("Transferencia"),
+                      medio("Ninguno")};
+        pago = std::make_unique<ctlPosPago>(nullptr, &dialogos);
+        pago->resize(1024, 768 - 120);
+        QObject::connect(pago.get(), &ctlPosPago::PagoFinalizado, [this] { ++finalizados; });
+    }
+    void TearDown() override
+    {
+        pago.reset();
+        PruebaPedidos::TearDown();
+    }
+    CuentaPorCobrar cuenta5(double valor, double propina)
+    {
+        CuentaPorCobrar c;
+        c.mesa = "5";
+        c.valorCuenta = valor;
+        c.valorPropina = propina;
+        clsComandas l;
+        l.setCodigoAB("101");
+        l.setNombreProducto("SOPA");
+        l.setCantidad(-1);
+        l.setValor(valor);
+        l.setId(linea("5", "SOPA", 1, valor));
+        c.pedido = {l};
+        return c;
+    }
+    template <typename T> T* hijo(const char* nombre) { return pago->findChild<T*>(nombre); }
+    void elegir(int indice) { emit hijo<MatrizBotones>("mzMediosPago")->Click(indice); }
+    void teclas(const QString& texto)
+    {
+        for (const QChar c : texto) {
+            QVariant tecla =
+                c == ',' ? QVariant(QStringLiteral(",")) : QVariant(static_cast<short>(c.digitValue()));
+            emit hijo<xcKeypad>("xcKeypadPago")->TeclaPulsada(tecla);
+        }
+    }
+    void enter()
+    {
+        QVariant tecla(QStringLiteral("Sign"));
+        emit hijo<xcKeypad>("xcKeypadPago")->TeclaPulsada(tecla);
+    }
+    QStringList lista()
+    {
+        auto* g = hijo<FlexGrid>("FlexMultipago");
+        QStringList r;
+        for (int i = 0; i < g->Rows(); ++i)
+            r << g->TextMatrix(i, 0) + " " + g->TextMatrix(i, 1);
+        return r;
+    }
+    void captura(const QString& nombre)
+    {
+        const QString carpeta = qEnvironmentVariable("BRIVANTA_CAPTURAS");
+        if (carpeta.isEmpty() || GetParam() != "sqlite")
+            return;
+        QDir().mkpath(carpeta);
+        QTest::qWait(50);
+        EXPECT_TRUE(pago->grab().save(QDir(carpeta).filePath(nombre + ".png")));
+    }
+
+    SinDialogos dialogos;
+    std::unique_ptr<ctlPosPago> pago;
+    int finalizados = 0;
+};
+
+TEST_P(ctlPosPagoTest, MethodButtonsTakeOneRowUpToFiveMethodsAndThreeFromSix)
+{
+    pago->cargaMediosPago();
+    EXPECT_EQ(hijo<MatrizBotones>("mzMediosPago")->Filas(), 1);
+    EXPECT_EQ(hijo<MatrizBotones>("mzMediosPago")->Caption(3), "Transferencia");
+    MediosPago << medio("Cupo Credito");
+    pago->cargaMediosPago();
+    EXPECT_EQ(hijo<MatrizBotones>("mzMediosPago")->Filas(), 3);
+    EXPECT_EQ(hijo<MatrizBotones>("mzMediosPago")->NumeroElementos(), 6);
+}
+
+TEST_P(ctlPosPagoTest, CashShowsTheNotesAndTheListShowsEachMethodOnce)
+{
+    pago->show();
+    pago->CargaCuenta(cuenta5(47500, 4750));
+    EXPECT_TRUE(hijo<QFrame>("frmBilletes")->isVisible());
+    EXPECT_EQ(hijo<QLabel>("LblXPagar")->text(), "Por pagar 52.250");
+    EXPECT_EQ(hijo<QLabel>("LblMpago")->text(), "Pagando en Efectivo");
+    EXPECT_EQ(hijo<QPushButton>("cmdPagoTotal")->text(), "Grabar el Saldo\nEfectivo 52.250");
+    EXPECT_EQ(hijo<QPushButton>("cmdPagoParcial")->text(), "Grabar el Saldo\nEfectivo 47.500\nSin propina");
+
+    hijo<QToolButton>("Image1_1")->click(); // 20.000
+    teclas("5000");
+    enter();
+    EXPECT_EQ(lista(), QStringList{"Efectivo 25.000"});
+    EXPECT_EQ(hijo<QLabel>("LblPagoFracion")->text(), "Total Pagado 25.000");
+    captura("pago_efectivo");
+
+    elegir(1);
+    EXPECT_FALSE(hijo<QFrame>("frmBilletes")->isVisible());
+    teclas("20000");
+    enter();
+    EXPECT_EQ(lista(), QStringList({"Efectivo 25.000", "Tarjeta 20.000"}));
+    EXPECT_EQ(hijo<QLabel>("LblXPagar")->text(), "Por pagar 7.250");
+    captura("pago_dos_medios");
+    EXPECT_EQ(finalizados, 0);
+
+    hijo<QPushButton>("cmdPagoTotal")->click();
+    EXPECT_EQ(finalizados, 1);
+    EXPECT_GT(pago->control().numeroFactura(), 0);
+    EXPECT_EQ(lista(), QStringList({"Efectivo 25.000", "Tarjeta 20.000", "Tarjeta 7.250"}));
+    EXPECT_FALSE(hijo<QPushButton>("cmdPagoTotal")->isEnabled());
+
+    // "Ninguno" hides "Pago Total" until the next account.
+    pago->CargaCuenta(cuenta5(1000, 0));
+    elegir(4);
+    EXPECT_FALSE(hijo<QPushButton>("cmdPagoTotal")->isVisible());
+    pago->CargaCuenta(cuenta5(1000, 0));
+    EXPECT_TRUE(hijo<QPushButton>("cmdPagoTotal")->isVisible());
+    EXPECT_FALSE(hijo<QPushButton>("cmdPagoParcial")->isVisible());
+}
+
+TEST_P(ctlPosPagoTest, TheCourtesyDialogOffersTheConceptsAndClosedGivesNone)
+{
+    dlgCortesiaNombres dialogo;
+    EXPECT_EQ(dialogo.windowTitle(), "Conceptos de Cortesia");
+    auto* matriz = dialogo.matriz();
+    ASSERT_EQ(matriz->NumeroElementos(), 3);
+    EXPECT_EQ(QStringList({matriz->Caption(0), matriz->Caption(1), matriz->Caption(2)}),
+              QStringList({"Cortesia", "Consumo Administrativo", "Consumo Empleados"}));
+    dialogo.show();
+    dialogo.close();
+    EXPECT_TRUE(dialogo.Cortesia().isEmpty());
+
+    int indice = 2;
+    emit matriz->Click(indice);
+    EXPECT_EQ(dialogo.Cortesia(), "Consumo Empleados");
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+}
+
+INSTANCIAR_POR_MOTOR(ctlPosPagoTest);
+
+} // namespace
