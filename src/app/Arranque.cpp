@@ -12,6 +12,7 @@
 #include "ui/shell/MDIForm1.h"
 #include "foundation/base/Utilidades.h"
 #include "printing/ImpresionEstacion.h"
+#include "printing/ImpresionOficina.h"
 #include "printing/imprimir.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "ui/shell/dlgCompactarBd.h"
@@ -79,12 +80,20 @@ QString tituloPrincipal(const QString& version, const QString& establecimiento, 
     return QStringLiteral("BrivantaPOS / %1 - %2 (%3)").arg(version, establecimiento, tipoEstacion);
 }
 
+void vincularImpresiones()
+{
+    static ImpresionEstacion impresionEstacion;
+    static ImpresionOficina impresionOficina;
+    ImpresionComandas::vincular(&impresionEstacion);
+    ImpresionCxPg::vincular(&impresionOficina);
+    ImpresionEgresos::vincular(&impresionOficina);
+}
+
 int ejecutar(QApplication& app)
 {
     DialogosTactiles::instalar();
     DAO_XX0100::instalarCargadorImpresorasArea([] { return imprimir().CargarImpresorasArea(); });
-    static ImpresionEstacion impresionEstacion;
-    ImpresionComandas::vincular(&impresionEstacion);
+    vincularImpresiones();
     const QString carpeta = Utilidades::RutaAplicacion();
     InstanciaUnica instancia(carpeta);
     if (!instancia.esLaPrimera()) {
