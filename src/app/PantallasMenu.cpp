@@ -11,6 +11,7 @@
 #include "orders/screens/FrmCorrecciones.h"
 #include "parties/screens/FrmInfoClientes.h"
 #include "parties/screens/FrmInfoProveedores.h"
+#include "parties/screens/FrmReservas.h"
 #include "purchases/DialogCyG.h"
 #include "purchases/DialogEgresos.h"
 #include "purchases/frmEntregaEfectivo.h"
@@ -34,6 +35,7 @@ void PantallasMenu::registrar()
     pantalla<FrmCorrecciones>("FrmCorrecciones");
     pantalla<FrmInfoClientes>("FrmInfoClientes");
     pantalla<FrmInfoProveedores>("FrmInfoProveedores");
+    pantalla<FrmReservas>("FrmReservas");
     pantalla<DialogAdInvt>("DialogAdInvt");
     pantalla<FrmIInv>("FrmIInv");
     pantalla<DialogInconsistenciasInventario>("DialogInconsistenciasInventario");
