@@ -8,6 +8,7 @@
 #include "ui/touch/Almanaque.h"
 #include "ui/touch/TextValidador.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
@@ -107,19 +108,23 @@ TEST_P(FrmReservasTest, OpeningMarksTheMonthAndLoadsTheThreeLists)
 TEST_P(FrmReservasTest, EachCheckStopsTheSaveWithItsMessage)
 {
     abrir();
+    ventana->activateWindow();
+    QApplication::setActiveWindow(ventana.get());
     const struct {
         const char* caso;
         std::function<void()> cambio;
         QString mensaje;
+        const char* foco; // the box that takes the focus, if any
     } casos[] = {
         {"no name", [&] { hijo<QLineEdit>("TextNombreCliente")->clear(); },
-         "Debe seleccionar un cliente para la reserva"},
-        {"no persons", [&] { hijo<QLineEdit>("TextPersonas")->clear(); }, "Falta el Numero de Personas"},
+         "Debe seleccionar un cliente para la reserva", nullptr},
+        {"no persons", [&] { hijo<QLineEdit>("TextPersonas")->clear(); }, "Falta el Numero de Personas",
+         "TextPersonas"},
         {"too many persons", [&] { hijo<QLineEdit>("TextPersonas")->setText("1000"); },
-         "Falta el Numero de Personas"},
-        {"no table", [&] { hijo<QLineEdit>("TextMesa")->clear(); }, "Falta el Numero de la mesa"},
+         "Falta el Numero de Personas", "TextPersonas"},
+        {"no table", [&] { hijo<QLineEdit>("TextMesa")->clear(); }, "Falta el Numero de la mesa", "TextMesa"},
         {"yesterday", [&] { hijo<QDateEdit>("dtpFecha")->setDate(QDate(2025, 1, 10)); },
-         "Fecha de la reserva no puede ser menor a la fecha del sistema"},
+         "Fecha de la reserva no puede ser menor a la fecha del sistema", "dtpFecha"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -131,6 +136,10 @@ TEST_P(FrmReservasTest, EachCheckStopsTheSaveWithItsMessage)
         EXPECT_EQ(mensajes.mensajes[0].texto, caso.mensaje);
         EXPECT_EQ(mensajes.mensajes[0].titulo, "Datos de Registro");
         EXPECT_EQ(hijo<TextValidador>("txtAbonoEfectivo")->Text(), "0");
+        if (caso.foco) {
+            EXPECT_EQ(QApplication::focusWidget(), hijo<QWidget>(caso.foco));
+        }
+        hijo<QLineEdit>("TextDetalles")->setFocus();
     }
     EXPECT_EQ(valor("SELECT COUNT(*) FROM RESERVAS").toInt(), 0);
 
