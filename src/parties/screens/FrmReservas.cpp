@@ -703,8 +703,10 @@ void FrmReservas::cambiarEstado()
 
 void FrmReservas::elegirHoy(int fila)
 {
+    if (fila < 1 || fila >= fgrReservasHoy->rows())
+        return;
     const int id = fgrReservasHoy->TextMatrix(fila, QStringLiteral("ID")).toInt();
-    if (fila < 1 || id <= 0)
+    if (id <= 0)
         return;
     chkEstado->show();
     m_modelo.setEditando(true);
@@ -713,8 +715,10 @@ void FrmReservas::elegirHoy(int fila)
 
 void FrmReservas::elegirConsulta(int fila)
 {
+    if (fila < 1 || fila >= fgrConsultaReservas->rows())
+        return;
     const int id = fgrConsultaReservas->TextMatrix(fila, QStringLiteral("idcodigo")).toInt();
-    if (fila < 1 || id <= 0)
+    if (id <= 0)
         return;
     m_modelo.setEditando(true);
     CargarReservaConsulta(id);
