@@ -4,6 +4,7 @@
 #include "parties/DAO_Terceros.h"
 #include "parties/screens/FrmReservas.h"
 #include "reports/FlexGridReport.h"
+#include "support/FallaInsercion.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/touch/Almanaque.h"
 #include "ui/touch/TextValidador.h"
@@ -176,6 +177,29 @@ TEST_P(FrmReservasTest, ASaveAsksWhetherToPrintAndListsTheReservationAsPending)
     mensajes.respuestas = {true};
     ventana->registrar();
     EXPECT_EQ(impresora.impresos, QStringList{"reserva 2"});
+}
+
+TEST_P(FrmReservasTest, AFailedRegistrationKeepsWhatWasTypedForASecondPress)
+{
+    abrir();
+    llenar(QDate(2025, 1, 17), "1000");
+    provocarFallaInsercion(conn(), "RESERVAS", "NEW.IdCodigo = 1");
+    ventana->registrar();
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_TRUE(mensajes.mensajes[0].texto.contains("BtnRegistrar_Click"))
+        << textos().join('|').toStdString();
+    EXPECT_EQ(hijo<QLineEdit>("TextNombreCliente")->text(), "Ana Gomez");
+    EXPECT_EQ(hijo<TextValidador>("txtAbonoEfectivo")->Text(), "1.000");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CXPG").toInt(), 0);
+
+    conn().comando(conn().motor() == MotorBD::SQLite ? "DROP TRIGGER falla"
+                                                     : "DROP TRIGGER falla ON RESERVAS");
+    reservar(QDate(2025, 1, 18)); // meanwhile another station takes that id
+    mensajes.mensajes.clear();
+    mensajes.respuestas = {false};
+    ventana->registrar();
+    EXPECT_EQ(textos(), QStringList{"Desea Imprimir el Tiquete de Reserva"});
+    EXPECT_EQ(valor("SELECT Nombre FROM RESERVAS WHERE IdCodigo = 2").toString(), "Ana Gomez");
 }
 
 TEST_P(FrmReservasTest, ADayWithTwoReservationsPaintsThemAndNarrowsTheKeyColumns)
