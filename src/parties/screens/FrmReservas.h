@@ -60,6 +60,8 @@ private:
     void MostrarDiaSemana();
     void aplicarRechazo(const ReservasModelo::Rechazo& rechazo, bool consulta);
     void despuesDeGuardar();
+    static void pintarFondo(QWidget* w, const QColor& color);
+    static QColor caraBoton();
     ReservasModelo::Cajas cajasRegistro() const;
     ReservasModelo::Cajas cajasConsulta() const;
     void mostrarAbonos(const ReservasModelo::Cajas& cajas, bool consulta);
