@@ -15,6 +15,7 @@
 #include "ordering/DAO_Zonas.h"
 #include "ordering/ListasMapa.h"
 #include "printing/ImpresionEstacion.h"
+#include "printing/ImpresionOficina.h"
 #include "printing/imprimir.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "ui/shell/dlgCompactarBd.h"
@@ -87,12 +88,20 @@ QString tituloPrincipal(const QString& version, const QString& establecimiento, 
     return QStringLiteral("BrivantaPOS / %1 - %2 (%3)").arg(version, establecimiento, tipoEstacion);
 }
 
+void vincularImpresiones()
+{
+    static ImpresionEstacion impresionEstacion;
+    static ImpresionOficina impresionOficina;
+    ImpresionComandas::vincular(&impresionEstacion);
+    ImpresionCxPg::vincular(&impresionOficina);
+    ImpresionEgresos::vincular(&impresionOficina);
+}
+
 int ejecutar(QApplication& app)
 {
     DialogosTactiles::instalar();
     DAO_XX0100::instalarCargadorImpresorasArea([] { return imprimir().CargarImpresorasArea(); });
-    static ImpresionEstacion impresionEstacion;
-    ImpresionComandas::vincular(&impresionEstacion);
+    vincularImpresiones();
     DialogosPagoPantalla::vincular([](QWidget* dueno) { return std::make_unique<DialogosPagoPrograma>(dueno); });
     const QString carpeta = Utilidades::RutaAplicacion();
     InstanciaUnica instancia(carpeta);

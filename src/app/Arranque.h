@@ -14,6 +14,10 @@ bool esOpcionSinPantalla(int argc, char** argv);
 int atenderOpcion(QCoreApplication& app);
 int ejecutar(QApplication& app);
 
+// Binds the printouts that the order store, the running accounts, the reservations and the outflow
+// screens ask for to this station's printers.
+void vincularImpresiones();
+
 // "BrivantaPOS / 1.0.198 - La Terraza (MAESTRO)"
 QString tituloPrincipal(const QString& version, const QString& establecimiento, const QString& tipoEstacion);
 

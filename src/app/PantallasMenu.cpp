@@ -15,6 +15,7 @@
 #include "ordering/DialogConfigMesas.h"
 #include "parties/screens/FrmInfoClientes.h"
 #include "parties/screens/FrmInfoProveedores.h"
+#include "parties/screens/FrmReservas.h"
 #include "purchases/DialogCyG.h"
 #include "purchases/DialogEgresos.h"
 #include "purchases/FrmCCyGG.h"
@@ -41,6 +42,7 @@ void PantallasMenu::registrar()
     pantalla<FrmCorrecciones>("FrmCorrecciones");
     pantalla<FrmInfoClientes>("FrmInfoClientes");
     pantalla<FrmInfoProveedores>("FrmInfoProveedores");
+    pantalla<FrmReservas>("FrmReservas");
     pantalla<DialogAdInvt>("DialogAdInvt");
     pantalla<FrmIInv>("FrmIInv");
     pantalla<FrmMInventarios>("FrmMInventarios");

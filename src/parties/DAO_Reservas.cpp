@@ -298,9 +298,12 @@ void DAO_Reservas::ModificarReserva(int idReserva, const DatosTercero& tercero, 
         eliminarEncolando(QStringLiteral("CXPG"), kTablaCxPg,
                           QStringLiteral("IdEmpleado = ? AND IdFactura = ? AND Fecha = ?"),
                           {kTerceroReservas, id, FechaSistema});
+        // Only the deposit's own cash rows: the row that applied a fulfilled reservation's deposit to
+        // an invoice ("Pago Proveedores") shares their reference and stays among the day's outflows.
         eliminarEncolando(QStringLiteral("COMANCYG"), kTablaCaja,
-                          QStringLiteral("Mesero = ? AND IdFactura = ? AND Fecha = ?"),
-                          {meseroReservas(), id, FechaSistema});
+                          QStringLiteral("Mesero = ? AND IdFactura = ? AND Fecha = ? AND "
+                                         "(NombreProducto IS NULL OR NombreProducto <> ?)"),
+                          {meseroReservas(), id, FechaSistema, QStringLiteral("Pago Proveedores")});
     }
     postearAbono(idReserva, fechaReserva, efectivo, tarjeta, consignacion);
     tr.commit();

@@ -72,11 +72,29 @@ void ImpresionEstacion::FacturaRemision(const QString& idMesa, double, qint64, b
     }
 }
 
-void ImpresionEstacion::ValeCortesia(const QString&, const QString&)
+namespace
 {
+// A voucher on a printer that fails is dropped with a warning: the deletion or the courtesy it
+// documents is recorded by the order store all the same.
+template <typename F>
+void imprimirVale(F vale)
+{
+    try {
+        vale();
+    } catch (const ErrorImpresion&) {
+        ObjetoImpresora::global().descartar();
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("Error al imprimir, La impresora no esta disponible"));
+    }
+}
+} // namespace
+
+void ImpresionEstacion::ValeCortesia(const QString& idMesa, const QString& concepto)
+{
+    imprimirVale([&] { imprimir().ValeCortesia(idMesa, concepto); });
 }
 
-void ImpresionEstacion::valeAnulacion(double, const QString&, const QString&, const QString&, const QString&,
-                                      const QString&)
+void ImpresionEstacion::valeAnulacion(double cantidad, const QString& producto, const QString& idMesa,
+                                      const QString& mesero, const QString& horaPedido, const QString& area)
 {
+    imprimirVale([&] { imprimir().valeAnulacion(cantidad, producto, idMesa, mesero, horaPedido, area); });
 }

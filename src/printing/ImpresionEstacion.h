@@ -7,8 +7,8 @@
 struct OrigenComandas;
 
 // The order store's printouts on this station's printers: the kitchen and cancellation tickets over
-// the order store, the bill and the remission document over the sales documents. Bound at start-up;
-// stateless, so one instance serves the whole program.
+// the order store, the bill, the remission document and the vouchers over the sales documents.
+// Bound at start-up; stateless, so one instance serves the whole program.
 class ImpresionEstacion : public ImpresionComandas
 {
 public:
@@ -20,7 +20,6 @@ public:
     void FacturaRemision(const QString& idMesa, double descuento, qint64 idCliente, bool domicilio,
                          bool propina, const QString& medioPago, bool cortesia, int cupones,
                          int listaPrecio) override;
-    // The vouchers print nothing yet.
     void ValeCortesia(const QString& idMesa, const QString& concepto) override;
     void valeAnulacion(double cantidad, const QString& producto, const QString& idMesa, const QString& mesero,
                        const QString& horaPedido, const QString& area) override;

@@ -3,6 +3,8 @@
 #include "printing/ImpresoraArea.h"
 #include "printing/PedidoCocina.h"
 
+struct DatosTercero;
+
 #include <QList>
 #include <QString>
 
@@ -13,7 +15,8 @@ class ObjetoImpresora;
 // keeps no printing state of its own: the current printer and its font belong to the program-wide
 // ObjetoImpresora and stay as each printout leaves them. Its body is split by theme: the frame in
 // imprimirMarco.cpp, the kitchen routing in imprimirRutas.cpp, the kitchen tickets in
-// imprimirCocina.cpp.
+// imprimirCocina.cpp, the vouchers in imprimirVales.cpp, the outflow and supplier receipts in
+// imprimirEgresos.cpp, the goods, cash-transfer and reservation slips in imprimirTraslados.cpp.
 class imprimir
 {
 public:
@@ -130,6 +133,40 @@ public:
     // The remission document of an account, with the patient and the doctor when a patient is
     // recorded; nothing without a printer or when the remission's lines are worth nothing.
     void FacturaRemision(const QString& idMesa);
+
+    // ---- Vouchers ----
+    // The void voucher of one deleted order line, on its area's kitchen printer (printer 0 for an
+    // area without a route) after the test print; nothing when the test print found no printer.
+    void valeAnulacion(double cantidad, const QString& producto, const QString& idMesa, const QString& mesero,
+                       const QString& horaPedido, const QString& area);
+    // The courtesy voucher of an open account, titled with the concept: priced lines and the total
+    // when the customer has a name, the bare items and blank identification lines otherwise. Nothing
+    // for an account without lines.
+    void ValeCortesia(const QString& idMesa, const QString& titulo);
+
+    // ---- Outflow and supplier receipts ----
+    // The slip of one outflow row (COMANCYG); an empty title takes the row's product name. Nothing
+    // when the row does not exist.
+    void RegistroCompra(int idComanda, const QString& titulo);
+    // The slip of one running-account row (CXPG), its amount as stored and "ND"/"NC" spelled out.
+    void ReciboCxPg(int idComanda, const QString& titulo);
+    // A supplier-payment slip from the values given.
+    void ReciboCxPgDetalles(const QString& nombre, double valor, const QString& concepto,
+                            const QString& especie, const QString& titulo);
+    // The receipt of a supplier invoice just registered; nothing for an invoice without lines.
+    // The rows are always those of the open day.
+    void ReciboCompra(const QString& idFactura, int idTercero, bool historico);
+    // The statement of a party's pending running-account rows (up to `fecha` when given), with the
+    // amount owed as a positive total.
+    void CuentaTercero(int idTercero, const QString& nombre, const QString& fecha);
+
+    // ---- Goods, cash-transfer and reservation slips ----
+    // The goods document of a remission or reception, addressed to the party (or its chosen branch).
+    void RemisionInsumos(int numero, const DatosTercero& destino, bool recepcion);
+    // The slip of a cash transfer into or out of the till.
+    void traslados(const QString& concepto, const QString& detalle, double monto);
+    // The reservation slip; nothing when the reservation does not exist.
+    void reserva(int idReserva);
 
 private:
     ObjetoImpresora& impresora();

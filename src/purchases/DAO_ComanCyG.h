@@ -46,6 +46,9 @@ public:
     TotalesEspecie getPagoProveedoresEspecie(const QString& hora);
     TotalesEspecie getComprasGastosEspecie();
     Recordset ConsultarFacturaRegistradaRs(const QString& idFactura, int idTercero);
+    // The same lines with their amounts as numbers: name, registered quantity, tax name, the absolute
+    // line total (Valor), product code and payment kind. Empty when the invoice has none.
+    QList<LineaCyG> getLineasRegistradas(const QString& idFactura, int idTercero);
     // The invoice's lines from element 0, then its "RETENCION FUENTE" and "RETENCION ICA" rows.
     QList<LineaCyG> getFacturaProveedor(const QString& idFactura, int idTercero);
 

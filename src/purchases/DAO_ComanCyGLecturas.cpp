@@ -259,6 +259,38 @@ TotalesEspecie DAO_ComanCyG::getComprasGastosEspecie()
         {}, "getComprasGastosEspecie");
 }
 
+// The withholdings are not lines of a registered invoice (their tax name "0" has no settings row).
+static bool esRetencionSinTasa(const QHash<QString, QString>& tasas, const QString& impuesto,
+                               const QString& nombre)
+{
+    const QString mayusculas = nombre.toUpper();
+    return !tasas.contains(impuesto) &&
+           (mayusculas == QLatin1String("RETENCION FUENTE") || mayusculas == QLatin1String("RETENCION ICA"));
+}
+
+QList<LineaCyG> DAO_ComanCyG::getLineasRegistradas(const QString& idFactura, int idTercero)
+{
+    const QHash<QString, QString> tasas = tasasImpuesto();
+    Recordset filas = ConexionBD->Query(
+        QStringLiteral("SELECT NombreProducto, CantidadRegistro, ImpX, Imp, CodigoAB, Especie FROM COMANCYG "
+                       "WHERE IdFactura = ? AND Tercero = ? ORDER BY IdComanda"),
+        {idFactura, QString::number(idTercero)});
+    QList<LineaCyG> lineas;
+    for (; !filas.Eof(); filas.MoveNext()) {
+        LineaCyG l;
+        l.NombreProducto = filas.texto(QStringLiteral("NombreProducto"));
+        l.ImpX = filas.texto(QStringLiteral("ImpX"));
+        if (esRetencionSinTasa(tasas, l.ImpX, l.NombreProducto))
+            continue;
+        l.Cantidad = filas.numero(QStringLiteral("CantidadRegistro"));
+        l.Valor = std::abs(filas.numero(QStringLiteral("Imp")));
+        l.CodigoAB = filas.texto(QStringLiteral("CodigoAB"));
+        l.Especie = filas.texto(QStringLiteral("Especie"));
+        lineas << l;
+    }
+    return lineas;
+}
+
 Recordset DAO_ComanCyG::ConsultarFacturaRegistradaRs(const QString& idFactura, int idTercero)
 {
     const QHash<QString, QString> tasas = tasasImpuesto();
@@ -274,10 +306,7 @@ Recordset DAO_ComanCyG::ConsultarFacturaRegistradaRs(const QString& idFactura, i
               QStringLiteral("CODIGOAB"), QStringLiteral("CodigoC"), QStringLiteral("Especie")});
     for (; !filas.Eof(); filas.MoveNext()) {
         const QString impuesto = filas.texto(QStringLiteral("ImpX"));
-        const QString nombre = filas.texto(QStringLiteral("NombreProducto")).toUpper();
-        // The withholdings are not lines of the receipt (their tax name "0" has no settings row).
-        if (!tasas.contains(impuesto) &&
-            (nombre == QLatin1String("RETENCION FUENTE") || nombre == QLatin1String("RETENCION ICA")))
+        if (esRetencionSinTasa(tasas, impuesto, filas.texto(QStringLiteral("NombreProducto"))))
             continue;
         // A tax no longer in the settings shows the amount stored with the line.
         const QString vr = tasas.value(impuesto, QStringLiteral("0"));

@@ -27,6 +27,15 @@ public:
         impresos
             << QStringLiteral("Recibo %1|%2|%3|%4|%5").arg(nombre).arg(valor).arg(concepto, especie, titulo);
     }
+    void ReciboCxPg(int idComanda, const QString& titulo) override
+    {
+        impresos << QStringLiteral("ReciboCxPg %1 [%2]").arg(idComanda).arg(titulo);
+    }
+    void CuentaTercero(int idTercero, const QString& nombre, const QString& fecha) override
+    {
+        impresos << QStringLiteral("CuentaTercero %1|%2|%3").arg(idTercero).arg(nombre, fecha);
+    }
+    void reserva(int idReserva) override { impresos << QStringLiteral("reserva %1").arg(idReserva); }
     QStringList impresos;
 };
 

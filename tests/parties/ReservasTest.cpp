@@ -171,6 +171,18 @@ TEST_P(Reservas, ReplacingTheDepositDropsOnlyTheBusinessDatesPostings)
     EXPECT_EQ(columna(id, "Abono").toDouble(), 80);
 }
 
+TEST_P(Reservas, ReplacingTheDepositKeepsTheDaysApplicationToAnInvoice)
+{
+    const int id = reservar(500);
+    dao.Cumplir(id, 99); // applied the same day it was paid
+    conn().comando("DELETE FROM COMUNICACIONES");
+
+    cambiar(id, false, 0);
+    EXPECT_EQ(caja(id), QStringList{"-500 Tarjeta CENTRAL RESERVAS 1 99"});
+    // Only the deposit's own cash row is removed and told to the central server.
+    EXPECT_EQ(cola(0), (QStringList{"11 E", "9 E"}));
+}
+
 TEST_P(Reservas, EveryChangeIsLoggedWithTheOldValues)
 {
     const int id = reservar(300);

@@ -123,7 +123,7 @@ TEST_P(PantallaInicio, MenuEntriesFollowTheProfile)
         const char* entrada;
         QStringList captions;
     } casos[] = {
-        {"frmBotones", "Caja", {"Movimiento de Caja", "Traslado de Efectivo"}},
+        {"frmBotones", "Caja", {"Movimiento de Caja", "Traslado de Efectivo", "Reservas"}},
         {"frmBotones",
          "Productos",
          {"Lista de Precios", "Lista Productos", "Crear, Modificar o Eliminar un Insumo", "Compras y Gastos",
@@ -212,6 +212,9 @@ TEST_P(PantallaInicio, MenuRulesThatDependOnModeSalesAndSingleRights)
     EXPECT_TRUE(m.SubMenus.value("Caja").isEmpty());
     EXPECT_EQ(MenuUsuario::captions(m.SubMenus.value("Configuracion")),
               QStringList({"Registro y Modificacion de Egresos", "Cambio de Contraseña"}));
+    // Cash transfers alone: the transfer entry, not the reservations.
+    m = construir({"Consultar Entrega Efectivo"});
+    EXPECT_EQ(MenuUsuario::captions(m.SubMenus.value("Caja")), QStringList({"Traslado de Efectivo"}));
 }
 
 // ---- Dispatcher ----
@@ -264,6 +267,10 @@ TEST_P(PantallaInicio, DispatcherOpensScreensOnceAndNamesTheMissingOnes)
     for (QWidget* w : QApplication::allWidgets())
         abiertas += w->objectName() == "DialogDtllMovInsumo" ? 1 : 0;
     EXPECT_EQ(abiertas, 1);
+    mensajes.mensajes.clear();
+    f.EntrarOpcion("Reservas");
+    EXPECT_NE(f.pantallaAbierta("FrmReservas"), nullptr);
+    EXPECT_TRUE(mensajes.mensajes.isEmpty()) << mensajes.textos().join("|").toStdString();
 
     // Screens not in the program yet, an unknown caption and a sub-menu nobody fills: a notice each.
     for (const char* c : {"Costo de Venta", "Tiempos de Servicio", "Opcion Inventada", "Supervisor"}) {
