@@ -155,8 +155,8 @@ public:
         }
         m_marco.linea();
         m_marco.regla();
+        // The rule that closes the section is the first line of the report's closing.
         m_marco.monto(QStringLiteral("TOTAL DESCUENTOS"), FormatoReporte::M3(suma));
-        m_marco.regla();
     }
 
 private:

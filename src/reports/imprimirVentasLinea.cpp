@@ -73,13 +73,13 @@ void imprimir::VentaDiaria(const QString&)
             double subtotal = 0;
             for (qsizetype i = 1; i < ventas.size(); ++i) {
                 const LineaComanda& item = ventas[i];
-                if (item.Categoria != categoria) {
+                if (item.Grupo != categoria) {
                     if (!Dinero::iguales(subtotal, 0)) {
                         marco.regla();
                         marco.linea(QStringLiteral("Total ") + FormatoReporte::M3(subtotal));
                         subtotal = 0;
                     }
-                    categoria = item.Categoria;
+                    categoria = item.Grupo;
                     marco.encabezadoGrupo(categoria);
                 }
                 lineaVenta(marco, item);

@@ -4,6 +4,7 @@
 #include "printing/ObjetoImpresora.h"
 #include "printing/imprimir.h"
 #include "support/FabricaImpresorasFalsa.h"
+#include "support/ImpresionQt.h"
 #include "support/ListaImpresorasFalsa.h"
 #include "support/TextoImpreso.h"
 
