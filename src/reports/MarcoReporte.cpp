@@ -213,14 +213,14 @@ void MarcoReporte::blancos(int veces)
         linea();
 }
 
-void MarcoReporte::lineaReloj(const QDate& fecha)
+void MarcoReporte::lineaReloj(const QString& fecha)
 {
     const QDateTime ahora = Reloj::ahora();
-    const QDate dia = fecha.isValid() ? fecha : ahora.date();
     ObjetoImpresora& objeto = impresora();
     objeto.texto(ahora.toString(QStringLiteral("HH:mm:ss")));
     objeto.tab(kColumnaFecha);
-    objeto.texto(QStringLiteral("Fecha ") + dia.toString(QStringLiteral("dd/MM/yyyy")));
+    objeto.texto(QStringLiteral("Fecha ") +
+                 (fecha.isEmpty() ? ahora.date().toString(QStringLiteral("dd/MM/yyyy")) : fecha));
     objeto.finLinea();
 }
 

@@ -2,7 +2,6 @@
 
 #include "reports/OperacionesReporte.h"
 
-#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -66,9 +65,9 @@ public:
     // One line of text from column 1; an empty text is a blank line.
     void linea(const QString& texto = QString());
     void blancos(int veces);
-    // K: the time "HH:mm:ss" of the program clock, then from column 22 "Fecha " and the date
-    // "dd/MM/yyyy" (today unless another date is given).
-    void lineaReloj(const QDate& fecha = QDate());
+    // K: the time "HH:mm:ss" of the program clock, then from column 22 "Fecha " and today's date
+    // "dd/MM/yyyy", or the date text given (a report of another day prints its own date).
+    void lineaReloj(const QString& fecha = QString());
     // A text centred on 40 columns by a tab stop to (40 − its trimmed length) / 2, halves to even.
     void centrado(const QString& texto);
 

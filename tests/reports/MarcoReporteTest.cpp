@@ -103,10 +103,10 @@ TEST_P(MarcoReporteTest, GroupHeadingsAndShortRuleKeepTheirPlaceAndSize)
     const QStringList texto = reporte("CierreParcial", [](MarcoReporte& m) {
         m.encabezadoGrupo("VENTAS");
         m.reglaCorta();
-        m.lineaReloj(QDate(2024, 1, 31));
+        m.lineaReloj("2024/01/31");
     });
     EXPECT_EQ(texto.mid(3, 5), QStringList({regla(), "VENTAS", regla(), enColumnas({{26, QString(14, '=')}}),
-                                            enColumnas({{1, "14:05:33"}, {22, "Fecha 31/01/2024"}})}));
+                                            enColumnas({{1, "14:05:33"}, {22, "Fecha 2024/01/31"}})}));
     const auto textos = fabrica.impresos().first().impresora->paginas.first().textos;
     const auto grupo =
         std::find_if(textos.begin(), textos.end(), [](const auto& t) { return t.texto == "VENTAS"; });
