@@ -143,8 +143,10 @@ public:
     // "CUADRE DE CAJA": the money received by kind and medium, the money out, the bases and taxes
     // under the common regime, and the opening and current cash balances of the open day.
     void CuadreCaja();
-    // "RELACION DE FACTURAS": the settled invoices of the open day (both dates empty) or of closed
-    // days, grouped by sales class when `agrupa`.
+    // "RELACION DE FACTURAS": the settled invoices of the open day (both dates empty), grouped by
+    // sales class when `agrupa`, else walked number by number. Closed days print through
+    // imprimirRelacionFacturasHistorico (reports/RelacionFacturas.h) over the history's rows; until
+    // this class reads that history, dates here are answered with a warning and no document.
     void RelacionFacturas(bool agrupa, const QString& fecha1, const QString& fecha2);
     // "VENTAS POR LINEA" of the open day; the date is not used.
     void VentaDiaria(const QString& fecha = QString());

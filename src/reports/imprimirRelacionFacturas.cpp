@@ -1,12 +1,15 @@
 // "RELACION DE FACTURAS": the settled invoices with their totals (bases and taxes under the common
 // regime), grouped by sales class or walked number by number, then the discounts granted.
 #include "foundation/base/ModuleMsg.h"
+#include "foundation/base/NumeroTexto.h"
+#include "foundation/base/Utilidades.h"
 #include "foundation/db/Recordset.h"
 #include "orders/DAO_Comandas.h"
 #include "printing/ObjetoImpresora.h"
 #include "printing/imprimir.h"
 #include "reports/FormatosReporte.h"
 #include "reports/MarcoReporte.h"
+#include "reports/RelacionFacturas.h"
 #include "settings/VariablesGlobales.h"
 
 #include <optional>
@@ -35,6 +38,18 @@ struct Sumas {
     }
 };
 
+// An amount as the query gives it: a number, or a grouped text (the history's common-regime
+// total), read the stations' way; an empty text is 0.
+double monto(const QVariant& valor)
+{
+    if (valor.isNull())
+        return 0;
+    if (valor.typeId() == QMetaType::QString)
+        return NumeroTexto::leer(valor.toString());
+    return valor.toDouble();
+}
+
+// The rows of invoice 0 (sale lines without an invoice) are not invoices: they are left out.
 QList<FilaFactura> filasFactura(Recordset rs)
 {
     QList<FilaFactura> filas;
@@ -42,10 +57,12 @@ QList<FilaFactura> filasFactura(Recordset rs)
         FilaFactura f;
         f.idFactura = rs.Fields(QStringLiteral("IDFACTURA"));
         f.numero = f.idFactura.toLongLong();
-        f.total = rs.numero(QStringLiteral("TOTAL"));
+        if (f.numero == 0)
+            continue;
+        f.total = monto(rs.Fields(QStringLiteral("TOTAL")));
         if (rs.indiceCampo(QStringLiteral("BASE")) >= 0) {
-            f.base = rs.numero(QStringLiteral("BASE"));
-            f.impuesto = rs.numero(QStringLiteral("IMPUESTO"));
+            f.base = monto(rs.Fields(QStringLiteral("BASE")));
+            f.impuesto = monto(rs.Fields(QStringLiteral("IMPUESTO")));
         }
         f.clase = rs.texto(QStringLiteral("MESA"));
         filas.append(f);
@@ -145,7 +162,7 @@ public:
         m_marco.regla();
         double suma = 0;
         for (; !rs.Eof(); rs.MoveNext()) {
-            const double descuento = rs.numero(QStringLiteral("DESCUENTO"));
+            const double descuento = monto(rs.Fields(QStringLiteral("DESCUENTO")));
             if (descuento <= 0)
                 continue;
             numeroFactura(rs.Fields(QStringLiteral("IDFACTURA")), true);
@@ -217,6 +234,25 @@ private:
     bool m_comun;
     Sumas m_sumas;
 };
+
+// The listing, its totals and the discounts, between the report's opening and closing.
+void imprimirRelacion(MarcoReporte& marco, bool agrupa, const QList<FilaFactura>& filas, Recordset descuentos,
+                      qint64 primero, qint64 fin, const std::function<void()>& lineaFecha)
+{
+    marco.abrir(lineaFecha);
+    marco.blancos(2);
+    RelacionFacturas relacion(marco, Regimen == QStringLiteral("Comun"));
+    relacion.encabezadoColumnas();
+    if (!filas.isEmpty()) {
+        if (agrupa)
+            relacion.agrupado(filas);
+        else
+            relacion.recorrido(filas, primero, fin);
+    }
+    relacion.totales();
+    relacion.descuentos(std::move(descuentos));
+    marco.cerrar();
+}
 } // namespace
 
 void imprimir::RelacionFacturas(bool agrupa, const QString& fecha1, const QString& fecha2)
@@ -237,19 +273,37 @@ void imprimir::RelacionFacturas(bool agrupa, const QString& fecha1, const QStrin
         const QList<FilaFactura> filas = filasFactura(comandas.RelacionFaturas(agrupa));
         Recordset descuentos = comandas.RelacionFaturasDescuentos();
         const QList<qint64> limites = comandas.LimiteFacturas();
+        imprimirRelacion(marco, agrupa, filas, std::move(descuentos), limites.value(1), limites.value(0), {});
+    });
+}
 
-        marco.abrir();
-        marco.blancos(2);
-        ::RelacionFacturas relacion(marco, Regimen == QStringLiteral("Comun"));
-        relacion.encabezadoColumnas();
+void imprimirRelacionFacturasHistorico(imprimir& impresion, bool agrupa, const QString& fecha1,
+                                       const QString& fecha2, const LecturaRelacionHistorico& lectura)
+{
+    MarcoReporte marco(impresion, QStringLiteral("RelacionFacturas"));
+    if (!marco.impresoraDisponible())
+        return;
+    const QDate desde = Utilidades::LeerFecha(fecha1);
+    const QDate hasta = fecha2.trimmed().isEmpty() ? desde : Utilidades::LeerFecha(fecha2);
+    if (!desde.isValid() || !hasta.isValid()) {
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("Fecha no valida"));
+        return;
+    }
+    marco.ejecutar([&] {
+        QList<FilaFactura> filas = filasFactura(lectura.facturas(desde, hasta, agrupa));
+        Recordset descuentos = lectura.descuentos(desde, hasta);
+        // The walk runs over the invoice numbers the rows hold, first to last.
+        qint64 primero = 0;
+        qint64 fin = 0;
         if (!filas.isEmpty()) {
-            if (agrupa)
-                relacion.agrupado(filas);
-            else
-                relacion.recorrido(filas, limites.value(1), limites.value(0));
+            primero = filas.first().numero;
+            fin = filas.last().numero + 1;
         }
-        relacion.totales();
-        relacion.descuentos(descuentos);
-        marco.cerrar();
+        const QString formato = QStringLiteral("yyyy/MM/dd");
+        imprimirRelacion(marco, agrupa, filas, std::move(descuentos), primero, fin, [&] {
+            marco.linea(desde == hasta ? QStringLiteral("Fecha consulta ") + desde.toString(formato)
+                                       : QStringLiteral("De la Fecha ") + desde.toString(formato) +
+                                             QStringLiteral(" a la Fecha ") + hasta.toString(formato));
+        });
     });
 }

@@ -1,5 +1,7 @@
 #include "PruebaReportes.h"
 
+#include "reports/RelacionFacturas.h"
+
 namespace
 {
 
@@ -161,5 +163,83 @@ TEST_P(RelacionFacturas, ClosedDaysAreRefusedWithAWarningUntilTheirHistoryCanBeR
 }
 
 INSTANCIAR_POR_MOTOR(RelacionFacturas);
+
+} // namespace
+
+namespace
+{
+
+// Closed days: rows as the history gives them, under the common regime with the total as grouped
+// text; invoice 0 stands for sale lines without an invoice.
+class RelacionFacturasHistorico : public PruebaReportes
+{
+protected:
+    QStringList imprimir(bool agrupa, const QString& fecha1, const QString& fecha2)
+    {
+        fabrica.intentos.clear();
+        imprimirRelacionFacturasHistorico(
+            impresion, agrupa, fecha1, fecha2,
+            {[&](const QDate& desde, const QDate& hasta, bool) {
+                 pedidas = {desde, hasta};
+                 Recordset rs;
+                 rs.abrir({"IDFACTURA", "TOTAL", "BASE", "IMPUESTO", "MESA"});
+                 rs.agregarFila({0, "5.000", 5000.0, 0.0, "Ventas a la Mesa"});
+                 rs.agregarFila({201, "11.900", 10000.0, 1900.0, "Ventas a la Mesa"});
+                 rs.agregarFila({203, "", 0.0, 0.0, "Ventas a la Mesa"}); // adds up to nothing
+                 rs.agregarFila({203, "2.000", 2000.0, 0.0, "Ventas Mostrador"});
+                 rs.MoveFirst();
+                 return rs;
+             },
+             [](const QDate&, const QDate&) {
+                 Recordset rs;
+                 rs.abrir({"IDFACTURA", "DESCUENTO"});
+                 rs.agregarFila({"201", 500.0});
+                 rs.MoveFirst();
+                 return rs;
+             }});
+        const QList<QStringList> d = documentos();
+        return d.isEmpty() ? QStringList() : d.first();
+    }
+    std::pair<QDate, QDate> pedidas;
+};
+
+TEST_P(RelacionFacturasHistorico, TheWalkStartsAtTheFirstRealInvoiceAndSumsItsRows)
+{
+    Regimen = "Comun";
+    const QStringList texto = imprimir(false, "2024/01/01", "31/01/2024");
+    EXPECT_EQ(pedidas, std::pair(QDate(2024, 1, 1), QDate(2024, 1, 31)));
+    ASSERT_GE(texto.size(), 15);
+    EXPECT_EQ(texto[5], "De la Fecha 2024/01/01 a la Fecha 2024/01/31");
+    EXPECT_EQ(texto.mid(11, 3),
+              QStringList({enColumnas({{1, " 201"}, {11, "10.000"}, {23, "1.900"}, {34, "11.900"}}),
+                           enColumnas({{1, " 202"}, {16, "0"}, {28, "0"}, {39, "0"}}),
+                           enColumnas({{1, " 203"}, {12, "2.000"}, {27, "0"}, {35, "2.000"}})}));
+    EXPECT_TRUE(texto.contains(enColumnas({{1, "TOTAL"}, {12, "12.000"}, {22, "1.900"}, {34, "13.900"}})));
+    EXPECT_TRUE(texto.contains(valor("201", "500")));
+}
+
+TEST_P(RelacionFacturasHistorico, OneDayIsAConsultationAndGroupedRowsPrintEachOnce)
+{
+    Regimen = "Comun";
+    const QStringList texto = imprimir(true, "31/01/2024", "");
+    EXPECT_EQ(pedidas, std::pair(QDate(2024, 1, 31), QDate(2024, 1, 31)));
+    ASSERT_GE(texto.size(), 15);
+    EXPECT_EQ(texto[5], "Fecha consulta 2024/01/31");
+    // An invoice whose lines add up to nothing prints 0.
+    EXPECT_EQ(texto.mid(11, 4),
+              QStringList({"Ventas a la Mesa", regla(),
+                           enColumnas({{1, " 201"}, {11, "10.000"}, {23, "1.900"}, {34, "11.900"}}),
+                           enColumnas({{1, " 203"}, {16, "0"}, {27, "0"}, {39, "0"}})}));
+}
+
+TEST_P(RelacionFacturasHistorico, ADateThatIsNotOneIsToldAndNothingPrints)
+{
+    EXPECT_TRUE(imprimir(false, "2024/01/01", "fin de mes").isEmpty());
+    EXPECT_TRUE(fabrica.intentos.isEmpty());
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_EQ(mensajes.mensajes.first().texto, "Fecha no valida");
+}
+
+INSTANCIAR_POR_MOTOR(RelacionFacturasHistorico);
 
 } // namespace
