@@ -110,8 +110,16 @@ void LineasImpresion::linea(const QString& texto)
 void LineasImpresion::irA(int x, int y)
 {
     m_x = std::max(x, 0);
-    m_y = std::max(y, 0);
     m_altoLinea = 0;
+    // Places count on one long roll: one past the page's foot starts the next page, and the places
+    // after it keep their distances from it.
+    int enPagina = std::max(y, 0) - m_origenPagina;
+    if (enPagina > 0 && enPagina + m_impresora.altoLinea() > m_impresora.altoPagina()) {
+        m_impresora.nuevaPagina();
+        m_origenPagina = std::max(y, 0);
+        enPagina = 0;
+    }
+    m_y = std::max(enPagina, 0);
 }
 
 int LineasImpresion::anchoTexto(const QString& texto) const
