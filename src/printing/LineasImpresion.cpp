@@ -65,6 +65,14 @@ void LineasImpresion::texto(const QString& texto)
         m_y = 0;
     }
     m_altoLinea = std::max(m_altoLinea, alto);
+    if (m_x >= 0) {
+        const int x = static_cast<int>(std::lround(m_x));
+        m_impresora.texto(x, m_y, texto);
+        m_x += m_impresora.anchoTexto(texto);
+        // A tab after a placed item counts from the column the item ended in.
+        m_columna = m_anchoColumna > 0 ? static_cast<int>(std::ceil(m_x / m_anchoColumna)) + 1 : 1;
+        return;
+    }
     const int x = static_cast<int>(std::lround((m_columna - 1) * m_anchoColumna));
     m_impresora.texto(x, m_y, texto);
     m_columna += static_cast<int>(texto.size());
@@ -78,6 +86,8 @@ void LineasImpresion::numero(double valor)
 void LineasImpresion::tab(int columna)
 {
     columna = std::max(columna, 1);
+    if (m_x >= 0 && m_columna <= columna)
+        m_x = -1;
     if (m_columna > columna)
         finLinea();
     m_columna = columna;
@@ -88,12 +98,33 @@ void LineasImpresion::finLinea()
     m_y += std::max(m_altoLinea, m_impresora.altoLinea());
     m_altoLinea = 0;
     m_columna = 1;
+    m_x = -1;
 }
 
 void LineasImpresion::linea(const QString& texto)
 {
     this->texto(texto);
     finLinea();
+}
+
+void LineasImpresion::irA(int x, int y)
+{
+    m_x = std::max(x, 0);
+    m_altoLinea = 0;
+    // Places count on one long roll: one past the page's foot starts the next page, and the places
+    // after it keep their distances from it.
+    int enPagina = std::max(y, 0) - m_origenPagina;
+    if (enPagina > 0 && enPagina + m_impresora.altoLinea() > m_impresora.altoPagina()) {
+        m_impresora.nuevaPagina();
+        m_origenPagina = std::max(y, 0);
+        enPagina = 0;
+    }
+    m_y = std::max(enPagina, 0);
+}
+
+int LineasImpresion::anchoTexto(const QString& texto) const
+{
+    return m_impresora.anchoTexto(texto);
 }
 
 QString LineasImpresion::textoNumero(double valor)

@@ -30,6 +30,12 @@ public:
     void finLinea();
     // A whole print line of one text.
     void linea(const QString& texto = QString());
+    // Moves the print position to (x, y) in twips from the top-left of the roll: the next items
+    // start there, and the next line end goes on at the line below y, from column 1. A place past
+    // the page's foot starts the next page there.
+    void irA(int x, int y);
+    // Width of a text, in twips, in the current font.
+    int anchoTexto(const QString& texto) const;
 
     int columna() const { return m_columna; }
     // Width of one column in twips, in the current font.
@@ -41,7 +47,9 @@ public:
 private:
     Printer& m_impresora;
     int m_columna = 1;
+    double m_x = -1; // the place of the next item when it was set in twips; -1 when it is a column
     int m_y = 0;
-    int m_altoLinea = 0; // tallest font used on the current line
+    int m_origenPagina = 0; // the place, in twips of the whole roll, where the page begins
+    int m_altoLinea = 0;    // tallest font used on the current line
     double m_anchoColumna = 0;
 };

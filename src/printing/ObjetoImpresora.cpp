@@ -88,6 +88,16 @@ void ObjetoImpresora::linea(const QString& texto)
     lineas().linea(texto);
 }
 
+void ObjetoImpresora::irA(int x, int y)
+{
+    lineas().irA(x, y);
+}
+
+int ObjetoImpresora::anchoTexto(const QString& texto)
+{
+    return lineas().anchoTexto(texto);
+}
+
 void ObjetoImpresora::finDocumento()
 {
     if (!m_documento)

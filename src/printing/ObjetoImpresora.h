@@ -38,6 +38,10 @@ public:
     void tab(int columna);
     void finLinea();
     void linea(const QString& texto = QString());
+    // Places the next item at (x, y) in twips; see LineasImpresion::irA.
+    void irA(int x, int y);
+    // Width in twips of a text in the current font (starts the document, as any item does).
+    int anchoTexto(const QString& texto);
     // Sends the pending document; nothing when nothing was printed since the last end.
     void finDocumento();
     // Drops the pending document without sending it (after a printer error).

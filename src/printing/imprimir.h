@@ -168,6 +168,33 @@ public:
     // The reservation slip; nothing when the reservation does not exist.
     void reserva(int idReserva);
 
+    // ---- Cash-desk reports ----
+    // Written on the report frame (reports/MarcoReporte) and kept in src/reports/. Each is its own
+    // document on the invoice printer; nothing prints, and nothing is shown, when no printer
+    // answers. Read and printer errors reach the caller, and the report's document is dropped.
+
+    // The partial close of a shift handover: the day's products sold, the purchases written after
+    // `hora` ("HH:mm:ss"; empty for the whole day), and the cash that the drawer should hold against
+    // `saldoRegistrado`, the cash counted (0 or less leaves the comparison out).
+    void CierreParcial(const QString& hora, double saldoRegistrado);
+    // "CUADRE DE CAJA": the money received by kind and medium, the money out, the bases and taxes
+    // under the common regime, and the opening and current cash balances of the open day.
+    void CuadreCaja();
+    // "RELACION DE FACTURAS": the settled invoices of the open day (both dates empty), grouped by
+    // sales class when `agrupa`, else walked number by number. Closed days print through
+    // imprimirRelacionFacturasHistorico (reports/RelacionFacturas.h) over the history's rows; until
+    // this class reads that history, dates here are answered with a warning and no document.
+    void RelacionFacturas(bool agrupa, const QString& fecha1, const QString& fecha2);
+    // "VENTAS POR LINEA" of the open day; the date is not used.
+    void VentaDiaria(const QString& fecha = QString());
+    // "SALIDAS POR VENTAS": the open day's products with their side dishes; the date is not used.
+    void VentaDiariaConAcompanamientos(const QString& fecha = QString());
+    // What the shift handover and the day close print, each only when its setting is on and each
+    // as its own document: CuadreCaja, RelacionFacturas (grouped by "Agrupacion Reporte Facturas
+    // Mesa", open day), VentaDiaria, VentaDiariaConAcompanamientos. A report that fails stops the
+    // sequence and its error reaches the caller.
+    void ImprimirReportesCaja();
+
 private:
     ObjetoImpresora& impresora();
     void imprimirTitulo(const TituloPedido& titulo);

@@ -100,4 +100,29 @@ TEST(LineasImpresion, RealFontLinesOfFortyColumnsFitAnEightyMillimetreRoll)
     }
 }
 
+TEST(LineasImpresion, PlacedItemsGoOnOnTheNextPageKeepingTheirDistances)
+{
+    PrinterFalso papel(4000, 1000); // 200 twips a line at size 10
+    ASSERT_TRUE(papel.iniciarDocumento("t"));
+    LineasImpresion lineas(papel);
+    lineas.setFuente("Courier 14 CPI", 10);
+    for (const int y : {500, 750, 1000, 1250}) {
+        lineas.irA(300, y);
+        lineas.texto(QString::number(y));
+        lineas.finLinea();
+    }
+    lineas.texto("debajo");
+
+    ASSERT_EQ(papel.paginas.size(), 2);
+    const auto lugar = [](const PrinterFalso::Texto& t) { return std::tuple(t.x, t.y, t.texto); };
+    using L = std::tuple<int, int, QString>;
+    ASSERT_EQ(papel.paginas[0].textos.size(), 2);
+    EXPECT_EQ(lugar(papel.paginas[0].textos[0]), L(300, 500, "500"));
+    EXPECT_EQ(lugar(papel.paginas[0].textos[1]), L(300, 750, "750"));
+    ASSERT_EQ(papel.paginas[1].textos.size(), 3);
+    EXPECT_EQ(lugar(papel.paginas[1].textos[0]), L(300, 0, "1000"));
+    EXPECT_EQ(lugar(papel.paginas[1].textos[1]), L(300, 250, "1250"));
+    EXPECT_EQ(lugar(papel.paginas[1].textos[2]), L(0, 450, "debajo"));
+}
+
 } // namespace

@@ -1,0 +1,99 @@
+// The consolidated daily close: the sales history's closing rows of one day or a range of days, one
+// group per concept.
+#include "reports/CierreDiario.h"
+
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/base/NumeroTexto.h"
+#include "foundation/base/Utilidades.h"
+#include "printing/LineasImpresion.h"
+#include "printing/ObjetoImpresora.h"
+#include "printing/imprimir.h"
+#include "reports/MarcoReporte.h"
+#include "settings/VariablesGlobales.h"
+
+#include <cmath>
+
+namespace
+{
+const QString kFormatoFecha = QStringLiteral("yyyy/MM/dd");
+constexpr int kCorteCortesia = 33;
+constexpr int kCorteLinea = 17;
+constexpr int kColumnaCantidad = 28;
+
+// Grouped whole units whatever "Facturacion Decimales" says, with the sign.
+QString formatoW(double valor)
+{
+    const QString cifras = NumeroTexto::escribir(std::fabs(valor), 0);
+    return (valor < 0 && cifras != QStringLiteral("0") ? QStringLiteral("-") : QString()) + cifras;
+}
+
+int largoCifras(double cantidad)
+{
+    return static_cast<int>(LineasImpresion::textoNumero(cantidad).trimmed().size());
+}
+
+void lineaFila(MarcoReporte& marco, const QString& nombre, const QString& concepto, double cantidad,
+               double valor)
+{
+    ObjetoImpresora& objeto = marco.impresora();
+    // Courtesies carry no value: the quantity goes to the end of the line.
+    const bool cortesia = concepto == QStringLiteral("Cortesias");
+    const qsizetype corte = std::min<qsizetype>(
+        imprimir::LongitudCorte(nombre, cortesia ? kCorteCortesia : kCorteLinea), nombre.size());
+    const double unidades = std::fabs(cantidad);
+    objeto.texto(nombre.left(corte));
+    objeto.tab((cortesia ? MarcoReporte::kAncho : kColumnaCantidad) - largoCifras(unidades));
+    objeto.numero(unidades);
+    if (!cortesia)
+        marco.alDerecha(formatoW(valor));
+    objeto.finLinea();
+    if (nombre.size() > corte)
+        marco.linea(nombre.mid(corte));
+}
+} // namespace
+
+void imprimirCierreDiario(imprimir& impresion, const QString& fecha, const QString& fecha1,
+                          const DatosCierreDiario& datos)
+{
+    MarcoReporte marco(impresion, QStringLiteral("CierreDiario"));
+    if (!marco.impresoraDisponible())
+        return;
+    const QDate desde = Utilidades::LeerFecha(fecha.trimmed().isEmpty() ? FechaSistema : fecha);
+    const QDate hasta = fecha1.trimmed().isEmpty() ? desde : Utilidades::LeerFecha(fecha1);
+    if (!desde.isValid() || !hasta.isValid()) {
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("Fecha no valida"));
+        return;
+    }
+    marco.ejecutar([&] {
+        Recordset filas = datos(desde, hasta);
+        marco.abrir([&] {
+            if (desde == hasta)
+                marco.lineaReloj(desde.toString(kFormatoFecha));
+            else
+                marco.linea(QStringLiteral("De la fecha ") + desde.toString(kFormatoFecha) +
+                            QStringLiteral(" a la Fecha ") + hasta.toString(kFormatoFecha));
+        });
+        QString grupo;
+        double total = 0;
+        for (; !filas.Eof(); filas.MoveNext()) {
+            const QString concepto = filas.texto(QStringLiteral("Concepto"));
+            // The concept is compared exactly: letter case counts.
+            if (concepto != grupo) {
+                if (!grupo.isEmpty()) {
+                    marco.monto(QStringLiteral("TOTAL "), formatoW(total));
+                    marco.regla();
+                }
+                grupo = concepto;
+                marco.linea(grupo.toUpper());
+                total = 0;
+            }
+            const QVariant nombre = filas.Fields(0);
+            const double valor = filas.numero(QStringLiteral("VAL"));
+            lineaFila(marco, nombre.isNull() ? QString() : nombre.toString(), concepto,
+                      filas.numero(QStringLiteral("CANT")), valor);
+            total += valor;
+        }
+        // The last group, the cash, never gets a total.
+        marco.cerrar();
+    });
+}

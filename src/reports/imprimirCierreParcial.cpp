@@ -1,0 +1,129 @@
+// The partial close of a shift handover: what was sold and bought, and the cash the drawer should
+// hold set against the cash counted.
+#include "foundation/base/Dinero.h"
+#include "orders/DAO_Comandas.h"
+#include "printing/ObjetoImpresora.h"
+#include "printing/imprimir.h"
+#include "purchases/DAO_ComanCyG.h"
+#include "reports/FormatosReporte.h"
+#include "reports/MarcoReporte.h"
+
+namespace
+{
+constexpr int kLargoNombre = 15;
+constexpr int kColumnaValor = 32;
+
+struct CifrasCierre {
+    QList<LineaComanda> vendidos;
+    QList<LineaCyG> compras;
+    double saldoInicial = 0;
+    double ventasEfectivo = 0;
+    double ventasTarjeta = 0;
+    TotalPropinas propinas;
+    double porFacturar = 0;
+    double comprasEfectivo = 0;
+    double comprasOtras = 0;
+    double traslados = 0;
+    TotalesEspecie proveedores;
+
+    // The cash the drawer should hold.
+    double saldoActual() const
+    {
+        return ventasEfectivo + saldoInicial - comprasEfectivo + traslados + proveedores.Efectivo +
+               propinas.Efectivo;
+    }
+};
+
+// Read in this order; the products sold and the supplier payments always cover the whole day.
+CifrasCierre leerCifras(const QString& hora)
+{
+    DAO_Comandas comandas;
+    DAO_ComanCyG cyg;
+    CifrasCierre c;
+    c.vendidos = comandas.getVentasProductos(hora);
+    c.compras = cyg.getComprasGastos(hora);
+    c.saldoInicial = comandas.saldoInicial();
+    c.ventasEfectivo = comandas.totalEfectivo(hora);
+    c.ventasTarjeta = comandas.totalTarjeta(hora);
+    c.propinas = comandas.totalPropinas(hora);
+    c.porFacturar = comandas.VentasPorFacturar();
+    c.comprasEfectivo = cyg.totalEfectivo(hora);
+    c.comprasOtras = cyg.totalCyG(hora) - c.comprasEfectivo;
+    c.traslados = cyg.totalTraslados(hora);
+    c.proveedores = cyg.getPagoProveedoresEspecie(QString());
+    return c;
+}
+
+// Quantity as a number, the name cut to 15, the value from column 32 (nothing for a value of 0).
+void lineaDetalle(ObjetoImpresora& objeto, double cantidad, const QString& nombre, double valor)
+{
+    objeto.numero(cantidad);
+    objeto.texto(QStringLiteral(" ") + nombre.left(kLargoNombre));
+    objeto.tab(kColumnaValor);
+    objeto.texto(FormatoReporte::M4(valor));
+    objeto.finLinea();
+}
+} // namespace
+
+void imprimir::CierreParcial(const QString& hora, double saldoRegistrado)
+{
+    MarcoReporte marco(*this, QStringLiteral("CierreParcial"));
+    if (!marco.impresoraDisponible())
+        return;
+    marco.ejecutar([&] {
+        const CifrasCierre c = leerCifras(hora);
+        marco.abrir();
+        ObjetoImpresora& objeto = marco.impresora();
+
+        double ventas = 0;
+        for (qsizetype i = 1; i < c.vendidos.size(); ++i) {
+            lineaDetalle(objeto, c.vendidos[i].Cantidad, c.vendidos[i].NombreProducto, c.vendidos[i].Valor);
+            ventas += c.vendidos[i].Valor;
+        }
+        marco.linea();
+        marco.monto(QStringLiteral("TOTAL VENTAS "), FormatoReporte::M1(ventas));
+        marco.regla();
+        marco.linea();
+
+        double compras = 0;
+        for (qsizetype i = 1; i < c.compras.size(); ++i) {
+            lineaDetalle(objeto, c.compras[i].Cantidad, c.compras[i].NombreProducto, c.compras[i].Valor);
+            compras += c.compras[i].Valor;
+        }
+        marco.linea();
+        marco.monto(QStringLiteral("TOTAL COMPRAS "), FormatoReporte::M1(compras));
+        marco.regla();
+        marco.linea();
+
+        const auto cifra = [&marco](const QString& etiqueta, double monto) {
+            marco.monto(etiqueta, FormatoReporte::M1(monto));
+        };
+        cifra(QStringLiteral("Saldo Incial"), c.saldoInicial);
+        marco.linea();
+        cifra(QStringLiteral("Ventas Efectivo"), c.ventasEfectivo);
+        cifra(QStringLiteral("Ventas Tarjeta"), c.ventasTarjeta);
+        cifra(QStringLiteral("Ventas por Facturar"), c.porFacturar);
+        cifra(QStringLiteral("Propina Efectivo"), c.propinas.Efectivo);
+        cifra(QStringLiteral("Propina Tarjeta"), c.propinas.Tarjeta);
+        marco.linea();
+        cifra(QStringLiteral("Total Compras Efectivo"), c.comprasEfectivo);
+        cifra(QStringLiteral("Total Compras Tarjeta"), c.comprasOtras);
+        marco.linea();
+        cifra(QStringLiteral("Total Traslados"), c.traslados);
+        marco.linea();
+        cifra(QStringLiteral("Pago Proveedores Efectivo"), c.proveedores.Efectivo);
+        cifra(QStringLiteral("Pago Proveedores Tarjeta"), c.proveedores.Tarjeta);
+        marco.linea();
+        const double saldoActual = c.saldoActual();
+        cifra(QStringLiteral("Saldo Actual"), saldoActual);
+        // Nothing counted: there is nothing to compare with.
+        if (saldoRegistrado > 0 && !Dinero::iguales(saldoRegistrado, 0)) {
+            cifra(QStringLiteral("Saldo Registrado"), saldoRegistrado);
+            cifra(QStringLiteral("Diferencia"), saldoRegistrado - saldoActual);
+        }
+        marco.linea(QString(45, QLatin1Char('.')) + QLatin1Char(' '));
+        marco.linea();
+        marco.linea(QString(25, QLatin1Char(' ')) + QStringLiteral("...."));
+        marco.cerrar();
+    });
+}
