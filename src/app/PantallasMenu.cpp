@@ -1,5 +1,6 @@
 #include "app/PantallasMenu.h"
 
+#include "cash_counts/FrmRVentas.h"
 #include "catalogue/frmBloquearProductos.h"
 #include "inventory_screens/DialogAdInvt.h"
 #include "inventory_screens/DialogDtllMovInsumo.h"
@@ -46,4 +47,5 @@ void PantallasMenu::registrar()
     pantalla<DialogEgresos>("DialogEgresos");
     pantalla<DialogConfiguracion>("DialogConfiguracion");
     pantalla<FrmEVentas>("FrmEVentas");
+    pantalla<FrmRVentas>("FrmRVentas");
 }
