@@ -2,6 +2,7 @@
 
 #include "cash_counts/FrmRVentas.h"
 #include "catalogue/frmBloquearProductos.h"
+#include "closing/DialogHistoricoFacturas.h"
 #include "inventory_screens/DialogAdInvt.h"
 #include "inventory_screens/DialogDtllMovInsumo.h"
 #include "inventory_screens/DialogInconsistenciasInventario.h"
@@ -48,4 +49,5 @@ void PantallasMenu::registrar()
     pantalla<DialogConfiguracion>("DialogConfiguracion");
     pantalla<FrmEVentas>("FrmEVentas");
     pantalla<FrmRVentas>("FrmRVentas");
+    pantalla<DialogHistoricoFacturas>("DialogHistoricoFacturas");
 }
