@@ -101,10 +101,19 @@ DialogHistoricoFacturas::DialogHistoricoFacturas(QWidget* parent) : QWidget(pare
     const QDate ayer = negocio.addDays(-1);
     setFechas(ayer, ayer);
     Label1->setText(NombreEstablecimiento);
+    activarAcciones();
+}
+
+void DialogHistoricoFacturas::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (m_abierto)
+        return;
+    m_abierto = true;
+    // The last closed day is listed once the window is up, so its messages sit over it.
     Consultar();
     // On opening the last invoice of the day is the one the stepping starts from.
     m_modelo.situarEnUltima();
-    activarAcciones();
 }
 
 void DialogHistoricoFacturas::construir()
@@ -195,6 +204,10 @@ QWidget* DialogHistoricoFacturas::construirDetalle()
     msgImpuestos = gridDetalle("msgImpuestos", panel);
     msgImpuestos->hide();
     msgDetalles = gridDetalle("msgDetalles", panel);
+    for (FlexGrid* g : {msgListaProductos, msgMediosPago, msgDetalles}) {
+        g->setRows(0);
+        ajustarAlto(g, 0);
+    }
     Command1 = botonPaso("Command1", QStringLiteral("<<"), panel);
     Command2 = botonPaso("Command2", QStringLiteral("<"), panel);
     Command3 = botonPaso("Command3", QStringLiteral(">"), panel);

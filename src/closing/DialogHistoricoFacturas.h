@@ -31,6 +31,9 @@ public:
     void MostrarFactura();
     void ImprimirTodas();
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void construir();
     QWidget* construirDetalle();
@@ -42,6 +45,7 @@ private:
     void ponerControles(bool activos);
 
     HistoricoFacturasModelo m_modelo;
+    bool m_abierto = false;
 
     QLabel* lblGeneral = nullptr;
     QDateEdit* dtpFechaInicial = nullptr;

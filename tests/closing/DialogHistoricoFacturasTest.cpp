@@ -58,6 +58,7 @@ protected:
         d->modelo().imprimirFactura = [this](qint64 n, const QString& mesa, const QString& fecha) {
             impresas << QString::number(n) + "|" + mesa + "|" + fecha;
         };
+        d->show(); // opening lists the last closed day
         return d;
     }
     static QString texto(QWidget& w, const char* nombre) { return w.findChild<QLabel*>(nombre)->text(); }
