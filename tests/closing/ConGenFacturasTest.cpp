@@ -91,6 +91,39 @@ TEST_P(ConGenFacturas, DateMarkAndCustomerOfAnInvoice)
     EXPECT_EQ(dao.ConsultarFactura(601).RecordCount(), 6);
 }
 
+TEST_P(ConGenFacturas, SupplierInvoiceAndStaffCreditSales)
+{
+    auto compra = [&](const QString& nombre, double valor, double impuesto, const QString& especie) {
+        conn().comando("INSERT INTO CONGEN (idFactura, Tercero, Concepto, NombreProducto, Cantidad, Valor, ImpVr, "
+                       "ImpX, Especie, Fecha) VALUES ('F-88', '7', 'Compras y Gastos', ?, 1, ?, ?, 'TASA PRUEBA', ?, ?)",
+                       {nombre, valor, impuesto, especie, d14});
+    };
+    compra("Papa Pastusa", 30000, 0, "Efectivo");
+    compra("Limonada", 23800, 3800, "Tarjeta");
+    conn().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Impuesto 5', 'TASA PRUEBA')");
+    const DatosFacturaCompra f = Dao_ConGen().getFacturaCompra("F-88", 7);
+    ASSERT_EQ(f.Lineas.size(), 2);
+    EXPECT_DOUBLE_EQ(f.Lineas[1].Base, 20000);
+    ASSERT_EQ(f.Pagos.size(), 1); // two payment kinds: only the first one's total
+    EXPECT_EQ(f.Pagos[0].Etiqueta, "Efectivo");
+    EXPECT_DOUBLE_EQ(f.Pagos[0].Valor, 30000);
+    ASSERT_EQ(f.Impuestos.size(), 1);
+    EXPECT_DOUBLE_EQ(f.Impuestos[0].Valor, 3800);
+    EXPECT_DOUBLE_EQ(f.Impuestos[0].Base, 50000);
+    EXPECT_DOUBLE_EQ(f.Impuestos[0].Iva, 5);
+    EXPECT_EQ(Dao_ConGen().getFacturaCompra("F-99", 7).Lineas.size(), 1);
+
+    conn().comando("INSERT INTO PW (idTercero, nombre, acceso) VALUES (900, 'LUIS DIAZ', 'MESERO')");
+    for (const char* nombre : {"LUIS DIAZ", "CLIENTE EXTERNO"})
+        conn().comando("INSERT INTO CXPG (Nombre, IdFactura, Fecha, Valor) VALUES (?, '601', ?, 8100)", {nombre, d14});
+    QString desde = d14, hasta;
+    Recordset rs = Dao_ConGen().ListaFacturasCredito(desde, hasta);
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.texto("NOMBRE"), "LUIS DIAZ");
+    EXPECT_EQ(rs.texto("ACCESO"), "MESERO");
+    EXPECT_EQ(hasta, d14);
+}
+
 INSTANCIAR_POR_MOTOR(ConGenFacturas);
 
 } // namespace
