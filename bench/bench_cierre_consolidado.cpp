@@ -10,16 +10,24 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 constexpr int kDias = 365;
 constexpr int kFilasDia = 300;
 
 void llenarHistoria(clsConnAdmin& conn)
 {
-    const QStringList conceptos{"Ventas", "Compras y Gastos", "Ventas por Categoria", "Ventas por Area de Preparacion",
-                                "Descuento por Categoria", "Impuesto por Categoria 19", "Valor recibido ventas",
-                                "Efectivo", "Egresos Terceros", "Traslado Efectivo"};
+    const QStringList conceptos{"Ventas",
+                                "Compras y Gastos",
+                                "Ventas por Categoria",
+                                "Ventas por Area de Preparacion",
+                                "Descuento por Categoria",
+                                "Impuesto por Categoria 19",
+                                "Valor recibido ventas",
+                                "Efectivo",
+                                "Egresos Terceros",
+                                "Traslado Efectivo"};
     Transaccion t(conn);
     const QDate inicio(2024, 1, 1);
     for (int d = 0; d < kDias; ++d) {
@@ -31,7 +39,8 @@ void llenarHistoria(clsConnAdmin& conn)
                      "VALUES ('Efectivo', 'Nuevo Saldo', 1, 150000, ?, 2)",
                      {fecha});
         for (int i = 2; i < kFilasDia; ++i)
-            conn.comando("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Codigo, Item) "
+            conn.comando("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, "
+                         "Codigo, Item) "
                          "VALUES (?, ?, -1, 12000, 10000, ?, ?, ?)",
                          {conceptos[i % conceptos.size()], QStringLiteral("PRODUCTO %1").arg(i % 60), fecha,
                           QStringLiteral("%1").arg(100 + i % 60), i});

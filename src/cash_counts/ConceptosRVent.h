@@ -5,7 +5,8 @@
 // The kinds of row of the sales history: each row's Concepto and, for the rows of the day close,
 // the Item that classifies it. Writers and readers take the texts from here so that a row written
 // by one is found by the other.
-namespace ConceptosRVent {
+namespace ConceptosRVent
+{
 
 // Rows written during the open day (Item 0).
 inline const QString InventarioCortesia = QStringLiteral("Inventario Cortesia");

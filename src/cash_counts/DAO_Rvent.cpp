@@ -9,9 +9,9 @@
 
 QList<RegistroRVent> DAO_Rvent::getRegistros()
 {
-    Recordset rs = ConexionBD->Query(
-        QStringLiteral("SELECT id, Concepto, NombreProducto, Cantidad, Valor, Fecha, Costo, SubTotal, Hora, Tercero, "
-                       "Codigo FROM Rvent"));
+    Recordset rs = ConexionBD->Query(QStringLiteral(
+        "SELECT id, Concepto, NombreProducto, Cantidad, Valor, Fecha, Costo, SubTotal, Hora, Tercero, "
+        "Codigo FROM Rvent"));
     QList<RegistroRVent> r;
     for (; !rs.Eof(); rs.MoveNext()) {
         RegistroRVent x;
@@ -38,24 +38,26 @@ void DAO_Rvent::setRegistro(const RegistroRVent& registro, double item)
 {
     if (registro.NombreProducto.isEmpty())
         return;
-    ConexionBD->comando(QStringLiteral("INSERT INTO Rvent (NombreProducto, Valor, SubTotal, Concepto, Fecha, Cantidad, "
-                                       "Hora, Item, Codigo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                        {registro.NombreProducto, registro.Valor, registro.SubTotal, registro.Concepto,
-                         Utilidades::FechaSql(FechaSistema), registro.Cantidad, Utilidades::Ahora(), item,
-                         registro.Codigo});
+    ConexionBD->comando(
+        QStringLiteral("INSERT INTO Rvent (NombreProducto, Valor, SubTotal, Concepto, Fecha, Cantidad, "
+                       "Hora, Item, Codigo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {registro.NombreProducto, registro.Valor, registro.SubTotal, registro.Concepto,
+         Utilidades::FechaSql(FechaSistema), registro.Cantidad, Utilidades::Ahora(), item, registro.Codigo});
 }
 
 void DAO_Rvent::setCostoVentas()
 {
     ConexionBD->enTransaccion([] {
-        Recordset rs = ConexionBD->Query(QStringLiteral("SELECT id, Codigo FROM Rvent "
-                                                        "WHERE Concepto = 'Ventas' AND Costo = 0 AND Fecha = ?"),
-                                         {Utilidades::FechaSql(FechaSistema)});
+        Recordset rs =
+            ConexionBD->Query(QStringLiteral("SELECT id, Codigo FROM Rvent "
+                                             "WHERE Concepto = 'Ventas' AND Costo = 0 AND Fecha = ?"),
+                              {Utilidades::FechaSql(FechaSistema)});
         DAO_Rzs recetas;
         for (; !rs.Eof(); rs.MoveNext()) {
             const auto costos = recetas.ValorReceta(rs.texto(QStringLiteral("Codigo")));
-            ConexionBD->comando(QStringLiteral("UPDATE Rvent SET Costo = ?, CostoP = ?, CostoPEPS = ? WHERE id = ?"),
-                                {costos[0], costos[1], costos[2], rs.Fields(QStringLiteral("id"))});
+            ConexionBD->comando(
+                QStringLiteral("UPDATE Rvent SET Costo = ?, CostoP = ?, CostoPEPS = ? WHERE id = ?"),
+                {costos[0], costos[1], costos[2], rs.Fields(QStringLiteral("id"))});
         }
     });
 }
@@ -79,7 +81,8 @@ QString fechaNegocio()
     return Utilidades::FechaSql(FechaSistema);
 }
 
-const char* const kLineasConProducto = "FROM Comandas AS C INNER JOIN PRODUCTOS AS P ON P.CodigoAB = C.CodigoAB ";
+const char* const kLineasConProducto =
+    "FROM Comandas AS C INNER JOIN PRODUCTOS AS P ON P.CodigoAB = C.CodigoAB ";
 
 } // namespace
 
@@ -101,67 +104,76 @@ void DAO_Rvent::setComprasProveedor()
 {
     // Grouped by payment kind too: a supplier paid partly in cash and partly by card gives two rows.
     // A line without a tax value counts whole in the net value.
-    insertar(QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item, "
-                            "Tercero) "
-                            "SELECT 'Egresos Terceros', Detalle, 1, SUM(Valor), SUM(Valor - COALESCE(ImpVr, 0)), "
-                            "Fecha, 201, Tercero FROM COMANCYG WHERE Concepto = 'Compras y Gastos' "
-                            "GROUP BY Detalle, Especie, Fecha, Tercero"));
+    insertar(
+        QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item, "
+                       "Tercero) "
+                       "SELECT 'Egresos Terceros', Detalle, 1, SUM(Valor), SUM(Valor - COALESCE(ImpVr, 0)), "
+                       "Fecha, 201, Tercero FROM COMANCYG WHERE Concepto = 'Compras y Gastos' "
+                       "GROUP BY Detalle, Especie, Fecha, Tercero"));
 }
 
 void DAO_Rvent::setVentasAreaCategoria()
 {
-    insertar(QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, Fecha, Item) "
-                            "SELECT 'Ventas por Area de Preparacion', C.Negocio, SUM(C.Cantidad), SUM(C.Valor), ?, "
-                            "202 FROM Comandas AS C WHERE C.Concepto = 'Ventas' AND LEN(C.Negocio) > 0 "
-                            "GROUP BY C.Negocio"),
+    insertar(QStringLiteral(
+                 "INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, Fecha, Item) "
+                 "SELECT 'Ventas por Area de Preparacion', C.Negocio, SUM(C.Cantidad), SUM(C.Valor), ?, "
+                 "202 FROM Comandas AS C WHERE C.Concepto = 'Ventas' AND LEN(C.Negocio) > 0 "
+                 "GROUP BY C.Negocio"),
              {fechaNegocio()});
-    insertar(QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, Fecha, Item) "
-                            "SELECT 'Ventas por Categoria', P.Categoria, SUM(C.Cantidad), SUM(C.Valor), ?, 203 ") +
-                 QLatin1String(kLineasConProducto) +
-                 QStringLiteral("WHERE C.Concepto = 'Ventas' AND LEN(P.Categoria) > 0 GROUP BY P.Categoria"),
-             {fechaNegocio()});
+    insertar(
+        QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, Fecha, Item) "
+                       "SELECT 'Ventas por Categoria', P.Categoria, SUM(C.Cantidad), SUM(C.Valor), ?, 203 ") +
+            QLatin1String(kLineasConProducto) +
+            QStringLiteral("WHERE C.Concepto = 'Ventas' AND LEN(P.Categoria) > 0 GROUP BY P.Categoria"),
+        {fechaNegocio()});
 }
 
 void DAO_Rvent::setDescuentosAreaCategoria()
 {
-    insertar(QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item) "
-                            "SELECT 'Descuento por Area', C.Negocio, COUNT(*), "
-                            "SUM(C.Valor - CLNG(C.BImp) - C.ImpVr), SUM(CLNG(C.BImp) + C.ImpVr), ?, 67 "
-                            "FROM Comandas AS C WHERE C.Concepto = 'Ventas' AND ISNUMERIC(C.BImp) = 1 "
-                            "AND LEN(C.Negocio) > 0 GROUP BY C.Negocio"),
-             {fechaNegocio()});
-    insertar(QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item) "
-                            "SELECT 'Descuento por Categoria', P.Categoria, COUNT(*), "
-                            "SUM(C.Valor - CLNG(C.BImp) - C.ImpVr), SUM(CLNG(C.BImp) + C.ImpVr), ?, 68 ") +
-                 QLatin1String(kLineasConProducto) +
-                 QStringLiteral("WHERE ISNUMERIC(C.BImp) = 1 AND LEN(P.Categoria) > 0 GROUP BY P.Categoria"),
-             {fechaNegocio()});
+    insertar(
+        QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item) "
+                       "SELECT 'Descuento por Area', C.Negocio, COUNT(*), "
+                       "SUM(C.Valor - CLNG(C.BImp) - C.ImpVr), SUM(CLNG(C.BImp) + C.ImpVr), ?, 67 "
+                       "FROM Comandas AS C WHERE C.Concepto = 'Ventas' AND ISNUMERIC(C.BImp) = 1 "
+                       "AND LEN(C.Negocio) > 0 GROUP BY C.Negocio"),
+        {fechaNegocio()});
+    insertar(
+        QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item) "
+                       "SELECT 'Descuento por Categoria', P.Categoria, COUNT(*), "
+                       "SUM(C.Valor - CLNG(C.BImp) - C.ImpVr), SUM(CLNG(C.BImp) + C.ImpVr), ?, 68 ") +
+            QLatin1String(kLineasConProducto) +
+            QStringLiteral("WHERE ISNUMERIC(C.BImp) = 1 AND LEN(P.Categoria) > 0 GROUP BY P.Categoria"),
+        {fechaNegocio()});
 }
 
 void DAO_Rvent::setImpuestosAreaCategoria()
 {
-    insertar(QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item) "
-                            "SELECT 'Impuestos por Area ' || C.ImpX, C.Negocio, COUNT(*), SUM(C.ImpVr), "
-                            "SUM(CLNG(C.BImp)), ?, 67 "
-                            "FROM Comandas AS C WHERE C.Concepto = 'Ventas' AND ISNUMERIC(C.BImp) = 1 "
-                            "AND LEN(C.Negocio) > 0 GROUP BY C.Negocio, C.ImpX"),
-             {fechaNegocio()});
-    insertar(QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item) "
-                            "SELECT 'Impuesto por Categoria ' || C.ImpX, P.Categoria, COUNT(*), SUM(C.ImpVr), "
-                            "SUM(CLNG(C.BImp)), ?, 68 ") +
-                 QLatin1String(kLineasConProducto) +
-                 QStringLiteral("WHERE ISNUMERIC(C.BImp) = 1 AND LEN(P.Categoria) > 0 GROUP BY P.Categoria, C.ImpX"),
-             {fechaNegocio()});
+    insertar(
+        QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item) "
+                       "SELECT 'Impuestos por Area ' || C.ImpX, C.Negocio, COUNT(*), SUM(C.ImpVr), "
+                       "SUM(CLNG(C.BImp)), ?, 67 "
+                       "FROM Comandas AS C WHERE C.Concepto = 'Ventas' AND ISNUMERIC(C.BImp) = 1 "
+                       "AND LEN(C.Negocio) > 0 GROUP BY C.Negocio, C.ImpX"),
+        {fechaNegocio()});
+    insertar(
+        QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item) "
+                       "SELECT 'Impuesto por Categoria ' || C.ImpX, P.Categoria, COUNT(*), SUM(C.ImpVr), "
+                       "SUM(CLNG(C.BImp)), ?, 68 ") +
+            QLatin1String(kLineasConProducto) +
+            QStringLiteral(
+                "WHERE ISNUMERIC(C.BImp) = 1 AND LEN(P.Categoria) > 0 GROUP BY P.Categoria, C.ImpX"),
+        {fechaNegocio()});
 }
 
 void DAO_Rvent::setCodContable()
 {
     // The latest history row of each name (highest id) gives the code; no work table is needed.
-    insertar(QStringLiteral("WITH ultimos AS (SELECT NombreProducto AS Nombre, MAX(IDCOMANDA) AS Id FROM CONGEN "
-                            "WHERE Concepto = 'Compras y Gastos' AND Fecha = @FECHA GROUP BY NombreProducto), "
-                            "codigos AS (SELECT G.NombreProducto AS Nombre, G.CodigoC AS CodigoC FROM CONGEN AS G "
-                            "INNER JOIN ultimos AS U ON U.Id = G.IDCOMANDA) "
-                            "UPDATE Rvent SET CodigoC = codigos.CodigoC FROM codigos "
-                            "WHERE codigos.Nombre = Rvent.NombreProducto AND Rvent.Fecha = @FECHA"),
-             {fechaNegocio()});
+    insertar(
+        QStringLiteral("WITH ultimos AS (SELECT NombreProducto AS Nombre, MAX(IDCOMANDA) AS Id FROM CONGEN "
+                       "WHERE Concepto = 'Compras y Gastos' AND Fecha = @FECHA GROUP BY NombreProducto), "
+                       "codigos AS (SELECT G.NombreProducto AS Nombre, G.CodigoC AS CodigoC FROM CONGEN AS G "
+                       "INNER JOIN ultimos AS U ON U.Id = G.IDCOMANDA) "
+                       "UPDATE Rvent SET CodigoC = codigos.CodigoC FROM codigos "
+                       "WHERE codigos.Nombre = Rvent.NombreProducto AND Rvent.Fecha = @FECHA"),
+        {fechaNegocio()});
 }

@@ -21,7 +21,6 @@ public:
     void Imprimir();
 
 private:
-
     QLabel* lblFechaBusqueda = nullptr;
     QDateEdit* DTPickerFecha = nullptr;
     QLabel* lblFechaFinal = nullptr;

@@ -2,9 +2,11 @@
 
 #include "foundation/base/ModuleMsg.h"
 
-namespace InformeCierreDiario {
+namespace InformeCierreDiario
+{
 
-namespace {
+namespace
+{
 Impresor& vinculado()
 {
     static Impresor impresor;
@@ -20,8 +22,9 @@ void vincular(Impresor impresor)
 void imprimir(const QString& primeraFecha, const QString& ultimaFecha)
 {
     if (!vinculado()) {
-        ModuleMsg::MensajeAdvertencia(QStringLiteral("El informe consolidado de cierre no está disponible en esta versión"),
-                                      QStringLiteral("Resumen de Ventas"));
+        ModuleMsg::MensajeAdvertencia(
+            QStringLiteral("El informe consolidado de cierre no está disponible en esta versión"),
+            QStringLiteral("Resumen de Ventas"));
         return;
     }
     vinculado()(primeraFecha, ultimaFecha);

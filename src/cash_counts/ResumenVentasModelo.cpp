@@ -64,5 +64,6 @@ QString ResumenVentasModelo::textoFecha(const QDate& fecha)
 
 QString ResumenVentasModelo::tituloExportacion(const QDate& primera, const QDate& ultima)
 {
-    return QStringLiteral("Resumen de caja de ") + textoFecha(primera) + QStringLiteral(" a ") + textoFecha(ultima);
+    return QStringLiteral("Resumen de caja de ") + textoFecha(primera) + QStringLiteral(" a ") +
+           textoFecha(ultima);
 }

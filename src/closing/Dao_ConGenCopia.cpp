@@ -12,20 +12,26 @@ namespace
 // Rows named "Registro de Control" hold the day's counters and opening balance: never history.
 const QString kSinControl = QStringLiteral("COALESCE(NombreProducto, '') <> 'Registro de Control'");
 
-const QString kCopiaComandas = QStringLiteral(
-    "INSERT INTO CONGEN (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, idFactura, "
-    "Concepto, ok, IdProducto, Detalle, Detalle1, Detalle2, CodigoAB, BImp, Tdc, Tdm, ImpX, ImpVr, Tercero, Usuario) "
-    "SELECT idMesa, NombreProducto, Cantidad, Valor, ?, Hora, Mesero, Especie, Estado, CAST(idFactura AS VARCHAR(20)), "
-    "Concepto, ok, IdProducto, Detalle, Detalle1, Detalle2, CodigoAB, CSTR(BImp), tdc, tdm, ImpX, ImpVr, Tercero, "
-    "Usuario FROM Comandas WHERE ");
+const QString kCopiaComandas = QStringLiteral("INSERT INTO CONGEN (idMesa, NombreProducto, Cantidad, Valor, "
+                                              "Fecha, Hora, Mesero, Especie, Estado, idFactura, "
+                                              "Concepto, ok, IdProducto, Detalle, Detalle1, Detalle2, "
+                                              "CodigoAB, BImp, Tdc, Tdm, ImpX, ImpVr, Tercero, Usuario) "
+                                              "SELECT idMesa, NombreProducto, Cantidad, Valor, ?, Hora, "
+                                              "Mesero, Especie, Estado, CAST(idFactura AS VARCHAR(20)), "
+                                              "Concepto, ok, IdProducto, Detalle, Detalle1, Detalle2, "
+                                              "CodigoAB, CSTR(BImp), tdc, tdm, ImpX, ImpVr, Tercero, "
+                                              "Usuario FROM Comandas WHERE ");
 
-const QString kCopiaComanCyG = QStringLiteral(
-    "INSERT INTO CONGEN (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Mesero, Especie, Estado, idFactura, "
-    "Concepto, ok, IdProducto, Detalle, Usuario, CodigoC, CodigoAB, CantidadRegistro, MedidaRegistro, Imp, ImpVr, "
-    "Tercero, ImpX) "
-    "SELECT IdMesa, NombreProducto, Cantidad, Valor, ?, Hora, Mesero, Especie, Estado, IdFactura, Concepto, ok, "
-    "IdProducto, Detalle, usuario, CodigoC, CodigoAB, CantidadRegistro, MedidaRegistro, Imp, ImpVr, Tercero, ImpX "
-    "FROM COMANCYG WHERE ");
+const QString kCopiaComanCyG = QStringLiteral("INSERT INTO CONGEN (idMesa, NombreProducto, Cantidad, Valor, "
+                                              "Fecha, Hora, Mesero, Especie, Estado, idFactura, "
+                                              "Concepto, ok, IdProducto, Detalle, Usuario, CodigoC, "
+                                              "CodigoAB, CantidadRegistro, MedidaRegistro, Imp, ImpVr, "
+                                              "Tercero, ImpX) "
+                                              "SELECT IdMesa, NombreProducto, Cantidad, Valor, ?, Hora, "
+                                              "Mesero, Especie, Estado, IdFactura, Concepto, ok, "
+                                              "IdProducto, Detalle, usuario, CodigoC, CodigoAB, "
+                                              "CantidadRegistro, MedidaRegistro, Imp, ImpVr, Tercero, ImpX "
+                                              "FROM COMANCYG WHERE ");
 
 // The listed rows, a bounded number of bound ids per statement.
 void copiarFilas(const QString& insercion, const QList<qint64>& ids, const QString& fecha)

@@ -59,13 +59,15 @@ int minutoDelDia(const QString& hora)
 QString Dao_ConGen::getMesaFactura(qint64 idFactura, const QString& fecha)
 {
     const Filtro f = condiciones(idFactura, QString(), fecha);
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT IdMesa FROM CONGEN WHERE Concepto = 'Ventas' AND") + f.sql +
-                                         QStringLiteral(" ORDER BY IDCOMANDA LIMIT 1"),
-                                     f.valores);
+    Recordset rs =
+        ConexionBD->Query(QStringLiteral("SELECT IdMesa FROM CONGEN WHERE Concepto = 'Ventas' AND") + f.sql +
+                              QStringLiteral(" ORDER BY IDCOMANDA LIMIT 1"),
+                          f.valores);
     return rs.Eof() ? QString() : rs.texto(QStringLiteral("IdMesa"));
 }
 
-QList<LineaComanda> Dao_ConGen::getProductosFactura(qint64 idFactura, const QString& mesa, const QString& fecha)
+QList<LineaComanda> Dao_ConGen::getProductosFactura(qint64 idFactura, const QString& mesa,
+                                                    const QString& fecha)
 {
     const Filtro f = condiciones(idFactura, mesa, fecha);
     Recordset rs = ConexionBD->Query(
@@ -90,9 +92,10 @@ QList<ImpuestoCuenta> Dao_ConGen::getImpuestosFactura(qint64 idFactura, const QS
     // A rate text of blanks is an untaxed line, not a rate.
     const Filtro f = condiciones(idFactura, mesa, QString());
     Recordset rs = ConexionBD->Query(
-        QStringLiteral("SELECT ImpX AS IMPUESTO, SUM(CASE WHEN ISNUMERIC(BImp) = 1 THEN CLNG(BImp) ELSE 0 END) AS BASE, "
-                       "COALESCE(SUM(ImpVr), 0) AS IVA FROM CONGEN "
-                       "WHERE LEN(TRIM(ImpX)) > 0 AND Concepto = 'Ventas' AND Estado = 'Cancelado' AND") +
+        QStringLiteral(
+            "SELECT ImpX AS IMPUESTO, SUM(CASE WHEN ISNUMERIC(BImp) = 1 THEN CLNG(BImp) ELSE 0 END) AS BASE, "
+            "COALESCE(SUM(ImpVr), 0) AS IVA FROM CONGEN "
+            "WHERE LEN(TRIM(ImpX)) > 0 AND Concepto = 'Ventas' AND Estado = 'Cancelado' AND") +
             f.sql + QStringLiteral(" GROUP BY ImpX ORDER BY ImpX"),
         f.valores);
     QList<ImpuestoCuenta> r;
@@ -142,8 +145,9 @@ QList<PagoCuenta> Dao_ConGen::getPagosFactura(qint64 idFactura, const QString& m
     // "domicilio"; the medium's name follows.
     const Filtro f = condiciones(idFactura, mesa, fecha);
     Recordset rs = ConexionBD->Query(
-        QStringLiteral("SELECT MID(NombreProducto, 15) || ' ' || COALESCE(Detalle, '') AS NOM, ABS(Valor) AS VAL "
-                       "FROM CONGEN WHERE Concepto = 'Caja Recibido' AND Valor <> 0 AND") +
+        QStringLiteral(
+            "SELECT MID(NombreProducto, 15) || ' ' || COALESCE(Detalle, '') AS NOM, ABS(Valor) AS VAL "
+            "FROM CONGEN WHERE Concepto = 'Caja Recibido' AND Valor <> 0 AND") +
             f.sql + QStringLiteral(" ORDER BY IDCOMANDA"),
         f.valores);
     QList<PagoCuenta> r;
@@ -160,10 +164,11 @@ QList<PagoCuenta> Dao_ConGen::getPagosFactura(qint64 idFactura, const QString& m
 
 double Dao_ConGen::getCambioFactura(qint64 idFactura)
 {
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Detalle1 FROM CONGEN WHERE Detalle = 'Efectivo' "
-                                                    "AND Concepto = 'Caja Recibido' AND ISNUMERIC(Detalle2) = 1 "
-                                                    "AND IdFactura = ? ORDER BY IDCOMANDA LIMIT 1"),
-                                     {QString::number(idFactura)});
+    Recordset rs =
+        ConexionBD->Query(QStringLiteral("SELECT Detalle1 FROM CONGEN WHERE Detalle = 'Efectivo' "
+                                         "AND Concepto = 'Caja Recibido' AND ISNUMERIC(Detalle2) = 1 "
+                                         "AND IdFactura = ? ORDER BY IDCOMANDA LIMIT 1"),
+                          {QString::number(idFactura)});
     if (rs.Eof())
         return 0.0;
     const QVariant cambio = FuncionesAccess::cdbl(rs.Fields(QStringLiteral("Detalle1")));
@@ -174,8 +179,9 @@ int Dao_ConGen::getPersonasFactura(qint64 idFactura, const QString& fecha)
 {
     const Filtro f = condiciones(idFactura, QString(), fecha);
     Recordset rs = ConexionBD->Query(
-        QStringLiteral("SELECT SUM(CASE WHEN ISNUMERIC(Detalle2) = 1 THEN CDBL(Detalle2) ELSE 0 END) AS nPersonas "
-                       "FROM CONGEN WHERE Concepto = 'Ventas' AND") +
+        QStringLiteral(
+            "SELECT SUM(CASE WHEN ISNUMERIC(Detalle2) = 1 THEN CDBL(Detalle2) ELSE 0 END) AS nPersonas "
+            "FROM CONGEN WHERE Concepto = 'Ventas' AND") +
             f.sql,
         f.valores);
     return rs.Eof() ? 0 : static_cast<int>(std::nearbyint(numeroDe(rs.Fields(QStringLiteral("nPersonas")))));
@@ -184,9 +190,10 @@ int Dao_ConGen::getPersonasFactura(qint64 idFactura, const QString& fecha)
 QString Dao_ConGen::getMeseroFactura(qint64 idFactura, const QString& fecha)
 {
     const Filtro f = condiciones(idFactura, QString(), fecha);
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Mesero FROM CONGEN WHERE TRIM(Mesero) <> '' AND") + f.sql +
-                                         QStringLiteral(" ORDER BY IDCOMANDA LIMIT 1"),
-                                     f.valores);
+    Recordset rs =
+        ConexionBD->Query(QStringLiteral("SELECT Mesero FROM CONGEN WHERE TRIM(Mesero) <> '' AND") + f.sql +
+                              QStringLiteral(" ORDER BY IDCOMANDA LIMIT 1"),
+                          f.valores);
     return rs.Eof() ? QStringLiteral("NN") : rs.texto(QStringLiteral("Mesero"));
 }
 
@@ -194,9 +201,10 @@ int Dao_ConGen::getPermanenciaFactura(qint64 idFactura, const QString& mesa, con
 {
     const Filtro f = condiciones(idFactura, mesa, fecha);
     auto hora = [&](const QString& concepto, const char* orden) {
-        Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Hora FROM CONGEN WHERE Concepto = '%1' AND").arg(concepto) +
-                                             f.sql + QStringLiteral(" ORDER BY IDCOMANDA %1 LIMIT 1").arg(QLatin1String(orden)),
-                                         f.valores);
+        Recordset rs = ConexionBD->Query(
+            QStringLiteral("SELECT Hora FROM CONGEN WHERE Concepto = '%1' AND").arg(concepto) + f.sql +
+                QStringLiteral(" ORDER BY IDCOMANDA %1 LIMIT 1").arg(QLatin1String(orden)),
+            f.valores);
         return rs.Eof() ? -1 : minutoDelDia(rs.texto(QStringLiteral("Hora")));
     };
     const int desde = hora(QStringLiteral("Ventas"), "ASC");
@@ -232,7 +240,8 @@ double Dao_ConGen::getEfectivoFactura(qint64 idFactura, const QString& fecha)
 qint64 Dao_ConGen::getClienteFactura(qint64 idFactura, const QString& fecha)
 {
     const Filtro f = condiciones(idFactura, QString(), fecha);
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT MAX(Tercero) AS Id FROM CONGEN WHERE") + f.sql, f.valores);
+    Recordset rs =
+        ConexionBD->Query(QStringLiteral("SELECT MAX(Tercero) AS Id FROM CONGEN WHERE") + f.sql, f.valores);
     if (rs.Eof())
         return 0;
     bool ok = false;

@@ -19,13 +19,15 @@ void normalizarRango(QString& fechaInicial, QString& fechaFinal)
 QString columnasPersona(const QString& columnaId, const QString& rol)
 {
     QString r;
-    const QList<QPair<QString, QString>> campos = {{QStringLiteral("nombre"), QStringLiteral("Nombre")},
-                                                   {QStringLiteral("IdDocumento"), QStringLiteral("Documento")},
-                                                   {QStringLiteral("Direccion"), QStringLiteral("Direccion")},
-                                                   {QStringLiteral("Telefono1"), QStringLiteral("Telefono")}};
+    const QList<QPair<QString, QString>> campos = {
+        {QStringLiteral("nombre"), QStringLiteral("Nombre")},
+        {QStringLiteral("IdDocumento"), QStringLiteral("Documento")},
+        {QStringLiteral("Direccion"), QStringLiteral("Direccion")},
+        {QStringLiteral("Telefono1"), QStringLiteral("Telefono")}};
     for (const auto& [campo, titulo] : campos)
-        r += QStringLiteral(", (SELECT T.%1 FROM TERCEROS AS T WHERE CAST(T.idTercero AS VARCHAR(20)) = c.%2 LIMIT 1) "
-                            "AS \"%3 %4\"")
+        r += QStringLiteral(
+                 ", (SELECT T.%1 FROM TERCEROS AS T WHERE CAST(T.idTercero AS VARCHAR(20)) = c.%2 LIMIT 1) "
+                 "AS \"%3 %4\"")
                  .arg(campo, columnaId, titulo, rol);
     return r;
 }
@@ -36,11 +38,13 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
 {
     normalizarRango(fechaInicial, fechaFinal);
     Recordset rs = ConexionBD->Query(
-        QStringLiteral("SELECT c.IdMesa AS \"Mesa\", CLNG(c.IdFactura) AS \"id\", SUM(c.Valor) AS \"Total\", "
-                       "SUM(c.Valor - COALESCE(c.ImpVr, 0)) AS \"SubTotal\", SUM(COALESCE(c.ImpVr, 0)) AS \"Impuesto\", "
-                       "MAX(c.Hora) AS \"Hrs\", c.Fecha AS \"FECHA\"") +
+        QStringLiteral(
+            "SELECT c.IdMesa AS \"Mesa\", CLNG(c.IdFactura) AS \"id\", SUM(c.Valor) AS \"Total\", "
+            "SUM(c.Valor - COALESCE(c.ImpVr, 0)) AS \"SubTotal\", SUM(COALESCE(c.ImpVr, 0)) AS \"Impuesto\", "
+            "MAX(c.Hora) AS \"Hrs\", c.Fecha AS \"FECHA\"") +
             columnasPersona(QStringLiteral("Tercero"), QStringLiteral("Doctor")) +
-            QStringLiteral(", c.Especie AS \"Especie\"") + columnasPersona(QStringLiteral("Usuario"), QStringLiteral("Paciente")) +
+            QStringLiteral(", c.Especie AS \"Especie\"") +
+            columnasPersona(QStringLiteral("Usuario"), QStringLiteral("Paciente")) +
             QStringLiteral(" FROM CONGEN AS c WHERE c.Concepto = 'Ventas' AND c.Valor <> 0 AND c.Fecha >= ? "
                            "AND c.Fecha <= ? AND ISNUMERIC(c.BImp) = 1 "
                            "GROUP BY c.IdFactura, c.IdMesa, c.Fecha, c.Especie, c.Tercero, c.Usuario "
@@ -63,10 +67,11 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
 Recordset Dao_ConGen::ListaFacturasCredito(QString& fechaInicial, QString& fechaFinal)
 {
     normalizarRango(fechaInicial, fechaFinal);
-    return ConexionBD->Query(QStringLiteral("SELECT C.IdFactura AS IDFACTURA, P.nombre AS NOMBRE, P.acceso AS ACCESO "
-                                            "FROM CXPG AS C INNER JOIN PW AS P ON P.nombre = C.Nombre "
-                                            "WHERE LEN(C.IdFactura) > 0 AND C.Fecha >= ? AND C.Fecha <= ?"),
-                             {fechaInicial, fechaFinal});
+    return ConexionBD->Query(
+        QStringLiteral("SELECT C.IdFactura AS IDFACTURA, P.nombre AS NOMBRE, P.acceso AS ACCESO "
+                       "FROM CXPG AS C INNER JOIN PW AS P ON P.nombre = C.Nombre "
+                       "WHERE LEN(C.IdFactura) > 0 AND C.Fecha >= ? AND C.Fecha <= ?"),
+        {fechaInicial, fechaFinal});
 }
 
 QDate Dao_ConGen::getFechaCuenta(qint64 idFactura)
@@ -105,19 +110,21 @@ int Dao_ConGen::setClienteFactura(qint64 idTercero, qint64 idFactura, const QStr
     const QString dia = Utilidades::FechaSql(fecha);
     if (dia.isEmpty())
         return 0;
-    return ConexionBD->comando(QStringLiteral("UPDATE CONGEN SET Tercero = ? WHERE IdFactura = ? AND Fecha = ?"),
-                               {QString::number(idTercero), QString::number(idFactura), dia});
+    return ConexionBD->comando(
+        QStringLiteral("UPDATE CONGEN SET Tercero = ? WHERE IdFactura = ? AND Fecha = ?"),
+        {QString::number(idTercero), QString::number(idFactura), dia});
 }
 
 Recordset Dao_ConGen::ConsultarFactura(qint64 idFactura)
 {
     try {
-        return ConexionBD->Query(QStringLiteral("SELECT * FROM CONGEN WHERE (Concepto = 'Ventas' OR "
-                                                "Concepto = 'Caja Recibido') AND IdFactura = ? ORDER BY IDCOMANDA"),
-                                 {QString::number(idFactura)});
+        return ConexionBD->Query(
+            QStringLiteral("SELECT * FROM CONGEN WHERE (Concepto = 'Ventas' OR "
+                           "Concepto = 'Caja Recibido') AND IdFactura = ? ORDER BY IDCOMANDA"),
+            {QString::number(idFactura)});
     } catch (const DatabaseError& e) {
-        ModuleMsg::MensajeSimple(e.text(), QStringLiteral("Error ConGen cuenta proveedor"), IconoMensaje::Exclamacion,
-                                 BotonesMensaje::Aceptar);
+        ModuleMsg::MensajeSimple(e.text(), QStringLiteral("Error ConGen cuenta proveedor"),
+                                 IconoMensaje::Exclamacion, BotonesMensaje::Aceptar);
         return Recordset();
     }
 }
@@ -138,8 +145,9 @@ DatosFacturaCompra Dao_ConGen::getFacturaCompra(const QString& idFactura, qint64
     DatosFacturaCompra r;
 
     Recordset lineas = ConexionBD->Query(
-        QStringLiteral("SELECT C.NombreProducto, C.Cantidad, C.Valor, C.Valor - COALESCE(C.ImpVr, 0) AS BIMP, "
-                       "C.ImpVr FROM CONGEN AS C") +
+        QStringLiteral(
+            "SELECT C.NombreProducto, C.Cantidad, C.Valor, C.Valor - COALESCE(C.ImpVr, 0) AS BIMP, "
+            "C.ImpVr FROM CONGEN AS C") +
             condicion + QStringLiteral(" ORDER BY C.IDCOMANDA"),
         valores);
     if (!lineas.Eof())
@@ -155,17 +163,20 @@ DatosFacturaCompra Dao_ConGen::getFacturaCompra(const QString& idFactura, qint64
     }
 
     // Only the first payment kind's total is kept.
-    Recordset especies = ConexionBD->Query(QStringLiteral("SELECT C.Especie, SUM(C.Valor) AS TOTAL FROM CONGEN AS C") +
-                                               condicion + QStringLiteral(" GROUP BY C.Especie ORDER BY C.Especie"),
-                                           valores);
+    Recordset especies =
+        ConexionBD->Query(QStringLiteral("SELECT C.Especie, SUM(C.Valor) AS TOTAL FROM CONGEN AS C") +
+                              condicion + QStringLiteral(" GROUP BY C.Especie ORDER BY C.Especie"),
+                          valores);
     if (!especies.Eof()) {
         r.Pagos[0].Etiqueta = especies.texto(QStringLiteral("Especie"));
         r.Pagos[0].Valor = especies.numero(QStringLiteral("TOTAL"));
     }
 
     Recordset impuestos = ConexionBD->Query(
-        QStringLiteral("SELECT X.DESCRIPCION, SUM(C.ImpVr) AS VALORIMPUESTO, SUM(C.Valor - COALESCE(C.ImpVr, 0)) AS BIMP, "
-                       "RIGHT(X.NOMBRE, 1) AS VR FROM CONGEN AS C INNER JOIN XX0100 AS X ON X.DESCRIPCION = C.ImpX") +
+        QStringLiteral(
+            "SELECT X.DESCRIPCION, SUM(C.ImpVr) AS VALORIMPUESTO, SUM(C.Valor - COALESCE(C.ImpVr, 0)) AS "
+            "BIMP, "
+            "RIGHT(X.NOMBRE, 1) AS VR FROM CONGEN AS C INNER JOIN XX0100 AS X ON X.DESCRIPCION = C.ImpX") +
             condicion + QStringLiteral(" GROUP BY X.DESCRIPCION, RIGHT(X.NOMBRE, 1) ORDER BY X.DESCRIPCION"),
         valores);
     if (!impuestos.Eof())

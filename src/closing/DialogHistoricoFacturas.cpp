@@ -57,7 +57,8 @@ FlexGrid* gridDetalle(const char* nombre, QWidget* padre)
 }
 
 // Replaces the grid's rows; column widths in twips.
-void llenar(FlexGrid* grid, const QList<HistoricoFacturasModelo::FilaDetalle>& filas, const QList<int>& anchos)
+void llenar(FlexGrid* grid, const QList<HistoricoFacturasModelo::FilaDetalle>& filas,
+            const QList<int>& anchos)
 {
     grid->setRows(0);
     grid->setCols(static_cast<int>(anchos.size()));
@@ -118,10 +119,11 @@ void DialogHistoricoFacturas::showEvent(QShowEvent* e)
 
 void DialogHistoricoFacturas::construir()
 {
-    lblGeneral = etiqueta("lblGeneral_2",
-                          QStringLiteral("Selecciona un rango de fechas y da clic en consultar para obtener la lista de "
-                                         "facturas de la fecha seleccionada"),
-                          this);
+    lblGeneral = etiqueta(
+        "lblGeneral_2",
+        QStringLiteral("Selecciona un rango de fechas y da clic en consultar para obtener la lista de "
+                       "facturas de la fecha seleccionada"),
+        this);
     lblGeneral->setWordWrap(true);
     dtpFechaInicial = selectorFecha("dtpFechaInicial", this);
     dtpFechaFinal = selectorFecha("dtpFechaFinal", this);
@@ -349,9 +351,9 @@ void DialogHistoricoFacturas::activarAcciones()
 
 void DialogHistoricoFacturas::ponerControles(bool activos)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{dtpFechaInicial, dtpFechaFinal, cmdConsultar, txtBuscaFactura,
-                                                      mfgFacturas, Command1, Command2, Command3, Command4,
-                                                      CommandImprimir, bntGuardar})
+    for (QWidget* w : std::initializer_list<QWidget*>{dtpFechaInicial, dtpFechaFinal, cmdConsultar,
+                                                      txtBuscaFactura, mfgFacturas, Command1, Command2,
+                                                      Command3, Command4, CommandImprimir, bntGuardar})
         w->setEnabled(activos);
     if (activos)
         activarAcciones();

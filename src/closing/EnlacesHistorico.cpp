@@ -3,9 +3,11 @@
 #include "foundation/base/ModuleMsg.h"
 #include "settings/VariablesGlobales.h"
 
-namespace EnlacesHistorico {
+namespace EnlacesHistorico
+{
 
-namespace {
+namespace
+{
 RelacionFacturas& relacion()
 {
     static RelacionFacturas f;
@@ -18,8 +20,8 @@ ElegirCliente& cliente()
 }
 void noDisponible(const QString& que)
 {
-    ModuleMsg::MensajeSimple(que + QStringLiteral(" no está disponible en esta versión"), NombreEstablecimiento,
-                             IconoMensaje::Informacion, BotonesMensaje::Aceptar);
+    ModuleMsg::MensajeSimple(que + QStringLiteral(" no está disponible en esta versión"),
+                             NombreEstablecimiento, IconoMensaje::Informacion, BotonesMensaje::Aceptar);
 }
 } // namespace
 

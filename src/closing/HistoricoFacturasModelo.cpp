@@ -2,6 +2,7 @@
 
 #include "closing/Dao_ConGen.h"
 #include "closing/EnlacesHistorico.h"
+#include "foundation/base/Dinero.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
@@ -12,21 +13,34 @@
 #include <cmath>
 #include <limits>
 
-const QStringList HistoricoFacturasModelo::kTitulosLista = {
-    QStringLiteral("id"),           QStringLiteral("Mesa"),          QStringLiteral("Base"),
-    QStringLiteral("Impuesto"),     QStringLiteral("Total"),         QStringLiteral("Hora"),
-    QStringLiteral("Fecha"),        QStringLiteral("Nombre Doctor"), QStringLiteral("Documento Doctor"),
-    QStringLiteral("Medio Pago"),   QStringLiteral("Nombre Paciente"), QStringLiteral("Documento Paciente")};
+const QStringList HistoricoFacturasModelo::kTitulosLista = {QStringLiteral("id"),
+                                                            QStringLiteral("Mesa"),
+                                                            QStringLiteral("Base"),
+                                                            QStringLiteral("Impuesto"),
+                                                            QStringLiteral("Total"),
+                                                            QStringLiteral("Hora"),
+                                                            QStringLiteral("Fecha"),
+                                                            QStringLiteral("Nombre Doctor"),
+                                                            QStringLiteral("Documento Doctor"),
+                                                            QStringLiteral("Medio Pago"),
+                                                            QStringLiteral("Nombre Paciente"),
+                                                            QStringLiteral("Documento Paciente")};
 
 namespace
 {
 
-const QStringList kCamposLista = {QStringLiteral("id"),       QStringLiteral("Mesa"),
-                                  QStringLiteral("SubTotal"), QStringLiteral("Impuesto"),
-                                  QStringLiteral("Total"),    QStringLiteral("Hrs"),
-                                  QStringLiteral("FECHA"),    QStringLiteral("Nombre Doctor"),
-                                  QStringLiteral("Documento Doctor"), QStringLiteral("Especie"),
-                                  QStringLiteral("Nombre Paciente"),  QStringLiteral("Documento Paciente")};
+const QStringList kCamposLista = {QStringLiteral("id"),
+                                  QStringLiteral("Mesa"),
+                                  QStringLiteral("SubTotal"),
+                                  QStringLiteral("Impuesto"),
+                                  QStringLiteral("Total"),
+                                  QStringLiteral("Hrs"),
+                                  QStringLiteral("FECHA"),
+                                  QStringLiteral("Nombre Doctor"),
+                                  QStringLiteral("Documento Doctor"),
+                                  QStringLiteral("Especie"),
+                                  QStringLiteral("Nombre Paciente"),
+                                  QStringLiteral("Documento Paciente")};
 
 QString textoFecha(const QDate& d)
 {
@@ -70,7 +84,8 @@ void HistoricoFacturasModelo::CargarFacturasDia(const QDate& desde, const QDate&
         m_lista << f;
     }
     if (m_lista.isEmpty()) {
-        avisar(QStringLiteral("El dia no registra facturas "), IconoMensaje::Critico, QStringLiteral("Error de proceso"));
+        avisar(QStringLiteral("El dia no registra facturas "), IconoMensaje::Critico,
+               QStringLiteral("Error de proceso"));
     } else {
         m_primera = m_lista.first().numero;
         m_ultima = m_lista.last().numero;
@@ -83,7 +98,8 @@ QString HistoricoFacturasModelo::desdeHasta() const
 {
     if (m_primera == 0 && m_ultima == 0)
         return QString();
-    return QStringLiteral("Desde ") + QString::number(m_primera) + QStringLiteral(" Hasta ") + QString::number(m_ultima);
+    return QStringLiteral("Desde ") + QString::number(m_primera) + QStringLiteral(" Hasta ") +
+           QString::number(m_ultima);
 }
 
 QString HistoricoFacturasModelo::fechaSeleccionada() const
@@ -99,7 +115,8 @@ QString HistoricoFacturasModelo::tituloExportacion(const QDate& desde, const QDa
 {
     if (desde == hasta)
         return QStringLiteral("Relación de facturas ") + textoFecha(hasta);
-    return QStringLiteral("Relación de facturas de ") + textoFecha(desde) + QStringLiteral(" a ") + textoFecha(hasta);
+    return QStringLiteral("Relación de facturas de ") + textoFecha(desde) + QStringLiteral(" a ") +
+           textoFecha(hasta);
 }
 
 bool HistoricoFacturasModelo::mostrar(qint64 numero, const QString& mesa, const QString& fecha)
@@ -107,7 +124,7 @@ bool HistoricoFacturasModelo::mostrar(qint64 numero, const QString& mesa, const 
     QString idMesa = mesa;
     DatosCuenta cuenta = Dao_ConGen().getCuenta(numero, idMesa, fecha);
     QString fechaCuenta = fecha;
-    if (cuenta.SubTotal == 0.0) {
+    if (Dinero::iguales(cuenta.SubTotal, 0.0)) {
         // History lines that add up to nothing: a voided invoice, kept whole in the corrections log.
         cuenta = DAO_Correcciones().getCuentaAnulada(numero, true);
         fechaCuenta.clear();
@@ -180,7 +197,8 @@ QList<HistoricoFacturasModelo::FilaDetalle> HistoricoFacturasModelo::lineas() co
     QList<FilaDetalle> r;
     const DatosCuenta& c = m_mostrada.cuenta;
     for (int i = 1; i < c.Lineas.size(); ++i)
-        r << FilaDetalle{c.Lineas[i].NombreProducto, NumeroTexto::escribirSimple(std::fabs(c.Lineas[i].Cantidad)),
+        r << FilaDetalle{c.Lineas[i].NombreProducto,
+                         NumeroTexto::escribirSimple(std::fabs(c.Lineas[i].Cantidad)),
                          dinero(c.Lineas[i].Valor)};
     if (c.Descuento > 0)
         r << FilaDetalle{QStringLiteral("Descuento en ventas"), QString(), dinero(c.Descuento)};
@@ -194,8 +212,9 @@ QList<HistoricoFacturasModelo::FilaDetalle> HistoricoFacturasModelo::totales() c
     if (c.PropinaSugerida > 0)
         r << FilaDetalle{QStringLiteral("SubTotal"), dinero(c.Total)}
           << FilaDetalle{QStringLiteral("Propina Sugerida"), dinero(c.PropinaSugerida)};
-    r << FilaDetalle{QStringLiteral("Total a Pagar"), dinero(c.Total + c.PropinaSugerida)} << FilaDetalle{QString(), QString()};
-    if (c.PagadoVentas != 0.0)
+    r << FilaDetalle{QStringLiteral("Total a Pagar"), dinero(c.Total + c.PropinaSugerida)}
+      << FilaDetalle{QString(), QString()};
+    if (!Dinero::iguales(c.PagadoVentas, 0.0))
         for (const PagoCuenta& p : c.Pagos)
             r << FilaDetalle{p.Etiqueta, dinero(p.Valor)};
     return r;
@@ -205,10 +224,11 @@ QList<HistoricoFacturasModelo::FilaDetalle> HistoricoFacturasModelo::impuestos()
 {
     QList<FilaDetalle> r;
     const DatosCuenta& c = m_mostrada.cuenta;
-    if (c.PagadoVentas == 0.0 || c.Impuestos.isEmpty() || c.Impuestos[0].Impuesto.isEmpty())
+    if (Dinero::iguales(c.PagadoVentas, 0.0) || c.Impuestos.isEmpty() || c.Impuestos[0].Impuesto.isEmpty())
         return r;
     for (const ImpuestoCuenta& i : c.Impuestos)
-        r << FilaDetalle{QStringLiteral("Base ") + i.Impuesto, dinero(i.Base)} << FilaDetalle{i.Impuesto, dinero(i.Valor)};
+        r << FilaDetalle{QStringLiteral("Base ") + i.Impuesto, dinero(i.Base)}
+          << FilaDetalle{i.Impuesto, dinero(i.Valor)};
     return r;
 }
 
@@ -218,7 +238,8 @@ QList<HistoricoFacturasModelo::FilaDetalle> HistoricoFacturasModelo::detalles() 
     const DatosCuenta& c = m_mostrada.cuenta;
     if (c.Efectivo > 0)
         r << FilaDetalle{QStringLiteral("Efectivo Recibido"), dinero(c.Efectivo)}
-          << FilaDetalle{QStringLiteral("Cambio Efectivo"), dinero(c.Cambio)} << FilaDetalle{QString(), QString()};
+          << FilaDetalle{QStringLiteral("Cambio Efectivo"), dinero(c.Cambio)}
+          << FilaDetalle{QString(), QString()};
     r << FilaDetalle{QStringLiteral("Numero personas"), QString::number(c.Personas)}
       << FilaDetalle{QStringLiteral("Permanencia"), QString::number(c.Permanencia) + QStringLiteral(" min")};
     return r;

@@ -24,7 +24,7 @@ public:
     struct FilaLista {
         qint64 numero = 0;
         QString mesa;
-        QString fecha; // stored form
+        QString fecha;      // stored form
         QStringList celdas; // the twelve cells
     };
     struct FacturaMostrada {

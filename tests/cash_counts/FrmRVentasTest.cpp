@@ -62,16 +62,27 @@ TEST_P(FrmRVentasPrueba, GroupsByConceptWithSeparatorsAndTotals)
     const QString igual(57, '=');
     const QString sep = igual + "|" + igual + "|" + igual;
     const QStringList esperado = {
-        "Limonada|1|",                         // a courtesy: -1 shows 1, value 0 an empty cell
-        sep, "Total Cortesias||0", sep,        // one row still closes its group
+        "Limonada|1|", // a courtesy: -1 shows 1, value 0 an empty cell
+        sep,
+        "Total Cortesias||0",
+        sep, // one row still closes its group
         "Bandeja Paisa|1|",
-        sep, "Total Remision||0", sep,
+        sep,
+        "Total Remision||0",
+        sep,
         "Tarjeta|1|4.800",
-        sep, "Total Descuentos en Ventas||4.800", sep,
+        sep,
+        "Total Descuentos en Ventas||4.800",
+        sep,
         "8|5|9.600",
-        sep, "Total Impuestos Recibidos||9.600", sep,
+        sep,
+        "Total Impuestos Recibidos||9.600",
+        sep,
         // Sections 11 to 13 share the concept: one group, and the last group gets no total.
-        "Comensales Hoy|12|", "Total Ingresos|1|62.100", "Saldo Inicial|1|100.000", "Saldo al Cierre|1|175.000",
+        "Comensales Hoy|12|",
+        "Total Ingresos|1|62.100",
+        "Saldo Inicial|1|100.000",
+        "Saldo al Cierre|1|175.000",
     };
     EXPECT_EQ(filas(f), esperado);
 
@@ -94,7 +105,8 @@ TEST_P(FrmRVentasPrueba, FailingQueryIsToldAndTheGridKeepsItsRows)
     f.Consultar();
     conn().comando("ALTER TABLE RventGuardada RENAME TO Rvent");
     ASSERT_EQ(mensajes.mensajes.size(), 1);
-    EXPECT_TRUE(mensajes.mensajes[0].texto.contains("FrmRVentas")) << mensajes.mensajes[0].texto.toStdString();
+    EXPECT_TRUE(mensajes.mensajes[0].texto.contains("FrmRVentas"))
+        << mensajes.mensajes[0].texto.toStdString();
     EXPECT_EQ(filas(f), antes);
 }
 

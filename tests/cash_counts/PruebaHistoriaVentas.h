@@ -12,13 +12,14 @@ class PruebaHistoriaVentas : public PruebaEstacion
 protected:
     PruebaHistoriaVentas() : PruebaEstacion(QStringLiteral("2024-03-16")) {}
 
-    void rvent(const QString& concepto, const QString& nombre, double cantidad, double valor, const QString& fecha,
-               const QString& codigo = QString(), double item = 1, double subTotal = 0)
+    void rvent(const QString& concepto, const QString& nombre, double cantidad, double valor,
+               const QString& fecha, const QString& codigo = QString(), double item = 1, double subTotal = 0)
     {
-        conn().comando(QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, "
-                                      "Codigo, Item) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {concepto, nombre, cantidad, valor, subTotal, fecha, codigo.isEmpty() ? QVariant() : codigo,
-                        item});
+        conn().comando(
+            QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, "
+                           "Codigo, Item) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {concepto, nombre, cantidad, valor, subTotal, fecha, codigo.isEmpty() ? QVariant() : codigo,
+             item});
     }
 
     void sembrarHistoria()
@@ -57,10 +58,10 @@ protected:
         for (bool* s : {&ImprimirConsolidadoCierreProductos, &ImprimirConsolidadoCierreMesa,
                         &ImprimirConsolidadoCierreCategorias, &ImprimirConsolidadoCierreCategoriasDescuentos,
                         &ImprimirConsolidadoCierreCategoriasImpuestos, &ImprimirConsolidadoCierreNegocio,
-                        &ImprimirConsolidadoCierreNegocioDescuentos, &ImprimirConsolidadoCierreNegocioImpuestos,
-                        &ImprimirConsolidadoCierreCompras, &ImprimirConsolidadoComprasProveedores,
-                        &ImprimirConsolidadoCierreTraslados, &ImprimirConsolidadoCierreTerceros,
-                        &ImprimirConsolidadoCierreMedios})
+                        &ImprimirConsolidadoCierreNegocioDescuentos,
+                        &ImprimirConsolidadoCierreNegocioImpuestos, &ImprimirConsolidadoCierreCompras,
+                        &ImprimirConsolidadoComprasProveedores, &ImprimirConsolidadoCierreTraslados,
+                        &ImprimirConsolidadoCierreTerceros, &ImprimirConsolidadoCierreMedios})
             *s = activos;
     }
 };

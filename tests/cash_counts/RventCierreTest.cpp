@@ -13,19 +13,24 @@ class RventCierre : public DiaVentasPrueba
 protected:
     DAO_Rvent dao;
 
-    static QString num(const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toDouble(), 'f', 1); }
+    static QString num(const QVariant& v)
+    {
+        return v.isNull() ? QString() : QString::number(v.toDouble(), 'f', 1);
+    }
 
     // Every history row as "Concepto|Nombre|Item|Cantidad|Valor|SubTotal|Fecha|Tercero", sorted.
     QStringList filas(const QString& donde = QStringLiteral("1 = 1"))
     {
-        Recordset rs = conn().Query(QStringLiteral("SELECT Concepto, NombreProducto, Item, Cantidad, Valor, SubTotal, "
-                                                   "Fecha, Tercero FROM Rvent WHERE ") +
-                                    donde);
+        Recordset rs =
+            conn().Query(QStringLiteral("SELECT Concepto, NombreProducto, Item, Cantidad, Valor, SubTotal, "
+                                        "Fecha, Tercero FROM Rvent WHERE ") +
+                         donde);
         QStringList r;
         for (; !rs.Eof(); rs.MoveNext())
-            r << QStringList{rs.texto("Concepto"),    rs.texto("NombreProducto"), num(rs.Fields("Item")),
-                             num(rs.Fields("Cantidad")), num(rs.Fields("Valor")),  num(rs.Fields("SubTotal")),
-                             rs.texto("Fecha"),         rs.texto("Tercero")}
+            r << QStringList{rs.texto("Concepto"),    rs.texto("NombreProducto"),
+                             num(rs.Fields("Item")),  num(rs.Fields("Cantidad")),
+                             num(rs.Fields("Valor")), num(rs.Fields("SubTotal")),
+                             rs.texto("Fecha"),       rs.texto("Tercero")}
                      .join(QLatin1Char('|'));
         r.sort();
         return r;
@@ -137,17 +142,19 @@ TEST_P(RventCierre, RegistroStoresBusinessDateClockTimeAndFractions)
 
 TEST_P(RventCierre, CostsFillOnlyTheDaysUncostedSales)
 {
-    conn().comando("INSERT INTO INSUMOS (codigo, nombre, Inventario, cantidad, Costo, Padre, Categoria, medida, "
-                   "EsProducto) VALUES ('P02', 'LIMONADA', 1, 1, 1500, 'P02', 'Materia Prima', 'UNIDAD', 0)");
+    conn().comando(
+        "INSERT INTO INSUMOS (codigo, nombre, Inventario, cantidad, Costo, Padre, Categoria, medida, "
+        "EsProducto) VALUES ('P02', 'LIMONADA', 1, 1, 1500, 'P02', 'Materia Prima', 'UNIDAD', 0)");
     auto fila = [&](const QString& concepto, const QString& fecha, double costo) {
-        conn().comando("INSERT INTO Rvent (Concepto, NombreProducto, Codigo, Fecha, Costo) VALUES (?, 'Limonada', "
-                       "'P02', ?, ?)",
-                       {concepto, fecha, costo});
+        conn().comando(
+            "INSERT INTO Rvent (Concepto, NombreProducto, Codigo, Fecha, Costo) VALUES (?, 'Limonada', "
+            "'P02', ?, ?)",
+            {concepto, fecha, costo});
     };
     fila("Ventas", dia(), 0);
-    fila("Ventas", dia(), 700);           // already costed
-    fila("Ventas", "2024-03-14", 0);      // another day
-    fila("Compras y Gastos", dia(), 0);   // not a sale
+    fila("Ventas", dia(), 700);         // already costed
+    fila("Ventas", "2024-03-14", 0);    // another day
+    fila("Compras y Gastos", dia(), 0); // not a sale
     dao.setCostoVentas();
     conn().comando("UPDATE INSUMOS SET Costo = 2000 WHERE codigo = 'P02'");
     dao.setCostoVentas(); // the second run finds nothing left at 0
@@ -170,7 +177,8 @@ TEST_P(RventCierre, AccountCodeOfThePurchaseReachesTheSaleOfTheSameName)
     historia("D'Pasta", "620501009", dia()); // the latest row of the name wins
     historia("Limonada", "999999999", "2024-03-14");
     auto venta = [&](const QString& nombre, const QString& fecha) {
-        conn().comando("INSERT INTO Rvent (Concepto, NombreProducto, Fecha) VALUES ('Ventas', ?, ?)", {nombre, fecha});
+        conn().comando("INSERT INTO Rvent (Concepto, NombreProducto, Fecha) VALUES ('Ventas', ?, ?)",
+                       {nombre, fecha});
     };
     venta("D'Pasta", dia());
     venta("D'Pasta", "2024-03-14");
@@ -201,7 +209,8 @@ TEST_P(RventCierre, MonthSummaryDatedWithTheMonthsLastDay)
 
     auto resumen = [&] {
         QStringList r;
-        Recordset rs = conn().Query("SELECT NombreProducto, Cantidad, Valor, Fecha FROM RVMes ORDER BY Fecha");
+        Recordset rs =
+            conn().Query("SELECT NombreProducto, Cantidad, Valor, Fecha FROM RVMes ORDER BY Fecha");
         for (; !rs.Eof(); rs.MoveNext())
             r << rs.texto("Fecha") + "|" + QString::number(rs.numero("Cantidad")) + "|" +
                      QString::number(rs.numero("Valor"));

@@ -16,10 +16,12 @@ protected:
     // Name|value|state of every row, sorted: what a copy must carry.
     QStringList firma(const QString& tabla, const QString& donde)
     {
-        Recordset rs = conn().Query(QStringLiteral("SELECT NombreProducto, Valor, Estado FROM %1 WHERE %2").arg(tabla, donde));
+        Recordset rs = conn().Query(
+            QStringLiteral("SELECT NombreProducto, Valor, Estado FROM %1 WHERE %2").arg(tabla, donde));
         QStringList r;
         for (; !rs.Eof(); rs.MoveNext())
-            r << rs.texto("NombreProducto") + "|" + QString::number(rs.numero("Valor")) + "|" + rs.texto("Estado");
+            r << rs.texto("NombreProducto") + "|" + QString::number(rs.numero("Valor")) + "|" +
+                     rs.texto("Estado");
         r.sort();
         return r;
     }
@@ -41,9 +43,10 @@ TEST_P(ConGenCopia, CopiesEveryRowButTheControlRowsUnderTheBusinessDate)
     EXPECT_EQ(contar("CONGEN WHERE Fecha <> '2024-03-16'"), 0);
     EXPECT_EQ(contar("CONGEN WHERE Estado = 'Pendiente' AND Concepto = 'Ventas'"), 1);
     // Each kind leaves the other kind's columns empty.
-    EXPECT_EQ(contar("CONGEN WHERE CodigoC IS NULL AND (CantidadRegistro IS NOT NULL OR MedidaRegistro IS NOT NULL "
-                     "OR Imp IS NOT NULL)"),
-              0);
+    EXPECT_EQ(
+        contar("CONGEN WHERE CodigoC IS NULL AND (CantidadRegistro IS NOT NULL OR MedidaRegistro IS NOT NULL "
+               "OR Imp IS NOT NULL)"),
+        0);
     EXPECT_EQ(contar("CONGEN WHERE CodigoC IS NOT NULL AND (Detalle1 IS NOT NULL OR Detalle2 IS NOT NULL "
                      "OR BImp IS NOT NULL OR Tdc IS NOT NULL OR Tdm IS NOT NULL)"),
               0);

@@ -66,7 +66,7 @@ TEST_P(ConGenCuenta, InvoiceRebuiltFromTheHistory)
     EXPECT_DOUBLE_EQ(c.Efectivo, 70000);
     EXPECT_DOUBLE_EQ(c.Recibido, 70000);
     EXPECT_DOUBLE_EQ(c.Cambio, 5978);
-    EXPECT_EQ(c.Permanencia, 45); // 23:40 to 00:25
+    EXPECT_EQ(c.Permanencia, 45);  // 23:40 to 00:25
     EXPECT_EQ(c.Hora, "00:24:00"); // of the last stored row, the discount
     EXPECT_EQ(c.Fecha, d14);
     EXPECT_EQ(c.Mesero, "Ana");
@@ -82,7 +82,7 @@ TEST_P(ConGenCuenta, ServiceChargeAndCreditByCase)
         const char* credito;
     };
     const Caso casos[] = {
-        {502, "Comun", 0, ""},               // counter account; "Crédito" is not "Credito"
+        {502, "Comun", 0, ""}, // counter account; "Crédito" is not "Credito"
         {502, "Simplificado", 0, ""},
         {503, "Simplificado", 5802, "Credito Juan"}, // 10 % of the net 58,023
         {503, "Comun", 5300, "Credito Juan"},        // 10 % of the base 53,725 in hundreds

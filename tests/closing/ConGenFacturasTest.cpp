@@ -18,8 +18,8 @@ protected:
         cliente = conn().Insert("INSERT INTO TERCEROS (IdDocumento, nombre, Direccion, Telefono1) "
                                 "VALUES ('900123', 'Clinica Norte', 'Calle 5', '555')");
         venta("601", "4", d14, "Bandeja Paisa", 27000, "25000", "8", 2000, "12:10:00");
-        venta("601", "4", d14, "Limonada", 0, "0", "8", 0, "12:11:00");              // value 0: left out
-        venta("601", "4", d14, "Postre", 9000, "no aplica", "8", 0, "12:12:00");      // base no number: left out
+        venta("601", "4", d14, "Limonada", 0, "0", "8", 0, "12:11:00");          // value 0: left out
+        venta("601", "4", d14, "Postre", 9000, "no aplica", "8", 0, "12:12:00"); // base no number: left out
         Fila otraPersona;
         otraPersona.factura = "601";
         otraPersona.mesa = "4";
@@ -38,9 +38,10 @@ protected:
 
     QStringList lineasDe(const QString& factura)
     {
-        Recordset rs = conn().Query("SELECT Fecha, Detalle FROM CONGEN WHERE idFactura = ? AND Concepto = 'Ventas' "
-                                    "ORDER BY IDCOMANDA",
-                                    {factura});
+        Recordset rs =
+            conn().Query("SELECT Fecha, Detalle FROM CONGEN WHERE idFactura = ? AND Concepto = 'Ventas' "
+                         "ORDER BY IDCOMANDA",
+                         {factura});
         QStringList r;
         for (; !rs.Eof(); rs.MoveNext())
             r << rs.texto("Fecha") + "|" + rs.texto("Detalle");
@@ -56,9 +57,15 @@ TEST_P(ConGenFacturas, ListOfTheRangeOneRowPerInvoiceAndCustomer)
     EXPECT_EQ(hasta, d14);
     QStringList filas;
     for (; !rs.Eof(); rs.MoveNext())
-        filas << QStringList{rs.texto("id"),         rs.texto("Mesa"),          rs.texto("Total"),
-                             rs.texto("SubTotal"),   rs.texto("Impuesto"),      rs.texto("Hrs"),
-                             rs.texto("FECHA"),      rs.texto("Nombre Doctor"), rs.texto("Documento Doctor"),
+        filas << QStringList{rs.texto("id"),
+                             rs.texto("Mesa"),
+                             rs.texto("Total"),
+                             rs.texto("SubTotal"),
+                             rs.texto("Impuesto"),
+                             rs.texto("Hrs"),
+                             rs.texto("FECHA"),
+                             rs.texto("Nombre Doctor"),
+                             rs.texto("Documento Doctor"),
                              rs.texto("Nombre Paciente")}
                      .join('|');
     EXPECT_EQ(filas, QStringList({"601|4|27.000|25.000|2.000|12:10:00|2024-03-14|||",
@@ -94,9 +101,10 @@ TEST_P(ConGenFacturas, DateMarkAndCustomerOfAnInvoice)
 TEST_P(ConGenFacturas, SupplierInvoiceAndStaffCreditSales)
 {
     auto compra = [&](const QString& nombre, double valor, double impuesto, const QString& especie) {
-        conn().comando("INSERT INTO CONGEN (idFactura, Tercero, Concepto, NombreProducto, Cantidad, Valor, ImpVr, "
-                       "ImpX, Especie, Fecha) VALUES ('F-88', '7', 'Compras y Gastos', ?, 1, ?, ?, 'TASA PRUEBA', ?, ?)",
-                       {nombre, valor, impuesto, especie, d14});
+        conn().comando(
+            "INSERT INTO CONGEN (idFactura, Tercero, Concepto, NombreProducto, Cantidad, Valor, ImpVr, "
+            "ImpX, Especie, Fecha) VALUES ('F-88', '7', 'Compras y Gastos', ?, 1, ?, ?, 'TASA PRUEBA', ?, ?)",
+            {nombre, valor, impuesto, especie, d14});
     };
     compra("Papa Pastusa", 30000, 0, "Efectivo");
     compra("Limonada", 23800, 3800, "Tarjeta");
@@ -115,7 +123,8 @@ TEST_P(ConGenFacturas, SupplierInvoiceAndStaffCreditSales)
 
     conn().comando("INSERT INTO PW (idTercero, nombre, acceso) VALUES (900, 'LUIS DIAZ', 'MESERO')");
     for (const char* nombre : {"LUIS DIAZ", "CLIENTE EXTERNO"})
-        conn().comando("INSERT INTO CXPG (Nombre, IdFactura, Fecha, Valor) VALUES (?, '601', ?, 8100)", {nombre, d14});
+        conn().comando("INSERT INTO CXPG (Nombre, IdFactura, Fecha, Valor) VALUES (?, '601', ?, 8100)",
+                       {nombre, d14});
     QString desde = d14, hasta;
     Recordset rs = Dao_ConGen().ListaFacturasCredito(desde, hasta);
     ASSERT_EQ(rs.RecordCount(), 1);

@@ -38,10 +38,11 @@ protected:
         pago("103", "2003", d14, "Valor recibido ventas", 27000, "Efectivo", "19:30:00");
         venta("105", "8", d14, "Bandeja Paisa", 27000, "25000", "8", 2000, "20:00:00");
         venta("105", "8", d14, "Bandeja Paisa", -27000, "-25000", "8", -2000, "20:05:00");
-        conn().comando("INSERT INTO Correcciones (idFactura, idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, "
-                       "Estado, Concepto) VALUES (105, '8', 'Bandeja Paisa', -1, 27000, ?, '20:05:00', "
-                       "'Factura Anulada', 'Ventas')",
-                       {d14});
+        conn().comando(
+            "INSERT INTO Correcciones (idFactura, idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, "
+            "Estado, Concepto) VALUES (105, '8', 'Bandeja Paisa', -1, 27000, ?, '20:05:00', "
+            "'Factura Anulada', 'Ventas')",
+            {d14});
         // The 13th: invoice 98 of table T2.
         venta("98", "T2", d13, "Limonada", 8100, "7500", "8", 600, "21:00:00");
         pago("98", "T2", d13, "Valor recibido ventas", 8100, "Efectivo", "21:10:00");
@@ -137,13 +138,14 @@ TEST_P(HistoricoFacturas, StepsReachInvoicesOfOtherListedDaysAndWrapAround)
     EXPECT_EQ(texto(*d, "lblNFactura"), "105");
     EXPECT_EQ(texto(*d, "lblNMesa"), "Mesa 8");
     EXPECT_EQ(texto(*d, "lblFecha"), ""); // from the corrections log
-    EXPECT_EQ(d->modelo().lineas(), QList<QStringList>({{"Bandeja Paisa", "1", Utilidades::FormatoMoneda(27000)}}));
+    EXPECT_EQ(d->modelo().lineas(),
+              QList<QStringList>({{"Bandeja Paisa", "1", Utilidades::FormatoMoneda(27000)}}));
     d->findChild<QPushButton*>("Command3")->click(); // past the last: the first
     EXPECT_EQ(texto(*d, "lblNFactura"), "98");
     d->findChild<QPushButton*>("Command3")->click();
     d->findChild<QPushButton*>("Command3")->click();
     d->findChild<QPushButton*>("Command3")->click(); // 101
-    EXPECT_EQ(texto(*d, "lblNFactura"), "101"); // 99 and 100 are found nowhere
+    EXPECT_EQ(texto(*d, "lblNFactura"), "101");      // 99 and 100 are found nowhere
     EXPECT_EQ(d->modelo().detalles(),
               QList<QStringList>({{"Efectivo Recibido", Utilidades::FormatoMoneda(40000)},
                                   {"Cambio Efectivo", Utilidades::FormatoMoneda(4900)},
@@ -167,7 +169,7 @@ TEST_P(HistoricoFacturas, DetailTotalsAndTaxesByRegime)
                                       {"Total a Pagar", Utilidades::FormatoMoneda(comun ? 38300 : 38610)}}))
             << regimen;
         EXPECT_EQ(d->modelo().impuestos(), QList<QStringList>({{"Base 8", Utilidades::FormatoMoneda(32500)},
-                                                                {"8", Utilidades::FormatoMoneda(2600)}}));
+                                                               {"8", Utilidades::FormatoMoneda(2600)}}));
     }
 }
 
@@ -192,7 +194,8 @@ TEST_P(HistoricoFacturas, PrintAllWorksOnTheListAndReportsProgress)
 
 TEST_P(HistoricoFacturas, CustomerIsWrittenOnTheShownInvoicesDate)
 {
-    const qint64 cliente = conn().Insert("INSERT INTO TERCEROS (IdDocumento, nombre) VALUES ('80123', 'Luz Rojas')");
+    const qint64 cliente =
+        conn().Insert("INSERT INTO TERCEROS (IdDocumento, nombre) VALUES ('80123', 'Luz Rojas')");
     venta("101", "6", d13, "Limonada", 8100, "7500", "8", 600); // the number on another day
     EnlacesHistorico::vincularElegirCliente([&] { return cliente; });
     auto d = abrir();
@@ -203,7 +206,8 @@ TEST_P(HistoricoFacturas, CustomerIsWrittenOnTheShownInvoicesDate)
     d->findChild<BtnGeneral*>("bntGuardar")->Click();
     EXPECT_EQ(textosMensajes(), QStringList({"Registro de cliente correcto"}));
     EXPECT_EQ(texto(*d, "lblNombreCliente"), "Luz Rojas");
-    Recordset rs = conn().Query("SELECT Fecha, Tercero FROM CONGEN WHERE idFactura = '101' ORDER BY IDCOMANDA");
+    Recordset rs =
+        conn().Query("SELECT Fecha, Tercero FROM CONGEN WHERE idFactura = '101' ORDER BY IDCOMANDA");
     QStringList filas;
     for (; !rs.Eof(); rs.MoveNext())
         filas << rs.texto("Fecha") + "|" + rs.texto("Tercero");

@@ -32,16 +32,19 @@ protected:
 
     void congen(const Fila& f)
     {
-        conn().comando(QStringLiteral("INSERT INTO CONGEN (idFactura, idMesa, Fecha, Concepto, NombreProducto, Cantidad, "
-                                      "Valor, Hora, BImp, ImpX, ImpVr, Detalle, Detalle1, Detalle2, Tercero, Estado, "
-                                      "Mesero, Usuario) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {f.factura, f.mesa, f.fecha, f.concepto, f.nombre, f.cantidad, f.valor, f.hora, f.bimp, f.impx,
-                        f.impvr, f.detalle, f.detalle1, f.detalle2, f.tercero, f.estado, f.mesero, f.usuario});
+        conn().comando(
+            QStringLiteral(
+                "INSERT INTO CONGEN (idFactura, idMesa, Fecha, Concepto, NombreProducto, Cantidad, "
+                "Valor, Hora, BImp, ImpX, ImpVr, Detalle, Detalle1, Detalle2, Tercero, Estado, "
+                "Mesero, Usuario) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {f.factura, f.mesa, f.fecha, f.concepto, f.nombre, f.cantidad, f.valor, f.hora, f.bimp, f.impx,
+             f.impvr, f.detalle, f.detalle1, f.detalle2, f.tercero, f.estado, f.mesero, f.usuario});
     }
 
     // A sale line.
-    void venta(const QString& factura, const QString& mesa, const QString& fecha, const QString& nombre, double valor,
-               const QVariant& base, const QString& impx, double impvr, const QString& hora = "12:00:00")
+    void venta(const QString& factura, const QString& mesa, const QString& fecha, const QString& nombre,
+               double valor, const QVariant& base, const QString& impx, double impvr,
+               const QString& hora = "12:00:00")
     {
         Fila f;
         f.factura = factura;
@@ -57,9 +60,9 @@ protected:
     }
 
     // A payment row: `nombre` "Valor recibido ventas" / "propinas", the medium in Detalle.
-    void pago(const QString& factura, const QString& mesa, const QString& fecha, const QString& nombre, double valor,
-              const QString& medio, const QString& hora = "12:30:00", const QString& cambio = QString(),
-              const QString& entregado = QString())
+    void pago(const QString& factura, const QString& mesa, const QString& fecha, const QString& nombre,
+              double valor, const QString& medio, const QString& hora = "12:30:00",
+              const QString& cambio = QString(), const QString& entregado = QString())
     {
         Fila f;
         f.factura = factura;
