@@ -1,6 +1,8 @@
 #include "app/FuentesPrograma.h"
 
 #include "catalogue/DAO_Productos.h"
+#include "closing/Dao_ConGen.h"
+#include "printing/FuentesFactura.h"
 #include "printing/ListaImpresoras.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
@@ -21,4 +23,9 @@ void FuentesPrograma::instalar()
     f.categoriasInventario = [] { return DAO_XX0100().getListaCategoriaInventario(); };
     f.negocios = [] { return DAO_Productos().lista_negocio(); };
     f.categorias = [](const QString& grupo) { return DAO_Productos().getCategorias(grupo); };
+    // A closed day's invoice comes from the history.
+    FuentesFactura::vincularHistoria([](qint64 numero, const QString& mesa, const QString& fecha) {
+        QString idMesa = mesa;
+        return Dao_ConGen().getCuenta(numero, idMesa, fecha);
+    });
 }

@@ -1,6 +1,8 @@
 #include "app/PantallasMenu.h"
 
+#include "cash_counts/FrmRVentas.h"
 #include "catalogue/frmBloquearProductos.h"
+#include "closing/DialogHistoricoFacturas.h"
 #include "inventory_screens/DialogAdInvt.h"
 #include "inventory_screens/DialogDtllMovInsumo.h"
 #include "inventory_screens/DialogInconsistenciasInventario.h"
@@ -60,4 +62,6 @@ void PantallasMenu::registrar()
     pantalla<DialogConfigMesas>("DialogConfigMesas");
     pantalla<FrmEVentas>("FrmEVentas");
     pantalla<dlgRendimientoEstilista>("dlgRendimientoEstilista");
+    pantalla<FrmRVentas>("FrmRVentas");
+    pantalla<DialogHistoricoFacturas>("DialogHistoricoFacturas");
 }

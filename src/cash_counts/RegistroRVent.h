@@ -4,12 +4,12 @@
 #include <QString>
 
 // One row of the sales history (Rvent). The day close fills it from the day's summaries before the
-// day table is emptied.
+// day table is emptied. Cantidad keeps fractions: half portions reach the history as sold.
 struct RegistroRVent {
     qint64 id = 0;
     QString Concepto;
     QString NombreProducto;
-    qint64 Cantidad = 0;
+    double Cantidad = 0.0;
     double Valor = 0.0;
     QString Hora;
     QDate Fecha;

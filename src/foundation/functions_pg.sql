@@ -85,6 +85,14 @@ CREATE OR REPLACE FUNCTION clng(t text) RETURNS bigint LANGUAGE sql IMMUTABLE AS
   SELECT round(cdbl(t))::bigint
 $$;
 
+CREATE OR REPLACE FUNCTION isnumeric(v double precision) RETURNS integer LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN v IS NULL THEN 0 ELSE 1 END
+$$;
+
+CREATE OR REPLACE FUNCTION isnumeric(t text) RETURNS integer LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN cdbl(t) IS NULL THEN 0 ELSE 1 END
+$$;
+
 CREATE OR REPLACE FUNCTION cint(v double precision) RETURNS bigint LANGUAGE sql IMMUTABLE AS $$
   SELECT round(v)::bigint
 $$;

@@ -321,6 +321,11 @@ QVariant clng(const QVariant& valor)
     return QVariant(static_cast<qlonglong>(std::nearbyint(*n))); // halves go to the even neighbour
 }
 
+QVariant isnumeric(const QVariant& valor)
+{
+    return QVariant(leerNumero(valor) ? 1LL : 0LL);
+}
+
 QVariant cstr(const QVariant& valor)
 {
     if (valor.isNull())
@@ -484,6 +489,7 @@ void registrarEnSqlite(sqlite3* h)
     registrar(h, "CDBL", 1, [](const QVariantList& a) { return cdbl(a[0]); });
     registrar(h, "CCUR", 1, [](const QVariantList& a) { return cdbl(a[0]); });
     registrar(h, "CLNG", 1, [](const QVariantList& a) { return clng(a[0]); });
+    registrar(h, "ISNUMERIC", 1, [](const QVariantList& a) { return isnumeric(a[0]); });
     registrar(h, "CINT", 1, [](const QVariantList& a) { return clng(a[0]); });
     registrar(h, "CSTR", 1, [](const QVariantList& a) { return cstr(a[0]); });
     registrar(h, "NZ", 1, [](const QVariantList& a) { return a[0].isNull() ? QVariant(0LL) : a[0]; });

@@ -21,6 +21,8 @@ QVariant right(const QVariant& texto, const QVariant& largo);
 QVariant len(const QVariant& texto);
 QVariant cdbl(const QVariant& valor);
 QVariant clng(const QVariant& valor);
+// 1 for a number or a text that CDBL reads, 0 for null, the empty text and any other text.
+QVariant isnumeric(const QVariant& valor);
 QVariant cstr(const QVariant& valor);
 QVariant val(const QVariant& texto);
 QVariant parteFecha(const QVariant& fecha, char parte); // 'y' year, 'm' month, 'd' day, 'h' hour, 'n' minute, 's' second

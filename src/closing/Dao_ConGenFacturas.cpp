@@ -1,0 +1,193 @@
+#include "closing/Dao_ConGen.h"
+
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/clsConnAdmin.h"
+
+namespace
+{
+
+// The range in stored form, written back; an empty or unreadable last date is the first.
+void normalizarRango(QString& fechaInicial, QString& fechaFinal)
+{
+    fechaInicial = Utilidades::FechaSql(fechaInicial);
+    const QString final = Utilidades::FechaSql(fechaFinal);
+    fechaFinal = final.isEmpty() ? fechaInicial : final;
+}
+
+QString columnasPersona(const QString& columnaId, const QString& rol)
+{
+    QString r;
+    const QList<QPair<QString, QString>> campos = {
+        {QStringLiteral("nombre"), QStringLiteral("Nombre")},
+        {QStringLiteral("IdDocumento"), QStringLiteral("Documento")},
+        {QStringLiteral("Direccion"), QStringLiteral("Direccion")},
+        {QStringLiteral("Telefono1"), QStringLiteral("Telefono")}};
+    for (const auto& [campo, titulo] : campos)
+        r += QStringLiteral(
+                 ", (SELECT T.%1 FROM TERCEROS AS T WHERE CAST(T.idTercero AS VARCHAR(20)) = c.%2 LIMIT 1) "
+                 "AS \"%3 %4\"")
+                 .arg(campo, columnaId, titulo, rol);
+    return r;
+}
+
+} // namespace
+
+Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
+{
+    normalizarRango(fechaInicial, fechaFinal);
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral(
+            "SELECT c.IdMesa AS \"Mesa\", CLNG(c.IdFactura) AS \"id\", SUM(c.Valor) AS \"Total\", "
+            "SUM(c.Valor - COALESCE(c.ImpVr, 0)) AS \"SubTotal\", SUM(COALESCE(c.ImpVr, 0)) AS \"Impuesto\", "
+            "MAX(c.Hora) AS \"Hrs\", c.Fecha AS \"FECHA\"") +
+            columnasPersona(QStringLiteral("Tercero"), QStringLiteral("Doctor")) +
+            QStringLiteral(", c.Especie AS \"Especie\"") +
+            columnasPersona(QStringLiteral("Usuario"), QStringLiteral("Paciente")) +
+            QStringLiteral(" FROM CONGEN AS c WHERE c.Concepto = 'Ventas' AND c.Valor <> 0 AND c.Fecha >= ? "
+                           "AND c.Fecha <= ? AND ISNUMERIC(c.BImp) = 1 "
+                           "GROUP BY c.IdFactura, c.IdMesa, c.Fecha, c.Especie, c.Tercero, c.Usuario "
+                           "ORDER BY CLNG(c.IdFactura), c.IdMesa, c.Fecha, MIN(c.IDCOMANDA)"),
+        {fechaInicial, fechaFinal});
+    // The money columns as the cash desk writes amounts.
+    Recordset r;
+    r.abrir(rs.columnas());
+    const int total = rs.indiceCampo(QStringLiteral("Total"));
+    const int subTotal = rs.indiceCampo(QStringLiteral("SubTotal"));
+    const int impuesto = rs.indiceCampo(QStringLiteral("Impuesto"));
+    for (QVariantList fila : rs.filas()) {
+        for (int i : {total, subTotal, impuesto})
+            fila[i] = Utilidades::FormatoMoneda(fila[i]);
+        r.agregarFila(fila);
+    }
+    return r;
+}
+
+Recordset Dao_ConGen::ListaFacturasCredito(QString& fechaInicial, QString& fechaFinal)
+{
+    normalizarRango(fechaInicial, fechaFinal);
+    return ConexionBD->Query(
+        QStringLiteral("SELECT C.IdFactura AS IDFACTURA, P.nombre AS NOMBRE, P.acceso AS ACCESO "
+                       "FROM CXPG AS C INNER JOIN PW AS P ON P.nombre = C.Nombre "
+                       "WHERE LEN(C.IdFactura) > 0 AND C.Fecha >= ? AND C.Fecha <= ?"),
+        {fechaInicial, fechaFinal});
+}
+
+QDate Dao_ConGen::getFechaCuenta(qint64 idFactura)
+{
+    const QDate ninguna(2000, 1, 1);
+    if (idFactura == 0)
+        return ninguna;
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Fecha FROM CONGEN WHERE IdFactura = ? "
+                                                    "ORDER BY Fecha DESC, IDCOMANDA DESC LIMIT 1"),
+                                     {QString::number(idFactura)});
+    const QDate fecha = rs.Eof() ? QDate() : Utilidades::LeerFecha(rs.Fields(QStringLiteral("Fecha")));
+    return fecha.isValid() ? fecha : ninguna;
+}
+
+qint64 Dao_ConGen::IdCLienteFactura(qint64 idFactura)
+{
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Tercero FROM CONGEN WHERE IdFactura = ? "
+                                                    "AND Concepto = 'Ventas' ORDER BY IDCOMANDA LIMIT 1"),
+                                     {QString::number(idFactura)});
+    if (rs.Eof())
+        return 0;
+    bool ok = false;
+    const qint64 id = rs.texto(QStringLiteral("Tercero")).trimmed().toLongLong(&ok);
+    return ok ? id : 0;
+}
+
+void Dao_ConGen::MarcarFactura(const QString& idFactura)
+{
+    ConexionBD->comando(QStringLiteral("UPDATE CONGEN SET Detalle = 'Imprimir' WHERE IdFactura = ? "
+                                       "AND Concepto = 'Ventas'"),
+                        {idFactura.trimmed()});
+}
+
+int Dao_ConGen::setClienteFactura(qint64 idTercero, qint64 idFactura, const QString& fecha)
+{
+    const QString dia = Utilidades::FechaSql(fecha);
+    if (dia.isEmpty())
+        return 0;
+    return ConexionBD->comando(
+        QStringLiteral("UPDATE CONGEN SET Tercero = ? WHERE IdFactura = ? AND Fecha = ?"),
+        {QString::number(idTercero), QString::number(idFactura), dia});
+}
+
+Recordset Dao_ConGen::ConsultarFactura(qint64 idFactura)
+{
+    try {
+        return ConexionBD->Query(
+            QStringLiteral("SELECT * FROM CONGEN WHERE (Concepto = 'Ventas' OR "
+                           "Concepto = 'Caja Recibido') AND IdFactura = ? ORDER BY IDCOMANDA"),
+            {QString::number(idFactura)});
+    } catch (const DatabaseError& e) {
+        ModuleMsg::MensajeSimple(e.text(), QStringLiteral("Error ConGen cuenta proveedor"),
+                                 IconoMensaje::Exclamacion, BotonesMensaje::Aceptar);
+        return Recordset();
+    }
+}
+
+QString Dao_ConGen::MeseroFactura(qint64 idFactura)
+{
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Mesero FROM CONGEN WHERE IdFactura = ? "
+                                                    "ORDER BY IDCOMANDA LIMIT 1"),
+                                     {QString::number(idFactura)});
+    return rs.Eof() ? QStringLiteral("NN") : rs.texto(QStringLiteral("Mesero"));
+}
+
+DatosFacturaCompra Dao_ConGen::getFacturaCompra(const QString& idFactura, qint64 idTercero)
+{
+    const QString condicion =
+        QStringLiteral(" WHERE C.IdFactura = ? AND C.Tercero = ? AND C.Concepto = 'Compras y Gastos'");
+    const QVariantList valores{idFactura, QString::number(idTercero)};
+    DatosFacturaCompra r;
+
+    Recordset lineas = ConexionBD->Query(
+        QStringLiteral(
+            "SELECT C.NombreProducto, C.Cantidad, C.Valor, C.Valor - COALESCE(C.ImpVr, 0) AS BIMP, "
+            "C.ImpVr FROM CONGEN AS C") +
+            condicion + QStringLiteral(" ORDER BY C.IDCOMANDA"),
+        valores);
+    if (!lineas.Eof())
+        r.Lineas.clear();
+    for (; !lineas.Eof(); lineas.MoveNext()) {
+        LineaCyG l;
+        l.NombreProducto = lineas.texto(QStringLiteral("NombreProducto"));
+        l.Cantidad = lineas.numero(QStringLiteral("Cantidad"));
+        l.Valor = lineas.numero(QStringLiteral("Valor"));
+        l.Base = lineas.numero(QStringLiteral("BIMP"));
+        l.ImpVr = lineas.numero(QStringLiteral("ImpVr"));
+        r.Lineas << l;
+    }
+
+    // Only the first payment kind's total is kept.
+    Recordset especies =
+        ConexionBD->Query(QStringLiteral("SELECT C.Especie, SUM(C.Valor) AS TOTAL FROM CONGEN AS C") +
+                              condicion + QStringLiteral(" GROUP BY C.Especie ORDER BY C.Especie"),
+                          valores);
+    if (!especies.Eof()) {
+        r.Pagos[0].Etiqueta = especies.texto(QStringLiteral("Especie"));
+        r.Pagos[0].Valor = especies.numero(QStringLiteral("TOTAL"));
+    }
+
+    Recordset impuestos = ConexionBD->Query(
+        QStringLiteral(
+            "SELECT X.DESCRIPCION, SUM(C.ImpVr) AS VALORIMPUESTO, SUM(C.Valor - COALESCE(C.ImpVr, 0)) AS "
+            "BIMP, "
+            "RIGHT(X.NOMBRE, 1) AS VR FROM CONGEN AS C INNER JOIN XX0100 AS X ON X.DESCRIPCION = C.ImpX") +
+            condicion + QStringLiteral(" GROUP BY X.DESCRIPCION, RIGHT(X.NOMBRE, 1) ORDER BY X.DESCRIPCION"),
+        valores);
+    if (!impuestos.Eof())
+        r.Impuestos.clear();
+    for (; !impuestos.Eof(); impuestos.MoveNext()) {
+        ImpuestoCuenta i;
+        i.Impuesto = impuestos.texto(QStringLiteral("DESCRIPCION"));
+        i.Valor = impuestos.numero(QStringLiteral("VALORIMPUESTO"));
+        i.Base = impuestos.numero(QStringLiteral("BIMP"));
+        i.Iva = impuestos.texto(QStringLiteral("VR")).toDouble();
+        r.Impuestos << i;
+    }
+    return r;
+}

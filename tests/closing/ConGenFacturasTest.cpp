@@ -1,0 +1,138 @@
+#include "PruebaHistoria.h"
+
+#include "closing/Dao_ConGen.h"
+
+namespace
+{
+
+class ConGenFacturas : public PruebaHistoria
+{
+protected:
+    const QString d13 = "2024-03-13";
+    const QString d14 = "2024-03-14";
+    qint64 cliente = 0;
+
+    void SetUp() override
+    {
+        PruebaHistoria::SetUp();
+        cliente = conn().Insert("INSERT INTO TERCEROS (IdDocumento, nombre, Direccion, Telefono1) "
+                                "VALUES ('900123', 'Clinica Norte', 'Calle 5', '555')");
+        venta("601", "4", d14, "Bandeja Paisa", 27000, "25000", "8", 2000, "12:10:00");
+        venta("601", "4", d14, "Limonada", 0, "0", "8", 0, "12:11:00");          // value 0: left out
+        venta("601", "4", d14, "Postre", 9000, "no aplica", "8", 0, "12:12:00"); // base no number: left out
+        Fila otraPersona;
+        otraPersona.factura = "601";
+        otraPersona.mesa = "4";
+        otraPersona.fecha = d14;
+        otraPersona.nombre = "Limonada";
+        otraPersona.valor = 8100;
+        otraPersona.bimp = "7500";
+        otraPersona.impvr = 600;
+        otraPersona.hora = "12:40:00";
+        otraPersona.tercero = QString::number(cliente);
+        congen(otraPersona);
+        pago("601", "4", d14, "Valor recibido ventas", 35100, "Efectivo");
+        venta("602", "1002", d14, "D'Pasta", 21600, "20000", "8", 1600);
+        venta("601", "9", d13, "Bandeja Paisa", 27000, "25000", "8", 2000); // the number on another day
+    }
+
+    QStringList lineasDe(const QString& factura)
+    {
+        Recordset rs =
+            conn().Query("SELECT Fecha, Detalle FROM CONGEN WHERE idFactura = ? AND Concepto = 'Ventas' "
+                         "ORDER BY IDCOMANDA",
+                         {factura});
+        QStringList r;
+        for (; !rs.Eof(); rs.MoveNext())
+            r << rs.texto("Fecha") + "|" + rs.texto("Detalle");
+        return r;
+    }
+};
+
+TEST_P(ConGenFacturas, ListOfTheRangeOneRowPerInvoiceAndCustomer)
+{
+    QString desde = "14/03/2024", hasta;
+    Recordset rs = Dao_ConGen().FacturasDia(desde, hasta);
+    EXPECT_EQ(desde, d14);
+    EXPECT_EQ(hasta, d14);
+    QStringList filas;
+    for (; !rs.Eof(); rs.MoveNext())
+        filas << QStringList{rs.texto("id"),
+                             rs.texto("Mesa"),
+                             rs.texto("Total"),
+                             rs.texto("SubTotal"),
+                             rs.texto("Impuesto"),
+                             rs.texto("Hrs"),
+                             rs.texto("FECHA"),
+                             rs.texto("Nombre Doctor"),
+                             rs.texto("Documento Doctor"),
+                             rs.texto("Nombre Paciente")}
+                     .join('|');
+    EXPECT_EQ(filas, QStringList({"601|4|27.000|25.000|2.000|12:10:00|2024-03-14|||",
+                                  "601|4|8.100|7.500|600|12:40:00|2024-03-14|Clinica Norte|900123|",
+                                  "602|1002|21.600|20.000|1.600|12:00:00|2024-03-14|||"}));
+
+    QString desde2 = "2024-03-13", hasta2 = "2024-03-14";
+    EXPECT_EQ(Dao_ConGen().FacturasDia(desde2, hasta2).RecordCount(), 4);
+}
+
+TEST_P(ConGenFacturas, DateMarkAndCustomerOfAnInvoice)
+{
+    Dao_ConGen dao;
+    EXPECT_EQ(dao.getFechaCuenta(601), QDate(2024, 3, 14)); // used on two days: the later
+    EXPECT_EQ(dao.getFechaCuenta(777), QDate(2000, 1, 1));
+    EXPECT_EQ(dao.getFechaCuenta(0), QDate(2000, 1, 1));
+
+    dao.MarcarFactura("601");
+    for (const QString& l : lineasDe("601"))
+        EXPECT_TRUE(l.endsWith("|Imprimir")) << l.toStdString();
+    EXPECT_EQ(lineasDe("602"), QStringList({"2024-03-14|"}));
+
+    EXPECT_EQ(dao.setClienteFactura(cliente, 601, "2024-03-12"), 0);
+    EXPECT_EQ(dao.setClienteFactura(cliente, 601, d14), 5); // sale lines and the payment row
+    EXPECT_EQ(dao.IdCLienteFactura(601), cliente);
+    EXPECT_EQ(dao.setClienteFactura(cliente, 601, QString()), 0);
+
+    EXPECT_EQ(dao.MeseroFactura(601), "Ana");
+    EXPECT_EQ(dao.MeseroFactura(777), "NN");
+    EXPECT_EQ(dao.ConsultarFactura(601).RecordCount(), 6);
+}
+
+TEST_P(ConGenFacturas, SupplierInvoiceAndStaffCreditSales)
+{
+    auto compra = [&](const QString& nombre, double valor, double impuesto, const QString& especie) {
+        conn().comando(
+            "INSERT INTO CONGEN (idFactura, Tercero, Concepto, NombreProducto, Cantidad, Valor, ImpVr, "
+            "ImpX, Especie, Fecha) VALUES ('F-88', '7', 'Compras y Gastos', ?, 1, ?, ?, 'TASA PRUEBA', ?, ?)",
+            {nombre, valor, impuesto, especie, d14});
+    };
+    compra("Papa Pastusa", 30000, 0, "Efectivo");
+    compra("Limonada", 23800, 3800, "Tarjeta");
+    conn().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Impuesto 5', 'TASA PRUEBA')");
+    const DatosFacturaCompra f = Dao_ConGen().getFacturaCompra("F-88", 7);
+    ASSERT_EQ(f.Lineas.size(), 2);
+    EXPECT_DOUBLE_EQ(f.Lineas[1].Base, 20000);
+    ASSERT_EQ(f.Pagos.size(), 1); // two payment kinds: only the first one's total
+    EXPECT_EQ(f.Pagos[0].Etiqueta, "Efectivo");
+    EXPECT_DOUBLE_EQ(f.Pagos[0].Valor, 30000);
+    ASSERT_EQ(f.Impuestos.size(), 1);
+    EXPECT_DOUBLE_EQ(f.Impuestos[0].Valor, 3800);
+    EXPECT_DOUBLE_EQ(f.Impuestos[0].Base, 50000);
+    EXPECT_DOUBLE_EQ(f.Impuestos[0].Iva, 5);
+    EXPECT_EQ(Dao_ConGen().getFacturaCompra("F-99", 7).Lineas.size(), 1);
+
+    conn().comando("INSERT INTO PW (idTercero, nombre, acceso) VALUES (900, 'LUIS DIAZ', 'MESERO')");
+    for (const char* nombre : {"LUIS DIAZ", "CLIENTE EXTERNO"})
+        conn().comando("INSERT INTO CXPG (Nombre, IdFactura, Fecha, Valor) VALUES (?, '601', ?, 8100)",
+                       {nombre, d14});
+    QString desde = d14, hasta;
+    Recordset rs = Dao_ConGen().ListaFacturasCredito(desde, hasta);
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.texto("NOMBRE"), "LUIS DIAZ");
+    EXPECT_EQ(rs.texto("ACCESO"), "MESERO");
+    EXPECT_EQ(hasta, d14);
+}
+
+INSTANCIAR_POR_MOTOR(ConGenFacturas);
+
+} // namespace
