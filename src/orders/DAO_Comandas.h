@@ -25,7 +25,9 @@ class DAO_Comandas
 {
 public:
     // The characters of a line's note the store keeps; every path that writes a note cuts it here.
-    static constexpr int kLargoNota = 100;
+    // The longest any path stores (the order save and the tablets' notes), so no path cuts a note
+    // that another would keep.
+    static constexpr int kLargoNota = 250;
 
     // ---- Control row, counters and invoice numbering ----
 

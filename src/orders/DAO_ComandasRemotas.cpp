@@ -17,7 +17,6 @@ namespace
 {
 
 constexpr int kTablaRemota = 23;
-constexpr int kLargoNota = 250;
 const QString kImpresionCuenta = QStringLiteral("Impresion Cuenta");
 
 struct LineaRemota {
@@ -71,7 +70,7 @@ LineaRemota leerFila(const Recordset& rs)
     c.setImpVr(std::abs(p.ImpVr) * unidades);
     c.setBImp(c.valor() - c.ImpVr());
     c.setImpX(p.NombreImpuesto);
-    c.setDetalle(rs.texto(QStringLiteral("Campo6")).left(kLargoNota).trimmed());
+    c.setDetalle(rs.texto(QStringLiteral("Campo6")).left(DAO_Comandas::kLargoNota).trimmed());
     c.setMesero(mesero.nombre);
     c.setNick(mesero.nick);
     c.setIdProducto(static_cast<int>(Utilidades::MinutosJornadaDbl()));

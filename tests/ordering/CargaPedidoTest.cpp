@@ -132,7 +132,7 @@ TEST_P(CargaPedido, NoteOfAStoredLineIsWrittenAtOnceOnlyFromTheTableMap)
     EXPECT_EQ(valor(sql, {id}).toString(), "SIN SAL");
 
     modelo.setModo(ModoMesas);
-    modelo.ComprometerNota(0, "TÉRMINO 3/4, 'BIEN' ASADO\r\n" + QString(120, 'x'));
+    modelo.ComprometerNota(0, "TÉRMINO 3/4, 'BIEN' ASADO\r\n" + QString(DAO_Comandas::kLargoNota, 'x'));
     const QString guardada = valor(sql, {id}).toString();
     EXPECT_EQ(guardada.size(), DAO_Comandas::kLargoNota);
     EXPECT_TRUE(guardada.startsWith("TÉRMINO 3/4, 'BIEN' ASADO\r\n"));

@@ -37,6 +37,9 @@ public:
     void ReciboCxPgDetalles(const QString&, double, const QString&, const QString&, const QString&) override
     {
     }
+    void ReciboCxPg(int, const QString&) override {}
+    void CuentaTercero(int, const QString&, const QString&) override {}
+    void reserva(int) override {}
     QStringList impresos;
 };
 
