@@ -1,5 +1,6 @@
 #include "ordering/PedidoModelo.h"
 #include "catalogue/RegistroProducto.h"
+#include "orders/DAO_Comandas.h"
 #include "settings/VariablesGlobales.h"
 #include "support/MessageRecorder.h"
 #include "users/clsAccesoUsuario.h"
@@ -263,8 +264,8 @@ TEST_F(PedidoModeloPrueba, NoteIsCutToWhatTheStoreKeepsAndSetsTheRowHeight)
 {
     agregar("101");
     modelo.setModo(ModoProductos); // nothing goes to the store for an unsaved line anyway
-    modelo.ComprometerNota(0, QString(150, 'x'));
-    EXPECT_EQ(modelo.lineas()[0].detalle.size(), 100);
+    modelo.ComprometerNota(0, QString(DAO_Comandas::kLargoNota + 50, 'x'));
+    EXPECT_EQ(modelo.lineas()[0].detalle.size(), DAO_Comandas::kLargoNota);
 
     const struct {
         QString nota;

@@ -144,8 +144,8 @@ TEST_P(MesasCuentas, AccountMovesAndFieldWrites)
     EXPECT_EQ(fila(abierta).texto("Tercero"), "56");
     EXPECT_EQ(dao.setRecomendadorFactura(8, 0, ""), 0); // neither invoice nor account: nothing
 
-    dao.setDetalleComanda(abierta, QString(119, 'a') + "'");
-    EXPECT_EQ(fila(abierta).texto("Detalle").size(), 100);
+    dao.setDetalleComanda(abierta, QString(DAO_Comandas::kLargoNota + 19, 'a') + "'");
+    EXPECT_EQ(fila(abierta).texto("Detalle").size(), DAO_Comandas::kLargoNota);
     dao.setDetalleComanda(abierta, "sin sal, 'bien' cocido");
     EXPECT_EQ(fila(abierta).texto("Detalle"), "sin sal, 'bien' cocido");
     dao.setDetalleDomicilio("5", "Pago en " + QString(52, 'x'));
