@@ -9,6 +9,7 @@
 #include "foundation/station/InstanciaUnica.h"
 #include "app/LineaComandos.h"
 #include "app/FuentesPrograma.h"
+#include "app/InformesHistorico.h"
 #include "app/PantallasMenu.h"
 #include "ui/shell/MDIForm1.h"
 #include "foundation/base/Utilidades.h"
@@ -95,6 +96,7 @@ void vincularImpresiones()
     ImpresionComandas::vincular(&impresionEstacion);
     ImpresionCxPg::vincular(&impresionOficina);
     ImpresionEgresos::vincular(&impresionOficina);
+    InformesHistorico::vincular();
 }
 
 int ejecutar(QApplication& app)

@@ -72,6 +72,20 @@ public:
     QString MeseroFactura(qint64 idFactura);
     DatosFacturaCompra getFacturaCompra(const QString& idFactura, qint64 idTercero);
 
+    // ---- Sales of closed days (the roll reports' readers), from `desde` to `hasta` inclusive ----
+    // One row per invoice and table: IDFACTURA, TOTAL (a number), under the common regime BASE and
+    // IMPUESTO, and MESA (the sales class). Common regime: every sale line worth something; other
+    // regimes: the settled sale lines, TOTAL as a positive amount. Rows of invoice 0, or of a number
+    // that is no number, are not invoices and are left out. By number, or by class then number.
+    Recordset RelacionFaturas(const QDate& desde, const QDate& hasta, bool agruparPorClase);
+    // One row per discount row: IDFACTURA, DESCUENTO (as stored), by number.
+    Recordset RelacionFaturasDescuentos(const QDate& desde, const QDate& hasta);
+    // The day's units and value per product name (both positive), by name; the sales discounts
+    // come as one more product "Descuentos en Ventas". Empty when the day sold nothing.
+    QList<LineaComanda> ventasProductoDia(const QDate& dia);
+    // The gross sales of the range, positive. A database error is told to the user and counts 0.
+    double totalVentasFecha(const QDate& desde, const QDate& hasta);
+
 private:
     QString getMesaFactura(qint64 idFactura, const QString& fecha);
     QList<LineaComanda> getProductosFactura(qint64 idFactura, const QString& mesa, const QString& fecha);

@@ -181,10 +181,16 @@ public:
     // under the common regime, and the opening and current cash balances of the open day.
     void CuadreCaja();
     // "RELACION DE FACTURAS": the settled invoices of the open day (both dates empty), grouped by
-    // sales class when `agrupa`, else walked number by number. Closed days print through
-    // imprimirRelacionFacturasHistorico (reports/RelacionFacturas.h) over the history's rows; until
-    // this class reads that history, dates here are answered with a warning and no document.
+    // sales class when `agrupa`, else walked number by number. With a first date, the closed days
+    // from `fecha1` to `fecha2` (empty: that day alone) from the closed-day history, through
+    // imprimirRelacionFacturasHistorico (reports/RelacionFacturas.h).
     void RelacionFacturas(bool agrupa, const QString& fecha1, const QString& fecha2);
+    // "COMPROBANTE DE INFORME DIARIO CAJA 1" of the closed days from `fecha` (empty: the business
+    // date) to `fecha1` (empty: that day alone), from the sales history (reports/CierreDiario.h).
+    void CierreDiario(const QString& fecha, const QString& fecha1 = QString());
+    // "VENTAS DIARIAS POR LINEA" of one closed day from the closed-day history
+    // (reports/VentaDiariaHistorico.h).
+    void VentaDiariaHistorico(const QString& fecha);
     // "VENTAS POR LINEA" of the open day; the date is not used.
     void VentaDiaria(const QString& fecha = QString());
     // "SALIDAS POR VENTAS": the open day's products with their side dishes; the date is not used.

@@ -2,6 +2,7 @@
 // group per concept.
 #include "reports/CierreDiario.h"
 
+#include "cash_counts/DAO_Rvent.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
@@ -95,5 +96,14 @@ void imprimirCierreDiario(imprimir& impresion, const QString& fecha, const QStri
         }
         // The last group, the cash, never gets a total.
         marco.cerrar();
+    });
+}
+
+void imprimir::CierreDiario(const QString& fecha, const QString& fecha1)
+{
+    imprimirCierreDiario(*this, fecha, fecha1, [](const QDate& desde, const QDate& hasta) {
+        QString primera = desde.toString(QStringLiteral("yyyy-MM-dd"));
+        QString ultima = hasta.toString(QStringLiteral("yyyy-MM-dd"));
+        return DAO_Rvent().DatosCierre(primera, ultima);
     });
 }

@@ -1,5 +1,6 @@
 // "RELACION DE FACTURAS": the settled invoices with their totals (bases and taxes under the common
 // regime), grouped by sales class or walked number by number, then the discounts granted.
+#include "closing/Dao_ConGen.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
@@ -257,12 +258,15 @@ void imprimirRelacion(MarcoReporte& marco, bool agrupa, const QList<FilaFactura>
 
 void imprimir::RelacionFacturas(bool agrupa, const QString& fecha1, const QString& fecha2)
 {
-    Q_UNUSED(fecha2);
     if (!fecha1.isEmpty()) {
-        // The relation of closed days reads the closed-day history, which this station cannot
-        // query yet: say so rather than print an empty relation.
-        ModuleMsg::MensajeAdvertencia(
-            QStringLiteral("La relación de facturas de días cerrados aún no se puede imprimir."));
+        LecturaRelacionHistorico lectura;
+        lectura.facturas = [](const QDate& desde, const QDate& hasta, bool porClase) {
+            return Dao_ConGen().RelacionFaturas(desde, hasta, porClase);
+        };
+        lectura.descuentos = [](const QDate& desde, const QDate& hasta) {
+            return Dao_ConGen().RelacionFaturasDescuentos(desde, hasta);
+        };
+        imprimirRelacionFacturasHistorico(*this, agrupa, fecha1, fecha2, lectura);
         return;
     }
     MarcoReporte marco(*this, QStringLiteral("RelacionFacturas"));

@@ -1,6 +1,7 @@
 // The sales by line of a closed day, laid out by absolute places on the roll.
 #include "reports/VentaDiariaHistorico.h"
 
+#include "closing/Dao_ConGen.h"
 #include "foundation/base/Dinero.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
@@ -87,4 +88,12 @@ void imprimirVentaDiariaHistorico(imprimir& impresion, const QString& fecha,
         marco.blancos(2);
         marco.cerrar();
     });
+}
+
+void imprimir::VentaDiariaHistorico(const QString& fecha)
+{
+    LecturaVentasHistorico lectura;
+    lectura.ventasProductoDia = [](const QDate& dia) { return Dao_ConGen().ventasProductoDia(dia); };
+    lectura.totalVentasFecha = [](const QDate& dia) { return Dao_ConGen().totalVentasFecha(dia, dia); };
+    imprimirVentaDiariaHistorico(*this, fecha, lectura);
 }

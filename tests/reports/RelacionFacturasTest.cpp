@@ -154,12 +154,14 @@ TEST_P(RelacionFacturas, ADayWithoutInvoicesPrintsZeroTotalsAndTheDiscountSectio
     EXPECT_EQ(texto.mid(desde, esperado.size()), esperado);
 }
 
-TEST_P(RelacionFacturas, ClosedDaysAreRefusedWithAWarningUntilTheirHistoryCanBeRead)
+TEST_P(RelacionFacturas, ClosedDaysReadTheHistoryNotTheOpenDay)
 {
     impresion.RelacionFacturas(false, "2024/01/01", "2024/01/31");
-    EXPECT_TRUE(fabrica.intentos.isEmpty());
-    ASSERT_EQ(mensajes.mensajes.size(), 1);
-    EXPECT_EQ(mensajes.mensajes.first().tipo, "advertencia");
+    const QStringList texto = documentoUnico();
+    EXPECT_TRUE(texto.contains("De la Fecha 2024/01/01 a la Fecha 2024/01/31"));
+    for (const QString& l : texto)
+        EXPECT_FALSE(l.trimmed().startsWith("101")) << l.toStdString();
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
 }
 
 INSTANCIAR_POR_MOTOR(RelacionFacturas);

@@ -1,0 +1,146 @@
+// Sales of closed days as the roll reports read them: the invoice relation and its discounts, the
+// units and value per product of a day, the gross sales of a range.
+#include "closing/Dao_ConGen.h"
+
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "settings/VariablesGlobales.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+QString fechaGuardada(const QDate& fecha)
+{
+    return fecha.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString claseVentas(const QString& idMesa)
+{
+    switch (Utilidades::TipoMesa(idMesa)) {
+    case 0:
+        return QStringLiteral("Ventas Mostrador");
+    case 2:
+        return QStringLiteral("Ventas Domicilios");
+    default:
+        return QStringLiteral("Ventas a la Mesa");
+    }
+}
+
+// The invoice number of a stored text; 0 when it is none.
+qint64 numeroFactura(const QVariant& valor)
+{
+    bool ok = false;
+    const qint64 n = valor.toString().trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+}
+
+struct FilaOrdenada {
+    qint64 numero = 0;
+    QString clase;
+    QVariantList valores;
+};
+
+Recordset armar(const QStringList& columnas, QList<FilaOrdenada> filas, bool porClase)
+{
+    std::stable_sort(filas.begin(), filas.end(), [porClase](const FilaOrdenada& a, const FilaOrdenada& b) {
+        // Letter case ignored, so that the classes come in the same order on every engine and as
+        // in the open day's relation.
+        if (porClase) {
+            const int c = a.clase.compare(b.clase, Qt::CaseInsensitive);
+            if (c != 0)
+                return c < 0;
+        }
+        return a.numero < b.numero;
+    });
+    Recordset r;
+    r.abrir(columnas);
+    for (const FilaOrdenada& f : filas)
+        r.agregarFila(f.valores);
+    r.MoveFirst();
+    return r;
+}
+
+} // namespace
+
+Recordset Dao_ConGen::RelacionFaturas(const QDate& desde, const QDate& hasta, bool agruparPorClase)
+{
+    const bool comun = Regimen == QLatin1String("Comun");
+    // Under the common regime every invoiced line worth something counts; otherwise only settled ones.
+    const QString filtro = comun ? QStringLiteral("Valor <> 0") : QStringLiteral("Estado = 'Cancelado'");
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral("SELECT idFactura, idMesa, SUM(Valor) AS total, SUM(Valor - COALESCE(ImpVr, 0)) AS base, "
+                       "SUM(COALESCE(ImpVr, 0)) AS impuesto FROM CONGEN "
+                       "WHERE Concepto = 'Ventas' AND ") +
+            filtro +
+            QStringLiteral(" AND Fecha >= ? AND Fecha <= ? GROUP BY idFactura, idMesa"),
+        {fechaGuardada(desde), fechaGuardada(hasta)});
+    QList<FilaOrdenada> filas;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        FilaOrdenada f;
+        f.numero = numeroFactura(rs.Fields(QStringLiteral("idFactura")));
+        if (f.numero == 0)
+            continue;
+        f.clase = claseVentas(rs.texto(QStringLiteral("idMesa")));
+        const QVariant id = rs.Fields(QStringLiteral("idFactura"));
+        if (comun)
+            f.valores = {id, rs.numero(QStringLiteral("total")), rs.numero(QStringLiteral("base")),
+                         rs.numero(QStringLiteral("impuesto")), f.clase};
+        else
+            f.valores = {id, std::abs(rs.numero(QStringLiteral("total"))), f.clase};
+        filas.append(f);
+    }
+    return armar(comun ? QStringList{"IDFACTURA", "TOTAL", "BASE", "IMPUESTO", "MESA"}
+                       : QStringList{"IDFACTURA", "TOTAL", "MESA"},
+                 filas, agruparPorClase);
+}
+
+Recordset Dao_ConGen::RelacionFaturasDescuentos(const QDate& desde, const QDate& hasta)
+{
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT idFactura, Valor FROM CONGEN "
+                                                    "WHERE NombreProducto = 'Descuentos en Ventas' "
+                                                    "AND Fecha >= ? AND Fecha <= ? ORDER BY IDCOMANDA"),
+                                     {fechaGuardada(desde), fechaGuardada(hasta)});
+    QList<FilaOrdenada> filas;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QVariant id = rs.Fields(QStringLiteral("idFactura"));
+        filas.append({numeroFactura(id), QString(), {id, rs.numero(QStringLiteral("Valor"))}});
+    }
+    return armar({"IDFACTURA", "DESCUENTO"}, filas, false);
+}
+
+QList<LineaComanda> Dao_ConGen::ventasProductoDia(const QDate& dia)
+{
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral("SELECT NombreProducto, SUM(ABS(COALESCE(Cantidad, 0))) AS numero, "
+                       "SUM(ABS(COALESCE(Valor, 0))) AS precio FROM CONGEN "
+                       "WHERE Fecha = ? AND (Concepto = 'Ventas' OR NombreProducto = 'Descuentos en Ventas') "
+                       "GROUP BY NombreProducto ORDER BY NombreProducto"),
+        {fechaGuardada(dia)});
+    QList<LineaComanda> lineas;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        LineaComanda l;
+        l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
+        l.Cantidad = rs.numero(QStringLiteral("numero"));
+        l.Valor = rs.numero(QStringLiteral("precio"));
+        lineas.append(l);
+    }
+    return lineas;
+}
+
+double Dao_ConGen::totalVentasFecha(const QDate& desde, const QDate& hasta)
+{
+    try {
+        Recordset rs = ConexionBD->Query(QStringLiteral("SELECT SUM(ABS(Valor)) AS total FROM CONGEN "
+                                                        "WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha <= ?"),
+                                         {fechaGuardada(desde), fechaGuardada(hasta)});
+        return rs.Eof() ? 0.0 : std::abs(rs.numero(QStringLiteral("total")));
+    } catch (const DatabaseError& e) {
+        ModuleMsg::MensajeAdvertencia(e.text(), QStringLiteral("Error Total Ventas Fecha Congen"));
+        return 0.0;
+    }
+}
