@@ -1,5 +1,6 @@
 #include "catalogue/dlgProducto.h"
 
+#include "catalogue/MarcoFerreteria.h"
 #include "catalogue/NumerosCatalogo.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
@@ -162,6 +163,9 @@ dlgProducto::dlgProducto(QWidget* parent) : QDialog(parent)
     capa->addWidget(txtNombre);
     capa->addLayout(banderas);
     capa->addWidget(frmContenedor);
+    frmFerreteria = new MarcoFerreteria(this);
+    frmFerreteria->setFixedWidth(740);
+    capa->addWidget(frmFerreteria);
     capa->addLayout(botones);
     frmContenedor->setFixedWidth(740);
     capa->setSizeConstraint(QLayout::SetFixedSize);
@@ -182,6 +186,12 @@ dlgProducto::dlgProducto(QWidget* parent) : QDialog(parent)
     connect(cmdGrabar, &BtnGeneral::Click, this, &dlgProducto::grabar);
     connect(cmdEliminar, &BtnGeneral::Click, this, &dlgProducto::eliminar);
     connect(cmdSalir, &BtnGeneral::Click, this, &dlgProducto::salir);
+    m_ferreteria = ModoFuncionamiento == 4;
+    // A shop article is always bought and sold: the flags and the stacked frames do not apply.
+    frmFerreteria->setVisible(m_ferreteria);
+    frmContenedor->setVisible(!m_ferreteria);
+    for (QCheckBox* c : {chkVendo, chkCompro, chkCuento, chkPreparo})
+        c->setVisible(!m_ferreteria);
     llenarCombos();
     organizarPaneles();
 }
@@ -365,6 +375,10 @@ QWidget* dlgProducto::crearMarcoReceta()
 void dlgProducto::llenarCombos()
 {
     try {
+        if (m_ferreteria) {
+            frmFerreteria->llenarCombos();
+            return;
+        }
         Utilidades::CargarComboCategoriasInv(*cboListaInventario);
         Utilidades::CargarComboCategoriasSel(*cboCategoria);
         Utilidades::CargarComboNegocios(*cboArea);
@@ -398,6 +412,13 @@ bool dlgProducto::activar()
     if (!codigo.isEmpty()) {
         m_editor.codigo = codigo;
         try {
+            if (m_ferreteria) {
+                const EditorProducto::CamposFerreteria c = m_editor.cargarFerreteria();
+                txtNombre->setText(c.nombre);
+                frmFerreteria->mostrar(c);
+                lblCodigo->setText(m_editor.etiquetaCodigo());
+                return true;
+            }
             const EditorProducto::Campos c = m_editor.cargar();
             mostrarCampos(c);
             lblCodigo->setText(m_editor.etiquetaCodigo());
@@ -416,6 +437,8 @@ bool dlgProducto::activar()
         return false;
     m_editor.codigo = codigo;
     lblCodigo->clear();
+    if (m_ferreteria)
+        frmFerreteria->mostrar(EditorProducto::CamposFerreteria());
     mostrarCampos(EditorProducto::Campos());
     pintarImagen(QImage());
     organizarPaneles();
@@ -614,7 +637,14 @@ void dlgProducto::pulsarAcompanamiento(int filaPulsada, int col)
 
 void dlgProducto::grabar()
 {
-    const EditorProducto::Resultado r = m_editor.guardar(leerCampos(), m_rutaImagen);
+    EditorProducto::Resultado r;
+    if (m_ferreteria) {
+        EditorProducto::CamposFerreteria c = frmFerreteria->leer();
+        c.nombre = txtNombre->text();
+        r = m_editor.guardarFerreteria(c, m_rutaImagen);
+    } else {
+        r = m_editor.guardar(leerCampos(), m_rutaImagen);
+    }
     if (!r.hecho) {
         // The entries stay so that nothing typed is lost.
         ModuleMsg::MensajeSimple(r.mensaje, NombreEstablecimiento, IconoMensaje::Critico);

@@ -7,6 +7,7 @@
 #include <functional>
 
 class BtnGeneral;
+class MarcoFerreteria;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -74,6 +75,8 @@ public:
     QLabel* LabelMedida;
     QWidget* cpxDatoAcompanamiento;
     QListWidget* msgListaOrden;
+    // Retail mode shows this frame instead of the stacked ones.
+    MarcoFerreteria* frmFerreteria;
 
     // Recipe and side-dish actions, as their buttons and grid clicks run them.
     void aceptarReceta();
@@ -105,4 +108,5 @@ private:
     QString m_rutaImagen;
     bool m_activado = false;
     bool m_marcando = false;
+    bool m_ferreteria = false;
 };

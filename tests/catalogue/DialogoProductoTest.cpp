@@ -1,6 +1,7 @@
 #include "../inventory/PruebaInventario.h"
 
 #include "app/FuentesPrograma.h"
+#include "catalogue/MarcoFerreteria.h"
 #include "catalogue/dlgProducto.h"
 #include "ui/grid/FuentesListas.h"
 #include "settings/VariablesGlobales.h"
@@ -252,6 +253,40 @@ TEST_P(DialogoProducto, DeletingIsRefusedInUseAndOtherwiseTakesTheProduct)
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(filas("SELECT COUNT(*) FROM INSUMOS WHERE codigo = '20000001'"), 0);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM PRODUCTOS WHERE CodigoAB = '20000001'"), 0);
+}
+
+TEST_P(DialogoProducto, InRetailModeTheRatioUsesTheSelectedTaxAndTheArticleIsSaved)
+{
+    conn().comando("UPDATE XX0100 SET DESCRIPCION = 'IVA 16', VR = '16' WHERE NOMBRE = 'Impuesto2'");
+    ModoFuncionamiento = 4;
+    struct Restaurar {
+        ~Restaurar() { ModoFuncionamiento = 0; }
+    } restaurar;
+    const int listas = filas("SELECT COUNT(*) FROM XX0100 WHERE UPPER(NOMBRE) LIKE 'INVENTARIO%'");
+    dlgProducto d;
+    d.elegirCategoria = [](QWidget*) { return QStringLiteral("1011"); };
+    abrir(d);
+    MarcoFerreteria& f = *d.frmFerreteria;
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(d.frmContenedor->isVisible());
+    EXPECT_EQ(f.cboProveedor->currentText(), "NINGUNO");
+    d.txtNombre->setText("Tornillo");
+    f.txtPrecioFerreteria->setText("100");
+    f.txtMarginal[0]->setText("116");
+    f.cboImpuestoFerreteria->setCurrentIndex(f.cboImpuestoFerreteria->findText("IVA 16"));
+    emit f.txtMarginal[0]->returnPressed();
+    EXPECT_EQ(f.lblMarginal[0]->text(), "1,00");
+    f.cboImpuestoFerreteria->setCurrentIndex(f.cboImpuestoFerreteria->findText("IVA 19"));
+    emit f.txtMarginal[0]->returnPressed();
+    EXPECT_EQ(f.lblMarginal[0]->text(), "1,03");
+    EXPECT_EQ(f.lblMarginal[1]->text(), "Marginal 2"); // only the first follows Enter
+    Capturas(GetParam() == "sqlite").guardar(&d, "dlgProducto_ferreteria");
+
+    d.grabar();
+    EXPECT_EQ(mensajes.textos().last(), "Registro Correcto");
+    EXPECT_EQ(texto("SELECT Categoria FROM PRODUCTOS WHERE NombreProducto = 'TORNILLO'"), "NINGUNO");
+    EXPECT_EQ(filas("SELECT Inventario FROM INSUMOS WHERE nombre = 'TORNILLO'"), 0);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM XX0100 WHERE UPPER(NOMBRE) LIKE 'INVENTARIO%'"), listas);
 }
 
 INSTANCIAR_POR_MOTOR(DialogoProducto);
