@@ -83,6 +83,26 @@ public:
     Resultado eliminar();
     bool enUsoHoy() const;
 
+    // Retail mode: a shop article is always a raw material with a product row, no recipe and no
+    // side dishes; its cost is the product's price and its three "Marginal" prices the level prices.
+    struct CamposFerreteria {
+        QString nombre;
+        QString costo;
+        int lista = 0;         // position in the list combo; 0 "NINGUNO"
+        QString proveedor;     // the list's text, stored as the product's category
+        QString referencia;
+        QString unidad;
+        int indiceImpuesto = 0; // position in the tax list (the tax index is one more)
+        std::array<QString, 3> marginales;
+    };
+    CamposFerreteria cargarFerreteria();
+    Resultado guardarFerreteria(const CamposFerreteria& campos, const QString& rutaImagen);
+    // Cost against a selling price: the cost with the tax at `tasa` percent over the price (1 when
+    // the price is not above 0).
+    static double razon(double costo, double marginal, double tasa);
+    // The rates, in percent, of the taxes in the order the tax combo lists them.
+    static QList<double> tasasImpuestos();
+
     PanelReceta receta;
     PanelAcompanamientos acompanamientos;
 
