@@ -40,7 +40,7 @@
 namespace
 {
 
-constexpr int kAnchoMenu = 1700; // twips of the command column
+constexpr int kAnchoMenu = 1950; // twips of the command column
 const QColor kNaranjaClaro(255, 192, 128);
 const QColor kRojoClaro(255, 128, 128);
 
