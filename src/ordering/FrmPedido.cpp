@@ -27,7 +27,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -249,12 +248,6 @@ void FrmPedido::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     DistribuirPantalla();
-}
-
-void FrmPedido::closeEvent(QCloseEvent* e)
-{
-    // On a waiter station the start screen logs the user out when this screen goes away.
-    e->accept();
 }
 
 void FrmPedido::DistribuirPantalla()

@@ -353,6 +353,23 @@ TEST_P(FrmPedidoPrueba, DeliveryListMarksDispatchedRows)
     EXPECT_EQ(lineas(), QStringList{"SOPA 1"});
 }
 
+TEST_P(FrmPedidoPrueba, TheAccountColumnIsFixedOrHalfTheWindowInRetail)
+{
+    struct Caso {
+        int modoFuncionamiento;
+        int anchoVentana;
+        int anchoCuenta;
+    };
+    for (const Caso& c : {Caso{0, 1024, 5000}, Caso{0, 1280, 5000}, Caso{4, 1024, 7680}, Caso{4, 1280, 9600}}) {
+        ModoFuncionamiento = c.modoFuncionamiento;
+        abrir();
+        pantalla->resize(c.anchoVentana, 768);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pantalla->AnchoCuenta(), c.anchoCuenta) << c.modoFuncionamiento << " " << c.anchoVentana;
+        EXPECT_EQ(pantalla->ModoPedido(), c.modoFuncionamiento == 4 ? ModoMostrador : ModoMesas);
+    }
+}
+
 INSTANCIAR_POR_MOTOR(FrmPedidoPrueba);
 
 } // namespace
