@@ -418,5 +418,6 @@ void FrmPedido::CargarCuentaMesa()
 {
     m_pedido.CargarCuentaMesa();
     m_lblMesa->setText(Utilidades::EtiquetaNombreMesa(MesaActual()));
-    topMenu(ModoMesas);
+    // A counter account loaded in counter mode keeps "Remision" at hand.
+    topMenu(ModoPedido() == ModoMostrador ? ModoMostrador : ModoMesas);
 }

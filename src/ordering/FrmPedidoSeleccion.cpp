@@ -166,9 +166,8 @@ void FrmPedido::MostrarModoMostrador()
         m_cuentasMostrador->hide();
     } else {
         const int n = static_cast<int>(cuentas.size());
-        m_cuentasMostrador->setFilas(1);
-        m_cuentasMostrador->setColumnas(std::min(n, 6));
-        m_cuentasMostrador->setFilas((n + 5) / 6);
+        m_cuentasMostrador->setColumnas(4);
+        m_cuentasMostrador->setFilas((n + 3) / 4);
         m_cuentasMostrador->setNumeroElementos(n);
         m_cuentasMostrador->Distribuir();
         for (int i = 0; i < n; ++i)

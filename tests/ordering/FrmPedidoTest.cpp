@@ -4,6 +4,7 @@
 #include "ordering/MapaMesas.h"
 #include "ordering/MenuPedido.h"
 #include "ordering/SeleccionCuenta.h"
+#include "ordering/ctlPosPago.h"
 #include "orders/DAO_Comandas.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/grid/FlexGrid.h"
@@ -18,6 +19,8 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -141,6 +144,16 @@ protected:
         pantalla->show();
         QCoreApplication::processEvents();
         return *pantalla;
+    }
+    // With BRIVANTA_CAPTURAS naming a folder, a picture of the screen is written there.
+    void captura(const char* nombre)
+    {
+        const QString carpeta = qEnvironmentVariable("BRIVANTA_CAPTURAS");
+        if (carpeta.isEmpty() || GetParam() != "sqlite")
+            return;
+        QDir().mkpath(carpeta);
+        QTest::qWait(50);
+        EXPECT_TRUE(pantalla->grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre) + ".png")));
     }
     QAbstractButton* mesa(int i) { return pantalla->mapa()->controles().mesas.at(i); }
     QColor color(int i) { return mesa(i)->property("colorMesa").value<QColor>(); }
@@ -270,6 +283,8 @@ TEST_P(FrmPedidoPrueba, CounterModesResetToTheCounterAccount)
     pantalla->pulsarCuentaMostrador(0);
     EXPECT_EQ(pantalla->MesaActual(), "1012");
     EXPECT_EQ(lineas(), QStringList{"SOPA 1"});
+    EXPECT_EQ(pantalla->captionsMenu().first(), "Remision");
+    captura("pedido_mostrador");
 }
 
 TEST_P(FrmPedidoPrueba, RightClickMovesTheLoadedAccountAndShowsTheDestination)
@@ -342,7 +357,8 @@ TEST_P(FrmPedidoPrueba, DeliveryListMarksDispatchedRows)
 {
     linea("2001", "SOPA", 1, 5000);
     abrir();
-    pantalla->CargarListaDomicilios();
+    pantalla->findChild<QTabWidget*>("SSTMapaMesas")->setCurrentIndex(1);
+    captura("pedido_domicilios");
     FlexGrid* g = pantalla->msgListaDomicilios();
     ASSERT_EQ(g->Rows(), 2);
     EXPECT_EQ(g->TextMatrix(1, 1), "Domicilio 1");
@@ -351,6 +367,22 @@ TEST_P(FrmPedidoPrueba, DeliveryListMarksDispatchedRows)
     pantalla->pulsarDomicilio(1);
     EXPECT_EQ(pantalla->MesaActual(), "2001");
     EXPECT_EQ(lineas(), QStringList{"SOPA 1"});
+}
+
+TEST_P(FrmPedidoPrueba, AnAccountChangedElsewhereIsReadAgainBeforeCharging)
+{
+    linea("1", "SOPA", 1, 5000);
+    abrir();
+    QTest::mouseClick(mesa(0), Qt::LeftButton);
+    ASSERT_EQ(lineas(), QStringList{"SOPA 1"});
+    linea("1", "JUGO", 1, 3000); // another station adds a line
+    emit pantalla->findChild<ctlPosPago*>()->RecargarCuenta();
+    EXPECT_EQ(pantalla->MesaActual(), "1");
+    EXPECT_EQ(lineas(), (QStringList{"SOPA 1", "JUGO 1"}));
+    conn().comando("UPDATE Comandas SET Estado = 'Pagado' WHERE idMesa = '1'"); // and settles it
+    emit pantalla->findChild<ctlPosPago*>()->RecargarCuenta();
+    EXPECT_TRUE(lineas().isEmpty());
+    EXPECT_EQ(color(0), kVerde);
 }
 
 TEST_P(FrmPedidoPrueba, TheAccountColumnIsFixedOrHalfTheWindowInRetail)
