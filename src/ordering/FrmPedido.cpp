@@ -17,10 +17,10 @@
 #include "settings/VariablesGlobales.h"
 #include "ui/drawing/Twips.h"
 #include "ui/grid/FlexGrid.h"
+#include "ui/grid/TextSearch.h"
 #include "ui/grid/modTabla.h"
 #include "ui/touch/CltAviso.h"
 #include "ui/touch/MatrizBotones.h"
-#include "ui/grid/TextSearch.h"
 #include "ui/touch/dlgInputBox.h"
 #include "users/TablaOpciones.h"
 #include "users/clsUsuario.h"
@@ -374,9 +374,9 @@ void FrmPedido::OpcionTopMenu(const QString& caption)
         Reinicio();
     } else if (caption == QLatin1String("Salir")) {
         close();
-    } else if (caption == QLatin1String("Descuento") || caption == QLatin1String("Grabar")
-               || caption == QLatin1String("Remision") || caption == QLatin1String("Imprimir Cuenta")
-               || caption == QLatin1String("Domicilios") || caption == QLatin1String("Pendientes")) {
+    } else if (caption == QLatin1String("Descuento") || caption == QLatin1String("Grabar") ||
+               caption == QLatin1String("Remision") || caption == QLatin1String("Imprimir Cuenta") ||
+               caption == QLatin1String("Domicilios") || caption == QLatin1String("Pendientes")) {
         noDisponible(caption);
     }
 }

@@ -44,8 +44,9 @@ QIcon imagenMesaOcupada()
 
 void pintar(QAbstractButton* b, const QColor& color, bool ocupada)
 {
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid #404040; }")
-                         .arg(color.name()));
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid #404040; }")
+            .arg(color.name()));
     b->setIcon(ocupada ? imagenMesaOcupada() : QIcon());
     b->setProperty("colorMesa", color);
 }
@@ -90,7 +91,8 @@ void FrmPedido::SeleccionarZona(int zona)
 void FrmPedido::CargarGridMostrador()
 {
     const QList<LineaComanda> cuentas = DAO_Comandas().getCuentasMostrador();
-    if (cuentas.isEmpty() || cuentas[0].Mesa.trimmed() == QLatin1String("0") || cuentas[0].Mesa.trimmed().isEmpty()) {
+    if (cuentas.isEmpty() || cuentas[0].Mesa.trimmed() == QLatin1String("0") ||
+        cuentas[0].Mesa.trimmed().isEmpty()) {
         m_mostrador->hide();
         return;
     }
@@ -120,7 +122,8 @@ void FrmPedido::CargarGridMostrador()
     const int anchoPx = Twips::aPixeles(3200);
     const int altoPx = std::min(Twips::aPixeles(alto + 60), std::max(40, hoja->height() / 2));
     g.setFixedSize(anchoPx, altoPx);
-    g.move(std::max(0, hoja->width() - anchoPx - 8), std::max(0, hoja->height() - altoPx - Twips::aPixeles(200)));
+    g.move(std::max(0, hoja->width() - anchoPx - 8),
+           std::max(0, hoja->height() - altoPx - Twips::aPixeles(200)));
     g.show();
     g.raise();
 }
@@ -146,7 +149,8 @@ void FrmPedido::CargarListaDomicilios()
             g.setTextMatrix(fila, 1, QStringLiteral("Domicilio ") + numero);
             g.setTextMatrix(fila, 2, QString::number(std::abs(c.MinutoPedido)));
             g.setTextMatrix(fila, 3, QString::number(std::abs(c.MinutosDespacho)));
-            modTabla::ColorearFila(g, c.MinutosDespacho > 0 ? QColor(255, 128, 128) : QColor(Qt::white), fila);
+            modTabla::ColorearFila(g, c.MinutosDespacho > 0 ? QColor(255, 128, 128) : QColor(Qt::white),
+                                   fila);
         }
     }
     modTabla::FormatoGrid(g, 8);
@@ -212,12 +216,12 @@ void FrmPedido::pulsarMesa(int indice)
     if (ModoPedido() == ModoTrasladoMesa && !MesaActual().isEmpty()) {
         DAO_Comandas().TransladarMesa(MesaActual(), destino);
         Reinicio();
-    } else if (ModoPedido() == ModoTrasladoProductos && !m_pedido.LineasTraslado().isEmpty()
-               && m_pedido.LineasTraslado().first().idComanda > 0) {
-        SeleccionCuenta::trasladarLineas(m_pedido.LineasTraslado(), destino,
-                                         [](const QString& mensaje, const QString& titulo) {
-                                             return dlgInputBox::InputBox(mensaje, titulo, QStringLiteral("1"));
-                                         });
+    } else if (ModoPedido() == ModoTrasladoProductos && !m_pedido.LineasTraslado().isEmpty() &&
+               m_pedido.LineasTraslado().first().idComanda > 0) {
+        SeleccionCuenta::trasladarLineas(
+            m_pedido.LineasTraslado(), destino, [](const QString& mensaje, const QString& titulo) {
+                return dlgInputBox::InputBox(mensaje, titulo, QStringLiteral("1"));
+            });
         Reinicio();
     } else if (otraVez) {
         m_pedido.setModo(ModoProductos);
@@ -293,8 +297,10 @@ void FrmPedido::pulsarCuentaMostrador(int indice)
 
 bool FrmPedido::eventFilter(QObject* objeto, QEvent* e)
 {
-    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
-        const int i = static_cast<int>(m_mapa->controles().mesas.indexOf(qobject_cast<QAbstractButton*>(objeto)));
+    if (e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        const int i =
+            static_cast<int>(m_mapa->controles().mesas.indexOf(qobject_cast<QAbstractButton*>(objeto)));
         if (i >= 0) {
             trasladarMesaA(i);
             return true;

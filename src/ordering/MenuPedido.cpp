@@ -10,8 +10,8 @@ QStringList MenuPedido::captions(int modo, const clsUsuario& u)
         r << QStringLiteral("Remision");
     if (u.FuncionActiva(QStringLiteral("Cerrar Cuentas")))
         r << QStringLiteral("Pagar");
-    if (u.FuncionActiva(QStringLiteral("Eliminar Comandas Despachadas"))
-        || u.FuncionActiva(QStringLiteral("Eliminar Comandas No Despachadas")))
+    if (u.FuncionActiva(QStringLiteral("Eliminar Comandas Despachadas")) ||
+        u.FuncionActiva(QStringLiteral("Eliminar Comandas No Despachadas")))
         r << QStringLiteral("Corregir");
     if (u.FuncionActiva(QStringLiteral("Registrar Descuento")))
         r << QStringLiteral("Descuento");

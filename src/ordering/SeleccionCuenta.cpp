@@ -71,8 +71,8 @@ int trasladarLineas(const QList<LineaComanda>& lineas, const QString& destino, c
             bool ok = false;
             cantidad = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
             if (!ok || cantidad <= 0.0 || cantidad > l.Cantidad) {
-                ModuleMsg::MensajeAdvertencia(QStringLiteral("Cantidad no válida: %1 no se trasladó.")
-                                                  .arg(l.NombreProducto));
+                ModuleMsg::MensajeAdvertencia(
+                    QStringLiteral("Cantidad no válida: %1 no se trasladó.").arg(l.NombreProducto));
                 continue;
             }
         }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "orders/DatosCuenta.h"
 #include "ordering/clsMesa.h"
+#include "orders/DatosCuenta.h"
 
 #include <QColor>
 #include <QList>

@@ -64,17 +64,25 @@ TEST(MenuPedido, CaptionsFollowTheRightsAndTheView)
     const QList<Caso> casos = {
         {{}, {}, ModoMesas, {"Facturas", "Remisiones", "Reiniciar", "Salir"}},
         {{}, {}, ModoMostrador, {"Remision", "Facturas", "Remisiones", "Reiniciar", "Salir"}},
-        {{"Eliminar Comandas No Despachadas"}, {}, ModoProductos, {"Corregir", "Facturas", "Remisiones", "Reiniciar", "Salir"}},
-        {{"Registrar Descuento"}, {"Domicilios"}, ModoMesas,
+        {{"Eliminar Comandas No Despachadas"},
+         {},
+         ModoProductos,
+         {"Corregir", "Facturas", "Remisiones", "Reiniciar", "Salir"}},
+        {{"Registrar Descuento"},
+         {"Domicilios"},
+         ModoMesas,
          {"Descuento", "Domicilios", "Facturas", "Remisiones", "Reiniciar", "Salir"}},
-        {kFunciones, kEntidades, ModoMesas,
-         {"Pagar", "Corregir", "Descuento", "Grabar", "Imprimir Cuenta", "Mostrador", "A la Mesa", "Pendientes",
-          "Domicilios", "Trasladar toda la mesa", "Trasladar productos", "Facturas", "Remisiones", "Reiniciar",
-          "Salir"}},
+        {kFunciones,
+         kEntidades,
+         ModoMesas,
+         {"Pagar", "Corregir", "Descuento", "Grabar", "Imprimir Cuenta", "Mostrador", "A la Mesa",
+          "Pendientes", "Domicilios", "Trasladar toda la mesa", "Trasladar productos", "Facturas",
+          "Remisiones", "Reiniciar", "Salir"}},
     };
     for (const Caso& c : casos) {
         derechos(c.funciones, c.entidades);
-        EXPECT_EQ(MenuPedido::captions(c.modo, UsuarioActual), c.esperado) << c.funciones.join(",").toStdString();
+        EXPECT_EQ(MenuPedido::captions(c.modo, UsuarioActual), c.esperado)
+            << c.funciones.join(",").toStdString();
     }
     UsuarioActual = clsUsuario();
 }
@@ -98,9 +106,9 @@ TEST(SeleccionCuenta, TablesArePaintedByTheirExactCaption)
 
 TEST(SeleccionCuenta, CounterAndDeliveryEntriesNameTheirAccount)
 {
-    const QList<std::pair<QString, QString>> botones = {
-        {"Mostrador 12", "1012"}, {"Mostrador 1", "1001"}, {"Mostrador ", ""}, {"Mostrador x", ""},
-        {"Mesa 12", ""}, {"Mostrador 0", ""}};
+    const QList<std::pair<QString, QString>> botones = {{"Mostrador 12", "1012"}, {"Mostrador 1", "1001"},
+                                                        {"Mostrador ", ""},       {"Mostrador x", ""},
+                                                        {"Mesa 12", ""},          {"Mostrador 0", ""}};
     for (const auto& [caption, cuenta] : botones)
         EXPECT_EQ(SeleccionCuenta::cuentaDeBotonMostrador(caption), cuenta) << caption.toStdString();
     EXPECT_EQ(SeleccionCuenta::cuentaDomicilio("3"), "2003");
@@ -298,7 +306,7 @@ TEST_P(FrmPedidoPrueba, RightClickMovesTheLoadedAccountAndShowsTheDestination)
     QTest::mouseClick(mesa(1), Qt::RightButton);
     EXPECT_EQ(pantalla->MesaActual(), "2");
     EXPECT_EQ(pantalla->ModoPedido(), ModoMesas);
-    EXPECT_EQ(lineas(), (QStringList{"SOPA 1", "JUGO 1"}) ) << lineas().join("|").toStdString();
+    EXPECT_EQ(lineas(), (QStringList{"SOPA 1", "JUGO 1"})) << lineas().join("|").toStdString();
     EXPECT_EQ(color(0), kVerde);
 
     // The move mode sends the whole account to the next table pressed and resets.
@@ -392,7 +400,8 @@ TEST_P(FrmPedidoPrueba, TheAccountColumnIsFixedOrHalfTheWindowInRetail)
         int anchoVentana;
         int anchoCuenta;
     };
-    for (const Caso& c : {Caso{0, 1024, 5000}, Caso{0, 1280, 5000}, Caso{4, 1024, 7680}, Caso{4, 1280, 9600}}) {
+    for (const Caso& c :
+         {Caso{0, 1024, 5000}, Caso{0, 1280, 5000}, Caso{4, 1024, 7680}, Caso{4, 1280, 9600}}) {
         ModoFuncionamiento = c.modoFuncionamiento;
         abrir();
         pantalla->resize(c.anchoVentana, 768);

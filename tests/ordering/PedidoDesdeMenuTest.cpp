@@ -30,10 +30,11 @@ protected:
                            {QString::number(i + 1), 600 + (i % 3) * 2300, 800 + (i / 3) * 3000});
         conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, PrecioUnidad) "
                        "VALUES ('101', 'SOPA', 'PLATOS', 5000), ('102', 'JUGO', 'BEBIDAS', 3000)");
-        conn().comando("INSERT INTO Comandas (CodigoAB, idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, "
-                       "Estado, Concepto) VALUES ('101', '2', 'SOPA', -2, 10000, ?, '12:00:00', 'Pendiente', "
-                       "'Ventas')",
-                       {FechaSistema});
+        conn().comando(
+            "INSERT INTO Comandas (CodigoAB, idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, "
+            "Estado, Concepto) VALUES ('101', '2', 'SOPA', -2, 10000, ?, '12:00:00', 'Pendiente', "
+            "'Ventas')",
+            {FechaSistema});
         servicios.productos = 2;
         DAO_Productos().CargarListaProductosVenta(); // as the program's start-up does
     }
