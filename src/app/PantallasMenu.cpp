@@ -15,6 +15,7 @@
 #include "orders/screens/FrmCorr.h"
 #include "orders/screens/FrmCorrecciones.h"
 #include "ordering/DialogConfigMesas.h"
+#include "ordering/FrmPedido.h"
 #include "parties/screens/FrmInfoClientes.h"
 #include "parties/screens/FrmInfoProveedores.h"
 #include "parties/screens/FrmReservas.h"
@@ -60,6 +61,7 @@ void PantallasMenu::registrar()
     pantalla<FrmCCyGG>("FrmCCyGG");
     pantalla<DialogConfiguracion>("DialogConfiguracion");
     pantalla<DialogConfigMesas>("DialogConfigMesas");
+    pantalla<FrmPedido>("FrmPedido");
     pantalla<FrmEVentas>("FrmEVentas");
     pantalla<dlgRendimientoEstilista>("dlgRendimientoEstilista");
     pantalla<FrmRVentas>("FrmRVentas");

@@ -141,6 +141,8 @@ QList<Fila>& tabla()
         pantalla("", "dlgSoporte", crear<dlgSoporte>()),
         pantalla("", "FrmCorrecciones"), // the cash register's " Correcciones" button
         pantalla("", "FrmCCyGG"),        // the cash register's "Egresos" button
+        pantalla("", "FrmCFacturas"),    // the order screen's "Facturas"
+        pantalla("", "frmCRemision"),    // the order screen's "Remisiones"
     };
     return filas;
 }

@@ -1,0 +1,423 @@
+#include "ordering/FrmPedido.h"
+
+#include "catalogue/DAO_Productos.h"
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/station/Instalacion.h"
+#include "ordering/GridPedido.h"
+#include "ordering/GridTotales.h"
+#include "ordering/MapaMesas.h"
+#include "ordering/MenuPedido.h"
+#include "ordering/OpcionesAcompanamiento.h"
+#include "ordering/PanelCodigos.h"
+#include "ordering/PanelProductos.h"
+#include "ordering/SeleccionCuenta.h"
+#include "ordering/ctlPosPago.h"
+#include "orders/DAO_Comandas.h"
+#include "settings/VariablesGlobales.h"
+#include "ui/drawing/Twips.h"
+#include "ui/grid/FlexGrid.h"
+#include "ui/grid/TextSearch.h"
+#include "ui/grid/modTabla.h"
+#include "ui/touch/CltAviso.h"
+#include "ui/touch/MatrizBotones.h"
+#include "ui/touch/dlgInputBox.h"
+#include "users/TablaOpciones.h"
+#include "users/clsUsuario.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int kAnchoMenu = 1950; // twips of the command column
+const QColor kNaranjaClaro(255, 192, 128);
+const QColor kRojoClaro(255, 128, 128);
+
+bool modoCodigos()
+{
+    return ComandaCodigos || ModoFuncionamiento == 4;
+}
+
+// The picture of a command: a rounded tile of its own colour with its initial.
+QPixmap imagenComando(const QString& caption, int lado)
+{
+    QPixmap p(lado, lado);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    const QColor fondo = QColor::fromHsv(static_cast<int>(qHash(caption) % 360), 140, 200);
+    g.setBrush(fondo);
+    g.setPen(fondo.darker(140));
+    g.drawRoundedRect(QRectF(1, 1, lado - 2, lado - 2), lado / 5.0, lado / 5.0);
+    QFont f = g.font();
+    f.setBold(true);
+    f.setPixelSize(lado / 2);
+    g.setFont(f);
+    g.setPen(Qt::white);
+    g.drawText(p.rect(), Qt::AlignCenter, caption.left(1));
+    return p;
+}
+
+} // namespace
+
+FrmPedido::FrmPedido(QWidget* padre) : QWidget(padre), m_entrada(m_pedido)
+{
+    setObjectName(QStringLiteral("FrmPedido"));
+    setWindowTitle(QStringLiteral("Registro de Ventas"));
+    if (QWidget* principal = QApplication::activeWindow())
+        setWindowIcon(principal->windowIcon());
+    construir();
+    if (ModoFuncionamiento == 4) {
+        m_pedido.setModo(ModoMostrador);
+    } else {
+        m_anchoCuenta = 5000;
+        m_pedido.setModo(ModoMesas);
+        m_categorias = DAO_Productos().getCategorias(QString());
+    }
+    m_pago->cargaMediosPago();
+}
+
+void FrmPedido::construir()
+{
+    auto* capa = new QHBoxLayout(this);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->setSpacing(4);
+    capa->addWidget(construirCuenta());
+
+    m_trabajo = new QStackedWidget(this);
+    m_trabajo->setObjectName(QStringLiteral("areaTrabajo"));
+    m_trabajo->addWidget(construirMapa());
+    m_productos = new PanelProductos(m_pedido, m_entrada, m_trabajo);
+    m_trabajo->addWidget(m_productos);
+    m_trabajo->addWidget(construirCodigos());
+    m_pago = new ctlPosPago(m_trabajo);
+    m_pago->setObjectName(QStringLiteral("ctlPosPago"));
+    m_trabajo->addWidget(m_pago);
+    capa->addWidget(m_trabajo, 1);
+
+    m_menu = new MatrizBotones(this);
+    m_menu->setObjectName(QStringLiteral("OptionMenuSuperior"));
+    m_menu->setFixedWidth(Twips::aPixeles(kAnchoMenu));
+    capa->addWidget(m_menu);
+    connect(m_menu, &MatrizBotones::Click, this, [this](int& i) { OpcionTopMenu(m_menu->Caption(i)); });
+
+    m_aviso = new CltAviso(this);
+    m_aviso->setObjectName(QStringLiteral("CltAviso"));
+    m_aviso->hide();
+
+    connect(m_productos, &PanelProductos::mostrandoProductos, this, [this] {
+        topMenu(ModoProductos);
+        mostrarVista(m_productos);
+    });
+    connect(&m_pedido, &PedidoModelo::reinicioSolicitado, this, &FrmPedido::Reinicio);
+    connect(&m_pedido, &PedidoModelo::trasladoCambiado, this, [this] {
+        const QString texto = m_pedido.textoTraslado();
+        m_txtoo->setText(texto.isEmpty() ? QStringLiteral("Click Derecho Traslado de Mesa") : texto);
+    });
+    connect(m_pago, &ctlPosPago::PagoFinalizado, this, &FrmPedido::Reinicio);
+    // The stored account changed under the payment panel: nobody charges from a stale grid.
+    connect(m_pago, &ctlPosPago::RecargarCuenta, this, [this] {
+        const QString mesa = MesaActual();
+        Reinicio();
+        m_pedido.setMesa(mesa);
+        CargarCuentaMesa();
+    });
+}
+
+QWidget* FrmPedido::construirCuenta()
+{
+    m_cuenta = new QWidget(this);
+    m_cuenta->setObjectName(QStringLiteral("pctCuenta"));
+    auto* capa = new QVBoxLayout(m_cuenta);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->setSpacing(2);
+    m_lblMesa = new QLabel(m_cuenta);
+    m_lblMesa->setObjectName(QStringLiteral("lblMesa"));
+    QFont f = m_lblMesa->font();
+    f.setPointSize(14);
+    f.setBold(true);
+    m_lblMesa->setFont(f);
+    m_lblMesa->setMinimumHeight(Twips::aPixeles(450));
+    capa->addWidget(m_lblMesa);
+    m_grid = new GridPedido(m_pedido, m_cuenta);
+    capa->addWidget(m_grid, 1);
+    m_opciones = new OpcionesAcompanamiento(m_pedido, m_cuenta);
+    capa->addWidget(m_opciones);
+    m_totales = new GridTotales(m_pedido, m_cuenta);
+    capa->addWidget(m_totales);
+    connect(m_grid, &GridPedido::anchoCambiado, this,
+            [this](int twips) { m_cuenta->setFixedWidth(Twips::aPixeles(twips)); });
+    return m_cuenta;
+}
+
+QWidget* FrmPedido::construirMapa()
+{
+    m_tabMapa = new QTabWidget(this);
+    m_tabMapa->setObjectName(QStringLiteral("SSTMapaMesas"));
+
+    auto* hojaMapa = new QWidget(m_tabMapa);
+    auto* capaMapa = new QVBoxLayout(hojaMapa);
+    capaMapa->setContentsMargins(2, 2, 2, 2);
+    m_mapa = new MapaMesas(hojaMapa);
+    capaMapa->addWidget(m_mapa, 1);
+    m_txtoo = new QLabel(QStringLiteral("Click Derecho Traslado de Mesa"), hojaMapa);
+    m_txtoo->setObjectName(QStringLiteral("Txtoo"));
+    capaMapa->addWidget(m_txtoo);
+    m_mostrador = new FlexGrid(hojaMapa);
+    m_mostrador->setObjectName(QStringLiteral("msgMostrador"));
+    m_mostrador->hide();
+    m_tabMapa->addTab(hojaMapa, QStringLiteral("MAPA DE MESAS"));
+    connect(m_mapa, &MapaMesas::mesaPulsada, this, &FrmPedido::pulsarMesa);
+    connect(m_mapa, &MapaMesas::zonaPulsada, this, &FrmPedido::pulsarZona);
+    connect(m_mostrador, &FlexGrid::Click, this, [this] { pulsarMostrador(m_mostrador->Row()); });
+
+    auto* hojaDomicilios = new QWidget(m_tabMapa);
+    auto* capaDom = new QVBoxLayout(hojaDomicilios);
+    m_domicilios = new FlexGrid(hojaDomicilios);
+    m_domicilios->setObjectName(QStringLiteral("msgListaDomicilios"));
+    capaDom->addWidget(m_domicilios, 1);
+    auto* leyenda = new QHBoxLayout;
+    for (const auto& [texto, color] : {std::pair{QStringLiteral("Domicilio en proceso"), QColor(Qt::white)},
+                                       std::pair{QStringLiteral("Domicilio despachado"), kRojoClaro}}) {
+        auto* muestra = new QLabel(hojaDomicilios);
+        muestra->setFixedSize(24, 24);
+        muestra->setStyleSheet(QStringLiteral("background:%1; border:1px solid gray;").arg(color.name()));
+        leyenda->addWidget(muestra);
+        leyenda->addWidget(new QLabel(texto, hojaDomicilios));
+    }
+    leyenda->addStretch(1);
+    capaDom->addLayout(leyenda);
+    m_tabMapa->addTab(hojaDomicilios, QStringLiteral("DOMICILIOS"));
+    connect(m_domicilios, &FlexGrid::Click, this, [this] { pulsarDomicilio(m_domicilios->Row()); });
+    connect(m_tabMapa, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 1)
+            CargarListaDomicilios();
+    });
+    return m_tabMapa;
+}
+
+QWidget* FrmPedido::construirCodigos()
+{
+    m_codigos = new QWidget(this);
+    m_codigos->setObjectName(QStringLiteral("frmCodigos"));
+    auto* capa = new QVBoxLayout(m_codigos);
+    m_panelCodigos = new PanelCodigos(m_entrada, m_codigos);
+    capa->addWidget(m_panelCodigos);
+    m_cuentasMostrador = new MatrizBotones(m_codigos);
+    m_cuentasMostrador->setObjectName(QStringLiteral("mtzFacturasReversadas"));
+    m_cuentasMostrador->setMinimumHeight(Twips::aPixeles(900));
+    capa->addWidget(m_cuentasMostrador);
+    capa->addStretch(1);
+    connect(m_cuentasMostrador, &MatrizBotones::Click, this, [this](int& i) { pulsarCuentaMostrador(i); });
+    return m_codigos;
+}
+
+// ---- Life of the screen ----
+
+void FrmPedido::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (m_activada)
+        return; // back from a modal dialog: nothing changes
+    m_pedido.Vaciar();
+    m_grid->ConfigurarGridPedido();
+    m_activada = true;
+    DistribuirPantalla();
+    if (modoCodigos()) {
+        m_pedido.setModo(ModoMostrador);
+        MostrarModoMostrador();
+    } else if (ComandaSoloMostrador) {
+        CargarMostrador();
+    } else {
+        m_pedido.setModo(ModoMesas);
+        MostrarMapaMesas(0);
+    }
+}
+
+void FrmPedido::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    DistribuirPantalla();
+}
+
+void FrmPedido::DistribuirPantalla()
+{
+    if (ModoFuncionamiento == 4)
+        m_anchoCuenta = static_cast<int>(Twips::dePixeles(width()) / 2);
+    m_grid->setAnchoCuenta(m_anchoCuenta);
+    m_totales->setAnchoCuenta(m_anchoCuenta);
+    m_cuenta->setFixedWidth(Twips::aPixeles(m_grid->anchoPedido()));
+    m_aviso->setFixedWidth(std::max(1, width() / 2));
+    m_aviso->move((width() - m_aviso->width()) / 2, 0);
+    if (m_mostrador->isVisible())
+        CargarGridMostrador();
+}
+
+void FrmPedido::mostrarVista(QWidget* vista)
+{
+    m_trabajo->setCurrentWidget(vista);
+}
+
+QWidget* FrmPedido::vistaActual() const
+{
+    return m_trabajo->currentWidget();
+}
+
+QString FrmPedido::etiquetaMesa() const
+{
+    return m_lblMesa->text();
+}
+
+// ---- Command column ----
+
+QStringList FrmPedido::captionsMenu() const
+{
+    QStringList r;
+    for (int i = 0; i < m_menu->NumeroElementos(); ++i)
+        r << m_menu->Caption(i);
+    return r;
+}
+
+void FrmPedido::topMenu(int modo)
+{
+    const QStringList captions = MenuPedido::captions(modo, UsuarioActual);
+    const int n = static_cast<int>(captions.size());
+    const bool encima = n <= MenuPedido::kMaximoImagenArriba;
+    m_menu->setColumnas(1);
+    m_menu->setFilas(n);
+    m_menu->setNumeroElementos(n);
+    m_menu->Distribuir(MatrizBotones::Forms, encima ? 7 : 1);
+    const int lado = encima ? 36 : 28;
+    for (int i = 0; i < n; ++i) {
+        m_menu->setCaption(i, captions[i]);
+        m_menu->setPicture(i, imagenComando(captions[i], lado));
+    }
+    if (n > 0)
+        m_menu->setPicture(n, imagenComando(captions[0], lado));
+}
+
+void FrmPedido::noDisponible(const QString& caption)
+{
+    ModuleMsg::MensajeAdvertencia(TablaOpciones::avisoNoDisponible(caption), NombreEstablecimiento);
+}
+
+void FrmPedido::abrirModal(const QString& pantalla, const QString& caption)
+{
+    const TablaOpciones::Fabrica fabrica = TablaOpciones::fabrica(pantalla);
+    if (!fabrica) {
+        noDisponible(caption);
+        return;
+    }
+    QWidget* w = fabrica();
+    if (!w)
+        return;
+    if (auto* d = qobject_cast<QDialog*>(w)) {
+        d->setParent(this, d->windowFlags() | Qt::Dialog);
+        d->exec();
+        delete d;
+        return;
+    }
+    w->setParent(this, Qt::Window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+}
+
+void FrmPedido::OpcionTopMenu(const QString& caption)
+{
+    if (caption == QLatin1String("Pagar")) {
+        if (m_pedido.cantidadLineas() > 0)
+            noDisponible(caption);
+    } else if (caption == QLatin1String("Corregir")) {
+        abrirModal(QStringLiteral("FrmCorr"), caption);
+        Reinicio();
+    } else if (caption == QLatin1String("Facturas")) {
+        abrirModal(QStringLiteral("FrmCFacturas"), caption);
+    } else if (caption == QLatin1String("Remisiones")) {
+        abrirModal(QStringLiteral("frmCRemision"), caption);
+    } else if (caption == QLatin1String("Cargar Productos")) {
+        m_pedido.Vaciar();
+        m_grid->ConfigurarGridPedido();
+        m_pedido.setModo(ModoProductos);
+        m_productos->MostrarProductos(m_categorias);
+        m_lblMesa->setText(Utilidades::EtiquetaNombreMesa(MesaActual()));
+    } else if (caption == QLatin1String("Mostrador")) {
+        CargarMostrador();
+    } else if (caption == QLatin1String("A la Mesa")) {
+        m_pedido.setModo(ModoMesas);
+        MostrarMapaMesas(0);
+    } else if (caption == QLatin1String("Trasladar toda la mesa")) {
+        QPalette p = m_mapa->area()->palette();
+        p.setColor(QPalette::Window, kNaranjaClaro);
+        m_mapa->area()->setPalette(p);
+        m_aviso->setCaption(QStringLiteral("Seleccione la mesa destino"));
+        m_aviso->show();
+        m_aviso->raise();
+        m_pedido.setModo(ModoTrasladoMesa);
+    } else if (caption == QLatin1String("Trasladar productos")) {
+        m_pedido.setModo(ModoTrasladoProductos);
+        m_aviso->setCaption(QStringLiteral("Los productos de y luego la mesa destino"));
+        m_aviso->show();
+        m_aviso->raise();
+        m_grid->msgPedido()->setStyleSheet(QStringLiteral("background-color: %1;").arg(kNaranjaClaro.name()));
+    } else if (caption == QLatin1String("Reiniciar")) {
+        Reinicio();
+    } else if (caption == QLatin1String("Salir")) {
+        close();
+    } else if (caption == QLatin1String("Descuento") || caption == QLatin1String("Grabar") ||
+               caption == QLatin1String("Remision") || caption == QLatin1String("Imprimir Cuenta") ||
+               caption == QLatin1String("Domicilios") || caption == QLatin1String("Pendientes")) {
+        noDisponible(caption);
+    }
+}
+
+void FrmPedido::Reinicio()
+{
+    m_pedido.Reiniciar();
+    m_lblMesa->clear();
+    QPalette p = m_mapa->area()->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    m_mapa->area()->setPalette(p);
+    m_grid->msgPedido()->setStyleSheet(QString());
+    m_aviso->hide();
+    m_panelCodigos->txtNombreProducto()->setEnabled(true);
+    m_pedido.CerrarAcompanamientos();
+    if (modoCodigos()) {
+        m_pedido.setModo(ModoMostrador);
+        MostrarModoMostrador();
+    } else if (ComandaSoloMostrador) {
+        CargarMostrador();
+    } else {
+        m_pedido.setModo(ModoMesas);
+        MostrarMapaMesas(0);
+        CargarListaDomicilios();
+    }
+    m_pedido.Vaciar();
+    m_grid->ConfigurarGridPedido();
+    m_lblMesa->clear();
+}
+
+void FrmPedido::CargarMostrador()
+{
+    m_pedido.setMesa(QStringLiteral("MOSTRADOR"));
+    m_lblMesa->setText(QStringLiteral("MOSTRADOR"));
+    OpcionTopMenu(QStringLiteral("Cargar Productos"));
+}
+
+void FrmPedido::CargarCuentaMesa()
+{
+    m_pedido.CargarCuentaMesa();
+    m_lblMesa->setText(Utilidades::EtiquetaNombreMesa(MesaActual()));
+    // A counter account loaded in counter mode keeps "Remision" at hand.
+    topMenu(ModoPedido() == ModoMostrador ? ModoMostrador : ModoMesas);
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "ordering/EntradaProductos.h"
+#include "ordering/PedidoModelo.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class CltAviso;
+class FlexGrid;
+class GridPedido;
+class GridTotales;
+class MapaMesas;
+class MatrizBotones;
+class OpcionesAcompanamiento;
+class PanelCodigos;
+class PanelProductos;
+class QLabel;
+class QStackedWidget;
+class QTabWidget;
+class ctlPosPago;
+
+// "Registro de Ventas": the touch sales screen. The account column at the left shows the order
+// being taken (PedidoModelo), the work area in the middle shows one view at a time (the table map,
+// the product matrices, code entry or the payment panel) and the command column at the right runs
+// the commands the user's rights allow. The screen only places those views and routes the touches.
+class FrmPedido : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FrmPedido(QWidget* padre = nullptr);
+
+    PedidoModelo& pedido() { return m_pedido; }
+    int ModoPedido() const { return m_pedido.modo(); }
+    QString MesaActual() const { return m_pedido.mesa(); }
+    QString etiquetaMesa() const;
+    int IndiceMesaActual() const { return m_indiceMesa; }
+    // Width of the account column in twips.
+    int AnchoCuenta() const { return m_anchoCuenta; }
+    // The captions of the command column, top to bottom.
+    QStringList captionsMenu() const;
+    QWidget* vistaActual() const;
+
+    MapaMesas* mapa() const { return m_mapa; }
+    FlexGrid* msgMostrador() const { return m_mostrador; }
+    FlexGrid* msgListaDomicilios() const { return m_domicilios; }
+    MatrizBotones* OptionMenuSuperior() const { return m_menu; }
+    MatrizBotones* mtzFacturasReversadas() const { return m_cuentasMostrador; }
+    CltAviso* aviso() const { return m_aviso; }
+    GridPedido* gridPedido() const { return m_grid; }
+
+    void topMenu(int modo);
+    void OpcionTopMenu(const QString& caption);
+    // Clears the account (customer, referrer, side dishes, discount and totals) and shows the start
+    // view of the operating mode.
+    void Reinicio();
+    void CargarMostrador();
+    void MostrarMapaMesas(int zona);
+    void SeleccionarZona(int zona);
+    void MostrarModoMostrador();
+    void CargarListaDomicilios();
+    // Loads the account MesaActual as stored now.
+    void CargarCuentaMesa();
+
+    // Touches of the account choosers.
+    void pulsarZona(int indice);
+    void pulsarMesa(int indice);
+    void trasladarMesaA(int indice); // right click on a table
+    void pulsarMostrador(int fila);
+    void pulsarDomicilio(int fila);
+    void pulsarCuentaMostrador(int indice);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    void construir();
+    QWidget* construirCuenta();
+    QWidget* construirMapa();
+    QWidget* construirCodigos();
+    void DistribuirPantalla();
+    void mostrarVista(QWidget* vista);
+    void pintarMesas();
+    void CargarGridMostrador();
+    void abrirModal(const QString& pantalla, const QString& caption);
+    QString nombreMesaVariable();
+    void noDisponible(const QString& caption);
+
+    PedidoModelo m_pedido;
+    EntradaProductos m_entrada;
+    int m_anchoCuenta = 5000;
+    int m_indiceMesa = 0;
+    bool m_activada = false;
+    QStringList m_categorias;
+
+    QWidget* m_cuenta = nullptr;
+    QLabel* m_lblMesa = nullptr;
+    GridPedido* m_grid = nullptr;
+    GridTotales* m_totales = nullptr;
+    OpcionesAcompanamiento* m_opciones = nullptr;
+    QStackedWidget* m_trabajo = nullptr;
+    QTabWidget* m_tabMapa = nullptr;
+    MapaMesas* m_mapa = nullptr;
+    QLabel* m_txtoo = nullptr;
+    FlexGrid* m_mostrador = nullptr;
+    FlexGrid* m_domicilios = nullptr;
+    PanelProductos* m_productos = nullptr;
+    QWidget* m_codigos = nullptr;
+    PanelCodigos* m_panelCodigos = nullptr;
+    MatrizBotones* m_cuentasMostrador = nullptr;
+    ctlPosPago* m_pago = nullptr;
+    MatrizBotones* m_menu = nullptr;
+    CltAviso* m_aviso = nullptr;
+};
