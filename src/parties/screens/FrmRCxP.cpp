@@ -45,7 +45,7 @@ QString miles(double valor)
     return QLocale(QLocale::Spanish, QLocale::Colombia).toString(valor, 'f', 0);
 }
 
-QLabel* leyenda(QWidget* padre, const QString& texto, const QColor& color, int x, int y)
+QLabel* leyenda(QWidget* padre, const QString& texto, const QColor& color, int x, int y, int ancho)
 {
     auto* muestra = new QLabel(padre);
     muestra->setAutoFillBackground(true);
@@ -54,7 +54,7 @@ QLabel* leyenda(QWidget* padre, const QString& texto, const QColor& color, int x
     muestra->setPalette(p);
     muestra->setFrameShape(QFrame::Box);
     ControlesTercero::colocar(muestra, x, y, 300, 300);
-    return ControlesTercero::etiqueta(padre, texto, x + 360, y, 1500);
+    return ControlesTercero::etiqueta(padre, texto, x + 360, y, ancho);
 }
 
 } // namespace
@@ -79,9 +79,9 @@ FrmRCxP::FrmRCxP(QWidget* parent) : QDialog(parent)
     txtNombreTercero->setResaltarIgualQue(3, QStringLiteral("EXTERNO"), ColorVB::RGB(0xFF, 0xFF, 0xFF));
     // The customer flag is stored as 1.
     txtNombreTercero->setResaltarIgualQue(4, QStringLiteral("1"), ColorVB::RGB(0xC0, 0xC0, 0xFF));
-    leyenda(this, QStringLiteral("Proveedor Interno"), QColor(0xFF, 0x80, 0x80), 240, 1140);
-    leyenda(this, QStringLiteral("Proveedor Externo"), Qt::white, 2160, 1140);
-    leyenda(this, QStringLiteral("Cliente"), QColor(0xC0, 0xC0, 0xFF), 4080, 1140);
+    leyenda(this, QStringLiteral("Proveedor Interno"), QColor(0xFF, 0x80, 0x80), 240, 1140, 1960);
+    leyenda(this, QStringLiteral("Proveedor Externo"), Qt::white, 2580, 1140, 1960);
+    leyenda(this, QStringLiteral("Cliente"), QColor(0xC0, 0xC0, 0xFF), 4920, 1140, 900);
 
     frmSigno = new QGroupBox(this);
     frmSigno->setObjectName(QStringLiteral("frmSigno"));
