@@ -4,6 +4,8 @@
 #include "parties/screens/FrmCProvee.h"
 #include "parties/screens/FrmRCxP.h"
 #include "parties/screens/frmCCxPg.h"
+#include "app/PantallasMenu.h"
+#include "users/TablaOpciones.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/TextValidador.h"
 
@@ -12,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace
@@ -131,6 +134,52 @@ TEST_P(PantallasCreditos, AccountWithoutTheGrantCannotPay)
     cuenta.show();
     EXPECT_FALSE(hijo<BtnGeneral>(cuenta, "cmdPagar")->isEnabled());
     EXPECT_TRUE(hijo<BtnGeneral>(cuenta, "cmdImprimir")->isEnabled());
+}
+
+TEST_P(PantallasCreditos, FromTheMenuANewReceivableIsListedAndPaid)
+{
+    PantallasMenu::registrar();
+    ASSERT_TRUE(TablaOpciones::fabrica("FrmRCxP"));
+    const TablaOpciones::Fabrica fabrica = TablaOpciones::fabrica("frmCCxPg");
+    ASSERT_TRUE(fabrica);
+    std::unique_ptr<QWidget> ventana(fabrica());
+    auto* lista = qobject_cast<frmCCxPg*>(ventana.get());
+    ASSERT_NE(lista, nullptr);
+    lista->show();
+    EXPECT_EQ(columna(*lista->grid(), "NOMBRE"), QStringList{"TOTAL"});
+
+    trabajarDialogo = [this](QDialog& d) {
+        auto* registro = qobject_cast<FrmRCxP*>(&d);
+        ASSERT_NE(registro, nullptr);
+        registro->elegirTercero(uva, "UVA");
+        registro->elegirSigno(RegistroCuentaModelo::Signo::PorCobrar);
+        registro->elegirForma(RegistroCuentaModelo::Forma::Efectivo);
+        registro->valor()->setText("30000");
+        registro->concepto()->setText("consumo personal");
+        pulsar(d, "cmdGrabar");
+    };
+    pulsar(*lista, "cmdNuevo");
+    EXPECT_EQ(dialogosAbiertos, 1);
+    EXPECT_EQ(columna(*lista->grid(), "NOMBRE"), (QStringList{"UVA", "TOTAL"}));
+
+    ColeccionClave<clsFuncion> funciones;
+    clsFuncion pagar;
+    pagar.Habilitado = true;
+    pagar.Funcion = "Registrar Cuentas por Pagar";
+    funciones.Add(pagar, pagar.Funcion);
+    clsAccesoUsuario acceso;
+    acceso.setFunciones(funciones);
+    UsuarioActual.setAcceso(acceso);
+
+    lista->grid()->setRow(1);
+    emit lista->grid()->SelectRow();
+    ASSERT_NE(lista->cuenta(), nullptr);
+    FrmCProvee& cuenta = *lista->cuenta();
+    EXPECT_EQ(cuenta.windowTitle(), "Poveedor --> UVA");
+    pulsar(cuenta, "cmdPagar");
+    hijo<QPushButton>(cuenta, "Command6")->click();
+    EXPECT_TRUE(mensajes.textos().contains("Proceso completo"));
+    EXPECT_DOUBLE_EQ(dao.getSaldoTercero(uva), 0);
 }
 
 INSTANCIAR_POR_MOTOR(PantallasCreditos);
