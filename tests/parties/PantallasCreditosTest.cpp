@@ -4,6 +4,7 @@
 #include "parties/screens/FrmCProvee.h"
 #include "parties/screens/FrmRCxP.h"
 #include "parties/screens/frmCCxPg.h"
+#include "parties/screens/frmCarteraPorEdades.h"
 #include "app/PantallasMenu.h"
 #include "users/TablaOpciones.h"
 #include "ui/grid/TextSearch.h"
@@ -124,6 +125,15 @@ TEST_P(PantallasCreditos, AgeingViewOnlyWithPaymentDatesInUse)
     EXPECT_TRUE(lista.verDeudores()->isVisible());
     lista.verDeudores()->setChecked(true);
     EXPECT_EQ(columna(*lista.grid(), "Días de Mora"), QStringList{"10"});
+
+    // The ageing window shows the same list, read again when it is shown.
+    frmCarteraPorEdades cartera;
+    cartera.show();
+    EXPECT_EQ(columna(*cartera.grid(), "Nombre"), QStringList{"UVA"});
+    dao.RegistrarDebito(pepa, "X", 500, "credito", "ND", QString(), 0, "2025-01-05");
+    cartera.hide();
+    cartera.show();
+    EXPECT_EQ(columna(*cartera.grid(), "Días de Mora"), (QStringList{"6", "10"}));
 }
 
 TEST_P(PantallasCreditos, AccountWithoutTheGrantCannotPay)
