@@ -20,10 +20,11 @@ void llenarLibro(clsConnAdmin& conn)
 {
     Transaccion t(conn);
     for (int i = 0; i < kTerceros; ++i)
-        conn.comando("INSERT INTO TERCEROS (idTercero, IdDocumento, nombre, cliente, proveedor, empleado, SOCIO, "
-                     "OTRO) VALUES (?, ?, ?, ?, ?, ?, 0, 0)",
-                     {1000 + i, QString::number(80000 + i), QStringLiteral("TERCERO %1").arg(i), i % 3 == 0,
-                      i % 3 == 1, i % 3 == 2});
+        conn.comando(
+            "INSERT INTO TERCEROS (idTercero, IdDocumento, nombre, cliente, proveedor, empleado, SOCIO, "
+            "OTRO) VALUES (?, ?, ?, ?, ?, ?, 0, 0)",
+            {1000 + i, QString::number(80000 + i), QStringLiteral("TERCERO %1").arg(i), i % 3 == 0,
+             i % 3 == 1, i % 3 == 2});
     const QDate inicio(2024, 1, 1);
     for (int i = 0; i < kFilas; ++i)
         conn.comando("INSERT INTO CXPG (IdEmpleado, Nombre, Valor, Fecha, Estado, Concepto, IdProducto, "

@@ -43,7 +43,8 @@ protected:
             dao.RegistrarDebito(id, "X", valor, "mov", "ND", QString(), 0, QString());
         else
             dao.RegistrarCredito(id, "X", -valor, "mov", "NC", QString(), 0, QString());
-        conn().comando("UPDATE CXPG SET Fecha = ? WHERE IdComanda = (SELECT MAX(IdComanda) FROM CXPG)", {fecha});
+        conn().comando("UPDATE CXPG SET Fecha = ? WHERE IdComanda = (SELECT MAX(IdComanda) FROM CXPG)",
+                       {fecha});
     }
     QStringList estados(int id)
     {
@@ -75,7 +76,8 @@ TEST_P(CuentaTerceroPantalla, ShowsAndSettlesOnlyTheRowsUpToTheChosenDay)
 
     EXPECT_TRUE(m.pagar("Tarjeta"));
     EXPECT_EQ(mensajes.textos(), QStringList{"Proceso completo"});
-    EXPECT_EQ(estados(uva), (QStringList{"100 Cancelado Tarjeta", "-40 Cancelado Tarjeta", "500 Pendiente "}));
+    EXPECT_EQ(estados(uva),
+              (QStringList{"100 Cancelado Tarjeta", "-40 Cancelado Tarjeta", "500 Pendiente "}));
 
     m.filtrar(QDate(2025, 1, 31));
     ASSERT_EQ(m.filas().size(), 1);
@@ -117,8 +119,8 @@ TEST_P(CuentaTerceroPantalla, PayingNeedsTheGrantAndVouchersAskFirst)
     m.imprimirRecibo(0);
     m.imprimirRecibo(5);
     m.imprimirEstado();
-    EXPECT_EQ(impresora.impresos,
-              (QStringList{QString("ReciboCxPg %1 []").arg(id), QString("CuentaTercero %1|UVA|11/01/2025").arg(uva)}));
+    EXPECT_EQ(impresora.impresos, (QStringList{QString("ReciboCxPg %1 []").arg(id),
+                                               QString("CuentaTercero %1|UVA|11/01/2025").arg(uva)}));
     EXPECT_EQ(mensajes.textos().count("Esta seguro que desea imprimir el comprobante de este registro"), 2);
 }
 
@@ -132,8 +134,9 @@ TEST_P(CuentaTerceroPantalla, BalancesListPaintsEachRowByItsSignWithTheTotalLast
         vistas << QString("%1 %2 %3").arg(f.idTercero).arg(f.nombre).arg(static_cast<int>(f.color));
     const int verde = static_cast<int>(ListaCreditosModelo::Color::Verde);
     const int rojo = static_cast<int>(ListaCreditosModelo::Color::Rojo);
-    EXPECT_EQ(vistas, (QStringList{QString("%1 ACME LTDA %2").arg(acme).arg(rojo),
-                                   QString("%1 UVA %2").arg(uva).arg(verde), QString("0 TOTAL %1").arg(verde)}));
+    EXPECT_EQ(vistas,
+              (QStringList{QString("%1 ACME LTDA %2").arg(acme).arg(rojo),
+                           QString("%1 UVA %2").arg(uva).arg(verde), QString("0 TOTAL %1").arg(verde)}));
     const auto clientes = m.saldos(ListaCreditosModelo::Rol::Clientes);
     ASSERT_EQ(clientes.size(), 2);
     EXPECT_EQ(clientes[0].nombre, "UVA");

@@ -1,14 +1,14 @@
 #include "PruebaPantallasTerceros.h"
 
+#include "app/PantallasMenu.h"
 #include "parties/DAO_CxPg.h"
 #include "parties/screens/FrmCProvee.h"
 #include "parties/screens/FrmRCxP.h"
 #include "parties/screens/frmCCxPg.h"
 #include "parties/screens/frmCarteraPorEdades.h"
-#include "app/PantallasMenu.h"
-#include "users/TablaOpciones.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/TextValidador.h"
+#include "users/TablaOpciones.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -36,10 +36,10 @@ TEST(RegistroCuentaReglas, SettledPaymentsRunFromTheLatestInAlternatingColouredG
         f.fechaPago = pago;
         return f;
     };
-    const QList<Modelo::FilaPago> r = Modelo::agruparPagos(
-        {fila("02/01/2025", "r1", 100, "05/01/2025"), fila("03/01/2025", "r2", 50, "05/01/2025"),
-         fila("07/01/2025", "r3", 30, "09/01/2025")},
-        "11/01/2025");
+    const QList<Modelo::FilaPago> r = Modelo::agruparPagos({fila("02/01/2025", "r1", 100, "05/01/2025"),
+                                                            fila("03/01/2025", "r2", 50, "05/01/2025"),
+                                                            fila("07/01/2025", "r3", 30, "09/01/2025")},
+                                                           "11/01/2025");
     QStringList vistas;
     for (const auto& f : r)
         vistas << QString("%1|%2|%3|%4|%5|%6")
@@ -70,9 +70,10 @@ TEST(RegistroCuentaReglas, AttendanceIsSortedByDateWithSundaysMarked)
         a.Accesos = 2;
         return a;
     };
-    const auto filas = Modelo::filasAsistencia({registro(QDate(2025, 1, 6), "Lunes", "08:00:00", "16:30:00"),
-                                                registro(QDate(2025, 1, 5), "Domingo", "22:30:00", "02:15:00"),
-                                                registro(QDate(2025, 1, 7), "Martes", "08:00:00", "")});
+    const auto filas =
+        Modelo::filasAsistencia({registro(QDate(2025, 1, 6), "Lunes", "08:00:00", "16:30:00"),
+                                 registro(QDate(2025, 1, 5), "Domingo", "22:30:00", "02:15:00"),
+                                 registro(QDate(2025, 1, 7), "Martes", "08:00:00", "")});
     ASSERT_EQ(filas.size(), 3);
     EXPECT_EQ(filas[0].fecha, "05/01/2025");
     EXPECT_TRUE(filas[0].domingo);
@@ -150,7 +151,7 @@ TEST_P(RegistroCuenta, SaveChecksInOrderThenPostsOnTheChosenSide)
         double saldoPrevio; // posted before the party is chosen (positive: owes the business)
         S signo;
         F forma;
-        int fila;           // concept row clicked, -1 none
+        int fila; // concept row clicked, -1 none
         const char* valor;
         const char* concepto;
         QList<bool> respuestas;
@@ -158,29 +159,109 @@ TEST_P(RegistroCuenta, SaveChecksInOrderThenPostsOnTheChosenSide)
         Modelo::Fin fin;
         QStringList libroNuevo; // rows added by the save
     };
-    const QString pregunta =
-        "       El Saldo de este tercero sera CERO despues de esta accion       \n"
-        "       Oprima Si  y conservara  todos los registros  historicos? \n"
-        "De lo contrario realice esta operacion por consulta de Terceros Gracias ";
+    const QString pregunta = "       El Saldo de este tercero sera CERO despues de esta accion       \n"
+                             "       Oprima Si  y conservara  todos los registros  historicos? \n"
+                             "De lo contrario realice esta operacion por consulta de Terceros Gracias ";
     const QList<Caso> casos{
-        {"nota por pagar", 0, S::PorPagar, F::Nota, 0, "200", "quincena", {}, {}, Modelo::Fin::Terminado,
+        {"nota por pagar",
+         0,
+         S::PorPagar,
+         F::Nota,
+         0,
+         "200",
+         "quincena",
+         {},
+         {},
+         Modelo::Fin::Terminado,
          {"-200 NC 511095001 Honorarios  quincena"}},
-        {"efectivo por cobrar", 0, S::PorCobrar, F::Efectivo, -1, "2.500", "prestamo", {}, {},
-         Modelo::Fin::Terminado, {"2500 Efectivo 0 prestamo"}},
-        {"valor no numerico", 0, S::PorCobrar, F::Efectivo, -1, "abc", "prestamo", {}, {"Debe escribir un valor valido"},
-         Modelo::Fin::Rechazado, {}},
-        {"concepto corto", 0, S::PorCobrar, F::Efectivo, -1, "0", "abc", {}, {"Debe escribir un concepto valido"},
-         Modelo::Fin::Rechazado, {}},
-        {"valor cero", 0, S::PorCobrar, F::Efectivo, -1, "0", "prestamo", {}, {"Debe Agregar un valor de registro"},
-         Modelo::Fin::Rechazado, {}},
-        {"saldo a cero, no", 150, S::PorPagar, F::Tarjeta, -1, "150", "abono total", {false}, {pregunta},
-         Modelo::Fin::Terminado, {}},
-        {"saldo a cero, si", 150, S::PorPagar, F::Nota, -1, "150", "abono total", {true}, {pregunta},
-         Modelo::Fin::Terminado, {"-150 NC 0 abono total"}},
-        {"saldo negativo a cero", -150, S::PorCobrar, F::Nota, -1, "150", "abono total", {false}, {pregunta},
-         Modelo::Fin::Terminado, {}},
-        {"saldo que no llega a cero", 150, S::PorPagar, F::Nota, -1, "149", "abono parcial", {}, {},
-         Modelo::Fin::Terminado, {"-149 NC 0 abono parcial"}},
+        {"efectivo por cobrar",
+         0,
+         S::PorCobrar,
+         F::Efectivo,
+         -1,
+         "2.500",
+         "prestamo",
+         {},
+         {},
+         Modelo::Fin::Terminado,
+         {"2500 Efectivo 0 prestamo"}},
+        {"valor no numerico",
+         0,
+         S::PorCobrar,
+         F::Efectivo,
+         -1,
+         "abc",
+         "prestamo",
+         {},
+         {"Debe escribir un valor valido"},
+         Modelo::Fin::Rechazado,
+         {}},
+        {"concepto corto",
+         0,
+         S::PorCobrar,
+         F::Efectivo,
+         -1,
+         "0",
+         "abc",
+         {},
+         {"Debe escribir un concepto valido"},
+         Modelo::Fin::Rechazado,
+         {}},
+        {"valor cero",
+         0,
+         S::PorCobrar,
+         F::Efectivo,
+         -1,
+         "0",
+         "prestamo",
+         {},
+         {"Debe Agregar un valor de registro"},
+         Modelo::Fin::Rechazado,
+         {}},
+        {"saldo a cero, no",
+         150,
+         S::PorPagar,
+         F::Tarjeta,
+         -1,
+         "150",
+         "abono total",
+         {false},
+         {pregunta},
+         Modelo::Fin::Terminado,
+         {}},
+        {"saldo a cero, si",
+         150,
+         S::PorPagar,
+         F::Nota,
+         -1,
+         "150",
+         "abono total",
+         {true},
+         {pregunta},
+         Modelo::Fin::Terminado,
+         {"-150 NC 0 abono total"}},
+        {"saldo negativo a cero",
+         -150,
+         S::PorCobrar,
+         F::Nota,
+         -1,
+         "150",
+         "abono total",
+         {false},
+         {pregunta},
+         Modelo::Fin::Terminado,
+         {}},
+        {"saldo que no llega a cero",
+         150,
+         S::PorPagar,
+         F::Nota,
+         -1,
+         "149",
+         "abono parcial",
+         {},
+         {},
+         Modelo::Fin::Terminado,
+         {"-149 NC 0 abono parcial"}},
     };
     DAO_CxPg dao;
     for (const Caso& c : casos) {

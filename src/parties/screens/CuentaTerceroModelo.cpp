@@ -21,7 +21,8 @@ void CuentaTerceroModelo::filtrar(const QDate& fechaLimite)
     m_fecha = fechaLimite;
     m_filas.clear();
     m_total = 0.0;
-    for (Recordset rs = m_dao.CuentaTercero(m_idTercero, Utilidades::FechaSql(m_fecha)); !rs.Eof(); rs.MoveNext()) {
+    for (Recordset rs = m_dao.CuentaTercero(m_idTercero, Utilidades::FechaSql(m_fecha)); !rs.Eof();
+         rs.MoveNext()) {
         Fila f;
         f.idComanda = static_cast<int>(rs.numero(QStringLiteral("idcomanda")));
         f.fecha = RegistroCuentaModelo::fechaCorta(rs.texto(QStringLiteral("fecha")));
@@ -43,7 +44,8 @@ QString CuentaTerceroModelo::textoTotal() const
 {
     if (Dinero::iguales(m_total, 0.0))
         return QString();
-    return (m_total > 0 ? QStringLiteral("Por Cobrar ") : QStringLiteral("Por Pagar ")) + Utilidades::FormatoMoneda(m_total);
+    return (m_total > 0 ? QStringLiteral("Por Cobrar ") : QStringLiteral("Por Pagar ")) +
+           Utilidades::FormatoMoneda(m_total);
 }
 
 CuentaTerceroModelo::Color CuentaTerceroModelo::color() const
@@ -81,8 +83,8 @@ void CuentaTerceroModelo::imprimirRecibo(int fila) const
     if (fila < 0 || fila >= m_filas.size())
         return;
     const RespuestaMensaje r = ModuleMsg::MensajeSimple(
-        QStringLiteral("Esta seguro que desea imprimir el comprobante de este registro"), NombreEstablecimiento,
-        IconoMensaje::Pregunta, BotonesMensaje::SiNo);
+        QStringLiteral("Esta seguro que desea imprimir el comprobante de este registro"),
+        NombreEstablecimiento, IconoMensaje::Pregunta, BotonesMensaje::SiNo);
     if (r != RespuestaMensaje::Si)
         return;
     if (ImpresionCxPg* impresion = ImpresionCxPg::destino())

@@ -24,8 +24,8 @@ const QColor kRojo(0xFF, 0x00, 0x00);
 
 FrmCProvee::FrmCProvee(QWidget* parent) : QDialog(parent)
 {
-    ControlesTercero::prepararDialogo(*this, QStringLiteral("FrmCProvee"), QStringLiteral("Poveedor --> "), 12000,
-                                      9600);
+    ControlesTercero::prepararDialogo(*this, QStringLiteral("FrmCProvee"), QStringLiteral("Poveedor --> "),
+                                      12000, 9600);
     ControlesTercero::etiqueta(this, QStringLiteral("Fecha Limite"), 240, 240, 1500);
     DTPickerFecha = new QDateEdit(this);
     DTPickerFecha->setObjectName(QStringLiteral("DTPickerFecha"));
@@ -113,8 +113,8 @@ void FrmCProvee::CargarCuenta()
               QStringLiteral("concepto"), QStringLiteral("valor"), QStringLiteral("Supervisor"),
               QStringLiteral("Hora"), QString()});
     for (const auto& f : m_modelo.filas())
-        rs.agregarFila({f.idComanda, m_modelo.idTercero(), f.fecha, f.concepto, Utilidades::FormatoMoneda(f.valor),
-                        f.supervisor, f.hora, kImpresora});
+        rs.agregarFila({f.idComanda, m_modelo.idTercero(), f.fecha, f.concepto,
+                        Utilidades::FormatoMoneda(f.valor), f.supervisor, f.hora, kImpresora});
     msgDetalleCuenta->CargarTabla(rs);
     const int anchos[] = {0, 0, 1000, 2000, 1500, 1800, 700, 900};
     for (int c = 0; c < 8; ++c)
@@ -123,7 +123,8 @@ void FrmCProvee::CargarCuenta()
     if (color != CuentaTerceroModelo::Color::Ninguno) {
         lblTotal->setText(m_modelo.textoTotal());
         for (int fila = 1; fila <= m_modelo.filas().size(); ++fila)
-            msgDetalleCuenta->PintarFila(fila, color == CuentaTerceroModelo::Color::VerdeClaro ? kVerdeClaro : kRojo);
+            msgDetalleCuenta->PintarFila(fila, color == CuentaTerceroModelo::Color::VerdeClaro ? kVerdeClaro
+                                                                                               : kRojo);
     }
     const bool permitido = CuentaTerceroModelo::puedePagar();
     cmdImprimir->setEnabled(true);

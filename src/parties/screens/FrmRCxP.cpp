@@ -1,7 +1,7 @@
 #include "parties/screens/FrmRCxP.h"
 
-#include "foundation/db/DatabaseError.h"
 #include "foundation/base/Utilidades.h"
+#include "foundation/db/DatabaseError.h"
 #include "parties/DAO_Terceros.h"
 #include "parties/screens/ControlesTercero.h"
 #include "parties/screens/ReglasTercero.h"
@@ -61,8 +61,8 @@ QLabel* leyenda(QWidget* padre, const QString& texto, const QColor& color, int x
 
 FrmRCxP::FrmRCxP(QWidget* parent) : QDialog(parent)
 {
-    ControlesTercero::prepararDialogo(*this, QStringLiteral("FrmRCxP"), QStringLiteral("Control de Terceros"), 14400,
-                                      10800);
+    ControlesTercero::prepararDialogo(*this, QStringLiteral("FrmRCxP"), QStringLiteral("Control de Terceros"),
+                                      14400, 10800);
     ControlesTercero::etiqueta(this, QStringLiteral("Escriba aqui el NombreTercero"), 240, 120, 5600);
     txtNombreTercero = new TextSearch(this);
     txtNombreTercero->setObjectName(QStringLiteral("txtNombreTercero"));

@@ -22,8 +22,8 @@ const QStringList& ListaCreditosModelo::titulosEdades()
 QList<ListaCreditosModelo::FilaSaldo> ListaCreditosModelo::saldos(Rol rol)
 {
     QList<FilaSaldo> filas;
-    for (Recordset rs = m_dao.ListaDeudas(rol == Rol::Clientes, rol == Rol::Proveedores, rol == Rol::Empleados,
-                                          rol == Rol::Otros);
+    for (Recordset rs = m_dao.ListaDeudas(rol == Rol::Clientes, rol == Rol::Proveedores,
+                                          rol == Rol::Empleados, rol == Rol::Otros);
          !rs.Eof(); rs.MoveNext()) {
         FilaSaldo f;
         f.idTercero = static_cast<int>(rs.numero(QStringLiteral("IDEMPLEADO")));

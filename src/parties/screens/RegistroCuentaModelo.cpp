@@ -16,10 +16,10 @@
 namespace
 {
 
-const QString kPreguntaCero = QStringLiteral(
-    "       El Saldo de este tercero sera CERO despues de esta accion       \n"
-    "       Oprima Si  y conservara  todos los registros  historicos? \n"
-    "De lo contrario realice esta operacion por consulta de Terceros Gracias ");
+const QString kPreguntaCero =
+    QStringLiteral("       El Saldo de este tercero sera CERO despues de esta accion       \n"
+                   "       Oprima Si  y conservara  todos los registros  historicos? \n"
+                   "De lo contrario realice esta operacion por consulta de Terceros Gracias ");
 
 void informar(const QString& texto, const QString& titulo, IconoMensaje icono = IconoMensaje::Informacion)
 {
@@ -89,7 +89,7 @@ QString RegistroCuentaModelo::fechaCorta(const QString& fecha)
 }
 
 QList<RegistroCuentaModelo::FilaPago> RegistroCuentaModelo::agruparPagos(const QList<FilaPago>& cerrados,
-                                                                        const QString& fechaNegocio)
+                                                                         const QString& fechaNegocio)
 {
     QList<FilaPago> r;
     if (cerrados.isEmpty())
@@ -298,11 +298,11 @@ bool RegistroCuentaModelo::registrar(const QString& concepto, double valor)
     }
     bool ok = false;
     if (m_signo == Signo::PorPagar)
-        ok = m_dao.RegistrarCredito(m_idTercero, UsuarioActual.nombre(), valor, concepto, tipo, QString(), m_codigo,
-                                    QString());
+        ok = m_dao.RegistrarCredito(m_idTercero, UsuarioActual.nombre(), valor, concepto, tipo, QString(),
+                                    m_codigo, QString());
     else if (m_signo == Signo::PorCobrar)
-        ok = m_dao.RegistrarDebito(m_idTercero, UsuarioActual.nombre(), valor, concepto, tipo, QString(), m_codigo,
-                                   QString());
+        ok = m_dao.RegistrarDebito(m_idTercero, UsuarioActual.nombre(), valor, concepto, tipo, QString(),
+                                   m_codigo, QString());
     cargarEstado();
     return ok;
 }

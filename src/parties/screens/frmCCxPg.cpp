@@ -16,16 +16,17 @@
 
 frmCCxPg::frmCCxPg(QWidget* parent) : QDialog(parent)
 {
-    ControlesTercero::prepararDialogo(*this, QStringLiteral("frmCCxPg"), QStringLiteral("Lista Cuentas por Pagar"),
-                                      12000, 10000);
+    ControlesTercero::prepararDialogo(*this, QStringLiteral("frmCCxPg"),
+                                      QStringLiteral("Lista Cuentas por Pagar"), 12000, 10000);
     mfgListaTerceros = new FlexGridReport(this);
     mfgListaTerceros->setObjectName(QStringLiteral("mfgListaTerceros"));
     mfgListaTerceros->setFiltro(true);
 
     Opt3 = new QGroupBox(this);
     Opt3->setObjectName(QStringLiteral("Opt3"));
-    const QStringList textos{QStringLiteral("Otros"), QStringLiteral("Clientes"), QStringLiteral("Proveedores"),
-                             QStringLiteral("Empleados"), QStringLiteral("Todos")};
+    const QStringList textos{QStringLiteral("Otros"), QStringLiteral("Clientes"),
+                             QStringLiteral("Proveedores"), QStringLiteral("Empleados"),
+                             QStringLiteral("Todos")};
     for (int i = 0; i < 5; ++i) {
         m_opciones[i] = new QRadioButton(textos[i], Opt3);
         m_opciones[i]->setObjectName(QStringLiteral("Opt3_%1").arg(i));
@@ -74,16 +75,17 @@ void frmCCxPg::CargarLista(bool edades)
                       QStringLiteral("TOTAL")});
             for (const auto& f : m_modelo.saldos(rol())) {
                 rs.agregarFila({f.idTercero, f.nombre, f.documento, f.total});
-                colores << (f.color == ListaCreditosModelo::Color::Rojo     ? QColor(255, 0, 0)
+                colores << (f.color == ListaCreditosModelo::Color::Rojo    ? QColor(255, 0, 0)
                             : f.color == ListaCreditosModelo::Color::Verde ? QColor(0, 255, 0)
-                                                                            : QColor());
+                                                                           : QColor());
             }
         }
     } catch (const DatabaseError& e) {
         ReglasTercero::errorBase(e, QStringLiteral("CargarLista"), objectName());
     }
     mfgListaTerceros->CargarTabla(rs);
-    const QList<int> anchos = edades ? QList<int>{10, 3000, 1000, 1500, 1300, 1500} : QList<int>{10, 4200, 1500, 1500};
+    const QList<int> anchos =
+        edades ? QList<int>{10, 3000, 1000, 1500, 1300, 1500} : QList<int>{10, 4200, 1500, 1500};
     for (int c = 0; c < anchos.size(); ++c)
         mfgListaTerceros->setColWidth(c, anchos[c]);
     for (int i = 0; i < colores.size(); ++i)

@@ -66,6 +66,6 @@ void frmCarteraPorEdades::resizeEvent(QResizeEvent* e)
     // The grid leaves room at the right and, below, for the button.
     fgrCarteraEdades->setGeometry(0, 0, qMax(0, width() - Twips::aPixeles(500)),
                                   qMax(0, height() - Twips::aPixeles(1500)));
-    cmdSalir->move(width() - cmdSalir->width() - Twips::aPixeles(250), height() - Twips::aPixeles(1500) +
-                                                                            Twips::aPixeles(120));
+    cmdSalir->move(width() - cmdSalir->width() - Twips::aPixeles(250),
+                   height() - Twips::aPixeles(1500) + Twips::aPixeles(120));
 }
