@@ -18,7 +18,9 @@
 #include "ordering/FrmPedido.h"
 #include "parties/screens/FrmInfoClientes.h"
 #include "parties/screens/FrmInfoProveedores.h"
+#include "parties/screens/FrmRCxP.h"
 #include "parties/screens/FrmReservas.h"
+#include "parties/screens/frmCCxPg.h"
 #include "purchases/DialogCyG.h"
 #include "purchases/DialogEgresos.h"
 #include "purchases/FrmCCyGG.h"
@@ -46,6 +48,8 @@ void PantallasMenu::registrar()
     pantalla<FrmInfoClientes>("FrmInfoClientes");
     pantalla<FrmInfoProveedores>("FrmInfoProveedores");
     pantalla<FrmReservas>("FrmReservas");
+    pantalla<FrmRCxP>("FrmRCxP");
+    pantalla<frmCCxPg>("frmCCxPg");
     pantalla<DialogAdInvt>("DialogAdInvt");
     pantalla<FrmIInv>("FrmIInv");
     pantalla<FrmMInventarios>("FrmMInventarios");

@@ -63,6 +63,8 @@ public:
     // fecha, concepto, VALORES (currency), TIPO, fechapago of the party's settled rows, between the two
     // dates when both are given. Guarded like CuentaTercero.
     Recordset getCuentaCerradaTerceroRs(int idTercero, const QString& desde, const QString& hasta);
+    // The same settled rows with the amount as a number: fecha, concepto, valor, TIPO, fechapago.
+    Recordset PagosCerradosTercero(int idTercero);
     // IDTERCERO, NOMBRE, CUENTA ("$###,###,###", negative: owed) of each supplier with pending
     // purchases on credit.
     Recordset CuentasProveedores();

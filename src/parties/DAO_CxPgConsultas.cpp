@@ -157,6 +157,17 @@ Recordset DAO_CxPg::getCuentaCerradaTerceroRs(int idTercero, const QString& desd
     });
 }
 
+Recordset DAO_CxPg::PagosCerradosTercero(int idTercero)
+{
+    return protegido(QStringLiteral("Error CxPg Cuenta tercero"), [&] {
+        return ConexionBD->Query(
+            QStringLiteral("SELECT Fecha AS \"fecha\", Concepto AS \"concepto\", Valor AS \"valor\", "
+                           "IdProducto AS \"TIPO\", FechaPago AS \"fechapago\" FROM CXPG "
+                           "WHERE IdEmpleado = ? AND Estado = 'Cancelado' ORDER BY Fecha, IdComanda"),
+            {idTercero});
+    });
+}
+
 Recordset DAO_CxPg::CuentasProveedores()
 {
     return ConexionBD->Query(QStringLiteral(

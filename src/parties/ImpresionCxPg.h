@@ -24,6 +24,8 @@ public:
     virtual void CuentaTercero(int idTercero, const QString& nombre, const QString& fecha) = 0;
     // The slip of one reservation (RESERVAS.IdCodigo).
     virtual void reserva(int idReserva) = 0;
+    // The list of open payables; prints nothing until a destination provides it.
+    virtual void listaCxPg() {}
 
     // Binds the destination of the printouts; nullptr prints nothing.
     static void vincular(ImpresionCxPg* destino);
