@@ -18,6 +18,7 @@
 #include "parties/screens/FrmInfoClientes.h"
 #include "parties/screens/FrmInfoProveedores.h"
 #include "parties/screens/FrmReservas.h"
+#include "parties/screens/frmCreditos.h"
 #include "purchases/DialogCyG.h"
 #include "purchases/DialogEgresos.h"
 #include "purchases/FrmCCyGG.h"
@@ -64,4 +65,5 @@ void PantallasMenu::registrar()
     pantalla<dlgRendimientoEstilista>("dlgRendimientoEstilista");
     pantalla<FrmRVentas>("FrmRVentas");
     pantalla<DialogHistoricoFacturas>("DialogHistoricoFacturas");
+    pantalla<frmCreditos>("frmCreditos");
 }
