@@ -1,5 +1,7 @@
 #include "PruebaPantallasTerceros.h"
 
+#include "support/Capturas.h"
+
 #include "app/DialogosPagoPrograma.h"
 #include "parties/screens/dlgClienteCredito.h"
 #include "ui/grid/TextSearch.h"
@@ -97,6 +99,8 @@ TEST_P(ClienteCredito, AChoiceFillsTheBoxesAndIsAccepted)
         EXPECT_EQ(busqueda(*d, "TextNombre")->Text(), "CLINICA DEL VALLE" + cola);
         EXPECT_EQ(hijo<QLineEdit>(*d, "TextTelefono")->text(), "6024455");
         EXPECT_EQ(hijo<QLineEdit>(*d, "TextDireccion")->text().trimmed(), "AV 6 N 20");
+        if (porDocumento)
+            Capturas{GetParam() == "sqlite"}.guardar(d.get(), "credito_seleccion_entidad");
         fecha->setDate(QDate(2025, 2, 3));
         pulsar(*d, "OKButton");
         EXPECT_EQ(d->result(), QDialog::Accepted);

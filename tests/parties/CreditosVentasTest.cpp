@@ -1,5 +1,7 @@
 #include "PruebaPantallasTerceros.h"
 
+#include "support/Capturas.h"
+
 #include "parties/DAO_CxPg.h"
 #include "parties/screens/frmCreditos.h"
 #include "ui/grid/FlexGrid.h"
@@ -131,6 +133,7 @@ TEST_P(CreditosVentas, TheDetailComesFromTheLogTheOpenDayOrTheHistory)
                                "Propina||2.000 / Total Cuenta||20.000");
     EXPECT_EQ(detalle(*f).value(0), "Mesa:|5|");
     EXPECT_TRUE(historias.isEmpty());
+    Capturas{GetParam() == "sqlite"}.guardar(f.get(), "creditos_ventas_detalle");
 
     EXPECT_EQ(elegir(*f, "5"), "|| / Nombre|Cantidad|Valor / BANDEJA|1|20.000 / || / Total Cuenta||20.000");
     ASSERT_EQ(historias.size(), 1);

@@ -49,7 +49,7 @@ dlgClienteCredito::dlgClienteCredito(QWidget* parent) : QDialog(parent)
     CancelButton = new BtnGeneral(BtnGeneral::Cerrar, QStringLiteral("Cancelar"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     colocar(CancelButton, 5640, 3760, 1575, 855);
-    etiqueta(this, QStringLiteral("Los campos marcado  con * son obligatorios"), 120, 3420, 3700);
+    etiqueta(this, QStringLiteral("Los campos marcado  con * son obligatorios"), 120, 3420, 7100);
 
     // Not offered to the user; it only gives the result its medium.
     ComboMedioPago = new QComboBox(this);
