@@ -2,11 +2,12 @@
 
 #include "ordering/DialogosPagoPantalla.h"
 
-// The payment flows' dialogs with the staff choice of the users subsystem: a charge to a job's
-// staff opens "Empleados" for those jobs.
+// The payment flows' dialogs with the staff choice of the users subsystem (a charge to a job's
+// staff opens "Empleados" for those jobs) and the credit entity of the parties subsystem.
 class DialogosPagoPrograma : public DialogosPagoPantalla
 {
 public:
     using DialogosPagoPantalla::DialogosPagoPantalla;
     qint64 empleado(const QString& accesos) override;
+    qint64 clienteCredito(QString& fechaPago) override;
 };

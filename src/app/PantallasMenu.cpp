@@ -21,6 +21,7 @@
 #include "parties/screens/FrmRCxP.h"
 #include "parties/screens/FrmReservas.h"
 #include "parties/screens/frmCCxPg.h"
+#include "parties/screens/frmCreditos.h"
 #include "purchases/DialogCyG.h"
 #include "purchases/DialogEgresos.h"
 #include "purchases/FrmCCyGG.h"
@@ -70,4 +71,5 @@ void PantallasMenu::registrar()
     pantalla<dlgRendimientoEstilista>("dlgRendimientoEstilista");
     pantalla<FrmRVentas>("FrmRVentas");
     pantalla<DialogHistoricoFacturas>("DialogHistoricoFacturas");
+    pantalla<frmCreditos>("frmCreditos");
 }

@@ -255,6 +255,14 @@ void DAO_CxPg::setCerrarRegistro(int idComanda, const QString& especie)
     tr.commit();
 }
 
+bool DAO_CxPg::estaPendiente(int idComanda)
+{
+    return !ConexionBD
+                ->Query(QStringLiteral("SELECT 1 FROM CXPG WHERE IdComanda = ? AND Estado = 'Pendiente'"),
+                        {idComanda})
+                .Eof();
+}
+
 void DAO_CxPg::eliminar(const QString& condicion, const QVariantList& valores)
 {
     Transaccion tr(*ConexionBD);

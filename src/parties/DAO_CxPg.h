@@ -103,6 +103,8 @@ public:
     // Settles one pending row with its outflow row. A row that is not there or no longer pending is
     // refused with a DatabaseError and nothing is written, so a row is never paid twice.
     void setCerrarRegistro(int idComanda, const QString& especie);
+    // True while the row is there and still "Pendiente".
+    bool estaPendiente(int idComanda);
     // Removes the credit-sale rows of a reversed invoice (every state), queueing their deletion;
     // courtesy rows and earlier outflow rows stay.
     void EliminarVenta(int factura, int idTercero);

@@ -22,6 +22,8 @@ public:
     virtual void ReciboCxPg(int idComanda, const QString& titulo) = 0;
     // The statement of a party's pending rows, up to `fecha` when it is not empty.
     virtual void CuentaTercero(int idTercero, const QString& nombre, const QString& fecha) = 0;
+    // The receipt of a credit sale paid in cash: the invoice of that number and day.
+    virtual void ReciboVentaCredito(const QString& factura, const QString& fecha) = 0;
     // The slip of one reservation (RESERVAS.IdCodigo).
     virtual void reserva(int idReserva) = 0;
     // The list of open payables; prints nothing until a destination provides it.

@@ -42,6 +42,12 @@ void ImpresionOficina::ReciboCxPgDetalles(const QString& nombre, double valor, c
                       [&](imprimir& i) { i.ReciboCxPgDetalles(nombre, valor, concepto, especie, titulo); });
 }
 
+void ImpresionOficina::ReciboVentaCredito(const QString& factura, const QString& fecha)
+{
+    imprimirProtegido(QStringLiteral("ReciboVentaCredito"),
+                      [&](imprimir& i) { i.ReciboVentaCredito(factura, fecha); });
+}
+
 void ImpresionOficina::ReciboCxPg(int idComanda, const QString& titulo)
 {
     imprimirProtegido(QStringLiteral("ReciboCxPg"), [&](imprimir& i) { i.ReciboCxPg(idComanda, titulo); });

@@ -17,6 +17,7 @@ public:
                             const QString& especie, const QString& titulo) override;
     void ReciboCxPg(int idComanda, const QString& titulo) override;
     void CuentaTercero(int idTercero, const QString& nombre, const QString& fecha) override;
+    void ReciboVentaCredito(const QString& factura, const QString& fecha) override;
     void reserva(int idReserva) override;
 
     void traslados(const QString& texto, const QString& detalle, double valor) override;

@@ -35,6 +35,10 @@ public:
     {
         impresos << QStringLiteral("CuentaTercero %1|%2|%3").arg(idTercero).arg(nombre, fecha);
     }
+    void ReciboVentaCredito(const QString& factura, const QString& fecha) override
+    {
+        impresos << QStringLiteral("ReciboVentaCredito %1|%2").arg(factura, fecha);
+    }
     void reserva(int idReserva) override { impresos << QStringLiteral("reserva %1").arg(idReserva); }
     QStringList impresos;
 };

@@ -39,6 +39,7 @@ public:
     }
     void ReciboCxPg(int, const QString&) override {}
     void CuentaTercero(int, const QString&, const QString&) override {}
+    void ReciboVentaCredito(const QString&, const QString&) override {}
     void reserva(int) override {}
     QStringList impresos;
 };
