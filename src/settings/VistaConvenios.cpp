@@ -3,6 +3,7 @@
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/db/DatabaseError.h"
 #include "settings/DiaSemana.h"
+#include "settings/RejillaCategorias.h"
 #include "settings/ModeloConvenios.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/grid/FlexGrid.h"
@@ -79,22 +80,7 @@ void VistaConvenios::mostrarGrillas()
     m_dias->setColWidth(0, 1300);
     m_dias->setColWidth(3, 1100);
 
-    const auto& categorias = m_modelo.categorias();
-    m_categorias->setCols(2);
-    m_categorias->setRows(categorias.size() + 1);
-    m_categorias->setFixedRows(1);
-    m_categorias->setFixedCols(1);
-    m_categorias->setTextMatrix(0, 0, QStringLiteral("Categoria"));
-    m_categorias->setTextMatrix(0, 1, QStringLiteral("Aplica"));
-    for (int i = 0; i < categorias.size(); ++i) {
-        m_categorias->setTextMatrix(i + 1, 0, categorias.at(i).nombre);
-        m_categorias->setTextMatrix(i + 1, 1, categorias.at(i).marcada ? QStringLiteral("X") : QString());
-        m_categorias->setRowHeight(i + 1, 480);
-    }
-    modTabla::FormatoGrid(*m_categorias, 8);
-    m_categorias->setSelectionMode(FlexGrid::SeleccionLibre);
-    m_categorias->setColWidth(0, 2500);
-    m_categorias->setColWidth(1, 800);
+    ::mostrarCategorias(*m_categorias, m_modelo.categorias(), 1, FlexGrid::SeleccionLibre);
 }
 
 void VistaConvenios::seleccionar(const QString& nombre)

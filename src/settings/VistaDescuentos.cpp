@@ -4,6 +4,7 @@
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/db/DatabaseError.h"
 #include "settings/DiaSemana.h"
+#include "settings/RejillaCategorias.h"
 #include "settings/FiltroTeclaNumerica.h"
 #include "settings/TemaDescuentos.h"
 #include "settings/VariablesGlobales.h"
@@ -102,22 +103,7 @@ void VistaDescuentos::mostrarDias()
 
 void VistaDescuentos::mostrarCategorias()
 {
-    const auto& categorias = m_tema.categorias();
-    m_categorias->setCols(2);
-    m_categorias->setRows(categorias.size() + 1);
-    m_categorias->setFixedRows(1);
-    m_categorias->setFixedCols(0);
-    m_categorias->setTextMatrix(0, 0, QStringLiteral("Categoria"));
-    m_categorias->setTextMatrix(0, 1, QStringLiteral("Aplica"));
-    for (int i = 0; i < categorias.size(); ++i) {
-        m_categorias->setTextMatrix(i + 1, 0, categorias.at(i).nombre);
-        m_categorias->setTextMatrix(i + 1, 1, categorias.at(i).marcada ? QStringLiteral("X") : QString());
-        m_categorias->setRowHeight(i + 1, 480);
-    }
-    modTabla::FormatoGrid(*m_categorias, 8);
-    m_categorias->setSelectionMode(FlexGrid::SeleccionPorFila);
-    m_categorias->setColWidth(0, 2500);
-    m_categorias->setColWidth(1, 800);
+    ::mostrarCategorias(*m_categorias, m_tema.categorias(), 0, FlexGrid::SeleccionPorFila);
 }
 
 void VistaDescuentos::pulsarInterruptor()
