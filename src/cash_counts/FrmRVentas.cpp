@@ -10,6 +10,7 @@
 #include "settings/VariablesGlobales.h"
 #include "ui/drawing/Twips.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/SelectorFecha.h"
 
 #include <QDateEdit>
 #include <QFont>
@@ -20,16 +21,6 @@
 
 namespace
 {
-
-QDateEdit* selectorFecha(const char* nombre, QWidget* padre)
-{
-    auto* d = new QDateEdit(padre);
-    d->setObjectName(QString::fromLatin1(nombre));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setMinimumHeight(44);
-    return d;
-}
 
 QLabel* etiqueta(const char* nombre, const QString& texto, QWidget* padre)
 {
@@ -54,9 +45,9 @@ FrmRVentas::FrmRVentas(QWidget* parent) : QWidget(parent)
     setPalette(fondo);
 
     lblFechaBusqueda = etiqueta("Label1_0", QStringLiteral("Fecha Busqueda"), this);
-    DTPickerFecha = selectorFecha("DTPickerFecha", this);
+    DTPickerFecha = crearSelectorFecha(this, QStringLiteral("DTPickerFecha"));
     lblFechaFinal = etiqueta("Label1_1", QStringLiteral("Fecha Final"), this);
-    DTPicker1 = selectorFecha("DTPicker1", this);
+    DTPicker1 = crearSelectorFecha(this, QStringLiteral("DTPicker1"));
     cmdCierre = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Consultar"), this);
     cmdCierre->setObjectName(QStringLiteral("cmdCierre"));
     fgrResumenCaja = new FlexGridReport(this);

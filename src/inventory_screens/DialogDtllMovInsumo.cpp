@@ -9,33 +9,19 @@
 #include "settings/VariablesGlobales.h"
 #include "ui/drawing/Twips.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/SelectorFecha.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace
-{
-
-QDateEdit* selectorFecha(const char* nombre, QWidget* padre)
-{
-    auto* d = new QDateEdit(padre);
-    d->setObjectName(QString::fromLatin1(nombre));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setMinimumHeight(44);
-    return d;
-}
-
-} // namespace
-
 DialogDtllMovInsumo::DialogDtllMovInsumo(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("DialogDtllMovInsumo"));
     setWindowTitle(QStringLiteral("Detalle Movimiento Insumo"));
-    dtpFechaInicial = selectorFecha("dtpFechaInicial", this);
-    dtpFechaFinal = selectorFecha("dtpFechaFinal", this);
+    dtpFechaInicial = crearSelectorFecha(this, QStringLiteral("dtpFechaInicial"));
+    dtpFechaFinal = crearSelectorFecha(this, QStringLiteral("dtpFechaFinal"));
     btnConsultar = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Consultar"), this);
     btnConsultar->setObjectName(QStringLiteral("btnConsultar"));
     fgrListaMov = new FlexGridReport(this);

@@ -12,6 +12,7 @@
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/ControlPanelXP.h"
 #include "ui/touch/EstiloTactil.h"
+#include "ui/touch/SelectorFecha.h"
 #include "users/DAO_Comisiones.h"
 #include "users/Dao_Pw.h"
 #include "users/RendimientoEstilistaModelo.h"
@@ -27,16 +28,6 @@ namespace
 
 const QString kExportacion = QStringLiteral("Rendimiento estilista");
 const QColor kGrisSubtotal(224, 224, 224);
-
-QDateEdit* selectorFecha(QWidget* padre, const char* nombre)
-{
-    auto* d = new QDateEdit(Utilidades::LeerFecha(FechaSistema), padre);
-    d->setObjectName(QString::fromLatin1(nombre));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setMinimumSize(170, 44);
-    return d;
-}
 
 // Writes the report's rows under its titles: names bold at size 12, subtotals light grey.
 void escribir(FlexGridReport& grid, const QStringList& titulos,
@@ -116,8 +107,12 @@ dlgRendimientoEstilista::dlgRendimientoEstilista(QWidget* parent) : QDialog(pare
 
     // Closed days.
     auto* historica = new QWidget(SSTab);
-    dtpFechaInicial = selectorFecha(historica, "dtpFechaInicial");
-    dtpFechaFinal = selectorFecha(historica, "dtpFechaFinal");
+    dtpFechaInicial =
+        crearSelectorFecha(historica, QStringLiteral("dtpFechaInicial"), Utilidades::LeerFecha(FechaSistema));
+    dtpFechaInicial->setMinimumWidth(170);
+    dtpFechaFinal =
+        crearSelectorFecha(historica, QStringLiteral("dtpFechaFinal"), Utilidades::LeerFecha(FechaSistema));
+    dtpFechaFinal->setMinimumWidth(170);
     cmdConsultar = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Consultar"), historica);
     cmdConsultar->setObjectName(QStringLiteral("cmdConsultar"));
     fgrHistorico = new FlexGridReport(historica);

@@ -6,6 +6,7 @@
 #include "ui/drawing/Fuentes.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
+#include "ui/touch/SelectorFecha.h"
 #include "users/DAO_Program.h"
 
 #include <QDateEdit>
@@ -16,16 +17,6 @@
 
 namespace
 {
-
-QDateEdit* selectorFecha(QWidget* padre, const char* nombre, const QDate& fecha)
-{
-    auto* d = new QDateEdit(fecha, padre);
-    d->setObjectName(QString::fromLatin1(nombre));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setMinimumSize(170, 44);
-    return d;
-}
 
 QLabel* etiqueta(QWidget* padre, const QString& texto)
 {
@@ -48,8 +39,10 @@ frmAsistencia::frmAsistencia(QWidget* parent) : QWidget(parent)
     setPalette(fondo);
 
     const QDate ayer = Utilidades::LeerFecha(FechaSistema).addDays(-1);
-    dtpFechaInicial = selectorFecha(this, "dtpFechaInicial", ayer);
-    dtpFechaFinal = selectorFecha(this, "dtpFechaFinal", ayer);
+    dtpFechaInicial = crearSelectorFecha(this, QStringLiteral("dtpFechaInicial"), ayer);
+    dtpFechaInicial->setMinimumWidth(170);
+    dtpFechaFinal = crearSelectorFecha(this, QStringLiteral("dtpFechaFinal"), ayer);
+    dtpFechaFinal->setMinimumWidth(170);
     btnConsultaVentaEmpleados = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Consultar"), this);
     btnConsultaVentaEmpleados->setObjectName(QStringLiteral("btnConsultaVentaEmpleados"));
     fgrListaAsistencia = new FlexGridReport(this);
@@ -70,7 +63,8 @@ frmAsistencia::frmAsistencia(QWidget* parent) : QWidget(parent)
     principal->addWidget(fgrListaAsistencia, 1);
     resize(900, 640);
 
-    connect(btnConsultaVentaEmpleados, &BtnGeneral::Click, this, &frmAsistencia::btnConsultaVentaEmpleados_Click);
+    connect(btnConsultaVentaEmpleados, &BtnGeneral::Click, this,
+            &frmAsistencia::btnConsultaVentaEmpleados_Click);
 }
 
 QString frmAsistencia::nombreExportacion(const QDate& inicial, const QDate& final)

@@ -9,6 +9,7 @@
 #include "ui/grid/FlexGrid.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
+#include "ui/touch/SelectorFecha.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -18,15 +19,11 @@ using namespace ControlesTercero;
 namespace
 {
 
-QDateEdit* selectorFecha(QWidget* padre, const QString& nombre)
+// The business date as stored, or the station's business day when it is not one.
+QDate fechaNegocio()
 {
-    auto* d = new QDateEdit(padre);
-    d->setObjectName(nombre);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    d->setCalendarPopup(true);
     const QDate hoy = QDate::fromString(FechaSistema, Qt::ISODate);
-    d->setDate(hoy.isValid() ? hoy : FechaSistemaDia);
-    return d;
+    return hoy.isValid() ? hoy : FechaSistemaDia;
 }
 
 } // namespace
@@ -40,10 +37,10 @@ frmCreditos::frmCreditos(QWidget* parent, CreditosVentasModelo::Historia histori
     EstiloTactil::fondo(this, Qt::white);
 
     etiqueta(this, QStringLiteral("Fecha Inicial"), 240, 120, 2400);
-    dtpFechaInicial = selectorFecha(this, QStringLiteral("dtpFechaInicial"));
+    dtpFechaInicial = crearSelectorFecha(this, QStringLiteral("dtpFechaInicial"), fechaNegocio());
     colocar(dtpFechaInicial, 240, 420, 2400, kAltoCaja);
     etiqueta(this, QStringLiteral("Fecha Final"), 2880, 120, 2400);
-    dtpFechaFinal = selectorFecha(this, QStringLiteral("dtpFechaFinal"));
+    dtpFechaFinal = crearSelectorFecha(this, QStringLiteral("dtpFechaFinal"), fechaNegocio());
     colocar(dtpFechaFinal, 2880, 420, 2400, kAltoCaja);
     ButtonReporte = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Consultar"), this);
     ButtonReporte->setObjectName(QStringLiteral("ButtonReporte"));
