@@ -7,7 +7,7 @@ paquetes=(g++ cmake ninja-build ccache pkg-config
           qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev
           qt6-charts-dev libqt6opengl6-dev
           libxlsxwriter-dev libzip-dev libgtest-dev libbenchmark-dev libpq-dev
-          fonts-liberation fonts-dejavu-core
+          fonts-liberation fonts-dejavu-core poppler-utils
           postgresql)
 faltan=()
 for p in "${paquetes[@]}"; do

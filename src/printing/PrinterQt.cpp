@@ -1,6 +1,7 @@
 #include "printing/PrinterQt.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 
@@ -80,11 +81,12 @@ int PrinterQt::altoPagina() const
         std::lround(m_impresora->pageLayout().paintRect(QPageLayout::Inch).height() * kTwipsPorPulgada));
 }
 
-void PrinterQt::setFuente(const QString& nombre, double puntos, bool negrita)
+void PrinterQt::setFuente(const QString& nombre, double puntos, bool negrita, bool cursiva)
 {
     m_fuente = QFont(nombre);
     m_fuente.setPointSizeF(puntos);
     m_fuente.setBold(negrita);
+    m_fuente.setItalic(cursiva);
     if (m_pintor)
         m_pintor->setFont(m_fuente);
 }
@@ -113,6 +115,14 @@ void PrinterQt::linea(int x1, int y1, int x2, int y2)
         return;
     m_pintor->drawLine(QPointF(aDispositivo(x1), aDispositivo(y1)),
                        QPointF(aDispositivo(x2), aDispositivo(y2)));
+}
+
+void PrinterQt::imagen(int x, int y, int ancho, int alto, const QImage& imagen)
+{
+    if (!m_pintor || imagen.isNull())
+        return;
+    m_pintor->drawImage(QRectF(aDispositivo(x), aDispositivo(y), aDispositivo(ancho), aDispositivo(alto)),
+                        imagen);
 }
 
 double PrinterQt::aDispositivo(int twips) const

@@ -29,11 +29,12 @@ public:
     void nuevaPagina() override;
     int anchoPagina() const override;
     int altoPagina() const override;
-    void setFuente(const QString& nombre, double puntos, bool negrita = false) override;
+    void setFuente(const QString& nombre, double puntos, bool negrita = false, bool cursiva = false) override;
     int anchoTexto(const QString& texto) const override;
     int altoLinea() const override;
     void texto(int x, int y, const QString& texto) override;
     void linea(int x1, int y1, int x2, int y2) override;
+    void imagen(int x, int y, int ancho, int alto, const QImage& imagen) override;
 
 private:
     double aDispositivo(int twips) const;

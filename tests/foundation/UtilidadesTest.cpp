@@ -224,4 +224,23 @@ TEST(Utilidades, DesktopFailuresAreTold)
     Escritorio::vincular(nullptr);
 }
 
+TEST(Utilidades, AWorkbookPrintsTheRenderingBesideItOrNothing)
+{
+    EscritorioFalso escritorio;
+    Escritorio::vincular(&escritorio);
+    MessageRecorder mensajes;
+    QTemporaryDir carpeta;
+    const QString libro = carpeta.filePath("Factura 9.xlsx");
+    QFile(libro).open(QIODevice::WriteOnly);
+    Utilidades::ImprimirArchivo(libro);
+    EXPECT_TRUE(escritorio.impresos.isEmpty());
+    EXPECT_EQ(mensajes.mensajes.size(), 1);
+
+    QFile(carpeta.filePath("Factura 9.pdf")).open(QIODevice::WriteOnly);
+    Utilidades::ImprimirArchivo(libro);
+    EXPECT_EQ(escritorio.impresos, QStringList({carpeta.filePath("Factura 9.pdf")}));
+    EXPECT_EQ(mensajes.mensajes.size(), 1);
+    Escritorio::vincular(nullptr);
+}
+
 } // namespace

@@ -21,10 +21,15 @@ public:
         QString texto;
         bool negrita = false;
         double puntos = 0;
+        bool cursiva = false;
+    };
+    struct Imagen {
+        int x = 0, y = 0, ancho = 0, alto = 0;
     };
     struct Pagina {
         QList<Texto> textos;
         int lineas = 0;
+        QList<Imagen> imagenes;
     };
 
     explicit PrinterFalso(int ancho = 14400, int alto = 10800) : m_ancho(ancho), m_alto(alto) {}
@@ -46,10 +51,11 @@ public:
     void nuevaPagina() override { paginas.append(Pagina()); }
     int anchoPagina() const override { return m_ancho; }
     int altoPagina() const override { return m_alto; }
-    void setFuente(const QString&, double puntos, bool negrita) override
+    void setFuente(const QString&, double puntos, bool negrita, bool cursiva) override
     {
         m_puntos = puntos;
         m_negrita = negrita;
+        m_cursiva = cursiva;
     }
     int anchoTexto(const QString& texto) const override
     {
@@ -59,12 +65,17 @@ public:
     void texto(int x, int y, const QString& texto) override
     {
         if (!paginas.isEmpty())
-            paginas.last().textos.append({x, y, texto, m_negrita, m_puntos});
+            paginas.last().textos.append({x, y, texto, m_negrita, m_puntos, m_cursiva});
     }
     void linea(int, int, int, int) override
     {
         if (!paginas.isEmpty())
             ++paginas.last().lineas;
+    }
+    void imagen(int x, int y, int ancho, int alto, const QImage&) override
+    {
+        if (!paginas.isEmpty())
+            paginas.last().imagenes.append({x, y, ancho, alto});
     }
 
     // The page's texts as lines: texts at the same height, left to right, joined by " | ".
@@ -95,4 +106,5 @@ private:
     int m_alto;
     double m_puntos = 10;
     bool m_negrita = false;
+    bool m_cursiva = false;
 };

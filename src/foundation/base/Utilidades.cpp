@@ -3,6 +3,7 @@
 #include "foundation/base/Escritorio.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Reloj.h"
+#include "foundation/base/RutaImpresion.h"
 #include "settings/VariablesGlobales.h"
 #include "foundation/base/ModuleMsg.h"
 
@@ -181,8 +182,28 @@ QString CarpetaTemporal()
     return QDir::tempPath();
 }
 
+QString RutaImpresion(const QString& rutaLibro)
+{
+    const QFileInfo libro(rutaLibro);
+    return libro.path() + QLatin1Char('/') + libro.completeBaseName() + QStringLiteral(".pdf");
+}
+
 void ImprimirArchivo(const QString& ruta)
 {
+    const QString sufijo = QFileInfo(ruta).suffix().toLower();
+    if (sufijo == QLatin1String("xlsx") || sufijo == QLatin1String("xls")) {
+        // Stations print our own rendering of a workbook, never the workbook or another file.
+        const QString impresion = RutaImpresion(ruta);
+        if (!QFileInfo::exists(impresion)) {
+            ModuleMsg::MensajeAdvertencia(
+                QStringLiteral("No se encontró la versión para imprimir de %1; no se imprimió nada").arg(ruta));
+            return;
+        }
+        if (!Escritorio::actual().imprimir(impresion))
+            ModuleMsg::MensajeAdvertencia(
+                QStringLiteral("No se pudo enviar a la impresora el archivo %1").arg(impresion));
+        return;
+    }
     if (!Escritorio::actual().imprimir(ruta))
         ModuleMsg::MensajeAdvertencia(QStringLiteral("No se pudo enviar a la impresora el archivo %1").arg(ruta));
 }

@@ -53,7 +53,8 @@ int TipoMesa(const QString& mesa);
 
 bool ExisteArchivo(const QString& ruta);
 QString CarpetaTemporal();
-// Hand a file to the desktop to print or open; a failure is told to the user.
+// Hand a file to the desktop to print or open; a failure is told to the user. A workbook is
+// printed through the rendering saved beside it (RutaImpresion.h); without one nothing is printed.
 void ImprimirArchivo(const QString& ruta);
 void AbrirArchivo(const QString& ruta);
 
