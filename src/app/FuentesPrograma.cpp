@@ -6,6 +6,7 @@
 #include "printing/ListaImpresoras.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
+#include "spreadsheets/modExcel.h"
 #include "ui/grid/FuentesListas.h"
 
 void FuentesPrograma::instalar()
@@ -28,4 +29,8 @@ void FuentesPrograma::instalar()
         QString idMesa = mesa;
         return Dao_ConGen().getCuenta(numero, idMesa, fecha);
     });
+    FuentesFactura::vincularLibro(
+        [](qint64 numero, bool historia, const QString& cliente, bool carta, const QString& fecha) {
+            return modExcel::FacturaExcel(numero, historia, cliente, carta, fecha);
+        });
 }

@@ -13,9 +13,10 @@ namespace FuentesFactura
 {
 // The invoice record of a closed day from the history; an empty table id when there is none.
 using CuentaHistoria = std::function<DatosCuenta(qint64 numero, const QString& mesa, const QString& fecha)>;
-// The workbook of an invoice, "carta" or "media carta"; its path, empty when it could not be made.
-using LibroFactura =
-    std::function<QString(qint64 numero, bool historia, const QString& cliente, bool carta)>;
+// The workbook of an invoice, "carta" or "media carta", of the closed day `fecha` when it has one;
+// its path, empty when it could not be made.
+using LibroFactura = std::function<QString(qint64 numero, bool historia, const QString& cliente, bool carta,
+                                           const QString& fecha)>;
 
 void vincularHistoria(CuentaHistoria fuente);
 void vincularLibro(LibroFactura fuente);

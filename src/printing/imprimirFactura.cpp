@@ -55,7 +55,7 @@ void imprimir::Factura(qint64 numeroFactura, const QString& mesa, const QString&
     if (TamanoFactura == QStringLiteral("carta") || TamanoFactura == QStringLiteral("media carta")) {
         const QString ruta = FuentesFactura::libro()
                                  ? FuentesFactura::libro()(numeroFactura, historia, cuenta.Cliente.nombre,
-                                                           TamanoFactura == QStringLiteral("carta"))
+                                                           TamanoFactura == QStringLiteral("carta"), fecha)
                                  : QString();
         if (ruta.isEmpty())
             ModuleMsg::MensajeAdvertencia(

@@ -26,4 +26,12 @@ namespace modExcel
 bool ExportarTablaExcel(const QString& ruta, const FlexGrid& grid, const QString& titulo,
                         const QVariant& noUsado = QVariant(), QProgressBar* barra = nullptr);
 
+// Writes the letter-size sales invoice `numero` as "<NombreFacturaCerrada> <numero>.xlsx" in the
+// program folder, with its rendering beside it, and answers the workbook's path. The account comes
+// from the open day (the corrections log when it was voided), or with `historia` from the closed
+// days, of `fecha` when given. Empty when nothing could be written; the caller tells the user.
+// "carta" and "media carta" print alike.
+QString FacturaExcel(qint64 numero, bool historia, const QString& cliente, bool carta,
+                     const QString& fecha = QString());
+
 } // namespace modExcel

@@ -7,6 +7,9 @@
 #include "support/ListaImpresorasFalsa.h"
 #include "support/TextoImpreso.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace
 {
 
@@ -184,22 +187,28 @@ TEST_P(imprimirFactura, ALetterSizeInvoiceGoesToTheDesktopAndNeverToTheRoll)
     factura("7", 123, 27500, 30000);
     EscritorioFalso escritorio;
     TamanoFactura = "carta";
+    // The workbook's rendering beside it is what goes to the printer.
+    QTemporaryDir carpeta;
+    const QString libro = carpeta.filePath("factura-123.xlsx");
+    QFile impresion(carpeta.filePath("factura-123.pdf"));
+    ASSERT_TRUE(impresion.open(QIODevice::WriteOnly));
+    impresion.close();
     QList<bool> tamanos;
-    FuentesFactura::vincularLibro([&](qint64 numero, bool historia, const QString&, bool carta) {
+    FuentesFactura::vincularLibro([&, libro](qint64 numero, bool historia, const QString&, bool carta, const QString&) {
         EXPECT_EQ(numero, 123);
         EXPECT_FALSE(historia);
         tamanos << carta;
-        return QStringLiteral("/tmp/factura-123.xlsx");
+        return libro;
     });
     EXPECT_TRUE(imprimirFacturaDe(123).isEmpty());
     TamanoFactura = "media carta";
     EXPECT_TRUE(imprimirFacturaDe(123).isEmpty());
     EXPECT_EQ(tamanos, QList<bool>({true, false}));
-    EXPECT_EQ(escritorio.impresos, QStringList({"/tmp/factura-123.xlsx", "/tmp/factura-123.xlsx"}));
+    EXPECT_EQ(escritorio.impresos, QStringList({impresion.fileName(), impresion.fileName()}));
     EXPECT_TRUE(mensajes.mensajes.isEmpty());
 
     // A workbook that could not be made is told, and nothing else is printed in its place.
-    FuentesFactura::vincularLibro([](qint64, bool, const QString&, bool) { return QString(); });
+    FuentesFactura::vincularLibro([](qint64, bool, const QString&, bool, const QString&) { return QString(); });
     EXPECT_TRUE(imprimirFacturaDe(123).isEmpty());
     EXPECT_EQ(escritorio.impresos.size(), 2);
     EXPECT_EQ(mensajes.textos(), QStringList({"No se pudo preparar la factura 123 para imprimirla"}));
