@@ -6,9 +6,12 @@
 #include "foundation/sync/DAO_Comunicaciones.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
+#include "printing/ErrorImpresion.h"
+#include "printing/imprimir.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/touch/BtnGeneral.h"
+#include "users/clsUsuario.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -349,10 +352,20 @@ void FrmIInv::Grabar()
 
 void FrmIInv::Imprimir()
 {
-    // The count register and inconsistencies printouts are not in this version yet.
-    ModuleMsg::MensajeAdvertencia(
-        QStringLiteral("La impresión del registro de inventario aún no está disponible en esta versión."),
-        QStringLiteral("Registro de Inventario"));
+    // The list chosen (0 when none: the register then covers every list), each report its own
+    // document; the inconsistencies only for those who may consult them.
+    const int lista = listaElegida();
+    const QString nombre = cmbCategorias->currentText();
+    imprimir impresion;
+    try {
+        impresion.RegistroInventario(lista, nombre);
+        if (UsuarioActual.FuncionActiva(QStringLiteral("Consultar Inconsistencias")))
+            impresion.InconsistenciasInventario(lista, nombre);
+    } catch (const ErrorImpresion& e) {
+        ModuleMsg::MensajeAdvertencia(e.texto(), QStringLiteral("Registro de Inventario"));
+    } catch (const DatabaseError& e) {
+        ModuleMsg::MensajeAdvertencia(e.text(), QStringLiteral("Registro de Inventario"));
+    }
 }
 
 void FrmIInv::ListaInventario()

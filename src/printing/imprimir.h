@@ -4,9 +4,12 @@
 #include "printing/PedidoCocina.h"
 
 struct DatosTercero;
+class clsInsumos;
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 class ObjetoImpresora;
 
@@ -188,6 +191,13 @@ public:
     // "COMPROBANTE DE INFORME DIARIO CAJA 1" of the closed days from `fecha` (empty: the business
     // date) to `fecha1` (empty: that day alone), from the sales history (reports/CierreDiario.h).
     void CierreDiario(const QString& fecha, const QString& fecha1 = QString());
+    // The detailed daily close of the same rows (reports/CierreDiario.h).
+    void CierreDiario3(const QString& fecha, const QString& fecha1 = QString());
+    // "VENTAS DIARIAS POR LINEA": the invoices of one closed day with their base, tax and total, by
+    // tab stops, or (the second form) by fixed places; `fecha` receives the date as "yyyy/MM/dd"
+    // (reports/RelacionFacturasDia.h).
+    void RelacionFacturasHistorico(QString& fecha);
+    void RelacionFacturasHistorico2(QString& fecha);
     // "VENTAS DIARIAS POR LINEA" of one closed day from the closed-day history
     // (reports/VentaDiariaHistorico.h).
     void VentaDiariaHistorico(const QString& fecha);
@@ -200,6 +210,38 @@ public:
     // Mesa", open day), VentaDiaria, VentaDiariaConAcompanamientos. A report that fails stops the
     // sequence and its error reaches the caller.
     void ImprimirReportesCaja();
+
+    // ---- Inventory reports (src/reports/imprimirInventario.cpp) ----
+    // Each read error reaches the caller and drops the document being written.
+    // "Registro de Inventario de" a list (0: every list): the quantities of its latest count; a
+    // register without rows is a document holding the credit line alone.
+    void RegistroInventario(int numeroLista, const QString& nombreLista);
+    // "Inconsistencias de Inventario" of a list's latest count, under "FALTANTE" and "SOBRANTE";
+    // nothing without rows, and nothing for list 0 (no list chosen).
+    void InconsistenciasInventario(int numeroLista, const QString& nombreLista);
+    // The shortages and surpluses of a month of the business date's year, by day and concept.
+    void InconsistenciasInventarioMes(int numeroLista, const QString& nombreLista, int numeroMes);
+    // The stock balance list (quantity and name); nothing without a printer.
+    void SaldoInventario(const QList<clsInsumos>& saldosInsumos);
+    // Prints nothing.
+    void InconsistenciasInventarioArray(const QVariant& noUsado);
+
+    // ---- Lists (src/reports/imprimirListas.cpp) ----
+    // Lists held as rows of texts: row 0 is never printed, the rows from 1 on under the title, on
+    // the first installed printer. ListaCantidadNombre: cell 0 cut to 20 and cell 1 at the right.
+    void ListaCantidadNombre(const QList<QStringList>& lista, const QString& titulo);
+    // Cell 0 whole and cell 1 at the right.
+    void ListaNombreConcepto(const QList<QStringList>& lista, const QString& titulo);
+    // Cell 1, a blank and cell 0 cut to 25; cell 2 at the right.
+    void ListaNombreConceptoCantidad(const QList<QStringList>& lista, const QString& titulo);
+    // On the invoice printer at size 8: quantity, name (40 characters a line) and value.
+    void ListaCantidadNombreValor(const QList<QStringList>& lista, const QString& titulo);
+    // "CUENTAS POR PAGAR": every party's net pending balance, on the printer left current.
+    void listaCxPg();
+    // The products with their unit prices; nothing at all for an empty catalogue.
+    void listaPrecios();
+    // One blank line per correction of the business date, as one document; nothing without any.
+    void Correciones(const QString& noUsado = QString());
 
 private:
     ObjetoImpresora& impresora();

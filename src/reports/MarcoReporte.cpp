@@ -44,6 +44,17 @@ void MarcoReporte::ejecutar(const std::function<void()>& cuerpo)
 
 void MarcoReporte::abrir(const std::function<void()>& propio)
 {
+    elegirImpresora();
+    if (!m_operacion.fuenteTrasApertura)
+        fuente();
+    for (const OperacionReporte::PasoReporte& p : m_operacion.apertura)
+        paso(p, propio);
+    if (m_operacion.fuenteTrasApertura)
+        fuente();
+}
+
+void MarcoReporte::elegirImpresora()
+{
     using OperacionReporte::Impresora;
     if (impresora().documentoPendiente())
         impresora().finDocumento();
@@ -60,12 +71,6 @@ void MarcoReporte::abrir(const std::function<void()>& propio)
         m_impresion.SeleccionarImpresora(0);
         break;
     }
-    if (!m_operacion.fuenteTrasApertura)
-        fuente();
-    for (const OperacionReporte::PasoReporte& p : m_operacion.apertura)
-        paso(p, propio);
-    if (m_operacion.fuenteTrasApertura)
-        fuente();
 }
 
 void MarcoReporte::cerrar()

@@ -46,6 +46,8 @@ public:
     // Ends a document left pending by an earlier printout, chooses the printer and the font of the
     // row, and prints its opening lines; `propio` prints the report's own line where the row has one.
     void abrir(const std::function<void()>& propio = {});
+    // Only the first part of abrir: ends a pending document and makes the row's printer current.
+    void elegirImpresora();
     // The closing lines of the row, then the end of the document.
     void cerrar();
 

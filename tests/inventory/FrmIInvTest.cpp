@@ -1,6 +1,10 @@
 #include "PruebaInventario.h"
 
 #include "inventory_screens/FrmIInv.h"
+#include "printing/ObjetoImpresora.h"
+#include "support/FabricaImpresorasFalsa.h"
+#include "support/ListaImpresorasFalsa.h"
+#include "support/TextoImpreso.h"
 #include "ui/touch/BtnGeneral.h"
 
 #include <QComboBox>
@@ -65,6 +69,28 @@ TEST_P(PantallaConteo, SavingPostsBaseThenPresentationThenBaseAndCloses)
     EXPECT_EQ(mensajes.mensajes.last().titulo, "Registro de Inventario");
     EXPECT_EQ(mensajes.mensajes.last().botones, BotonesMensaje::SiNo);
     EXPECT_FALSE(f.isVisible());
+}
+
+TEST_P(PantallaConteo, PrintPrintsTheRegisterOfTheChosenList)
+{
+    ListaImpresorasFalsa lista{{"Caja"}};
+    FabricaImpresorasFalsa fabrica;
+    ImprimirFacturaEn = "Caja";
+    conn().comando("INSERT INTO MOVINV (Codigo, Nombre, Concepto, Cantidad, Fecha) VALUES "
+                   "('10010001', 'ARROZ', 'Registro Inventario', 2.5, '2025-03-06'), "
+                   "('10020001', 'VINO', 'Registro Inventario', 4, '2025-03-06')");
+    FrmIInvPrueba f;
+    f.show();
+    f.findChild<QComboBox*>("cmbCategorias")->setCurrentIndex(0);
+    f.Imprimir();
+    const auto impresos = fabrica.impresos();
+    ASSERT_EQ(impresos.size(), 1); // no right to consult the inconsistencies
+    const QStringList texto = textoImpreso(*impresos.first().impresora);
+    EXPECT_TRUE(texto.contains("COCINA"));
+    EXPECT_EQ(texto.filter("ARROZ").size(), 1);
+    EXPECT_TRUE(texto.filter("VINO").isEmpty());
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
+    ObjetoImpresora::global().reiniciar();
 }
 
 TEST_P(PantallaConteo, ADatabaseErrorStopsTheSaveAndKeepsTheSheet)
