@@ -64,6 +64,11 @@ void ImpresionOficina::reserva(int idReserva)
     imprimirProtegido(QStringLiteral("reserva"), [&](imprimir& i) { i.reserva(idReserva); });
 }
 
+void ImpresionOficina::listaCxPg()
+{
+    imprimirProtegido(QStringLiteral("listaCxPg"), [](imprimir& i) { i.listaCxPg(); });
+}
+
 void ImpresionOficina::traslados(const QString& texto, const QString& detalle, double valor)
 {
     imprimirProtegido(QStringLiteral("traslados"), [&](imprimir& i) { i.traslados(texto, detalle, valor); });

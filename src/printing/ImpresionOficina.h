@@ -19,6 +19,7 @@ public:
     void CuentaTercero(int idTercero, const QString& nombre, const QString& fecha) override;
     void ReciboVentaCredito(const QString& factura, const QString& fecha) override;
     void reserva(int idReserva) override;
+    void listaCxPg() override;
 
     void traslados(const QString& texto, const QString& detalle, double valor) override;
     void ReciboCompra(const QString& idFactura, int idTercero, bool historico) override;

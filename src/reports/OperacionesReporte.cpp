@@ -158,6 +158,16 @@ const QList<Operacion>& operaciones()
          QString(),
          {{CentradoNombre}, {CentradoTitulo}, {Blanco}, {Reloj}, {Blanco}},
          {{Blanco, 5}}},
+        // Its opening changes size half-way and its body font follows it: both are its own.
+        {"ListaCantidadNombreValor",
+         P::No,
+         I::Factura,
+         F::Ninguna,
+         false,
+         QString(),
+         {{Propio}},
+         {{Tamano10}, {Creditos}, {Blanco, 5}}},
+        {"Correciones", P::No, I::Factura, F::Ninguna, false, QString(), {}, {}},
     };
     return tabla;
 }
