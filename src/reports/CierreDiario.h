@@ -20,3 +20,14 @@ using DatosCierreDiario = std::function<Recordset(const QDate& desde, const QDat
 // not one is told ("Fecha no valida") and prints nothing. The caller's texts are never changed.
 void imprimirCierreDiario(imprimir& impresion, const QString& fecha, const QString& fecha1,
                           const DatosCierreDiario& datos);
+
+// The closing rows of the sales history (DAO_Rvent::DatosCierre), the program's DatosCierreDiario.
+Recordset datosCierreHistoria(const QDate& desde, const QDate& hasta);
+// The first and last dates of the close from the texts given, as above; false, with "Fecha no
+// valida" told, when either is not a date.
+bool fechasCierre(const QString& fecha, const QString& fecha1, QDate& desde, QDate& hasta);
+
+// The detailed form of the same close, rows laid out one by one by their concept and name, with no
+// title and no groups; the dates as above. It prints without asking whether the printer answers.
+void imprimirCierreDiario3(imprimir& impresion, const QString& fecha, const QString& fecha1,
+                           const DatosCierreDiario& datos);

@@ -59,12 +59,9 @@ void imprimirCierreDiario(imprimir& impresion, const QString& fecha, const QStri
     MarcoReporte marco(impresion, QStringLiteral("CierreDiario"));
     if (!marco.impresoraDisponible())
         return;
-    const QDate desde = Utilidades::LeerFecha(fecha.trimmed().isEmpty() ? FechaSistema : fecha);
-    const QDate hasta = fecha1.trimmed().isEmpty() ? desde : Utilidades::LeerFecha(fecha1);
-    if (!desde.isValid() || !hasta.isValid()) {
-        ModuleMsg::MensajeAdvertencia(QStringLiteral("Fecha no valida"));
+    QDate desde, hasta;
+    if (!fechasCierre(fecha, fecha1, desde, hasta))
         return;
-    }
     marco.ejecutar([&] {
         Recordset filas = datos(desde, hasta);
         marco.abrir([&] {
@@ -99,11 +96,24 @@ void imprimirCierreDiario(imprimir& impresion, const QString& fecha, const QStri
     });
 }
 
+Recordset datosCierreHistoria(const QDate& desde, const QDate& hasta)
+{
+    QString primera = desde.toString(QStringLiteral("yyyy-MM-dd"));
+    QString ultima = hasta.toString(QStringLiteral("yyyy-MM-dd"));
+    return DAO_Rvent().DatosCierre(primera, ultima);
+}
+
+bool fechasCierre(const QString& fecha, const QString& fecha1, QDate& desde, QDate& hasta)
+{
+    desde = Utilidades::LeerFecha(fecha.trimmed().isEmpty() ? FechaSistema : fecha);
+    hasta = fecha1.trimmed().isEmpty() ? desde : Utilidades::LeerFecha(fecha1);
+    if (desde.isValid() && hasta.isValid())
+        return true;
+    ModuleMsg::MensajeAdvertencia(QStringLiteral("Fecha no valida"));
+    return false;
+}
+
 void imprimir::CierreDiario(const QString& fecha, const QString& fecha1)
 {
-    imprimirCierreDiario(*this, fecha, fecha1, [](const QDate& desde, const QDate& hasta) {
-        QString primera = desde.toString(QStringLiteral("yyyy-MM-dd"));
-        QString ultima = hasta.toString(QStringLiteral("yyyy-MM-dd"));
-        return DAO_Rvent().DatosCierre(primera, ultima);
-    });
+    imprimirCierreDiario(*this, fecha, fecha1, datosCierreHistoria);
 }
