@@ -1,5 +1,7 @@
 #include "app/PantallasMenu.h"
 
+#include "app/DialogosTerceros.h"
+
 #include "cash_counts/FrmRVentas.h"
 #include "catalogue/frmBloquearProductos.h"
 #include "closing/DialogHistoricoFacturas.h"
@@ -12,6 +14,9 @@
 #include "inventory_screens/FrmMInventarios.h"
 #include "inventory_screens/FrmVerInvt.h"
 #include "inventory_screens/dlgCostoEstimado.h"
+#include "inventory_screens/documentos/DialogRemision.h"
+#include "inventory_screens/documentos/frmCRemision.h"
+#include "inventory_screens/documentos/frmHistoricoRemisiones.h"
 #include "orders/screens/FrmCorr.h"
 #include "orders/screens/FrmCorrecciones.h"
 #include "ordering/DialogConfigMesas.h"
@@ -72,4 +77,8 @@ void PantallasMenu::registrar()
     pantalla<FrmRVentas>("FrmRVentas");
     pantalla<DialogHistoricoFacturas>("DialogHistoricoFacturas");
     pantalla<frmCreditos>("frmCreditos");
+    pantalla<DialogRemision>("DialogRemision");
+    pantalla<frmHistoricoRemisiones>("frmHistoricoRemisiones");
+    pantalla<frmCRemision>("frmCRemision");
+    DialogosTerceros::vincular();
 }

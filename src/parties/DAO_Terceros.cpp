@@ -368,35 +368,61 @@ void DAO_Terceros::RegistrarSucursal(const DatosTercero& tercero, const DatosSuc
             QStringLiteral("SELECT codigo FROM PSYAG WHERE UPPER(NombreMunicipio) = UPPER(?) "
                            "ORDER BY NombreMunicipio, codigo LIMIT 1"),
             {sucursal.NombreMunicipio});
-        if (!municipio.Eof()) {
-            const QString mun = municipio.texto(QStringLiteral("codigo"));
-            // The sequence is the last five digits of the party's highest ten-digit code there, so
-            // it never runs into the next municipality's codes.
-            Recordset ultimo = ConexionBD->Query(
-                QStringLiteral("SELECT MAX(IdSyA) AS ultimo FROM SUCYAGEN WHERE Tercero = ? "
-                               "AND SUBSTR(IdSyA, 1, 5) = ? AND LENGTH(IdSyA) = 10"),
-                {tercero.IdDocumento, mun});
-            const QString anterior = ultimo.texto(QStringLiteral("ultimo"));
-            const int secuencia = anterior.isEmpty() ? 1 : anterior.right(5).toInt() + 1;
-            if (secuencia > kMaximoSecuencia)
-                throw DatabaseError(
-                    0, QStringLiteral("%1 ya tiene %2 sucursales en %3; no se pueden registrar más")
-                           .arg(tercero.nombre.trimmed())
-                           .arg(kMaximoSecuencia)
-                           .arg(sucursal.NombreMunicipio));
-            codigo = codigoSucursal(mun, secuencia);
-        }
+        // A branch must be found by its municipality: one without a code would be listed nowhere.
+        if (municipio.Eof())
+            throw DatabaseError(0, QStringLiteral("El municipio «%1» no está en la lista de municipios; la "
+                                                  "sucursal no se registró")
+                                       .arg(sucursal.NombreMunicipio));
+        const QString mun = municipio.texto(QStringLiteral("codigo"));
+        // The sequence is the last five digits of the party's highest ten-digit code there, so
+        // it never runs into the next municipality's codes.
+        Recordset ultimo = ConexionBD->Query(
+            QStringLiteral("SELECT MAX(IdSyA) AS ultimo FROM SUCYAGEN WHERE Tercero = ? "
+                           "AND SUBSTR(IdSyA, 1, 5) = ? AND LENGTH(IdSyA) = 10"),
+            {tercero.IdDocumento, mun});
+        const QString anterior = ultimo.texto(QStringLiteral("ultimo"));
+        const int secuencia = anterior.isEmpty() ? 1 : anterior.right(5).toInt() + 1;
+        if (secuencia > kMaximoSecuencia)
+            throw DatabaseError(
+                0, QStringLiteral("%1 ya tiene %2 sucursales en %3; no se pueden registrar más")
+                       .arg(tercero.nombre.trimmed())
+                       .arg(kMaximoSecuencia)
+                       .arg(sucursal.NombreMunicipio));
+        codigo = codigoSucursal(mun, secuencia);
     }
-    const QVariant id =
-        AccesoFilas::insertar(QStringLiteral("SUCYAGEN"),
-                              {{QStringLiteral("idtercero"), tercero.idTercero},
-                               {QStringLiteral("Tercero"), tercero.IdDocumento},
-                               {QStringLiteral("IdSyA"), codigo.isNull() ? QStringLiteral("") : codigo},
-                               {QStringLiteral("Nombre"), sucursal.nombre},
-                               {QStringLiteral("Direccion"), sucursal.Direccion},
-                               {QStringLiteral("Telefono"), sucursal.Telefono},
-                               {QStringLiteral("idCliente"), sucursal.idCliente}},
-                              QStringLiteral("ID"));
+    // A code is the party's once: a code given twice is refused here, and the unique index on
+    // (Tercero, IdSyA) makes the second of two stations taking the same new code fail below.
+    if (!codigo.isEmpty() &&
+        !ConexionBD
+             ->Query(QStringLiteral("SELECT 1 FROM SUCYAGEN WHERE Tercero = ? AND IdSyA = ? LIMIT 1"),
+                     {tercero.IdDocumento, codigo})
+             .Eof())
+        throw DatabaseError(0, QStringLiteral("El código de sucursal %1 ya está registrado para %2")
+                                   .arg(codigo, tercero.nombre.trimmed()));
+    QVariant id;
+    try {
+        id = AccesoFilas::insertar(QStringLiteral("SUCYAGEN"),
+                                   {{QStringLiteral("idtercero"), tercero.idTercero},
+                                    {QStringLiteral("Tercero"), tercero.IdDocumento},
+                                    {QStringLiteral("IdSyA"), codigo.isNull() ? QStringLiteral("") : codigo},
+                                    {QStringLiteral("Nombre"), sucursal.nombre},
+                                    {QStringLiteral("Direccion"), sucursal.Direccion},
+                                    {QStringLiteral("Telefono"), sucursal.Telefono},
+                                    {QStringLiteral("idCliente"), sucursal.idCliente}},
+                                   QStringLiteral("ID"));
+    } catch (const DatabaseError& e) {
+        const QString texto = e.text();
+        const bool repetido = texto.contains(QLatin1String("UNIQUE"), Qt::CaseInsensitive) ||
+                              texto.contains(QLatin1String("duplicate key"), Qt::CaseInsensitive) ||
+                              texto.contains(QLatin1String("23505"));
+        if (!repetido)
+            throw;
+        throw DatabaseError(e.code(),
+                            QStringLiteral("Otra estación registró al mismo tiempo una sucursal de %1 en ese "
+                                           "municipio; intente de nuevo")
+                                .arg(tercero.nombre.trimmed()),
+                            e.sql());
+    }
     AccesoFilas::encolar(QStringLiteral("SUCYAGEN"), QStringLiteral("ID"), id, kTablaSucursales,
                          QStringLiteral("A"));
     tr.commit();

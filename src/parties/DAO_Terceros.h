@@ -68,9 +68,10 @@ public:
     bool ExisteSucursal(const DatosSucursal& sucursal);
     // Adds the branch to the party (its idTercero and IdDocumento). A branch without idSyA gets the
     // next code of the party in the municipality named by NombreMunicipio: the municipality's five
-    // digits and the sequence 00001, 00002, ... The code stays empty when the municipality is unknown.
-    // Throws DatabaseError when the party already has 99999 branches there. The party's SyA flag is
-    // the caller's to set (Modificar).
+    // digits and the sequence 00001, 00002, ... Throws DatabaseError, storing nothing, when the
+    // municipality is unknown, when the party already has 99999 branches there or already has that
+    // code (another station took it at the same moment). The party's SyA flag is the caller's to set
+    // (Modificar).
     void RegistrarSucursal(const DatosTercero& tercero, const DatosSucursal& sucursal);
     // Changes name, address and telephone of the branch of the record's idSyA and tercero. False when
     // the change fails (nothing is changed); true when it was stored or no such branch exists.
@@ -119,8 +120,8 @@ public:
 
     // ---- Customer figures (sale lines of the open day and of closed days not yet reset) ----
 
-    // One row per product and source: NOMBREPRODUCTO, FACTURADO (absolute values, "###,###,###"),
-    // CNT (absolute quantities).
+    // One row per product and source (equal figures today and in history give two rows): NOMBREPRODUCTO,
+    // FACTURADO (absolute values, "###,###,###"), CNT (absolute quantities).
     Recordset getConsumoClienteRs(int idTercero);
     // The customer's closed-day sale lines stop counting; the open day's lines are not touched.
     void setReiniciarConsumoCliente(int idTercero);

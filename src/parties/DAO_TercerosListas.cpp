@@ -176,7 +176,7 @@ Recordset DAO_Terceros::getConsumoClienteRs(int idTercero)
                        "'###,###,###') AS \"FACTURADO\", "
                        "SUM(ABS(Cantidad)) AS \"CNT\" FROM %1 WHERE Concepto = 'Ventas' AND Tercero = ? "
                        "%2GROUP BY NombreProducto ");
-    return ConexionBD->Query(parte.arg(QStringLiteral("Comandas"), QString()) + QStringLiteral("UNION ") +
+    return ConexionBD->Query(parte.arg(QStringLiteral("Comandas"), QString()) + QStringLiteral("UNION ALL ") +
                                  parte.arg(QStringLiteral("CONGEN"), QStringLiteral("AND Usuario IS NULL ")) +
                                  QStringLiteral("ORDER BY \"NOMBREPRODUCTO\", \"CNT\""),
                              {tercero(idTercero), tercero(idTercero)});

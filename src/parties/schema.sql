@@ -57,6 +57,8 @@ CREATE TABLE SUCYAGEN (
 
 CREATE INDEX ix_SUCYAGEN_Tercero_IdSyA ON SUCYAGEN (Tercero, IdSyA);
 CREATE INDEX ix_SUCYAGEN_idCliente ON SUCYAGEN (idCliente);
+-- A branch code is given once per party; codes still empty (legacy rows) are not compared.
+CREATE UNIQUE INDEX ux_SUCYAGEN_Tercero_IdSyA ON SUCYAGEN (Tercero, IdSyA) WHERE IdSyA <> '';
 
 -- Reference data: the program reads it and never writes it.
 -- PSYAG: municipalities with their five-digit code, name and department.

@@ -177,8 +177,8 @@ TEST_P(BusquedasTerceros, CustomerFigures)
     for (Recordset rs = dao.getConsumoClienteRs(id); !rs.Eof(); rs.MoveNext())
         consumo << rs.texto("NOMBREPRODUCTO") + " " + rs.texto("FACTURADO") + " " +
                        rs.Fields("CNT").toString();
-    // A product with the same figures today and in history is listed once.
-    EXPECT_EQ(consumo, (QStringList{"JUGO 5.000 1", "JUGO 5.000 3", "SOPA 10.000 2"}));
+    // A product with the same figures today and in history is listed once per source.
+    EXPECT_EQ(consumo, (QStringList{"JUGO 5.000 1", "JUGO 5.000 3", "SOPA 10.000 2", "SOPA 10.000 2"}));
 
     dao.setReiniciarConsumoCliente(id);
     EXPECT_DOUBLE_EQ(dao.getTotalFacturadoCliente(id), 15000);

@@ -88,8 +88,9 @@ TEST_P(Terceros, NameWithAControlCharacterIsRefusedAndNothingIsWritten)
         dao.Registrar(t);
         ADD_FAILURE() << "a name holding NUL was stored";
     } catch (const DatabaseError& e) {
-        EXPECT_EQ(e.text(),
-                  "El texto tiene caracteres de control que no se pueden guardar; corríjalo e intente de nuevo");
+        EXPECT_EQ(
+            e.text(),
+            "El texto tiene caracteres de control que no se pueden guardar; corríjalo e intente de nuevo");
     }
     EXPECT_EQ(valor("SELECT COUNT(*) FROM TERCEROS").toInt(), antes);
     EXPECT_TRUE(cola(1).isEmpty());
@@ -305,10 +306,9 @@ TEST_P(Sucursales, CodesFollowTheMunicipalityAndTheSequence)
     sucursal(otra, "Medellín", "CENTRO");
     sucursal(t, "Cali", "SUR");
     sucursal(t, "Cali", "OESTE");
-    sucursal(t, "Atlántida", "PERDIDA");
     sucursal(t, "Cali", "DADA", "7600199999");
     EXPECT_EQ(codigos("800"),
-              (QStringList{"0500100001", "0500100002", "7600100001", "7600100002", "", "7600199999"}));
+              (QStringList{"0500100001", "0500100002", "7600100001", "7600100002", "7600199999"}));
     EXPECT_EQ(codigos("801"), QStringList{"0500100001"});
 
     // After the sequence 9 comes 10; after 99999 nothing more is given in that municipality.
@@ -316,14 +316,46 @@ TEST_P(Sucursales, CodesFollowTheMunicipalityAndTheSequence)
     sucursal(t, "Medellín", "DIEZ");
     EXPECT_EQ(codigos("800").last(), "0500100010");
     EXPECT_THROW(sucursal(t, "Cali", "SIN CUPO"), DatabaseError);
-    EXPECT_EQ(codigos("800").size(), 7);
+    EXPECT_EQ(codigos("800").size(), 6);
 
     // Each stored branch is queued with code 13 as it was stored.
     const QStringList filas = cola(5);
-    ASSERT_EQ(filas.size(), 8);
+    ASSERT_EQ(filas.size(), 7);
     EXPECT_TRUE(filas[0].endsWith(QString(" %1 800 0500100001 CENTRO").arg(t.idTercero)))
         << filas[0].toStdString();
     EXPECT_TRUE(filas[0].startsWith("13 A "));
+}
+
+// A branch that no reader could list, or that would share a code, is refused and nothing is kept.
+TEST_P(Sucursales, AnUnknownMunicipalityOrARepeatedCodeIsRefused)
+{
+    const DatosTercero t = dao.getTercero(tercero("CADENA", "800"));
+    try {
+        sucursal(t, "Atlántida", "PERDIDA");
+        ADD_FAILURE() << "an unknown municipality was accepted";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.text().contains("Atlántida")) << e.text().toStdString();
+    }
+    EXPECT_TRUE(codigos("800").isEmpty());
+    EXPECT_TRUE(cola().isEmpty());
+
+    // Two stations adding a branch of the party in one municipality get consecutive codes.
+    sucursal(t, "Cali", "SUR");
+    auto otra = bd().otraConexion();
+    clsConnAdmin* mia = ConexionBD;
+    ConexionBD = otra.get();
+    sucursal(t, "Cali", "NORTE");
+    ConexionBD = mia;
+    EXPECT_EQ(codigos("800"), (QStringList{"7600100001", "7600100002"}));
+    // The store never keeps one code twice for a party, whoever writes it.
+    EXPECT_THROW(sucursal(t, "Cali", "COPIA", "7600100002"), DatabaseError);
+    EXPECT_THROW(
+        otra->comando("INSERT INTO SUCYAGEN (Tercero, IdSyA, Nombre) VALUES ('800', '7600100001', 'X')"),
+        DatabaseError);
+    EXPECT_EQ(codigos("800").size(), 2);
+    // Another party may use the same code.
+    sucursal(dao.getTercero(tercero("OTRA", "801")), "Cali", "SUR");
+    EXPECT_EQ(codigos("801"), QStringList{"7600100001"});
 }
 
 TEST_P(Sucursales, BranchesAreReadWithTheirMunicipality)

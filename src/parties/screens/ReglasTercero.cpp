@@ -84,6 +84,39 @@ bool ReglasTercero::guardar(DAO_Terceros& dao, DatosTercero& t, const QString& f
     }
 }
 
+bool ReglasTercero::guardarCliente(DAO_Terceros& dao, DatosTercero& t)
+{
+    bool hecho = false;
+    ConexionBD->enTransaccion([&] {
+        if (t.idTercero != 0) {
+            hecho = dao.Modificar(t);
+        } else {
+            const int id = dao.Registrar(t);
+            hecho = id > 0;
+            if (hecho)
+                t.idTercero = id;
+        }
+        if (hecho)
+            dao.setRolesTercero(t);
+    });
+    return hecho;
+}
+
+QString ReglasTercero::duenoDocumento(DAO_Terceros& dao, const QString& documento, int idTercero)
+{
+    const QString limpio = documento.trimmed();
+    if (limpio.isEmpty())
+        return {};
+    const DatosTercero otro = dao.getTerceroDocumento(limpio);
+    return otro.idTercero > 0 && otro.idTercero != idTercero ? otro.nombre : QString();
+}
+
+QString ReglasTercero::textoDocumentoAjeno(const QString& documento, const QString& dueno)
+{
+    return QStringLiteral("El documento %1 ya es de %2; selecciónelo en la búsqueda")
+        .arg(documento.trimmed(), dueno);
+}
+
 DatosTercero ReglasTercero::leer(DAO_Terceros& dao, int idTercero, const QString& formulario)
 {
     try {

@@ -59,6 +59,17 @@ DatosTercero leer(DAO_Terceros& dao, int idTercero, const QString& formulario);
 bool guardar(DAO_Terceros& dao, DatosTercero& tercero, const QString& formulario,
              const std::function<void()>& tambien = {});
 
+// Stores a customer picked or typed in the customer dialogs, with no message: a change of the stored
+// party (its key above 0) or the registration of a new one (its key goes into the record), then its
+// roles, all in one transaction. False when the stored party is gone; a database error reaches the
+// caller.
+bool guardarCliente(DAO_Terceros& dao, DatosTercero& tercero);
+// The name of another party (not `idTercero`) that already has the typed document, trimmed and
+// letter case aside; empty when none has it. One document never names two parties.
+QString duenoDocumento(DAO_Terceros& dao, const QString& documento, int idTercero);
+// "El documento ... ya es de ...": the refusal of a typed document that another party has.
+QString textoDocumentoAjeno(const QString& documento, const QString& dueno);
+
 // Texts of the registration dialogs.
 inline const QString kModificacionFallida = QStringLiteral("Modificacion de informacion fallida");
 inline const QString kModificacionCorrecta = QStringLiteral("Modificacion de informacion correcta");

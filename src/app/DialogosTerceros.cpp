@@ -1,0 +1,33 @@
+#include "app/DialogosTerceros.h"
+
+#include "closing/EnlacesHistorico.h"
+#include "inventory_screens/documentos/EnlacesRemision.h"
+#include "parties/screens/DialogClienteFactura.h"
+#include "parties/screens/dlgAsignarCliene.h"
+#include "parties/screens/dlgClienteCredito.h"
+#include "ui/shell/MDIForm1.h"
+
+namespace DialogosTerceros
+{
+
+void vincular()
+{
+    EnlacesRemision::vincularTercero([](QWidget* dueno) {
+        dlgClienteCredito dialogo(dueno);
+        dialogo.exec();
+        return dialogo.idTercero();
+    });
+    EnlacesRemision::vincularPaciente([](QWidget* dueno, QString& nombre) {
+        dlgAsignarCliene dialogo(dueno);
+        dialogo.exec();
+        nombre = dialogo.NombreCliente();
+        return dialogo.idTercero();
+    });
+    EnlacesHistorico::vincularElegirCliente([] {
+        DialogClienteFactura dialogo(MDIForm1::principal());
+        dialogo.exec();
+        return static_cast<qint64>(dialogo.idTercero());
+    });
+}
+
+} // namespace DialogosTerceros
