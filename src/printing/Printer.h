@@ -24,8 +24,7 @@ public:
     virtual int altoPagina() const = 0;
 
     // The font of the texts written from now on.
-    virtual void setFuente(const QString& nombre, double puntos, bool negrita = false,
-                           bool cursiva = false) = 0;
+    virtual void setFuente(const QString& nombre, double puntos, bool negrita = false, bool cursiva = false) = 0;
     // Width of a text, and height of a line, in the current font.
     virtual int anchoTexto(const QString& texto) const = 0;
     virtual int altoLinea() const = 0;
