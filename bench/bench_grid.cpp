@@ -1,6 +1,7 @@
 // Cost of filling a grid with 100,000 rows: from a recordset through modTabla::CargarGrid (titles,
 // alignment, widths measured on every text, the common look) and row by row with AddItem while the
-// grid does not redraw.
+// grid does not redraw. Then the year of sales history of a busy restaurant, read and loaded.
+#include "BaseHistoria.h"
 #include "PrincipalBench.h"
 #include "foundation/db/Recordset.h"
 #include "ui/grid/modTabla.h"
@@ -60,6 +61,28 @@ void BM_AddItem(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kFilas);
 }
 BENCHMARK(BM_AddItem)->Unit(benchmark::kMillisecond);
+
+// The sales history of a generated year (every summary row of every closed day), read from the
+// database and loaded into the grid.
+void BM_CargarGridHistoria(benchmark::State& state)
+{
+    std::unique_ptr<clsConnAdmin> conexion = EsquemaBD::abrir(baseHistoria(), false);
+    std::unique_ptr<FlexGrid> grid;
+    qint64 filas = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid = std::make_unique<FlexGrid>();
+        state.ResumeTiming();
+        Recordset rs = conexion->Query(QStringLiteral(
+            "SELECT Fecha, Concepto, NombreProducto, Cantidad, Valor FROM Rvent ORDER BY Fecha, Item"));
+        filas = rs.RecordCount();
+        modTabla::CargarGrid(rs, *grid);
+        benchmark::DoNotOptimize(grid->Rows());
+    }
+    state.SetItemsProcessed(state.iterations() * filas);
+    state.counters["filas"] = static_cast<double>(filas);
+}
+BENCHMARK(BM_CargarGridHistoria)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

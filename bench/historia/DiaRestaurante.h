@@ -1,0 +1,101 @@
+#pragma once
+
+#include "CatalogoHistoria.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class Azar;
+class LoteInsercion;
+class clsConnAdmin;
+
+// A payment from or to a party that falls due on a later day: a customer settling a credit sale, or
+// the restaurant paying a supplier's credit invoice.
+struct PagoProgramado {
+    int tercero = 0; // idTercero
+    QString nombre;
+    QString documento;
+    double valor = 0; // positive: money in; negative: money out
+    QString factura;
+};
+
+// What the generated restaurant carries from one day to the next.
+struct EstadoHistoria {
+    qint64 siguienteFactura = 1;
+    qint64 siguienteCortesia = 1;
+    qint64 siguienteFacturaCompra = 1;
+    double saldoCaja = 300000; // cash in the drawer at the start of the day
+    QList<double> existencias; // book stock per ingredient, in its unit
+    QHash<QDate, QList<PagoProgramado>> pagos;
+    QDate ultimoDia;             // the last day of the history: later payments stay pending
+    qint64 ultimoMovimiento = 0; // the shared ID series of MOVINVHOY and MOVINV
+};
+
+// One business day of the restaurant, written into the day tables (Comandas, COMANCYG, MOVINVHOY)
+// as the stations would leave them, plus the running-account rows (CXPG) and the log rows
+// (Correcciones) written during the day. Every account of a closed day is settled; an open day
+// (`abierto`) stops in the evening with some tables still being served.
+class DiaRestaurante
+{
+public:
+    DiaRestaurante(clsConnAdmin& conexion, const CatalogoHistoria& catalogo, EstadoHistoria& estado,
+                   Azar& azar, const QDate& dia, bool abierto);
+    ~DiaRestaurante();
+
+    void generar(int facturas);
+
+private:
+    struct Linea {
+        int producto;
+        int cantidad;
+    };
+    void cuenta(int numero, bool liquidada);
+    void cortesia(const QString& mesa, const QString& hora, const QString& mesero,
+                  const QList<Linea>& lineas);
+    void anulacion(const QString& mesa, const QString& hora, const QString& mesero, const Linea& linea);
+    void lineaVenta(const QString& mesa, const QString& hora, const QString& mesero, const Linea& linea,
+                    const QString& estado, const QString& concepto, qint64 factura, const QString& tercero,
+                    int minutos);
+    void recibido(const QString& mesa, const QString& hora, const QString& mesero, const QString& nombre,
+                  const QString& medio, double valor, qint64 factura, double entregado);
+    void consumir(const ProductoHistoria& p, int cantidad);
+    void compras();
+    void gastos();
+    void pagosDelDia();
+    void traslado();
+    void salidasDeInventario(const QString& concepto, const QHash<int, double>& cantidades);
+    void conteoFinDeMes();
+    void movimiento(const InsumoHistoria& i, const QString& concepto, int item, const QString& hora,
+                    double cantidad, const QString& detalle, const QString& tercero, double costo,
+                    bool historia);
+    void egreso(const QString& nombre, double cantidad, const QString& medida, double valor,
+                const QString& hora, const QString& especie, const QString& factura, const QString& concepto,
+                const QString& detalle, double impVr, const QString& codigoC, const QString& codigoAB,
+                const QString& tercero);
+    void cxpg(const QString& lado, int tercero, const QString& nombre, double valor, const QString& hora,
+              const QString& factura, const QString& documento, const QDate& pago);
+    QString horaAlAzar();
+    QString cajero() const;
+
+    clsConnAdmin& m_conexion;
+    const CatalogoHistoria& m_catalogo;
+    EstadoHistoria& m_estado;
+    Azar& m_azar;
+    QDate m_dia;
+    QString m_fecha;
+    bool m_abierto;
+    double m_efectivoRecibido = 0;
+    double m_efectivoPagado = 0;
+    QHash<int, double> m_vendido;  // ingredient -> quantity consumed by sales
+    QHash<int, double> m_cortesia; // ingredient -> quantity consumed by courtesies
+    std::unique_ptr<LoteInsercion> m_comandas;
+    std::unique_ptr<LoteInsercion> m_comanCyG;
+    std::unique_ptr<LoteInsercion> m_movInvHoy;
+    std::unique_ptr<LoteInsercion> m_movInv;
+    std::unique_ptr<LoteInsercion> m_cxpg;
+    std::unique_ptr<LoteInsercion> m_correcciones;
+};

@@ -1,0 +1,147 @@
+#include "historia/GeneradorHistoria.h"
+
+#include "foundation/base/Dinero.h"
+#include "foundation/db/Recordset.h"
+#include "settings/VariablesGlobales.h"
+#include "support/BaseDatosPrueba.h"
+
+#include <QMap>
+
+namespace
+{
+
+// A few days across a month's end: a month-end count, a month summary and the open day after them.
+OpcionesHistoria pocosDias(std::uint64_t semilla)
+{
+    OpcionesHistoria o;
+    o.dias = 3;
+    o.semilla = semilla;
+    o.facturasPorDia = 80;
+    o.primerDia = QDate(2025, 1, 30);
+    return o;
+}
+
+void generarEn(BaseDatosPrueba& bd, const OpcionesHistoria& opciones)
+{
+    clsConnAdmin* anterior = ConexionBD;
+    ConexionBD = &bd.conexion();
+    GeneradorHistoria(opciones).generar(bd.conexion());
+    ConexionBD = anterior;
+}
+
+const QStringList kTablas = {"Comandas",  "COMANCYG", "CONGEN", "Rvent",        "RVMes",       "MOVINV",
+                             "MOVINVHOY", "CXPG",     "Konta",  "EntrEfectivo", "Correcciones"};
+
+// Row count and sum of the money column of every history and day table.
+QMap<QString, QPair<qint64, qint64>> huella(clsConnAdmin& c)
+{
+    QMap<QString, QPair<qint64, qint64>> r;
+    for (const QString& t : kTablas) {
+        const QString valor = t == "MOVINV" || t == "MOVINVHOY" ? "Cantidad * 100"
+                              : t == "Konta"                    ? "Debito - Credito"
+                                                                : "Valor";
+        Recordset rs =
+            c.Query(QStringLiteral("SELECT COUNT(*) AS n, COALESCE(SUM(%1), 0) AS v FROM %2").arg(valor, t));
+        r[t] = {static_cast<qint64>(rs.numero("n")), static_cast<qint64>(std::llround(rs.numero("v")))};
+    }
+    return r;
+}
+
+class GeneradorHistoriaPrueba : public PruebaPorMotor
+{
+protected:
+    bool usaEsquemaCompleto() const override { return true; }
+    void TearDown() override
+    {
+        FechaSistema.clear();
+        PruebaPorMotor::TearDown();
+    }
+};
+
+TEST_P(GeneradorHistoriaPrueba, TheSameSeedGivesTheSameHistoryAndAnotherSeedAnother)
+{
+    generarEn(bd(), pocosDias(7));
+    BaseDatosPrueba igual(GetParam(), true);
+    generarEn(igual, pocosDias(7));
+    BaseDatosPrueba otra(GetParam(), true);
+    generarEn(otra, pocosDias(8));
+
+    const auto primera = huella(conn());
+    EXPECT_EQ(huella(igual.conexion()), primera);
+    EXPECT_NE(huella(otra.conexion()), primera);
+    for (const QString& t : kTablas)
+        EXPECT_GT(primera[t].first, 0) << t.toStdString();
+}
+
+TEST_P(GeneradorHistoriaPrueba, TheHistoryIsConsistentWithItself)
+{
+    generarEn(bd(), pocosDias(3));
+
+    // Every invoice's payments cover its lines less its discount, closed days and open day alike.
+    const QString porFactura = QStringLiteral(
+        "SELECT F.idFactura AS f, F.total AS total, COALESCE(D.descuento, 0) AS descuento, "
+        "COALESCE(P.pagado, 0) AS pagado "
+        "FROM (SELECT CAST(idFactura AS TEXT) AS idFactura, SUM(Valor) AS total FROM %1 WHERE Concepto = "
+        "'Ventas' "
+        "      AND Estado = 'Cancelado' GROUP BY idFactura) F "
+        "LEFT JOIN (SELECT CAST(IdFactura AS TEXT) AS idFactura, SUM(Valor) AS descuento FROM %2 "
+        "      WHERE Concepto = 'Descuentos en Ventas' GROUP BY IdFactura) D ON D.idFactura = F.idFactura "
+        "LEFT JOIN (SELECT CAST(idFactura AS TEXT) AS idFactura, -SUM(Valor) AS pagado FROM %1 "
+        "      WHERE Concepto = 'Caja Recibido' AND NombreProducto = 'Valor recibido ventas' GROUP BY "
+        "idFactura) P "
+        "ON P.idFactura = F.idFactura");
+    int facturas = 0;
+    for (const auto& [ventas, egresos] : {std::pair{"CONGEN", "CONGEN"}, std::pair{"Comandas", "COMANCYG"}}) {
+        Recordset rs = conn().Query(porFactura.arg(ventas, egresos));
+        for (; !rs.Eof(); rs.MoveNext(), ++facturas)
+            EXPECT_TRUE(Dinero::iguales(rs.numero("total") - rs.numero("descuento"), rs.numero("pagado")))
+                << ventas << " factura " << rs.texto("f").toStdString();
+    }
+    EXPECT_GT(facturas, 200);
+
+    // The book stock at the last close is the last count carried through the journal.
+    Recordset saldos = conn().Query("SELECT I.codigo, I.CantKal, S.Saldo FROM INSUMOS I "
+                                    "INNER JOIN SaldoInsumosUltimoCierre S ON S.Codigo = I.codigo");
+    EXPECT_EQ(saldos.RecordCount(), 120);
+    for (; !saldos.Eof(); saldos.MoveNext())
+        EXPECT_NEAR(saldos.numero("CantKal"), saldos.numero("Saldo"), 1e-6)
+            << saldos.texto("codigo").toStdString();
+    Recordset conteo = conn().Query("SELECT COUNT(*) AS n FROM MOVINV WHERE Concepto = 'Registro Inventario' "
+                                    "AND Fecha = '2025-01-31'");
+    EXPECT_EQ(conteo.numero("n"), 120);
+
+    // Each closed day's sales total and its product lines equal the sales copied into the history.
+    Recordset dias = conn().Query(
+        "SELECT G.Fecha, G.v AS congen, T.v AS total, L.v AS lineas FROM "
+        "(SELECT Fecha, SUM(Valor) AS v FROM CONGEN WHERE Concepto = 'Ventas' GROUP BY Fecha) G "
+        "LEFT JOIN (SELECT Fecha, SUM(Valor) AS v FROM Rvent WHERE Concepto = 'Venta Diaria' "
+        "           AND NombreProducto = 'Total Ventas' GROUP BY Fecha) T ON T.Fecha = G.Fecha "
+        "LEFT JOIN (SELECT Fecha, SUM(Valor) AS v FROM Rvent WHERE Concepto = 'Ventas' GROUP BY Fecha) L "
+        "ON L.Fecha = G.Fecha ORDER BY G.Fecha");
+    EXPECT_EQ(dias.RecordCount(), 3);
+    for (; !dias.Eof(); dias.MoveNext()) {
+        EXPECT_TRUE(Dinero::iguales(dias.numero("total"), dias.numero("congen")))
+            << dias.texto("Fecha").toStdString();
+        EXPECT_TRUE(Dinero::iguales(dias.numero("lineas"), dias.numero("congen")));
+    }
+
+    // The sales credit of a day carries the day's voucher number; January is summarised once.
+    Recordset venta =
+        conn().Query("SELECT NumeroComp FROM Konta WHERE Codigo = '414015001' AND Fecha = '2025-01-30'");
+    EXPECT_EQ(venta.texto("NumeroComp"), "Aut30/01/2025");
+    Recordset mes = conn().Query("SELECT COUNT(DISTINCT Fecha) AS n FROM RVMes");
+    EXPECT_EQ(mes.numero("n"), 1);
+
+    // The open day waits in the day tables, its control row on that day.
+    Recordset control =
+        conn().Query("SELECT Fecha FROM Comandas WHERE NombreProducto = 'Registro de Control'");
+    EXPECT_EQ(control.texto("Fecha"), "2025-02-02");
+    Recordset abiertas = conn().Query("SELECT COUNT(*) AS n FROM Comandas WHERE Estado = 'Pendiente'");
+    EXPECT_GT(abiertas.numero("n"), 0);
+    Recordset otrosDias = conn().Query("SELECT COUNT(*) AS n FROM Comandas WHERE Fecha <> '2025-02-02'");
+    EXPECT_EQ(otrosDias.numero("n"), 0);
+}
+
+INSTANCIAR_POR_MOTOR(GeneradorHistoriaPrueba);
+
+} // namespace
