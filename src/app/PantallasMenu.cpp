@@ -3,7 +3,12 @@
 #include "app/DialogosTerceros.h"
 
 #include "cash_counts/FrmRVentas.h"
+#include "catalogue/DialogAcompanamientos.h"
+#include "catalogue/PantallaCatalogo.h"
+#include "catalogue/frmBloquearAdicionales.h"
 #include "catalogue/frmBloquearProductos.h"
+#include "catalogue/frmListaPrecios.h"
+#include "catalogue/frmRz.h"
 #include "closing/DialogHistoricoFacturas.h"
 #include "inventory_screens/DialogAdInvt.h"
 #include "inventory_screens/DialogDtllMovInsumo.h"
@@ -49,6 +54,12 @@ template <typename Pantalla> void pantalla(const char* nombre)
 void PantallasMenu::registrar()
 {
     pantalla<frmBloquearProductos>("frmBloquearProductos");
+    pantalla<dlgProductos>("dlgProductos");
+    pantalla<frmInsumos>("frmInsumos");
+    pantalla<frmListaPrecios>("frmListaPrecios");
+    pantalla<frmRz>("frmRz");
+    pantalla<DialogAcompanamientos>("DialogAcompanamientos");
+    pantalla<frmBloquearAdicionales>("frmBloquearAdicionales");
     pantalla<FrmCorr>("FrmCorr");
     pantalla<FrmCorrecciones>("FrmCorrecciones");
     pantalla<FrmInfoClientes>("FrmInfoClientes");

@@ -5,18 +5,6 @@
 #include "foundation/db/RstADO.h"
 #include "foundation/db/clsConnAdmin.h"
 
-namespace
-{
-
-// A column name as a quoted identifier: any product name is safe as a column.
-QString identificador(const QString& nombre)
-{
-    return QLatin1Char('"') + QString(nombre).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
-           QLatin1Char('"');
-}
-
-} // namespace
-
 Recordset DAO_listaPrecios::getAllRs(int idTercero)
 {
     if (idTercero != 0)
@@ -53,7 +41,12 @@ QList<DatosTercero> DAO_listaPrecios::getProveedoresSinLista()
 void DAO_listaPrecios::setPrecio(const QString& Documento, const QString& Nombre, QString& producto,
                                  double Valor)
 {
-    const QString codigo = DAO_Productos().getProductoNombre(producto).CodigoAB;
+    setPrecioCodigo(Documento, Nombre, DAO_Productos().getProductoNombre(producto).CodigoAB, Valor);
+}
+
+void DAO_listaPrecios::setPrecioCodigo(const QString& Documento, const QString& Nombre, const QString& codigo,
+                                       double Valor)
+{
     Transaccion t(*ConexionBD);
     const int cambiadas = ConexionBD->comando(
         QStringLiteral("UPDATE ListaPrecios SET Valor = ? WHERE Documento = ? AND Codigo = ?"),
@@ -73,11 +66,45 @@ void DAO_listaPrecios::add(int idTercero, const QString& Nombre)
 
 void DAO_listaPrecios::addProducto(const QString& nombre, double valor)
 {
-    const QString columna = identificador(nombre);
+    QString buscado = nombre;
+    const QString codigo = DAO_Productos().getProductoNombre(buscado).CodigoAB;
     Transaccion t(*ConexionBD);
-    ConexionBD->comando(
-        QStringLiteral("ALTER TABLE ListaPrecios ADD COLUMN %1 DOUBLE PRECISION").arg(columna));
-    ConexionBD->comando(QStringLiteral("UPDATE ListaPrecios SET %1 = ?").arg(columna), {valor});
+    Recordset listas = ConexionBD->Query(QStringLiteral(
+        "SELECT Documento, MIN(Nombre) AS Nombre FROM ListaPrecios WHERE Documento IS NOT NULL "
+        "GROUP BY Documento ORDER BY Documento"));
+    for (; !listas.Eof(); listas.MoveNext()) {
+        const QString documento = listas.texto(QStringLiteral("Documento"));
+        const int cambiadas = ConexionBD->comando(
+            QStringLiteral("UPDATE ListaPrecios SET Valor = ? WHERE Documento = ? AND Codigo = ?"),
+            {valor, documento, codigo});
+        if (cambiadas == 0)
+            ConexionBD->comando(
+                QStringLiteral(
+                    "INSERT INTO ListaPrecios (Documento, Nombre, Codigo, Valor) VALUES (?, ?, ?, ?)"),
+                {documento, listas.Fields(QStringLiteral("Nombre")), codigo, valor});
+    }
+    t.commit();
+}
+
+Recordset DAO_listaPrecios::getPreciosDocumento(const QString& Documento)
+{
+    return ConexionBD->Query(
+        QStringLiteral("SELECT P.NombreProducto AS \"Producto\", L.Valor AS \"Valor\" FROM ListaPrecios AS L "
+                       "INNER JOIN PRODUCTOS AS P ON P.CodigoAB = L.Codigo WHERE L.Documento = ? "
+                       "ORDER BY P.NombreProducto"),
+        {Documento});
+}
+
+void DAO_listaPrecios::guardarConvenio(const DatosTercero& tercero,
+                                       const QList<QPair<QString, double>>& precios)
+{
+    Transaccion t(*ConexionBD);
+    if (RstADO::RsVacio(getAllRs(tercero.idTercero)))
+        add(tercero.idTercero, tercero.nombre);
+    for (const auto& [producto, valor] : precios) {
+        QString nombre = producto;
+        setPrecio(tercero.IdDocumento, tercero.nombre, nombre, valor);
+    }
     t.commit();
 }
 

@@ -4,6 +4,7 @@
 #include "parties/DatosTercero.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
 
 // Agreement price lists: for one party (known by its document number) a price per product that takes
@@ -24,10 +25,20 @@ public:
     // (updated when it exists, keeping the list's first name). Every "." of the caller's product
     // name becomes a blank; a name that names no product is stored under the code "0".
     void setPrecio(const QString& Documento, const QString& Nombre, QString& producto, double Valor);
+    // The same for a product known by its code.
+    void setPrecioCodigo(const QString& Documento, const QString& Nombre, const QString& codigo,
+                         double Valor);
     // A list row: party id and list name.
     void add(int idTercero, const QString& Nombre);
-    // Adds a price column named after the product and sets it in every row.
+    // Gives the product of that name the price in every list of the table: its price row updated, or
+    // inserted under the list's name (the first in order when a list carries two). One transaction.
     void addProducto(const QString& nombre, double valor);
+    // The price rows of one list: "Producto" (the product's name) and "Valor", by product name; prices
+    // of codes that name no product are left out.
+    Recordset getPreciosDocumento(const QString& Documento);
+    // Saves one party's list in one transaction: its list row first when it has none with its id,
+    // then one price per product name.
+    void guardarConvenio(const DatosTercero& tercero, const QList<QPair<QString, double>>& precios);
     // Name and document of the first row of the document; an empty record when there is none.
     DatosTercero getListaDocumento(const QString& Documento);
     // Empties the table: every list, price and party row.

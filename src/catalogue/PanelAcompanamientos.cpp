@@ -113,6 +113,29 @@ QStringList PanelAcompanamientos::ordenGrupos() const
     return r;
 }
 
+void PanelAcompanamientos::subirGrupo(int entrada)
+{
+    // The runs of written rows, one per entry of the order list; unwritten rows stay at the end.
+    QList<QList<Fila>> tramos;
+    QList<Fila> sinEscribir;
+    for (const Fila& f : m_filas) {
+        if (f.codigo.isEmpty())
+            sinEscribir << f;
+        else if (tramos.isEmpty() || tramos.last().last().grupo != f.grupo)
+            tramos << QList<Fila>{f};
+        else
+            tramos.last() << f;
+    }
+    if (entrada < 1 || entrada >= tramos.size())
+        return;
+    tramos.swapItemsAt(entrada - 1, entrada);
+    m_filas.clear();
+    for (const QList<Fila>& t : tramos)
+        m_filas << t;
+    m_filas << sinEscribir;
+    m_actual = -1;
+}
+
 QList<LineaReceta> PanelAcompanamientos::lineas(QList<LineaReceta> inicio, int idProducto,
                                                 const QString& nombreProducto) const
 {

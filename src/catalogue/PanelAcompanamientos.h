@@ -47,6 +47,9 @@ public:
     QStringList grupos() const;
     // One entry per run of equal groups, in row order ("Orden Acompañamientos").
     QStringList ordenGrupos() const;
+    // Moves the entry of the order list one place up: its rows change places with those of the
+    // entry above, so that the group is numbered before it.
+    void subirGrupo(int entrada);
 
     // The "VARIABLE n" lines to store: groups numbered by their last place in the order list, rows
     // sorted by it, n counting the groups in that order. No written row gives one blank line, so the

@@ -26,6 +26,7 @@ bool PanelReceta::aceptar(const QString& textoCantidad)
     f.cantidad = cantidad;
     f.medida = m_eleccion.medida.isEmpty() ? QStringLiteral("Unidad") : m_eleccion.medida;
     f.costo = alCentavo(cantidad * m_eleccion.Costo);
+    f.costoEstimado = alCentavo(cantidad * m_eleccion.CostoEstimado);
     m_filas << f;
     m_eleccion.nombre.clear(); // the next line needs a new choice
     return true;
@@ -37,13 +38,27 @@ void PanelReceta::quitar(int indice)
         m_filas.removeAt(indice);
 }
 
+void PanelReceta::cambiar(int indice, const RegistroInsumo& insumo, double cantidad)
+{
+    if (indice < 0 || indice >= m_filas.size())
+        return;
+    Fila& f = m_filas[indice];
+    f.codigo = insumo.codigo;
+    f.nombre = insumo.nombre;
+    f.cantidad = cantidad;
+    f.medida = insumo.medida.trimmed().isEmpty() ? QStringLiteral("Unidad") : insumo.medida;
+    f.costo = alCentavo(cantidad * insumo.Costo);
+    f.costoEstimado = alCentavo(cantidad * insumo.CostoEstimado);
+}
+
 void PanelReceta::cargar(const QList<LineaReceta>& fijas)
 {
     m_filas.clear();
     if (fijas.isEmpty() || fijas.first().insumo.isEmpty())
         return;
     for (const LineaReceta& l : fijas)
-        m_filas << Fila{QString::number(l.IdInsumo), l.insumo, l.cantidad, l.medida, alCentavo(l.costo)};
+        m_filas << Fila{QString::number(l.IdInsumo), l.insumo, l.cantidad, l.medida, alCentavo(l.costo),
+                        alCentavo(l.costoEstimado)};
 }
 
 void PanelReceta::limpiar()
@@ -58,6 +73,24 @@ double PanelReceta::total() const
     for (const Fila& f : m_filas)
         suma += f.costo;
     return alCentavo(suma);
+}
+
+double PanelReceta::totalEstimado() const
+{
+    double suma = 0;
+    for (const Fila& f : m_filas)
+        suma += f.costoEstimado;
+    return alCentavo(suma);
+}
+
+bool PanelReceta::registrado(const QString& codigo, const QString& codigoItem, int excepto) const
+{
+    if (codigo == codigoItem)
+        return true;
+    for (int i = 0; i < m_filas.size(); ++i)
+        if (i != excepto && m_filas[i].codigo == codigo)
+            return true;
+    return false;
 }
 
 QList<LineaReceta> PanelReceta::lineas(QList<LineaReceta> inicio, int idProducto, const QString& nombreProducto) const

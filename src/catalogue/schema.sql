@@ -66,8 +66,8 @@ CREATE INDEX ix_RZS_producto ON RZS (producto);
 
 -- A price row holds Documento, Nombre, Codigo and Valor. A list row written by the list editor
 -- holds only idTercero and Nombre. A bare party row only Documento and Nombre.
--- The price-list import may add one column per product name at run time. Such columns follow
--- these five, so the list editor shows a party's row from its fourth column on.
+-- A list has at most one price row per product: the unique key refuses a second one even when two
+-- stations write the same price at once.
 -- ListaPrecios: agreement prices, the price each party (by document number) pays for a product.
 CREATE TABLE ListaPrecios (
     Documento TEXT,
@@ -77,7 +77,7 @@ CREATE TABLE ListaPrecios (
     idTercero INTEGER
 );
 
-CREATE INDEX ix_ListaPrecios_Documento_Codigo ON ListaPrecios (Documento, Codigo);
+CREATE UNIQUE INDEX ux_ListaPrecios_Documento_Codigo ON ListaPrecios (Documento, Codigo);
 CREATE INDEX ix_ListaPrecios_idTercero ON ListaPrecios (idTercero);
 
 -- The notes are inserted without a column list, so the order of the two columns is fixed.

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "foundation/db/Recordset.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+class QProgressBar;
+
+namespace modExcel
+{
+
+// Why a workbook could not be read, in words for the user.
+class ErrorLibro : public std::runtime_error
+{
+public:
+    explicit ErrorLibro(const QString& texto) : std::runtime_error(texto.toStdString()), m_texto(texto) {}
+    QString texto() const { return m_texto; }
+
+private:
+    QString m_texto;
+};
+
+// Reads the first sheet of a workbook (.xlsx) the user chose, in the import layout shared by the
+// screens that load products, prices and ingredients from a sheet: the texts of row 7, from column A
+// up to the first empty one, are the field names; every row from row 8 on is one record, for as long
+// as one of its columns A to D holds something. Every value is the cell's text with the blanks
+// around it removed (numbers as the stations write them, "1500,5"; dates as dd/MM/yyyy); an empty
+// cell gives the empty text. Nothing in the sheet is checked against what the caller expects.
+// The bar, when given, runs from 0 to the number of records and is moved every 50 rows, letting
+// the screen repaint. A file that cannot be read as such a workbook (an old .xls among them), two
+// titles alike, a cell holding an error or a value longer than 255 characters throw ErrorLibro.
+Recordset ImportarExcel(const QString& ruta, QProgressBar* barra = nullptr);
+
+} // namespace modExcel
