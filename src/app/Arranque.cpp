@@ -105,6 +105,7 @@ int ejecutar(QApplication& app)
     DAO_XX0100::instalarCargadorImpresorasArea([] { return imprimir().CargarImpresorasArea(); });
     vincularImpresiones();
     DialogosPagoPantalla::vincular([](QWidget* dueno) { return std::make_unique<DialogosPagoPrograma>(dueno); });
+    DialogosPedidoPantalla::vincular([](QWidget* dueno) { return std::make_unique<DialogosPedidoPrograma>(dueno); });
     const QString carpeta = Utilidades::RutaAplicacion();
     InstanciaUnica instancia(carpeta);
     if (!instancia.esLaPrimera()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ordering/DialogosPagoPantalla.h"
+#include "ordering/DialogosPedidoPantalla.h"
 
 // The payment flows' dialogs with the staff choice of the users subsystem (a charge to a job's
 // staff opens "Empleados" for those jobs) and the credit entity of the parties subsystem.
@@ -10,4 +11,14 @@ public:
     using DialogosPagoPantalla::DialogosPagoPantalla;
     qint64 empleado(const QString& accesos) override;
     qint64 clienteCredito(QString& fechaPago) override;
+};
+
+// The sales screen's dialogs with the same staff choice and the customer chosen as for a credit
+// sale.
+class DialogosPedidoPrograma : public DialogosPedidoPantalla
+{
+public:
+    using DialogosPedidoPantalla::DialogosPedidoPantalla;
+    qint64 empleado(const QString& accesos) override;
+    Tercero cliente() override;
 };

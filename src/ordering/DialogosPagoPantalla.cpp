@@ -2,29 +2,6 @@
 
 #include "ordering/dlgCortesiaNombres.h"
 
-namespace
-{
-
-DialogosPagoPantalla::Fabrica& fabricaVinculada()
-{
-    static DialogosPagoPantalla::Fabrica fabrica;
-    return fabrica;
-}
-
-} // namespace
-
-void DialogosPagoPantalla::vincular(Fabrica fabrica)
-{
-    fabricaVinculada() = std::move(fabrica);
-}
-
-std::unique_ptr<DialogosPago> DialogosPagoPantalla::crear(QWidget* dueno)
-{
-    if (fabricaVinculada())
-        return fabricaVinculada()(dueno);
-    return std::make_unique<DialogosPagoPantalla>(dueno);
-}
-
 qint64 DialogosPagoPantalla::clienteCredito(QString& fechaPago)
 {
     fechaPago.clear();

@@ -1,9 +1,11 @@
 #include "ordering/FrmPedido.h"
 
+#include "catalogue/CatalogoVenta.h"
 #include "catalogue/DAO_Productos.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/station/Instalacion.h"
+#include "ordering/DialogosPedidoPantalla.h"
 #include "ordering/GridPedido.h"
 #include "ordering/GridTotales.h"
 #include "ordering/MapaMesas.h"
@@ -11,6 +13,7 @@
 #include "ordering/OpcionesAcompanamiento.h"
 #include "ordering/PanelCodigos.h"
 #include "ordering/PanelProductos.h"
+#include "ordering/PanelTercero.h"
 #include "ordering/SeleccionCuenta.h"
 #include "ordering/ctlPosPago.h"
 #include "orders/DAO_Comandas.h"
@@ -32,6 +35,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -70,7 +74,10 @@ QPixmap imagenComando(const QString& caption, int lado)
 
 } // namespace
 
-FrmPedido::FrmPedido(QWidget* padre) : QWidget(padre), m_entrada(m_pedido)
+FrmPedido::FrmPedido(QWidget* padre, DialogosPedido* dialogos)
+    : QWidget(padre), m_entrada(m_pedido),
+      m_propios(dialogos ? nullptr : DialogosPedidoPantalla::crear(this)),
+      m_comandos(m_pedido, dialogos ? *dialogos : *m_propios)
 {
     setObjectName(QStringLiteral("FrmPedido"));
     setWindowTitle(QStringLiteral("Registro de Ventas"));
@@ -86,6 +93,8 @@ FrmPedido::FrmPedido(QWidget* padre) : QWidget(padre), m_entrada(m_pedido)
     }
     m_pago->cargaMediosPago();
 }
+
+FrmPedido::~FrmPedido() = default;
 
 void FrmPedido::construir()
 {
@@ -125,13 +134,20 @@ void FrmPedido::construir()
         m_txtoo->setText(texto.isEmpty() ? QStringLiteral("Click Derecho Traslado de Mesa") : texto);
     });
     connect(m_pago, &ctlPosPago::PagoFinalizado, this, &FrmPedido::Reinicio);
+    connect(m_pago, &ctlPosPago::CambioPropina, this,
+            [this](double& propina) { m_pedido.CalculoTotalesCuenta(propina); });
     // The stored account changed under the payment panel: nobody charges from a stale grid.
-    connect(m_pago, &ctlPosPago::RecargarCuenta, this, [this] {
-        const QString mesa = MesaActual();
-        Reinicio();
-        m_pedido.setMesa(mesa);
-        CargarCuentaMesa();
-    });
+    connect(m_pago, &ctlPosPago::RecargarCuenta, this, &FrmPedido::recargarCuenta);
+    m_comandos.alReiniciar = [this] { Reinicio(); };
+    m_comandos.alRecargar = [this] { recargarCuenta(); };
+}
+
+void FrmPedido::recargarCuenta()
+{
+    const QString mesa = MesaActual();
+    Reinicio();
+    m_pedido.setMesa(mesa);
+    CargarCuentaMesa();
 }
 
 QWidget* FrmPedido::construirCuenta()
@@ -155,6 +171,21 @@ QWidget* FrmPedido::construirCuenta()
     capa->addWidget(m_opciones);
     m_totales = new GridTotales(m_pedido, m_cuenta);
     capa->addWidget(m_totales);
+    m_datosCliente = new PanelTercero(QStringLiteral("Cliente"), QStringLiteral("Asignar Cliente"), m_cuenta);
+    m_datosCliente->setObjectName(QStringLiteral("pctDatosCliente"));
+    m_datosRecomendado =
+        new PanelTercero(QStringLiteral("Paciente"), QStringLiteral("Asignar Paciente"), m_cuenta);
+    m_datosRecomendado->setObjectName(QStringLiteral("pctDatosRecomendado"));
+    // With referrers in use their panel is at the foot, the customer's right above it.
+    capa->addWidget(AsignaRecomendador ? m_datosCliente : m_datosRecomendado);
+    capa->addWidget(AsignaRecomendador ? m_datosRecomendado : m_datosCliente);
+    m_datosRecomendado->setVisible(AsignaRecomendador);
+    connect(m_datosCliente, &PanelTercero::asignar, this, [this] { m_comandos.AsignarCliente(); });
+    connect(m_datosRecomendado, &PanelTercero::asignar, this, [this] { m_comandos.AsignarRecomendador(); });
+    connect(&m_pedido, &PedidoModelo::tercerosCambiados, this, [this] {
+        m_datosCliente->mostrar(m_pedido.rotuloCliente());
+        m_datosRecomendado->mostrar(m_pedido.rotuloRecomendador());
+    });
     connect(m_grid, &GridPedido::anchoCambiado, this,
             [this](int twips) { m_cuenta->setFixedWidth(Twips::aPixeles(twips)); });
     return m_cuenta;
@@ -197,6 +228,14 @@ QWidget* FrmPedido::construirMapa()
     }
     leyenda->addStretch(1);
     capaDom->addLayout(leyenda);
+    auto* salida = new QHBoxLayout;
+    salida->addStretch(1);
+    m_salidaDomicilio = new QPushButton(QStringLiteral("Marcar Salida"), hojaDomicilios);
+    m_salidaDomicilio->setObjectName(QStringLiteral("BtnSalidaDomicilio"));
+    m_salidaDomicilio->setMinimumSize(Twips::aPixeles(2000), Twips::aPixeles(700));
+    salida->addWidget(m_salidaDomicilio);
+    capaDom->addLayout(salida);
+    connect(m_salidaDomicilio, &QPushButton::clicked, this, &FrmPedido::marcarSalidaDomicilio);
     m_tabMapa->addTab(hojaDomicilios, QStringLiteral("DOMICILIOS"));
     connect(m_domicilios, &FlexGrid::Click, this, [this] { pulsarDomicilio(m_domicilios->Row()); });
     connect(m_tabMapa, &QTabWidget::currentChanged, this, [this](int tab) {
@@ -336,8 +375,23 @@ void FrmPedido::abrirModal(const QString& pantalla, const QString& caption)
 void FrmPedido::OpcionTopMenu(const QString& caption)
 {
     if (caption == QLatin1String("Pagar")) {
-        if (m_pedido.cantidadLineas() > 0)
-            noDisponible(caption);
+        pagar();
+    } else if (caption == QLatin1String("Descuento")) {
+        if (m_comandos.AplicarDescuento() && vistaActual() == m_pago)
+            MostrarPago(); // the panel collects the account with its new discount
+    } else if (caption == QLatin1String("Grabar")) {
+        m_comandos.GrabarPedido();
+    } else if (caption == QLatin1String("Remision")) {
+        m_comandos.GrabarRemision();
+    } else if (caption == QLatin1String("Imprimir Cuenta")) {
+        m_comandos.ImprimirPreCuenta();
+        pintarMesas();
+    } else if (caption == QLatin1String("Domicilios")) {
+        if (m_comandos.NuevoDomicilio()) {
+            m_lblMesa->setText(MesaActual());
+            m_pedido.setModo(ModoProductos);
+            m_productos->MostrarProductos(m_categorias);
+        }
     } else if (caption == QLatin1String("Corregir")) {
         abrirModal(QStringLiteral("FrmCorr"), caption);
         Reinicio();
@@ -374,11 +428,40 @@ void FrmPedido::OpcionTopMenu(const QString& caption)
         Reinicio();
     } else if (caption == QLatin1String("Salir")) {
         close();
-    } else if (caption == QLatin1String("Descuento") || caption == QLatin1String("Grabar") ||
-               caption == QLatin1String("Remision") || caption == QLatin1String("Imprimir Cuenta") ||
-               caption == QLatin1String("Domicilios") || caption == QLatin1String("Pendientes")) {
+    } else if (caption == QLatin1String("Pendientes")) {
         noDisponible(caption);
     }
+}
+
+void FrmPedido::pagar()
+{
+    if (m_pedido.cantidadLineas() == 0)
+        return;
+    if (ModoFuncionamiento != 4 && CantidadListasPrecio > 0)
+        m_pedido.CambiarListaPrecio(m_comandos.elegirListaPrecio());
+    MostrarPago();
+}
+
+void FrmPedido::MostrarPago()
+{
+    const std::optional<CuentaPorCobrar> cuenta = m_comandos.cuentaPorCobrar();
+    if (!cuenta)
+        return;
+    m_pago->CargaCuenta(*cuenta);
+    mostrarVista(m_pago);
+}
+
+void FrmPedido::marcarSalidaDomicilio()
+{
+    const int fila = m_domicilios->Row();
+    if (fila <= 0 || fila >= m_domicilios->Rows())
+        return;
+    bool ok = false;
+    const int numero = m_domicilios->TextMatrix(fila, 0).trimmed().toInt(&ok);
+    if (!ok)
+        return;
+    ComandosCuenta::DespacharDomicilio(numero);
+    CargarListaDomicilios();
 }
 
 void FrmPedido::Reinicio()

@@ -1,12 +1,16 @@
 #pragma once
 
+#include "ordering/ComandosCuenta.h"
 #include "ordering/EntradaProductos.h"
 #include "ordering/PedidoModelo.h"
 
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 class CltAviso;
+class DialogosPedido;
 class FlexGrid;
 class GridPedido;
 class GridTotales;
@@ -15,6 +19,8 @@ class MatrizBotones;
 class OpcionesAcompanamiento;
 class PanelCodigos;
 class PanelProductos;
+class PanelTercero;
+class QPushButton;
 class QLabel;
 class QStackedWidget;
 class QTabWidget;
@@ -28,7 +34,9 @@ class FrmPedido : public QWidget
 {
     Q_OBJECT
 public:
-    explicit FrmPedido(QWidget* padre = nullptr);
+    // Without dialogs of its own the screen uses the program's (DialogosPedidoPantalla::crear).
+    explicit FrmPedido(QWidget* padre = nullptr, DialogosPedido* dialogos = nullptr);
+    ~FrmPedido() override;
 
     PedidoModelo& pedido() { return m_pedido; }
     int ModoPedido() const { return m_pedido.modo(); }
@@ -48,6 +56,10 @@ public:
     MatrizBotones* mtzFacturasReversadas() const { return m_cuentasMostrador; }
     CltAviso* aviso() const { return m_aviso; }
     GridPedido* gridPedido() const { return m_grid; }
+    ctlPosPago* pago() const { return m_pago; }
+    PanelTercero* pctDatosCliente() const { return m_datosCliente; }
+    PanelTercero* pctDatosRecomendado() const { return m_datosRecomendado; }
+    QPushButton* BtnSalidaDomicilio() const { return m_salidaDomicilio; }
 
     void topMenu(int modo);
     void OpcionTopMenu(const QString& caption);
@@ -61,6 +73,8 @@ public:
     void CargarListaDomicilios();
     // Loads the account MesaActual as stored now.
     void CargarCuentaMesa();
+    // Hands the account to the payment panel and shows it.
+    void MostrarPago();
 
     // Touches of the account choosers.
     void pulsarZona(int indice);
@@ -87,9 +101,14 @@ private:
     void abrirModal(const QString& pantalla, const QString& caption);
     QString nombreMesaVariable();
     void noDisponible(const QString& caption);
+    void pagar();
+    void recargarCuenta();
+    void marcarSalidaDomicilio();
 
     PedidoModelo m_pedido;
     EntradaProductos m_entrada;
+    std::unique_ptr<DialogosPedido> m_propios;
+    ComandosCuenta m_comandos;
     int m_anchoCuenta = 5000;
     int m_indiceMesa = 0;
     bool m_activada = false;
@@ -100,6 +119,9 @@ private:
     GridPedido* m_grid = nullptr;
     GridTotales* m_totales = nullptr;
     OpcionesAcompanamiento* m_opciones = nullptr;
+    PanelTercero* m_datosCliente = nullptr;
+    PanelTercero* m_datosRecomendado = nullptr;
+    QPushButton* m_salidaDomicilio = nullptr;
     QStackedWidget* m_trabajo = nullptr;
     QTabWidget* m_tabMapa = nullptr;
     MapaMesas* m_mapa = nullptr;

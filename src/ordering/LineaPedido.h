@@ -25,6 +25,8 @@ struct LineaPedido {
     double impuestoBase = 0.0; // unit tax behind the tax value
     std::array<double, 9> precios{};
     std::array<double, 9> impuestos{};
+    // False for a product no longer in the catalogue: its level prices are unknown.
+    bool conNiveles = true;
     QString hora;
     int minutoPedido = 0;
 

@@ -4,6 +4,7 @@
 #include "catalogue/RegistroProducto.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
+#include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "orders/DAO_Comandas.h"
 #include "users/clsUsuario.h"
@@ -44,6 +45,7 @@ LineaPedido lineaGuardada(const LineaComanda& c, const RegistroProducto& p)
     }
     l.precios = p.Precios;
     l.impuestos = p.ImpuestosPrecios;
+    l.conNiveles = p.CodigoAB != QLatin1String("0") && !p.CodigoAB.isEmpty();
     l.hora = c.Hora;
     l.minutoPedido = c.MinutoPedido;
     return l;
@@ -289,6 +291,14 @@ void PedidoModelo::CargarCuentaMesa()
     m_cliente = cuenta.Cliente;
     m_recomendador = cuenta.Recomendador;
     m_personas = cuenta.Personas;
+    if (!m_cliente.nombre.isEmpty()) {
+        // A delivery is known by where it goes; an account by whom to reach.
+        m_rotuloCliente = Utilidades::TipoMesa(mesa) == 2
+                              ? QStringList{m_cliente.nombre, m_cliente.Telefono1, m_cliente.Direccion}
+                              : QStringList{m_cliente.nombre, m_cliente.Telefono1, m_cliente.Mail};
+        m_rotuloRecomendador = {m_recomendador.nombre, m_recomendador.IdDocumento};
+    }
+    emit tercerosCambiados();
     emit lineasCambiadas();
     CalculoTotalesCuenta();
 }
@@ -320,8 +330,24 @@ void PedidoModelo::Reiniciar()
     m_mesa.clear();
     m_cliente = DatosTercero();
     m_recomendador = DatosTercero();
+    m_rotuloCliente.clear();
+    m_rotuloRecomendador.clear();
     m_personas = 0;
+    m_listaPrecio = 0;
     Vaciar();
+    emit tercerosCambiados();
+}
+
+void PedidoModelo::setRotuloCliente(const QStringList& rotulo)
+{
+    m_rotuloCliente = rotulo;
+    emit tercerosCambiados();
+}
+
+void PedidoModelo::setRotuloRecomendador(const QStringList& rotulo)
+{
+    m_rotuloRecomendador = rotulo;
+    emit tercerosCambiados();
 }
 
 int PedidoModelo::altoFilaNota(const QString& nota)

@@ -5,11 +5,15 @@
 #include "ordering/TotalesCuenta.h"
 #include "orders/DatosCuenta.h"
 #include "orders/clsAcompanamientos.h"
+#include "orders/clsComandas.h"
 #include "parties/DatosTercero.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 struct RegistroProducto;
 
@@ -44,6 +48,12 @@ public:
     void setPersonas(int personas) { m_personas = personas; }
     double porcentajeDescuento() const { return m_descuento; }
     void setPorcentajeDescuento(double porcentaje);
+    // What the customer and referrer panels show: name, telephone and address (the e-mail of an
+    // assigned customer); name and document. Empty texts while the account has none.
+    const QStringList& rotuloCliente() const { return m_rotuloCliente; }
+    void setRotuloCliente(const QStringList& rotulo);
+    const QStringList& rotuloRecomendador() const { return m_rotuloRecomendador; }
+    void setRotuloRecomendador(const QStringList& rotulo);
 
     const QList<LineaPedido>& lineas() const { return m_lineas; }
     int cantidadLineas() const { return static_cast<int>(m_lineas.size()); }
@@ -100,6 +110,19 @@ public:
     // Vaciar, and no account: no id, customer, referrer or persons.
     void Reiniciar();
 
+    // ---- Conversion and price levels ----
+    // The lines as order lines for the store, in order: quantities negated, the note cut to what the
+    // store keeps, stored lines with their id and waiter, new lines with the waiter of `empleado`
+    // (its user record) or else the logged-in user. A line that does not convert shows the error
+    // and gives nothing.
+    std::optional<QList<clsComandas>> ConvertirPedido(qint64 empleado) const;
+    // Reprices every line at price level `lista` (0 the base price): a level price above 0 is
+    // taken, 0 or less keeps the line; an unknown level price takes the base price. Totals follow.
+    void CambiarListaPrecio(int lista);
+    int listaPrecio() const { return m_listaPrecio; }
+    // True when some line has not been saved yet.
+    bool hayLineasNuevas() const;
+
     // Height in twips of a grid row holding the note.
     static int altoFilaNota(const QString& nota);
 
@@ -111,6 +134,7 @@ signals:
     // 'S' the product matrix, 'L' the category matrix, 'P' the search box.
     void focoSolicitado(char destino);
     void reinicioSolicitado();
+    void tercerosCambiados();
 
 private:
     bool valido(int indice) const { return indice >= 0 && indice < m_lineas.size(); }
@@ -124,6 +148,9 @@ private:
     DatosTercero m_recomendador;
     int m_personas = 0;
     double m_descuento = 0.0;
+    int m_listaPrecio = 0;
+    QStringList m_rotuloCliente;
+    QStringList m_rotuloRecomendador;
     TotalesCuenta m_totales;
     QList<LineaComanda> m_traslado;
     QList<int> m_filasTraslado;

@@ -158,19 +158,12 @@ void ctlPosPago::construir()
     frmBilletes->setObjectName(QStringLiteral("frmBilletes"));
     // Notes in two rows of three and the coins in a square beside them, so that the whole frame
     // fits under the methods on a 768-pixel screen.
-    frmBilletes->setGeometry(Twips::rect(120, 6960, 9600, 2300));
     const QList<int>& valores = valoresBilletes();
     for (int i = 0; i < valores.size(); ++i) {
-        const bool moneda = i >= 6;
-        const QRect lugar = moneda
-                                ? Twips::rect(7320 + ((i - 6) % 2) * 1140, ((i - 6) / 2) * 1140, 1080, 1080)
-                                : Twips::rect(120 + (i % 3) * 2400, (i / 3) * 1140, 2200, 1080);
         auto* imagen = new QToolButton(frmBilletes);
         imagen->setObjectName(QStringLiteral("Image1_%1").arg(i));
         imagen->setAutoRaise(true);
-        imagen->setGeometry(lugar);
-        imagen->setIconSize(lugar.size());
-        imagen->setIcon(billete(valores[i], lugar.size()));
+        m_billetes << imagen;
         connect(imagen, &QToolButton::clicked, this, [this, i] {
             const int valor = valoresBilletes()[i];
             TxtPago->setText(QString::number(valor));
@@ -180,11 +173,34 @@ void ctlPosPago::construir()
         });
     }
     frmBilletes->hide();
+    colocarBilletes(false);
+}
+
+void ctlPosPago::colocarBilletes(bool angosto)
+{
+    // The coins stand in a square beside the notes, or in a row under them on a narrow panel.
+    frmBilletes->setGeometry(Twips::rect(120, 6960, 9600, angosto ? 3420 : 2300));
+    for (int i = 0; i < m_billetes.size(); ++i) {
+        const int c = i - 6;
+        const QRect lugar = i < 6     ? Twips::rect(120 + (i % 3) * 2400, (i / 3) * 1140, 2200, 1080)
+                            : angosto ? Twips::rect(120 + c * 1140, 2280, 1080, 1080)
+                                      : Twips::rect(7320 + (c % 2) * 1140, (c / 2) * 1140, 1080, 1080);
+        if (m_billetes[i]->geometry() == lugar)
+            continue;
+        m_billetes[i]->setGeometry(lugar);
+        m_billetes[i]->setIconSize(lugar.size());
+        m_billetes[i]->setIcon(billete(valoresBilletes()[i], lugar.size()));
+    }
 }
 
 void ctlPosPago::cargaMediosPago()
 {
     QApplication::processEvents();
+    pintarMedios();
+}
+
+void ctlPosPago::pintarMedios()
+{
     const QList<MedioPago>& medios = MediosPago;
     mzMediosPago->setFilas(medios.size() < 6 ? 1 : 3);
     mzMediosPago->setNumeroElementos(static_cast<int>(medios.size()));
@@ -321,5 +337,14 @@ void ctlPosPago::resizeEvent(QResizeEvent* e)
     QWidget::resizeEvent(e);
     const int margen = Twips::aPixeles(120);
     FrmMultipago->move(width() - margen - FrmMultipago->width(), FrmMultipago->y());
-    mzMediosPago->resize(qMax(1, width() - margen - mzMediosPago->x()), mzMediosPago->height());
+    // Beside a narrow work area the status goes to the left of the payment list and the coins under
+    // the notes, so that nothing is hidden or cut off.
+    const bool angosto = FrmMultipago->x() < Twips::aPixeles(4560) + frmEstado->width();
+    frmEstado->move(angosto ? margen : Twips::aPixeles(4560), frmEstado->y());
+    colocarBilletes(angosto);
+    const int ancho = qMax(1, width() - margen - mzMediosPago->x());
+    if (ancho == mzMediosPago->width())
+        return;
+    mzMediosPago->resize(ancho, mzMediosPago->height());
+    pintarMedios(); // the highlighted first method takes the new size too
 }

@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 class xcKeypad;
 
 // The payment panel the order screen shows beside its order: one button per payment method, the
@@ -53,6 +54,8 @@ protected:
 
 private:
     void construir();
+    void pintarMedios();
+    void colocarBilletes(bool angosto);
     void MostrarEstadoPago();
     void enterMonto();
     void teclaPulsada(QVariant& tecla);
@@ -75,4 +78,5 @@ private:
     QPushButton* cmdPagoParcial;
     MatrizBotones* mzMediosPago;
     QFrame* frmBilletes;
+    QList<QToolButton*> m_billetes;
 };

@@ -2,6 +2,7 @@
 
 #include "ordering/ControlPago.h"
 #include "ordering/DialogosPago.h"
+#include "ordering/MediosPagoPrueba.h"
 #include "orders/DAO_Comandas.h"
 #include "support/FabricaImpresorasFalsa.h"
 #include "support/FallaInsercion.h"
@@ -13,15 +14,6 @@
 
 namespace
 {
-
-MedioPago medio(const QString& descripcion, const QString& usuario = QString())
-{
-    MedioPago m;
-    m.Descripcion = descripcion;
-    m.Usuario = usuario;
-    m.Visible = true;
-    return m;
-}
 
 // The dialogs of the payment flows, answering what the test says.
 class DialogosFalsos : public DialogosPago
@@ -71,8 +63,8 @@ protected:
                        "('101', 'SOPA', 'COCINA', 0)");
         conn().comando("INSERT INTO TERCEROS (nombre, IdDocumento) VALUES ('Ana Gomez', '52100')");
         ana = cuenta("SELECT idTercero FROM TERCEROS WHERE nombre = 'Ana Gomez'");
-        MediosPago = {medio("Efectivo"), medio("Tarjeta"), medio("Cortesia"), medio("Cupo Credito"),
-                      medio("Credito", "CLIENTE, ")};
+        MediosPago = {medioPago("Efectivo"), medioPago("Tarjeta"), medioPago("Cortesia"),
+                      medioPago("Cupo Credito"), medioPago("Credito", "CLIENTE, ")};
         NombreFacturaCerrada = "Factura";
         NumeroMesaFactura = true;
         ImprimirAlGrabar = "No Aplica";

@@ -1,8 +1,11 @@
 #include "orders/PruebaPedidos.h"
 
+#include "ordering/DialogosPedidoFalsos.h"
 #include "ordering/FrmPedido.h"
 #include "ordering/MapaMesas.h"
+#include "ordering/MediosPagoPrueba.h"
 #include "ordering/MenuPedido.h"
+#include "ordering/PanelTercero.h"
 #include "ordering/SeleccionCuenta.h"
 #include "ordering/ctlPosPago.h"
 #include "orders/DAO_Comandas.h"
@@ -20,6 +23,8 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -145,9 +150,9 @@ protected:
         UsuarioActual = clsUsuario();
         PruebaPedidos::TearDown();
     }
-    FrmPedido& abrir()
+    FrmPedido& abrir(DialogosPedido* dialogos = nullptr)
     {
-        pantalla = std::make_unique<FrmPedido>();
+        pantalla = std::make_unique<FrmPedido>(nullptr, dialogos);
         pantalla->resize(1024, 768);
         pantalla->show();
         QCoreApplication::processEvents();
@@ -259,11 +264,13 @@ TEST_P(FrmPedidoPrueba, MenuResetAndModalReturn)
     EXPECT_TRUE(pantalla->pedido().acompanamientos().isEmpty());
     EXPECT_FALSE(pantalla->aviso()->isVisible());
 
-    // Commands of later work answer that they are not available; "Pagar" with an empty grid nothing.
+    // Commands of later work answer that they are not available; "Pagar" and "Grabar" without
+    // lines do nothing.
     mensajes.mensajes.clear();
     pantalla->OpcionTopMenu("Pagar");
     pantalla->OpcionTopMenu("Grabar");
-    EXPECT_EQ(mensajes.textos(), QStringList{TablaOpciones::avisoNoDisponible("Grabar")});
+    pantalla->OpcionTopMenu("Pendientes");
+    EXPECT_EQ(mensajes.textos(), QStringList{TablaOpciones::avisoNoDisponible("Pendientes")});
 }
 
 TEST_P(FrmPedidoPrueba, CounterModesResetToTheCounterAccount)
@@ -409,6 +416,51 @@ TEST_P(FrmPedidoPrueba, TheAccountColumnIsFixedOrHalfTheWindowInRetail)
         EXPECT_EQ(pantalla->AnchoCuenta(), c.anchoCuenta) << c.modoFuncionamiento << " " << c.anchoVentana;
         EXPECT_EQ(pantalla->ModoPedido(), c.modoFuncionamiento == 4 ? ModoMostrador : ModoMesas);
     }
+}
+
+TEST_P(FrmPedidoPrueba, DiscountCustomerAndDispatchFromTheScreen)
+{
+    MediosPago = {medioPago("Efectivo")};
+    linea("1", "SOPA", 4, 20000);
+    conn().comando(
+        "INSERT INTO TERCEROS (nombre, Telefono1, Mail) VALUES ('Ana Gomez', '3001234', 'ana@x.co')");
+    const int ana = cuenta("SELECT idTercero FROM TERCEROS WHERE nombre = 'Ana Gomez'");
+    DialogosPedidoFalsos dialogos;
+    abrir(&dialogos);
+    QTest::mouseClick(mesa(0), Qt::LeftButton);
+
+    // The customer button gives way to the customer's lines.
+    PanelTercero* cliente = pantalla->pctDatosCliente();
+    EXPECT_TRUE(cliente->boton()->isVisible());
+    dialogos.tercero = {ana, "Ana Gomez", "", ""};
+    QTest::mouseClick(cliente->boton(), Qt::LeftButton);
+    EXPECT_FALSE(cliente->boton()->isVisible());
+    EXPECT_EQ(cliente->lineas(), QStringList({"Ana Gomez", "3001234", "ana@x.co"}));
+    EXPECT_FALSE(pantalla->pctDatosRecomendado()->isVisible());
+
+    // A discount given while the panel is shown reaches the panel.
+    pantalla->OpcionTopMenu("Pagar");
+    ASSERT_EQ(pantalla->vistaActual(), pantalla->pago());
+    auto* porPagar = pantalla->pago()->findChild<QLabel*>("LblXPagar");
+    EXPECT_EQ(porPagar->text(), "Por pagar 20.000");
+    dialogos.eleccionDescuento = DialogosPedido::Descuento{10, 0};
+    pantalla->OpcionTopMenu("Descuento");
+    EXPECT_EQ(porPagar->text(), "Por pagar 18.000");
+    captura("pedido_descuento_pago");
+    pantalla->OpcionTopMenu("Reiniciar");
+    EXPECT_TRUE(cliente->boton()->isVisible());
+
+    // "Marcar Salida" dispatches the delivery of the row chosen, and nothing on the header.
+    linea("2003", "SOPA", 1, 5000);
+    pantalla->findChild<QTabWidget*>("SSTMapaMesas")->setCurrentIndex(1);
+    FlexGrid* domicilios = pantalla->msgListaDomicilios();
+    domicilios->setRow(0);
+    pantalla->BtnSalidaDomicilio()->click();
+    EXPECT_NE(valor("SELECT desp FROM Comandas WHERE idMesa = '2003'").toString(), "S");
+    domicilios->setRow(1);
+    pantalla->BtnSalidaDomicilio()->click();
+    EXPECT_EQ(valor("SELECT desp FROM Comandas WHERE idMesa = '2003'").toString(), "S");
+    captura("pedido_domicilio_despachado");
 }
 
 INSTANCIAR_POR_MOTOR(FrmPedidoPrueba);

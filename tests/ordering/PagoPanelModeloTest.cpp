@@ -1,5 +1,6 @@
 #include "ordering/PagoPanelModelo.h"
 
+#include "ordering/MediosPagoPrueba.h"
 #include "settings/VariablesGlobales.h"
 #include "support/ImpresionQt.h"
 
@@ -8,15 +9,6 @@
 namespace
 {
 
-MedioPago medio(const QString& descripcion, const QString& usuario = QString())
-{
-    MedioPago m;
-    m.Descripcion = descripcion;
-    m.Usuario = usuario;
-    m.Visible = true;
-    return m;
-}
-
 // The amounts of the payment panel, without widgets or database: cash at position 0, card at 1.
 class PagoPanelModeloTest : public ::testing::Test
 {
@@ -24,8 +16,9 @@ protected:
     void SetUp() override
     {
         RestablecerVariablesGlobales();
-        MediosPago = {medio("Efectivo"), medio("Tarjeta"),      medio("Ninguno"),
-                      medio("Cortesia"), medio("Cupo Credito"), medio("Empleados", "MESERO, CAJERO")};
+        MediosPago = {medioPago("Efectivo"),     medioPago("Tarjeta"),
+                      medioPago("Ninguno"),      medioPago("Cortesia"),
+                      medioPago("Cupo Credito"), medioPago("Empleados", "MESERO, CAJERO")};
     }
     void TearDown() override { RestablecerVariablesGlobales(); }
 

@@ -2,20 +2,67 @@
 #include "catalogue/DAO_Productos.h"
 #include "ordering/FrmPedido.h"
 #include "ordering/MapaMesas.h"
+#include "ordering/MediosPagoPrueba.h"
 #include "ordering/MenuPedido.h"
+#include "ordering/ctlPosPago.h"
+#include "orders/ImpresionComandas.h"
+#include "printing/FabricaImpresoras.h"
+#include "printing/ImpresionEstacion.h"
+#include "printing/ObjetoImpresora.h"
+#include "printing/PrinterQt.h"
 #include "settings/VariablesGlobales.h"
+#include "support/ListaImpresorasFalsa.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/MatrizBotones.h"
+#include "ui/touch/xcKeypad.h"
 #include "users/PruebaInicio.h"
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QPageSize>
+#include <QTemporaryDir>
+#include <QToolButton>
 
 // Selling as a new user does it: the administrator key, "Vender", a table of the saved map, a
 // product; and on a waiter station "Salir" ends the session. With BRIVANTA_CAPTURAS naming a
 // folder, pictures of the screen are written there.
 namespace
 {
+
+// Every document goes to a roll-sized PDF (into the pictures folder when there is one), noted by
+// the device it was sent to.
+class FabricaPdf : public FabricaImpresoras
+{
+public:
+    FabricaPdf()
+    {
+        ObjetoImpresora::global().reiniciar();
+        FabricaImpresoras::vincular(this);
+    }
+    ~FabricaPdf() override
+    {
+        ObjetoImpresora::global().reiniciar();
+        FabricaImpresoras::vincular(nullptr);
+    }
+    bool disponible(const QString& dispositivo) const override
+    {
+        return ListaImpresoras::instalada().indiceDe(dispositivo) >= 0;
+    }
+    std::shared_ptr<Printer> abrir(const QString& dispositivo) override
+    {
+        const QString carpeta = qEnvironmentVariable("BRIVANTA_CAPTURAS");
+        const QString nombre =
+            QStringLiteral("venta_%1_%2.pdf").arg(dispositivos.size() + 1).arg(dispositivo);
+        std::shared_ptr<PrinterQt> pdf =
+            PrinterQt::pdf(QDir(carpeta.isEmpty() ? temporal.path() : carpeta).filePath(nombre));
+        pdf->setPapel(QPageSize(QSizeF(80, 297), QPageSize::Millimeter), QMarginsF(4, 4, 4, 4));
+        dispositivos << dispositivo;
+        return pdf;
+    }
+
+    QStringList dispositivos;
+    QTemporaryDir temporal;
+};
 
 class PedidoDesdeMenu : public PruebaInicio
 {
@@ -52,6 +99,22 @@ protected:
         QTest::qWait(50);
         EXPECT_TRUE(w->grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre) + ".png")));
     }
+    // The administrator opens "Vender"; the screen at 1024 x 768.
+    FrmPedido* vender()
+    {
+        inicio();
+        teclear("0011234");
+        EXPECT_TRUE(conectado());
+        pulsar("frmBotones", "Vender");
+        auto* p = qobject_cast<FrmPedido*>(inicio().pantallaAbierta("FrmPedido"));
+        if (!p)
+            return nullptr;
+        p->setWindowFlag(Qt::Window);
+        p->resize(1024, 768);
+        p->show();
+        QCoreApplication::processEvents();
+        return p;
+    }
     static QAbstractButton* botonVisible(QWidget* padre, const QString& texto)
     {
         for (QAbstractButton* b : padre->findChildren<QAbstractButton*>())
@@ -63,16 +126,8 @@ protected:
 
 TEST_P(PedidoDesdeMenu, VenderOpensTheMapAndATableTakesProducts)
 {
-    inicio();
-    teclear("0011234");
-    ASSERT_TRUE(conectado());
-    pulsar("frmBotones", "Vender");
-    auto* p = qobject_cast<FrmPedido*>(inicio().pantallaAbierta("FrmPedido"));
+    FrmPedido* p = vender();
     ASSERT_NE(p, nullptr);
-    p->setWindowFlag(Qt::Window);
-    p->resize(1024, 768);
-    p->show();
-    QCoreApplication::processEvents();
     EXPECT_TRUE(mensajes.mensajes.isEmpty()) << mensajes.textos().join("|").toStdString();
     EXPECT_EQ(p->ModoPedido(), ModoMesas);
     const auto& mesas = p->mapa()->controles().mesas;
@@ -123,6 +178,108 @@ TEST_P(PedidoDesdeMenu, SalirOnAWaiterStationLogsOut)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(conectado());
     EXPECT_TRUE(control<TextValidador>("Txtpw")->Text().isEmpty());
+}
+
+TEST_P(PedidoDesdeMenu, TableFiveIsSavedBilledAndPaidInCashThenAnotherInTwoMethods)
+{
+    conn().comando("UPDATE PRODUCTOS SET Negocio = 'COCINA'");
+    DAO_Productos().CargarListaProductosVenta();
+    ImprimirComanda = "Impresora";
+    ImpresorasArea = {{"Cocina", "Ninguna", "COCINA", 1, 0}};
+    ImprimirAlGrabar = "Aplica";
+    NumeroCopiasFacturas = 1;
+    PreguntarCopiaFactura = false;
+    NumeroPersonasComanda = true;
+    Propina = false;
+    MediosPago = {medioPago("Efectivo"), medioPago("Tarjeta"), medioPago("Bonos")};
+    ListaImpresorasFalsa lista{{"Caja", "Cocina"}};
+    FabricaPdf impresoras;
+    ImpresionEstacion impresion;
+    ImpresionComandas::vincular(&impresion);
+
+    FrmPedido* p = vender();
+    ASSERT_NE(p, nullptr);
+    auto mesa = [p](int i) { return p->mapa()->controles().mesas.at(i); };
+    auto color = [&mesa](int i) { return mesa(i)->property("colorMesa").value<QColor>(); };
+    auto comando = [p](const QString& caption) {
+        QAbstractButton* b = botonVisible(p->OptionMenuSuperior(), caption);
+        ASSERT_NE(b, nullptr) << caption.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    };
+    auto tocar = [p](const char* matriz, const QString& caption) {
+        QAbstractButton* b = botonVisible(p->findChild<QWidget*>(matriz), caption);
+        ASSERT_NE(b, nullptr) << caption.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    };
+
+    // The waiter opens table 5 and takes a soup and a juice.
+    QTest::mouseClick(mesa(4), Qt::LeftButton);
+    QTest::mouseClick(mesa(4), Qt::LeftButton);
+    ASSERT_EQ(p->ModoPedido(), ModoProductos);
+    tocar("mzCategorias", "PLATOS");
+    tocar("mzProductos", "SOPA");
+    tocar("mzCategorias", "BEBIDAS");
+    tocar("mzProductos", "JUGO");
+    ASSERT_EQ(p->pedido().cantidadLineas(), 2);
+    captura(p, "venta_1_pedido");
+
+    mensajes.mensajes.clear();
+    mensajes.numeros = {2};
+    comando("Grabar");
+    EXPECT_EQ(mensajes.textos(), QStringList{"Numero de personas"});
+    EXPECT_EQ(impresoras.dispositivos, QStringList{"Cocina"}); // the kitchen ticket
+    EXPECT_EQ(p->MesaActual(), "");
+    EXPECT_EQ(color(4), QColor(255, 0, 0));
+    captura(p, "venta_2_grabada");
+
+    QTest::mouseClick(mesa(4), Qt::LeftButton);
+    ASSERT_EQ(p->pedido().cantidadLineas(), 2);
+    comando("Imprimir Cuenta");
+    EXPECT_EQ(impresoras.dispositivos, QStringList({"Cocina", "Caja"})); // the bill
+    EXPECT_EQ(color(4), QColor(255, 255, 0));
+
+    comando("Pagar");
+    ASSERT_EQ(p->vistaActual(), p->pago());
+    EXPECT_TRUE(p->pago()->findChild<QWidget*>("frmBilletes")->isVisible());
+    captura(p, "venta_3_pago_efectivo");
+    mensajes.respuestas = {true}; // the change of 2.000 is confirmed
+    QToolButton* diezMil = p->pago()->findChild<QToolButton*>(
+        QString("Image1_%1").arg(ctlPosPago::valoresBilletes().indexOf(10000)));
+    ASSERT_NE(diezMil, nullptr);
+    QTest::mouseClick(diezMil, Qt::LeftButton);
+    EXPECT_TRUE(mensajes.textos().last().endsWith("Y debe dar un Cambio de $ 2.000"));
+    EXPECT_EQ(impresoras.dispositivos, QStringList({"Cocina", "Caja", "Caja"})); // the invoice
+    EXPECT_EQ(conn()
+                  .Query("SELECT COUNT(DISTINCT idFactura) FROM Comandas WHERE idMesa = '5' AND "
+                         "Estado = 'Cancelado' AND idFactura > 0")
+                  .Fields(0)
+                  .toInt(),
+              1);
+    EXPECT_EQ(p->vistaActual()->objectName(), "SSTMapaMesas");
+    EXPECT_EQ(color(4), QColor(0, 255, 0));
+    captura(p, "venta_4_cobrada");
+
+    // Table 2 (two soups, 10.000) is paid 4.000 by card and the rest in cash.
+    QTest::mouseClick(mesa(1), Qt::LeftButton);
+    comando("Pagar");
+    tocar("mzMediosPago", "Tarjeta");
+    for (const QVariant& tecla : {QVariant(short(4)), QVariant(short(0)), QVariant(short(0)),
+                                  QVariant(short(0)), QVariant(QStringLiteral("Sign"))}) {
+        QVariant t = tecla;
+        emit p->pago()->findChild<xcKeypad*>("xcKeypadPago")->TeclaPulsada(t);
+    }
+    tocar("mzMediosPago", "Efectivo");
+    captura(p, "venta_5_pago_dos_medios");
+    QTest::mouseClick(p->pago()->findChild<QAbstractButton*>("cmdPagoTotal"), Qt::LeftButton);
+    EXPECT_EQ(color(1), QColor(0, 255, 0));
+    EXPECT_EQ(conn()
+                  .Query("SELECT COUNT(DISTINCT Detalle) FROM Comandas WHERE idMesa = '2' AND "
+                         "Concepto = 'Caja Recibido' AND Detalle IN ('Efectivo', 'Tarjeta')")
+                  .Fields(0)
+                  .toInt(),
+              2);
+    ImpresionComandas::vincular(nullptr);
+    p->close();
 }
 
 INSTANCIAR_POR_MOTOR(PedidoDesdeMenu);

@@ -1,6 +1,7 @@
 #include "orders/PruebaPedidos.h"
 
 #include "ordering/DialogosPago.h"
+#include "ordering/MediosPagoPrueba.h"
 #include "ordering/ctlPosPago.h"
 #include "ordering/dlgCortesiaNombres.h"
 #include "support/ImpresionQt.h"
@@ -18,14 +19,6 @@
 
 namespace
 {
-
-MedioPago medio(const QString& descripcion)
-{
-    MedioPago m;
-    m.Descripcion = descripcion;
-    m.Visible = true;
-    return m;
-}
 
 class SinDialogos : public DialogosPago
 {
@@ -46,8 +39,8 @@ protected:
         PruebaPedidos::SetUp();
         conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio, PrecioUnidad) VALUES "
                        "('101', 'SOPA', 'COCINA', 0)");
-        MediosPago = {medio("Efectivo"), medio("Tarjeta"), medio("Bonos"), medio("Transferencia"),
-                      medio("Ninguno")};
+        MediosPago = {medioPago("Efectivo"), medioPago("Tarjeta"), medioPago("Bonos"),
+                      medioPago("Transferencia"), medioPago("Ninguno")};
         pago = std::make_unique<ctlPosPago>(nullptr, &dialogos);
         pago->resize(1024, 768 - 120);
         QObject::connect(pago.get(), &ctlPosPago::PagoFinalizado, [this] { ++finalizados; });
@@ -115,7 +108,7 @@ TEST_P(ctlPosPagoTest, MethodButtonsTakeOneRowUpToFiveMethodsAndThreeFromSix)
     pago->cargaMediosPago();
     EXPECT_EQ(hijo<MatrizBotones>("mzMediosPago")->Filas(), 1);
     EXPECT_EQ(hijo<MatrizBotones>("mzMediosPago")->Caption(3), "Transferencia");
-    MediosPago << medio("Cupo Credito");
+    MediosPago << medioPago("Cupo Credito");
     pago->cargaMediosPago();
     EXPECT_EQ(hijo<MatrizBotones>("mzMediosPago")->Filas(), 3);
     EXPECT_EQ(hijo<MatrizBotones>("mzMediosPago")->NumeroElementos(), 6);
