@@ -1,6 +1,9 @@
 #include "app/PantallasMenu.h"
 
+#include "cash/FrmCaja.h"
+#include "cash_counts/DialogVentas.h"
 #include "cash_counts/FrmRVentas.h"
+#include "cash_counts/frmMCaja.h"
 #include "catalogue/frmBloquearProductos.h"
 #include "closing/DialogHistoricoFacturas.h"
 #include "inventory_screens/DialogAdInvt.h"
@@ -16,6 +19,7 @@
 #include "orders/screens/FrmCorrecciones.h"
 #include "ordering/DialogConfigMesas.h"
 #include "ordering/FrmPedido.h"
+#include "ordering/Frmmesas.h"
 #include "parties/screens/FrmInfoClientes.h"
 #include "parties/screens/FrmInfoProveedores.h"
 #include "parties/screens/FrmRCxP.h"
@@ -72,4 +76,8 @@ void PantallasMenu::registrar()
     pantalla<FrmRVentas>("FrmRVentas");
     pantalla<DialogHistoricoFacturas>("DialogHistoricoFacturas");
     pantalla<frmCreditos>("frmCreditos");
+    pantalla<FrmCaja>("FrmCaja");
+    pantalla<DialogVentas>("DialogVentas");
+    pantalla<frmMCaja>("frmMCaja");
+    pantalla<Frmmesas>("Frmmesas");
 }
