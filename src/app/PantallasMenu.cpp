@@ -6,6 +6,9 @@
 #include "catalogue/DialogAcompanamientos.h"
 #include "catalogue/PantallaCatalogo.h"
 #include "catalogue/frmBloquearAdicionales.h"
+#include "cash/FrmCaja.h"
+#include "cash_counts/DialogVentas.h"
+#include "cash_counts/frmMCaja.h"
 #include "catalogue/frmBloquearProductos.h"
 #include "catalogue/frmListaPrecios.h"
 #include "catalogue/frmRz.h"
@@ -26,6 +29,7 @@
 #include "orders/screens/FrmCorrecciones.h"
 #include "ordering/DialogConfigMesas.h"
 #include "ordering/FrmPedido.h"
+#include "ordering/Frmmesas.h"
 #include "parties/screens/FrmInfoClientes.h"
 #include "parties/screens/FrmInfoProveedores.h"
 #include "parties/screens/FrmRCxP.h"
@@ -92,4 +96,8 @@ void PantallasMenu::registrar()
     pantalla<frmHistoricoRemisiones>("frmHistoricoRemisiones");
     pantalla<frmCRemision>("frmCRemision");
     DialogosTerceros::vincular();
+    pantalla<FrmCaja>("FrmCaja");
+    pantalla<DialogVentas>("DialogVentas");
+    pantalla<frmMCaja>("frmMCaja");
+    pantalla<Frmmesas>("Frmmesas");
 }

@@ -54,7 +54,8 @@ void DAO_Program::setIngreso()
     // A day without any row yet is the business date itself; once its attendance was confirmed,
     // logins belong to the next day.
     bool cerrado = false;
-    for (Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Dia FROM Program WHERE Fecha = ?"), {iso(negocio)});
+    for (Recordset rs =
+             ConexionBD->Query(QStringLiteral("SELECT Dia FROM Program WHERE Fecha = ?"), {iso(negocio)});
          !rs.Eof() && !cerrado; rs.MoveNext())
         cerrado = rs.texto(QStringLiteral("Dia")) == QLatin1String("Cerrado");
     const QString fecha = iso(cerrado ? negocio.addDays(1) : negocio);
@@ -65,9 +66,10 @@ void DAO_Program::setIngreso()
         {nombre, fecha});
     bool bienvenida = false;
     if (fila.Eof()) {
-        ConexionBD->comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, lugar, Entrada, Dia, Accesos) "
-                                           "VALUES (?, ?, ?, ?, 'Abierto', 1)"),
-                            {nombre, fecha, NombreEstablecimiento, hora});
+        ConexionBD->comando(
+            QStringLiteral("INSERT INTO Program (Nombre, Fecha, lugar, Entrada, Dia, Accesos) "
+                           "VALUES (?, ?, ?, ?, 'Abierto', 1)"),
+            {nombre, fecha, NombreEstablecimiento, hora});
         bienvenida = true;
     } else if (!fila.texto(QStringLiteral("Entrada")).trimmed().isEmpty()) {
         ConexionBD->comando(QStringLiteral("UPDATE Program SET Salida = ?, Accesos = ?, Dia = 'Abierto' "
@@ -80,7 +82,8 @@ void DAO_Program::setIngreso()
         bienvenida = true;
     }
     const Recordset escrito = ConexionBD->Query(
-        QStringLiteral("SELECT * FROM Program WHERE Nombre = ? AND Fecha = ? ORDER BY Id LIMIT 1"), {nombre, fecha});
+        QStringLiteral("SELECT * FROM Program WHERE Nombre = ? AND Fecha = ? ORDER BY Id LIMIT 1"),
+        {nombre, fecha});
     DAO_Comunicaciones().setComunicacion(escrito, kTablaProgram, QStringLiteral("A"),
                                          QString::fromLatin1(DAO_Comunicaciones::kServidorCentral));
     t.commit();
@@ -92,8 +95,9 @@ Recordset DAO_Program::listaConfirmados()
 {
     try {
         return ConexionBD->Query(
-            QStringLiteral("SELECT w.idTercero AS idTercero, w.nombre AS usuario, w.acceso AS cargo FROM Program p "
-                           "INNER JOIN PW w ON w.nombre = p.Nombre WHERE p.Fecha = ? AND p.Confirmacion = 'Si'"),
+            QStringLiteral(
+                "SELECT w.idTercero AS idTercero, w.nombre AS usuario, w.acceso AS cargo FROM Program p "
+                "INNER JOIN PW w ON w.nombre = p.Nombre WHERE p.Fecha = ? AND p.Confirmacion = 'Si'"),
             {iso(fechaNegocio())});
     } catch (const DatabaseError& e) {
         ModuleMsg::MensajeAdvertencia(e.text(), QStringLiteral("Error Program Lista Confirmados"));
@@ -120,7 +124,8 @@ QList<clsAsistencia> DAO_Program::getAsistenciaIndividual(const QString& nombre)
     const QDate hasta = desde.addMonths(1).addDays(-1);
     QList<clsAsistencia> dias;
     for (Recordset rs = ConexionBD->Query(
-             QStringLiteral("SELECT * FROM Program WHERE Nombre = ? AND Fecha >= ? AND Fecha <= ? ORDER BY Fecha, Id"),
+             QStringLiteral(
+                 "SELECT * FROM Program WHERE Nombre = ? AND Fecha >= ? AND Fecha <= ? ORDER BY Fecha, Id"),
              {nombre.trimmed(), iso(desde), iso(hasta)});
          !rs.Eof(); rs.MoveNext()) {
         clsAsistencia a;
@@ -137,7 +142,8 @@ QList<clsAsistencia> DAO_Program::getAsistenciaIndividual(const QString& nombre)
 
 QString DAO_Program::NombreDiaSemana(const QDate& fecha)
 {
-    static const char* const kDias[] = {"Lunes", "Martes", "Miercoles", "Jueves", "Viernes", "Sabado", "Domingo"};
+    static const char* const kDias[] = {"Lunes",   "Martes", "Miercoles", "Jueves",
+                                        "Viernes", "Sabado", "Domingo"};
     if (!fecha.isValid())
         return QString();
     return QString::fromLatin1(kDias[fecha.dayOfWeek() - 1]);
@@ -152,8 +158,9 @@ Recordset DAO_Program::getAllRs(const QString& fInicial, const QString& fFinal)
                        "ORDER BY Fecha, Nombre, Id"),
         {iso(desde), iso(hasta)});
     Recordset resultado;
-    resultado.abrir({QStringLiteral("FECHA"), QStringLiteral("NOMBRE"), QStringLiteral("HORA ENTRADA (HH:mm:ss)"),
-                     QStringLiteral("HORA SALIDA (HH:mm:ss)"), QStringLiteral("HORAS TRABAJADAS (HH:mm)")});
+    resultado.abrir({QStringLiteral("FECHA"), QStringLiteral("NOMBRE"),
+                     QStringLiteral("HORA ENTRADA (HH:mm:ss)"), QStringLiteral("HORA SALIDA (HH:mm:ss)"),
+                     QStringLiteral("HORAS TRABAJADAS (HH:mm)")});
     for (const QVariantList& f : rs.filas()) {
         const QString entrada = f.value(2).toString();
         const QString salida = f.value(3).toString();
@@ -162,4 +169,30 @@ Recordset DAO_Program::getAllRs(const QString& fInicial, const QString& fFinal)
                                TiempoTrabajado::texto(entrada, salida, true)});
     }
     return resultado;
+}
+
+Recordset DAO_Program::asistenciaDia(const QDate& fecha)
+{
+    return ConexionBD->Query(
+        QStringLiteral("SELECT Id, Nombre, Entrada, Salida, Accesos, lugar, Confirmacion, "
+                       "Detalle FROM Program WHERE Fecha = ? ORDER BY Id"),
+        {iso(fecha)});
+}
+
+void DAO_Program::confirmarAsistencia(const QDate& fecha, const QList<Confirmacion>& filas,
+                                      const QString& usuario)
+{
+    ConexionBD->enTransaccion([&] {
+        for (const Confirmacion& c : filas)
+            ConexionBD->comando(
+                QStringLiteral("UPDATE Program SET Detalle = ?, Confirmacion = ?, Dia = 'Cerrado' "
+                               "WHERE Fecha = ? AND Nombre = ? AND Nombre <> 'Meta Asignada'"),
+                {c.detalle, c.marca, iso(fecha), c.nombre});
+        const QString siguiente = iso(fecha.addDays(1));
+        if (ConexionBD->Query(QStringLiteral("SELECT Id FROM Program WHERE Fecha = ? LIMIT 1"), {siguiente})
+                .Eof())
+            ConexionBD->comando(QStringLiteral("INSERT INTO Program (Fecha, Nombre, Dia, lugar) "
+                                               "VALUES (?, ?, 'Abierto', 'XX')"),
+                                {siguiente, usuario});
+    });
 }

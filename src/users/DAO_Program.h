@@ -35,4 +35,20 @@ public:
     Recordset getAllRs(const QString& fInicial, const QString& fFinal);
 
     static QString textoBienvenida(const QString& nombre);
+
+    // ---- The attendance confirmation of the day close ----
+    // One confirmed row: the name as listed, its mark ("Si"/"No") and the note to store.
+    struct Confirmacion {
+        QString nombre;
+        QString marca;
+        QString detalle;
+    };
+    // Id, Nombre, Entrada, Salida, Accesos, lugar, Confirmacion and Detalle of the date's rows, in
+    // the order written. Database errors reach the caller.
+    Recordset asistenciaDia(const QDate& fecha);
+    // In one transaction: each confirmation, in order, sets mark, note and "Cerrado" on the date's
+    // rows of that name ("Meta Asignada" rows never), so a name listed twice keeps the last; then,
+    // when the next date has no row at all, adds the placeholder row of `usuario` there ("XX",
+    // "Abierto"). Nothing is queued. Database errors reach the caller with nothing written.
+    void confirmarAsistencia(const QDate& fecha, const QList<Confirmacion>& filas, const QString& usuario);
 };

@@ -94,6 +94,12 @@ Frmmesero::Frmmesero(QWidget* parent) : QWidget(parent)
     mvwFechaSistema->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     mvwFechaSistema->hide();
 
+    Command2 = new QPushButton(this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->hide();
+    connect(Command2, &QPushButton::clicked, this,
+            [this] { abrirPantalla(QStringLiteral("frmMCaja"), QStringLiteral("Form1")); });
+
     // Load.
     g_instancia = this;
     EstiloTactil::iconoPrincipal(this);

@@ -92,6 +92,8 @@ private:
     TextValidador* Txtpw = nullptr;
     QLabel* imgClave = nullptr;
     QPushButton* Cmdpw = nullptr;
+    // Hidden; opens the cash summary captions.
+    QPushButton* Command2 = nullptr;
     xcKeypad* kpdClave = nullptr;
     MatrizBotones* frmBotones = nullptr;
     MatrizBotones* frmSubMenu = nullptr;

@@ -143,6 +143,10 @@ QList<Fila>& tabla()
         pantalla("", "FrmCCyGG"),        // the cash register's "Egresos" button
         pantalla("", "FrmCFacturas"),    // the order screen's "Facturas"
         pantalla("", "frmCRemision"),    // the order screen's "Remisiones"
+        pantalla("", "Frmmesas"),        // the cash register's "Por Facturar" button
+        pantalla("", "DialogVentas"),    // the cash register's "Ventas" button
+        pantalla("", "FrmEntregaDCaja"), // the cash register's "Registro Entrega Efectivo"
+        pantalla("", "frmMCaja"),        // the start screen's hidden Command2
     };
     return filas;
 }

@@ -1,0 +1,434 @@
+#include "cash/CuadreCaja.h"
+
+#include "foundation/base/NumeroTexto.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "settings/VariablesGlobales.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <functional>
+
+namespace
+{
+
+using Fila = CuadreCaja::Fila;
+using Tipo = CuadreCaja::Tipo;
+using Relleno = CuadreCaja::Relleno;
+
+const QString kEfectivo = QStringLiteral("Efectivo");
+const QString kTarjeta = QStringLiteral("Tarjeta");
+const QString kSep = QString::fromLatin1(CuadreCaja::kSeparador);
+
+QString fechaCorta(const QDate& d)
+{
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+// How a detail amount goes into the columns: A money in when positive, B money out when positive.
+enum class Regla { A, B };
+
+class Constructor
+{
+public:
+    explicit Constructor(const CuadreCaja::Origen& o) : m_o(o) {}
+
+    CuadreCaja::Resultado construir()
+    {
+        m_r.columnas = m_o.columnas;
+        m_r.titulo = NombreEstablecimiento + QStringLiteral("\nCuadre de Caja\n") + fechaCorta(m_o.fecha);
+        titulo(kEfectivo, m_o.altoTituloEfectivo);
+        m_r.saldoEfectivo = seccion(kEfectivo);
+        titulo(QStringLiteral("Tarjetas y Bancos"), 350);
+        m_r.saldoTarjeta = seccion(kTarjeta);
+        notas();
+        Fila fin;
+        fin.tipo = Tipo::Fin;
+        fin.celdas[0] = QStringLiteral("Fin del Movimiento ") + fechaCorta(m_o.fechaNotas);
+        fin.alto = 350;
+        m_r.filas << fin;
+        return m_r;
+    }
+
+private:
+    static QString iso(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+
+    void titulo(const QString& texto, int alto)
+    {
+        Fila f;
+        f.tipo = Tipo::Titulo;
+        f.celdas[0] = texto;
+        f.relleno = Relleno::Titulo;
+        f.alto = alto;
+        m_r.filas << f;
+    }
+
+    void agregar(Tipo tipo, const QStringList& celdas, bool rellenar)
+    {
+        Fila f;
+        f.tipo = tipo;
+        for (int i = 0; i < celdas.size() && i < 4; ++i)
+            f.celdas[i] = celdas[i];
+        f.relleno = rellenar ? Relleno::Seccion : Relleno::Ninguno;
+        f.oculta = tipo == Tipo::Detalle;
+        m_r.filas << f;
+    }
+
+    // Whether a heading or total of this section gets the green fill.
+    bool verde(const QString& especie) const { return m_o.rellenoSeccion && especie == kEfectivo; }
+
+    void detalle(const QString& texto, qint64 ingreso, qint64 egreso)
+    {
+        agregar(Tipo::Detalle, {texto, CuadreCaja::monto(ingreso), CuadreCaja::monto(egreso)}, false);
+        m_s += ingreso - egreso;
+    }
+
+    void detalleRegla(const QString& texto, double valor, Regla regla)
+    {
+        const qint64 v = CuadreCaja::pesos(valor);
+        if ((regla == Regla::A) == (v > 0))
+            detalle(texto, v > 0 ? v : -v, 0);
+        else
+            detalle(texto, 0, v > 0 ? v : -v);
+    }
+
+    void total(const QString& nombre, bool rellenar)
+    {
+        agregar(Tipo::Total, {nombre, kSep, kSep, CuadreCaja::monto(m_s)}, rellenar);
+    }
+
+    QString filtroFecha() const { return m_o.filtraFecha ? QStringLiteral(" AND Fecha = ?") : QString(); }
+
+    // The section's sale lines of the common regime: those with a tax-rate text.
+    Recordset ventasComun(const QString& especie)
+    {
+        return ConexionBD->Query(
+            QStringLiteral("SELECT * FROM %1 WHERE Concepto = 'Ventas' AND Especie = ? AND "
+                           "LENGTH(TRIM(ImpX)) > 2 AND Fecha = ? ORDER BY %2")
+                .arg(m_o.tablaVentas, m_o.ordenFactura),
+            {especie, iso(m_o.fecha)});
+    }
+
+    Recordset pagos(const QString& nombre, const QString& especie)
+    {
+        QVariantList v{nombre, especie};
+        if (m_o.filtraFecha)
+            v << iso(m_o.fecha);
+        return ConexionBD->Query(QStringLiteral("SELECT * FROM %1 WHERE UPPER(NombreProducto) = UPPER(?) AND "
+                                                "Especie = ?%2 ORDER BY %3")
+                                     .arg(m_o.tablaVentas, filtroFecha(), m_o.ordenFactura),
+                                 v);
+    }
+
+    Recordset egresos(const QString& concepto, const QString& especie, const QString& orden)
+    {
+        QVariantList v{especie, concepto};
+        if (m_o.filtraFecha)
+            v << iso(m_o.fecha);
+        return ConexionBD->Query(
+            QStringLiteral("SELECT * FROM %1 WHERE Especie = ? AND Concepto = ?%2 ORDER BY %3")
+                .arg(m_o.tablaEgresos, filtroFecha(), orden),
+            v);
+    }
+
+    static QString factura(const Recordset& rs) { return rs.texto(QStringLiteral("idFactura")); }
+
+    qint64 seccion(const QString& especie)
+    {
+        const bool efectivo = especie == kEfectivo;
+        const bool tarjeta = !efectivo;
+        // Card money never starts from the cash balance.
+        qint64 b = 0;
+        qint64 guardado = 0;
+        if (efectivo) {
+            if (m_o.saldoInicialGuardado) {
+                Recordset ini =
+                    ConexionBD->Query(QStringLiteral("SELECT Valor FROM Rvent WHERE NombreProducto = "
+                                                     "'Saldo Inicial' AND Fecha = ? ORDER BY id LIMIT 1"),
+                                      {iso(m_o.fecha)});
+                Recordset fin =
+                    ConexionBD->Query(QStringLiteral("SELECT Valor FROM Rvent WHERE NombreProducto = "
+                                                     "'Nuevo Saldo' AND Fecha = ? ORDER BY id DESC LIMIT 1"),
+                                      {iso(m_o.fecha)});
+                if (!fin.Eof())
+                    guardado = CuadreCaja::pesos(fin.numero(QStringLiteral("Valor")));
+                if (!ini.Eof()) {
+                    b = CuadreCaja::pesos(ini.numero(QStringLiteral("Valor")));
+                    agregar(Tipo::SaldoInicial,
+                            {QStringLiteral("Saldo Inicial "), {}, {}, CuadreCaja::monto(b)}, verde(especie));
+                }
+            } else if (Recordset rs = controlRow(); !rs.Eof()) {
+                b = CuadreCaja::pesos(rs.numero(QStringLiteral("Valor")));
+                agregar(Tipo::SaldoInicial, {QStringLiteral("Saldo Inicial "), {}, {}, CuadreCaja::monto(b)},
+                        verde(especie));
+            }
+        } else if (!controlRow().Eof()) {
+            agregar(Tipo::SaldoInicial, {QStringLiteral("Saldo Inicial "), {}, {}, QStringLiteral("0")},
+                    false);
+        }
+
+        const QString sufijoTarjeta = QStringLiteral("Tarjeta ");
+        auto conTarjeta = [&](const QString& texto, const Recordset& rs) {
+            return tarjeta ? texto + sufijoTarjeta + rs.texto(QStringLiteral("Detalle")) : texto;
+        };
+
+        // Sales.
+        agregar(Tipo::Encabezado, {QStringLiteral("Ventas")}, verde(especie));
+        m_s = 0;
+        const bool comun = Regimen == QLatin1String("Comun");
+        const bool simplificado = Regimen == QLatin1String("Simplificado");
+        if (comun || simplificado) {
+            Recordset rs =
+                comun ? ventasComun(especie) : pagos(QStringLiteral("Valor recibido ventas"), especie);
+            for (; !rs.Eof(); rs.MoveNext()) {
+                const qint64 monto = comun ? CuadreCaja::baseImponible(rs.Fields(QStringLiteral("BImp")))
+                                           : CuadreCaja::pesos(-rs.numero(QStringLiteral("Valor")));
+                detalle(conTarjeta(QStringLiteral("Ventas Factura Numero ") + factura(rs), rs), monto, 0);
+            }
+        }
+        total(QStringLiteral("Valor recibido ventas"), verde(especie));
+        b += m_s;
+
+        // Taxes, in the common regime only; never filled.
+        if (comun) {
+            agregar(Tipo::Encabezado, {QStringLiteral("Impuestos")}, false);
+            m_s = 0;
+            for (Recordset rs = ventasComun(especie); !rs.Eof(); rs.MoveNext())
+                detalle(QStringLiteral("Factura Numero ") + factura(rs) + QLatin1Char(' ') +
+                            rs.texto(QStringLiteral("ImpX")),
+                        CuadreCaja::pesos(rs.numero(QStringLiteral("ImpVr"))), 0);
+            total(QStringLiteral("Valor recibido Impuestos"), false);
+            b += m_s;
+        }
+
+        // Tips.
+        agregar(Tipo::Encabezado, {QStringLiteral("Propinas")}, verde(especie));
+        m_s = 0;
+        for (Recordset rs = pagos(QStringLiteral("Valor recibido Propinas"), especie); !rs.Eof();
+             rs.MoveNext())
+            detalle(conTarjeta(QStringLiteral("Propinas Factura Numero ") + factura(rs), rs),
+                    CuadreCaja::pesos(-rs.numero(QStringLiteral("Valor"))), 0);
+        total(QStringLiteral("Valor recibido Propinas"), verde(especie));
+        b += m_s;
+
+        // Outflow blocks: a total (and a change of balance) only when the block has rows.
+        auto bloque = [&](const QString& encabezado, const QString& concepto, const QString& orden,
+                          Regla regla, const QString& nombreTotal,
+                          const std::function<QString(const Recordset&)>& texto) {
+            agregar(Tipo::Encabezado, {encabezado}, verde(especie));
+            m_s = 0;
+            Recordset rs = egresos(concepto, especie, orden);
+            const bool hay = !rs.Eof();
+            for (; !rs.Eof(); rs.MoveNext())
+                detalleRegla(texto(rs), rs.numero(QStringLiteral("Valor")), regla);
+            if (hay) {
+                total(nombreTotal, verde(especie));
+                b += m_s;
+            }
+        };
+        bloque(QStringLiteral("Movimiento de Terceros"), QStringLiteral("Pago Proveedores"),
+               QStringLiteral("Concepto, IdComanda"), Regla::A, QStringLiteral("Valor Neto Terceros"),
+               [](const Recordset& rs) {
+                   return rs.texto(QStringLiteral("Mesero")) + QLatin1Char(' ') +
+                          rs.texto(QStringLiteral("Detalle"));
+               });
+        bloque(QStringLiteral("Compras y Gastos"), QStringLiteral("Compras y Gastos"),
+               QStringLiteral("CodigoC, NombreProducto, IdComanda"), Regla::B,
+               QStringLiteral("Valor Pagado Compras"), [&](const Recordset& rs) {
+                   const QString nombre = rs.texto(QStringLiteral("NombreProducto"));
+                   if (tarjeta)
+                       return nombre + QStringLiteral("  ") + rs.texto(QStringLiteral("Especie"));
+                   return m_o.detalleCompras
+                              ? nombre + QStringLiteral("  ") + rs.texto(QStringLiteral("Detalle"))
+                              : nombre;
+               });
+        bloque(QStringLiteral("Traslados Efectivo"), QStringLiteral("Traslado Efectivo"),
+               QStringLiteral("NombreProducto, IdComanda"), Regla::A,
+               QStringLiteral("Valor Neto Traslado Efectivo"),
+               [](const Recordset& rs) { return rs.texto(QStringLiteral("NombreProducto")); });
+
+        // Discounts are shown, never counted in the balance.
+        agregar(Tipo::Encabezado, {QStringLiteral("Descuentos en Ventas")}, verde(especie));
+        m_s = 0;
+        {
+            Recordset rs = egresos(QStringLiteral("Descuentos en Ventas"), especie,
+                                   QStringLiteral("NombreProducto, IdComanda"));
+            const bool hay = !rs.Eof();
+            for (; !rs.Eof(); rs.MoveNext()) {
+                const QString nombre = rs.texto(QStringLiteral("NombreProducto"));
+                const QString idf = rs.texto(QStringLiteral("IdFactura"));
+                detalleRegla(tarjeta ? nombre + QStringLiteral("  ") + idf
+                                     : nombre + QStringLiteral(" Factura Nº ") + idf,
+                             rs.numero(QStringLiteral("Valor")), Regla::B);
+            }
+            if (hay) {
+                QString suma = kSep;
+                if (efectivo)
+                    suma = m_o.descuentoEnDigitos ? QString::number(m_s)
+                                                  : QStringLiteral("===  %1 ====").arg(m_s);
+                agregar(Tipo::Total, {QStringLiteral("Valor Descuentos en Ventas"), kSep, suma, kSep},
+                        verde(especie));
+            }
+        }
+
+        // Everything else of the section.
+        agregar(Tipo::Encabezado, {QStringLiteral("Otros Conceptos")}, verde(especie));
+        m_s = 0;
+        {
+            QStringList fuera{QStringLiteral("Descuentos en Ventas"), QStringLiteral("Traslado Efectivo"),
+                              QStringLiteral("Compras y Gastos"), QStringLiteral("Pago Proveedores")};
+            if (m_o.excluyeVentasYCaja)
+                fuera << QStringLiteral("Ventas") << QStringLiteral("Caja Recibido");
+            QString sql = QStringLiteral("SELECT * FROM %1 WHERE Especie = ?").arg(m_o.tablaEgresos);
+            QVariantList v{especie};
+            for (const QString& c : fuera) {
+                sql += QStringLiteral(" AND Concepto <> ?");
+                v << c;
+            }
+            if (m_o.filtraFecha) {
+                sql += QStringLiteral(" AND Fecha = ?");
+                v << iso(m_o.fecha);
+            }
+            Recordset rs = ConexionBD->Query(sql + QStringLiteral(" ORDER BY IdComanda"), v);
+            const bool hay = !rs.Eof();
+            for (; !rs.Eof(); rs.MoveNext())
+                detalleRegla(rs.texto(QStringLiteral("NombreProducto")), rs.numero(QStringLiteral("Valor")),
+                             Regla::A);
+            if (hay) {
+                total(QStringLiteral("Valor Otros Conceptos"), verde(especie));
+                b += m_s;
+            }
+        }
+
+        const QString ingresos = efectivo && m_o.saldoInicialGuardado ? CuadreCaja::monto(guardado) : kSep;
+        agregar(Tipo::NuevoSaldo, {QStringLiteral("Nuevo Saldo"), ingresos, kSep, CuadreCaja::monto(b)},
+                verde(especie));
+        return b;
+    }
+
+    Recordset controlRow()
+    {
+        return ConexionBD->Query(QStringLiteral("SELECT Valor FROM Comandas WHERE NombreProducto = "
+                                                "'Registro de Control' ORDER BY IdComanda LIMIT 1"));
+    }
+
+    void notas()
+    {
+        titulo(QStringLiteral("Notas Debito y Credito"), 350);
+        for (Recordset rs = ConexionBD->Query(
+                 QStringLiteral("SELECT * FROM CXPG WHERE Fecha = ? ORDER BY Nombre, IdComanda"),
+                 {iso(m_o.fechaNotas)});
+             !rs.Eof(); rs.MoveNext()) {
+            m_s = 0;
+            detalleRegla(rs.texto(QStringLiteral("Nombre")) + QStringLiteral("  ") +
+                             rs.texto(QStringLiteral("IdProducto")),
+                         rs.numero(QStringLiteral("Valor")), Regla::A);
+            m_r.filas.last().oculta = m_o.notasOcultas;
+        }
+    }
+
+    const CuadreCaja::Origen& m_o;
+    CuadreCaja::Resultado m_r;
+    qint64 m_s = 0;
+};
+
+} // namespace
+
+CuadreCaja::Origen CuadreCaja::Origen::diaAbierto(const QDate& negocio)
+{
+    Origen o;
+    o.tablaVentas = QStringLiteral("Comandas");
+    o.tablaEgresos = QStringLiteral("COMANCYG");
+    o.fecha = negocio;
+    o.fechaNotas = negocio;
+    o.ordenFactura = QStringLiteral("idFactura, IdComanda");
+    return o;
+}
+
+CuadreCaja::Origen CuadreCaja::Origen::diaCerrado(const QDate& fecha)
+{
+    Origen o;
+    o.tablaVentas = QStringLiteral("CONGEN");
+    o.tablaEgresos = QStringLiteral("CONGEN");
+    o.filtraFecha = true;
+    o.fecha = fecha;
+    o.fechaNotas = fecha;
+    // The history keeps invoice numbers as text: shorter numbers first keeps them in numeric order.
+    o.ordenFactura = QStringLiteral("LENGTH(idFactura), idFactura, IdComanda");
+    o.saldoInicialGuardado = true;
+    o.altoTituloEfectivo = 350;
+    o.rellenoSeccion = false;
+    o.detalleCompras = false;
+    o.descuentoEnDigitos = true;
+    o.excluyeVentasYCaja = true;
+    o.notasOcultas = true;
+    o.columnas = 4;
+    return o;
+}
+
+CuadreCaja::Resultado CuadreCaja::construir(const Origen& origen)
+{
+    return Constructor(origen).construir();
+}
+
+CuadreCaja::Resultado CuadreCaja::CuadreHoy(EstadoCaja& estado)
+{
+    estado.FechaCuadre =
+        FechaSistemaDia.isValid() ? FechaSistemaDia : QDate::fromString(FechaSistema, Qt::ISODate);
+    return construir(Origen::diaAbierto(estado.FechaCuadre));
+}
+
+CuadreCaja::Resultado CuadreCaja::CuadreHistorico(EstadoCaja& estado)
+{
+    Resultado r = construir(Origen::diaCerrado(estado.FechaCuadre));
+    estado.SaldoCuadreEfectivo = r.saldoEfectivo;
+    return r;
+}
+
+qint64 CuadreCaja::pesos(double valor)
+{
+    // The default rounding mode takes halves to the even neighbour.
+    return static_cast<qint64>(std::nearbyint(valor));
+}
+
+QString CuadreCaja::monto(qint64 valor)
+{
+    return valor == 0 ? QString() : NumeroTexto::escribir(static_cast<double>(valor), 0, true);
+}
+
+qint64 CuadreCaja::baseImponible(const QVariant& valor)
+{
+    if (valor.isNull())
+        return 0;
+    if (NumeroTexto::esTipoNumerico(valor))
+        return pesos(valor.toDouble());
+    bool ok = false;
+    const double v = QLocale::c().toDouble(valor.toString().trimmed(), &ok);
+    return ok && std::isfinite(v) ? pesos(v) : 0;
+}
+
+int CuadreCaja::plegar(const QList<bool>& negrita, QList<int>& altos, int fila)
+{
+    const int n = static_cast<int>(negrita.size());
+    if (fila <= 1 || fila >= n || !negrita[fila])
+        return fila;
+    const bool arriba = !negrita[fila - 1];
+    const bool abajo = fila + 1 < n && !negrita[fila + 1];
+    int paso = 0;
+    if (arriba)
+        paso = -1;
+    else if (abajo)
+        paso = 1;
+    else
+        return fila;
+    const int vecino = fila + paso;
+    const int nuevo = altos[vecino] > 0 ? 0 : kAltoFila;
+    for (int i = vecino; i >= 1 && i < n; i += paso) {
+        if (negrita[i]) {
+            altos[i] = kAltoFila;
+            return i;
+        }
+        altos[i] = nuevo;
+    }
+    return fila;
+}
