@@ -41,8 +41,11 @@
 #include "purchases/FrmCCyGG.h"
 #include "purchases/frmEntregaEfectivo.h"
 #include "settings/DialogConfiguracion.h"
+#include "statistics/DialogCortesias.h"
 #include "statistics/FrmEVentas.h"
+#include "statistics/frmTiemposServicio.h"
 #include "users/TablaOpciones.h"
+#include "users/DialogRendimientoMeseros.h"
 #include "users/dlgRendimientoEstilista.h"
 
 namespace
@@ -89,6 +92,9 @@ void PantallasMenu::registrar()
     pantalla<FrmPedido>("FrmPedido");
     pantalla<FrmEVentas>("FrmEVentas");
     pantalla<dlgRendimientoEstilista>("dlgRendimientoEstilista");
+    pantalla<DialogRendimientoMeseros>("DialogRendimientoMeseros");
+    pantalla<DialogCortesias>("DialogCortesias");
+    pantalla<frmTiemposServicio>("frmTiemposServicio");
     pantalla<FrmRVentas>("FrmRVentas");
     pantalla<DialogHistoricoFacturas>("DialogHistoricoFacturas");
     pantalla<frmCreditos>("frmCreditos");

@@ -1,5 +1,7 @@
 #include "closing/Dao_ConGen.h"
 
+#include "closing/RangoHistoria.h"
+
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
@@ -7,14 +9,6 @@
 
 namespace
 {
-
-// The range in stored form, written back; an empty or unreadable last date is the first.
-void normalizarRango(QString& fechaInicial, QString& fechaFinal)
-{
-    fechaInicial = Utilidades::FechaSql(fechaInicial);
-    const QString final = Utilidades::FechaSql(fechaFinal);
-    fechaFinal = final.isEmpty() ? fechaInicial : final;
-}
 
 QString columnasPersona(const QString& columnaId, const QString& rol)
 {
@@ -36,7 +30,7 @@ QString columnasPersona(const QString& columnaId, const QString& rol)
 
 Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
 {
-    normalizarRango(fechaInicial, fechaFinal);
+    RangoHistoria::normalizar(fechaInicial, fechaFinal);
     Recordset rs = ConexionBD->Query(
         QStringLiteral(
             "SELECT c.IdMesa AS \"Mesa\", CLNG(c.IdFactura) AS \"id\", SUM(c.Valor) AS \"Total\", "
@@ -66,7 +60,7 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
 
 Recordset Dao_ConGen::ListaFacturasCredito(QString& fechaInicial, QString& fechaFinal)
 {
-    normalizarRango(fechaInicial, fechaFinal);
+    RangoHistoria::normalizar(fechaInicial, fechaFinal);
     return ConexionBD->Query(
         QStringLiteral("SELECT C.IdFactura AS IDFACTURA, P.nombre AS NOMBRE, P.acceso AS ACCESO "
                        "FROM CXPG AS C INNER JOIN PW AS P ON P.nombre = C.Nombre "

@@ -2,6 +2,10 @@
 // units and value per product of a day, the gross sales of a range.
 #include "closing/Dao_ConGen.h"
 
+#include "closing/RangoHistoria.h"
+#include "orders/LecturaLineas.h"
+#include "parties/DAO_Terceros.h"
+
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
@@ -13,11 +17,6 @@
 
 namespace
 {
-
-QString fechaGuardada(const QDate& fecha)
-{
-    return fecha.toString(QStringLiteral("yyyy-MM-dd"));
-}
 
 QString claseVentas(const QString& idMesa)
 {
@@ -73,12 +72,12 @@ Recordset Dao_ConGen::RelacionFaturas(const QDate& desde, const QDate& hasta, bo
     // Under the common regime every invoiced line worth something counts; otherwise only settled ones.
     const QString filtro = comun ? QStringLiteral("Valor <> 0") : QStringLiteral("Estado = 'Cancelado'");
     Recordset rs = ConexionBD->Query(
-        QStringLiteral("SELECT idFactura, idMesa, SUM(Valor) AS total, SUM(Valor - COALESCE(ImpVr, 0)) AS base, "
-                       "SUM(COALESCE(ImpVr, 0)) AS impuesto FROM CONGEN "
-                       "WHERE Concepto = 'Ventas' AND ") +
-            filtro +
-            QStringLiteral(" AND Fecha >= ? AND Fecha <= ? GROUP BY idFactura, idMesa"),
-        {fechaGuardada(desde), fechaGuardada(hasta)});
+        QStringLiteral(
+            "SELECT idFactura, idMesa, SUM(Valor) AS total, SUM(Valor - COALESCE(ImpVr, 0)) AS base, "
+            "SUM(COALESCE(ImpVr, 0)) AS impuesto FROM CONGEN "
+            "WHERE Concepto = 'Ventas' AND ") +
+            filtro + QStringLiteral(" AND Fecha >= ? AND Fecha <= ? GROUP BY idFactura, idMesa"),
+        {RangoHistoria::guardada(desde), RangoHistoria::guardada(hasta)});
     QList<FilaOrdenada> filas;
     for (; !rs.Eof(); rs.MoveNext()) {
         FilaOrdenada f;
@@ -104,7 +103,7 @@ Recordset Dao_ConGen::RelacionFaturasDescuentos(const QDate& desde, const QDate&
     Recordset rs = ConexionBD->Query(QStringLiteral("SELECT idFactura, Valor FROM CONGEN "
                                                     "WHERE NombreProducto = 'Descuentos en Ventas' "
                                                     "AND Fecha >= ? AND Fecha <= ? ORDER BY IDCOMANDA"),
-                                     {fechaGuardada(desde), fechaGuardada(hasta)});
+                                     {RangoHistoria::guardada(desde), RangoHistoria::guardada(hasta)});
     QList<FilaOrdenada> filas;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QVariant id = rs.Fields(QStringLiteral("idFactura"));
@@ -120,7 +119,7 @@ QList<LineaComanda> Dao_ConGen::ventasProductoDia(const QDate& dia)
                        "SUM(ABS(COALESCE(Valor, 0))) AS precio FROM CONGEN "
                        "WHERE Fecha = ? AND (Concepto = 'Ventas' OR NombreProducto = 'Descuentos en Ventas') "
                        "GROUP BY NombreProducto ORDER BY NombreProducto"),
-        {fechaGuardada(dia)});
+        {RangoHistoria::guardada(dia)});
     QList<LineaComanda> lineas;
     for (; !rs.Eof(); rs.MoveNext()) {
         LineaComanda l;
@@ -135,12 +134,131 @@ QList<LineaComanda> Dao_ConGen::ventasProductoDia(const QDate& dia)
 double Dao_ConGen::totalVentasFecha(const QDate& desde, const QDate& hasta)
 {
     try {
-        Recordset rs = ConexionBD->Query(QStringLiteral("SELECT SUM(ABS(Valor)) AS total FROM CONGEN "
-                                                        "WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha <= ?"),
-                                         {fechaGuardada(desde), fechaGuardada(hasta)});
+        Recordset rs =
+            ConexionBD->Query(QStringLiteral("SELECT SUM(ABS(Valor)) AS total FROM CONGEN "
+                                             "WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha <= ?"),
+                              {RangoHistoria::guardada(desde), RangoHistoria::guardada(hasta)});
         return rs.Eof() ? 0.0 : std::abs(rs.numero(QStringLiteral("total")));
     } catch (const DatabaseError& e) {
         ModuleMsg::MensajeAdvertencia(e.text(), QStringLiteral("Error Total Ventas Fecha Congen"));
         return 0.0;
     }
+}
+
+Recordset Dao_ConGen::RelacionFaturas(QString& fechaInicial, QString& fechaFinal, bool agruparPorClase)
+{
+    RangoHistoria::normalizar(fechaInicial, fechaFinal);
+    return RelacionFaturas(Utilidades::LeerFecha(fechaInicial), Utilidades::LeerFecha(fechaFinal),
+                           agruparPorClase);
+}
+
+Recordset Dao_ConGen::RelacionFaturasDescuentos(QString& fechaInicial, QString& fechaFinal)
+{
+    RangoHistoria::normalizar(fechaInicial, fechaFinal);
+    return RelacionFaturasDescuentos(Utilidades::LeerFecha(fechaInicial), Utilidades::LeerFecha(fechaFinal));
+}
+
+QList<LineaComanda> Dao_ConGen::ventasProductoDia(QString& fecha)
+{
+    fecha = Utilidades::FechaSql(fecha);
+    return ventasProductoDia(Utilidades::LeerFecha(fecha));
+}
+
+double Dao_ConGen::totalVentasFecha(const QString& desde, const QString& hasta)
+{
+    return totalVentasFecha(Utilidades::LeerFecha(desde), Utilidades::LeerFecha(hasta));
+}
+
+Recordset Dao_ConGen::RelacionFacturas(QString& fecha)
+{
+    fecha = Utilidades::FechaSql(fecha);
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral(
+            "SELECT idFactura, SUM(Valor - COALESCE(ImpVr, 0)) AS base, SUM(COALESCE(ImpVr, 0)) AS "
+            "impuesto, SUM(Valor) AS total FROM CONGEN WHERE Fecha = ? AND (Concepto = 'Ventas' OR "
+            "NombreProducto = 'Descuentos en Ventas') GROUP BY idFactura ORDER BY idFactura"),
+        {fecha});
+    QList<FilaOrdenada> filas;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QVariant id = rs.Fields(QStringLiteral("idFactura"));
+        filas.append({numeroFactura(id),
+                      QString(),
+                      {id, rs.numero(QStringLiteral("base")), rs.numero(QStringLiteral("impuesto")),
+                       rs.numero(QStringLiteral("total"))}});
+    }
+    return armar({"IDFACTURA", "BASE", "IMPUESTO", "TOTAL"}, filas, false);
+}
+
+QList<ImpuestoCuenta> Dao_ConGen::getImpuestosVentas(const QString& fechaInicial, const QString& fechaFinal,
+                                                     const QString& negocio, const QString& categoria)
+{
+    const QString desde = Utilidades::FechaSql(fechaInicial);
+    const QString finalLeido = Utilidades::FechaSql(fechaFinal);
+    const QString hasta = finalLeido.isEmpty() ? desde : finalLeido;
+    QString cruce;
+    QVariantList p;
+    if (!negocio.isEmpty()) {
+        cruce = QStringLiteral(
+            "INNER JOIN PRODUCTOS P ON P.NombreProducto = C.NombreProducto AND P.Negocio = ? ");
+        p << negocio;
+    } else if (!categoria.isEmpty()) {
+        cruce = QStringLiteral(
+            "INNER JOIN PRODUCTOS P ON P.NombreProducto = C.NombreProducto AND P.Categoria = ? ");
+        p << categoria;
+    }
+    p << desde << hasta;
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral(
+            "SELECT C.ImpX AS impuesto, SUM(CASE WHEN ISNUMERIC(C.BImp) = 1 THEN CLNG(C.BImp) ELSE 0 END) "
+            "AS base, SUM(COALESCE(C.ImpVr, 0)) AS iva FROM CONGEN C ") +
+            cruce +
+            QStringLiteral(
+                "WHERE C.Concepto = 'Ventas' AND C.Estado = 'Cancelado' AND C.Fecha >= ? AND C.Fecha <= ? "
+                "AND LEN(C.ImpX) > 1 GROUP BY C.ImpX ORDER BY C.ImpX"),
+        p);
+    QList<ImpuestoCuenta> r;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        ImpuestoCuenta i;
+        i.Impuesto = rs.texto(QStringLiteral("impuesto"));
+        i.Base = rs.numero(QStringLiteral("base"));
+        i.Iva = rs.numero(QStringLiteral("iva"));
+        i.Valor = i.Base + i.Iva;
+        r.append(i);
+    }
+    if (r.isEmpty())
+        r.append(ImpuestoCuenta());
+    return r;
+}
+
+QList<LineaComanda> Dao_ConGen::getLineasFactura(qint64 idFactura)
+{
+    Recordset rs =
+        ConexionBD->Query(QStringLiteral("SELECT Cantidad, Valor, NombreProducto, idMesa, Especie, Hora "
+                                         "FROM CONGEN WHERE idFactura = ? ORDER BY idMesa, IDCOMANDA"),
+                          {QString::number(idFactura)});
+    return LecturaLineas::lineasFactura(rs);
+}
+
+LineaComanda Dao_ConGen::getMesaHoraFactura(qint64 idFactura, const QString& idMesa)
+{
+    return LecturaLineas::mesaHora(
+        ConexionBD->Query(QStringLiteral("SELECT idMesa, Hora FROM CONGEN WHERE idFactura = ? AND idMesa = ? "
+                                         "ORDER BY IDCOMANDA DESC LIMIT 1"),
+                          {QString::number(idFactura), idMesa}));
+}
+
+DatosTercero Dao_ConGen::getTerceroDomicilio(qint64 idFactura)
+{
+    Recordset rs =
+        ConexionBD->Query(QStringLiteral("SELECT idMesa, Detalle2 FROM CONGEN WHERE idFactura = ? AND "
+                                         "Concepto = 'Ventas' AND LEN(Detalle2) > 0 ORDER BY IDCOMANDA"),
+                          {QString::number(idFactura)});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        if (Utilidades::TipoMesa(rs.texto(QStringLiteral("idMesa"))) != 2)
+            continue;
+        bool ok = false;
+        const int id = rs.texto(QStringLiteral("Detalle2")).mid(1).trimmed().toInt(&ok);
+        return ok ? DAO_Terceros().getTercero(id) : DatosTercero();
+    }
+    return DatosTercero();
 }

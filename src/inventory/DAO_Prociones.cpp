@@ -1,9 +1,9 @@
 #include "inventory/DAO_Prociones.h"
 
+#include "closing/Dao_ConGen.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
-#include "inventory/VecinosInventario.h"
 #include "foundation/base/ModuleMsg.h"
 
 using namespace BaseInventario;
@@ -17,7 +17,7 @@ double DAO_Prociones::CostoInsumo(const QString& nombre)
                                       "LIMIT 1"),
                        {texto(nombre)});
         if (rs.Eof())
-            return VecinosInventario::conGenCostoInsumo(nombre);
+            return Dao_ConGen().CostoInsumo(nombre);
         return numeroO(rs.Fields(0));
     } catch (const DatabaseError& e) {
         ModuleMsg::MensajeAdvertencia(e.text(), QStringLiteral("Error Porciones costo Insumos"));

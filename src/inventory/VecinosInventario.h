@@ -3,8 +3,8 @@
 #include <QString>
 
 // What the inventory classes read from tables of subsystems whose classes are not in place yet (the
-// sales history and the closed-day history), read directly here until their owners' classes take
-// over. Each function does what the owner's operation is to do, and nothing else.
+// sales history), read directly here until their owners' classes take over. Each function does what
+// the owner's operation is to do, and nothing else.
 namespace VecinosInventario
 {
 
@@ -21,9 +21,5 @@ ConteoVenta rventRegistroInventario(const QString& nombre, const QString& fecha)
 double rventCantidadVendida(const QString& nombre, const QString& desde, const QString& hasta);
 // The same for its purchases ("Compras y Gastos" rows with a quantity).
 double rventCantidadComprada(const QString& nombre, const QString& desde, const QString& hasta);
-
-// The unit cost (value without tax over quantity) of the newest purchase of an item in the closed-day
-// history; 0 when it was never bought.
-double conGenCostoInsumo(const QString& nombre);
 
 } // namespace VecinosInventario

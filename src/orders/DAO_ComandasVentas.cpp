@@ -1,4 +1,5 @@
 #include "orders/DAO_Comandas.h"
+#include "orders/LecturaLineas.h"
 
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Reloj.h"
@@ -71,31 +72,15 @@ QList<LineaComanda> DAO_Comandas::getLineasFactura(qint64 idFactura)
     Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Cantidad, Valor, NombreProducto, idMesa, Especie, Hora "
                                                     "FROM Comandas WHERE idFactura = ? ORDER BY IdComanda"),
                                      {idFactura});
-    QList<LineaComanda> r{LineaComanda()};
-    for (; !rs.Eof(); rs.MoveNext()) {
-        LineaComanda l;
-        l.Cantidad = rs.numero(QStringLiteral("Cantidad"));
-        l.Valor = rs.numero(QStringLiteral("Valor"));
-        l.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
-        l.Mesa = rs.texto(QStringLiteral("idMesa"));
-        l.Especie = rs.texto(QStringLiteral("Especie"));
-        l.Hora = rs.texto(QStringLiteral("Hora"));
-        r.append(l);
-    }
-    return r;
+    return LecturaLineas::lineasFactura(rs);
 }
 
 LineaComanda DAO_Comandas::getMesaHoraFactura(qint64 idFactura, const QString& idMesa)
 {
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT idMesa, Hora FROM Comandas WHERE idFactura = ? AND "
-                                                    "idMesa = ? ORDER BY IdComanda DESC LIMIT 1"),
-                                     {idFactura, idMesa});
-    LineaComanda l;
-    if (!rs.Eof()) {
-        l.Mesa = rs.texto(QStringLiteral("idMesa"));
-        l.Hora = rs.texto(QStringLiteral("Hora"));
-    }
-    return l;
+    return LecturaLineas::mesaHora(
+        ConexionBD->Query(QStringLiteral("SELECT idMesa, Hora FROM Comandas WHERE idFactura = ? AND "
+                                         "idMesa = ? ORDER BY IdComanda DESC LIMIT 1"),
+                          {idFactura, idMesa}));
 }
 
 Recordset DAO_Comandas::ProductosMeseros(const QString& area)

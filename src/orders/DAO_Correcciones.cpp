@@ -82,8 +82,8 @@ void DAO_Correcciones::EliminacionComanda(qint64 /*idComanda*/, const QString& i
 Recordset DAO_Correcciones::getCortesias(const QVariant& fechaInicial, const QVariant& fechaFinal)
 {
     return ConexionBD->Query(
-        QStringLiteral("SELECT NombreProducto AS PRODUCTO, SUM(ABS(Cantidad)) AS \"CANTIDAD TOTAL\", "
-                       "FORMAT(SUM(Valor), '###,###,###') AS \"VALOR TOTAL\", Concepto AS DETALLE "
+        QStringLiteral("SELECT NombreProducto AS \"PRODUCTO\", SUM(ABS(Cantidad)) AS \"CANTIDAD TOTAL\", "
+                       "FORMAT(SUM(Valor), '###,###,###') AS \"VALOR TOTAL\", Concepto AS \"DETALLE\" "
                        "FROM Correcciones WHERE Estado = 'Enviado Cortesia' AND Fecha >= ? AND Fecha <= ? "
                        "GROUP BY NombreProducto, Concepto"),
         {Utilidades::FechaSql(fechaInicial), Utilidades::FechaSql(fechaFinal)});

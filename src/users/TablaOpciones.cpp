@@ -116,8 +116,7 @@ QList<Fila>& tabla()
         pantalla("Relación Insumo - Proveedor", "frmComprasProveedor"),
         pantalla("Registro y Modificacion de Egresos", "DialogEgresos"),
         pantalla("Resumen Ventas", "FrmRVentas"),
-        // The menu offers it beside the sales summary; no screen of its own yet.
-        pantalla("Tiempos de Servicio", "TiemposServicio"),
+        pantalla("Tiempos de Servicio", "frmTiemposServicio"),
         pantalla("Rendimiento Mesero", "DialogRendimientoMeseros"),
         pantalla("Rendimiento Estilista", "dlgRendimientoEstilista"),
         pantalla("Ventas", "FrmEVentas"),

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "foundation/db/Recordset.h"
 #include "support/DiaVentasPrueba.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // History rows of closed days written straight into CONGEN, on top of the one-day fixture.
@@ -29,6 +31,21 @@ protected:
         QString mesero = QStringLiteral("Ana");
         QString usuario;
     };
+
+    // The rows of a result, cells joined by "|"; the column names first when asked.
+    static QStringList filas(Recordset rs, bool conTitulos = false)
+    {
+        QStringList r;
+        if (conTitulos)
+            r << rs.columnas().join('|');
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList celdas;
+            for (int i = 0; i < rs.columnas().size(); ++i)
+                celdas << rs.Fields(i).toString();
+            r << celdas.join('|');
+        }
+        return r;
+    }
 
     void congen(const Fila& f)
     {

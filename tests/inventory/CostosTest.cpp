@@ -80,6 +80,7 @@ TEST_P(Costos, DailySnapshotSkipsNamelessRowsAndQueuesTheDay)
 TEST_P(Costos, PurchaseAverageAndPortionCosts)
 {
     DAO_Inventar dao;
+    conn().comando("INSERT INTO INVENTAR (Nombre, CantidadMedida) VALUES ('HIELO', 1)");
     const QString compra = "INSERT INTO CONGEN (NombreProducto, Concepto, Valor, ImpVr, Cantidad, Fecha) "
                            "VALUES ('HIELO', 'Compras y Gastos', ?, ?, ?, ?)";
     conn().comando(compra, {119, 19, 1, "2026-03-01"});

@@ -77,7 +77,7 @@ int Recordset::indiceCampo(const QString& nombre) const
 {
     const QString buscado = nombre.trimmed();
     for (int i = 0; i < m_columnas.size(); ++i)
-        if (m_columnas[i].compare(buscado, Qt::CaseInsensitive) == 0)
+        if (m_columnas[i].trimmed().compare(buscado, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }

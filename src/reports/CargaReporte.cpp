@@ -1,0 +1,21 @@
+#include "reports/CargaReporte.h"
+
+#include "foundation/db/Recordset.h"
+#include "reports/FlexGridReport.h"
+
+void cargarReporte(FlexGridReport& grid, Recordset& rs)
+{
+    if (rs.isOpen() && rs.RecordCount() > 0) {
+        grid.CargarTabla(rs);
+        return;
+    }
+    const QStringList titulos = rs.columnas();
+    grid.Limpiar();
+    // Columns made anew, at their default widths.
+    grid.setCols(0);
+    grid.setCols(static_cast<int>(titulos.size()));
+    grid.setRows(1);
+    for (int c = 0; c < titulos.size(); ++c)
+        grid.setTextMatrix(0, c, titulos[c]);
+    grid.FormatoTabla();
+}

@@ -1,0 +1,15 @@
+#include "ui/touch/EtiquetaCampo.h"
+
+#include <QFont>
+#include <QLabel>
+
+QLabel* etiquetaCampo(const QString& texto, QWidget* padre)
+{
+    auto* l = new QLabel(texto, padre);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    l->setFont(f);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
