@@ -4,6 +4,7 @@
 #include "catalogue/frmBloquearProductos.h"
 #include "closing/DialogHistoricoFacturas.h"
 #include "inventory_screens/DialogAdInvt.h"
+#include "inventory_screens/DialogCostosyUtilidades.h"
 #include "inventory_screens/DialogDtllMovInsumo.h"
 #include "inventory_screens/DialogInconsistenciasInventario.h"
 #include "inventory_screens/DialogKardex.h"
@@ -60,6 +61,7 @@ void PantallasMenu::registrar()
     pantalla<DialogKardex>("DialogKardex");
     pantalla<DialogDtllMovInsumo>("DialogDtllMovInsumo");
     pantalla<dlgCostoEstimado>("dlgCostoEstimado");
+    pantalla<DialogCostosyUtilidades>("DialogCostosyUtilidades");
     pantalla<DialogCyG>("DialogCyG");
     pantalla<frmEntregaEfectivo>("frmEntregaEfectivo");
     pantalla<DialogEgresos>("DialogEgresos");
