@@ -28,7 +28,9 @@
 #include "purchases/FrmCCyGG.h"
 #include "purchases/frmEntregaEfectivo.h"
 #include "settings/DialogConfiguracion.h"
+#include "statistics/DialogUnidadesVendidas.h"
 #include "statistics/FrmEVentas.h"
+#include "statistics/FrmNumero.h"
 #include "users/TablaOpciones.h"
 #include "users/dlgRendimientoEstilista.h"
 
@@ -70,6 +72,8 @@ void PantallasMenu::registrar()
     pantalla<DialogConfigMesas>("DialogConfigMesas");
     pantalla<FrmPedido>("FrmPedido");
     pantalla<FrmEVentas>("FrmEVentas");
+    pantalla<FrmNumero>("FrmNumero");
+    pantalla<DialogUnidadesVendidas>("DialogUnidadesVendidas");
     pantalla<dlgRendimientoEstilista>("dlgRendimientoEstilista");
     pantalla<FrmRVentas>("FrmRVentas");
     pantalla<DialogHistoricoFacturas>("DialogHistoricoFacturas");
