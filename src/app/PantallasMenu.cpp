@@ -14,6 +14,7 @@
 #include "catalogue/frmRz.h"
 #include "closing/DialogHistoricoFacturas.h"
 #include "inventory_screens/DialogAdInvt.h"
+#include "inventory_screens/DialogCostosyUtilidades.h"
 #include "inventory_screens/DialogDtllMovInsumo.h"
 #include "inventory_screens/DialogInconsistenciasInventario.h"
 #include "inventory_screens/DialogKardex.h"
@@ -44,6 +45,9 @@
 #include "statistics/DialogCortesias.h"
 #include "statistics/FrmEVentas.h"
 #include "statistics/frmTiemposServicio.h"
+#include "statistics/DialogUnidadesVendidas.h"
+#include "statistics/FrmEVentas.h"
+#include "statistics/FrmNumero.h"
 #include "users/TablaOpciones.h"
 #include "users/DialogRendimientoMeseros.h"
 #include "users/dlgRendimientoEstilista.h"
@@ -83,6 +87,7 @@ void PantallasMenu::registrar()
     pantalla<DialogKardex>("DialogKardex");
     pantalla<DialogDtllMovInsumo>("DialogDtllMovInsumo");
     pantalla<dlgCostoEstimado>("dlgCostoEstimado");
+    pantalla<DialogCostosyUtilidades>("DialogCostosyUtilidades");
     pantalla<DialogCyG>("DialogCyG");
     pantalla<frmEntregaEfectivo>("frmEntregaEfectivo");
     pantalla<DialogEgresos>("DialogEgresos");
@@ -91,6 +96,8 @@ void PantallasMenu::registrar()
     pantalla<DialogConfigMesas>("DialogConfigMesas");
     pantalla<FrmPedido>("FrmPedido");
     pantalla<FrmEVentas>("FrmEVentas");
+    pantalla<FrmNumero>("FrmNumero");
+    pantalla<DialogUnidadesVendidas>("DialogUnidadesVendidas");
     pantalla<dlgRendimientoEstilista>("dlgRendimientoEstilista");
     pantalla<DialogRendimientoMeseros>("DialogRendimientoMeseros");
     pantalla<DialogCortesias>("DialogCortesias");

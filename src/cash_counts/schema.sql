@@ -67,35 +67,45 @@ CREATE TABLE RVMes (
 CREATE INDEX ix_RVMes_Fecha ON RVMes (Fecha);
 CREATE INDEX ix_RVMes_Concepto_NombreProducto ON RVMes (Concepto, NombreProducto);
 
--- placeholder: calculated cost and profit of the sales, per business date and product, from the
--- "Ventas" rows of the sales history and the unit final cost (Costo) that the close stores on them.
--- The cost screen asks for a period: the reader selects the rows whose "Fecha" lies between the
--- two dates and totals them by product. Cantidad is stored negative on sale rows, hence ABS.
--- Venta is the value without tax; Utilidad is Venta less CostoTotal.
+-- Cost and profit of the sales, one row per business date and product, over the "Ventas" rows of the
+-- sales history. Cantidad is stored negative on sale rows, so units are taken without sign. Venta is
+-- the value without tax (SubTotal); Costo Total is units times the unit cost the close stores on each
+-- row; Utilidad is Venta less Costo Total and % Utilidad its share of Venta (0 without a sale value).
+-- The cost readers total these rows over a period, both dates included, one row per product.
+-- CostoVentaFinal costs each row at its final unit cost (Costo).
 CREATE VIEW CostoVentaFinal AS
 SELECT Fecha AS "Fecha",
-       Codigo AS "Codigo",
        NombreProducto AS "Producto",
        SUM(ABS(COALESCE(Cantidad, 0))) AS "Cantidad",
        SUM(COALESCE(SubTotal, 0)) AS "Venta",
-       SUM(COALESCE(Costo, 0) * ABS(COALESCE(Cantidad, 0))) AS "CostoTotal",
-       SUM(COALESCE(SubTotal, 0)) - SUM(COALESCE(Costo, 0) * ABS(COALESCE(Cantidad, 0))) AS "Utilidad"
+       CASE WHEN SUM(ABS(COALESCE(Cantidad, 0))) = 0 THEN 0
+            ELSE SUM(COALESCE(Costo, 0) * ABS(COALESCE(Cantidad, 0))) / SUM(ABS(COALESCE(Cantidad, 0)))
+       END AS "Costo Unitario",
+       SUM(COALESCE(Costo, 0) * ABS(COALESCE(Cantidad, 0))) AS "Costo Total",
+       SUM(COALESCE(SubTotal, 0)) - SUM(COALESCE(Costo, 0) * ABS(COALESCE(Cantidad, 0))) AS "Utilidad",
+       CASE WHEN SUM(COALESCE(SubTotal, 0)) = 0 THEN 0
+            ELSE 100 * (SUM(COALESCE(SubTotal, 0)) - SUM(COALESCE(Costo, 0) * ABS(COALESCE(Cantidad, 0))))
+                 / SUM(COALESCE(SubTotal, 0))
+       END AS "% Utilidad"
 FROM Rvent
 WHERE Concepto = 'Ventas'
-GROUP BY Fecha, Codigo, NombreProducto;
+GROUP BY Fecha, NombreProducto;
 
--- placeholder: estimated cost and profit of the sales, per business date and product, priced with
--- the unit average cost (CostoP) that the close stores on the "Ventas" rows; same columns and the
--- same use by period as CostoVentaFinal. A fuller estimate would price each product with the
--- estimated cost (CostoEstimado) of its twin row in the ingredient master.
+-- CostoVentaEstimado: the same, each row costed at its unit average cost (CostoP).
 CREATE VIEW CostoVentaEstimado AS
 SELECT Fecha AS "Fecha",
-       Codigo AS "Codigo",
        NombreProducto AS "Producto",
        SUM(ABS(COALESCE(Cantidad, 0))) AS "Cantidad",
        SUM(COALESCE(SubTotal, 0)) AS "Venta",
-       SUM(COALESCE(CostoP, 0) * ABS(COALESCE(Cantidad, 0))) AS "CostoTotal",
-       SUM(COALESCE(SubTotal, 0)) - SUM(COALESCE(CostoP, 0) * ABS(COALESCE(Cantidad, 0))) AS "Utilidad"
+       CASE WHEN SUM(ABS(COALESCE(Cantidad, 0))) = 0 THEN 0
+            ELSE SUM(COALESCE(CostoP, 0) * ABS(COALESCE(Cantidad, 0))) / SUM(ABS(COALESCE(Cantidad, 0)))
+       END AS "Costo Unitario",
+       SUM(COALESCE(CostoP, 0) * ABS(COALESCE(Cantidad, 0))) AS "Costo Total",
+       SUM(COALESCE(SubTotal, 0)) - SUM(COALESCE(CostoP, 0) * ABS(COALESCE(Cantidad, 0))) AS "Utilidad",
+       CASE WHEN SUM(COALESCE(SubTotal, 0)) = 0 THEN 0
+            ELSE 100 * (SUM(COALESCE(SubTotal, 0)) - SUM(COALESCE(CostoP, 0) * ABS(COALESCE(Cantidad, 0))))
+                 / SUM(COALESCE(SubTotal, 0))
+       END AS "% Utilidad"
 FROM Rvent
 WHERE Concepto = 'Ventas'
-GROUP BY Fecha, Codigo, NombreProducto;
+GROUP BY Fecha, NombreProducto;

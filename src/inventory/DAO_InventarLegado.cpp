@@ -3,13 +3,14 @@
 
 #include "inventory/DAO_Inventar.h"
 
+#include "cash_counts/DAO_Rvent.h"
+
 #include "foundation/db/DatabaseError.h"
 #include "foundation/base/Errores.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 #include "inventory/DAO_MovInv.h"
-#include "inventory/VecinosInventario.h"
 
 using namespace BaseInventario;
 
@@ -328,10 +329,11 @@ QList<LineaConsumo> DAO_Inventar::getConsumoRecetasHoy(const RegistroInventar& i
 
 SaldoInventar DAO_Inventar::getUltimoRegistro(const RegistroInventar& item, const QString& fecha)
 {
-    const VecinosInventario::ConteoVenta c = VecinosInventario::rventRegistroInventario(item.nombre, fecha);
+    QString hasta = fecha;
+    const ConteoRegistrado c = DAO_Rvent().RegistroInventario(item.nombre, hasta);
     SaldoInventar s;
     s.nombre = c.nombre;
-    s.saldo = c.cantidad;
+    s.saldo = c.cantidad.toDouble();
     s.fechaConteo = c.fecha;
     s.unidadConteo = item.porcion;
     s.medida = item.medida;
@@ -378,8 +380,8 @@ SaldoInventar DAO_Inventar::getMovimientosPeriodo(const RegistroInventar& item, 
     }
     // An item sold as itself rather than through a recipe.
     if (!propio)
-        s.consumo += VecinosInventario::rventCantidadVendida(item.nombre, desde, hasta);
-    s.compras = VecinosInventario::rventCantidadComprada(item.nombre, desde, hasta);
+        s.consumo += DAO_Rvent().cantidad_vendida_desde_hasta(item.nombre, desde, hasta);
+    s.compras = DAO_Rvent().cantidad_comprada_desde_hasta(item.nombre, desde, hasta);
     s.movimientos = DAO_MovInv().MovimientoDesdeHasta(item.nombre, desde, hasta);
     return s;
 }

@@ -1,14 +1,18 @@
 #include "spreadsheets/modExcel.h"
 
+#include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
-#include "ui/grid/modTabla.h"
+#include "foundation/base/Utilidades.h"
+#include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/grid/FlexGrid.h"
-#include "foundation/base/ModuleMsg.h"
+#include "ui/grid/modTabla.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <xlsxwriter.h>
@@ -83,6 +87,61 @@ std::vector<QString> nombresColumnas(const FlexGrid& grid)
 QString escaparEncabezado(QString texto)
 {
     return texto.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QString encabezadoPagina(const QString& titulo)
+{
+    QString encabezado =
+        QStringLiteral("&LAuxiliar ") + escaparEncabezado(titulo) + QStringLiteral("&RPagina &P");
+    if (encabezado.toUtf8().size() > 255)
+        encabezado = QStringLiteral("&LAuxiliar ") + escaparEncabezado(titulo.left(180)) +
+                     QStringLiteral("&RPagina &P");
+    return encabezado;
+}
+
+bool cerrar(lxw_workbook* libro, const QString& ruta)
+{
+    const lxw_error error = workbook_close(libro);
+    if (error != LXW_NO_ERROR) {
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("No se pudo guardar el libro %1: %2")
+                                          .arg(ruta, QString::fromUtf8(lxw_strerror(error))));
+        return false;
+    }
+    return true;
+}
+
+// A cell text that is a date ("dd/MM/yyyy" or stored "yyyy-MM-dd"), as the plain sheet writes it.
+QString textoFecha(const QString& texto)
+{
+    static const QRegularExpression forma(
+        QStringLiteral("^(\\d{1,2}/\\d{1,2}/\\d{4}|\\d{4}-\\d{2}-\\d{2})$"));
+    if (!forma.match(texto.trimmed()).hasMatch())
+        return QString();
+    const QDate fecha = Utilidades::LeerFecha(texto.trimmed());
+    return fecha.isValid() ? fecha.toString(QStringLiteral("yyyy/MM/dd")) : QString();
+}
+
+// Hidden grid columns (narrower than 10 twips) stay hidden, the others fit their widest text in
+// characters. Answers the first column shown, -1 when none is.
+int anchosColumnas(lxw_worksheet* hoja, const FlexGrid& grid, const std::vector<int>& anchos,
+                   lxw_format* formato)
+{
+    int primeraVisible = -1;
+    for (int c = 0; c < grid.Cols(); ++c) {
+        const int ancho = grid.ColWidth(c);
+        const auto col = static_cast<lxw_col_t>(c);
+        if (ancho >= 0 && ancho < kAnchoMinimoVisible) {
+            lxw_row_col_options oculta{};
+            oculta.hidden = 1;
+            worksheet_set_column_opt(hoja, col, col, 0, formato, &oculta);
+        } else {
+            if (primeraVisible < 0)
+                primeraVisible = c;
+            const double caracteres = std::clamp(anchos[static_cast<size_t>(c)] * 0.85 + 1.5, 4.0, 80.0);
+            worksheet_set_column(hoja, col, col, caracteres, formato);
+        }
+    }
+    return primeraVisible;
 }
 
 void avanzar(QProgressBar* barra)
@@ -185,33 +244,14 @@ bool ExportarTablaExcel(const QString& ruta, const FlexGrid& grid, const QString
 
     // Widths: hidden grid columns stay hidden, the others fit their texts. The first column shown
     // carries the heading lines.
-    int primeraVisible = -1; // 0-based
-    for (int c = 0; c < columnas; ++c) {
-        const int ancho = grid.ColWidth(c);
-        const auto col = static_cast<lxw_col_t>(c);
-        if (ancho >= 0 && ancho < kAnchoMinimoVisible) {
-            lxw_row_col_options oculta{};
-            oculta.hidden = 1;
-            worksheet_set_column_opt(hoja, col, col, 0, normal, &oculta);
-        } else {
-            if (primeraVisible < 0)
-                primeraVisible = c;
-            const double caracteres = std::clamp(anchos[static_cast<size_t>(c)] * 0.85 + 1.5, 4.0, 80.0);
-            worksheet_set_column(hoja, col, col, caracteres, normal);
-        }
-    }
+    const int primeraVisible = anchosColumnas(hoja, grid, anchos, normal); // 0-based
     // Page set-up.
     worksheet_set_landscape(hoja);
     worksheet_repeat_rows(hoja, 0, kFilaTitulos);
     const int columnaRepetida = primeraVisible < 0 ? 0 : primeraVisible + 1;
     worksheet_repeat_columns(hoja, static_cast<lxw_col_t>(columnaRepetida),
                              static_cast<lxw_col_t>(columnaRepetida));
-    QString encabezado =
-        QStringLiteral("&LAuxiliar ") + escaparEncabezado(titulo) + QStringLiteral("&RPagina &P");
-    if (encabezado.toUtf8().size() > 255)
-        encabezado = QStringLiteral("&LAuxiliar ") + escaparEncabezado(titulo.left(180)) +
-                     QStringLiteral("&RPagina &P");
-    worksheet_set_header(hoja, textos(encabezado));
+    worksheet_set_header(hoja, textos(encabezadoPagina(titulo)));
     worksheet_set_footer(hoja, "&CGenerado por BrivantaPOS");
 
     // The heading lines and the title over the first column shown.
@@ -226,14 +266,93 @@ bool ExportarTablaExcel(const QString& ruta, const FlexGrid& grid, const QString
     }
 
     worksheet_freeze_panes(hoja, kFilaTitulos + 1, 1);
+    return cerrar(libro, ruta);
+}
 
-    const lxw_error error = workbook_close(libro);
-    if (error != LXW_NO_ERROR) {
-        ModuleMsg::MensajeAdvertencia(QStringLiteral("No se pudo guardar el libro %1: %2")
-                                          .arg(ruta, QString::fromUtf8(lxw_strerror(error))));
+bool ExportarFlexGridExcel(const QString& ruta, const FlexGrid& grid, const QString& titulo, const QVariant&)
+{
+    Textos textos;
+    lxw_workbook* libro = workbook_new(textos(ruta));
+    if (!libro) {
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("No se pudo crear el libro %1").arg(ruta));
         return false;
     }
-    return true;
+    lxw_worksheet* hoja = workbook_add_worksheet(libro, "Hoja1");
+    lxw_format* etiqueta = workbook_add_format(libro);
+    format_set_bold(etiqueta);
+    format_set_italic(etiqueta);
+    format_set_font_size(etiqueta, 12);
+    lxw_format* centrada = workbook_add_format(libro);
+    format_set_bold(centrada);
+    format_set_italic(centrada);
+    format_set_font_size(centrada, 12);
+    format_set_align(centrada, LXW_ALIGN_CENTER);
+    auto formatoTitulos = [libro](double tamano) {
+        lxw_format* f = workbook_add_format(libro);
+        format_set_font_name(f, "Calibri");
+        format_set_bold(f);
+        format_set_italic(f);
+        format_set_font_size(f, tamano);
+        format_set_bottom(f, LXW_BORDER_DOUBLE);
+        return f;
+    };
+    lxw_format* titulos = formatoTitulos(9);
+    lxw_format* titulosCentrados = formatoTitulos(9);
+    format_set_align(titulosCentrados, LXW_ALIGN_CENTER);
+    lxw_format* datos = workbook_add_format(libro);
+    format_set_font_size(datos, 8);
+    lxw_format* ultimaFila = formatoTitulos(8);
+
+    DAO_XX0100 ajustes;
+    const QString lineas[3][2] = {{QStringLiteral("Nombre Establecimiento: "),
+                                   ajustes.ObtenerVariable(QStringLiteral("Nombre Establecimiento"))},
+                                  {QStringLiteral("Actividad Economica: "),
+                                   ajustes.ObtenerVariable(QStringLiteral("Actividad Economica"))},
+                                  {QStringLiteral("Tipo Identificacion: "),
+                                   ajustes.ObtenerVariable(QStringLiteral("Numero Identificacion"))}};
+    for (int i = 0; i < 3; ++i) {
+        const auto fila = static_cast<lxw_row_t>(i);
+        worksheet_merge_range(hoja, fila, 0, fila, 2, textos(lineas[i][0]), etiqueta);
+        worksheet_write_string(hoja, fila, 3, textos(lineas[i][1]), nullptr);
+    }
+    worksheet_merge_range(hoja, 3, 0, 3, 1, "", centrada);
+
+    constexpr int kFilaTitulosPlana = 4; // 0-based: titles in row 5, data from row 6
+    const int filas = grid.Rows();
+    const int columnas = grid.Cols();
+    std::vector<int> anchos(static_cast<size_t>(std::max(columnas, 0)), 0);
+    for (int c = 0; c < columnas; ++c) {
+        const QString texto = grid.TextMatrix(0, c);
+        worksheet_write_string(hoja, kFilaTitulosPlana, static_cast<lxw_col_t>(c), textos(texto),
+                               c == 0 ? titulosCentrados : titulos);
+        anchos[static_cast<size_t>(c)] = largo(texto);
+    }
+    for (int f = 1; f < filas; ++f) {
+        const auto fila = static_cast<lxw_row_t>(kFilaTitulosPlana + f);
+        lxw_format* formato = f == filas - 1 ? ultimaFila : datos;
+        for (int c = 0; c < columnas; ++c) {
+            const QString texto = grid.TextMatrix(f, c);
+            const auto col = static_cast<lxw_col_t>(c);
+            bool esNumero = false;
+            const double numero = NumeroTexto::leer(texto, &esNumero);
+            const QString fecha = esNumero ? QString() : textoFecha(texto);
+            if (esNumero && std::isfinite(numero))
+                worksheet_write_number(hoja, fila, col, numero, formato);
+            else if (!fecha.isEmpty())
+                worksheet_write_string(hoja, fila, col, textos(fecha), formato);
+            else if (!texto.isEmpty())
+                worksheet_write_string(hoja, fila, col, textos(texto), formato);
+            else if (formato == ultimaFila)
+                worksheet_write_blank(hoja, fila, col, formato);
+            anchos[static_cast<size_t>(c)] = std::max(anchos[static_cast<size_t>(c)], largo(texto));
+        }
+    }
+    anchosColumnas(hoja, grid, anchos, nullptr);
+    worksheet_set_landscape(hoja);
+    worksheet_repeat_rows(hoja, kFilaTitulosPlana, kFilaTitulosPlana);
+    worksheet_set_header(hoja, textos(encabezadoPagina(titulo)));
+    worksheet_set_footer(hoja, "&CGenerado por BrivantaPOS");
+    return cerrar(libro, ruta);
 }
 
 } // namespace modExcel

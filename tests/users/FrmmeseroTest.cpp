@@ -273,7 +273,7 @@ TEST_P(PantallaInicio, DispatcherOpensScreensOnceAndNamesTheMissingOnes)
     EXPECT_TRUE(mensajes.mensajes.isEmpty()) << mensajes.textos().join("|").toStdString();
 
     // Screens not in the program yet, an unknown caption and a sub-menu nobody fills: a notice each.
-    for (const char* c : {"Costo de Venta", "Movimiento Mensual", "Opcion Inventada", "Supervisor"}) {
+    for (const char* c : {"Relacion para exportación", "Opcion Inventada", "Supervisor"}) {
         mensajes.mensajes.clear();
         f.EntrarOpcion(QString::fromUtf8(c));
         ASSERT_EQ(mensajes.mensajes.size(), 1) << c;
