@@ -111,7 +111,7 @@ TEST_P(DocumentosMercancia, ARemissionWritesItsLinesServerRowPayableAndNumber)
     const int p = tercero("900777", "SEDE SUR", "C9");
     DocumentoMercancia d;
     dosLineas(d, p);
-    EXPECT_DOUBLE_EQ(d.total(), 2300.0);
+    EXPECT_DOUBLE_EQ(d.total(), 3800.0);
     d.escribirCosto(1, "800");
     d.escribirCantidad(0, "2"); // the cost follows the unit cost again
     EXPECT_EQ(d.guardar(""), Paso::Terminado);

@@ -198,7 +198,7 @@ TEST_P(RemisionesPantallas, TheGoodsDocumentListsShowTodayAndOpenAReceipt)
 
 TEST_P(RemisionesPantallas, TheDaysSalesRemissionsShowTheirTotalAndAreReversed)
 {
-    venta(42, "CONSULTA", 2, 15);
+    venta(42, "CONSULTA", 2, 30);
     venta(42, "EXAMEN", 1, 8);
     venta(43, "CONSULTA", 1, 15);
     venta(44, "CONSULTA", 1, 99, "Ventas");

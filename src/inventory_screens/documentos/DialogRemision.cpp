@@ -48,6 +48,7 @@ QPushButton* botonTactil(const QString& texto, const QString& nombre, QWidget* p
     b->setObjectName(nombre);
     b->setMinimumHeight(48);
     b->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+    b->setAutoDefault(false); // Enter in a box must not press a button
     return b;
 }
 
@@ -105,7 +106,7 @@ void DialogRemision::construir()
     TextNRemision->setObjectName(QStringLiteral("TextNRemision"));
     TextNRemision->setPlaceholderText(QStringLiteral("Numero de la Remision"));
     TextNRemision->setMinimumHeight(44);
-    connect(TextNRemision, &QLineEdit::returnPressed, this, &DialogRemision::buscarPendientes);
+    TextNRemision->installEventFilter(this);
 
     FrameEnviaTerceros = new QGroupBox(QStringLiteral("Remitentes"), this);
     FrameEnviaTerceros->setObjectName(QStringLiteral("FrameEnviaTerceros"));
@@ -510,10 +511,14 @@ void DialogRemision::enterCantidad()
 
 bool DialogRemision::eventFilter(QObject* objeto, QEvent* e)
 {
-    if (objeto == TextCantidad && e->type() == QEvent::KeyPress) {
+    // Enter in the number or the quantity box is taken here, so that it never presses a button.
+    if ((objeto == TextCantidad || objeto == TextNRemision) && e->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(e)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            enterCantidad();
+            if (objeto == TextCantidad)
+                enterCantidad();
+            else
+                buscarPendientes();
             return true;
         }
     }

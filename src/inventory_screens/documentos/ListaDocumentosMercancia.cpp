@@ -6,6 +6,12 @@
 #include "foundation/db/Recordset.h"
 #include "inventory/DAO_MovInv.h"
 #include "reports/FlexGridReport.h"
+#include "settings/VariablesGlobales.h"
+#include "ui/touch/SelectorFecha.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
 
 void cargarDocumentosMercancia(FlexGridReport& grid, const QDate& desde, const QDate& hasta,
                                const QString& formulario)
@@ -20,4 +26,19 @@ void cargarDocumentosMercancia(FlexGridReport& grid, const QDate& desde, const Q
         Errores::mostrar(e.code(), e.text(), QStringLiteral("CargarLista"), QStringLiteral("Formulario"),
                          formulario);
     }
+}
+
+QHBoxLayout* barraFechas(QWidget* padre, QDateEdit** desde, QDateEdit** hasta, QWidget* boton)
+{
+    const QDate hoy = FechaSistemaDia.isValid() ? FechaSistemaDia : QDate::currentDate();
+    *desde = crearSelectorFecha(padre, QStringLiteral("dtpFechaInicial"), hoy);
+    *hasta = crearSelectorFecha(padre, QStringLiteral("dtpFechaFinal"), hoy);
+    auto* barra = new QHBoxLayout;
+    barra->addWidget(new QLabel(QStringLiteral("Fecha Inicial"), padre));
+    barra->addWidget(*desde);
+    barra->addWidget(new QLabel(QStringLiteral("Fecha Final"), padre));
+    barra->addWidget(*hasta);
+    barra->addStretch();
+    barra->addWidget(boton);
+    return barra;
 }

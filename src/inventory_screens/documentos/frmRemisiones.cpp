@@ -3,14 +3,11 @@
 #include "inventory_screens/documentos/DialogRemision.h"
 #include "inventory_screens/documentos/ListaDocumentosMercancia.h"
 #include "reports/FlexGridReport.h"
-#include "settings/VariablesGlobales.h"
 #include "ui/drawing/Twips.h"
 #include "ui/touch/BtnGeneral.h"
-#include "ui/touch/SelectorFecha.h"
 
 #include <QDateEdit>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 frmRemisiones::frmRemisiones(QWidget* parent) : QWidget(parent)
@@ -21,9 +18,6 @@ frmRemisiones::frmRemisiones(QWidget* parent) : QWidget(parent)
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::white);
     setPalette(p);
-    const QDate hoy = FechaSistemaDia.isValid() ? FechaSistemaDia : QDate::currentDate();
-    dtpFechaInicial = crearSelectorFecha(this, QStringLiteral("dtpFechaInicial"), hoy);
-    dtpFechaFinal = crearSelectorFecha(this, QStringLiteral("dtpFechaFinal"), hoy);
     cmdConsultar = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Consultar"), this);
     cmdConsultar->setObjectName(QStringLiteral("cmdConsultar"));
     fgrRemisiones = new FlexGridReport(this);
@@ -34,13 +28,7 @@ frmRemisiones::frmRemisiones(QWidget* parent) : QWidget(parent)
     cmSalir = new BtnGeneral(BtnGeneral::Cerrar, QString(), this);
     cmSalir->setObjectName(QStringLiteral("cmSalir"));
 
-    auto* arriba = new QHBoxLayout;
-    arriba->addWidget(new QLabel(QStringLiteral("Fecha Inicial"), this));
-    arriba->addWidget(dtpFechaInicial);
-    arriba->addWidget(new QLabel(QStringLiteral("Fecha Final"), this));
-    arriba->addWidget(dtpFechaFinal);
-    arriba->addStretch();
-    arriba->addWidget(cmdConsultar);
+    QHBoxLayout* arriba = barraFechas(this, &dtpFechaInicial, &dtpFechaFinal, cmdConsultar);
     auto* pie = new QHBoxLayout;
     pie->addStretch();
     pie->addWidget(cmdNuevo);

@@ -64,32 +64,26 @@ bool AsignarClienteModelo::aceptar(const Cajas& cajas, Foco* foco)
         return rechazar(QStringLiteral("Debe escribir un numero de documento"), Foco::Documento, foco);
     if (cajas.nombre.trimmed().isEmpty())
         return rechazar(QStringLiteral("Debe escribir un nombre"), Foco::Nombre, foco);
-    try {
-        const QString dueno = ReglasTercero::duenoDocumento(m_dao, cajas.documento, idTercero);
-        if (!dueno.isEmpty())
-            return rechazar(ReglasTercero::textoDocumentoAjeno(cajas.documento, dueno), Foco::Documento,
-                            foco);
-        DatosTercero t = idTercero != 0 ? m_tercero : DatosTercero();
-        t.Mail = cajas.email;
-        t.IdDocumento = cajas.documento.trimmed();
-        t.idTercero = idTercero;
-        t.nombre = cajas.nombre.trimmed();
-        t.Telefono1 = cajas.telefono;
-        t.Telefono2 = cajas.movil;
-        // A birth date is stored only when one was picked; a chosen person keeps its remarks.
-        if (cajas.conNacimiento && cajas.nacimiento.isValid())
-            t.FNacimiento = cajas.nacimiento;
-        if (idTercero == 0)
-            t.Comentarios = kComentario;
-        t.cliente = true;
-        if (!ReglasTercero::guardarCliente(m_dao, t))
-            return rechazar(ReglasTercero::kModificacionFallida, Foco::Ninguno, foco);
-        idTercero = t.idTercero;
-        m_tercero = t;
-    } catch (const DatabaseError& e) {
-        ReglasTercero::errorBase(e, QStringLiteral("OKButton_Click"), kFormulario);
+    DatosTercero t = idTercero != 0 ? m_tercero : DatosTercero();
+    t.Mail = cajas.email;
+    t.IdDocumento = cajas.documento.trimmed();
+    t.idTercero = idTercero;
+    t.nombre = cajas.nombre.trimmed();
+    t.Telefono1 = cajas.telefono;
+    t.Telefono2 = cajas.movil;
+    // A birth date is stored only when one was picked; a chosen person keeps its remarks.
+    if (cajas.conNacimiento && cajas.nacimiento.isValid())
+        t.FNacimiento = cajas.nacimiento;
+    if (idTercero == 0)
+        t.Comentarios = kComentario;
+    bool ajeno = false;
+    if (!ReglasTercero::confirmarCliente(m_dao, t, kFormulario, &ajeno)) {
+        if (ajeno)
+            *foco = Foco::Documento;
         return false;
     }
+    idTercero = t.idTercero;
+    m_tercero = t;
     NombreCliente = cajas.nombre;
     Telefono = cajas.telefono;
     Email = cajas.email;

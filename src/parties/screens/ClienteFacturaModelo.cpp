@@ -119,31 +119,21 @@ bool ClienteFacturaModelo::aceptar(const Cajas& cajas, Foco* foco)
                                  QString(), IconoMensaje::Ninguno, BotonesMensaje::Aceptar);
         return false;
     }
-    try {
-        const QString dueno = ReglasTercero::duenoDocumento(m_dao, cajas.documento, idTercero);
-        if (!dueno.isEmpty()) {
-            advertir(ReglasTercero::textoDocumentoAjeno(cajas.documento, dueno));
+    DatosTercero t = idTercero != 0 ? m_tercero : DatosTercero();
+    t.Direccion = cajas.direccion;
+    t.IdDocumento = cajas.documento.trimmed();
+    t.idTercero = idTercero;
+    t.nombre = cajas.nombre.trimmed();
+    t.Ciudad = cajas.ciudad;
+    t.Telefono1 = cajas.telefono;
+    bool ajeno = false;
+    if (!ReglasTercero::confirmarCliente(m_dao, t, kFormulario, &ajeno)) {
+        if (ajeno)
             *foco = Foco::Documento;
-            return false;
-        }
-        DatosTercero t = idTercero != 0 ? m_tercero : DatosTercero();
-        t.Direccion = cajas.direccion;
-        t.IdDocumento = cajas.documento.trimmed();
-        t.idTercero = idTercero;
-        t.nombre = cajas.nombre.trimmed();
-        t.Ciudad = cajas.ciudad;
-        t.Telefono1 = cajas.telefono;
-        t.cliente = true;
-        if (!ReglasTercero::guardarCliente(m_dao, t)) {
-            advertir(ReglasTercero::kModificacionFallida);
-            return false;
-        }
-        idTercero = t.idTercero;
-        m_tercero = t;
-    } catch (const DatabaseError& e) {
-        ReglasTercero::errorBase(e, QStringLiteral("OKButton_Click"), kFormulario);
         return false;
     }
+    idTercero = t.idTercero;
+    m_tercero = t;
     NombreCliente = cajas.nombre;
     Telefono = cajas.telefono;
     Direccion = cajas.direccion;

@@ -33,6 +33,7 @@ QPushButton* boton(QWidget* padre, const QString& nombre, const QString& texto, 
     auto* b = new QPushButton(texto, padre);
     b->setObjectName(nombre);
     b->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+    b->setAutoDefault(false); // Enter in a box must not press a button
     colocar(b, x, y, ancho, 660);
     return b;
 }

@@ -52,6 +52,7 @@ DialogDomicilios::DialogDomicilios(QWidget* parent) : QDialog(parent)
     ImageSelectCliente = new QPushButton(QStringLiteral("+"), this);
     ImageSelectCliente->setObjectName(QStringLiteral("ImageSelectCliente"));
     ImageSelectCliente->setToolTip(QStringLiteral("Agregar Cliente"));
+    ImageSelectCliente->setAutoDefault(false);
     ImageSelectCliente->setFont(QFont(QStringLiteral("Arial"), 16, QFont::Bold));
     colocar(ImageSelectCliente, 7200, 660, 855, 855);
 

@@ -111,10 +111,32 @@ QString ReglasTercero::duenoDocumento(DAO_Terceros& dao, const QString& document
     return otro.idTercero > 0 && otro.idTercero != idTercero ? otro.nombre : QString();
 }
 
-QString ReglasTercero::textoDocumentoAjeno(const QString& documento, const QString& dueno)
+bool ReglasTercero::confirmarCliente(DAO_Terceros& dao, DatosTercero& t, const QString& formulario,
+                                     bool* documentoAjeno)
 {
-    return QStringLiteral("El documento %1 ya es de %2; selecciónelo en la búsqueda")
-        .arg(documento.trimmed(), dueno);
+    const auto avisar = [](const QString& texto) {
+        ModuleMsg::MensajeSimple(texto, NombreEstablecimiento, IconoMensaje::Exclamacion,
+                                 BotonesMensaje::Aceptar);
+    };
+    *documentoAjeno = false;
+    try {
+        const QString dueno = duenoDocumento(dao, t.IdDocumento, t.idTercero);
+        if (!dueno.isEmpty()) {
+            avisar(QStringLiteral("El documento %1 ya es de %2; selecciónelo en la búsqueda")
+                       .arg(t.IdDocumento.trimmed(), dueno));
+            *documentoAjeno = true;
+            return false;
+        }
+        t.cliente = true;
+        if (!guardarCliente(dao, t)) {
+            avisar(kModificacionFallida);
+            return false;
+        }
+    } catch (const DatabaseError& e) {
+        errorBase(e, QStringLiteral("OKButton_Click"), formulario);
+        return false;
+    }
+    return true;
 }
 
 DatosTercero ReglasTercero::leer(DAO_Terceros& dao, int idTercero, const QString& formulario)

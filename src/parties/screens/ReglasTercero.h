@@ -67,8 +67,12 @@ bool guardarCliente(DAO_Terceros& dao, DatosTercero& tercero);
 // The name of another party (not `idTercero`) that already has the typed document, trimmed and
 // letter case aside; empty when none has it. One document never names two parties.
 QString duenoDocumento(DAO_Terceros& dao, const QString& documento, int idTercero);
-// "El documento ... ya es de ...": the refusal of a typed document that another party has.
-QString textoDocumentoAjeno(const QString& documento, const QString& dueno);
+// "Aceptar" of the customer dialogs, with the record already filled from the boxes: a document that
+// another party has is refused (`documentoAjeno` set), otherwise the record is stored as a customer
+// and its key set. False after a refusal or a failure, both told to the user (a warning titled with
+// the establishment's name, or the database error of `formulario`).
+bool confirmarCliente(DAO_Terceros& dao, DatosTercero& tercero, const QString& formulario,
+                      bool* documentoAjeno);
 
 // Texts of the registration dialogs.
 inline const QString kModificacionFallida = QStringLiteral("Modificacion de informacion fallida");
