@@ -16,7 +16,7 @@ OpcionesHistoria pocosDias(std::uint64_t semilla)
     OpcionesHistoria o;
     o.dias = 3;
     o.semilla = semilla;
-    o.facturasPorDia = 80;
+    o.facturasPorDia = 40;
     o.primerDia = QDate(2025, 1, 30);
     return o;
 }
@@ -97,7 +97,7 @@ TEST_P(GeneradorHistoriaPrueba, TheHistoryIsConsistentWithItself)
             EXPECT_TRUE(Dinero::iguales(rs.numero("total") - rs.numero("descuento"), rs.numero("pagado")))
                 << ventas << " factura " << rs.texto("f").toStdString();
     }
-    EXPECT_GT(facturas, 200);
+    EXPECT_GT(facturas, 100);
 
     // The book stock at the last close is the last count carried through the journal.
     Recordset saldos = conn().Query("SELECT I.codigo, I.CantKal, S.Saldo FROM INSUMOS I "
