@@ -1,5 +1,8 @@
 #include "app/DialogosPagoPrograma.h"
 
+#include "catalogue/dlgListaPrecio.h"
+#include "parties/screens/DialogDomicilios.h"
+#include "parties/screens/dlgAsignarCliene.h"
 #include "parties/screens/dlgClienteCredito.h"
 #include "users/DialogSeleccionEmpleado.h"
 
@@ -41,5 +44,36 @@ DialogosPedido::Tercero DialogosPedidoPrograma::cliente()
     Tercero t;
     t.id = dialogo.idTercero();
     t.nombre = dialogo.NombreCliente();
+    return t;
+}
+
+int DialogosPedidoPrograma::listaPrecio()
+{
+    dlgListaPrecio dialogo(dueno());
+    dialogo.exec();
+    return dialogo.listaPrecio;
+}
+
+DialogosPedido::Tercero DialogosPedidoPrograma::recomendador()
+{
+    dlgAsignarCliene dialogo(dueno());
+    dialogo.exec();
+    Tercero t;
+    t.id = dialogo.idTercero();
+    t.nombre = t.id > 0 ? dialogo.NombreCliente() : QString();
+    return t;
+}
+
+DialogosPedido::Tercero DialogosPedidoPrograma::clienteDomicilio()
+{
+    DialogDomicilios dialogo(dueno());
+    dialogo.exec();
+    Tercero t;
+    t.id = dialogo.idCliente();
+    if (t.id > 0) {
+        t.nombre = dialogo.nombre();
+        t.telefono = dialogo.telefono();
+        t.direccion = dialogo.direccion();
+    }
     return t;
 }

@@ -13,12 +13,15 @@ public:
     qint64 clienteCredito(QString& fechaPago) override;
 };
 
-// The sales screen's dialogs with the same staff choice and the customer chosen as for a credit
-// sale.
+// The sales screen's dialogs with the same staff choice, the customer chosen as for a credit sale,
+// the price-level chooser of the catalogue and the parties' referrer and delivery-customer dialogs.
 class DialogosPedidoPrograma : public DialogosPedidoPantalla
 {
 public:
     using DialogosPedidoPantalla::DialogosPedidoPantalla;
     qint64 empleado(const QString& accesos) override;
     Tercero cliente() override;
+    int listaPrecio() override;
+    Tercero recomendador() override;
+    Tercero clienteDomicilio() override;
 };
