@@ -1,12 +1,14 @@
 #include "app/InformesHistorico.h"
 
 #include "cash_counts/InformeCierreDiario.h"
+#include "closing/Dao_ConGen.h"
 #include "closing/EnlacesHistorico.h"
 #include "foundation/base/Errores.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/db/DatabaseError.h"
 #include "printing/ErrorImpresion.h"
 #include "printing/imprimir.h"
+#include "reports/RelacionFacturasDia.h"
 
 #include <functional>
 
@@ -37,6 +39,12 @@ void vincular()
     EnlacesHistorico::vincularRelacion([](bool agruparPorMesa, const QString& desde, const QString& hasta) {
         informar(QStringLiteral("RelacionFacturas"),
                  [&] { imprimir().RelacionFacturas(agruparPorMesa, desde, hasta); });
+    });
+    // The day's relation prints its date the way people read it on the roll, "yyyy/MM/dd".
+    vincularRelacionFacturasDia([](QString& fecha) {
+        Recordset filas = Dao_ConGen().RelacionFacturas(fecha);
+        fecha.replace(QLatin1Char('-'), QLatin1Char('/'));
+        return filas;
     });
 }
 

@@ -3,6 +3,8 @@
 #include "app/InformesHistorico.h"
 #include "cash_counts/InformeCierreDiario.h"
 #include "closing/EnlacesHistorico.h"
+#include "printing/imprimir.h"
+#include "reports/RelacionFacturasDia.h"
 
 namespace
 {
@@ -33,6 +35,7 @@ protected:
     {
         InformeCierreDiario::vincular(nullptr);
         EnlacesHistorico::vincularRelacion(nullptr);
+        vincularRelacionFacturasDia(nullptr);
         PruebaReportes::TearDown();
     }
     static void InformesHistorico_vincular() { ::InformesHistorico::vincular(); }
@@ -247,3 +250,16 @@ TEST_P(InformesHistorico, TheSalesSummaryPrintsTheClosingReportOfItsDates)
 INSTANCIAR_POR_MOTOR(InformesHistorico);
 
 } // namespace
+
+TEST_P(InformesHistorico, TheDayRelationOfAClosedDayReadsTheHistory)
+{
+    fabrica.intentos.clear();
+    QString fecha = "2024-01-31";
+    imprimir().RelacionFacturasHistorico(fecha);
+    EXPECT_EQ(fecha, "2024/01/31");
+    const QString texto = documentoUnico().join('\n');
+    EXPECT_TRUE(texto.contains("2024/01/31")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("201")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("202")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("99000")) << texto.toStdString();
+}
