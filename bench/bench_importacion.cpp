@@ -82,7 +82,7 @@ void BM_ImportarCatalogo(benchmark::State& state)
     ConexionBD = nullptr;
     state.SetItemsProcessed(state.iterations() * kFilas);
 }
-BENCHMARK(BM_ImportarCatalogo)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportarCatalogo)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
