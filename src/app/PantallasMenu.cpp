@@ -44,6 +44,8 @@
 #include "settings/DialogConfiguracion.h"
 #include "statistics/DialogCortesias.h"
 #include "statistics/FrmEVentas.h"
+#include "statistics/dlgDevoluciones.h"
+#include "statistics/frmExportacionVentas.h"
 #include "statistics/frmTiemposServicio.h"
 #include "statistics/DialogUnidadesVendidas.h"
 #include "statistics/FrmEVentas.h"
@@ -102,6 +104,8 @@ void PantallasMenu::registrar()
     pantalla<DialogRendimientoMeseros>("DialogRendimientoMeseros");
     pantalla<DialogCortesias>("DialogCortesias");
     pantalla<frmTiemposServicio>("frmTiemposServicio");
+    pantalla<frmExportacionVentas>("frmExportacionVentas");
+    pantalla<dlgDevoluciones>("dlgDevoluciones");
     pantalla<FrmRVentas>("FrmRVentas");
     pantalla<DialogHistoricoFacturas>("DialogHistoricoFacturas");
     pantalla<frmCreditos>("frmCreditos");

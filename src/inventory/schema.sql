@@ -200,6 +200,8 @@ CREATE INDEX ix_MOVINV_Control ON MOVINV (Control);
 --    highest ID of both tables.
 --  "Listas": no number of its own; locking it lets one station at a time name a new inventory
 --    list ("Inventario" followed by the next number in XX0100).
+--  "Bonos Devolucion": the last return-voucher number given with a "Devolucion" movement (the
+--    voucher is logged in Correcciones, idMesa).
 -- CONTADORES_INVENTARIO: shared counters of the inventory (journal IDs) and the lock for new inventory lists.
 CREATE TABLE CONTADORES_INVENTARIO (
     Nombre TEXT PRIMARY KEY,

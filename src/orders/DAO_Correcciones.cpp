@@ -1,5 +1,6 @@
 #include "orders/DAO_Correcciones.h"
 
+#include "foundation/db/DatabaseError.h"
 #include "foundation/db/RstADO.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/clsConnAdmin.h"
@@ -136,4 +137,13 @@ qint64 DAO_Correcciones::getSiguenteBonoDevolucion()
         ConexionBD->Query(QStringLiteral("SELECT MAX(VAL(idMesa)) AS ID FROM Correcciones "
                                          "WHERE Estado = 'Devoluciones' AND Concepto = 'Bono Devolucion'"));
     return siguienteDe(rs);
+}
+
+qint64 DAO_Correcciones::TomarBonoDevolucion()
+{
+    Recordset rs = ConexionBD->Query(QStringLiteral("UPDATE CONTADORES_INVENTARIO SET Ultimo = Ultimo + 1 "
+                                                    "WHERE Nombre = 'Bonos Devolucion' RETURNING Ultimo"));
+    if (rs.Eof())
+        throw DatabaseError(0, QStringLiteral("Falta el contador de bonos de devolución; actualice la base de datos"));
+    return rs.Fields(0).toLongLong();
 }

@@ -34,6 +34,9 @@ public:
     DatosCuenta getCuentaAnulada(qint64 numero, bool anulada, const QVariant& fecha = QVariant());
     // The next courtesy number of the business day (1 for the first).
     qint64 getSiguienteIdCortesia();
-    // The next return-voucher number (1 for the first).
+    // The next return-voucher number (1 for the first), as read now: for showing only.
     qint64 getSiguenteBonoDevolucion();
+    // Takes the next return-voucher number in one atomic step; inside the caller's transaction, so
+    // a roll-back gives it back. Two stations never get the same number.
+    qint64 TomarBonoDevolucion();
 };

@@ -56,6 +56,7 @@ MenuUsuario MenuUsuario::construir()
         MapaMenu sub;
         agregar(sub, "Movimiento de Caja", 4, entidad("Caja"));
         agregar(sub, "Traslado de Efectivo", 4, entidad("Entrega Efectivo"));
+        agregar(sub, "Devoluciones", 4, entidad("Caja"));
         agregar(sub, "Reservas", 4, entidad("Caja"));
         m.SubMenus.insert(QStringLiteral("Caja"), sub);
     }

@@ -80,6 +80,7 @@ QList<Fila>& tabla()
         pantalla("Compras y Gastos", "DialogCyG"),
         pantalla("Movimiento de Caja", "FrmCaja"),
         pantalla("Traslado de Efectivo", "frmEntregaEfectivo"),
+        pantalla("Devoluciones", "dlgDevoluciones"),
         pantalla("Reservas", "FrmReservas"),
         pantalla("Lista de Precios", "frmListaPrecios"),
         pantalla("Lista Productos", "frmInsumos"),

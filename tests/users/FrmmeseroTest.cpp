@@ -123,7 +123,7 @@ TEST_P(PantallaInicio, MenuEntriesFollowTheProfile)
         const char* entrada;
         QStringList captions;
     } casos[] = {
-        {"frmBotones", "Caja", {"Movimiento de Caja", "Traslado de Efectivo", "Reservas"}},
+        {"frmBotones", "Caja", {"Movimiento de Caja", "Traslado de Efectivo", "Devoluciones", "Reservas"}},
         {"frmBotones",
          "Productos",
          {"Lista de Precios", "Lista Productos", "Crear, Modificar o Eliminar un Insumo", "Compras y Gastos",
@@ -272,8 +272,8 @@ TEST_P(PantallaInicio, DispatcherOpensScreensOnceAndNamesTheMissingOnes)
     EXPECT_NE(f.pantallaAbierta("FrmReservas"), nullptr);
     EXPECT_TRUE(mensajes.mensajes.isEmpty()) << mensajes.textos().join("|").toStdString();
 
-    // Screens not in the program yet, an unknown caption and a sub-menu nobody fills: a notice each.
-    for (const char* c : {"Relacion para exportación", "Opcion Inventada", "Supervisor"}) {
+    // An unknown caption and a sub-menu nobody fills: a notice each.
+    for (const char* c : {"Opcion Inventada", "Supervisor"}) {
         mensajes.mensajes.clear();
         f.EntrarOpcion(QString::fromUtf8(c));
         ASSERT_EQ(mensajes.mensajes.size(), 1) << c;

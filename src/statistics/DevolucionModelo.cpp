@@ -1,0 +1,93 @@
+#include "statistics/DevolucionModelo.h"
+
+#include "catalogue/DAO_Productos.h"
+#include "foundation/base/NumeroTexto.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "inventory/DAO_MovInv.h"
+#include "inventory/MovimientoInventario.h"
+#include "orders/DAO_Correcciones.h"
+
+namespace
+{
+
+// A box's number; `siNo` when the text is not one.
+double numero(const QString& texto, double siNo)
+{
+    bool ok = false;
+    const double v = NumeroTexto::leer(texto, &ok);
+    return ok ? v : siNo;
+}
+
+QString sinDecimales(double valor)
+{
+    return NumeroTexto::escribir(valor, 0, true);
+}
+
+} // namespace
+
+DevolucionModelo::Propuesta DevolucionModelo::elegirProducto(const QString& codigo, const QString& nombre)
+{
+    m_precio = DAO_Productos().getProducto(codigo).PrecioUnidad;
+    return {nombre + QStringLiteral("  "), QStringLiteral("1"), sinDecimales(m_precio), QStringLiteral("0")};
+}
+
+QString DevolucionModelo::valorPara(const QString& cantidad) const
+{
+    return sinDecimales(numero(cantidad, 0.0) * m_precio);
+}
+
+DevolucionModelo::Rechazo DevolucionModelo::revisarValor(const QString& cantidad, const QString& valor) const
+{
+    // An empty or unreadable amount counts as 0, so the minimum catches it.
+    const double minimo = numero(cantidad, 1.0) * m_precio;
+    const double monto = numero(valor, 0.0);
+    if (monto < minimo - 0.005)
+        return {QStringLiteral("El Valor no puede ser menor al registrado"), Campo::Valor};
+    return {};
+}
+
+DevolucionModelo::Rechazo DevolucionModelo::revisar(const Entrada& e) const
+{
+    if (e.producto.trimmed().isEmpty())
+        return {QStringLiteral("El nombre del producto no puede ser nulo"), Campo::Producto};
+    bool ok = false;
+    const double cantidad = NumeroTexto::leer(e.cantidad, &ok);
+    if (!ok || cantidad == 0.0)
+        return {QStringLiteral("La cantidad no puede ser cero"), Campo::Cantidad};
+    if (!NumeroTexto::esNumero(e.factura))
+        return {QStringLiteral("Debe escribir un numero de factura valido"), Campo::Factura};
+    return revisarValor(e.cantidad, e.valor);
+}
+
+QString DevolucionModelo::facturaSinFormato(const QString& factura)
+{
+    QString digitos;
+    for (const QChar c : factura)
+        if (c.isDigit())
+            digitos += c;
+    return digitos.isEmpty() ? QStringLiteral("0") : digitos;
+}
+
+qint64 DevolucionModelo::registrar(const Entrada& e)
+{
+    const double cantidad = NumeroTexto::leer(e.cantidad);
+    const QString factura = facturaSinFormato(e.factura);
+    Transaccion t(*ConexionBD);
+    MovimientoInventario mov;
+    mov.Codigo = 0;
+    mov.Nombre = e.producto.trimmed();
+    mov.Concepto = QStringLiteral("Devolucion");
+    mov.Cantidad = cantidad;
+    mov.Detalle = QStringLiteral("Devolucion Factura No ") + factura;
+    mov.Control = factura;
+    mov.Costo = numero(e.valor, 0.0);
+    if (!DAO_MovInv().RegistrarMovimiento(mov, 0, QString()))
+        throw DatabaseError(0, QStringLiteral("No se pudo registrar el movimiento de inventario"));
+    DAO_Correcciones log;
+    const qint64 bono = log.TomarBonoDevolucion();
+    log.registrar(e.producto, QStringLiteral("Bono Devolucion"), QStringLiteral("Devoluciones"), cantidad,
+                  factura, QString::number(bono));
+    t.commit();
+    return bono;
+}
