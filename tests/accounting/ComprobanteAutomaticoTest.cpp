@@ -48,6 +48,7 @@ TEST_P(ComprobanteAutomaticoPrueba, MoneyReceivedAndTipsArePostedOnceUnderTheirO
     rvent("Propinas Tarjeta", "Valor Recibido Tarjeta", -1000);
     rvent("Venta Diaria", "Total Ventas", 0);                             // zero lines, removed at the end
     rvent("Venta Diaria", "Total Ventas", 500, "2016-03-05", QVariant()); // no time: never selected
+    rvent("Venta Diaria", "Total Ventas", 700, ""); // no date: left for a person to mend
     const ResumenComprobante r = correr();
     EXPECT_EQ(
         lineas(),
@@ -63,6 +64,7 @@ TEST_P(ComprobanteAutomaticoPrueba, MoneyReceivedAndTipsArePostedOnceUnderTheirO
     EXPECT_EQ(r.lineasPorFecha.value(QDate(2016, 3, 4)), 1);
     EXPECT_EQ(r.lineasPorFecha.value(QDate(2016, 3, 5)), 8);
     EXPECT_EQ(r.lineasEnCeroBorradas, 1);
+    EXPECT_EQ(r.filasSinFecha, 1);
     EXPECT_EQ(columna("Rvent", "Hora", "id").filter("**").size(), 8);
 
     const ResumenComprobante otra = correr();
@@ -168,6 +170,25 @@ TEST_P(ComprobanteAutomaticoPrueba, AFailedUnitLeavesItsRowUnmarkedAndKeepsTheUn
     EXPECT_THROW(correr(), DatabaseError);
     EXPECT_EQ(columna("Rvent", "Hora", "id"), (QStringList{"21:40:12**", "21:40:12"}));
     EXPECT_EQ(columna("Konta", "NumeroComp", "IdKonta"), (QStringList{"Aut05032016", "Aut05032016"}));
+}
+
+TEST_P(ComprobanteAutomaticoPrueba, ARowAnotherStationPostedMeanwhileIsLeftToIt)
+{
+    rvent("Venta Diaria", "Total Ventas", 116000, "2016-03-05");
+    rvent("Venta Diaria", "Total Ventas", 58000, "2016-03-06");
+    // While the first day is being posted, another station posts the second one.
+    const QString otraEstacion = "UPDATE Rvent SET Hora = Hora || '**' WHERE Fecha = '2016-03-06'";
+    if (conn().motor() == MotorBD::SQLite) {
+        conn().comando("CREATE TRIGGER otra AFTER INSERT ON Konta BEGIN " + otraEstacion + "; END");
+    } else {
+        conn().comando("CREATE FUNCTION otra() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN " + otraEstacion +
+                       "; RETURN NEW; END $$");
+        conn().comando("CREATE TRIGGER otra AFTER INSERT ON Konta FOR EACH ROW EXECUTE FUNCTION otra()");
+    }
+    const ResumenComprobante r = correr();
+    EXPECT_EQ(r.filasMarcadas.value("Rvent"), 1);
+    EXPECT_EQ(columna("Rvent", "Hora", "id"), (QStringList{"21:40:12**", "21:40:12**"}));
+    EXPECT_EQ(columna("Konta", "NumeroComp", "IdKonta"), QStringList{"Aut05032016"});
 }
 
 TEST_P(ComprobanteAutomaticoPrueba, ZeroLineRemovalKeepsLinesWithAMissingAmount)
