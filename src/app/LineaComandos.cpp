@@ -1,16 +1,18 @@
 #include "app/LineaComandos.h"
 
+#include "app/ComandoContabilidad.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/EsquemaBD.h"
 #include "foundation/db/clsConnAdmin.h"
 
 QString LineaComandos::ayuda()
 {
-    return QStringLiteral("Uso: brivanta [opción]\n"
-                          "  (sin opciones)          abre el programa sobre la base de datos configurada\n"
-                          "  --init-db DESTINO       crea o actualiza la base de datos en DESTINO: un archivo\n"
-                          "                          SQLite o postgresql://usuario@servidor:puerto/base\n"
-                          "  --help                  muestra esta ayuda\n");
+    return QStringLiteral(
+               "Uso: brivanta [opción]\n"
+               "  (sin opciones)          abre el programa sobre la base de datos configurada\n"
+               "  --init-db DESTINO       crea o actualiza la base de datos en DESTINO: un archivo\n"
+               "                          SQLite o postgresql://usuario@servidor:puerto/base\n") +
+           ComandoContabilidad::ayuda() + QStringLiteral("  --help                  muestra esta ayuda\n");
 }
 
 bool LineaComandos::atender(const QStringList& argumentos, QTextStream& salida, QTextStream& errores,
@@ -20,6 +22,13 @@ bool LineaComandos::atender(const QStringList& argumentos, QTextStream& salida, 
     if (iAyuda > 0) {
         salida << ayuda();
         codigoSalida = 0;
+        return true;
+    }
+    const int iConta = static_cast<int>(argumentos.indexOf(QStringLiteral("--contabilidad")));
+    if (iConta > 0) {
+        codigoSalida = ComandoContabilidad::atender(argumentos.mid(iConta + 1), salida, errores);
+        if (codigoSalida == 2)
+            errores << ayuda();
         return true;
     }
     const int iInit = static_cast<int>(argumentos.indexOf(QStringLiteral("--init-db")));

@@ -48,6 +48,7 @@ TEST(LineaComandos, BadTargetsFailClearly)
 
     EXPECT_EQ(correr({"--init-db"}).codigo, 2);
     EXPECT_TRUE(correr({"--help"}).salida.contains("--init-db"));
+    EXPECT_TRUE(correr({"--help"}).salida.contains("--contabilidad"));
     EXPECT_FALSE(correr({}).atendida);
 }
 

@@ -1,0 +1,196 @@
+#include "accounting/ComprobanteAutomatico.h"
+
+#include "accounting/NumeroComprobante.h"
+#include "foundation/base/Dinero.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/Recordset.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "settings/VariablesGlobales.h"
+
+namespace
+{
+
+const QString kMarca = QStringLiteral("**");
+
+// Thrown inside a unit's transaction when another station marked the row first: rolls the unit back.
+struct FilaTomada {
+};
+
+} // namespace
+
+ComprobanteAutomatico::ComprobanteAutomatico(clsConnAdmin& conexion)
+    : m_conexion(conexion), m_lineas(conexion)
+{
+}
+
+ResumenComprobante ComprobanteAutomatico::ejecutar()
+{
+    m_resumen = {};
+    ventas();
+    comprasGastos(QStringLiteral("ComprasGastos Efectivo"), QStringLiteral("110505001"),
+                  QStringLiteral("Caja"), QStringLiteral("ComprasGastos Efectivo"));
+    comprasGastos(QStringLiteral("ComprasGastos Tarjeta"), QStringLiteral("111005001"),
+                  QStringLiteral("Bancos"), QStringLiteral("ComprasGastos Tarjeta o Tarjeta"));
+    valoresRecibidos();
+    propinas(QStringLiteral("Propinas Efectivo"), QStringLiteral("Valor Recibido Efectivo"),
+             QStringLiteral("110505001"), QStringLiteral("Caja"));
+    propinas(QStringLiteral("Propinas Tarjeta"), QStringLiteral("Valor Recibido Tarjeta"),
+             QStringLiteral("111005001"), QStringLiteral("Bancos"));
+    pagosProveedores();
+    comprasHistoria();
+    pagosProveedoresCaja(QStringLiteral("Pago Proveed. Efectivo"), QStringLiteral("110505001"),
+                         QStringLiteral("Caja"));
+    pagosProveedoresCaja(QStringLiteral("Pago Proveed. Tarjeta"), QStringLiteral("111005001"),
+                         QStringLiteral("Bancos"));
+    notasCuentas();
+    comprasCredito();
+    m_resumen.lineasEnCeroBorradas = m_lineas.BorrarLineasEnCero();
+    return m_resumen;
+}
+
+// The sales total of each closed day; in the common regime split into the net sale and its tax.
+void ComprobanteAutomatico::ventas()
+{
+    const bool comun = Regimen == QLatin1String("Comun");
+    recorrerRvent(
+        QStringLiteral("UPPER(NombreProducto) = UPPER(?)"), {QStringLiteral("Total Ventas")},
+        [comun](const Recordset& fila, const QDate& fecha) {
+            const double v = fila.numero(QStringLiteral("Valor"));
+            const QString concepto = fila.texto(QStringLiteral("NombreProducto"));
+            const QString ventas = QStringLiteral("Ventas");
+            if (!comun)
+                return QList<LineaKonta>{linea(fecha, QStringLiteral("414015001"), ventas, 0, v, concepto)};
+            const double base = v / kFactorIvaComun;
+            return QList<LineaKonta>{linea(fecha, QStringLiteral("414015001"), ventas, 0, base, concepto),
+                                     linea(fecha, QStringLiteral("240820"),
+                                           QStringLiteral("Impuesto Sobre las Ventas por Pagar"), 0, v - base,
+                                           concepto)};
+        });
+}
+
+// The cash or bank side of the purchases and expenses totals.
+void ComprobanteAutomatico::comprasGastos(const QString& producto, const QString& codigo,
+                                          const QString& nombre, const QString& concepto)
+{
+    recorrerRvent(QStringLiteral("UPPER(NombreProducto) = UPPER(?)"), {producto},
+                  [=](const Recordset& fila, const QDate& fecha) {
+                      return QList<LineaKonta>{
+                          linea(fecha, codigo, nombre, 0, fila.numero(QStringLiteral("Valor")), concepto)};
+                  });
+}
+
+// Money received for sales, in cash and by card (stored negative, posted as a debit).
+void ComprobanteAutomatico::valoresRecibidos()
+{
+    recorrerRvent(QStringLiteral("UPPER(NombreProducto) = UPPER(?) AND UPPER(Concepto) = UPPER(?)"),
+                  {QStringLiteral("Valor Recibido Efectivo"), QStringLiteral("Ventas Efectivo")},
+                  [](const Recordset& fila, const QDate& fecha) {
+                      return QList<LineaKonta>{linea(
+                          fecha, QStringLiteral("110505001"), QStringLiteral("Caja"),
+                          -fila.numero(QStringLiteral("Valor")), 0, fila.texto(QStringLiteral("Concepto")))};
+                  });
+    // A card row of nothing is marked without a line.
+    recorrerRvent(QStringLiteral("UPPER(Concepto) = UPPER(?)"), {QStringLiteral("Ventas Tarjeta")},
+                  [](const Recordset& fila, const QDate& fecha) {
+                      const double v = fila.numero(QStringLiteral("Valor"));
+                      if (Dinero::iguales(v, 0))
+                          return QList<LineaKonta>{};
+                      return QList<LineaKonta>{linea(fecha, QStringLiteral("111005001"),
+                                                     fila.texto(QStringLiteral("NombreProducto")), -v, 0,
+                                                     fila.texto(QStringLiteral("Concepto")))};
+                  });
+}
+
+// Tips received: payable to the staff, and in the cash drawer or the bank.
+void ComprobanteAutomatico::propinas(const QString& concepto, const QString& producto, const QString& codigo,
+                                     const QString& nombre)
+{
+    recorrerRvent(QStringLiteral("UPPER(NombreProducto) = UPPER(?) AND UPPER(Concepto) = UPPER(?)"),
+                  {producto, concepto}, [=](const Recordset& fila, const QDate& fecha) {
+                      const double v = fila.numero(QStringLiteral("Valor"));
+                      const QString suConcepto = fila.texto(QStringLiteral("Concepto"));
+                      return QList<LineaKonta>{linea(fecha, QStringLiteral("237095001"),
+                                                     QStringLiteral("Otros Propinas"), 0, -v, suConcepto),
+                                               linea(fecha, codigo, nombre, -v, 0, suConcepto)};
+                  });
+}
+
+void ComprobanteAutomatico::recorrerRvent(const QString& condicion, const QVariantList& valores,
+                                          const LineasDeFila& lineas, bool haciaAtras)
+{
+    Recordset filas =
+        m_conexion.Query(QStringLiteral("SELECT id, Fecha, Hora, Concepto, NombreProducto, Valor "
+                                        "FROM Rvent WHERE ") +
+                             condicion + QStringLiteral(" AND RIGHT(Hora, 2) <> ? ORDER BY id"),
+                         valores + QVariantList{kMarca});
+    const int n = filas.RecordCount();
+    for (int i = 0; i < n; ++i) {
+        filas.setAbsolutePosition(haciaAtras ? n - 1 - i : i);
+        const QDate fecha = fechaDe(filas);
+        if (!fecha.isValid())
+            continue;
+        const QList<LineaKonta> suyas = lineas(filas, fecha);
+        if (publicar(QStringLiteral("Rvent"), QStringLiteral("id"),
+                     {{filas.Fields(QStringLiteral("id")), filas.texto(QStringLiteral("Hora"))}}, kMarca,
+                     suyas))
+            contar(QStringLiteral("Rvent"), 1, suyas);
+    }
+}
+
+bool ComprobanteAutomatico::publicar(const QString& tabla, const QString& clave,
+                                     const QList<FilaLeida>& filas, const QString& marca,
+                                     const QList<LineaKonta>& lineas, const std::function<void()>& ademas)
+{
+    try {
+        m_conexion.enTransaccion([&] {
+            for (const FilaLeida& f : filas)
+                if (!marcar(tabla, clave, f.first, f.second, marca))
+                    throw FilaTomada{};
+            if (ademas)
+                ademas();
+            for (const LineaKonta& l : lineas)
+                m_lineas.registrar(l);
+        });
+    } catch (const FilaTomada&) {
+        return false;
+    }
+    return true;
+}
+
+bool ComprobanteAutomatico::marcar(const QString& tabla, const QString& clave, const QVariant& id,
+                                   const QString& hora, const QString& marca)
+{
+    // Only a row still as it was read is marked, so two stations never post one row twice.
+    return m_conexion.comando(
+               QStringLiteral("UPDATE %1 SET Hora = ? WHERE %2 = ? AND Hora = ?").arg(tabla, clave),
+               {hora + marca, id, hora}) == 1;
+}
+
+void ComprobanteAutomatico::contar(const QString& tabla, int filas, const QList<LineaKonta>& lineas)
+{
+    m_resumen.filasMarcadas[tabla] += filas;
+    for (const LineaKonta& l : lineas)
+        ++m_resumen.lineasPorFecha[l.fecha];
+}
+
+LineaKonta ComprobanteAutomatico::linea(const QDate& fecha, const QString& codigo, const QString& nombre,
+                                        double debito, double credito, const QString& concepto)
+{
+    LineaKonta l;
+    l.fecha = fecha;
+    l.numeroComp = NumeroComprobante::automatico(fecha);
+    l.codigo = codigo;
+    l.nombre = nombre;
+    l.debito = debito;
+    l.credito = credito;
+    l.concepto = concepto;
+    return l;
+}
+
+QDate ComprobanteAutomatico::fechaDe(const Recordset& fila, const QString& campo)
+{
+    const QDate fecha = Utilidades::LeerFecha(fila.Fields(campo));
+    if (!fecha.isValid())
+        ++m_resumen.filasSinFecha;
+    return fecha;
+}

@@ -1,0 +1,182 @@
+// The sections of the automatic voucher on suppliers: supplier payments of the business date,
+// the purchases and expenses of closed days, the running-account notes and the purchases on credit.
+#include "accounting/ComprobanteAutomatico.h"
+
+#include "accounting/NumeroComprobante.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/Recordset.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "settings/VariablesGlobales.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+const QString kMarca = QStringLiteral("**");
+// A credit purchase posted per supplier gets a mark of its own, which a posted note ("**") also ends in.
+const QString kMarcaCredito = QStringLiteral("*");
+const QString kComprasGastos = QStringLiteral("Compras y Gastos");
+const QString kCuentaProveedores = QStringLiteral("220101001");
+
+// The account word of a purchase or expense, from the first digit of its account.
+QString palabraCuenta(const QString& codigo)
+{
+    if (codigo.startsWith(QLatin1Char('5')))
+        return QStringLiteral("Gastos");
+    if (codigo.startsWith(QLatin1Char('6')))
+        return QStringLiteral("Compras");
+    return QString();
+}
+
+} // namespace
+
+// The supplier side of the business date's supplier payments; the account ends in the last
+// character of the payer text.
+void ComprobanteAutomatico::pagosProveedores()
+{
+    recorrerRvent(QStringLiteral("UPPER(Concepto) = UPPER(?) AND Fecha = ?"),
+                  {QStringLiteral("Pago Proveedores"), Utilidades::FechaSql(FechaSistemaDia)},
+                  [](const Recordset& fila, const QDate& fecha) {
+                      const double v = fila.numero(QStringLiteral("Valor"));
+                      const QString pagador = fila.texto(QStringLiteral("NombreProducto"));
+                      return QList<LineaKonta>{linea(fecha, kCuentaProveedores + pagador.right(1),
+                                                     QStringLiteral("Proveedores Nacionales"), v < 0 ? -v : 0,
+                                                     v > 0 ? v : 0, pagador)};
+                  });
+}
+
+// Every purchase or expense line of the closed days, net of its tax, and the tax paid.
+void ComprobanteAutomatico::comprasHistoria()
+{
+    Recordset filas = m_conexion.Query(
+        QStringLiteral(
+            "SELECT IDCOMANDA, Fecha, Hora, Concepto, NombreProducto, Valor, ImpVr, CodigoC FROM CONGEN "
+            "WHERE UPPER(Concepto) = UPPER(?) AND RIGHT(Hora, 2) <> ? ORDER BY IDCOMANDA"),
+        {kComprasGastos, kMarca});
+    const QString sql = QStringLiteral("UPDATE CONGEN SET Detalle1 = ? WHERE IDCOMANDA = ?");
+    const QString revisada = QStringLiteral("Si TAAA");
+    for (; !filas.Eof(); filas.MoveNext()) {
+        const QVariant id = filas.Fields(QStringLiteral("IDCOMANDA"));
+        // Only the exact concept is posted; a row written otherwise is only noted as seen.
+        const bool exacto = filas.texto(QStringLiteral("Concepto")) == kComprasGastos;
+        const QDate fecha = exacto ? fechaDe(filas) : QDate();
+        if (!fecha.isValid()) {
+            m_conexion.comando(sql, {revisada, id});
+            continue;
+        }
+        const double v = filas.numero(QStringLiteral("Valor"));
+        const double impuesto = filas.numero(QStringLiteral("ImpVr"));
+        const QString codigo = filas.texto(QStringLiteral("CodigoC"));
+        QList<LineaKonta> lineas{linea(fecha, codigo, palabraCuenta(codigo), v - impuesto, 0,
+                                       filas.texto(QStringLiteral("NombreProducto")))};
+        if (impuesto > 0)
+            lineas << linea(fecha, QStringLiteral("240801001"),
+                            QStringLiteral("Impuesto Sobre las Ventas por Pagar"), impuesto, 0,
+                            QStringLiteral("Impuesto pagado CyG Diarias"));
+        if (publicar(QStringLiteral("CONGEN"), QStringLiteral("IDCOMANDA"),
+                     {{id, filas.texto(QStringLiteral("Hora"))}}, kMarca, lineas, [&] {
+                         m_conexion.comando(sql, {revisada, id});
+                     }))
+            contar(QStringLiteral("CONGEN"), 1, lineas);
+    }
+}
+
+// The cash or bank side of supplier-payment totals, read from the newest row back.
+void ComprobanteAutomatico::pagosProveedoresCaja(const QString& producto, const QString& codigo,
+                                                 const QString& nombre)
+{
+    recorrerRvent(
+        QStringLiteral("UPPER(Concepto) = UPPER(?) AND UPPER(NombreProducto) = UPPER(?)"),
+        {QStringLiteral("Proveedores"), producto},
+        [=](const Recordset& fila, const QDate& fecha) {
+            const double v = fila.numero(QStringLiteral("Valor"));
+            return QList<LineaKonta>{linea(fecha, codigo, nombre, v > 0 ? v : 0, v < 0 ? -v : 0,
+                                           QStringLiteral("Pago Proveedores"))};
+        },
+        true);
+}
+
+// Each credit or debit note of the running accounts, as a balanced pair of whole amounts between the
+// party account and the note's own account.
+void ComprobanteAutomatico::notasCuentas()
+{
+    Recordset filas = m_conexion.Query(
+        QStringLiteral("SELECT IdComanda, Fecha, Hora, Nombre, Valor, Codigo, IdProducto, Concepto FROM CXPG "
+                       "WHERE (UPPER(IdProducto) = ? OR UPPER(IdProducto) = ?) AND RIGHT(Hora, 2) <> ? "
+                       "ORDER BY IdComanda"),
+        {QStringLiteral("NC"), QStringLiteral("ND"), kMarca});
+    for (; !filas.Eof(); filas.MoveNext()) {
+        const QDate fecha = fechaDe(filas);
+        if (!fecha.isValid())
+            continue;
+        const double v = filas.numero(QStringLiteral("Valor"));
+        // Whole pesos, halves to the even neighbour, with no limit of range.
+        const double monto = std::nearbyint(v < 0 ? -v : v);
+        const QString nombre = filas.texto(QStringLiteral("Nombre"));
+        const QString concepto = filas.texto(QStringLiteral("IdProducto")) + QLatin1Char(' ') +
+                                 filas.texto(QStringLiteral("Concepto"));
+        const QVariant codigo = filas.Fields(QStringLiteral("Codigo"));
+        const QString contrapartida = codigo.isNull() ? QString() : QString::number(codigo.toLongLong());
+        const double debito = v < 0 ? 0 : monto;
+        const double credito = v < 0 ? monto : 0;
+        const QList<LineaKonta> lineas{linea(fecha, kCuentaProveedores, nombre, debito, credito, concepto),
+                                       linea(fecha, contrapartida, nombre, credito, debito, concepto)};
+        if (publicar(QStringLiteral("CXPG"), QStringLiteral("IdComanda"),
+                     {{filas.Fields(QStringLiteral("IdComanda")), filas.texto(QStringLiteral("Hora"))}},
+                     kMarca, lineas))
+            contar(QStringLiteral("CXPG"), 1, lineas);
+    }
+}
+
+// The business date's purchases on credit, one line per supplier and date on the supplier's own
+// account. Notes were posted (and marked) just before, so they are not selected again here.
+void ComprobanteAutomatico::comprasCredito()
+{
+    struct Grupo {
+        QVariant proveedor;
+        QDate fecha;
+        QString nombre;
+        QString referencia;
+        double suma = 0;
+        QList<FilaLeida> filas;
+    };
+    Recordset filas = m_conexion.Query(
+        QStringLiteral("SELECT IdComanda, IdEmpleado, Nombre, Fecha, Hora, Valor, IdProducto FROM CXPG "
+                       "WHERE UPPER(TRIM(Concepto)) = UPPER(?) AND Fecha = ? AND RIGHT(Hora, 1) <> ? "
+                       "ORDER BY IdComanda"),
+        {kComprasGastos, Utilidades::FechaSql(FechaSistemaDia), kMarcaCredito});
+    QList<Grupo> grupos;
+    for (; !filas.Eof(); filas.MoveNext()) {
+        const QDate fecha = fechaDe(filas);
+        if (!fecha.isValid())
+            continue;
+        // By supplier id, never by name: two suppliers of one name stay apart.
+        const QVariant proveedor = filas.Fields(QStringLiteral("IdEmpleado"));
+        auto g = std::find_if(grupos.begin(), grupos.end(), [&](const Grupo& x) {
+            return x.fecha == fecha && x.proveedor.isNull() == proveedor.isNull() &&
+                   (proveedor.isNull() || x.proveedor.toLongLong() == proveedor.toLongLong());
+        });
+        if (g == grupos.end()) {
+            grupos.append(Grupo{proveedor, fecha, {}, {}, 0, {}});
+            g = grupos.end() - 1;
+        }
+        if (g->nombre.isEmpty())
+            g->nombre = filas.texto(QStringLiteral("Nombre"));
+        g->suma += filas.numero(QStringLiteral("Valor"));
+        g->referencia = filas.texto(QStringLiteral("IdProducto"));
+        g->filas.append({filas.Fields(QStringLiteral("IdComanda")), filas.texto(QStringLiteral("Hora"))});
+    }
+    for (const Grupo& g : grupos) {
+        const QString cuenta = QStringLiteral("220101") +
+                               (g.proveedor.isNull() ? QString() : QString::number(g.proveedor.toLongLong()));
+        const QList<LineaKonta> lineas{
+            linea(g.fecha, cuenta, g.nombre, g.suma > 0 ? g.suma : 0, g.suma < 0 ? -g.suma : 0,
+                  QStringLiteral("Factura ") + g.referencia + QStringLiteral(" a Credito Compras y Gastos"))};
+        const bool hecho =
+            publicar(QStringLiteral("CXPG"), QStringLiteral("IdComanda"), g.filas, kMarcaCredito, lineas);
+        if (hecho)
+            contar(QStringLiteral("CXPG"), static_cast<int>(g.filas.size()), lineas);
+    }
+}

@@ -1,0 +1,21 @@
+#include "accounting/DAO_LineasKonta.h"
+
+#include "foundation/db/clsConnAdmin.h"
+
+DAO_LineasKonta::DAO_LineasKonta(clsConnAdmin& conexion) : m_conexion(conexion)
+{
+}
+
+void DAO_LineasKonta::registrar(const LineaKonta& linea)
+{
+    m_conexion.comando(
+        QStringLiteral("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Debito, "
+                       "Credito, Concepto) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        {linea.numeroComp, linea.tipoComp, linea.fecha, linea.codigo, linea.nombre, linea.debito,
+         linea.credito, linea.concepto});
+}
+
+int DAO_LineasKonta::BorrarLineasEnCero()
+{
+    return m_conexion.comando(QStringLiteral("DELETE FROM Konta WHERE Credito = 0 AND Debito = 0"));
+}

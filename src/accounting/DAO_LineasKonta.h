@@ -1,0 +1,22 @@
+#pragma once
+
+#include "accounting/LineaKonta.h"
+
+class clsConnAdmin;
+
+// Writes the accounting voucher lines of the automatic vouchers into Konta and clears the lines that
+// carry nothing. Stateless; database errors reach the caller, who decides the transaction.
+class DAO_LineasKonta
+{
+public:
+    explicit DAO_LineasKonta(clsConnAdmin& conexion);
+
+    // Appends the line; ID and Tercero keep what the table gives a new row.
+    void registrar(const LineaKonta& linea);
+    // Deletes every line, of any voucher and any writer, whose debit and credit are both 0; a line
+    // with a missing amount is kept. Returns how many were deleted.
+    int BorrarLineasEnCero();
+
+private:
+    clsConnAdmin& m_conexion;
+};

@@ -1,0 +1,117 @@
+#include "accounting/PruebaComprobante.h"
+#include "app/LineaComandos.h"
+#include "support/FallaInsercion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct Resultado {
+    int codigo;
+    QString salida;
+    QString errores;
+};
+
+// The program folder of one test: BRIVANTA_HOME points at it, and its `acceso` names the database.
+class CarpetaPrograma
+{
+public:
+    explicit CarpetaPrograma(const QString& baseDatos)
+        : m_casa(qgetenv("BRIVANTA_HOME")), m_cwd(QDir::currentPath())
+    {
+        if (!baseDatos.isEmpty()) {
+            QFile acceso(m_carpeta.filePath("acceso"));
+            acceso.open(QIODevice::WriteOnly);
+            acceso.write((baseDatos + "\nTipoEstacion=MAESTRO\n").toUtf8());
+        }
+        qputenv("BRIVANTA_HOME", m_carpeta.path().toUtf8());
+    }
+    ~CarpetaPrograma()
+    {
+        qputenv("BRIVANTA_HOME", m_casa);
+        QDir::setCurrent(m_cwd);
+    }
+    QString ruta(const QString& nombre) const { return m_carpeta.filePath(nombre); }
+
+    Resultado correr(const QStringList& argumentos) const
+    {
+        QString salida, errores;
+        QTextStream s(&salida), e(&errores);
+        int codigo = -1;
+        EXPECT_TRUE(LineaComandos::atender(QStringList{"brivanta"} + argumentos, s, e, codigo));
+        s.flush();
+        e.flush();
+        return {codigo, salida, errores};
+    }
+
+private:
+    QTemporaryDir m_carpeta;
+    QByteArray m_casa;
+    QString m_cwd;
+};
+
+class ComandoContabilidad : public PruebaComprobante
+{
+};
+
+TEST_P(ComandoContabilidad, VoucherCommandPrintsWhatItPostedAndMarked)
+{
+    rvent("Venta Diaria", "Total Ventas", 116000);
+    rvent("Ventas Tarjeta", "Visa", 0);
+    const CarpetaPrograma programa(bd().destino());
+    const Resultado r = programa.correr({"--contabilidad", "comprobante"});
+    EXPECT_EQ(r.codigo, 0) << r.errores.toStdString();
+    EXPECT_EQ(r.salida, "Comprobante automático\n"
+                        "Líneas agregadas por comprobante:\n"
+                        "  Aut05032016: 1\n"
+                        "Filas marcadas: Rvent 2\n"
+                        "Líneas en cero eliminadas: 0\n");
+    EXPECT_EQ(lineas(), QStringList{"Aut05032016|2016-03-05|414015001|Ventas|0.00|116000.00|Total Ventas"});
+}
+
+TEST_P(ComandoContabilidad, AFailureInTheFirstSectionExitsOneAndWritesNothing)
+{
+    rvent("Venta Diaria", "Total Ventas", 116000);
+    provocarFallaInsercion(conn(), "Konta", "NEW.Codigo = '414015001'");
+    const CarpetaPrograma programa(bd().destino());
+    const Resultado r = programa.correr({"--contabilidad", "comprobante"});
+    EXPECT_EQ(r.codigo, 1);
+    EXPECT_TRUE(r.errores.startsWith("Error: ")) << r.errores.toStdString();
+    EXPECT_TRUE(r.salida.isEmpty());
+    EXPECT_TRUE(lineas().isEmpty());
+    EXPECT_EQ(columna("Rvent", "Hora", "id"), QStringList{"21:40:12"});
+}
+
+INSTANCIAR_POR_MOTOR(ComandoContabilidad);
+
+TEST(ComandoContabilidadSinBase, NeverCreatesAMissingDatabaseAndAsksForASubcommand)
+{
+    {
+        CarpetaPrograma programa{QString()};
+        const Resultado r = programa.correr({"--contabilidad", "comprobante"});
+        EXPECT_EQ(r.codigo, 1);
+        EXPECT_FALSE(QFile::exists(programa.ruta("Brivanta.db")));
+    }
+    {
+        QTemporaryDir otra;
+        const QString ruta = otra.filePath("restaurante.db");
+        CarpetaPrograma programa(ruta);
+        const Resultado r = programa.correr({"--contabilidad", "comprobante"});
+        EXPECT_EQ(r.codigo, 1);
+        EXPECT_TRUE(r.errores.startsWith("Error: ")) << r.errores.toStdString();
+        EXPECT_FALSE(QFile::exists(ruta));
+    }
+    CarpetaPrograma programa{QString()};
+    for (const QStringList& argumentos :
+         {QStringList{"--contabilidad"}, QStringList{"--contabilidad", "balance"}}) {
+        const Resultado r = programa.correr(argumentos);
+        EXPECT_EQ(r.codigo, 2);
+        EXPECT_TRUE(r.errores.contains("comprobante")) << r.errores.toStdString();
+    }
+}
+
+} // namespace
