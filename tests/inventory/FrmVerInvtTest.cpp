@@ -265,11 +265,20 @@ TEST_P(PantallaSaldos, TheBalanceListPrintsNameBalanceAndUnitInTheBalanceViewsOn
         EXPECT_TRUE(texto.contains(sal)) << qPrintable(texto.join('\n'));
     }
 
+    // A printer that refuses the document: the user is told, and the screen goes on.
+    fabrica.intentos.clear();
+    fabrica.fallan = {"Caja"};
+    const qsizetype avisos = mensajes.mensajes.size();
+    f.ImprimirListaSaldos();
+    EXPECT_TRUE(fabrica.impresos().isEmpty());
+    EXPECT_EQ(mensajes.mensajes.size(), avisos + 1);
+    fabrica.fallan.clear();
+
     // The market list has no balance column: nothing prints, though the view mode stays "agotado".
     fabrica.intentos.clear();
     pulsar(f, "ButtonMercado");
     f.ImprimirListaSaldos();
-    EXPECT_TRUE(fabrica.impresos().isEmpty());
+    EXPECT_TRUE(fabrica.intentos.isEmpty());
 }
 
 TEST_P(PantallaSaldos, BothMenuRowsOpenTheScreen)
