@@ -10,6 +10,7 @@
 #include "app/LineaComandos.h"
 #include "app/FuentesPrograma.h"
 #include "app/InformesHistorico.h"
+#include "app/LibrosDocumentos.h"
 #include "app/PantallasMenu.h"
 #include "ui/shell/MDIForm1.h"
 #include "foundation/base/Utilidades.h"
@@ -97,6 +98,7 @@ void vincularImpresiones()
     ImpresionCxPg::vincular(&impresionOficina);
     ImpresionEgresos::vincular(&impresionOficina);
     InformesHistorico::vincular();
+    LibrosDocumentos::vincular();
 }
 
 int ejecutar(QApplication& app)

@@ -10,6 +10,7 @@
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
 #include "inventory_screens/DialogKardex.h"
+#include "printing/ErrorImpresion.h"
 #include "printing/imprimir.h"
 #include "reports/FlexGridReport.h"
 #include "settings/DAO_XX0100.h"
@@ -225,6 +226,26 @@ void FrmVerInvt::imprimirLineas(const QList<clsInsumos>& lineas, const QString& 
                                     QStringLiteral(" ") + l.medida,
                                 40, 0, 1);
     impresion.TerminarDocumento();
+}
+
+void FrmVerInvt::ImprimirListaSaldos()
+{
+    // The market list and the shortage view have no balance column; the view mode outlives them.
+    const bool vistaSaldos = m_modo == QLatin1String("saldo") || m_modo == QLatin1String("agotado") ||
+                             m_modo == QLatin1String("stock");
+    if (!m_hayTabla || !vistaSaldos || m_vista == SaldosInventario::Vista::Mercado || grid->rows() < 2)
+        return;
+    // Row 0 is never printed. The balance goes with its unit: a bare number would not say how much.
+    QList<QStringList> lista{{QStringLiteral("Nombre"), QStringLiteral("Saldo")}};
+    for (int fila = 1; fila < grid->rows(); ++fila)
+        lista.append({grid->TextMatrix(fila, QStringLiteral("Nombre")),
+                      grid->TextMatrix(fila, QStringLiteral("Saldo")) + QLatin1Char(' ') +
+                          grid->TextMatrix(fila, QStringLiteral("Unidad"))});
+    try {
+        imprimir().ListaCantidadNombre(lista, QStringLiteral("Lista de Saldos"));
+    } catch (const ErrorImpresion& e) {
+        ModuleMsg::MensajeAdvertencia(e.texto());
+    }
 }
 
 void FrmVerInvt::ConsultarPorStock()

@@ -38,6 +38,9 @@ public:
     // The shortages and surpluses of the business date's month; a double click legalises one.
     void VerFaltantes();
     void ListarFaltantes();
+    // "Lista de Saldos" on the roll: each ingredient's name with its balance and unit, in the views
+    // that show balances ("saldo", "agotado", "stock"); nothing in the others or without rows.
+    void ImprimirListaSaldos();
     // Opens the kardex screen over this one.
     void AbrirKardex();
     // The balances of every list to a workbook the user names.

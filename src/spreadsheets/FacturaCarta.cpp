@@ -22,72 +22,6 @@ void alinear(SheetDocument& d, int fila, int columna, H h)
     d.celda(fila, columna).formato.horizontal = h;
 }
 
-void encabezado(SheetDocument& d, qint64 numero, bool anulada)
-{
-    const auto rango = [&](int fila, const QString& texto, double puntos, bool negrita) {
-        d.formatear(fila, B, D, [&](Formato& f) {
-            f.horizontal = H::Centro;
-            f.negrita = negrita;
-            f.puntos = negrita ? 10 : f.puntos;
-        });
-        d.combinar(fila, B, fila, D);
-        d.escribir(fila, B, texto);
-        d.celda(fila, B).formato.puntos = puntos;
-    };
-    if (anulada)
-        rango(1, QStringLiteral("FACTURA ANULADA"), 8, true);
-    rango(2, NombreEstablecimiento.toUpper(), 8, false);
-    rango(3, (QStringLiteral("NIT: ") + NumeroIdentificacion).toUpper(), 8, false);
-    rango(4, Direccion.toUpper(), 8, false);
-    rango(5, (QStringLiteral("Telefono: ") + Telefono1 + QStringLiteral(" - ") + Telefono2).toUpper(), 8,
-          false);
-
-    const auto derecha = [&](int fila, const QString& texto, double puntos, bool negrita) {
-        d.escribir(fila, F, texto.toUpper());
-        Formato& f = d.celda(fila, F).formato;
-        f.puntos = puntos;
-        f.negrita = negrita;
-        f.horizontal = H::Derecha;
-    };
-    derecha(2, QStringLiteral("Fecha: ") + FechaSistema, 8, false);
-    derecha(3, NombreFacturaCerrada, 8, false);
-    derecha(4,
-            (FacturaPrefijo.isEmpty() ? QString() : FacturaPrefijo + QLatin1Char('-')) +
-                QString::number(numero),
-            10, true);
-}
-
-void bloqueCliente(SheetDocument& d, const DatosTercero& t, const QString& nombre)
-{
-    d.escribir(7, A, nombre.toUpper());
-    d.escribir(7, E, (QStringLiteral("Nit/Cedula: ") + t.IdDocumento).toUpper());
-    d.escribir(8, A, (QStringLiteral("Dirección: ") + t.Direccion).toUpper());
-    d.escribir(8, C, QStringLiteral("CLIENTE: ") + QString::number(t.idTercero));
-    d.escribir(8, E, (QStringLiteral("Telefono: ") + t.Telefono1).toUpper());
-}
-
-void titulos(SheetDocument& d, int h)
-{
-    const QStringList textos{QStringLiteral("COD. REF"), QStringLiteral("DESCRIPCIÓN"),
-                             QStringLiteral("CANTIDAD"), QStringLiteral("VLR. UNITARIO"),
-                             QStringLiteral("IMPUESTO"), QStringLiteral("TOTAL")};
-    d.formatear(h, A, F, [](Formato& f) {
-        f.fuente = QStringLiteral("Calibri");
-        f.negrita = true;
-        f.arriba = SheetDocument::Borde::Continuo;
-        f.abajo = SheetDocument::Borde::Continuo;
-        f.horizontal = H::Centro;
-    });
-    for (int c = A; c <= F; ++c)
-        d.escribir(h, c, textos[c - 1]);
-    alinear(d, h, A, H::Izquierda);
-    alinear(d, h, F, H::Derecha);
-    d.setAnchoColumna(A, 8);
-    d.setAnchoColumna(B, 30);
-    for (int c = C; c <= F; ++c)
-        d.setAnchoColumna(c, 10);
-}
-
 void items(SheetDocument& d, const DatosCuenta& cuenta, bool conCliente)
 {
     const int n = static_cast<int>(cuenta.Lineas.size()) - 1;
@@ -125,17 +59,7 @@ int totales(SheetDocument& d, const DatosCuenta& cuenta, int t)
     d.formatear(t, A, F, [](Formato& f) { f.arriba = SheetDocument::Borde::Continuo; });
     int fila = t;
     const auto renglon = [&](const QString& etiqueta, double valor, bool negrita = false) {
-        d.escribir(fila, E, etiqueta);
-        d.escribir(fila, F, valor);
-        for (int c : {E, F}) {
-            Formato& f = d.celda(fila, c).formato;
-            f.horizontal = H::Derecha;
-            f.negrita = negrita;
-            if (c == F)
-                f.formatoNumero = SheetDocument::formatoContable();
-        }
-        d.setAltoFila(fila, kAltoTotales);
-        ++fila;
+        FacturaCarta::renglonTotal(d, fila++, etiqueta, valor, negrita);
     };
     if (cuenta.Descuento > 0)
         renglon(QStringLiteral("Descuento en ventas "), -cuenta.Descuento);
@@ -155,7 +79,90 @@ int totales(SheetDocument& d, const DatosCuenta& cuenta, int t)
     return fila - 1;
 }
 
-void cierre(SheetDocument& d, int r)
+} // namespace
+
+SheetDocument FacturaCarta::hoja()
+{
+    SheetDocument d;
+    d.formatoBase.puntos = 9;
+    d.formatoBase.vertical = SheetDocument::Vertical::Centro;
+    d.altoPredeterminado = 12;
+    d.imagen = SheetDocument::Imagen{Utilidades::RutaAplicacion() + QStringLiteral("/imagenes/ico.png"), 0, 0,
+                                     100, 50};
+    d.pagina.encabezadoDerecho = QStringLiteral("Pagina &P/&#");
+    return d;
+}
+
+void FacturaCarta::encabezado(SheetDocument& d, const QString& documento, const QString& numero)
+{
+    const auto rango = [&](int fila, const QString& texto) {
+        d.formatear(fila, B, D, [](Formato& f) { f.horizontal = H::Centro; });
+        d.combinar(fila, B, fila, D);
+        d.escribir(fila, B, texto);
+        d.celda(fila, B).formato.puntos = 8;
+    };
+    rango(2, NombreEstablecimiento.toUpper());
+    rango(3, (QStringLiteral("NIT: ") + NumeroIdentificacion).toUpper());
+    rango(4, Direccion.toUpper());
+    rango(5, (QStringLiteral("Telefono: ") + Telefono1 + QStringLiteral(" - ") + Telefono2).toUpper());
+
+    const auto derecha = [&](int fila, const QString& texto, double puntos, bool negrita) {
+        d.escribir(fila, F, texto.toUpper());
+        Formato& f = d.celda(fila, F).formato;
+        f.puntos = puntos;
+        f.negrita = negrita;
+        f.horizontal = H::Derecha;
+    };
+    derecha(2, QStringLiteral("Fecha: ") + FechaSistema, 8, false);
+    derecha(3, documento, 8, false);
+    derecha(4, numero, 10, true);
+}
+
+void FacturaCarta::bloqueTercero(SheetDocument& d, const DatosTercero& t, const QString& nombre)
+{
+    d.escribir(7, A, nombre.toUpper());
+    d.escribir(7, E, (QStringLiteral("Nit/Cedula: ") + t.IdDocumento).toUpper());
+    d.escribir(8, A, (QStringLiteral("Dirección: ") + t.Direccion).toUpper());
+    d.escribir(8, C, QStringLiteral("CLIENTE: ") + QString::number(t.idTercero));
+    d.escribir(8, E, (QStringLiteral("Telefono: ") + t.Telefono1).toUpper());
+}
+
+void FacturaCarta::titulos(SheetDocument& d, int h, const QStringList& textos)
+{
+    d.formatear(h, A, F, [](Formato& f) {
+        f.fuente = QStringLiteral("Calibri");
+        f.negrita = true;
+        f.arriba = SheetDocument::Borde::Continuo;
+        f.abajo = SheetDocument::Borde::Continuo;
+        f.horizontal = H::Centro;
+    });
+    for (int c = A; c <= F; ++c)
+        if (!textos.value(c - 1).isEmpty())
+            d.escribir(h, c, textos.value(c - 1));
+    alinear(d, h, A, H::Izquierda);
+    alinear(d, h, F, H::Derecha);
+    d.setAnchoColumna(A, 8);
+    d.setAnchoColumna(B, 30);
+    for (int c = C; c <= F; ++c)
+        d.setAnchoColumna(c, 10);
+}
+
+void FacturaCarta::renglonTotal(SheetDocument& d, int fila, const QString& etiqueta, double valor,
+                                bool negrita)
+{
+    d.escribir(fila, E, etiqueta);
+    d.escribir(fila, F, valor);
+    for (int c : {E, F}) {
+        Formato& f = d.celda(fila, c).formato;
+        f.horizontal = H::Derecha;
+        f.negrita = negrita;
+        if (c == F)
+            f.formatoNumero = SheetDocument::formatoContable();
+    }
+    d.setAltoFila(fila, kAltoTotales);
+}
+
+void FacturaCarta::cierre(SheetDocument& d, int r, const QString& pie, bool pieCombinado)
 {
     for (int f = r + 1; f <= r + 11; ++f)
         d.setAltoFila(f, kAltoTotales);
@@ -163,17 +170,17 @@ void cierre(SheetDocument& d, int r)
     d.escribir(r + 3, D, kFirma);
     d.escribir(r + 4, A, QStringLiteral("FIRMA Y SELLO DEL EMISOR"));
     d.escribir(r + 4, D, QStringLiteral("ACEPTADA POR"));
-    for (int f = r + 6; f <= r + 10; ++f)
-        d.formatear(f, A, F, [](Formato& x) {
-            x.horizontal = H::Izquierda;
-            x.ajustar = true;
-        });
-    d.combinar(r + 6, A, r + 10, F);
-    d.escribir(r + 6, A, PieFactura);
+    if (pieCombinado) {
+        for (int f = r + 6; f <= r + 10; ++f)
+            d.formatear(f, A, F, [](Formato& x) {
+                x.horizontal = H::Izquierda;
+                x.ajustar = true;
+            });
+        d.combinar(r + 6, A, r + 10, F);
+    }
+    d.escribir(r + 6, A, pie);
     d.celda(r + 6, A).formato.puntos = 7;
 }
-
-} // namespace
 
 int FacturaCarta::filaTitulos(bool conCliente)
 {
@@ -208,26 +215,34 @@ int FacturaCarta::filaTotales(int n, bool conCliente)
 SheetDocument FacturaCarta::documento(qint64 numero, const DatosCuenta& cuenta, bool anulada,
                                       const QString& cliente)
 {
-    SheetDocument d;
-    d.formatoBase.puntos = 9;
-    d.formatoBase.vertical = SheetDocument::Vertical::Centro;
-    d.altoPredeterminado = 12;
-    d.imagen = SheetDocument::Imagen{Utilidades::RutaAplicacion() + QStringLiteral("/imagenes/ico.png"), 0, 0,
-                                     100, 50};
+    SheetDocument d = hoja();
     // Letter and half-letter invoices print alike, on A4.
     d.pagina.papel = QPageSize::A4;
     d.pagina.codigoPapel = 10;
-    d.pagina.encabezadoDerecho = QStringLiteral("Pagina &P/&#");
 
     const bool conCliente = !cuenta.Cliente.nombre.isEmpty();
     const int h = filaTitulos(conCliente);
     d.pagina.filasTitulo = h;
-    encabezado(d, numero, anulada);
+    if (anulada) {
+        d.formatear(1, B, D, [](Formato& f) {
+            f.horizontal = H::Centro;
+            f.negrita = true;
+            f.puntos = 10;
+        });
+        d.combinar(1, B, 1, D);
+        d.escribir(1, B, QStringLiteral("FACTURA ANULADA"));
+        d.celda(1, B).formato.puntos = 8;
+    }
+    encabezado(d, NombreFacturaCerrada,
+               (FacturaPrefijo.isEmpty() ? QString() : FacturaPrefijo + QLatin1Char('-')) +
+                   QString::number(numero));
     if (conCliente)
-        bloqueCliente(d, cuenta.Cliente, cliente);
-    titulos(d, h);
+        bloqueTercero(d, cuenta.Cliente, cliente);
+    titulos(d, h,
+            {QStringLiteral("COD. REF"), QStringLiteral("DESCRIPCIÓN"), QStringLiteral("CANTIDAD"),
+             QStringLiteral("VLR. UNITARIO"), QStringLiteral("IMPUESTO"), QStringLiteral("TOTAL")});
     items(d, cuenta, conCliente);
     const int n = static_cast<int>(cuenta.Lineas.size()) - 1;
-    cierre(d, totales(d, cuenta, filaTotales(n, conCliente)));
+    cierre(d, totales(d, cuenta, filaTotales(n, conCliente)), PieFactura, true);
     return d;
 }

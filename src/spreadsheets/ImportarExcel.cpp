@@ -11,7 +11,6 @@
 #include <QMap>
 #include <QProgressBar>
 #include <QRegularExpression>
-#include <QSet>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -25,7 +24,6 @@ namespace
 constexpr int kFilaTitulos = 7;
 constexpr int kPrimeraFilaDatos = 8;
 constexpr int kColumnasMarca = 4; // a data row goes on while one of columns A to D holds something
-constexpr int kLargoMaximo = 255;
 constexpr int kPasoBarra = 50;
 
 using Fila = QMap<int, QString>; // column (1 = A) -> the cell's text, not trimmed
@@ -202,8 +200,20 @@ public:
         leer(xml);
     }
 
-    // Rows from row 7 on, by number.
+    // Rows from row 7 on, by number. A cell holding an error counts as holding something.
     QMap<int, Fila> filas;
+
+    // Throws when the cell holds an error value: it has no text to hand on. Errors in cells the
+    // import never reads (rows above 7, columns right of the titles) do not stop it.
+    void exigirSinError(int fila, int columna) const
+    {
+        const auto it = m_errores.constFind(clave(fila, columna));
+        if (it != m_errores.constEnd())
+            throw ErrorLibro(QStringLiteral("La celda %1%2 del libro tiene el error %3")
+                                 .arg(letras(columna))
+                                 .arg(fila)
+                                 .arg(it.value()));
+    }
 
 private:
     void leer(const QByteArray& bytes)
@@ -260,11 +270,10 @@ private:
             return valor;
         if (tipo == QLatin1String("b"))
             return valor == QLatin1String("1") ? QStringLiteral("VERDADERO") : QStringLiteral("FALSO");
-        if (tipo == QLatin1String("e"))
-            throw ErrorLibro(QStringLiteral("La celda %1%2 del libro tiene el error %3")
-                                 .arg(letras(columna))
-                                 .arg(fila)
-                                 .arg(valor));
+        if (tipo == QLatin1String("e")) {
+            m_errores.insert(clave(fila, columna), valor);
+            return valor;
+        }
         if (tipo == QLatin1String("d")) {
             const QDateTime momento = QDateTime::fromString(valor, Qt::ISODate);
             return momento.time() == QTime(0, 0) ? momento.date().toString(QStringLiteral("dd/MM/yyyy"))
@@ -277,9 +286,12 @@ private:
         return textoFecha(numero, m_formas.value(estilo, Forma::Numero), m_desde1904);
     }
 
+    static quint64 clave(int fila, int columna) { return (quint64(quint32(fila)) << 32) | quint32(columna); }
+
     QStringList m_compartidos;
     QList<Forma> m_formas;
     bool m_desde1904 = false;
+    QHash<quint64, QString> m_errores;
 };
 
 bool filaConDatos(const Fila& fila)
@@ -309,9 +321,7 @@ void exigirXlsx(const QString& ruta, LectorZip& zip)
     // Workbooks of the old binary kind start with the compound-file signature.
     const bool binario = firma.startsWith(QByteArray::fromHex("D0CF11E0A1B11AE1"));
     if (binario || (!zip.abierto() && nombre.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive)))
-        throw ErrorLibro(QStringLiteral("El archivo %1 es un libro .xls, que no se puede leer. Ábralo en su "
-                                        "hoja de cálculo, guárdelo como libro .xlsx e impórtelo de nuevo.")
-                             .arg(nombre));
+        throw ErrorLibro(QStringLiteral("El archivo debe guardarse como libro .xlsx"));
     if (!zip.abierto())
         throw ErrorLibro(QStringLiteral("No se pudo leer el libro %1: %2").arg(nombre, zip.error()));
 }
@@ -326,15 +336,23 @@ Recordset ImportarExcel(const QString& ruta, QProgressBar* barra)
 
     const Fila titulos = hoja.filas.value(kFilaTitulos);
     QStringList nombres;
-    QSet<QString> vistos;
+    QHash<QString, int> vistos; // title in upper case -> its column; callers match titles without case
     for (int c = 1; !titulos.value(c).isEmpty(); ++c) {
+        hoja.exigirSinError(kFilaTitulos, c);
         const QString nombre = titulos.value(c).trimmed();
-        if (vistos.contains(nombre.toUpper()))
+        const auto previa = vistos.constFind(nombre.toUpper());
+        if (previa != vistos.constEnd())
             throw ErrorLibro(
-                QStringLiteral("El título %1 está dos veces en la fila 7 del libro").arg(nombre));
-        vistos.insert(nombre.toUpper());
+                QStringLiteral("El título %1 de la columna %2 ya está en la columna %3 de la fila 7 "
+                               "del libro")
+                    .arg(nombre, letras(c), letras(previa.value())));
+        vistos.insert(nombre.toUpper(), c);
         nombres << nombre;
     }
+    if (nombres.isEmpty())
+        throw ErrorLibro(
+            QStringLiteral("La fila 7 del libro no tiene los nombres de las columnas: escríbalos "
+                           "desde la celda A7"));
 
     int cantidad = 0;
     while (filaConDatos(hoja.filas.value(kPrimeraFilaDatos + cantidad)))
@@ -351,13 +369,8 @@ Recordset ImportarExcel(const QString& ruta, QProgressBar* barra)
         const Fila fila = hoja.filas.value(r);
         QVariantList valores;
         for (int c = 1; c <= nombres.size(); ++c) {
-            const QString valor = fila.value(c).trimmed();
-            if (valor.size() > kLargoMaximo)
-                throw ErrorLibro(QStringLiteral("La celda %1%2 del libro pasa de %3 caracteres")
-                                     .arg(letras(c))
-                                     .arg(r)
-                                     .arg(kLargoMaximo));
-            valores << valor;
+            hoja.exigirSinError(r, c);
+            valores << fila.value(c).trimmed();
         }
         rs.agregarFila(valores);
         if ((r + 1) % kPasoBarra == 0)

@@ -29,8 +29,11 @@ private:
 // around it removed (numbers as the stations write them, "1500,5"; dates as dd/MM/yyyy); an empty
 // cell gives the empty text. Nothing in the sheet is checked against what the caller expects.
 // The bar, when given, runs from 0 to the number of records and is moved every 50 rows, letting
-// the screen repaint. A file that cannot be read as such a workbook (an old .xls among them), two
-// titles alike, a cell holding an error or a value longer than 255 characters throw ErrorLibro.
+// the screen repaint. Texts of any length and sheets of any number of rows come through whole. The
+// file is only read, never written. ErrorLibro, and no records, for: a file that cannot be read as
+// such a workbook (an old binary .xls: "El archivo debe guardarse como libro .xlsx"), a row 7
+// without names, a title repeated (without regard to case; the message names both columns), and a
+// cell the import reads that holds an error value (the message names the cell).
 Recordset ImportarExcel(const QString& ruta, QProgressBar* barra = nullptr);
 
 } // namespace modExcel

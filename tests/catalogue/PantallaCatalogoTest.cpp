@@ -140,7 +140,7 @@ TEST_P(PantallaCatalogoTest, ImportCreatesUpdatesAndSkipsThenReloadsTheGrid)
     selector.respuesta = viejo.fileName();
     p.importar();
     ASSERT_EQ(mensajes.mensajes.size(), 1);
-    EXPECT_TRUE(mensajes.textos()[0].contains("viejo.xls es un libro .xls"));
+    EXPECT_EQ(mensajes.textos()[0], "El archivo debe guardarse como libro .xlsx");
     selector.respuesta.clear();
     p.importar();
     EXPECT_EQ(mensajes.mensajes.size(), 1);

@@ -305,15 +305,17 @@ TEST_P(DocumentosMercancia, PrintsOnTheRollOrAsAWorkbookForTheDesktop)
     QStringList pedidos;
     EnlacesRemision::vincularLibro([&](const QString& numero, const DatosTercero& t, bool esRecibo) {
         pedidos << numero + "|" + t.nombre + "|" + (esRecibo ? "recibo" : "remision");
-        const QString ruta = QDir(carpeta.path()).filePath(numero + ".xlsx");
-        QFile f(ruta);
-        f.open(QIODevice::WriteOnly);
-        return ruta;
+        // A workbook with its rendering beside it, as the documents are written.
+        for (const char* extension : {".xlsx", ".pdf"}) {
+            QFile f(QDir(carpeta.path()).filePath(numero + extension));
+            f.open(QIODevice::WriteOnly);
+        }
+        return QDir(carpeta.path()).filePath(numero + ".xlsx");
     });
     d.imprimir("");
     EXPECT_EQ(pedidos, QStringList{"7|SEDE SUR|remision"});
     ASSERT_EQ(escritorio.impresos.size(), 1);
-    EXPECT_TRUE(escritorio.impresos.first().endsWith("7.xlsx"));
+    EXPECT_TRUE(escritorio.impresos.first().endsWith("7.pdf"));
 }
 
 INSTANCIAR_POR_MOTOR(DocumentosMercancia);

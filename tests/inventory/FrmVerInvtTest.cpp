@@ -4,6 +4,9 @@
 #include "inventory_screens/FrmVerInvt.h"
 #include "reports/FlexGridReport.h"
 #include "support/EscritorioFalso.h"
+#include "support/FabricaImpresorasFalsa.h"
+#include "support/ListaImpresorasFalsa.h"
+#include "support/TextoImpreso.h"
 #include "support/SelectorArchivoFalso.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/modTabla.h"
@@ -230,6 +233,52 @@ TEST_P(PantallaSaldos, TitleSortRowConversionAndExport)
     EXPECT_EQ(escritorio.abiertos, QStringList{selector.respuesta});
     EXPECT_TRUE(QFileInfo::exists(selector.respuesta));
     EXPECT_FALSE(hijo<QProgressBar>(f, "pgrCarga")->isVisible());
+}
+
+TEST_P(PantallaSaldos, TheBalanceListPrintsNameBalanceAndUnitInTheBalanceViewsOnly)
+{
+    conn().comando("DELETE FROM XX0100 WHERE UPPER(NOMBRE) LIKE 'INVENTARIO%'");
+    conn().comando("INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Inventario1', 'COCINA')");
+    insumo("10110001", "ARROZ BLANCO DE PRIMERA", "", 1, 1, "Materia Prima", "KILO");
+    insumo("10110002", "SAL", "", 1, 1, "Materia Prima", "KILO");
+    conn().comando("UPDATE INSUMOS SET CantKal = 12.5, Stock = 20, StockMx = 30 WHERE codigo = '10110001'");
+    ListaImpresorasFalsa lista{{"Caja"}};
+    FabricaImpresorasFalsa fabrica;
+    FrmVerInvtPrueba f;
+    f.show();
+    f.ImprimirListaSaldos(); // nothing shown yet
+    EXPECT_TRUE(fabrica.impresos().isEmpty());
+
+    elegirLista(f, "COCINA");
+    for (const char* boton : {"ButtonFiltro", "ButtonAgotados"}) {
+        SCOPED_TRACE(boton);
+        fabrica.intentos.clear();
+        pulsar(f, boton);
+        f.ImprimirListaSaldos();
+        ASSERT_EQ(fabrica.impresos().size(), 1);
+        const QStringList texto = textoImpreso(*fabrica.impresos().first().impresora);
+        EXPECT_TRUE(texto.filter("Lista de Saldos").size() == 1);
+        // The name cut to 20 characters; the balance and its unit ending on column 39.
+        const QString sal = "SAL" + QString(25, ' ') + "0,0000 KILO";
+        const QString arroz = "ARROZ BLANCO DE PRIM" + QString(9, ' ') + "12,50 KILO";
+        EXPECT_EQ(texto.contains(arroz), QString(boton) == "ButtonFiltro");
+        EXPECT_TRUE(texto.contains(sal)) << qPrintable(texto.join('\n'));
+    }
+
+    // A printer that refuses the document: the user is told, and the screen goes on.
+    fabrica.intentos.clear();
+    fabrica.fallan = {"Caja"};
+    const qsizetype avisos = mensajes.mensajes.size();
+    f.ImprimirListaSaldos();
+    EXPECT_TRUE(fabrica.impresos().isEmpty());
+    EXPECT_EQ(mensajes.mensajes.size(), avisos + 1);
+    fabrica.fallan.clear();
+
+    // The market list has no balance column: nothing prints, though the view mode stays "agotado".
+    fabrica.intentos.clear();
+    pulsar(f, "ButtonMercado");
+    f.ImprimirListaSaldos();
+    EXPECT_TRUE(fabrica.intentos.isEmpty());
 }
 
 TEST_P(PantallaSaldos, BothMenuRowsOpenTheScreen)

@@ -1,6 +1,7 @@
 #include "spreadsheets/ImportarExcel.h"
 #include "support/LibroPrueba.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QFile>
 #include <QProgressBar>
@@ -39,6 +40,15 @@ protected:
             return e.texto();
         }
         return QString();
+    }
+
+    static QByteArray huella(const QString& ruta)
+    {
+        QFile archivo(ruta);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        if (archivo.open(QIODevice::ReadOnly))
+            hash.addData(&archivo);
+        return hash.result();
     }
 
     QTemporaryDir carpeta;
@@ -100,24 +110,69 @@ TEST_F(ImportarExcel, BarMovesEveryFiftySheetRows)
     EXPECT_EQ(valores, QList<int>({41, 91}));
 }
 
-TEST_F(ImportarExcel, UnreadableWorkbooksAreRefusedWithTheirReason)
+TEST_F(ImportarExcel, UnreadableWorkbooksAreRefusedWithTheirReasonAndLeftUntouched)
 {
     // An old binary workbook: refused by its signature whatever its name, and by its name when unreadable.
     QFile binario(ruta("precios.xlsx"));
     ASSERT_TRUE(binario.open(QIODevice::WriteOnly));
     binario.write(QByteArray::fromHex("D0CF11E0A1B11AE1") + QByteArray(512, '\0'));
     binario.close();
-    EXPECT_TRUE(error(ruta("precios.xlsx")).contains(".xls, que no se puede leer"));
     QFile::copy(ruta("precios.xlsx"), ruta("viejo.xls"));
-    EXPECT_TRUE(error(ruta("viejo.xls")).contains("viejo.xls es un libro .xls"));
+    QFile::copy(ruta("precios.xlsx"), ruta("ilegible.xls"));
+    QFile danado(ruta("ilegible.xls"));
+    ASSERT_TRUE(danado.open(QIODevice::WriteOnly));
+    danado.write("no es un libro");
+    danado.close();
 
-    EXPECT_TRUE(error(ruta("no-existe.xlsx")).startsWith("No se pudo leer el libro no-existe.xlsx"));
+    ASSERT_TRUE(escribirLibroPrueba(ruta("doble.xlsx"), {"Precio", "Nombre", "PRECIO"}, {{1, "A", 2}}));
+    ASSERT_TRUE(escribirLibroPrueba(ruta("sin-titulos.xlsx"), {"", "Nombre"}, {{1, "A"}}));
+    // The error value goes in through the inline text that marks its cell.
+    ASSERT_TRUE(escribirLibroPrueba(ruta("error.xlsx"), {"CodigoAB", "Precio"},
+                                    {{1001, 10}, {1002, "MARCA-ERROR"}}, true));
+    ASSERT_TRUE(cambiarParteLibro(ruta("error.xlsx"), "xl/worksheets/sheet1.xml",
+                                  "t=\"inlineStr\"><is><t>MARCA-ERROR</t></is>", "t=\"e\"><v>#DIV/0!</v>"));
 
-    ASSERT_TRUE(escribirLibroPrueba(ruta("doble.xlsx"), {"Precio", "PRECIO"}, {{1, 2}}));
-    EXPECT_EQ(error(ruta("doble.xlsx")), "El título PRECIO está dos veces en la fila 7 del libro");
+    const struct {
+        const char* archivo;
+        QString mensaje;
+    } casos[] = {
+        {"precios.xlsx", "El archivo debe guardarse como libro .xlsx"},
+        {"viejo.xls", "El archivo debe guardarse como libro .xlsx"},
+        {"ilegible.xls", "El archivo debe guardarse como libro .xlsx"},
+        {"no-existe.xlsx", "No se pudo leer el libro no-existe.xlsx"},
+        {"doble.xlsx", "El título PRECIO de la columna C ya está en la columna A de la fila 7 del libro"},
+        {"sin-titulos.xlsx",
+         "La fila 7 del libro no tiene los nombres de las columnas: escríbalos desde la celda A7"},
+        {"error.xlsx", "La celda B9 del libro tiene el error #DIV/0!"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.archivo);
+        const QByteArray antes = huella(ruta(caso.archivo));
+        EXPECT_TRUE(error(ruta(caso.archivo)).startsWith(caso.mensaje))
+            << qPrintable(error(ruta(caso.archivo)));
+        EXPECT_EQ(huella(ruta(caso.archivo)), antes);
+    }
+}
 
-    ASSERT_TRUE(escribirLibroPrueba(ruta("largo.xlsx"), {"Nombre"}, {{QString(256, 'x')}}));
-    EXPECT_EQ(error(ruta("largo.xlsx")), "La celda A8 del libro pasa de 255 caracteres");
+TEST_F(ImportarExcel, LongTextsManyRowsAndErrorsOutsideTheDataComeThroughWhole)
+{
+    const QString largo = QString(299, QLatin1Char('x')) + QStringLiteral("ñ");
+    QList<QVariantList> filas{{1, largo}};
+    for (int i = 2; i <= 70000; ++i)
+        filas << QVariantList{i, QStringLiteral("FILA %1").arg(i)};
+    ASSERT_TRUE(escribirLibroPrueba(ruta(), {"N", "Nombre"}, filas, true));
+    // An error in the rows above the titles, which are never read, stops nothing.
+    ASSERT_TRUE(cambiarParteLibro(ruta(), "xl/worksheets/sheet1.xml",
+                                  "t=\"inlineStr\"><is><t>Encabezado</t></is>", "t=\"e\"><v>#REF!</v>"));
+    const QByteArray antes = huella(ruta());
+
+    Recordset rs = modExcel::ImportarExcel(ruta());
+    ASSERT_EQ(rs.RecordCount(), 70000);
+    EXPECT_EQ(rs.Fields(1).toString(), largo);
+    rs.MoveLast();
+    EXPECT_EQ(rs.Fields(0).toString(), "70000");
+    EXPECT_EQ(rs.Fields(1).toString(), "FILA 70000");
+    EXPECT_EQ(huella(ruta()), antes);
 }
 
 } // namespace

@@ -7,8 +7,13 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "spreadsheets/LectorZip.h"
+
+#include <QFile>
+
 #include <deque>
 #include <xlsxwriter.h>
+#include <zip.h>
 
 // Writes a workbook in the import layout for a test: the titles in row 7 from column A and the rows
 // from row 8. A cell given as a number is written as a number, a QDate as a date, a text as a text
@@ -51,4 +56,27 @@ inline bool escribirLibroPrueba(const QString& ruta, const QStringList& titulos,
         }
     }
     return workbook_close(libro) == LXW_NO_ERROR;
+}
+
+// Rewrites one part of a workbook on disk, replacing the text `antes` with `despues`: the way to
+// put into a fixture what no writer produces, such as a cell holding an error value. False when
+// the text is not in the part or the archive could not be rewritten.
+inline bool cambiarParteLibro(const QString& ruta, const QString& parte, const QByteArray& antes,
+                              const QByteArray& despues)
+{
+    QByteArray xml = LectorZip(ruta).leer(parte);
+    if (!xml.contains(antes))
+        return false;
+    xml.replace(antes, despues);
+    int error = 0;
+    zip_t* z = zip_open(QFile::encodeName(ruta).constData(), 0, &error);
+    if (!z)
+        return false;
+    const QByteArray nombre = parte.toUtf8();
+    const zip_int64_t indice = zip_name_locate(z, nombre.constData(), 0);
+    zip_source_t* fuente = zip_source_buffer(z, xml.constData(), zip_uint64_t(xml.size()), 0);
+    const bool cambiado = fuente && indice >= 0 && zip_file_replace(z, zip_uint64_t(indice), fuente, 0) == 0;
+    if (!cambiado && fuente)
+        zip_source_free(fuente);
+    return zip_close(z) == 0 && cambiado;
 }

@@ -2,9 +2,9 @@
 
 #include "catalogue/DAO_Productos.h"
 #include "foundation/base/Errores.h"
-#include "foundation/base/Escritorio.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
+#include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "inventory/DAO_MovInv.h"
@@ -418,9 +418,10 @@ void DocumentoMercancia::imprimir(const QString& numeroRemitente)
                 ::imprimir().RemisionInsumos(n, m_tercero, esRecibo);
             return;
         }
+        // The workbook prints through the rendering written beside it; a failure is told there.
         const QString ruta = EnlacesRemision::libroDocumento(numero, m_tercero, esRecibo);
-        if (!ruta.isEmpty() && !Escritorio::actual().imprimir(ruta))
-            aviso(QStringLiteral("No se pudo imprimir el archivo ") + ruta, IconoMensaje::Critico);
+        if (!ruta.isEmpty())
+            Utilidades::ImprimirArchivo(ruta);
     } catch (const DatabaseError& e) {
         errorBase(e, QStringLiteral("BtnImprimir_Click"));
     }

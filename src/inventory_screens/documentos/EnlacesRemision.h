@@ -17,7 +17,8 @@ using ElegirTercero = std::function<int(QWidget* dueno)>;
 // The chosen person's number and name; 0 when the user cancelled.
 using ElegirPaciente = std::function<int(QWidget* dueno, QString& nombre)>;
 // Builds the workbook of a document (its number, the party with the chosen branch, receipt or
-// remission) and answers the file's path; empty when nothing was written.
+// remission) and answers the file's path, for Utilidades::ImprimirArchivo; empty when nothing was
+// written, once the user has been told why.
 using LibroDocumento =
     std::function<QString(const QString& numero, const DatosTercero& tercero, bool esRecibo)>;
 

@@ -1,0 +1,9 @@
+#pragma once
+
+// Binds the screens' requests for letter-size workbooks to their writers: the goods-document
+// dialog's remission and reception. A document that cannot be written is told to the user. Run once
+// at start-up.
+namespace LibrosDocumentos
+{
+void vincular();
+} // namespace LibrosDocumentos
