@@ -150,7 +150,9 @@ TEST_P(SeccionesCierreDia, TheDaySummarisesIntoGoldenGridVoucherAndHistoryAndRol
                                         "29|Efectivo|Egresos Efectivo|2|-195000|0|",
                                         "30|Efectivo|Pagos Efectivo|2|129800|0|",
                                         "31|Efectivo|Nuevo Saldo|2|121800|0|"}));
+        // Every line of the grid took one number, from 1 without gaps.
         EXPECT_EQ(estado->ItemResumen, 31);
+        EXPECT_EQ(estado->Grilla.rows(), estado->ItemResumen);
         Recordset rs = conn().Query("SELECT Valor, especie FROM Correcciones");
         ASSERT_EQ(rs.RecordCount(), 1);
         EXPECT_EQ(rs.numero("Valor"), static_cast<double>(46800 - estado->Caja.SaldoCuadreEfectivo));
@@ -228,6 +230,19 @@ TEST_P(SeccionesCierreDia,
                                     "4|Total Traslados Efectivo|Traslados |0|50000|0|",
                                     "5|Compras y Gastos|Tarjeta|12|24000|0|",
                                     "6|Traslado Efectivo|Efectivo|2|50000|0|"}));
+}
+
+TEST_P(SeccionesCierreDia, AnOutflowSectionOfOneGroupWritesItsLine)
+{
+    egreso("87", "Servicio de Gas", "Compras y Gastos", 1, 45000, 0, "Efectivo", "Recibo gas", "0",
+           "513525001", "10:00:00");
+    SeccionesCierre::EgresosPorEspecie(*estado);
+    EXPECT_EQ(grilla(), QStringList({"Compras y Gastos|Efectivo| 1|45.000|||110505001"}));
+    EXPECT_EQ(konta(),
+              QStringList({"110505001|Compras y Gastos Efectivo|0|45000||Compras y Gastos Efectivo   "
+                           "15/03/2024"}));
+    EXPECT_EQ(rvent(), QStringList({"1|Compras y Gastos|Efectivo|1|45000|0|"}));
+    EXPECT_DOUBLE_EQ(estado->TotalSeccion, 45000);
 }
 
 INSTANCIAR_POR_MOTOR(SeccionesCierreDia);
