@@ -80,6 +80,17 @@ void DAO_Correcciones::EliminacionComanda(qint64 /*idComanda*/, const QString& i
          numeroFactura(idFactura), Utilidades::Ahora()});
 }
 
+void DAO_Correcciones::DiferenciaSaldosCierre(const QDate& fechaNegocio, double diferencia,
+                                              const QString& usuario, const QString& especie)
+{
+    ConexionBD->comando(
+        QStringLiteral("INSERT INTO Correcciones (Fecha, NombreProducto, Cantidad, Valor, Hora, mesero, "
+                       "responsable, especie, Concepto) "
+                       "VALUES (?, 'Diferencia en Saldos al Cierre', 1, ?, ?, ?, ?, ?, 'Auditoria')"),
+        {Utilidades::FechaSql(fechaNegocio), std::round(diferencia * 100.0) / 100.0, Utilidades::Ahora(),
+         usuario, usuario, especie});
+}
+
 Recordset DAO_Correcciones::getCortesias(const QVariant& fechaInicial, const QVariant& fechaFinal)
 {
     return ConexionBD->Query(

@@ -3,6 +3,7 @@
 #include "foundation/db/Recordset.h"
 #include "orders/DatosCuenta.h"
 
+#include <QDate>
 #include <QString>
 #include <QVariant>
 
@@ -26,6 +27,13 @@ public:
     void EliminacionComanda(qint64 idComanda, const QString& idMesa, const QString& nombreProducto,
                             double cantidad, double valor, const QString& hora, const QString& mesero,
                             const QString& idFactura);
+    // A balance audit row of the day close, "Diferencia en Saldos al Cierre": dated with the business
+    // day being closed, quantity 1, the difference (the close's balance less the one it is checked
+    // against, to the cent) as value, the current time, `usuario` as waiter and responsible, the
+    // balance's kind in `especie` ("Efectivo" for the cash, "Contabilidad" for the voucher) and the
+    // concept "Auditoria". Written on every close, a difference of 0 too.
+    void DiferenciaSaldosCierre(const QDate& fechaNegocio, double diferencia, const QString& usuario,
+                                const QString& especie);
     // Courtesy summary between two dates: PRODUCTO, "CANTIDAD TOTAL", "VALOR TOTAL", DETALLE.
     Recordset getCortesias(const QVariant& fechaInicial, const QVariant& fechaFinal);
     // The account record of a voided invoice (`anulada`) or of a courtesy, rebuilt from the log.

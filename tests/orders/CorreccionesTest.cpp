@@ -147,6 +147,34 @@ TEST_P(Correcciones, ReturnVouchersAreNumberedInSeriesAndConversionsAdded)
     EXPECT_EQ(rs.texto("Medida"), "CC");
 }
 
+TEST_P(Correcciones, CloseBalanceAuditRowsCarryTheirKindEvenForNoDifference)
+{
+    // Written inside the close's transaction: a rollback takes them away with the rest.
+    {
+        Transaccion t(conn());
+        dao.DiferenciaSaldosCierre(QDate(2025, 3, 6), 1500.004, "ANA CAJERA", "Efectivo");
+        EXPECT_EQ(conn().nivelTransaccion(), 1);
+    }
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Correcciones"), 0);
+
+    dao.DiferenciaSaldosCierre(QDate(2025, 3, 6), -250.5, "ANA CAJERA", "Efectivo");
+    dao.DiferenciaSaldosCierre(QDate(2025, 3, 6), 0, "ANA CAJERA", "Contabilidad");
+    Recordset rs = conn().Query("SELECT * FROM Correcciones ORDER BY especie DESC");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    const QStringList campos = {"Fecha",       "NombreProducto", "Hora",    "mesero",
+                                "responsable", "especie",        "Concepto"};
+    QStringList efectivo, contabilidad;
+    for (const QString& c : campos)
+        efectivo << rs.texto(c);
+    EXPECT_EQ(efectivo.join('|'), "2025-03-06|Diferencia en Saldos al Cierre|14:05:33|ANA CAJERA|ANA CAJERA|"
+                                  "Efectivo|Auditoria");
+    EXPECT_EQ(rs.numero("Cantidad"), 1.0);
+    EXPECT_DOUBLE_EQ(rs.numero("Valor"), -250.5);
+    rs.MoveNext();
+    EXPECT_EQ(rs.texto("especie"), "Contabilidad");
+    EXPECT_EQ(rs.numero("Valor"), 0.0);
+}
+
 INSTANCIAR_POR_MOTOR(Correcciones);
 
 } // namespace
