@@ -9,6 +9,7 @@
 #include "cash/FrmCaja.h"
 #include "cash_counts/DialogVentas.h"
 #include "cash_counts/frmMCaja.h"
+#include "cash_counts/FrmEntregaDCaja.h"
 #include "catalogue/frmBloquearProductos.h"
 #include "catalogue/frmListaPrecios.h"
 #include "catalogue/frmRz.h"
@@ -117,4 +118,5 @@ void PantallasMenu::registrar()
     pantalla<DialogVentas>("DialogVentas");
     pantalla<frmMCaja>("frmMCaja");
     pantalla<Frmmesas>("Frmmesas");
+    pantalla<FrmEntregaDCaja>("FrmEntregaDCaja");
 }

@@ -8,6 +8,7 @@
 #include "ui/drawing/Twips.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/modTabla.h"
+#include "ui/shell/FinPrograma.h"
 #include "ui/touch/Almanaque.h"
 #include "users/TablaOpciones.h"
 
@@ -309,7 +310,8 @@ void FrmCaja::perderActivacion()
 
 void FrmCaja::ganarActivacion()
 {
-    if (m_pendiente)
+    // After a handover the program is ending: nothing is read again on the way out.
+    if (m_pendiente && !FinPrograma::terminado())
         activar();
 }
 

@@ -173,6 +173,9 @@ public:
     double VentasPorFacturar();
     // Without a time, the sale lines settled wholly in cash; with a time, the cash received for sales.
     double totalEfectivo(const QString& hora = QString());
+    // The cash received for sales over the whole day, whatever minute it came in (the handover
+    // summary; totalEfectivo without a time counts settled lines instead).
+    double totalEfectivoRecibido();
     // Card payments received for sales.
     double totalTarjeta(const QString& hora = QString());
     // The cash that should be in the drawer: opening balance, less cash purchases and expenses, plus

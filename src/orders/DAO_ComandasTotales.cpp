@@ -27,6 +27,17 @@ double sumaAbsoluta(const QString& sql, const QVariantList& valores = {})
     return std::fabs(rs.Fields(0).toDouble());
 }
 
+// The cash received for sales, after the minute of `hora` (empty: the whole day).
+double efectivoRecibido(const QString& hora)
+{
+    QVariantList v;
+    const QString filtro = FiltroHora::posteriorA(hora, v);
+    return sumaAbsoluta(QStringLiteral("SELECT SUM(ABS(Valor)) FROM Comandas WHERE NombreProducto = "
+                                       "'Valor recibido ventas' AND Especie = 'Efectivo'") +
+                            filtro,
+                        v);
+}
+
 } // namespace
 
 double DAO_Comandas::totalVentas(const QString& hora)
@@ -53,12 +64,12 @@ double DAO_Comandas::totalEfectivo(const QString& hora)
     if (hora.trimmed().isEmpty())
         return sumaAbsoluta(QStringLiteral(
             "SELECT SUM(ABS(Valor)) FROM Comandas WHERE Concepto = 'Ventas' AND Especie = 'Efectivo'"));
-    QVariantList v;
-    const QString filtro = FiltroHora::posteriorA(hora, v);
-    return sumaAbsoluta(QStringLiteral("SELECT SUM(ABS(Valor)) FROM Comandas WHERE NombreProducto = "
-                                       "'Valor recibido ventas' AND Especie = 'Efectivo'") +
-                            filtro,
-                        v);
+    return efectivoRecibido(hora);
+}
+
+double DAO_Comandas::totalEfectivoRecibido()
+{
+    return efectivoRecibido(QString());
 }
 
 double DAO_Comandas::totalTarjeta(const QString& hora)

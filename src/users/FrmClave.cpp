@@ -1,7 +1,7 @@
 #include "users/FrmClave.h"
 
 #include "foundation/db/DatabaseError.h"
-#include "ui/shell/MDIForm1.h"
+#include "ui/shell/FinPrograma.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/drawing/Fuentes.h"
@@ -10,7 +10,6 @@
 #include "users/Dao_Pw.h"
 #include "users/clsUsuario.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,20 +18,6 @@
 
 namespace
 {
-
-std::function<void()> g_fin;
-
-void terminarPrograma()
-{
-    if (g_fin) {
-        g_fin();
-        return;
-    }
-    if (MDIForm1* principal = MDIForm1::principal())
-        principal->close(); // closes the connection and quits
-    else
-        QApplication::quit();
-}
 
 QLineEdit* cajaClave(QWidget* padre, const char* nombre)
 {
@@ -133,11 +118,6 @@ FrmClave::FrmClave(QWidget* parent)
     Txt1->setFocus();
 }
 
-void FrmClave::vincularFin(std::function<void()> fin)
-{
-    g_fin = std::move(fin);
-}
-
 void FrmClave::Reiniciar()
 {
     Txt1->show();
@@ -201,5 +181,5 @@ void FrmClave::guardar()
     }
     ModuleMsg::MensajeExito(UsuarioActual.nick() + QStringLiteral("  su Clave se ha cambiado con exito!  "),
                             NombreEstablecimiento);
-    terminarPrograma();
+    FinPrograma::terminar();
 }

@@ -2,8 +2,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,10 +17,6 @@ public:
 
     // Back to the first step: first box shown and empty, second box hidden and empty.
     void Reiniciar();
-
-    // What ends the program after a saved change; the program closes its main window. Tests bind
-    // their own; an empty function returns to the program's.
-    static void vincularFin(std::function<void()> fin);
 
 private:
     void Cmdcl_Click();

@@ -118,10 +118,15 @@ TEST_P(FrmCajaTest, ClosingAnOpenedScreenRefreshesAndWithdrawsTheConfirmation)
     EXPECT_EQ(f.estado().AsistenciaConfirmada, "No");
     TablaOpciones::reemplazar("FrmCCyGG", antes);
 
-    mensajes.mensajes.clear();
+    // "Registro Entrega Efectivo" opens the cash count.
+    int abiertas = 0;
+    const TablaOpciones::Fabrica conteo = TablaOpciones::reemplazar("FrmEntregaDCaja", [&abiertas] {
+        ++abiertas;
+        return static_cast<QWidget*>(new Sustituta);
+    });
     hijo("facturax")->click();
-    ASSERT_EQ(mensajes.mensajes.size(), 1);
-    EXPECT_EQ(mensajes.mensajes[0].texto, TablaOpciones::avisoNoDisponible("Registro Entrega Efectivo"));
+    TablaOpciones::reemplazar("FrmEntregaDCaja", conteo);
+    EXPECT_EQ(abiertas, 1);
 }
 
 TEST_P(FrmCajaTest, TheAttendancePanelMarksNotesAndConfirms)

@@ -9,6 +9,7 @@
 #include "foundation/base/Procesos.h"
 #include "foundation/base/Reloj.h"
 #include "settings/VariablesGlobales.h"
+#include "ui/shell/FinPrograma.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/TextValidador.h"
@@ -84,7 +85,7 @@ protected:
         usuario(502, 102, "BETO", "5555", "NEGADO", "MESERO");
         ServiciosInicio::vincular(&servicios);
         Procesos::vincular(&procesos);
-        FrmClave::vincularFin([this] { ++finPrograma; });
+        FinPrograma::vincular([this] { ++finPrograma; });
     }
     void TearDown() override
     {
@@ -93,7 +94,7 @@ protected:
                 delete pantalla->pantallaAbierta(f.pantalla);
         pantalla.reset();
         dlgInputBox::vincularRespuesta({});
-        FrmClave::vincularFin({});
+        FinPrograma::vincular({});
         Procesos::vincular(nullptr);
         ServiciosInicio::vincular(nullptr);
         Reloj::fijar(QDateTime());
