@@ -230,11 +230,9 @@ void PagosRecibidos(EstadoCierre& e)
         return QStringList{nombre,    detalle,   FlexMes::textoCantidad(e.CantidadLinea),
                            QString(), QString(), e.CuentaLinea};
     };
-    // A new name keeps the account; a new detail takes the one of its own kind of payment.
-    a.despuesDeEscribir = [&e, cuentaEspecie](const Recordset& rs, bool porNombre) {
-        if (!porNombre)
-            e.CuentaLinea = cuentaEspecie(rs);
-    };
+    // Every new group takes the account of its own kind of payment, also on a new name: cash
+    // received after a card group is still cash in the drawer, never the bank.
+    a.despuesDeEscribir = [&e, cuentaEspecie](const Recordset& rs, bool) { e.CuentaLinea = cuentaEspecie(rs); };
     a.sumaUltimo = false;
     agrupar(e, a);
 }
