@@ -14,6 +14,7 @@
 #include "catalogue/frmRz.h"
 #include "closing/DialogHistoricoFacturas.h"
 #include "inventory_screens/DialogAdInvt.h"
+#include "invoices/FrmCFacturas.h"
 #include "inventory_screens/DialogCostosyUtilidades.h"
 #include "inventory_screens/DialogDtllMovInsumo.h"
 #include "inventory_screens/DialogInconsistenciasInventario.h"
@@ -113,4 +114,5 @@ void PantallasMenu::registrar()
     pantalla<DialogVentas>("DialogVentas");
     pantalla<frmMCaja>("frmMCaja");
     pantalla<Frmmesas>("Frmmesas");
+    pantalla<FrmCFacturas>("FrmCFacturas");
 }
