@@ -16,9 +16,11 @@
 
 #include <cmath>
 
-const QList<int> ConsultaFacturas::kAnchosProductos{3500, 800, 1000, 800, 2000, 0, 0, 0, 0, 0};
-const QList<int> ConsultaFacturas::kAnchosImpuestos{2000, 1500};
-const QList<int> ConsultaFacturas::kAnchosAdicionales{1800, 800, 2200, 0};
+// Wide enough for the screen's font: no caption, amount or time is cut. Tax text and tax value (and
+// the three spare columns) are carried but not seen.
+const QList<int> ConsultaFacturas::kAnchosProductos{3500, 800, 1200, 1000, 1700, 0, 0, 0, 0, 0};
+const QList<int> ConsultaFacturas::kAnchosImpuestos{3000, 1500};
+const QList<int> ConsultaFacturas::kAnchosAdicionales{2700, 1100, 2200, 0};
 
 namespace
 {

@@ -74,7 +74,6 @@ BtnGeneral* botonImpresion(const char* nombre, const QString& texto, QWidget* pa
 {
     auto* b = new BtnGeneral(BtnGeneral::Imprimir, texto, padre);
     b->setObjectName(QString::fromLatin1(nombre));
-    b->setMinimumHeight(kAltoBoton);
     return b;
 }
 
@@ -84,8 +83,13 @@ void llenar(FlexGrid* g, const QList<ConsultaFacturas::Fila>& filas, const QList
     g->setRedraw(false);
     g->setRows(0);
     g->setCols(static_cast<int>(anchos.size()));
-    for (int c = 0; c < anchos.size(); ++c)
+    int total = 0;
+    for (int c = 0; c < anchos.size(); ++c) {
         g->setColWidth(c, anchos[c]);
+        total += anchos[c];
+    }
+    // As wide as its columns and a scroll bar, so that no grey strip trails the rows.
+    g->setMaximumWidth(Twips::aPixeles(total) + 24);
     for (const auto& f : filas)
         g->AddItem(f.join(QLatin1Char('\t')));
     g->setRedraw(true);
@@ -212,7 +216,7 @@ QWidget* FrmCFacturas::construirAcciones()
 {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("panelAcciones"));
-    panel->setFixedWidth(Twips::aPixeles(5200));
+    panel->setFixedWidth(Twips::aPixeles(6300));
     msgDatosAdicionales = grid("msgDatosAdicionales", panel);
     cmdImprimir = botonImpresion("cmdImprimir", QStringLiteral("Factura"), panel);
     cmdImprimirRecibo = botonImpresion("cmdImprimirRecibo", QStringLiteral("Recibo"), panel);
@@ -227,7 +231,6 @@ QWidget* FrmCFacturas::construirAcciones()
     lblIdentificacionCliente = etiqueta("lblIdentificacionCliente", QString(), frmDatosCliente);
     bntGuardar = new BtnGeneral(BtnGeneral::Guardar, QStringLiteral("Asignar Cliente"), frmDatosCliente);
     bntGuardar->setObjectName(QStringLiteral("bntGuardar"));
-    bntGuardar->setMinimumHeight(kAltoBoton);
     auto* cliente = new QVBoxLayout(frmDatosCliente);
     cliente->addWidget(lblNombreCliente);
     cliente->addWidget(lblIdentificacionCliente);
