@@ -106,6 +106,16 @@ TEST_P(FrmCFacturasTest, TheScreenShowsTheLastInvoiceStepsAndFindsATypedNumber)
     EXPECT_FALSE(visible("frmDatosCliente"));
     EXPECT_FALSE(visible("cmdReversarPago"));
     capturas.guardar(pantalla.get(), "FrmCFacturas_sin_registro");
+
+    // A long invoice scrolls inside its grid; everything still fits the window.
+    for (int i = 0; i < 14; ++i)
+        linea("8", "P02", "Limonada", -1, 8100, 7500, 600, "Bar", "19:00:00", 104, "Efectivo");
+    recibido("8", "Valor recibido ventas", 14 * 8100, "Efectivo", "19:30:00", 104);
+    hijo<QLineEdit>("Text3")->setText("104");
+    EXPECT_EQ(hijo<FlexGrid>("msgProductosCuenta")->Rows(), 14);
+    EXPECT_EQ(hijo<FlexGrid>("msgProductosCuenta")->ScrollBars(), 2);
+    dentro();
+    capturas.guardar(pantalla.get(), "FrmCFacturas_larga");
 }
 
 TEST_P(FrmCFacturasTest, AnInconsistentInvoiceIsFlaggedAndAReversalShowsTheNumberBefore)
