@@ -15,6 +15,7 @@
 #include "catalogue/frmRz.h"
 #include "closing/DialogHistoricoFacturas.h"
 #include "inventory_screens/DialogAdInvt.h"
+#include "invoices/FrmCFacturas.h"
 #include "inventory_screens/DialogCostosyUtilidades.h"
 #include "inventory_screens/DialogDtllMovInsumo.h"
 #include "inventory_screens/DialogInconsistenciasInventario.h"
@@ -119,4 +120,5 @@ void PantallasMenu::registrar()
     pantalla<frmMCaja>("frmMCaja");
     pantalla<Frmmesas>("Frmmesas");
     pantalla<FrmEntregaDCaja>("FrmEntregaDCaja");
+    pantalla<FrmCFacturas>("FrmCFacturas");
 }

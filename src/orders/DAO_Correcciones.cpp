@@ -91,6 +91,36 @@ void DAO_Correcciones::DiferenciaSaldosCierre(const QDate& fechaNegocio, double 
          usuario, usuario, especie});
 }
 
+void DAO_Correcciones::CopiaFacturaAnulada(const Recordset& fila)
+{
+    const QString ahora = Utilidades::Ahora();
+    ConexionBD->comando(
+        QStringLiteral(
+            "INSERT INTO Correcciones (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, mesero, "
+            "Estado, idFactura, Concepto, horacorrec, responsable, IdProducto) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, 'Factura Anulada', ?, ?, ?, ?, ?)"),
+        {fila.texto(QStringLiteral("idMesa")), fila.texto(QStringLiteral("NombreProducto")),
+         fila.numero(QStringLiteral("Cantidad")), fila.numero(QStringLiteral("Valor")),
+         fila.Fields(QStringLiteral("Fecha")), fila.texto(QStringLiteral("Hora")),
+         fila.texto(QStringLiteral("Mesero")), static_cast<qint64>(fila.numero(QStringLiteral("idFactura"))),
+         fila.texto(QStringLiteral("Concepto")), ahora, UsuarioActual.nombre(),
+         static_cast<qint64>(fila.numero(QStringLiteral("IdProducto")))});
+}
+
+void DAO_Correcciones::JustificacionFacturaAnulada(const QString& justificacion, double totalReversado,
+                                                   const QString& idMesa, const QString& fecha,
+                                                   const QString& mesero, qint64 idFactura)
+{
+    const QString ahora = Utilidades::Ahora();
+    ConexionBD->comando(
+        QStringLiteral(
+            "INSERT INTO Correcciones (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, mesero, "
+            "Estado, idFactura, Concepto, horacorrec, responsable, IdProducto) "
+            "VALUES (?, ?, 0, ?, ?, ?, ?, 'Justificacion - Factura Anulada', ?, 'Justificacion', ?, ?, 0)"),
+        {idMesa, justificacion, totalReversado, fecha, ahora, mesero, idFactura, ahora,
+         UsuarioActual.nombre()});
+}
+
 Recordset DAO_Correcciones::getCortesias(const QVariant& fechaInicial, const QVariant& fechaFinal)
 {
     return ConexionBD->Query(

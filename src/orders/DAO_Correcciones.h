@@ -34,6 +34,15 @@ public:
     // concept "Auditoria". Written on every close, a difference of 0 too.
     void DiferenciaSaldosCierre(const QDate& fechaNegocio, double diferencia, const QString& usuario,
                                 const QString& especie);
+    // The audit copy of one row of a reversed invoice ("Factura Anulada"), from the order row as it
+    // was before the reversal touched it (its table, product, quantity, value, date, time, waiter,
+    // invoice, concept and order minute).
+    void CopiaFacturaAnulada(const Recordset& fila);
+    // The written reason of a reversal ("Justificacion - Factura Anulada"): the value is the total of
+    // the sale rows reopened; table, date, waiter and invoice those of the invoice's last row.
+    void JustificacionFacturaAnulada(const QString& justificacion, double totalReversado,
+                                     const QString& idMesa, const QString& fecha, const QString& mesero,
+                                     qint64 idFactura);
     // Courtesy summary between two dates: PRODUCTO, "CANTIDAD TOTAL", "VALOR TOTAL", DETALLE.
     Recordset getCortesias(const QVariant& fechaInicial, const QVariant& fechaFinal);
     // The account record of a voided invoice (`anulada`) or of a courtesy, rebuilt from the log.

@@ -1,0 +1,186 @@
+#include "invoices/ReversionFactura.h"
+
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/RstADO.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "foundation/sync/DAO_Comunicaciones.h"
+#include "orders/DAO_Comandas.h"
+#include "orders/DAO_Correcciones.h"
+#include "parties/DAO_CxPg.h"
+#include "parties/DAO_Reservas.h"
+#include "printing/imprimir.h"
+#include "purchases/DAO_ComanCyG.h"
+#include "settings/VariablesGlobales.h"
+#include "users/clsUsuario.h"
+
+#include <cmath>
+
+namespace
+{
+
+constexpr int kTablaComandas = 6;
+constexpr int kModoMinorista = 4;
+
+// Money received for the invoice that has not been neutralised yet.
+bool esPago(const Recordset& fila)
+{
+    return fila.texto(QStringLiteral("NombreProducto")).startsWith(QStringLiteral("Valor recibido")) &&
+           fila.numero(QStringLiteral("Valor")) != 0.0;
+}
+
+bool esVenta(const Recordset& fila)
+{
+    return fila.texto(QStringLiteral("Concepto")) == QStringLiteral("Ventas");
+}
+
+// The invoice's last row that stays, whose table, date and waiter the justification carries.
+struct UltimaFila {
+    QString mesa;
+    QString fecha;
+    QString mesero;
+};
+
+UltimaFila ultimaDe(const Recordset& fila)
+{
+    return {fila.texto(QStringLiteral("idMesa")), fila.texto(QStringLiteral("Fecha")),
+            fila.texto(QStringLiteral("Mesero"))};
+}
+
+} // namespace
+
+ReversionFactura::ReversionFactura(qint64 idFactura, const QString& idMesa, int idCliente)
+    : m_idFactura(idFactura), m_idMesa(idMesa), m_idCliente(idCliente)
+{
+}
+
+bool ReversionFactura::mesaActiva() const
+{
+    return Utilidades::TipoMesa(m_idMesa) == 1 && mesaActivaEnTabla();
+}
+
+bool ReversionFactura::mesaActivaEnTabla() const
+{
+    return !RstADO::RsVacio(ConexionBD->Query(
+        QStringLiteral("SELECT 1 FROM Comandas WHERE idMesa = ? AND Estado = 'Pendiente' LIMIT 1"),
+        {m_idMesa}));
+}
+
+QString ReversionFactura::avisoMesaActiva(const QString& idMesa)
+{
+    return QStringLiteral("Existe una mesa activa ") + idMesa + QStringLiteral("  Tenga Cuidado !");
+}
+
+bool ReversionFactura::pideJustificacion()
+{
+    return JustificacionReversiones || EmailReversionFacturas;
+}
+
+QString ReversionFactura::nombrePagoAnulado(const QString& nombre, double valor)
+{
+    // Money received is stored negative; the name keeps the amount as it was received.
+    return nombre + QStringLiteral("..") + QString::number(std::abs(valor), 'g', 15);
+}
+
+ReversionFactura::Impuestos ReversionFactura::recalcularImpuestos(const QString& producto, double valor)
+{
+    Recordset p = ConexionBD->Query(
+        QStringLiteral("SELECT ImpX FROM PRODUCTOS WHERE NombreProducto = ? ORDER BY CodigoAB LIMIT 1"),
+        {producto});
+    if (RstADO::RsVacio(p))
+        return {QStringLiteral("0"), 0.0, 0.0};
+    Recordset t = ConexionBD->Query(
+        QStringLiteral("SELECT DESCRIPCION, VR FROM XX0100 WHERE LEFT(NOMBRE, 8) = 'Impuesto' "
+                       "AND RIGHT(NOMBRE, 1) = ? ORDER BY Id LIMIT 1"),
+        {p.texto(QStringLiteral("ImpX"))});
+    if (RstADO::RsVacio(t))
+        return {QStringLiteral("0"), valor, 0.0};
+    const double tasa = t.Fields(QStringLiteral("VR")).toString().trimmed().toDouble();
+    // To the nearest whole peso, a half going to the even neighbour (the default rounding mode).
+    const double base = std::nearbyint(valor / ((100.0 + tasa) / 100.0));
+    return {t.texto(QStringLiteral("DESCRIPCION")), base, valor - base};
+}
+
+bool ReversionFactura::reversar(const QString& justificacion)
+{
+    bool refusada = false;
+    ConexionBD->enTransaccion([&] {
+        m_total = 0.0;
+        refusada = mesaActiva();
+        if (refusada)
+            return;
+        const bool minorista = ModoFuncionamiento == kModoMinorista;
+        DAO_Correcciones correcciones;
+        DAO_Comunicaciones comunicaciones;
+        Recordset filas = ConexionBD->Query(
+            QStringLiteral(
+                "SELECT * FROM Comandas WHERE idFactura = ? AND NombreProducto <> 'Registro de Control' "
+                "ORDER BY IdComanda"),
+            {m_idFactura});
+        // Each row is written only when it is still as it was read: a change made meanwhile by another
+        // station fails the reversal instead of being overwritten.
+        filas.hacerActualizable(ConexionBD, QStringLiteral("Comandas"), QStringLiteral("IdComanda"));
+        UltimaFila ultima{m_idMesa, FechaSistema, QString()};
+        for (; !filas.Eof(); filas.MoveNext()) {
+            const bool pago = esPago(filas);
+            const bool venta = !pago && esVenta(filas);
+            if (minorista && venta) {
+                const qint64 id = static_cast<qint64>(filas.numero(QStringLiteral("IdComanda")));
+                correcciones.EliminacionComanda(
+                    id, filas.texto(QStringLiteral("idMesa")), filas.texto(QStringLiteral("NombreProducto")),
+                    filas.numero(QStringLiteral("Cantidad")), filas.numero(QStringLiteral("Valor")),
+                    filas.texto(QStringLiteral("Hora")), filas.texto(QStringLiteral("Mesero")),
+                    QString::number(m_idFactura));
+                // Queued as deleted for the central server, with its side dishes.
+                DAO_Comandas().EliminarLineas({id});
+                continue;
+            }
+            ultima = ultimaDe(filas);
+            if (minorista && !pago)
+                continue;
+            if (pago) {
+                correcciones.CopiaFacturaAnulada(filas);
+                filas.setField(QStringLiteral("NombreProducto"),
+                               nombrePagoAnulado(filas.texto(QStringLiteral("NombreProducto")),
+                                                 filas.numero(QStringLiteral("Valor"))));
+                filas.setField(QStringLiteral("Valor"), 0.0);
+            } else if (venta) {
+                correcciones.CopiaFacturaAnulada(filas);
+                const double valor = filas.numero(QStringLiteral("Valor"));
+                m_total += valor;
+                const Impuestos impuestos =
+                    recalcularImpuestos(filas.texto(QStringLiteral("NombreProducto")), valor);
+                filas.setField(QStringLiteral("Estado"), QStringLiteral("Pendiente"));
+                filas.setField(QStringLiteral("Especie"), QString());
+                filas.setField(QStringLiteral("ok"), QStringLiteral("0"));
+                filas.setField(QStringLiteral("BImp"), impuestos.base);
+                filas.setField(QStringLiteral("ImpVr"), impuestos.impuesto);
+                filas.setField(QStringLiteral("ImpX"), impuestos.impX);
+            }
+            filas.Update();
+            comunicaciones.setComunicacion(filas, kTablaComandas, QStringLiteral("A"),
+                                           QString::fromLatin1(DAO_Comunicaciones::kServidorCentral));
+        }
+
+        if (pideJustificacion()) {
+            const QString hora = Utilidades::Ahora();
+            comunicaciones.setEmail(kTablaComandas,
+                                    {QStringLiteral("Factura Anulada"), ultima.mesa, justificacion, 0,
+                                     m_total, hora, ultima.mesero, m_idFactura, UsuarioActual.nombre(),
+                                     QStringLiteral("Justificacion - Factura Anulada")});
+            correcciones.JustificacionFacturaAnulada(justificacion, m_total, ultima.mesa, ultima.fecha,
+                                                     ultima.mesero, m_idFactura);
+        }
+
+        const int factura = static_cast<int>(m_idFactura);
+        DAO_ComanCyG().EliminarDescuentoFactura(factura);
+        DAO_Reservas().ReversarReserva(factura);
+        DAO_CxPg().EliminarVenta(factura, m_idCliente);
+    });
+    return !refusada;
+}
+
+void ReversionFactura::reimprimir(const QString& justificacion) const
+{
+    imprimir().Factura(m_idFactura, QString(), QString(), QStringLiteral("FACTURA ANULADA "),
+                       justificacion + QStringLiteral("\r\nhora anulación") + Utilidades::Ahora(), QString());
+}
