@@ -82,15 +82,15 @@ frmRPrePago::frmRPrePago(QWidget* parent) : QWidget(parent)
 QWidget* frmRPrePago::pestanaAbono()
 {
     auto* hoja = new QWidget;
-    etiqueta(hoja, QStringLiteral("Id"), 480, 360, 2400);
+    etiqueta(hoja, QStringLiteral("Id"), 480, 420, 2400);
     txtIdPrepago = cajaValidada(hoja, "txtIdPrepago", TextValidador::Libre,
                                 QStringLiteral("Numero de Identificacion"), 3000, 300, 4200);
-    etiqueta(hoja, QStringLiteral("Tipo Prepago"), 480, 1140, 2400);
+    etiqueta(hoja, QStringLiteral("Tipo Prepago"), 480, 1200, 2400);
     cmbTipoPrepago = lista(hoja, "cmbTipoPrepago", kTipos, 3000, 1080, 4200);
-    etiqueta(hoja, QStringLiteral("Especie"), 480, 1920, 2400);
+    etiqueta(hoja, QStringLiteral("Especie"), 480, 1980, 2400);
     cmbEspecie =
         lista(hoja, "cmbEspecie", {QStringLiteral("Efectivo"), QStringLiteral("Tarjeta")}, 3000, 1860, 4200);
-    etiqueta(hoja, QStringLiteral("Abono"), 480, 2700, 2400);
+    etiqueta(hoja, QStringLiteral("Abono"), 480, 2760, 2400);
     txtValor =
         cajaValidada(hoja, "txtValor", TextValidador::Numero, QStringLiteral("Abono"), 3000, 2640, 4200);
     cmdGrabar = new BtnGeneral(BtnGeneral::Guardar, QStringLiteral("Grabar"), hoja);
