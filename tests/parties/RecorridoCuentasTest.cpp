@@ -1,4 +1,4 @@
-#include "users/PruebaInicio.h"
+#include "PruebaRecorrido.h"
 
 #include "parties/DAO_CxPg.h"
 #include "reports/FlexGridReport.h"
@@ -21,23 +21,9 @@
 namespace
 {
 
-class RecorridoCuentas : public PruebaInicio
+class RecorridoCuentas : public PruebaRecorrido
 {
 protected:
-    void guardar(QWidget* w, const char* nombre) { capturas.guardar(w, QString::fromLatin1(nombre)); }
-    static void pulsarBoton(QWidget& w, const char* nombre)
-    {
-        auto* b = w.findChild<BtnGeneral*>(QString::fromLatin1(nombre));
-        ASSERT_NE(b, nullptr) << nombre;
-        QTest::mouseClick(b->findChild<QAbstractButton*>(QStringLiteral("cmdGeneral")), Qt::LeftButton);
-    }
-    static void escribir(QWidget& w, const char* caja, const QString& texto)
-    {
-        auto* c = w.findChild<TextValidador*>(QString::fromLatin1(caja));
-        ASSERT_NE(c, nullptr) << caja;
-        QTest::mouseClick(c->TextPrincipal(), Qt::LeftButton);
-        QTest::keyClicks(c->TextPrincipal(), texto);
-    }
     static void elegir(QWidget& w, const char* lista, const QString& entrada)
     {
         auto* c = w.findChild<QComboBox*>(QString::fromLatin1(lista));
@@ -57,8 +43,6 @@ protected:
             r << g->TextMatrix(f, titulo);
         return r;
     }
-
-    Capturas capturas{GetParam() == "sqlite"};
 };
 
 TEST_P(RecorridoCuentas, AdministratorTakesAWristbandDepositAndLooksAtTheOwnAccount)
