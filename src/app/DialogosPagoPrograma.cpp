@@ -4,6 +4,7 @@
 #include "parties/screens/DialogDomicilios.h"
 #include "parties/screens/dlgAsignarCliene.h"
 #include "parties/screens/dlgClienteCredito.h"
+#include "parties/screens/frmPrePago.h"
 #include "users/DialogSeleccionEmpleado.h"
 
 namespace
@@ -30,6 +31,15 @@ qint64 DialogosPagoPrograma::clienteCredito(QString& fechaPago)
     dialogo.exec();
     fechaPago = dialogo.idTercero() > 0 ? dialogo.fechaPago() : QString();
     return dialogo.idTercero();
+}
+
+qint64 DialogosPagoPrograma::prePago(double valorVenta, QString& fechaPago)
+{
+    frmPrePago dialogo(dueno());
+    dialogo.setValorVenta(valorVenta);
+    dialogo.exec();
+    fechaPago = dialogo.idCliente() > 0 ? dialogo.fechaPago() : QString();
+    return dialogo.idCliente();
 }
 
 qint64 DialogosPedidoPrograma::empleado(const QString& accesos)

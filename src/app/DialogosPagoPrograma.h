@@ -4,13 +4,15 @@
 #include "ordering/DialogosPedidoPantalla.h"
 
 // The payment flows' dialogs with the staff choice of the users subsystem (a charge to a job's
-// staff opens "Empleados" for those jobs) and the credit entity of the parties subsystem.
+// staff opens "Empleados" for those jobs), the credit entity and the customer-account payment of the
+// parties subsystem.
 class DialogosPagoPrograma : public DialogosPagoPantalla
 {
 public:
     using DialogosPagoPantalla::DialogosPagoPantalla;
     qint64 empleado(const QString& accesos) override;
     qint64 clienteCredito(QString& fechaPago) override;
+    qint64 prePago(double valorVenta, QString& fechaPago) override;
 };
 
 // The sales screen's dialogs with the same staff choice, the customer chosen as for a credit sale,

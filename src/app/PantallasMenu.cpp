@@ -39,6 +39,11 @@
 #include "parties/screens/FrmReservas.h"
 #include "parties/screens/frmCCxPg.h"
 #include "parties/screens/frmCreditos.h"
+#include "parties/screens/DialogCxPProveedores.h"
+#include "parties/screens/dlgCuentaPersonal.h"
+#include "parties/screens/dlgHistoricoCxPg.h"
+#include "parties/screens/frmComprasProveedor.h"
+#include "parties/screens/frmRPrePago.h"
 #include "purchases/DialogCyG.h"
 #include "purchases/DialogEgresos.h"
 #include "purchases/FrmCCyGG.h"
@@ -111,6 +116,11 @@ void PantallasMenu::registrar()
     pantalla<FrmRVentas>("FrmRVentas");
     pantalla<DialogHistoricoFacturas>("DialogHistoricoFacturas");
     pantalla<frmCreditos>("frmCreditos");
+    pantalla<DialogCxPProveedores>("DialogCxPProveedores");
+    pantalla<dlgHistoricoCxPg>("dlgHistoricoCxPg");
+    pantalla<frmComprasProveedor>("frmComprasProveedor");
+    pantalla<frmRPrePago>("frmRPrePago");
+    pantalla<dlgCuentaPersonal>("dlgCuentaPersonal");
     pantalla<DialogRemision>("DialogRemision");
     pantalla<frmHistoricoRemisiones>("frmHistoricoRemisiones");
     pantalla<frmCRemision>("frmCRemision");

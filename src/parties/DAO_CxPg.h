@@ -70,6 +70,9 @@ public:
     Recordset CuentasProveedores();
     // IDFACTURA, CUENTA, FECHA, SUPERVISOR of the party's pending rows.
     Recordset FacturasCuentasProveedores(int idTercero);
+    // The sum of the supplier's pending rows of that invoice reference, as stored (owed: negative);
+    // 0 when none.
+    double saldoFacturaProveedor(const QString& documento, int idTercero);
     // ID, NOMBRE, DEUDA, "FACTURA N°", FECHA, CONCEPTO of the pending credit sales and courtesies dated
     // in the period, in posting order.
     Recordset getCreditos(const QString& desde, const QString& hasta);

@@ -188,6 +188,14 @@ Recordset DAO_CxPg::FacturasCuentasProveedores(int idTercero)
         {idTercero});
 }
 
+double DAO_CxPg::saldoFacturaProveedor(const QString& documento, int idTercero)
+{
+    return sumaOCero(ConexionBD->Query(
+        QStringLiteral("SELECT SUM(Valor) AS SALDO FROM CXPG WHERE UPPER(Estado) = 'PENDIENTE' AND "
+                       "IdEmpleado = ? AND IdFactura = ?"),
+        {idTercero, documento}));
+}
+
 Recordset DAO_CxPg::getCreditos(const QString& desde, const QString& hasta)
 {
     return ConexionBD->Query(

@@ -58,6 +58,7 @@ MenuUsuario MenuUsuario::construir()
         agregar(sub, "Traslado de Efectivo", 4, entidad("Entrega Efectivo"));
         agregar(sub, "Devoluciones", 4, entidad("Caja"));
         agregar(sub, "Reservas", 4, entidad("Caja"));
+        agregar(sub, "Abono Pre-Pago", 4, entidad("Caja"));
         m.SubMenus.insert(QStringLiteral("Caja"), sub);
     }
 
@@ -141,6 +142,8 @@ MenuUsuario MenuUsuario::construir()
     agregar(config, "Información proveedores", 15, entidad("Proveedores"));
     agregar(config, "Información Clientes", 5, entidad("Clientes"));
     agregar(config, "Cambio de Contraseña", 9);
+    // Everyone has a running account of their own, as an attendance of their own.
+    agregar(config, "Consultar Cuenta Personal", 12);
     m.SubMenus.insert(QStringLiteral("Configuracion"), config);
 
     agregar(top, "Salir", 22);

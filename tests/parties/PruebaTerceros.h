@@ -4,6 +4,7 @@
 #include "foundation/base/Reloj.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "parties/ImpresionCxPg.h"
+#include "parties/LibroFacturaCompra.h"
 #include "settings/VariablesGlobales.h"
 #include "support/MessageRecorder.h"
 #include "support/PruebaEstacion.h"
@@ -41,6 +42,21 @@ public:
     }
     void reserva(int idReserva) override { impresos << QStringLiteral("reserva %1").arg(idReserva); }
     QStringList impresos;
+};
+
+// Keeps the purchase invoice documents asked for ("factura|idTercero") and answers `respuesta`.
+class LibroFacturaCompraGrabadora : public LibroFacturaCompra
+{
+public:
+    LibroFacturaCompraGrabadora() { LibroFacturaCompra::vincular(this); }
+    ~LibroFacturaCompraGrabadora() override { LibroFacturaCompra::vincular(nullptr); }
+    Resultado escribir(const QString& factura, const DatosTercero& proveedor) override
+    {
+        pedidos << QStringLiteral("%1|%2").arg(factura).arg(proveedor.idTercero);
+        return respuesta;
+    }
+    QStringList pedidos;
+    Resultado respuesta;
 };
 
 // Data tests of the party, ledger and reservation stores on the whole real schema (parties 1

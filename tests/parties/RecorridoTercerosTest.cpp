@@ -1,4 +1,4 @@
-#include "users/PruebaInicio.h"
+#include "PruebaRecorrido.h"
 
 #include "parties/DAO_Terceros.h"
 #include "parties/screens/AperturaDialogo.h"
@@ -21,30 +21,13 @@
 namespace
 {
 
-class RecorridoTerceros : public PruebaInicio
+class RecorridoTerceros : public PruebaRecorrido
 {
 protected:
     void TearDown() override
     {
         AperturaDialogo::vincular({});
-        PruebaInicio::TearDown();
-    }
-    void guardar(QWidget* w, const char* nombre) { capturas.guardar(w, QString::fromLatin1(nombre)); }
-    static void pulsarBoton(QWidget& w, const char* nombre)
-    {
-        auto* b = w.findChild<BtnGeneral*>(QString::fromLatin1(nombre));
-        ASSERT_NE(b, nullptr) << nombre;
-        QTest::mouseClick(b->findChild<QAbstractButton*>(QStringLiteral("cmdGeneral")), Qt::LeftButton);
-    }
-    static void escribir(QWidget& w, const char* caja, const QString& texto)
-    {
-        QWidget* c = w.findChild<QWidget*>(QString::fromLatin1(caja));
-        ASSERT_NE(c, nullptr) << caja;
-        QLineEdit* linea =
-            qobject_cast<QLineEdit*>(c) ? qobject_cast<QLineEdit*>(c) : c->findChild<QLineEdit*>();
-        ASSERT_NE(linea, nullptr) << caja;
-        QTest::mouseClick(linea, Qt::LeftButton);
-        QTest::keyClicks(linea, texto);
+        PruebaRecorrido::TearDown();
     }
     static QStringList nombres(QWidget* lista)
     {
@@ -55,7 +38,6 @@ protected:
         return r;
     }
 
-    Capturas capturas{GetParam() == "sqlite"};
 };
 
 TEST_P(RecorridoTerceros, AdministratorRegistersACustomerAndALargeTaxpayer)

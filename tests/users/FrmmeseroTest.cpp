@@ -110,7 +110,7 @@ TEST_P(PantallaInicio, MenuEntriesFollowTheProfile)
     auto posicion = [this](const char* matriz) { return boton(matriz, 0)->posicionImagen(); };
     EXPECT_EQ(posicion("frmBotones"), BotonTactil::Encima);
     pulsar("frmBotones", "Configuracion");
-    EXPECT_EQ(subMenu(), QStringList({"Cambio de Contraseña"}));
+    EXPECT_EQ(subMenu(), QStringList({"Cambio de Contraseña", "Consultar Cuenta Personal"}));
     pulsar("frmBotones", "Salir");
 
     // The administrator: every entry, pictures beside the captions, each sub-menu letter for letter.
@@ -123,7 +123,9 @@ TEST_P(PantallaInicio, MenuEntriesFollowTheProfile)
         const char* entrada;
         QStringList captions;
     } casos[] = {
-        {"frmBotones", "Caja", {"Movimiento de Caja", "Traslado de Efectivo", "Devoluciones", "Reservas"}},
+        {"frmBotones",
+         "Caja",
+         {"Movimiento de Caja", "Traslado de Efectivo", "Devoluciones", "Reservas", "Abono Pre-Pago"}},
         {"frmBotones",
          "Productos",
          {"Lista de Precios", "Lista Productos", "Crear, Modificar o Eliminar un Insumo", "Compras y Gastos",
@@ -145,7 +147,7 @@ TEST_P(PantallaInicio, MenuEntriesFollowTheProfile)
         {"frmBotones",
          "Configuracion",
          {"Usuarios", "Configuracion General", "Mapa de Mesas", "Registro y Modificacion de Egresos", "Configurar Accesos",
-          "Información proveedores", "Información Clientes", "Cambio de Contraseña"}},
+          "Información proveedores", "Información Clientes", "Cambio de Contraseña", "Consultar Cuenta Personal"}},
     };
     for (const auto& c : casos) {
         pulsar(c.matriz, QString::fromUtf8(c.entrada));
@@ -211,7 +213,7 @@ TEST_P(PantallaInicio, MenuRulesThatDependOnModeSalesAndSingleRights)
     EXPECT_EQ(MenuUsuario::captions(m.MenuPrincipal).first(), "Caja");
     EXPECT_TRUE(m.SubMenus.value("Caja").isEmpty());
     EXPECT_EQ(MenuUsuario::captions(m.SubMenus.value("Configuracion")),
-              QStringList({"Registro y Modificacion de Egresos", "Cambio de Contraseña"}));
+              QStringList({"Registro y Modificacion de Egresos", "Cambio de Contraseña", "Consultar Cuenta Personal"}));
     // Cash transfers alone: the transfer entry, not the reservations.
     m = construir({"Consultar Entrega Efectivo"});
     EXPECT_EQ(MenuUsuario::captions(m.SubMenus.value("Caja")), QStringList({"Traslado de Efectivo"}));

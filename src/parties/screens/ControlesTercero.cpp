@@ -1,5 +1,8 @@
 #include "parties/screens/ControlesTercero.h"
 
+#include "parties/DAO_Terceros.h"
+#include "settings/VariablesGlobales.h"
+
 #include "ui/drawing/Fuentes.h"
 #include "ui/drawing/Twips.h"
 #include "ui/grid/TextSearch.h"
@@ -22,6 +25,17 @@ void ControlesTercero::prepararDialogo(QDialog& dialogo, const QString& nombre, 
     dialogo.setFont(Fuentes::crear(QStringLiteral("Arial"), 10));
     EstiloTactil::iconoPrincipal(&dialogo);
     EstiloTactil::fondo(&dialogo, Qt::white);
+}
+
+void ControlesTercero::prepararVentana(QWidget& ventana, const QString& nombre, const QString& caption)
+{
+    ventana.setObjectName(nombre);
+    ventana.setWindowTitle(caption);
+    ventana.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::WindowMinimizeButtonHint);
+    ventana.setFont(Fuentes::crear(QStringLiteral("Arial"), 10));
+    EstiloTactil::iconoPrincipal(&ventana);
+    EstiloTactil::fondo(&ventana, Qt::white);
 }
 
 void ControlesTercero::colocar(QWidget* control, int x, int y, int ancho, int alto)
@@ -79,6 +93,22 @@ void ControlesTercero::busquedaTerceros(TextSearch* caja, const QString& consult
     caja->setNumeroResultados(7);
 }
 
+void ControlesTercero::busquedaCuentaTercero(TextSearch* caja)
+{
+    caja->CargarConsulta(DAO_Terceros::ListaNombreSql(true, 10));
+    caja->setColumnaFiltro(2);
+    caja->setColumnaFiltro(1);
+    caja->setColWidth(1, 1500);
+    caja->setColWidth(2, 3000);
+    for (int c : {0, 3, 4, 5, 6, 7})
+        caja->setColWidth(c, 0);
+    caja->setNumeroResultados(8);
+    caja->setResaltarIgualQue(3, QStringLiteral("INTERNO"), ColorVB::RGB(0xFF, 0x80, 0x80));
+    caja->setResaltarIgualQue(3, QStringLiteral("EXTERNO"), ColorVB::RGB(0xFF, 0xFF, 0xFF));
+    // The customer flag is stored as 1.
+    caja->setResaltarIgualQue(4, QStringLiteral("1"), ColorVB::RGB(0xC0, 0xC0, 0xFF));
+}
+
 void ControlesTercero::marcoImpuestos(QGroupBox* marco, TextValidador** icaP, TextValidador** rteFteP)
 {
     const auto fila = [marco](const QString& etiquetaTexto, const char* nombre, const QString& guia,
@@ -95,4 +125,10 @@ void ControlesTercero::marcoImpuestos(QGroupBox* marco, TextValidador** icaP, Te
     *icaP = fila(QStringLiteral("Valor ICA"), "txtIcaP", QString(), QStringLiteral("x 1000"), 300);
     *rteFteP =
         fila(QStringLiteral("Valor Rte Fuente"), "txtRteFteP", QStringLiteral("%"), QStringLiteral("%"), 840);
+}
+
+QDate ControlesTercero::FechaNegocio()
+{
+    const QDate hoy = QDate::fromString(FechaSistema, Qt::ISODate);
+    return hoy.isValid() ? hoy : FechaSistemaDia;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 class QDialog;
@@ -19,6 +20,8 @@ namespace ControlesTercero
 // The dialog's caption, fixed size in twips, white background and the main window's icon; no
 // minimize or maximize button.
 void prepararDialogo(QDialog& dialogo, const QString& nombre, const QString& caption, int ancho, int alto);
+// The same look for a screen that opens beside the others: a window without a maximize button.
+void prepararVentana(QWidget& ventana, const QString& nombre, const QString& caption);
 void colocar(QWidget* control, int x, int y, int ancho, int alto);
 QLabel* etiqueta(QWidget* padre, const QString& texto, int x, int y, int ancho);
 QLineEdit* caja(QWidget* padre, const QString& nombre, int x, int y, int ancho);
@@ -33,9 +36,16 @@ void disponerLista(QWidget& ventana, QWidget* grid, QWidget* nuevo, QWidget* sal
 // hidden, at most 7 results, and customers painted red so that a customer about to become a
 // supplier or a credit party is noticed.
 void busquedaTerceros(TextSearch* caja, const QString& consulta, int columnaFiltro);
+// The search box of a running account's party: staff matched by name, other parties by name or
+// document (up to 10 of each), document and name shown in at most 8 rows, staff painted light red,
+// other parties white and customers light blue.
+void busquedaCuentaTercero(TextSearch* caja);
 // Fills the "Impuestos" frame: "Valor ICA" (per thousand) and "Valor Rte Fuente" (percent), two
 // number boxes named txtIcaP and txtRteFteP.
 void marcoImpuestos(QGroupBox* marco, TextValidador** icaP, TextValidador** rteFteP);
+
+// The business date, the default of the screens' date boxes.
+QDate FechaNegocio();
 
 // The height of a text box, in twips.
 constexpr int kAltoCaja = 540;

@@ -6,6 +6,7 @@
 #include "parties/DAO_Terceros.h"
 #include "parties/ImpresionCxPg.h"
 #include "parties/screens/RegistroCuentaModelo.h"
+#include "parties/screens/ReglasTercero.h"
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
 
@@ -62,14 +63,8 @@ bool CuentaTerceroModelo::puedePagar()
 
 bool CuentaTerceroModelo::pagar(const QString& especie)
 {
-    const bool ok = m_dao.cerrarCuenta(m_idTercero, especie, Utilidades::FechaSql(m_fecha));
-    if (ok)
-        ModuleMsg::MensajeSimple(QStringLiteral("Proceso completo"), NombreEstablecimiento,
-                                 IconoMensaje::Informacion);
-    else
-        ModuleMsg::MensajeSimple(QStringLiteral("Error en el Proceso"), NombreEstablecimiento,
-                                 IconoMensaje::Critico);
-    return ok;
+    return ReglasTercero::resultadoPago(
+        m_dao.cerrarCuenta(m_idTercero, especie, Utilidades::FechaSql(m_fecha)));
 }
 
 void CuentaTerceroModelo::imprimirEstado() const

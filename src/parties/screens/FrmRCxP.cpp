@@ -2,12 +2,10 @@
 
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
-#include "parties/DAO_Terceros.h"
 #include "parties/screens/ControlesTercero.h"
 #include "parties/screens/ReglasTercero.h"
 #include "reports/FlexGridReport.h"
 #include "settings/VariablesGlobales.h"
-#include "ui/drawing/ColorVB.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/TextValidador.h"
@@ -67,18 +65,7 @@ FrmRCxP::FrmRCxP(QWidget* parent) : QDialog(parent)
     txtNombreTercero = new TextSearch(this);
     txtNombreTercero->setObjectName(QStringLiteral("txtNombreTercero"));
     ControlesTercero::colocar(txtNombreTercero, 240, 480, 5800, ControlesTercero::kAltoCaja);
-    txtNombreTercero->CargarConsulta(DAO_Terceros::ListaNombreSql(true, 10));
-    txtNombreTercero->setColumnaFiltro(2);
-    txtNombreTercero->setColumnaFiltro(1);
-    txtNombreTercero->setColWidth(1, 1500);
-    txtNombreTercero->setColWidth(2, 3000);
-    for (int c : {0, 3, 4, 5, 6, 7})
-        txtNombreTercero->setColWidth(c, 0);
-    txtNombreTercero->setNumeroResultados(8);
-    txtNombreTercero->setResaltarIgualQue(3, QStringLiteral("INTERNO"), ColorVB::RGB(0xFF, 0x80, 0x80));
-    txtNombreTercero->setResaltarIgualQue(3, QStringLiteral("EXTERNO"), ColorVB::RGB(0xFF, 0xFF, 0xFF));
-    // The customer flag is stored as 1.
-    txtNombreTercero->setResaltarIgualQue(4, QStringLiteral("1"), ColorVB::RGB(0xC0, 0xC0, 0xFF));
+    ControlesTercero::busquedaCuentaTercero(txtNombreTercero);
     leyenda(this, QStringLiteral("Proveedor Interno"), QColor(0xFF, 0x80, 0x80), 240, 1140, 1960);
     leyenda(this, QStringLiteral("Proveedor Externo"), Qt::white, 2580, 1140, 1960);
     leyenda(this, QStringLiteral("Cliente"), QColor(0xC0, 0xC0, 0xFF), 4920, 1140, 900);

@@ -23,6 +23,17 @@ bool ReglasTercero::preguntar(const QString& texto)
     return ModuleMsg::MensajeConfirmacion(texto, NombreEstablecimiento);
 }
 
+bool ReglasTercero::resultadoPago(bool ok)
+{
+    if (ok)
+        ModuleMsg::MensajeSimple(QStringLiteral("Proceso completo"), NombreEstablecimiento,
+                                 IconoMensaje::Informacion);
+    else
+        ModuleMsg::MensajeSimple(QStringLiteral("Error en el Proceso"), NombreEstablecimiento,
+                                 IconoMensaje::Critico);
+    return ok;
+}
+
 void ReglasTercero::errorBase(const DatabaseError& error, const QString& procedimiento,
                               const QString& formulario)
 {

@@ -18,6 +18,8 @@ void advertir(const QString& texto);
 void informar(const QString& texto);
 // A Yes/No question; true for Yes.
 bool preguntar(const QString& texto);
+// Tells the outcome of settling an account: "Proceso completo" or "Error en el Proceso"; answers `ok`.
+bool resultadoPago(bool ok);
 // Tells the user that the database refused a read or a write of the screen `formulario`.
 void errorBase(const DatabaseError& error, const QString& procedimiento, const QString& formulario);
 

@@ -16,18 +16,6 @@
 
 using namespace ControlesTercero;
 
-namespace
-{
-
-// The business date as stored, or the station's business day when it is not one.
-QDate fechaNegocio()
-{
-    const QDate hoy = QDate::fromString(FechaSistema, Qt::ISODate);
-    return hoy.isValid() ? hoy : FechaSistemaDia;
-}
-
-} // namespace
-
 frmCreditos::frmCreditos(QWidget* parent, CreditosVentasModelo::Historia historia)
     : QWidget(parent), m_modelo(std::move(historia))
 {
@@ -37,10 +25,10 @@ frmCreditos::frmCreditos(QWidget* parent, CreditosVentasModelo::Historia histori
     EstiloTactil::fondo(this, Qt::white);
 
     etiqueta(this, QStringLiteral("Fecha Inicial"), 240, 120, 2400);
-    dtpFechaInicial = crearSelectorFecha(this, QStringLiteral("dtpFechaInicial"), fechaNegocio());
+    dtpFechaInicial = crearSelectorFecha(this, QStringLiteral("dtpFechaInicial"), FechaNegocio());
     colocar(dtpFechaInicial, 240, 420, 2400, kAltoCaja);
     etiqueta(this, QStringLiteral("Fecha Final"), 2880, 120, 2400);
-    dtpFechaFinal = crearSelectorFecha(this, QStringLiteral("dtpFechaFinal"), fechaNegocio());
+    dtpFechaFinal = crearSelectorFecha(this, QStringLiteral("dtpFechaFinal"), FechaNegocio());
     colocar(dtpFechaFinal, 2880, 420, 2400, kAltoCaja);
     ButtonReporte = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Consultar"), this);
     ButtonReporte->setObjectName(QStringLiteral("ButtonReporte"));
