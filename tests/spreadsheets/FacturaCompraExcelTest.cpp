@@ -1,4 +1,6 @@
 #include "purchases/PruebaCompras.h"
+#include "app/LibrosDocumentos.h"
+#include "parties/LibroFacturaCompra.h"
 
 #include "purchases/DAO_ComanCyG.h"
 #include "spreadsheets/FacturaCompraHoja.h"
@@ -288,6 +290,21 @@ TEST_P(FacturaCompraExcel, AnUnsafeNumberStaysInTheFolderAndAFailureLeavesNoFile
     EXPECT_TRUE(modExcel::FacturaCompraExcel("F-3", id, &error).isEmpty());
     EXPECT_TRUE(error.startsWith("No se pudo leer la factura F-3")) << qPrintable(error);
     EXPECT_EQ(archivos().filter("F-3"), QStringList());
+}
+
+TEST_P(FacturaCompraExcel, TheSupplierPayablesScreenWritesThroughTheBoundWorkbook)
+{
+    compra("F-9", "TOMATE", 200, 238, 4, "IVA 19");
+    LibrosDocumentos::vincular();
+    ASSERT_NE(LibroFacturaCompra::actual(), nullptr);
+    const LibroFacturaCompra::Resultado r = LibroFacturaCompra::actual()->escribir("F-9", proveedor(id));
+    EXPECT_TRUE(r.escrito()) << qPrintable(r.error);
+    EXPECT_EQ(r.ruta, carpeta.filePath("Factura de compra F-9.xlsx"));
+    conn().comando("ALTER TABLE COMANCYG RENAME TO COMANCYG_FUERA");
+    const LibroFacturaCompra::Resultado falla = LibroFacturaCompra::actual()->escribir("F-8", proveedor(id));
+    EXPECT_FALSE(falla.escrito());
+    EXPECT_FALSE(falla.error.isEmpty());
+    LibroFacturaCompra::vincular(nullptr);
 }
 
 INSTANCIAR_POR_MOTOR(FacturaCompraExcel);
