@@ -122,7 +122,14 @@ void BotonTactil::paintEvent(QPaintEvent*)
                 areaImagen = QRectF(area.left(), area.bottom() - hi, area.width(), hi);
             }
         } else {
-            const double wi = qMin(tam.width(), area.width() / 2);
+            // The picture gives up width before a word of the caption would have to break.
+            QFont minima = font();
+            minima.setPointSizeF(qMin<double>(minima.pointSizeF(), LetraMinima));
+            double palabra = 0;
+            for (const QString& w : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                palabra = qMax(palabra, QFontMetricsF(minima).horizontalAdvance(w));
+            const double wi = qMax(qMin(16.0, tam.width()),
+                                   qMin({tam.width(), area.width() / 2, area.width() - 4 - palabra}));
             if (grupo == 0) {
                 areaImagen = QRectF(area.left(), area.top(), wi, area.height());
                 areaTexto = area.adjusted(wi + 4, 0, 0, 0);
