@@ -52,9 +52,9 @@ void exigir(bool escrito, const MovimientoInventario& mov)
                                    .arg(mov.Concepto, mov.Nombre));
 }
 
-// Posts the movement under `codigo`; an empty code posts nothing, a code that is no whole number is
-// logged. True when posted.
-bool registrar(MovimientoInventario mov, const QString& codigo, double item)
+// Keys the movement by `codigo`. An empty code is no item and a code that is no whole number is
+// logged; false then, and nothing is to be posted.
+bool conCodigo(MovimientoInventario& mov, const QString& codigo)
 {
     const std::optional<qlonglong> numero = codigoEntero(codigo);
     if (!numero) {
@@ -63,6 +63,14 @@ bool registrar(MovimientoInventario mov, const QString& codigo, double item)
         return false;
     }
     mov.Codigo = *numero;
+    return true;
+}
+
+// Posts the movement under `codigo` when it has one; true when posted.
+bool registrar(MovimientoInventario mov, const QString& codigo, double item)
+{
+    if (!conCodigo(mov, codigo))
+        return false;
     exigir(DAO_MovInv().RegistrarMovimiento(mov, item), mov);
     return true;
 }
@@ -201,16 +209,12 @@ void SalidasPorVentas(const EstadoCierre& cierre)
     DAO_MovInv diario;
     for (; !compras.Eof(); compras.MoveNext()) {
         const QString codigo = compras.texto(QStringLiteral("Codigo")).trimmed();
-        if (!codigoEntero(codigo)) {
-            MovimientoInventario compra;
-            compra.Nombre = compras.texto(QStringLiteral("NombreProducto"));
-            compra.Concepto = QStringLiteral("Compra");
-            compra.Cantidad = compras.numero(QStringLiteral("Cantidad"));
-            anotarCodigoInvalido(compra, codigo);
-            continue;
-        }
-        diario.setCompra(codigo, compras.numero(QStringLiteral("Cantidad")),
-                         compras.numero(QStringLiteral("Valor")));
+        MovimientoInventario compra;
+        compra.Nombre = compras.texto(QStringLiteral("NombreProducto"));
+        compra.Concepto = QStringLiteral("Compra");
+        compra.Cantidad = compras.numero(QStringLiteral("Cantidad"));
+        if (conCodigo(compra, codigo))
+            diario.setCompra(codigo, compra.Cantidad, compras.numero(QStringLiteral("Valor")));
     }
     cierre.AvanzarProgreso(75);
     cierre.AvanzarProgreso(85);
@@ -243,18 +247,12 @@ void ComprasAInventario(const EstadoCierre& cierre)
         linea.Confirmado = true;
         linea.Usuario = cierre.Usuario;
 
-        const QString codigo = compras.texto(QStringLiteral("CodigoAB"));
-        const std::optional<qlonglong> numero = codigoEntero(codigo);
-        if (!numero) {
-            if (!codigo.trimmed().isEmpty())
-                anotarCodigoInvalido(linea, codigo);
+        if (!conCodigo(linea, compras.texto(QStringLiteral("CodigoAB"))))
             continue;
-        }
-        linea.Codigo = *numero;
         exigir(diario.RegistrarLineaDocumento(linea, destino, 0), linea);
         // The document writer takes a line's cost for its total and divides it again by the quantity;
         // the close's line carries the unit cost, which is the item's last-in cost as it is.
-        DAO_Inventar().setCostoUEPS(std::fabs(costo), QString::number(*numero));
+        DAO_Inventar().setCostoUEPS(std::fabs(costo), QString::number(linea.Codigo));
     }
 }
 
