@@ -134,6 +134,24 @@ TEST_P(InventarioCierreTest, WithoutOpenProductionEarlierProductionRowsStillBeco
     EXPECT_EQ(contar("MOVINV WHERE Control = 'Cierre'"), 1);
 }
 
+TEST_P(InventarioCierreTest, AnEntryRecordedWhileProductionIsPostedStaysOpenForTheNextClose)
+{
+    if (GetParam() != "sqlite")
+        GTEST_SKIP() << "the late entry is written by an SQLite trigger";
+    produccion("20000001", "Pan Casero", 10);
+    // Another station records an entry right after this close has read the open ones.
+    conn().comando(
+        "CREATE TEMP TRIGGER entrada_tardia AFTER INSERT ON MOVINVHOY WHEN NEW.Concepto = 'Producido' "
+        "BEGIN INSERT INTO PRODUCCION (IdProducto, Nombre, Cantidad, Estado) "
+        "VALUES ('20000002', 'Torta', 2, 'Abierto'); END");
+
+    InventarioCierre::CerrarProduccion(estado);
+
+    EXPECT_EQ(conn().Query("SELECT Nombre FROM PRODUCCION WHERE Estado = 'Abierto'").texto("Nombre"),
+              "Torta");
+    EXPECT_EQ(contar("PRODUCCION WHERE Estado = 'Cerrado'"), 1);
+}
+
 TEST_P(InventarioCierreTest, SalesOfTheDayLeaveStockAndMadeProductsTakeTheirIngredients)
 {
     insumo("30000001", "Limonada", "Producto Terminado", 1);
