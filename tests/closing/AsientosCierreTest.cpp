@@ -255,6 +255,10 @@ TEST_P(AsientosCierreTest, TheFinalRewriteKeepsSalesAndNotesAndRebuildsPurchases
 {
     sembrarDia();
     tercero(7, "900555", "Proveedor Andino");
+    egreso("87", "Aceite", "Compras y Gastos", 2, 11000, 1000, "Crédito", "Factura 90 Proveedor Andino", "7",
+           "620501001", "11:00:00");
+    conn().comando("UPDATE COMANCYG SET ImpX = 'Iva 16' WHERE NombreProducto = 'Limonada'");
+    conn().comando("UPDATE COMANCYG SET ImpX = 'Iva 10' WHERE NombreProducto = 'Aceite'");
     AsientosCierre::CopiarHistorico(std::nullopt);
     konta("Venta Diaria Total Ventas", 0, 144900);
     konta("Ventas en  Efectivo", 62100, 0);
@@ -266,28 +270,38 @@ TEST_P(AsientosCierreTest, TheFinalRewriteKeepsSalesAndNotesAndRebuildsPurchases
 
     AsientosCierre::ContabilizarComprasGastos(estado);
 
+    // The order of the rebuilt lines is no contract: compared as sorted sets.
+    auto ordenadas = [](QStringList l) {
+        l.sort();
+        return l.join('\n').toStdString();
+    };
     EXPECT_EQ(
-        filas(
+        ordenadas(filas(
             "SELECT ID, NumeroComp, TipoComp, Codigo, Nombre, Tercero, Debito, Credito, Concepto FROM Konta "
-            "WHERE Fecha = '2024-03-15' ORDER BY IdKonta"),
-        QStringList({
+            "WHERE Fecha = '2024-03-15'")),
+        ordenadas(QStringList({
             "0|Aut15/03/2024|Diario|414015001|Venta Diaria Total Ventas||0.00|144900.00|x",
             "0|Aut15/03/2024|Diario|414015001|Ventas en  Efectivo||62100.00|0.00|x",
             "0|Aut15/03/2024|Diario|414015001|Proveedor Andino||50000.00|0.00|ND Devolucion 14/03/2024",
             // VAT only where the purchase carried tax.
-            "0|Aut15/03/2024|Diario|240801015||900555|3832.00|0.00|Factura 88 Proveedor Andino",
-            "0|Aut15/03/2024|Diario|620501001|Papa Pastusa|900555|30000.00|0.00|Factura 88 Proveedor Andino",
+            "0|Aut15/03/2024|Diario|240801005|Iva 16|900555|3832.00|0.00|Factura 88 Proveedor Andino",
+            "0|Aut15/03/2024|Diario|240801010|Iva 10|900555|1000.00|0.00|Factura 90 Proveedor Andino",
+            "0|Aut15/03/2024|Diario|620501001|Papa Pastusa|900555|30000.00|0.00|Factura 88 Proveedor "
+            "Andino",
             "0|Aut15/03/2024|Diario|236540001|RETENCION FUENTE|900555|-750.00|0.00|Factura 88 Proveedor "
             "Andino",
             "0|Aut15/03/2024|Diario|620501001|Limonada|900555|20168.00|0.00|Factura 88 Proveedor Andino",
             // Supplier 0 is no party: its expense keeps its lines, without document.
             "0|Aut15/03/2024|Diario|513525001|Servicio de Gas||45000.00|0.00|Recibo gas",
+            "0|Aut15/03/2024|Diario|620501001|Aceite|900555|10000.00|0.00|Factura 90 Proveedor Andino",
             "0|Aut15/03/2024|Diario|110505001|Compras y Gastos Efectivo|900555|0.00|29250.00|"
             "Factura 88 Proveedor Andino",
             "0|Aut15/03/2024|Diario|111005001|Compras y Gastos Tarjeta|900555|0.00|24000.00|"
             "Factura 88 Proveedor Andino",
             "0|Aut15/03/2024|Diario|110505001|Compras y Gastos Efectivo||0.00|45000.00|Recibo gas",
-        }));
+            "0|Aut15/03/2024|Diario|220101001|Compras y Gastos Crédito|900555|0.00|11000.00|"
+            "Factura 90 Proveedor Andino",
+        })));
     // Each party's purchase lines balance.
     Recordset partes =
         conn().Query("SELECT Tercero, SUM(Debito) AS d, SUM(Credito) AS c FROM Konta WHERE "
