@@ -63,6 +63,10 @@ struct EstadoCierre {
     // The purchase lines posted on their own accounts, whole pesos; taken out of the merchandise
     // purchases total when that is posted.
     qint64 ComprasConCuenta = 0;
+    // The debit and credit accounts of the supplier-payment and transfer lines: a group of value 0
+    // keeps those of the line before it, also across the two sections.
+    QString CuentaDebito;
+    QString CuentaCredito;
 
     // ---- Taxable bases of the day's sales by tax name (common regime) ----
     // Slots 0..7 one tax name each in order of appearance, slot 8 the totals over every name.

@@ -86,8 +86,8 @@ void DAO_Correcciones::DiferenciaSaldosCierre(const QDate& fechaNegocio, double 
         QStringLiteral("INSERT INTO Correcciones (Fecha, NombreProducto, Cantidad, Valor, Hora, mesero, "
                        "responsable, especie, Concepto) "
                        "VALUES (?, 'Diferencia en Saldos al Cierre', 1, ?, ?, ?, ?, ?, 'Auditoria')"),
-        {Utilidades::FechaSql(fechaNegocio), std::round(diferencia * 100.0) / 100.0, Utilidades::Ahora(), usuario,
-         usuario, especie});
+        {Utilidades::FechaSql(fechaNegocio), std::round(diferencia * 100.0) / 100.0, Utilidades::Ahora(),
+         usuario, usuario, especie});
 }
 
 Recordset DAO_Correcciones::getCortesias(const QVariant& fechaInicial, const QVariant& fechaFinal)

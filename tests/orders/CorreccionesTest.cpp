@@ -161,7 +161,8 @@ TEST_P(Correcciones, CloseBalanceAuditRowsCarryTheirKindEvenForNoDifference)
     dao.DiferenciaSaldosCierre(QDate(2025, 3, 6), 0, "ANA CAJERA", "Contabilidad");
     Recordset rs = conn().Query("SELECT * FROM Correcciones ORDER BY especie DESC");
     ASSERT_EQ(rs.RecordCount(), 2);
-    const QStringList campos = {"Fecha", "NombreProducto", "Hora", "mesero", "responsable", "especie", "Concepto"};
+    const QStringList campos = {"Fecha",       "NombreProducto", "Hora",    "mesero",
+                                "responsable", "especie",        "Concepto"};
     QStringList efectivo, contabilidad;
     for (const QString& c : campos)
         efectivo << rs.texto(c);

@@ -1,0 +1,22 @@
+#pragma once
+
+struct EstadoCierre;
+
+// The accounting voucher of the business day in `Konta`: the day close posts each summary line it
+// has just added to its grid as one journal line (two for received tips), all under the day's
+// voucher number. Runs inside the close's transaction and opens none; database errors reach the
+// caller.
+namespace ComprobanteDiario
+{
+
+// The tips counter-entry: tips received are owed to the staff.
+inline constexpr const char* kPropinasPorPagar = "237095001";
+
+// Posts the last row of the close's grid. Nothing is posted when the row has no value or neither
+// of its account columns (5 debit, 6 credit) holds a nine-character code; with both, the line is a
+// credit on column 6. The amount is the row's value rounded as the grid shows it. The merchandise
+// purchases total (debit 620501001) leaves out the purchases already posted on their own accounts;
+// a received-tips line adds the opposite line on 237095001.
+void RegistrarLineaKonta(const EstadoCierre& estado);
+
+} // namespace ComprobanteDiario

@@ -1,0 +1,115 @@
+#include "closing/EfectivoCierre.h"
+
+#include "cash/CuadreCaja.h"
+#include "closing/EstadoCierre.h"
+#include "closing/LineasCierre.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/Recordset.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "foundation/sync/DAO_Comunicaciones.h"
+#include "orders/DAO_Comandas.h"
+#include "orders/DAO_Correcciones.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace EfectivoCierre
+{
+
+namespace
+{
+
+constexpr int kTablaComandas = 6;
+
+Recordset filaControl()
+{
+    Recordset rs = ConexionBD->QueryUpdate(
+        QStringLiteral("SELECT * FROM Comandas WHERE NombreProducto = 'Registro de Control'"));
+    if (rs.Eof())
+        throw DatabaseError(0, QStringLiteral("No existe el registro de control de la tabla Comandas"));
+    return rs;
+}
+
+double suma(const QString& sql)
+{
+    Recordset rs = ConexionBD->Query(sql);
+    return rs.Eof() ? 0.0 : rs.numero(QStringLiteral("total"));
+}
+
+// One cash line: in the grid with `montoGrilla`, in the sales history with `montoHistoria`.
+void lineaEfectivo(EstadoCierre& e, const QString& leyenda, double montoGrilla, double montoHistoria)
+{
+    e.Grilla.AddItem({QStringLiteral("Efectivo"), leyenda, FlexMes::textoCantidad(e.CantidadLinea)},
+                     montoGrilla);
+    e.ItemResumen += 1;
+    if (e.ConceptosResumen.isEmpty())
+        e.ConceptosResumen << QString();
+    if (e.DetallesResumen.isEmpty())
+        e.DetallesResumen << QString();
+    e.IndiceConcepto = std::clamp(e.IndiceConcepto, 0, static_cast<int>(e.ConceptosResumen.size()) - 1);
+    e.IndiceDetalle = std::clamp(e.IndiceDetalle, 0, static_cast<int>(e.DetallesResumen.size()) - 1);
+    e.ConceptosResumen[e.IndiceConcepto] = QStringLiteral("Efectivo");
+    e.DetallesResumen[e.IndiceDetalle] = leyenda;
+    e.ValorLinea = montoHistoria;
+    LineasCierre::RegistrarLineaRVent(e.ConceptosResumen[e.IndiceConcepto],
+                                      e.DetallesResumen[e.IndiceDetalle], e.CantidadLinea, e.ValorLinea,
+                                      e.ItemResumen, e.CodigoProductoLinea, e.TerceroLinea, 0);
+}
+
+} // namespace
+
+void PosicionEfectivo(EstadoCierre& e)
+{
+    const double saldoGuardado = filaControl().numero(QStringLiteral("Valor"));
+    lineaEfectivo(e, QStringLiteral("Saldo Inicial"), saldoGuardado, saldoGuardado);
+    e.SaldoInicial = static_cast<qint64>(std::nearbyint(saldoGuardado));
+
+    // Payment rows are stored negative, outflow rows positive.
+    e.IngresosEfectivo =
+        -suma(QStringLiteral("SELECT SUM(Valor) AS total FROM Comandas "
+                             "WHERE Especie = 'Efectivo' AND Concepto = 'Caja Recibido'")) +
+        suma(QStringLiteral(
+            "SELECT SUM(Valor) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND Valor > 0 "
+            "AND (Concepto = 'Pago Proveedores' OR Concepto = 'Traslado Efectivo')"));
+    lineaEfectivo(e, QStringLiteral("Ingresos Efectivo"), e.IngresosEfectivo, e.IngresosEfectivo);
+
+    e.EgresosEfectivo =
+        -suma(QStringLiteral(
+            "SELECT SUM(Valor) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND Valor > 0 "
+            "AND Concepto = 'Compras y Gastos' AND NombreProducto <> 'Descuentos en Ventas'")) +
+        suma(QStringLiteral(
+            "SELECT SUM(Valor) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND Valor < 0 "
+            "AND (Concepto = 'Pago Proveedores' OR Concepto = 'Traslado Efectivo')"));
+    lineaEfectivo(e, QStringLiteral("Egresos Efectivo"), e.EgresosEfectivo, e.EgresosEfectivo);
+
+    const double pagos = suma(
+        QStringLiteral("SELECT SUM(Valor) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND Valor > 0"));
+    lineaEfectivo(e, QStringLiteral("Pagos Efectivo"), pagos, pagos);
+
+    // The reconciliation of the business day, now in the history, gives the balance to check.
+    e.Caja.FechaCuadre = e.FechaNegocio;
+    CuadreCaja::CuadreHistorico(e.Caja);
+    const double saldoCierre = static_cast<double>(e.SaldoInicial) + e.EgresosEfectivo + e.IngresosEfectivo;
+    DAO_Correcciones().DiferenciaSaldosCierre(e.FechaNegocio,
+                                              saldoCierre - static_cast<double>(e.Caja.SaldoCuadreEfectivo),
+                                              e.Usuario, QStringLiteral("Efectivo"));
+
+    lineaEfectivo(e, QStringLiteral("Nuevo Saldo"), saldoCierre, DAO_Comandas().saldoActual());
+}
+
+void RodarControl(EstadoCierre& e)
+{
+    const double saldo = DAO_Comandas().saldoActual();
+    Recordset rs = filaControl();
+    rs.setField(QStringLiteral("Valor"), saldo);
+    rs.setField(QStringLiteral("IdProducto"), rs.Fields(QStringLiteral("IdFactura")));
+    if (e.Final)
+        rs.setField(QStringLiteral("Fecha"), Utilidades::FechaSql(e.FechaNegocio.addDays(1)));
+    rs.Update();
+    if (e.Final)
+        DAO_Comunicaciones().setComunicacion(rs, kTablaComandas, QStringLiteral("A"),
+                                             QString::fromLatin1(DAO_Comunicaciones::kServidorCentral));
+}
+
+} // namespace EfectivoCierre

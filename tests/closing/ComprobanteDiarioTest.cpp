@@ -1,0 +1,103 @@
+#include "PruebaCierre.h"
+
+#include "closing/ComprobanteDiario.h"
+#include "settings/VariablesGlobales.h"
+
+#include <optional>
+
+namespace
+{
+
+class ComprobanteDiario_ : public PruebaCierre
+{
+};
+
+TEST_P(ComprobanteDiario_, EachGridRowPostsTheLinesItsColumnsAndLabelsGive)
+{
+    struct Caso {
+        QString nombre;
+        QStringList celdas; // columns 0, 1, then 4..7 (the value apart)
+        std::optional<double> valor;
+        QStringList lineas; // Codigo|Nombre|Debito|Credito|Tercero|Concepto
+        qint64 comprasConCuenta = 0;
+        bool decimales = false;
+    };
+    const QString f = "   15/03/2024";
+    const QList<Caso> casos = {
+        {"no value", {"Ventas", "Sopa", "", "110505001"}, std::nullopt, {}},
+        {"no account", {"Descuentos en Ventas Diario", "Descuentos en Ventas"}, 4800, {}},
+        {"no nine-character account", {"Ventas", "Sopa", "", "11050500", "1234567890"}, 4800, {}},
+        {"both columns: a credit on column 6",
+         {"Venta Diaria", "Total Ventas", "", "110505001", "414015001"},
+         1000,
+         {"414015001|Venta Diaria Total Ventas|0|1000||Venta Diaria Total Ventas" + f}},
+        {"a negative debit is posted positive, sales received in cash",
+         {"Valor recibido ventas", "Efectivo", "", "110505001"},
+         -62100,
+         {"110505001|Ventas en  Efectivo|62100|0||Ventas en  Efectivo" + f}},
+        {"purchases total below the own-account purchases",
+         {"Compras y Gastos Diario", "Compras y Gastos", "", "620501001"},
+         5000,
+         {"620501001|Compras Hoy |-2000|0||Compras Hoy Compras y Gastos" + f},
+         7000},
+        {"a supplier payment of 5 keeps its label",
+         {"Pago Proveedores", "Andino", "", "220101001", "", "7"},
+         5,
+         {"220101001|Pago Proveedores Andino|5|0|7|Pago Proveedores Andino" + f}},
+        {"a supplier payment of 15 paid to",
+         {"Pago Proveedores", "Andino", "", "220101001", "", "7"},
+         -15,
+         {"220101001|Pago A  Andino|15|0|7|Pago A  Andino" + f}},
+        {"a supplier payment of 15 received, on cash",
+         {"Pago Proveedores", "Andino", "", "", "110505001", "7"},
+         15,
+         {"110505001|Pago De Proveedores Andino|0|15|7|Pago De Proveedores Andino" + f}},
+        {"tips received in cash and their counter-entry",
+         {"Valor recibido propinas", "Efectivo", "", "110505001", "", "0"},
+         -2000,
+         {"110505001|Propinas en  Efectivo|2000|0|0|Propinas en  Efectivo" + f,
+          "237095001|Propinas en  Efectivo|0|2000|null|Propinas en  Efectivo" + f}},
+        {"an expense on its own account keeps its sign",
+         {"Compras y Gastos", "RETENCION", "", "236540001"},
+         -750,
+         {"236540001| RETENCION|-750|0|| RETENCION" + f}},
+        {"an expense paid from cash",
+         {"Compras y Gastos", "Efectivo", "110505001", "", "110505001"},
+         29250,
+         {"110505001|Compras y Gastos Efectivo|0|29250||Compras y Gastos Efectivo" + f}},
+        {"a detail equal to its label",
+         {"Ocupacion", "Ocupacion", "", "110505001"},
+         10,
+         {"110505001|Ocupacion |10|0||Ocupacion Ocupacion" + f}},
+        {"without decimals the value is posted as shown",
+         {"Ventas", "Sopa", "", "110505001"},
+         2745.6,
+         {"110505001|Ventas Sopa|2746|0||Ventas Sopa" + f}},
+        {"with decimals the cents stay",
+         {"Ventas", "Sopa", "", "110505001"},
+         2745.556,
+         {"110505001|Ventas Sopa|2745.56|0||Ventas Sopa" + f},
+         0,
+         true},
+    };
+    for (const Caso& c : casos) {
+        conn().comando("DELETE FROM Konta");
+        FacturacionDecimales = c.decimales;
+        estado->ComprasConCuenta = c.comprasConCuenta;
+        QStringList celdas{c.celdas.value(0), c.celdas.value(1), " 1", ""};
+        for (int i = 2; i < c.celdas.size(); ++i)
+            celdas << c.celdas[i];
+        estado->Grilla.AddItem(celdas, c.valor);
+        ComprobanteDiario::RegistrarLineaKonta(*estado);
+        EXPECT_EQ(konta(), c.lineas) << c.nombre.toStdString();
+    }
+    Recordset rs = conn().Query("SELECT DISTINCT NumeroComp, TipoComp, Fecha FROM Konta");
+    EXPECT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.texto("NumeroComp"), "Aut15/03/2024");
+    EXPECT_EQ(rs.texto("TipoComp"), "Diario");
+    EXPECT_EQ(rs.texto("Fecha"), "2024-03-15");
+}
+
+INSTANCIAR_POR_MOTOR(ComprobanteDiario_);
+
+} // namespace
