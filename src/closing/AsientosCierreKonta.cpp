@@ -3,6 +3,7 @@
 
 #include "closing/AsientosCierre.h"
 
+#include "closing/ComprobanteDiario.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "orders/DAO_Correcciones.h"
@@ -22,16 +23,6 @@ struct LineaNota {
     double debito = 0;
     double credito = 0;
 };
-
-void insertarLineaNota(const EstadoCierre& cierre, const Recordset& nota, const LineaNota& linea,
-                       const QString& concepto)
-{
-    ConexionBD->comando(
-        QStringLiteral("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Debito, Credito, "
-                       "Concepto) VALUES (?, 'Diario', ?, ?, ?, ?, ?, ?)"),
-        {cierre.NumeroComp, Utilidades::FechaSql(cierre.FechaNegocio), linea.codigo,
-         nota.texto(QStringLiteral("Nombre")), linea.debito, linea.credito, concepto});
-}
 
 // The note's own date as the voucher lines write dates; a text that is no date as it is.
 QString fechaNota(const Recordset& nota)
@@ -57,8 +48,9 @@ void postearNota(const EstadoCierre& cierre, const Recordset& nota)
     }
     const QString concepto = nota.texto(QStringLiteral("IdProducto")) + QLatin1Char(' ') +
                              nota.texto(QStringLiteral("Concepto")) + QLatin1Char(' ') + fechaNota(nota);
-    insertarLineaNota(cierre, nota, primera, concepto);
-    insertarLineaNota(cierre, nota, segunda, concepto);
+    const QString nombre = nota.texto(QStringLiteral("Nombre"));
+    for (const LineaNota& linea : {primera, segunda})
+        ComprobanteDiario::AgregarLinea(cierre, linea.codigo, nombre, linea.debito, linea.credito, concepto);
     // Without its mark the note is no longer pending: it is posted once.
     ConexionBD->comando(
         QStringLiteral("UPDATE CXPG SET Hora = ? WHERE IdComanda = ?"),
