@@ -112,4 +112,10 @@ void RegistrarLineaKonta(const EstadoCierre& estado)
                 QVariant());
 }
 
+void AgregarLinea(const EstadoCierre& estado, const QString& codigo, const QString& nombre, double debito,
+                  double credito, const QString& concepto, const QVariant& tercero)
+{
+    agregar(estado, codigo, nombre, debito, credito, concepto, tercero);
+}
+
 } // namespace ComprobanteDiario

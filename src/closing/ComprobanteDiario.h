@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QVariant>
+
 struct EstadoCierre;
 
 // The accounting voucher of the business day in `Konta`: the day close posts each summary line it
@@ -18,5 +21,10 @@ inline constexpr const char* kPropinasPorPagar = "237095001";
 // purchases total (debit 620501001) leaves out the purchases already posted on their own accounts;
 // a received-tips line adds the opposite line on 237095001.
 void RegistrarLineaKonta(const EstadoCierre& estado);
+
+// Appends one journal line of the day's voucher as given (the close's voucher number and business
+// date, type "Diario"); a null `tercero` leaves the party unset.
+void AgregarLinea(const EstadoCierre& estado, const QString& codigo, const QString& nombre, double debito,
+                  double credito, const QString& concepto, const QVariant& tercero = QVariant());
 
 } // namespace ComprobanteDiario
