@@ -51,6 +51,9 @@ ComprobanteAutomaticoMapa::ComprobanteAutomaticoMapa(clsConnAdmin& conexion)
 ResumenComprobanteMapa ComprobanteAutomaticoMapa::ejecutar()
 {
     m_fecha = FechaSistemaDia;
+    if (!m_fecha.isValid())
+        throw MapaCuentasIncompleto(
+            QStringLiteral("No hay fecha de negocio: abra el día antes del comprobante."));
     m_resumen = {};
     m_resumen.numeroComp = NumeroComprobante::diario(m_fecha);
     leerMapa();

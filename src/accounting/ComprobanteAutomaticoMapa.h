@@ -11,7 +11,8 @@
 class clsConnAdmin;
 class Recordset;
 
-// The account map XX0101 lacks a row or an account that the voucher needs; the message names it.
+// The voucher cannot run: the account map XX0101 lacks a row or an account that it needs (the message
+// names it), or there is no business date.
 class MapaCuentasIncompleto : public std::runtime_error
 {
 public:

@@ -152,6 +152,10 @@ TEST_P(ComprobanteAutomaticoMapaPrueba, AnIncompleteMapIsNamedAndNothingIsWritte
         EXPECT_EQ(lineas(), antes);
         EXPECT_EQ(columna("CXPG", "Hora", "IdComanda"), QStringList{"10:15.30"});
     }
+    mapaCompleto();
+    FechaSistemaDia = QDate();
+    EXPECT_THROW(correr(), MapaCuentasIncompleto); // no business date: no voucher "Aut" of nothing
+    EXPECT_EQ(lineas(), antes);
 }
 
 TEST_P(ComprobanteAutomaticoMapaPrueba, TipsTakeTheirAccountsOnceForEveryRow)
