@@ -6,13 +6,16 @@ DAO_LineasKonta::DAO_LineasKonta(clsConnAdmin& conexion) : m_conexion(conexion)
 {
 }
 
-void DAO_LineasKonta::registrar(const LineaKonta& linea)
+qint64 DAO_LineasKonta::registrar(const LineaKonta& linea)
 {
-    m_conexion.comando(
-        QStringLiteral("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Debito, "
-                       "Credito, Concepto) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        {linea.numeroComp, linea.tipoComp, linea.fecha, linea.codigo, linea.nombre, linea.debito,
-         linea.credito, linea.concepto});
+    return m_conexion
+        .Query(QStringLiteral(
+                   "INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Debito, "
+                   "Credito, Concepto, Tercero) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING IdKonta"),
+               {linea.numeroComp, linea.tipoComp, linea.fecha, linea.codigo, linea.nombre, linea.debito,
+                linea.credito, linea.concepto, linea.tercero})
+        .Fields(0)
+        .toLongLong();
 }
 
 int DAO_LineasKonta::BorrarLineasEnCero()

@@ -11,8 +11,8 @@ class DAO_LineasKonta
 public:
     explicit DAO_LineasKonta(clsConnAdmin& conexion);
 
-    // Appends the line; ID and Tercero keep what the table gives a new row.
-    void registrar(const LineaKonta& linea);
+    // Appends the line and returns its IdKonta; ID keeps what the table gives a new row.
+    qint64 registrar(const LineaKonta& linea);
     // Deletes every line, of any voucher and any writer, whose debit and credit are both 0; a line
     // with a missing amount is kept. Returns how many were deleted.
     int BorrarLineasEnCero();

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 // One accounting voucher line as it is written to Konta: one account, one side carrying the amount.
 struct LineaKonta {
@@ -13,4 +14,5 @@ struct LineaKonta {
     double debito = 0;
     double credito = 0;
     QString concepto;
+    QVariant tercero; // null unless the writer names a third party
 };

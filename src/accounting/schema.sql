@@ -12,3 +12,14 @@ CREATE TABLE XX0101 (
 );
 
 CREATE INDEX ix_XX0101_Concepto_Detalle ON XX0101 (Concepto, Detalle);
+
+-- The voucher lines that the map-driven daily voucher wrote for the account map's sections and its
+-- balancing line, by their IdKonta in Konta and their voucher number. A second run on one business
+-- date first deletes these lines, so the day's voucher never carries them twice.
+-- KontaMapa: the lines of Konta that the map-driven voucher wrote and replaces on its next run.
+CREATE TABLE KontaMapa (
+    IdKonta BIGINT PRIMARY KEY,
+    NumeroComp TEXT
+);
+
+CREATE INDEX ix_KontaMapa_NumeroComp ON KontaMapa (NumeroComp);

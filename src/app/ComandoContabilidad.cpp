@@ -1,6 +1,8 @@
 #include "app/ComandoContabilidad.h"
 
 #include "accounting/ComprobanteAutomatico.h"
+#include "accounting/ComprobanteAutomaticoMapa.h"
+#include "accounting/MantenimientoHistoria.h"
 #include "accounting/NumeroComprobante.h"
 #include "app/AperturaEstacion.h"
 #include "foundation/base/Utilidades.h"
@@ -19,7 +21,7 @@ namespace
 {
 
 // The automatic voucher of every history row not yet posted.
-void comprobante(clsConnAdmin& conexion, QTextStream& salida)
+void comprobante(clsConnAdmin& conexion, const QStringList&, QTextStream& salida)
 {
     const ResumenComprobante r = ComprobanteAutomatico(conexion).ejecutar();
     salida << "Comprobante automático\n";
@@ -39,14 +41,67 @@ void comprobante(clsConnAdmin& conexion, QTextStream& salida)
         salida << "Filas sin fecha, no contabilizadas: " << r.filasSinFecha << '\n';
 }
 
+// The business date's voucher through the account map, added to the day close's voucher.
+void mapa(clsConnAdmin& conexion, const QStringList&, QTextStream& salida)
+{
+    const ResumenComprobanteMapa r = ComprobanteAutomaticoMapa(conexion).ejecutar();
+    salida << "Comprobante por mapa de cuentas " << r.numeroComp << '\n';
+    salida << "Líneas agregadas: " << r.lineasAgregadas << '\n';
+    if (r.lineasReemplazadas > 0)
+        salida << "Líneas de la corrida anterior reemplazadas: " << r.lineasReemplazadas << '\n';
+    salida << "Notas de cuentas marcadas: " << r.notasMarcadas << '\n';
+    salida << "Líneas en cero eliminadas: " << r.lineasEnCeroBorradas << '\n';
+    if (r.diferencia > 0)
+        salida << "Diferencia acreditada en " << ComprobanteAutomaticoMapa::kCuentaDiferencias << ": "
+               << QString::number(r.diferencia, 'f', 2) << '\n';
+    else if (r.diferencia < 0)
+        salida << "Diferencia debitada en " << ComprobanteAutomaticoMapa::kCuentaDiferencias << ": "
+               << QString::number(-r.diferencia, 'f', 2) << '\n';
+    else
+        salida << "El comprobante está balanceado\n";
+}
+
+MantenimientoHistoria::Aviso avisos(QTextStream& salida)
+{
+    return [&salida](const QString& texto) {
+        salida << texto << '\n';
+        salida.flush();
+    };
+}
+
+void unificarCxPg(clsConnAdmin& conexion, const QStringList& opciones, QTextStream& salida)
+{
+    MantenimientoHistoria(conexion, avisos(salida))
+        .UnificarCxPg(opciones.contains(QStringLiteral("--aplicar")));
+}
+
+void reconstruirRVMes(clsConnAdmin& conexion, const QStringList&, QTextStream& salida)
+{
+    MantenimientoHistoria(conexion, avisos(salida)).ReconstruirRVMes();
+}
+
+void resumenComprasMes(clsConnAdmin& conexion, const QStringList&, QTextStream& salida)
+{
+    MantenimientoHistoria(conexion, avisos(salida)).EjecutarResumenComprasMes();
+}
+
 struct Subcomando {
     const char* nombre;
+    const char* opcion; // the one option the sub-command takes, or nullptr
     const char* descripcion;
-    void (*ejecutar)(clsConnAdmin&, QTextStream&);
+    void (*ejecutar)(clsConnAdmin&, const QStringList&, QTextStream&);
 };
 
 const Subcomando kSubcomandos[] = {
-    {"comprobante", "pasa a Konta las filas del histórico aún sin contabilizar", comprobante},
+    {"comprobante", nullptr, "pasa a Konta las filas del histórico aún sin contabilizar", comprobante},
+    {"mapa", nullptr, "comprobante del día de negocio con las cuentas del mapa XX0101", mapa},
+    {"unificar-cxpg", "--aplicar",
+     "lista las filas de CXPG repetidas (tercero, tipo, fecha y estado); con --aplicar las une",
+     unificarCxPg},
+    {"reconstruir-rvmes", nullptr, "agrega a RVMes los meses del histórico aún sin resumir",
+     reconstruirRVMes},
+    {"resumen-compras-mes", nullptr, "escribe en RVMes el total de compras de cada producto",
+     resumenComprasMes},
 };
 
 const Subcomando* buscar(const QString& nombre)
@@ -77,9 +132,13 @@ QString ayuda()
     QString texto =
         QStringLiteral("  --contabilidad SUBCOMANDO\n"
                        "                          rutinas contables sobre la base de datos configurada:\n");
-    for (const Subcomando& s : kSubcomandos)
+    for (const Subcomando& s : kSubcomandos) {
+        QString nombre = QString::fromUtf8(s.nombre);
+        if (s.opcion)
+            nombre += QStringLiteral(" [%1]").arg(QString::fromUtf8(s.opcion));
         texto += QStringLiteral("                            %1  %2\n")
-                     .arg(QString::fromUtf8(s.nombre), QString::fromUtf8(s.descripcion));
+                     .arg(nombre, QString::fromUtf8(s.descripcion));
+    }
     return texto;
 }
 
@@ -93,6 +152,12 @@ int atender(const QStringList& argumentos, QTextStream& salida, QTextStream& err
                         : QStringLiteral("Subcomando desconocido de --contabilidad: %1\n").arg(nombre));
         return 2;
     }
+    const QStringList opciones = argumentos.mid(1);
+    for (const QString& o : opciones)
+        if (!sub->opcion || o != QLatin1String(sub->opcion)) {
+            errores << QStringLiteral("Opción desconocida de --contabilidad %1: %2\n").arg(nombre, o);
+            return 2;
+        }
     const QString carpeta = Utilidades::RutaAplicacion();
     const ConfiguracionAcceso acceso = AperturaEstacion::leerAcceso(carpeta);
     const QString aviso = acceso.aviso(QDir::toNativeSeparators(AperturaEstacion::rutaAcceso(carpeta)));
@@ -103,10 +168,13 @@ int atender(const QStringList& argumentos, QTextStream& salida, QTextStream& err
         const std::unique_ptr<clsConnAdmin> conexion = EsquemaBD::abrir(acceso.rutaBaseDatos, false);
         const ConexionPrograma programa(conexion.get());
         DAO_XX0100().VariablesEntorno();
-        sub->ejecutar(*conexion, salida);
+        sub->ejecutar(*conexion, opciones, salida);
         return 0;
     } catch (const DatabaseError& e) {
         errores << "Error: " << e.text() << '\n';
+        return 1;
+    } catch (const MapaCuentasIncompleto& e) {
+        errores << "Error: " << e.texto() << '\n';
         return 1;
     }
 }

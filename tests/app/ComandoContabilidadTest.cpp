@@ -86,6 +86,29 @@ TEST_P(ComandoContabilidad, AFailureInTheFirstSectionExitsOneAndWritesNothing)
     EXPECT_EQ(columna("Rvent", "Hora", "id"), QStringList{"21:40:12"});
 }
 
+TEST_P(ComandoContabilidad, MapVoucherNamesAMissingMapRowAndMaintenanceReportsItsWork)
+{
+    rvent("Venta Diaria", "Total Ventas", 116000);
+    const CarpetaPrograma programa(bd().destino());
+    const Resultado mapa = programa.correr({"--contabilidad", "mapa"});
+    EXPECT_EQ(mapa.codigo, 1);
+    EXPECT_EQ(mapa.errores,
+              "Error: Falta en el mapa de cuentas (XX0101) la fila Concepto \"Compras y Gastos\", Detalle "
+              "\"Efectivo\".\n");
+    EXPECT_TRUE(lineas().isEmpty());
+
+    const Resultado listado = programa.correr({"--contabilidad", "unificar-cxpg"});
+    EXPECT_EQ(listado.codigo, 0) << listado.errores.toStdString();
+    EXPECT_EQ(listado.salida, "No hay filas de CXPG por unir.\n");
+    const Resultado resumen = programa.correr({"--contabilidad", "resumen-compras-mes"});
+    EXPECT_EQ(resumen.salida, "Resumen de compras del mes terminado: 0 productos.\n");
+    const Resultado ajena = programa.correr({"--contabilidad", "reconstruir-rvmes", "--aplicar"});
+    EXPECT_EQ(ajena.codigo, 2);
+    EXPECT_TRUE(
+        ajena.errores.startsWith("Opción desconocida de --contabilidad reconstruir-rvmes: --aplicar\n"))
+        << ajena.errores.toStdString();
+}
+
 INSTANCIAR_POR_MOTOR(ComandoContabilidad);
 
 TEST(ComandoContabilidadSinBase, NeverCreatesAMissingDatabaseAndAsksForASubcommand)

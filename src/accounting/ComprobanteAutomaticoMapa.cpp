@@ -1,0 +1,334 @@
+#include "accounting/ComprobanteAutomaticoMapa.h"
+
+#include "accounting/NumeroComprobante.h"
+#include "foundation/base/Dinero.h"
+#include "foundation/db/Recordset.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "settings/VariablesGlobales.h"
+
+#include <cmath>
+
+namespace
+{
+
+const QString kComprasGastos = QStringLiteral("Compras y Gastos");
+const QString kProveedores = QStringLiteral("Proveedores");
+const QString kPropinasEfectivo = QStringLiteral("Propinas Efectivo");
+const QString kPropinasTarjeta = QStringLiteral("Propinas Tarjeta");
+const QString kRecibidoEfectivo = QStringLiteral("Valor Recibido Efectivo");
+const QString kRecibidoTarjeta = QStringLiteral("Valor Recibido Tarjeta");
+const QString kTotalVentas = QStringLiteral("Total Ventas");
+const QString kVentasEfectivo = QStringLiteral("Ventas Efectivo");
+const QString kVentasTarjeta = QStringLiteral("Ventas Tarjeta");
+const QString kRecibidoVentas = QStringLiteral("Valor Recibido Ventas");
+const QString kEfectivo = QStringLiteral("Efectivo");
+const QString kTarjeta = QStringLiteral("Tarjeta");
+const QString kCredito = QStringLiteral("Crédito");
+const QString kMarcaNota = QStringLiteral("**");
+
+bool igual(const QString& a, const QString& b)
+{
+    return a.trimmed().compare(b, Qt::CaseInsensitive) == 0;
+}
+
+double negativa(double v)
+{
+    return v < 0 ? -v : 0;
+}
+
+double positiva(double v)
+{
+    return v > 0 ? v : 0;
+}
+
+} // namespace
+
+ComprobanteAutomaticoMapa::ComprobanteAutomaticoMapa(clsConnAdmin& conexion)
+    : m_conexion(conexion), m_lineas(conexion)
+{
+}
+
+ResumenComprobanteMapa ComprobanteAutomaticoMapa::ejecutar()
+{
+    m_fecha = FechaSistemaDia;
+    if (!m_fecha.isValid())
+        throw MapaCuentasIncompleto(
+            QStringLiteral("No hay fecha de negocio: abra el día antes del comprobante."));
+    m_resumen = {};
+    m_resumen.numeroComp = NumeroComprobante::diario(m_fecha);
+    leerMapa();
+    validarMapa();
+    m_conexion.enTransaccion([this] {
+        // A busy database runs the work again: the counts start over with it.
+        const QString numero = m_resumen.numeroComp;
+        m_resumen = {};
+        m_resumen.numeroComp = numero;
+        borrarCorridaAnterior();
+        comprasGastos();
+        proveedores();
+        propinas(kPropinasEfectivo, m_propinaEfectivo1, m_propinaEfectivo2);
+        propinas(kPropinasTarjeta, m_propinaTarjeta1, m_propinaTarjeta2);
+        ventas();
+        notasCuentas();
+        balancear();
+    });
+    return m_resumen;
+}
+
+void ComprobanteAutomaticoMapa::leerMapa()
+{
+    m_mapa.clear();
+    for (Recordset rs = m_conexion.Query(
+             QStringLiteral("SELECT Concepto, Detalle, CodigoContable FROM XX0101 ORDER BY Registro"));
+         !rs.Eof(); rs.MoveNext())
+        m_mapa.append({rs.texto(QStringLiteral("Concepto")), rs.texto(QStringLiteral("Detalle")),
+                       rs.texto(QStringLiteral("CodigoContable")).trimmed()});
+}
+
+QList<ComprobanteAutomaticoMapa::FilaMapa> ComprobanteAutomaticoMapa::filasMapa(const QString& concepto,
+                                                                                const QString& detalle) const
+{
+    QList<FilaMapa> filas;
+    for (const FilaMapa& f : m_mapa)
+        if ((concepto.isEmpty() || igual(f.concepto, concepto)) &&
+            (detalle.isEmpty() || igual(f.detalle, detalle)))
+            filas.append(f);
+    return filas;
+}
+
+QString ComprobanteAutomaticoMapa::nombreFila(const QString& concepto, const QString& detalle)
+{
+    QStringList partes;
+    if (!concepto.isEmpty())
+        partes << QStringLiteral("Concepto \"%1\"").arg(concepto);
+    if (!detalle.isEmpty())
+        partes << QStringLiteral("Detalle \"%1\"").arg(detalle);
+    return partes.join(QStringLiteral(", "));
+}
+
+QString ComprobanteAutomaticoMapa::cuenta(const QString& concepto, const QString& detalle) const
+{
+    const QList<FilaMapa> filas = filasMapa(concepto, detalle);
+    if (filas.isEmpty())
+        throw MapaCuentasIncompleto(QStringLiteral("Falta en el mapa de cuentas (XX0101) la fila %1.")
+                                        .arg(nombreFila(concepto, detalle)));
+    if (filas.first().codigo.isEmpty())
+        throw MapaCuentasIncompleto(
+            QStringLiteral("La fila %1 del mapa de cuentas (XX0101) no tiene CodigoContable.")
+                .arg(nombreFila(concepto, detalle)));
+    return filas.first().codigo;
+}
+
+// Every account the run may need is checked before the first line is written.
+void ComprobanteAutomaticoMapa::validarMapa()
+{
+    for (const QString& detalle : {kEfectivo, kTarjeta, kCredito})
+        cuenta(kComprasGastos, detalle);
+    cuenta(kProveedores, kEfectivo);
+    cuenta(kProveedores, kTarjeta);
+    cuenta(kProveedores, QString());
+    cuenta(QString(), kTotalVentas);
+    cuenta(kVentasEfectivo, kEfectivo);
+    const QList<FilaMapa> medios = filasMapa(kVentasTarjeta, QString());
+    if (medios.isEmpty())
+        cuenta(kVentasTarjeta, QString());
+    for (const FilaMapa& m : medios)
+        if (m.codigo.isEmpty())
+            cuenta(kVentasTarjeta, m.detalle);
+
+    // Cash tips: the first map row of the concept gives the tips side, the second the cash side.
+    const QList<FilaMapa> efectivo = filasMapa(kPropinasEfectivo, QString());
+    auto sirve = [](const FilaMapa& f, const QString& detalle) {
+        return igual(f.detalle, detalle) && !f.codigo.isEmpty();
+    };
+    if (efectivo.size() < 2 || !sirve(efectivo[0], kRecibidoEfectivo) ||
+        !sirve(efectivo[1], kRecibidoEfectivo))
+        throw MapaCuentasIncompleto(
+            QStringLiteral("El mapa de cuentas (XX0101) está incompleto: %1 necesita dos filas con su "
+                           "CodigoContable.")
+                .arg(nombreFila(kPropinasEfectivo, kRecibidoEfectivo)));
+    m_propinaEfectivo1 = efectivo[0].codigo;
+    m_propinaEfectivo2 = efectivo[1].codigo;
+
+    // Card tips: a single matching first row serves both lines.
+    const QList<FilaMapa> tarjeta = filasMapa(kPropinasTarjeta, QString());
+    if (tarjeta.isEmpty() || !sirve(tarjeta[0], kRecibidoTarjeta))
+        throw MapaCuentasIncompleto(
+            QStringLiteral("Falta en el mapa de cuentas (XX0101) la fila %1 con su CodigoContable.")
+                .arg(nombreFila(kPropinasTarjeta, kRecibidoTarjeta)));
+    m_propinaTarjeta1 = tarjeta[0].codigo;
+    m_propinaTarjeta2 =
+        tarjeta.size() > 1 && sirve(tarjeta[1], kRecibidoTarjeta) ? tarjeta[1].codigo : m_propinaTarjeta1;
+}
+
+void ComprobanteAutomaticoMapa::borrarCorridaAnterior()
+{
+    m_resumen.lineasReemplazadas = m_conexion.comando(
+        QStringLiteral(
+            "DELETE FROM Konta WHERE IdKonta IN (SELECT IdKonta FROM KontaMapa WHERE NumeroComp = ?)"),
+        {m_resumen.numeroComp});
+    m_conexion.comando(QStringLiteral("DELETE FROM KontaMapa WHERE NumeroComp = ?"), {m_resumen.numeroComp});
+}
+
+Recordset ComprobanteAutomaticoMapa::rvent(const QString& condicion, const QVariantList& valores)
+{
+    return m_conexion.Query(QStringLiteral("SELECT Concepto, NombreProducto, Valor FROM Rvent WHERE ") +
+                                condicion + QStringLiteral(" AND Fecha = ? ORDER BY id"),
+                            valores + QVariantList{m_fecha.toString(Qt::ISODate)});
+}
+
+// The cash, card and credit sides of the day's purchases and expenses, then each purchase of the day's
+// history on its own account.
+void ComprobanteAutomaticoMapa::comprasGastos()
+{
+    for (const QString& medio : {kEfectivo, kTarjeta, kCredito}) {
+        const QString codigo = cuenta(kComprasGastos, medio);
+        Recordset rs = rvent(QStringLiteral("Concepto = ? AND NombreProducto = ?"), {kComprasGastos, medio});
+        if (rs.Eof())
+            continue;
+        const QString producto = rs.texto(QStringLiteral("NombreProducto"));
+        escribir(codigo, producto, 0, std::fabs(rs.numero(QStringLiteral("Valor"))), producto);
+    }
+    for (Recordset rs = m_conexion.Query(
+             QStringLiteral(
+                 "SELECT CodigoC, NombreProducto, Valor, Detalle FROM CONGEN WHERE Concepto = ? AND "
+                 "Fecha = ? ORDER BY CodigoC, IDCOMANDA"),
+             {kComprasGastos, m_fecha.toString(Qt::ISODate)});
+         !rs.Eof(); rs.MoveNext())
+        escribir(rs.texto(QStringLiteral("CodigoC")).trimmed(), rs.texto(QStringLiteral("NombreProducto")),
+                 rs.numero(QStringLiteral("Valor")), 0, rs.texto(QStringLiteral("Detalle")), true,
+                 QStringLiteral("0"));
+}
+
+void ComprobanteAutomaticoMapa::proveedores()
+{
+    const QString pago = QStringLiteral("Pago Proveedores");
+    Recordset efectivo = rvent(QStringLiteral("Concepto = ? AND NombreProducto = ?"), {pago, kEfectivo});
+    if (!efectivo.Eof()) {
+        const double v = efectivo.numero(QStringLiteral("Valor"));
+        const QString producto = efectivo.texto(QStringLiteral("NombreProducto"));
+        escribir(cuenta(kProveedores, kEfectivo), producto, positiva(v), negativa(v), producto);
+    }
+    Recordset tarjeta = rvent(QStringLiteral("Concepto = ? AND NombreProducto = ?"), {pago, kTarjeta});
+    if (!tarjeta.Eof()) {
+        const double v = tarjeta.numero(QStringLiteral("Valor"));
+        const QString detalle = filasMapa(kProveedores, kTarjeta).first().detalle;
+        escribir(cuenta(kProveedores, kTarjeta), detalle, positiva(v), negativa(v), detalle);
+    }
+    const QString codigo = cuenta(kProveedores, QString());
+    for (Recordset rs = rvent(QStringLiteral("Concepto = ?"), {kProveedores}); !rs.Eof(); rs.MoveNext()) {
+        const double v = rs.numero(QStringLiteral("Valor"));
+        const QString producto = rs.texto(QStringLiteral("NombreProducto"));
+        escribir(codigo, producto, negativa(v), positiva(v), producto);
+    }
+}
+
+void ComprobanteAutomaticoMapa::propinas(const QString& concepto, const QString& cuenta1,
+                                         const QString& cuenta2)
+{
+    for (Recordset rs = rvent(QStringLiteral("Concepto = ?"), {concepto}); !rs.Eof(); rs.MoveNext()) {
+        const double v = rs.numero(QStringLiteral("Valor"));
+        const QString producto = rs.texto(QStringLiteral("NombreProducto"));
+        escribir(cuenta1, QStringLiteral("Propinas"), negativa(v), positiva(v), producto);
+        escribir(cuenta2, producto, positiva(v), negativa(v), producto);
+    }
+}
+
+// The day's sales total, and the money received for it in cash and through each card or bank medium.
+void ComprobanteAutomaticoMapa::ventas()
+{
+    Recordset total = rvent(QStringLiteral("NombreProducto = ?"), {kTotalVentas});
+    if (!total.Eof()) {
+        const QString producto = total.texto(QStringLiteral("NombreProducto"));
+        escribir(cuenta(QString(), kTotalVentas), producto, 0, total.numero(QStringLiteral("Valor")),
+                 producto);
+    }
+    Recordset efectivo =
+        rvent(QStringLiteral("NombreProducto = ? AND Concepto = ?"), {kEfectivo, kRecibidoVentas});
+    if (!efectivo.Eof())
+        escribir(cuenta(kVentasEfectivo, kEfectivo), efectivo.texto(QStringLiteral("Concepto")),
+                 -efectivo.numero(QStringLiteral("Valor")), 0,
+                 efectivo.texto(QStringLiteral("NombreProducto")));
+    for (const FilaMapa& medio : filasMapa(kVentasTarjeta, QString())) {
+        Recordset rs =
+            rvent(QStringLiteral("Concepto = ? AND NombreProducto = ?"), {kRecibidoVentas, medio.detalle});
+        if (rs.Eof())
+            continue;
+        const QString producto = rs.texto(QStringLiteral("NombreProducto"));
+        escribir(medio.codigo, rs.texto(QStringLiteral("Concepto")) + producto,
+                 -rs.numero(QStringLiteral("Valor")), 0, producto);
+    }
+}
+
+// Every running-account credit or debit note not yet posted, of any date, against the suppliers'
+// account. Each note is marked as it is posted and is never replaced by a later run.
+void ComprobanteAutomaticoMapa::notasCuentas()
+{
+    Recordset rs = m_conexion.Query(
+        QStringLiteral("SELECT IdComanda, Hora, IdProducto, Codigo, Nombre, Valor, Concepto FROM CXPG "
+                       "WHERE RIGHT(Hora, 2) <> ? AND IdProducto IN ('NC', 'ND') ORDER BY IdComanda"),
+        {kMarcaNota});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString hora = rs.texto(QStringLiteral("Hora"));
+        if (m_conexion.comando(QStringLiteral("UPDATE CXPG SET Hora = ? WHERE IdComanda = ? AND Hora = ?"),
+                               {hora + kMarcaNota, rs.Fields(QStringLiteral("IdComanda")), hora}) != 1)
+            continue; // another station posted it meanwhile
+        ++m_resumen.notasMarcadas;
+        const QString tipo = rs.texto(QStringLiteral("IdProducto"));
+        const double v = rs.numero(QStringLiteral("Valor"));
+        const QString nombre = rs.texto(QStringLiteral("Nombre"));
+        const QString concepto = tipo + QLatin1Char(' ') + rs.texto(QStringLiteral("Concepto"));
+        const QString codigo = rs.texto(QStringLiteral("Codigo"));
+        const QString proveedores = QString::fromLatin1(kCuentaNotas);
+        if (tipo == QLatin1String("NC")) {
+            escribir(proveedores, nombre, 0, -v, concepto, false);
+            escribir(codigo, nombre, -v, 0, concepto, false);
+        } else {
+            escribir(proveedores, nombre, v, 0, concepto, false);
+            escribir(codigo, nombre, 0, v, concepto, false);
+        }
+    }
+}
+
+// Removes the voucher's lines that carry nothing and, when its debits and credits differ, adds the
+// difference on 236601001. A missing amount counts as 0.
+void ComprobanteAutomaticoMapa::balancear()
+{
+    const QString numero = m_resumen.numeroComp;
+    m_resumen.lineasEnCeroBorradas = m_conexion.comando(
+        QStringLiteral("DELETE FROM Konta WHERE NumeroComp = ? AND Debito = 0 AND Credito = 0"), {numero});
+    Recordset totales = m_conexion.Query(
+        QStringLiteral("SELECT SUM(COALESCE(Debito, 0)) AS D, SUM(COALESCE(Credito, 0)) AS C FROM Konta "
+                       "WHERE NumeroComp = ? AND (Debito > 0 OR Credito > 0)"),
+        {numero});
+    const double diferencia = totales.numero(QStringLiteral("D")) - totales.numero(QStringLiteral("C"));
+    if (Dinero::iguales(diferencia, 0))
+        return;
+    m_resumen.diferencia = diferencia;
+    const QString cuentaDif = QString::fromLatin1(kCuentaDiferencias);
+    const QString nombre = QStringLiteral("Diferencias Comprobante Automatico");
+    if (diferencia > 0)
+        escribir(cuentaDif, nombre, 0, diferencia, nombre);
+    else
+        escribir(cuentaDif, nombre, -diferencia, 0, QStringLiteral("Diferencia en Balance"));
+}
+
+void ComprobanteAutomaticoMapa::escribir(const QString& codigo, const QString& nombre, double debito,
+                                         double credito, const QString& concepto, bool reemplazable,
+                                         const QVariant& tercero)
+{
+    LineaKonta l;
+    l.fecha = m_fecha;
+    l.numeroComp = m_resumen.numeroComp;
+    l.codigo = codigo;
+    l.nombre = nombre;
+    l.debito = debito;
+    l.credito = credito;
+    l.concepto = concepto;
+    l.tercero = tercero;
+    const qint64 id = m_lineas.registrar(l);
+    ++m_resumen.lineasAgregadas;
+    if (reemplazable)
+        m_conexion.comando(QStringLiteral("INSERT INTO KontaMapa (IdKonta, NumeroComp) VALUES (?, ?)"),
+                           {id, l.numeroComp});
+}

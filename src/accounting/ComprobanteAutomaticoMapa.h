@@ -1,0 +1,94 @@
+#pragma once
+
+#include "accounting/DAO_LineasKonta.h"
+#include "accounting/LineaKonta.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <stdexcept>
+
+class clsConnAdmin;
+class Recordset;
+
+// The voucher cannot run: the account map XX0101 lacks a row or an account that it needs (the message
+// names it), or there is no business date.
+class MapaCuentasIncompleto : public std::runtime_error
+{
+public:
+    explicit MapaCuentasIncompleto(const QString& texto)
+        : std::runtime_error(texto.toStdString()), m_texto(texto)
+    {
+    }
+    const QString& texto() const { return m_texto; }
+
+private:
+    QString m_texto;
+};
+
+// What one run of the map-driven voucher did.
+struct ResumenComprobanteMapa {
+    QString numeroComp;
+    int lineasAgregadas = 0;      // including the balancing line
+    int lineasReemplazadas = 0;   // lines of an earlier run on the date, deleted first
+    int notasMarcadas = 0;        // running-account notes posted and marked
+    int lineasEnCeroBorradas = 0; // zero lines of the day's voucher
+    double diferencia = 0;        // debits less credits before the balancing line; 0 when none was added
+};
+
+// The automatic daily voucher through the account map: posts the business date's purchases and
+// expenses, supplier payments, tips, sales total, money received in cash and by each card medium
+// (from Rvent and CONGEN) and every unposted running-account note (CXPG) into the day close's voucher
+// of that date (NumeroComprobante::diario), taking the accounts from XX0101, then balances the voucher
+// on 236601001. The map is checked whole before anything is written; the run is one transaction.
+// A second run on one date replaces the lines its earlier run wrote (kept in KontaMapa); the notes
+// are marked and posted once. Reads FechaSistemaDia.
+class ComprobanteAutomaticoMapa
+{
+public:
+    static constexpr const char* kCuentaDiferencias = "236601001";
+    static constexpr const char* kCuentaNotas = "220101001";
+
+    explicit ComprobanteAutomaticoMapa(clsConnAdmin& conexion);
+
+    // Throws MapaCuentasIncompleto (nothing written) or DatabaseError (the run rolled back).
+    ResumenComprobanteMapa ejecutar();
+
+private:
+    struct FilaMapa {
+        QString concepto;
+        QString detalle;
+        QString codigo;
+    };
+
+    // The map rows of `concepto` (any when empty) and `detalle` (any when empty), in Registro order;
+    // letters compare without case, as the user may have typed them.
+    QList<FilaMapa> filasMapa(const QString& concepto, const QString& detalle) const;
+    // The first such row with an account; throws MapaCuentasIncompleto naming it otherwise.
+    QString cuenta(const QString& concepto, const QString& detalle) const;
+    static QString nombreFila(const QString& concepto, const QString& detalle);
+    void leerMapa();
+    void validarMapa();
+
+    void borrarCorridaAnterior();
+    void comprasGastos();
+    void proveedores();
+    void propinas(const QString& concepto, const QString& cuenta1, const QString& cuenta2);
+    void ventas();
+    void notasCuentas();
+    void balancear();
+
+    // The Rvent rows of the business date meeting `condicion`, in the order written.
+    Recordset rvent(const QString& condicion, const QVariantList& valores);
+    // Writes a line of the day's voucher; `reemplazable` lines are replaced by the next run.
+    void escribir(const QString& codigo, const QString& nombre, double debito, double credito,
+                  const QString& concepto, bool reemplazable = true, const QVariant& tercero = {});
+
+    clsConnAdmin& m_conexion;
+    DAO_LineasKonta m_lineas;
+    QList<FilaMapa> m_mapa;
+    QDate m_fecha;
+    ResumenComprobanteMapa m_resumen;
+    // Accounts of the two lines of each tips row, read once per run.
+    QString m_propinaEfectivo1, m_propinaEfectivo2, m_propinaTarjeta1, m_propinaTarjeta2;
+};

@@ -1,0 +1,228 @@
+#include "PruebaComprobante.h"
+
+#include "accounting/ComprobanteAutomaticoMapa.h"
+#include "accounting/NumeroComprobante.h"
+#include "foundation/db/EsquemaBD.h"
+
+namespace
+{
+
+const QString kDiario = QStringLiteral("Aut05/03/2016");
+
+class ComprobanteAutomaticoMapaPrueba : public PruebaComprobante
+{
+protected:
+    void SetUp() override
+    {
+        PruebaComprobante::SetUp();
+        mapaCompleto();
+    }
+
+    // Every account the voucher needs, in Registro order.
+    void mapaCompleto()
+    {
+        conn().comando("DELETE FROM XX0101");
+        const char* filas[][3] = {
+            {"Compras y Gastos", "Efectivo", "110505001"},
+            {"Compras y Gastos", "Tarjeta", "111005001"},
+            {"Compras y Gastos", "Crédito", "220501001"},
+            {"Proveedores", "Proveedores", "220505001"},
+            {"Proveedores", "Efectivo", "110505001"},
+            {"Proveedores", "Tarjeta", "111005001"},
+            {"Propinas Efectivo", "Valor Recibido Efectivo", "110505001"},
+            {"Propinas Efectivo", "Valor Recibido Efectivo", "237095001"},
+            {"Propinas Tarjeta", "Valor Recibido Tarjeta", "111005001"},
+            {"Propinas Tarjeta", "Otro", "999999999"},
+            {"Ventas", "Total Ventas", "414015001"},
+            {"Ventas Efectivo", "Efectivo", "110505001"},
+            {"Ventas Tarjeta", "Visa", "111005001"},
+            {"Ventas Tarjeta", "Consignacion", "111005002"},
+        };
+        for (const auto& f : filas)
+            mapa(f[0], f[1], f[2]);
+    }
+
+    void mapa(const QString& concepto, const QString& detalle, const QVariant& codigo)
+    {
+        conn().comando("INSERT INTO XX0101 (Concepto, Detalle, CodigoContable) VALUES (?, ?, ?)",
+                       {concepto, detalle, codigo});
+    }
+
+    // A line another writer (the day close) left in Konta.
+    void konta(const QString& numero, const QString& fecha, const QVariant& debito, const QVariant& credito)
+    {
+        conn().comando("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Debito, Credito, "
+                       "Concepto) VALUES (?, 'Diario', ?, '130505001', 'Clientes', ?, ?, 'Cierre')",
+                       {numero, fecha, debito, credito});
+    }
+
+    ResumenComprobanteMapa correr() { return ComprobanteAutomaticoMapa(conn()).ejecutar(); }
+};
+
+TEST_P(ComprobanteAutomaticoMapaPrueba, PostsTheBusinessDateIntoTheDayCloseVoucherAndBalancesIt)
+{
+    ASSERT_EQ(NumeroComprobante::diario(FechaSistemaDia), kDiario);
+    konta("Aut04/03/2016", "2016-03-04", 0, 0); // another voucher's zero line: kept
+    konta(kDiario, "2016-03-05", 0, 0);         // the day close's zero line: removed
+    konta(kDiario, "2016-03-05", 10000, 0);
+    rvent("Compras y Gastos", "Efectivo", 40000);
+    rvent("Compras y Gastos", "Efectivo", 999, "2016-03-04"); // another date
+    congen("Compras y Gastos", "Tomate", 40000, 0, "620501001", "2016-03-05");
+    rvent("Proveedores", "Distribuidora Andes", -1234.5);
+    rvent("Venta Diaria", "Total Ventas", 100000);
+    rvent("Valor Recibido Ventas", "Efectivo", -60000);
+    rvent("Valor Recibido Ventas", "Visa", -30000); // Consignacion has no row: adds nothing
+
+    const ResumenComprobanteMapa r = correr();
+    EXPECT_EQ(lineas(),
+              (QStringList{
+                  "Aut04/03/2016|2016-03-04|130505001|Clientes|0.00|0.00|Cierre",
+                  "Aut05/03/2016|2016-03-05|130505001|Clientes|10000.00|0.00|Cierre",
+                  "Aut05/03/2016|2016-03-05|110505001|Efectivo|0.00|40000.00|Efectivo",
+                  "Aut05/03/2016|2016-03-05|620501001|Tomate|40000.00|0.00|",
+                  "Aut05/03/2016|2016-03-05|220505001|Distribuidora Andes|1234.50|0.00|Distribuidora Andes",
+                  "Aut05/03/2016|2016-03-05|414015001|Total Ventas|0.00|100000.00|Total Ventas",
+                  "Aut05/03/2016|2016-03-05|110505001|Valor Recibido Ventas|60000.00|0.00|Efectivo",
+                  "Aut05/03/2016|2016-03-05|111005001|Valor Recibido VentasVisa|30000.00|0.00|Visa",
+                  "Aut05/03/2016|2016-03-05|236601001|Diferencias Comprobante Automatico|0.00|1234.50|"
+                  "Diferencias Comprobante Automatico"}));
+    EXPECT_EQ(r.lineasEnCeroBorradas, 1);
+    EXPECT_DOUBLE_EQ(r.diferencia, 1234.5);
+    Recordset tercero = conn().Query("SELECT Codigo FROM Konta WHERE Tercero = '0'");
+    ASSERT_EQ(tercero.RecordCount(), 1);
+    EXPECT_EQ(tercero.texto("Codigo"), "620501001"); // the purchase line names no third party
+}
+
+TEST_P(ComprobanteAutomaticoMapaPrueba, BalancingLineTakesTheSideThatIsShort)
+{
+    const struct {
+        QVariant debito, credito;
+        QString balance; // empty: no line added
+    } casos[] = {
+        {100000, 90000, "0.00|10000.00|Diferencias Comprobante Automatico"},
+        {90000, 100000, "10000.00|0.00|Diferencia en Balance"},
+        {50000, 50000, ""},
+        {QVariant(), 5000, "5000.00|0.00|Diferencia en Balance"}, // a missing amount counts as 0
+    };
+    for (const auto& c : casos) {
+        conn().comando("DELETE FROM Konta");
+        konta(kDiario, "2016-03-05", c.debito, 0);
+        konta(kDiario, "2016-03-05", 0, c.credito);
+        correr();
+        const QStringList l = lineas();
+        if (c.balance.isEmpty()) {
+            EXPECT_EQ(l.size(), 2);
+        } else {
+            ASSERT_EQ(l.size(), 3) << c.balance.toStdString();
+            EXPECT_EQ(l.last(),
+                      "Aut05/03/2016|2016-03-05|236601001|Diferencias Comprobante Automatico|" + c.balance);
+        }
+    }
+}
+
+TEST_P(ComprobanteAutomaticoMapaPrueba, AnIncompleteMapIsNamedAndNothingIsWritten)
+{
+    const struct {
+        const char* cambio;
+        QString mensaje;
+    } casos[] = {
+        {"DELETE FROM XX0101 WHERE Concepto = 'Compras y Gastos' AND Detalle = 'Efectivo'",
+         "Falta en el mapa de cuentas (XX0101) la fila Concepto \"Compras y Gastos\", Detalle \"Efectivo\"."},
+        {"UPDATE XX0101 SET CodigoContable = NULL WHERE Concepto = 'Ventas Efectivo'",
+         "La fila Concepto \"Ventas Efectivo\", Detalle \"Efectivo\" del mapa de cuentas (XX0101) no tiene "
+         "CodigoContable."},
+        {"DELETE FROM XX0101 WHERE CodigoContable = '237095001'",
+         "El mapa de cuentas (XX0101) está incompleto: Concepto \"Propinas Efectivo\", Detalle \"Valor "
+         "Recibido "
+         "Efectivo\" necesita dos filas con su CodigoContable."},
+    };
+    konta(kDiario, "2016-03-05", 0, 0);
+    rvent("Venta Diaria", "Total Ventas", 100000);
+    cxpg(17, "Lacteos Sur", -20000, "Devolucion", "NC", 220505001LL);
+    const QStringList antes = lineas();
+    for (const auto& c : casos) {
+        mapaCompleto();
+        conn().comando(c.cambio);
+        try {
+            correr();
+            ADD_FAILURE() << c.cambio;
+        } catch (const MapaCuentasIncompleto& e) {
+            EXPECT_EQ(e.texto(), c.mensaje);
+        }
+        EXPECT_EQ(lineas(), antes);
+        EXPECT_EQ(columna("CXPG", "Hora", "IdComanda"), QStringList{"10:15.30"});
+    }
+    mapaCompleto();
+    FechaSistemaDia = QDate();
+    EXPECT_THROW(correr(), MapaCuentasIncompleto); // no business date: no voucher "Aut" of nothing
+    EXPECT_EQ(lineas(), antes);
+}
+
+TEST_P(ComprobanteAutomaticoMapaPrueba, TipsTakeTheirAccountsOnceForEveryRow)
+{
+    rvent("Propinas Efectivo", "Valor Recibido Efectivo", -5000);
+    rvent("Propinas Tarjeta", "Valor Recibido Tarjeta", -1000);
+    correr();
+    const QString d = "Aut05/03/2016|2016-03-05|";
+    EXPECT_EQ(lineas(),
+              (QStringList{d + "110505001|Propinas|5000.00|0.00|Valor Recibido Efectivo",
+                           d + "237095001|Valor Recibido Efectivo|0.00|5000.00|Valor Recibido Efectivo",
+                           // one matching card row serves both lines
+                           d + "111005001|Propinas|1000.00|0.00|Valor Recibido Tarjeta",
+                           d + "111005001|Valor Recibido Tarjeta|0.00|1000.00|Valor Recibido Tarjeta"}));
+
+    rvent("Propinas Efectivo", "Valor Recibido Efectivo", 2000);
+    correr();
+    EXPECT_EQ(lineas().mid(0, 4), // the run replaced its earlier lines
+              (QStringList{d + "110505001|Propinas|5000.00|0.00|Valor Recibido Efectivo",
+                           d + "237095001|Valor Recibido Efectivo|0.00|5000.00|Valor Recibido Efectivo",
+                           d + "110505001|Propinas|0.00|2000.00|Valor Recibido Efectivo",
+                           d + "237095001|Valor Recibido Efectivo|2000.00|0.00|Valor Recibido Efectivo"}));
+}
+
+TEST_P(ComprobanteAutomaticoMapaPrueba, ASecondRunReplacesItsLinesAndPostsEachNoteOnce)
+{
+    konta(kDiario, "2016-03-05", 500, 0);
+    rvent("Compras y Gastos", "Tarjeta", -7000);
+    rvent("Pago Proveedores", "Efectivo", -50000);
+    rvent("Venta Diaria", "Total Ventas", 100000);
+    cxpg(17, "Lacteos Sur", -20000, "Devolucion", "NC", 220505001LL, "2016-03-02");
+    cxpg(18, "Carnes", 3000, "Ajuste", "ND", 220505002LL);
+    const ResumenComprobanteMapa primera = correr();
+    EXPECT_EQ(primera.notasMarcadas, 2);
+    QStringList esperadas = lineas();
+    const QString d = "Aut05/03/2016|2016-03-05|";
+    EXPECT_TRUE(esperadas.contains(d + "111005001|Tarjeta|0.00|7000.00|Tarjeta"));
+    EXPECT_TRUE(esperadas.contains(d + "110505001|Efectivo|0.00|50000.00|Efectivo"));
+    EXPECT_TRUE(esperadas.contains(d + "220101001|Lacteos Sur|0.00|20000.00|NC Devolucion"));
+    EXPECT_TRUE(esperadas.contains(d + "220505001|Lacteos Sur|20000.00|0.00|NC Devolucion"));
+    EXPECT_TRUE(esperadas.contains(d + "220101001|Carnes|3000.00|0.00|ND Ajuste"));
+    EXPECT_TRUE(esperadas.contains(d + "220505002|Carnes|0.00|3000.00|ND Ajuste"));
+    EXPECT_EQ(columna("CXPG", "Hora", "IdComanda"), (QStringList{"10:15.30**", "10:15.30**"}));
+
+    const ResumenComprobanteMapa segunda = correr();
+    EXPECT_EQ(segunda.notasMarcadas, 0);
+    EXPECT_EQ(segunda.lineasReemplazadas, primera.lineasAgregadas - 4);
+    QStringList despues = lineas();
+    esperadas.sort();
+    despues.sort();
+    EXPECT_EQ(despues, esperadas);
+}
+
+TEST_P(ComprobanteAutomaticoMapaPrueba, AnUpgradedDatabaseKeepsTheLinesToReplace)
+{
+    conn().comando("DROP TABLE KontaMapa");
+    for (int vez = 0; vez < 2; ++vez) { // the step may be applied again
+        conn().comando("UPDATE brivanta_version SET valor = '8' WHERE clave = 'esquema'");
+        EsquemaBD::actualizar(conn());
+    }
+    EXPECT_EQ(EsquemaBD::versionDe(conn()), EsquemaBD::kVersionActual);
+    rvent("Venta Diaria", "Total Ventas", 100000);
+    correr();
+    correr();
+    EXPECT_EQ(lineas().size(), 2); // the sale and its balancing line, once
+}
+
+INSTANCIAR_POR_MOTOR(ComprobanteAutomaticoMapaPrueba);
+
+} // namespace
