@@ -1,7 +1,5 @@
 #include "ui/touch/BotonTactil.h"
 
-#include <algorithm>
-
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
