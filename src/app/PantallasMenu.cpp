@@ -31,6 +31,7 @@
 #include "ordering/DialogConfigMesas.h"
 #include "ordering/FrmPedido.h"
 #include "ordering/Frmmesas.h"
+#include "ordering/dlgRedTablet.h"
 #include "parties/screens/FrmInfoClientes.h"
 #include "parties/screens/FrmInfoProveedores.h"
 #include "parties/screens/FrmRCxP.h"
@@ -113,4 +114,5 @@ void PantallasMenu::registrar()
     pantalla<DialogVentas>("DialogVentas");
     pantalla<frmMCaja>("frmMCaja");
     pantalla<Frmmesas>("Frmmesas");
+    pantalla<dlgRedTablet>("dlgRedTablet");
 }
