@@ -12,6 +12,25 @@
 
 #include <exception>
 
+namespace
+{
+
+// The kitchen tickets of the accounts, each under its waiter: of the lines marked "X", or "C" when
+// another station asked for them.
+void imprimirComandas(const QStringList& cuentas, bool remoto)
+{
+    ImpresionComandas* impresion = ImpresionComandas::destino();
+    if (!impresion)
+        return;
+    DAO_Comandas comandas;
+    for (const QString& cuenta : cuentas) {
+        if (!cuenta.isEmpty())
+            impresion->ComandaFactura(cuenta, comandas.Mesero(cuenta), 0, remoto);
+    }
+}
+
+} // namespace
+
 bool RelevoTablet::correEnEstaEstacion()
 {
     return ComandaTablet &&
@@ -59,14 +78,8 @@ template <typename Paso> void RelevoTablet::ejecutar(const QString& procedimient
 
 void RelevoTablet::pedidosRemotos()
 {
-    DAO_Comandas comandas;
-    const QStringList cuentas = comandas.getComandasRemotas();
-    ImpresionComandas* impresion = ImpresionComandas::destino();
-    if (!impresion)
-        return;
     // The ticket takes every line of the account still marked "X", also those saved earlier without one.
-    for (const QString& cuenta : cuentas)
-        impresion->ComandaFactura(cuenta, comandas.Mesero(cuenta), 0, false);
+    imprimirComandas(DAO_Comandas().getComandasRemotas(), false);
 }
 
 void RelevoTablet::cuentasDomicilio()
@@ -87,15 +100,7 @@ void RelevoTablet::cuentasDomicilio()
 
 void RelevoTablet::reimpresiones()
 {
-    DAO_Comandas comandas;
-    const QStringList cuentas = comandas.getMesasReimpresion();
-    ImpresionComandas* impresion = ImpresionComandas::destino();
-    if (!impresion)
-        return;
-    for (const QString& cuenta : cuentas) {
-        if (!cuenta.isEmpty())
-            impresion->ComandaFactura(cuenta, comandas.Mesero(cuenta), 0, true);
-    }
+    imprimirComandas(DAO_Comandas().getMesasReimpresion(), true);
 }
 
 void RelevoTablet::eliminaciones()
