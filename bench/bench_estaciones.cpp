@@ -2,6 +2,7 @@
 // engines in one run: taking a shared counter, and writing a 10-line order in one transaction. And
 // four stations (processes) taking 1,000 order counters each from one database at once.
 // PostgreSQL runs when BRIVANTA_TEST_PG names a server (postgresql://user@host:port/dbname).
+#include "BaseBench.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/EsquemaBD.h"
 #include "foundation/db/clsConnAdmin.h"
@@ -35,51 +36,13 @@ const char* const kTomarPg = "UPDATE control SET n = n + 1 WHERE id = $1 RETURNI
 const char* const kLinea = "INSERT INTO lineas (id, mesa, producto, cantidad, valor, estado) VALUES (?, ?, ?, ?, ?, ?)";
 const char* const kLineaPg = "INSERT INTO lineas (id, mesa, producto, cantidad, valor, estado) VALUES ($1, $2, $3, $4, $5, $6)";
 
-QString servidorPg()
+// The small tables of these measurements, in a fresh database of either engine.
+void crearTablas(const QString& destino)
 {
-    return qEnvironmentVariable("BRIVANTA_TEST_PG");
+    clsConnAdmin c(destino, true);
+    for (const char* sql : kTablas)
+        c.comando(QString::fromLatin1(sql));
 }
-
-// A fresh database of one engine for one benchmark: a file in a temporary folder, or a schema of
-// its own on the server (dropped afterwards).
-class BaseBench
-{
-public:
-    explicit BaseBench(bool postgres, bool esquemaCompleto = false)
-    {
-        static int serie = 0;
-        if (postgres) {
-            m_esquema = QStringLiteral("bench_%1_%2").arg(QCoreApplication::applicationPid()).arg(serie++);
-            clsConnAdmin admin(servidorPg());
-            admin.comando(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_esquema));
-            admin.comando(QStringLiteral("CREATE SCHEMA %1").arg(m_esquema));
-            QUrl url(servidorPg());
-            url.setQuery(QStringLiteral("schema=") + m_esquema);
-            destino = url.toString();
-        } else {
-            destino = m_carpeta.filePath(QStringLiteral("bench.db"));
-        }
-        if (esquemaCompleto) {
-            EsquemaBD::abrir(destino, true);
-        } else {
-            clsConnAdmin c(destino, true);
-            for (const char* sql : kTablas)
-                c.comando(QString::fromLatin1(sql));
-        }
-    }
-    ~BaseBench()
-    {
-        if (m_esquema.isEmpty())
-            return;
-        clsConnAdmin admin(servidorPg());
-        admin.comando(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_esquema));
-    }
-    QString destino;
-
-private:
-    QTemporaryDir m_carpeta;
-    QString m_esquema;
-};
 
 void lineaDePedido(clsConnAdmin& c, int pedido, int i)
 {
@@ -92,6 +55,7 @@ void lineaDePedido(clsConnAdmin& c, int pedido, int i)
 void BM_Consecutivo_Conexion(benchmark::State& state, bool postgres)
 {
     BaseBench bd(postgres);
+    crearTablas(bd.destino);
     clsConnAdmin c(bd.destino);
     for (auto _ : state)
         benchmark::DoNotOptimize(c.Query(QString::fromLatin1(kTomar), {1}).Fields(0).toLongLong());
@@ -100,6 +64,7 @@ void BM_Consecutivo_Conexion(benchmark::State& state, bool postgres)
 void BM_Pedido_Conexion(benchmark::State& state, bool postgres)
 {
     BaseBench bd(postgres);
+    crearTablas(bd.destino);
     clsConnAdmin c(bd.destino);
     int pedido = 0;
     for (auto _ : state) {
@@ -125,6 +90,7 @@ sqlite3* abrirSqlite(const QString& ruta)
 void BM_Consecutivo_SqliteCrudo(benchmark::State& state)
 {
     BaseBench bd(false);
+    crearTablas(bd.destino);
     sqlite3* db = abrirSqlite(bd.destino);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, kTomar, -1, &st, nullptr);
@@ -141,6 +107,7 @@ void BM_Consecutivo_SqliteCrudo(benchmark::State& state)
 void BM_Pedido_SqliteCrudo(benchmark::State& state)
 {
     BaseBench bd(false);
+    crearTablas(bd.destino);
     sqlite3* db = abrirSqlite(bd.destino);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, kLinea, -1, &st, nullptr);
@@ -188,6 +155,7 @@ void ejecutarPg(PGconn* c, const char* sql)
 void BM_Consecutivo_PgCrudo(benchmark::State& state)
 {
     BaseBench bd(true);
+    crearTablas(bd.destino);
     PGconn* c = abrirPg(bd.destino);
     PQclear(PQprepare(c, "tomar", kTomarPg, 0, nullptr));
     const char* uno[] = {"1"};
@@ -202,6 +170,7 @@ void BM_Consecutivo_PgCrudo(benchmark::State& state)
 void BM_Pedido_PgCrudo(benchmark::State& state)
 {
     BaseBench bd(true);
+    crearTablas(bd.destino);
     PGconn* c = abrirPg(bd.destino);
     PQclear(PQprepare(c, "linea", kLineaPg, 0, nullptr));
     int pedido = 0;

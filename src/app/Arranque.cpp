@@ -15,6 +15,7 @@
 #include "ui/shell/MDIForm1.h"
 #include "foundation/base/Utilidades.h"
 #include "ordering/DAO_Zonas.h"
+#include "ordering/FrmPDA.h"
 #include "ordering/ListasMapa.h"
 #include "printing/ImpresionEstacion.h"
 #include "printing/ImpresionOficina.h"
@@ -42,8 +43,9 @@ namespace {
 const QString kTitulo = QStringLiteral("BrivantaPOS");
 
 // The work that waits until the start screen is on screen: the second settings group, the zones of
-// the table map, the selling catalogue and, on a main station, the tablet relay.
-void precargar()
+// the table map, the selling catalogue and, on a main station, the tablet relay (hidden, living as
+// long as the main window).
+void precargar(QWidget* principal)
 {
     try {
         DAO_XX0100().VariablesEntorno2();
@@ -63,6 +65,8 @@ void precargar()
             QMessageBox::critical(nullptr, kTitulo, e.text());
         }
     }
+    if (RelevoTablet::correEnEstaEstacion())
+        new FrmPDA(principal);
 }
 
 } // namespace
@@ -151,7 +155,7 @@ int ejecutar(QApplication& app)
     ventana.setGeometry(ventana.screen()->availableGeometry());
     ventana.showMaximized();
     Frmmesero::mostrarEn(ventana);
-    QTimer::singleShot(300, &ventana, [] { precargar(); });
+    QTimer::singleShot(300, &ventana, [&ventana] { precargar(&ventana); });
 
     const int resultado = app.exec();
     ConexionBD = nullptr;

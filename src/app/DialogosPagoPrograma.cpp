@@ -1,6 +1,7 @@
 #include "app/DialogosPagoPrograma.h"
 
 #include "catalogue/dlgListaPrecio.h"
+#include "inventory_screens/dlgModificarFormulacion.h"
 #include "parties/screens/DialogDomicilios.h"
 #include "parties/screens/dlgAsignarCliene.h"
 #include "parties/screens/dlgClienteCredito.h"
@@ -86,4 +87,12 @@ DialogosPedido::Tercero DialogosPedidoPrograma::clienteDomicilio()
         t.direccion = dialogo.direccion();
     }
     return t;
+}
+
+void DialogosPedidoPrograma::ajusteFormulacion(const QString& codigoProducto, const QString& idcomanda)
+{
+    dlgModificarFormulacion dialogo(dueno());
+    dialogo.CodigoProducto = codigoProducto;
+    dialogo.idcomanda = idcomanda;
+    dialogo.exec();
 }

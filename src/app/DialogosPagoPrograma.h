@@ -16,7 +16,8 @@ public:
 };
 
 // The sales screen's dialogs with the same staff choice, the customer chosen as for a credit sale,
-// the price-level chooser of the catalogue and the parties' referrer and delivery-customer dialogs.
+// the price-level chooser of the catalogue, the parties' referrer and delivery-customer dialogs and
+// the recipe adjustment of the inventory screens.
 class DialogosPedidoPrograma : public DialogosPedidoPantalla
 {
 public:
@@ -26,4 +27,5 @@ public:
     int listaPrecio() override;
     Tercero recomendador() override;
     Tercero clienteDomicilio() override;
+    void ajusteFormulacion(const QString& codigoProducto, const QString& idcomanda) override;
 };

@@ -33,6 +33,7 @@
 #include "ordering/DialogConfigMesas.h"
 #include "ordering/FrmPedido.h"
 #include "ordering/Frmmesas.h"
+#include "ordering/dlgRedTablet.h"
 #include "parties/screens/FrmInfoClientes.h"
 #include "parties/screens/FrmInfoProveedores.h"
 #include "parties/screens/FrmRCxP.h"
@@ -131,4 +132,5 @@ void PantallasMenu::registrar()
     pantalla<Frmmesas>("Frmmesas");
     pantalla<FrmEntregaDCaja>("FrmEntregaDCaja");
     pantalla<FrmCFacturas>("FrmCFacturas");
+    pantalla<dlgRedTablet>("dlgRedTablet");
 }

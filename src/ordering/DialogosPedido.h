@@ -4,9 +4,9 @@
 
 #include <optional>
 
-// The dialogs the sales screen's account commands open, behind one interface so that the commands
-// stay free of widgets and of other subsystems' screens (the screen binds the program's; tests bind
-// fakes).
+// The dialogs the sales screen's account commands (and its pending monitor) open, behind one interface so
+// that the commands stay free of widgets and of other subsystems' screens (the screen binds the program's;
+// tests bind fakes).
 class DialogosPedido
 {
 public:
@@ -36,4 +36,6 @@ public:
     virtual Tercero cliente() = 0;
     virtual Tercero recomendador() = 0;
     virtual Tercero clienteDomicilio() = 0;
+    // The recipe adjustment of one order line (operating mode 3), waited for.
+    virtual void ajusteFormulacion(const QString& codigoProducto, const QString& idcomanda) = 0;
 };

@@ -34,6 +34,11 @@ int DialogosPedidoPantalla::listaPrecio()
     return 0;
 }
 
+void DialogosPedidoPantalla::ajusteFormulacion(const QString&, const QString&)
+{
+    noDisponible(QStringLiteral("la formulación"));
+}
+
 qint64 DialogosPedidoPantalla::empleado(const QString&)
 {
     noDisponible(QStringLiteral("empleado"));

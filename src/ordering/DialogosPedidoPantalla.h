@@ -19,6 +19,7 @@ public:
     Tercero cliente() override;
     Tercero recomendador() override;
     Tercero clienteDomicilio() override;
+    void ajusteFormulacion(const QString& codigoProducto, const QString& idcomanda) override;
 
 protected:
     QWidget* dueno() const { return m_dueno; }

@@ -16,6 +16,7 @@
 #include "ordering/PanelTercero.h"
 #include "ordering/SeleccionCuenta.h"
 #include "ordering/ctlPosPago.h"
+#include "ordering/frmPendientesComanda.h"
 #include "orders/DAO_Comandas.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/drawing/Twips.h"
@@ -429,8 +430,25 @@ void FrmPedido::OpcionTopMenu(const QString& caption)
     } else if (caption == QLatin1String("Salir")) {
         close();
     } else if (caption == QLatin1String("Pendientes")) {
-        noDisponible(caption);
+        MostrarPendientes();
     }
+}
+
+frmPendientesComanda* FrmPedido::pendientes() const
+{
+    return m_pendientes;
+}
+
+void FrmPedido::MostrarPendientes()
+{
+    // One monitor, shown without waiting; it lives until its own "Cerrar".
+    if (!m_pendientes) {
+        m_pendientes = new frmPendientesComanda(this);
+        m_pendientes->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_pendientes->show();
+    m_pendientes->raise();
+    m_pendientes->activateWindow();
 }
 
 void FrmPedido::pagar()

@@ -4,6 +4,7 @@
 #include "ordering/EntradaProductos.h"
 #include "ordering/PedidoModelo.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -25,6 +26,7 @@ class QLabel;
 class QStackedWidget;
 class QTabWidget;
 class ctlPosPago;
+class frmPendientesComanda;
 
 // "Registro de Ventas": the touch sales screen. The account column at the left shows the order
 // being taken (PedidoModelo), the work area in the middle shows one view at a time (the table map,
@@ -57,6 +59,8 @@ public:
     CltAviso* aviso() const { return m_aviso; }
     GridPedido* gridPedido() const { return m_grid; }
     ctlPosPago* pago() const { return m_pago; }
+    // The kitchen pending monitor while it is open.
+    frmPendientesComanda* pendientes() const;
     PanelTercero* pctDatosCliente() const { return m_datosCliente; }
     PanelTercero* pctDatosRecomendado() const { return m_datosRecomendado; }
     QPushButton* BtnSalidaDomicilio() const { return m_salidaDomicilio; }
@@ -102,6 +106,7 @@ private:
     QString nombreMesaVariable();
     void noDisponible(const QString& caption);
     void pagar();
+    void MostrarPendientes();
     void recargarCuenta();
     void marcarSalidaDomicilio();
 
@@ -135,4 +140,5 @@ private:
     ctlPosPago* m_pago = nullptr;
     MatrizBotones* m_menu = nullptr;
     CltAviso* m_aviso = nullptr;
+    QPointer<frmPendientesComanda> m_pendientes;
 };

@@ -142,7 +142,8 @@ public:
     // Notes "Imprimir" on the invoice's rows whose Detalle1 is empty or "0"; a line discount, a
     // delivery detail or the change given is kept.
     void MarcarFactura(const QString& idFactura);
-    // Delivery accounts whose bill a remote station asked for, each once, their requests cleared.
+    // Delivery accounts (2000 to 2999) whose bill a remote station asked for, each once, their
+    // requests cleared; requests on any other account are left alone.
     QStringList getCuentasPorImprimir();
     // Accounts with lines marked "C" for a remote kitchen ticket; nothing is changed.
     QStringList getMesasReimpresion();
@@ -314,7 +315,9 @@ public:
     // together as its order, in one transaction with their removal; a line equal to a stored open
     // line of the account (product, units and note) keeps that line, so only new lines go to the
     // kitchen. Bill requests print the bill and add no account. Other rows are removed unread. A row
-    // that cannot be replayed is set aside (Funcion "F"), reported once, and the others go on.
+    // that cannot be replayed is set aside (Funcion "F"), reported once, and the others go on. Rows
+    // are claimed by removing them: of two main stations reading the same rows only the one that
+    // removed them replays an account or prints a bill.
     QStringList getComandasRemotas();
 
     // ---- Dispatch marks and the kitchen monitor ----

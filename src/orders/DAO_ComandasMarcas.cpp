@@ -138,7 +138,10 @@ QStringList DAO_Comandas::getCuentasPorImprimir()
                             "GROUP BY idMesa ORDER BY idMesa"));
          !rs.Eof(); rs.MoveNext()) {
         const QString idMesa = rs.Fields(0).toString();
-        if (Utilidades::TipoMesa(idMesa) != 2)
+        // Only delivery accounts proper (2000 to 2999) ask for their bill this way.
+        bool numero = false;
+        const int cuenta = idMesa.trimmed().toInt(&numero);
+        if (!numero || cuenta < 2000 || cuenta >= 3000)
             continue;
         // Clearing the requests claims them: another station that cleared them first prints the bill.
         if (ConexionBD->comando(QStringLiteral("UPDATE Comandas SET ImprM = ' ' WHERE NombreProducto = "

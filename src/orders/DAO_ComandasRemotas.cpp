@@ -27,10 +27,16 @@ struct LineaRemota {
     int personas = 0;
 };
 
-void quitarFila(qint64 id)
+// Removing a row claims it: when two main stations read the same row, only the one whose delete
+// removed it acts on it. False when another station had already taken it.
+bool quitarFila(qint64 id)
 {
-    ConexionBD->comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE id = ?"), {id});
+    return ConexionBD->comando(QStringLiteral("DELETE FROM COMUNICACIONES WHERE id = ?"), {id}) == 1;
 }
+
+// Thrown inside an account's transaction when another station took some of its rows first.
+struct YaTomadas {
+};
 
 void apartarFilas(const QList<qint64>& ids, const QString& motivo)
 {
@@ -109,9 +115,10 @@ QStringList DAO_Comandas::getComandasRemotas()
             continue;
         }
         if (rs.texto(QStringLiteral("Campo2")) == kImpresionCuenta) {
-            if (ImpresionComandas* impresion = ImpresionComandas::destino())
-                impresion->PreFactura(mesa, 0, 0, false, true, QString(), false, 0, 0);
-            quitarFila(id);
+            if (quitarFila(id)) {
+                if (ImpresionComandas* impresion = ImpresionComandas::destino())
+                    impresion->PreFactura(mesa, 0, 0, false, true, QString(), false, 0, 0);
+            }
             continue;
         }
         try {
@@ -124,6 +131,7 @@ QStringList DAO_Comandas::getComandasRemotas()
         }
     }
 
+    QStringList tomadas;
     for (const QString& mesa : cuentas) {
         const QList<LineaRemota>& filas = pedidos[mesa];
         QList<qint64> ids;
@@ -131,6 +139,11 @@ QStringList DAO_Comandas::getComandasRemotas()
             ids << r.fila;
         try {
             ConexionBD->enTransaccion([&] {
+                // The rows are claimed first; when another station took any of them, it saves this
+                // account's order and nothing here is kept (rows queued since wait for the next poll).
+                for (qint64 id : ids)
+                    if (!quitarFila(id))
+                        throw YaTomadas();
                 // Each stored open line is matched once, by product, units and note.
                 QList<clsComandas> guardadas;
                 for (Recordset g = ConexionBD->Query(
@@ -178,12 +191,14 @@ QStringList DAO_Comandas::getComandasRemotas()
                 }
                 if (!pedido.isEmpty())
                     setCuentaMesa(pedido, mesa, acompanamientos, 0, personas, 0, true);
-                for (qint64 id : ids)
-                    quitarFila(id);
             });
+            tomadas << mesa;
+        } catch (const YaTomadas&) {
+            continue;
         } catch (const DatabaseError& e) {
             apartarFilas(ids, e.text());
+            tomadas << mesa;
         }
     }
-    return cuentas;
+    return tomadas;
 }

@@ -10,6 +10,8 @@
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
 
+#include <optional>
+
 namespace EliminacionComandas
 {
 
@@ -20,39 +22,84 @@ constexpr int kTablaComandas = 6;
 constexpr int kTablaAcompanamientos = 10;
 const QString kDestinoCentral = QStringLiteral("000000000000000");
 
+// What the void voucher of a deleted line prints.
+struct LineaBorrada {
+    double cantidad = 0;
+    QString producto;
+    QString mesa;
+    QString mesero;
+    QString hora;
+    QString area;
+};
+
+// Thrown inside the transaction when the line was not there to delete: undoes the log and outbox rows.
+struct SinBorrar {
+};
+
+// Deletes the line while `condicion` (a fixed SQL condition on Comandas) holds, on the account given
+// (empty: any), with its log, outbox and e-mail rows, in one transaction; nothing when it no longer holds.
+std::optional<LineaBorrada> eliminar(qint64 idComanda, const QString& condicion, const QString& idMesa)
+{
+    std::optional<LineaBorrada> borrada;
+    try {
+        ConexionBD->enTransaccion([&] {
+            borrada.reset();
+            Recordset fila = ConexionBD->Query(
+                QStringLiteral("SELECT * FROM Comandas WHERE IdComanda = ? AND ") + condicion, {idComanda});
+            if (fila.Eof())
+                return;
+            LineaBorrada l;
+            l.mesa = fila.texto(QStringLiteral("idMesa"));
+            if (!idMesa.isNull() && l.mesa != idMesa)
+                return;
+            l.producto = fila.texto(QStringLiteral("NombreProducto"));
+            l.cantidad = fila.numero(QStringLiteral("Cantidad"));
+            l.hora = fila.texto(QStringLiteral("Hora"));
+            l.mesero = fila.texto(QStringLiteral("Mesero"));
+            l.area = fila.texto(QStringLiteral("Negocio"));
+            const double valor = fila.numero(QStringLiteral("Valor"));
+            const QString factura = fila.texto(QStringLiteral("idFactura"));
+            DAO_Correcciones().EliminacionComanda(idComanda, l.mesa, l.producto, l.cantidad, valor, l.hora,
+                                                  l.mesero, factura);
+            DAO_Comunicaciones cola;
+            for (Recordset a = DAO_Acompanamientos().getAcompanamientosRs(idComanda); !a.Eof(); a.MoveNext())
+                cola.setComunicacion(a, kTablaAcompanamientos, QStringLiteral("E"), kDestinoCentral);
+            cola.setComunicacion(fila, kTablaComandas, QStringLiteral("E"), kDestinoCentral);
+            if (EmailCorreccionComandas)
+                cola.setEmail(kTablaComandas,
+                              {QStringLiteral("Correccion Comanda"), l.mesa, l.producto, l.cantidad, valor,
+                               l.hora, l.mesero, factura, UsuarioActual.nombre()});
+            // The condition again: another station may have settled or finished the line since it was read.
+            if (ConexionBD->comando(QStringLiteral("DELETE FROM Comandas WHERE IdComanda = ? AND ") +
+                                        condicion,
+                                    {idComanda}) != 1)
+                throw SinBorrar();
+            borrada = l;
+        });
+    } catch (const SinBorrar&) {
+        borrada.reset();
+    }
+    return borrada;
+}
+
 } // namespace
 
 bool EliminarComanda(qint64 idComanda, const QString& idMesa)
 {
-    bool borrada = false;
-    ConexionBD->enTransaccion([&] {
-        borrada = false;
-        Recordset fila = ConexionBD->Query(
-            QStringLiteral("SELECT * FROM Comandas WHERE IdComanda = ? AND Estado = 'Pendiente'"), {idComanda});
-        if (fila.Eof())
-            return;
-        const QString mesa = fila.texto(QStringLiteral("idMesa"));
-        if (!idMesa.isNull() && mesa != idMesa)
-            return;
-        const QString producto = fila.texto(QStringLiteral("NombreProducto"));
-        const double cantidad = fila.numero(QStringLiteral("Cantidad"));
-        const double valor = fila.numero(QStringLiteral("Valor"));
-        const QString hora = fila.texto(QStringLiteral("Hora"));
-        const QString mesero = fila.texto(QStringLiteral("Mesero"));
-        const QString factura = fila.texto(QStringLiteral("idFactura"));
-        DAO_Correcciones().EliminacionComanda(idComanda, mesa, producto, cantidad, valor, hora, mesero, factura);
-        DAO_Comunicaciones cola;
-        for (Recordset a = DAO_Acompanamientos().getAcompanamientosRs(idComanda); !a.Eof(); a.MoveNext())
-            cola.setComunicacion(a, kTablaAcompanamientos, QStringLiteral("E"), kDestinoCentral);
-        cola.setComunicacion(fila, kTablaComandas, QStringLiteral("E"), kDestinoCentral);
-        if (EmailCorreccionComandas)
-            cola.setEmail(kTablaComandas, {QStringLiteral("Correccion Comanda"), mesa, producto, cantidad, valor, hora,
-                                           mesero, factura, UsuarioActual.nombre()});
-        // Only a row still pending goes: another station may have settled it since it was read.
-        borrada = ConexionBD->comando(QStringLiteral("DELETE FROM Comandas WHERE IdComanda = ? AND Estado = 'Pendiente'"),
-                                      {idComanda}) == 1;
-    });
-    return borrada;
+    return eliminar(idComanda, QStringLiteral("Estado = 'Pendiente'"), idMesa).has_value();
+}
+
+bool EliminarComandaMarcada(qint64 idComanda)
+{
+    const std::optional<LineaBorrada> l = eliminar(idComanda, QStringLiteral("ImprM = 'E'"), QString());
+    if (!l)
+        return false;
+    // After the commit: a voucher is never printed for a deletion that was undone.
+    if (ValeAnulacionComandas) {
+        if (ImpresionComandas* impresion = ImpresionComandas::destino())
+            impresion->valeAnulacion(l->cantidad, l->producto, l->mesa, l->mesero, l->hora, l->area);
+    }
+    return true;
 }
 
 int EliminarMarcadas(const QList<LineaMarcada>& lineas)

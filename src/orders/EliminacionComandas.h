@@ -4,7 +4,8 @@
 #include <QString>
 
 // Deleting order lines that should not have been ordered: the audit row, the deletion queued for the
-// central server (the line's side dishes and the line), the optional e-mail, then the line itself.
+// central server (the line's side dishes and the line), the optional e-mail, then the line itself,
+// all in one transaction that is undone when the line was no longer there to delete.
 // Widget-free; the line status screen and the tablet relay both delete through it.
 namespace EliminacionComandas
 {
@@ -24,5 +25,11 @@ struct LineaMarcada {
 // voucher is printed (an account once, in the order first met) before the lines are deleted.
 // Returns how many lines were deleted.
 int EliminarMarcadas(const QList<LineaMarcada>& lineas);
+
+// Finishes a line marked "E" for deletion (the tablet relay): deleted only while it still carries the
+// mark, so that of two main stations only one logs, queues and deletes it; with "Vale Anulacion
+// Comandas" its void voucher prints after the commit. False when the line was gone or unmarked.
+// Database errors reach the caller with nothing written, and the line stays marked.
+bool EliminarComandaMarcada(qint64 idComanda);
 
 } // namespace EliminacionComandas

@@ -71,6 +71,8 @@ CREATE INDEX ix_Comandas_idFactura ON Comandas (idFactura);
 CREATE INDEX ix_Comandas_Concepto ON Comandas (Concepto);
 CREATE INDEX ix_Comandas_NombreProducto ON Comandas (NombreProducto);
 CREATE INDEX ix_Comandas_CodigoAB ON Comandas (CodigoAB);
+-- The tablet relay looks for the kitchen marks many times a second.
+CREATE INDEX ix_Comandas_ImprM ON Comandas (ImprM);
 
 -- A row is written right after its order line and never changed; the day table's emptying at
 -- the close removes every row with the day's lines. CODPRODUCTO and CODINSUMO are

@@ -1,5 +1,5 @@
 #include "foundation/station/clsSystray.h"
-#include "foundation/station/AreaNotificacion.h"
+#include "support/AreaNotificacionGrabadora.h"
 
 #include <QSignalSpy>
 #include <QWidget>
@@ -8,23 +8,7 @@
 namespace
 {
 
-// Keeps every call made to the notification area.
-class AreaGrabadora : public AreaNotificacion
-{
-public:
-    struct Llamada {
-        Accion accion;
-        RegistroNotificacion registro;
-    };
-    void notificar(Accion accion, const RegistroNotificacion& registro) override
-    {
-        llamadas.append({accion, registro});
-    }
-    void setReceptor(std::function<void(int)> r) override { receptor = std::move(r); }
-
-    QList<Llamada> llamadas;
-    std::function<void(int)> receptor;
-};
+using AreaGrabadora = AreaNotificacionGrabadora;
 
 TEST(clsSystray, AddChangeAndRemoveTheIcon)
 {

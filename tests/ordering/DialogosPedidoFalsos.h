@@ -43,6 +43,10 @@ public:
         abiertos << "domicilio";
         return tercero;
     }
+    void ajusteFormulacion(const QString& codigoProducto, const QString& idcomanda) override
+    {
+        abiertos << "formulacion " + codigoProducto + " " + idcomanda;
+    }
 
     QString medio;
     std::optional<Descuento> eleccionDescuento;

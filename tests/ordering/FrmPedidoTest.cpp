@@ -8,6 +8,7 @@
 #include "ordering/PanelTercero.h"
 #include "ordering/SeleccionCuenta.h"
 #include "ordering/ctlPosPago.h"
+#include "ordering/frmPendientesComanda.h"
 #include "orders/DAO_Comandas.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/grid/FlexGrid.h"
@@ -264,13 +265,17 @@ TEST_P(FrmPedidoPrueba, MenuResetAndModalReturn)
     EXPECT_TRUE(pantalla->pedido().acompanamientos().isEmpty());
     EXPECT_FALSE(pantalla->aviso()->isVisible());
 
-    // Commands of later work answer that they are not available; "Pagar" and "Grabar" without
-    // lines do nothing.
+    // "Pagar" and "Grabar" without lines do nothing; "Pendientes" shows the one pending monitor.
     mensajes.mensajes.clear();
     pantalla->OpcionTopMenu("Pagar");
     pantalla->OpcionTopMenu("Grabar");
     pantalla->OpcionTopMenu("Pendientes");
-    EXPECT_EQ(mensajes.textos(), QStringList{TablaOpciones::avisoNoDisponible("Pendientes")});
+    EXPECT_TRUE(mensajes.textos().isEmpty());
+    ASSERT_NE(pantalla->pendientes(), nullptr);
+    EXPECT_TRUE(pantalla->pendientes()->isVisible());
+    frmPendientesComanda* monitor = pantalla->pendientes();
+    pantalla->OpcionTopMenu("Pendientes");
+    EXPECT_EQ(pantalla->pendientes(), monitor);
 }
 
 TEST_P(FrmPedidoPrueba, CounterModesResetToTheCounterAccount)

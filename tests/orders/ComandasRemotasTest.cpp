@@ -4,6 +4,9 @@
 #include "orders/DAO_Comandas.h"
 #include "support/ImpresionComandasGrabadora.h"
 
+#include <functional>
+#include <utility>
+
 namespace
 {
 
@@ -84,6 +87,36 @@ TEST_P(ComandasRemotas, BillRequestsPrintAndAddNoAccount)
     EXPECT_TRUE(impresion.impresos[0].startsWith("PreFactura 2003"));
     EXPECT_EQ(inbox(), 0);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = '2003'"), 0);
+}
+
+// Another main station's relay, which claims rows while this one prints a bill.
+class ImpresionConOtraEstacion : public ImpresionComandasGrabadora
+{
+public:
+    void PreFactura(const QString& idMesa, double descuento, qint64 idCliente, bool domicilio, bool propina,
+                    const QString& medioPago, bool cortesia, int cupones, int listaPrecio) override
+    {
+        ImpresionComandasGrabadora::PreFactura(idMesa, descuento, idCliente, domicilio, propina, medioPago, cortesia,
+                                               cupones, listaPrecio);
+        if (alImprimir)
+            std::exchange(alImprimir, {})();
+    }
+    std::function<void()> alImprimir;
+};
+
+TEST_P(ComandasRemotas, RowsAnotherMainStationClaimedFirstAreNeitherReplayedNorPrinted)
+{
+    fila("A", "2003", "Impresion Cuenta");
+    fila("A", "9", "501");
+    fila("A", "2004", "Impresion Cuenta");
+    ImpresionConOtraEstacion impresora;
+    auto otra = bd().otraConexion();
+    impresora.alImprimir = [&] { otra->comando("DELETE FROM COMUNICACIONES WHERE Campo1 IN ('9', '2004')"); };
+    EXPECT_TRUE(dao.getComandasRemotas().isEmpty());
+    ASSERT_EQ(impresora.impresos.size(), 1);
+    EXPECT_TRUE(impresora.impresos[0].startsWith("PreFactura 2003"));
+    EXPECT_EQ(lineas("9").RecordCount(), 0);
+    EXPECT_EQ(inbox(), 0);
 }
 
 TEST_P(ComandasRemotas, FailingRowsAreSetAsideOnceAndTheOthersGoOn)

@@ -635,12 +635,13 @@ TEST_P(PantallaInicio, OutsidePrograms)
     DireccionTeamViewer = remoto;
     QTest::mouseClick(control<QLabel>("Img(2)"), Qt::LeftButton);
     EXPECT_EQ(procesos.iniciados, QStringList({remoto}));
-    // The support message opens; the tablet network is not in the program yet.
+    // The support message and the tablet network's address open.
     QTest::mouseClick(control<QLabel>("Img(1)"), Qt::LeftButton);
     EXPECT_NE(inicio().pantallaAbierta("dlgSoporte"), nullptr);
     mensajes.mensajes.clear();
     QTest::mouseClick(control<QLabel>("Img(0)"), Qt::LeftButton);
-    EXPECT_EQ(mensajes.textos(), QStringList({TablaOpciones::avisoNoDisponible("Red Tablet")}));
+    EXPECT_TRUE(mensajes.textos().isEmpty());
+    EXPECT_NE(inicio().pantallaAbierta("dlgRedTablet"), nullptr);
 
     if (casaAnterior.isNull())
         qunsetenv("BRIVANTA_HOME");
