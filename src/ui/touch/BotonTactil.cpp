@@ -9,7 +9,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 constexpr double LetraMinima = 6.5;
 }
 
@@ -95,7 +96,7 @@ void BotonTactil::paintEvent(QPaintEvent*)
         imagen = QIcon(imagen).pixmap(imagen.size(), QIcon::Disabled);
 
     QTextOption opcion(Qt::AlignCenter);
-    opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    opcion.setWrapMode(QTextOption::WordWrap);
     p.setFont(font());
     const QFontMetricsF fm(font());
     auto altoTexto = [&](double ancho) {
@@ -147,13 +148,15 @@ void BotonTactil::paintEvent(QPaintEvent*)
         Qt::Alignment alineacion = Qt::AlignCenter;
         const int resto = m_posicion % 3;
         if (m_posicion <= 5) // beside the caption: top, centre or bottom
-            alineacion = resto == 0 ? (Qt::AlignTop | Qt::AlignHCenter)
-                                    : resto == 1 ? Qt::AlignCenter : (Qt::AlignBottom | Qt::AlignHCenter);
+            alineacion = resto == 0   ? (Qt::AlignTop | Qt::AlignHCenter)
+                         : resto == 1 ? Qt::AlignCenter
+                                      : (Qt::AlignBottom | Qt::AlignHCenter);
         else if (m_posicion <= 11) // above or below: left, centre or right
-            alineacion = resto == 0 ? (Qt::AlignLeft | Qt::AlignVCenter)
-                                    : resto == 1 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter);
-        const QRectF destino = QStyle::alignedRect(Qt::LeftToRight, alineacion, dibujo.toSize(),
-                                                   areaImagen.toAlignedRect());
+            alineacion = resto == 0   ? (Qt::AlignLeft | Qt::AlignVCenter)
+                         : resto == 1 ? Qt::AlignCenter
+                                      : (Qt::AlignRight | Qt::AlignVCenter);
+        const QRectF destino =
+            QStyle::alignedRect(Qt::LeftToRight, alineacion, dibujo.toSize(), areaImagen.toAlignedRect());
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawPixmap(destino, imagen, QRectF(imagen.rect()));
     }
@@ -161,8 +164,9 @@ void BotonTactil::paintEvent(QPaintEvent*)
         // A caption too long for its place is written smaller rather than cut inside a word.
         QFont letra = font();
         auto cabe = [&](const QFont& f) {
-            const QRectF r = QFontMetricsF(f).boundingRect(QRectF(0, 0, areaTexto.width(), 10000),
-                                                           Qt::AlignCenter | Qt::TextWordWrap, caption);
+            const QRectF r = QFontMetricsF(f, p.device())
+                                 .boundingRect(QRectF(0, 0, areaTexto.width(), 10000),
+                                               Qt::AlignCenter | Qt::TextWordWrap, caption);
             return r.width() <= areaTexto.width() + 0.5 && r.height() <= areaTexto.height() + 0.5;
         };
         while (letra.pointSizeF() > LetraMinima && !cabe(letra))
