@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QTextOption>
 
+#include <algorithm>
+
 namespace {
 constexpr double LetraMinima = 6.5;
 }
@@ -129,7 +131,7 @@ void BotonTactil::paintEvent(QPaintEvent*)
             for (const QString& w : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 palabra = qMax(palabra, QFontMetricsF(minima).horizontalAdvance(w));
             const double wi = qMax(qMin(16.0, tam.width()),
-                                   qMin({tam.width(), area.width() / 2, area.width() - 4 - palabra}));
+                                   std::min({tam.width(), area.width() / 2, area.width() - 4 - palabra}));
             if (grupo == 0) {
                 areaImagen = QRectF(area.left(), area.top(), wi, area.height());
                 areaTexto = area.adjusted(wi + 4, 0, 0, 0);
