@@ -69,7 +69,7 @@ TEST_P(SeccionesCierreDia, TheDaySummarisesIntoGoldenGridVoucherAndHistoryAndRol
                                "Venta Diaria|Total Ventas||144.900|||414015001",
                                "Valor recibido propinas|Efectivo| 2|-7.000||110505001",
                                "Valor recibido propinas|Tarjeta| 1|-3.000||111005001",
-                               "Valor recibido ventas|Efectivo| 2|-84.800||111005001",
+                               "Valor recibido ventas|Efectivo| 2|-84.800||110505001",
                                "Valor recibido ventas|Tarjeta| 2|-52.900||111005001",
                                "Compras y Gastos|Limonada| 12|24.000||620501001",
                                "Compras y Gastos|Papa Pastusa| 10|30.000",
@@ -102,7 +102,7 @@ TEST_P(SeccionesCierreDia, TheDaySummarisesIntoGoldenGridVoucherAndHistoryAndRol
                  "237095001|Propinas en  Efectivo|0|7000|null|Propinas en  Efectivo" + f,
                  "111005001|Propinas en  Tarjeta|3000|0||Propinas en  Tarjeta" + f,
                  "237095001|Propinas en  Tarjeta|0|3000|null|Propinas en  Tarjeta" + f,
-                 "111005001|Ventas en  Efectivo|84800|0||Ventas en  Efectivo" + f,
+                 "110505001|Ventas en  Efectivo|84800|0||Ventas en  Efectivo" + f,
                  "111005001|Ventas en  Tarjeta|52900|0||Ventas en  Tarjeta" + f,
                  "620501001| Limonada|24000|0|| Limonada" + f,
                  "236540001| RETENCION FUENTE|-750|0|| RETENCION FUENTE" + f,
@@ -167,7 +167,7 @@ TEST_P(SeccionesCierreDia, TheDaySummarisesIntoGoldenGridVoucherAndHistoryAndRol
     EXPECT_EQ(foto(), antes);
 }
 
-TEST_P(SeccionesCierreDia, PaymentsOpenOnTheKindOfAFirstRowWithoutDetailAndKeepTheAccountOnANewName)
+TEST_P(SeccionesCierreDia, PaymentsOpenOnTheKindOfAFirstRowWithoutDetailAndTakeTheirOwnKindsAccountOnANewName)
 {
     const auto pago = [&](const QString& nombre, const QString& detalle, const QString& especie,
                           double valor) {
@@ -184,14 +184,14 @@ TEST_P(SeccionesCierreDia, PaymentsOpenOnTheKindOfAFirstRowWithoutDetailAndKeepT
 
     EXPECT_EQ(grilla(), QStringList({"Valor recibido propinas|Tarjeta| 0|0||111005001",
                                      "Valor recibido propinas|| 2|-4.000||111005001",
-                                     "Valor recibido ventas|| 1|-2.000||111005001",
+                                     "Valor recibido ventas|| 1|-2.000||110505001",
                                      "Valor recibido ventas|Tarjeta| 1|-5.000||111005001"}));
     const QString f = "   15/03/2024";
     EXPECT_EQ(konta(), QStringList({"111005001|Propinas en  Tarjeta|0|0||Propinas en  Tarjeta" + f,
                                     "237095001|Propinas en  Tarjeta|0|0|null|Propinas en  Tarjeta" + f,
                                     "111005001|Propinas en  |4000|0||Propinas en  " + f,
                                     "237095001|Propinas en  |0|4000|null|Propinas en  " + f,
-                                    "111005001|Ventas en  |2000|0||Ventas en  " + f,
+                                    "110505001|Ventas en  |2000|0||Ventas en  " + f,
                                     "111005001|Ventas en  Tarjeta|5000|0||Ventas en  Tarjeta" + f}));
     // Lines without a detail take a number but write no history row.
     EXPECT_EQ(rvent(), QStringList({"1|Valor recibido propinas|Tarjeta|0|0|0|",
