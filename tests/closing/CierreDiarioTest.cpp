@@ -2,11 +2,19 @@
 
 #include "PruebaCierre.h"
 #include "foundation/db/DatabaseError.h"
+#include "foundation/db/EsperaOcupada.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "settings/VariablesGlobales.h"
 #include "support/MessageRecorder.h"
 
 #include <QMap>
 #include <QStringList>
+
+#include <atomic>
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -43,27 +51,28 @@ protected:
         return cierre.ejecutar();
     }
 
-    QStringList tablas()
+    QStringList tablas(clsConnAdmin& c)
     {
         const QString sql =
-            conn().motor() == MotorBD::SQLite
+            c.motor() == MotorBD::SQLite
                 ? "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY "
                   "name"
                 : "SELECT table_name FROM information_schema.tables WHERE table_schema = current_schema() "
                   "AND table_type = 'BASE TABLE' ORDER BY table_name";
         QStringList r;
-        for (Recordset rs = conn().Query(sql); !rs.Eof(); rs.MoveNext())
+        for (Recordset rs = c.Query(sql); !rs.Eof(); rs.MoveNext())
             r << rs.Fields(0).toString();
         return r;
     }
 
     // Every row of every table, each table's rows sorted.
-    QMap<QString, QStringList> volcado()
+    QMap<QString, QStringList> volcado(clsConnAdmin* otra = nullptr)
     {
+        clsConnAdmin& c = otra ? *otra : conn();
         QMap<QString, QStringList> r;
-        for (const QString& t : tablas()) {
+        for (const QString& t : tablas(c)) {
             QStringList filas;
-            for (Recordset rs = conn().Query("SELECT * FROM \"" + t + "\""); !rs.Eof(); rs.MoveNext()) {
+            for (Recordset rs = c.Query("SELECT * FROM \"" + t + "\""); !rs.Eof(); rs.MoveNext()) {
                 QStringList celdas;
                 for (int i = 0; i < rs.FieldCount(); ++i)
                     celdas << rs.Fields(i).toString();
@@ -194,6 +203,78 @@ TEST_P(CierreDiarioTest, OnTheFirstOfAMonthOnlyTheFinalCloseWritesTheMonthSummar
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM RVMes"), 0);
     ASSERT_TRUE(cerrar(true).exito);
     EXPECT_GT(cuenta("SELECT COUNT(*) FROM RVMes"), 0);
+}
+
+TEST_P(CierreDiarioTest, AnotherStationWritingDuringTheCloseWaitsAndItsRowsAreNeverDeletedUncopied)
+{
+    EsperaOcupada::fijarEsperaMaximaMs(20000);
+    const QString destino = bd().destino();
+    std::thread otra;
+    std::atomic<bool> escrito = false;
+    CierreDiario::setFallaPrueba([&](int paso) {
+        if (paso != 10)
+            return;
+        // Between the copy and the emptying of the day's tables another station sells a line with a
+        // side dish.
+        otra = std::thread([destino, &escrito] {
+            clsConnAdmin estacion(destino);
+            estacion.enTransaccion([&] {
+                estacion.comando(
+                    "INSERT INTO Comandas (idMesa, NombreProducto, Cantidad, Valor, Fecha, Estado, "
+                    "Concepto) VALUES ('12', 'Limonada tarde', -1, 8100, '2024-03-15', "
+                    "'Pendiente', 'Ventas')");
+                estacion.comando("INSERT INTO Acompanamientos (IDCOMANDA, ACOMPANAMIENTO, CANTIDAD) "
+                                 "VALUES (-7, 'Hielo tarde', 1)");
+            });
+            escrito = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_FALSE(escrito.load()); // it waits for the close
+    });
+    const CierreDiario::Resultado r = cerrar(true);
+    if (otra.joinable())
+        otra.join();
+    ASSERT_TRUE(r.exito) << r.error.toStdString();
+    EXPECT_TRUE(escrito.load());
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE NombreProducto = 'Limonada tarde'"), 1);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM CONGEN WHERE NombreProducto = 'Limonada tarde'"), 0);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Acompanamientos WHERE ACOMPANAMIENTO = 'Hielo tarde'"), 1);
+    EsperaOcupada::fijarEsperaMaximaMs(0);
+}
+
+TEST_P(CierreDiarioTest, AProcessKilledHalfWayThroughTheCloseLeavesTheDatabaseFileAsBefore)
+{
+    if (conn().motor() != MotorBD::SQLite)
+        GTEST_SKIP() << "the station's own database file";
+    const QMap<QString, QStringList> antes = volcado();
+    const QString destino = bd().destino();
+    const pid_t hijo = fork();
+    if (hijo == 0) {
+        // The child station runs the close on its own connection and dies at 45 %.
+        clsConnAdmin propia(destino);
+        ConexionBD = &propia;
+        CierreDiario(
+            true,
+            [](int p) {
+                if (p == 45)
+                    raise(SIGKILL);
+            },
+            CierreDiario::Impresion{})
+            .ejecutar();
+        _exit(3);
+    }
+    ASSERT_GT(hijo, 0);
+    int estadoHijo = 0;
+    ASSERT_EQ(waitpid(hijo, &estadoHijo, 0), hijo);
+    ASSERT_TRUE(WIFSIGNALED(estadoHijo));
+    EXPECT_EQ(WTERMSIG(estadoHijo), SIGKILL);
+
+    std::unique_ptr<clsConnAdmin> reabierta = bd().otraConexion();
+    const QMap<QString, QStringList> despues = volcado(reabierta.get());
+    reabierta.reset();
+    for (auto it = antes.begin(); it != antes.end(); ++it)
+        EXPECT_EQ(despues.value(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_TRUE(cerrar(true).exito);
 }
 
 INSTANCIAR_POR_MOTOR(CierreDiarioTest);
