@@ -6,6 +6,7 @@
 #include "foundation/db/clsConnAdmin.h"
 #include "settings/VariablesGlobales.h"
 #include "support/MessageRecorder.h"
+#include "users/DAO_Comisiones.h"
 
 #include <QMap>
 #include <QStringList>
@@ -203,6 +204,25 @@ TEST_P(CierreDiarioTest, OnTheFirstOfAMonthOnlyTheFinalCloseWritesTheMonthSummar
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM RVMes"), 0);
     ASSERT_TRUE(cerrar(true).exito);
     EXPECT_GT(cuenta("SELECT COUNT(*) FROM RVMes"), 0);
+}
+
+TEST_P(CierreDiarioTest, InModeThreeThePartialCloseStoresTheDaysCommissionRowsOnce)
+{
+    ModoFuncionamiento = 3;
+    conn().comando("UPDATE XX0100 SET DESCRIPCION = '5' WHERE NOMBRE = 'Comision Empleados'");
+    conn().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, nombre) VALUES (21, '1021', 'Ana')");
+    conn().comando("INSERT INTO PW (idTercero, nombre, acceso) VALUES (21, 'Ana', 'MESERO')");
+    conn().comando("INSERT INTO Program (Nombre, Fecha, Confirmacion) VALUES ('Ana', ?, 'Si')", {dia()});
+    int unaVez = 0;
+    {
+        Transaccion t(conn());
+        DAO_Comisiones().setComisionesDia();
+        unaVez = cuenta("SELECT COUNT(*) FROM Comisiones");
+    } // rolled back
+    ASSERT_GT(unaVez, 0);
+
+    ASSERT_TRUE(cerrar(false).exito);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comisiones"), unaVez);
 }
 
 TEST_P(CierreDiarioTest, AnotherStationWritingDuringTheCloseWaitsAndItsRowsAreNeverDeletedUncopied)
