@@ -122,19 +122,27 @@ FilasDelDia fotografiarDia()
     return {idsDe(kFotoComandas), idsDe(kFotoComanCyG)};
 }
 
-// A step whose failure is told to the user and undone alone while the close goes on (on PostgreSQL
-// a failed statement would otherwise poison the whole transaction).
-void aparte(const std::function<void()>& trabajo)
+// Work whose failure is told to the user while the close goes on.
+void avisando(const std::function<void()>& trabajo)
 {
     try {
-        Transaccion paso(*ConexionBD);
         trabajo();
-        paso.commit();
     } catch (const DatabaseError& e) {
         ModuleMsg::MensajeAdvertencia(e.text(), NombreEstablecimiento);
     } catch (const std::exception& e) {
         ModuleMsg::MensajeAdvertencia(QString::fromLocal8Bit(e.what()), NombreEstablecimiento);
     }
+}
+
+// The same inside the close's transaction: the step is undone alone (on PostgreSQL a failed
+// statement would otherwise poison the whole transaction).
+void aparte(const std::function<void()>& trabajo)
+{
+    avisando([&] {
+        Transaccion paso(*ConexionBD);
+        trabajo();
+        paso.commit();
+    });
 }
 
 // The diners of the day's sales, as one sales-history row, also when none was noted.
@@ -204,7 +212,7 @@ CierreDiario::Resultado CierreDiario::ejecutar()
     }
     r.exito = true;
     if (consolidadoPermitido() && m_impresion.consolidado)
-        aparte([&] { m_impresion.consolidado(FechaSistema); });
+        avisando([&] { m_impresion.consolidado(FechaSistema); });
     return r;
 }
 

@@ -152,6 +152,28 @@ TEST_P(CierreDiarioTest, FinalCloseMovesTheDateAndQueuesTheDayForTheServer)
     EXPECT_TRUE(consolidados.isEmpty());
 }
 
+TEST_P(CierreDiarioTest, TheConsolidatedReportPrintsAfterTheCommitForAUserWithTheRight)
+{
+    ImprimirConsolidadoCierre = true;
+    ColeccionClave<clsFuncion> funciones;
+    clsFuncion saldo;
+    saldo.Funcion = "Consultar Saldo Caja";
+    saldo.Habilitado = true;
+    funciones.Add(saldo, saldo.Funcion);
+    clsAccesoUsuario acceso;
+    acceso.setFunciones(funciones);
+    UsuarioActual.setAcceso(acceso);
+    int historiaAlImprimir = -1;
+    CierreDiario cierre(true, {}, {{}, [&](const QString& fecha) {
+                                       consolidados << fecha;
+                                       historiaAlImprimir = cuenta("SELECT COUNT(*) FROM CONGEN");
+                                       EXPECT_EQ(conn().nivelTransaccion(), 0);
+                                   }});
+    ASSERT_TRUE(cierre.ejecutar().exito);
+    EXPECT_EQ(consolidados, QStringList{"2024-03-15"});
+    EXPECT_GT(historiaAlImprimir, 0);
+}
+
 TEST_P(CierreDiarioTest, AFailureAtAnyStepLeavesEveryTableAsBeforeAndTheCloseRunsAgain)
 {
     const QMap<QString, QStringList> antes = volcado();
