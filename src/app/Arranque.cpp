@@ -1,6 +1,7 @@
 #include "app/Arranque.h"
 
 #include "app/AperturaEstacion.h"
+#include "app/CierreCaja.h"
 #include "app/DialogosPagoPrograma.h"
 #include "catalogue/DAO_Productos.h"
 #include "foundation/db/CompactadorBD.h"
@@ -103,6 +104,7 @@ void vincularImpresiones()
     ImpresionEgresos::vincular(&impresionOficina);
     InformesHistorico::vincular();
     LibrosDocumentos::vincular();
+    CierreCaja::vincular();
 }
 
 int ejecutar(QApplication& app)

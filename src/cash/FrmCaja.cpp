@@ -11,7 +11,9 @@
 #include "ui/shell/FinPrograma.h"
 #include "ui/touch/Almanaque.h"
 #include "users/TablaOpciones.h"
+#include "users/clsUsuario.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QFrame>
@@ -21,8 +23,10 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace
@@ -38,6 +42,12 @@ FrmCaja::AccionCierre& accionCierre()
 {
     static FrmCaja::AccionCierre accion;
     return accion;
+}
+
+int& pausaDespedida()
+{
+    static int milisegundos = 3000;
+    return milisegundos;
 }
 
 QLabel* etiqueta(const char* nombre, const QString& texto, QWidget* padre)
@@ -79,6 +89,11 @@ const Valor kDerecha[] = {
 void FrmCaja::setAccionCierre(AccionCierre accion)
 {
     accionCierre() = std::move(accion);
+}
+
+void FrmCaja::setPausaDespedida(int milisegundos)
+{
+    pausaDespedida() = milisegundos;
 }
 
 QPushButton* FrmCaja::boton(const char* nombre, const QString& caption)
@@ -168,7 +183,25 @@ FrmCaja::FrmCaja(QWidget* parent) : QWidget(parent)
     Label14->setPalette(gris);
     Label14->setMargin(6);
 
+    // The wait, the progress of the close and the farewell, in place of the hidden panel.
+    Label13 = new QLabel(posicion);
+    Label13->setObjectName(QStringLiteral("Label13"));
+    QFont grande = Label13->font();
+    grande.setBold(true);
+    grande.setPointSizeF(grande.pointSizeF() * 1.6);
+    Label13->setFont(grande);
+    Label13->setAlignment(Qt::AlignCenter);
+    Label13->setWordWrap(true);
+    Label13->hide();
+    HScroll1 = new QProgressBar(posicion);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1->setRange(0, 100);
+    HScroll1->setMinimumHeight(kAltoBoton);
+    HScroll1->hide();
+
     auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(Label13);
+    izquierda->addWidget(HScroll1);
     izquierda->addLayout(valores);
     izquierda->addSpacing(12);
     izquierda->addLayout(acciones);
@@ -310,8 +343,9 @@ void FrmCaja::perderActivacion()
 
 void FrmCaja::ganarActivacion()
 {
-    // After a handover the program is ending: nothing is read again on the way out.
-    if (m_pendiente && !FinPrograma::terminado())
+    // After a handover the program is ending: nothing is read again on the way out; nor while a
+    // close asks, runs or says goodbye.
+    if (m_pendiente && !FinPrograma::terminado() && !m_estado.EnCierre)
         activar();
 }
 
@@ -384,7 +418,82 @@ void FrmCaja::cierre(bool final, const QString& caption)
         ModuleMsg::MensajeAdvertencia(TablaOpciones::avisoNoDisponible(caption), NombreEstablecimiento);
         return;
     }
-    accionCierre()(*this, final);
+    if (final && UsuarioActual.EntidadActiva(QStringLiteral("Asistencia")) &&
+        !m_estado.asistenciaConfirmada()) {
+        ModuleMsg::MensajeSimple(
+            QStringLiteral("Antes de hacer Cierre debe \nConfirmar asistencia del personal"),
+            NombreEstablecimiento, IconoMensaje::Ninguno);
+        CargarAsistencia();
+        return;
+    }
+    m_estado.EnCierre = true;
+    mostrarPanel(false);
+    Label13->setText(QStringLiteral("Espere...."));
+    Label13->show();
+    const QString pregunta = QStringLiteral("¿Esta seguro de Hacer Cierre Final?\n") +
+                             FechaSistemaDia.toString(QStringLiteral("dd/MM/yyyy")) +
+                             QString(20, QLatin1Char(' '));
+    if (ModuleMsg::MensajeSimple(pregunta, QStringLiteral("Confirmacion Cierre Diario"),
+                                 IconoMensaje::Pregunta, BotonesMensaje::SiNo) != RespuestaMensaje::Si) {
+        // Nothing was written: the panel comes back so that the day goes on.
+        m_estado.EnCierre = false;
+        Label13->hide();
+        mostrarPanel(true);
+        return;
+    }
+    HScroll1->setValue(0);
+    HScroll1->show();
+    const QString error = accionCierre()(final, [this](int p) { avanzar(p); });
+    HScroll1->hide();
+    m_estado.EnCierre = false;
+    if (!error.isEmpty()) {
+        // The close rolled back whole: the day is as it was and the program runs on.
+        Label13->hide();
+        ModuleMsg::MensajeAdvertencia(error, NombreEstablecimiento);
+        mostrarPanel(true);
+        CargarInformacion();
+        return;
+    }
+    Label13->setText(QStringLiteral("Hasta Mañana y Muchas Gracias!"));
+    Label13->show();
+    m_estado.EnCierre = true; // no refresh reads the closed day again on the way out
+    QTimer::singleShot(pausaDespedida(), this, [] { FinPrograma::terminar(); });
+}
+
+void FrmCaja::mostrarPanel(bool visible)
+{
+    if (!visible) {
+        m_ocultos.clear();
+        for (QPushButton* b : std::as_const(m_botones)) {
+            QList<QWidget*> par{b};
+            if (auto* l = qobject_cast<QWidget*>(b->property("etiqueta").value<QObject*>()))
+                par << l;
+            for (QWidget* w : par)
+                if (!w->isHidden()) {
+                    m_ocultos << w;
+                    w->hide();
+                }
+        }
+        // The occupation, the last invoice and the attendance note go too: only the wait shows.
+        for (const char* nombre : {"Label12", "Label6", "Lblfact", "Label14"}) {
+            QWidget* w = findChild<QWidget*>(QString::fromLatin1(nombre));
+            if (w && !w->isHidden()) {
+                m_ocultos << w;
+                w->hide();
+            }
+        }
+        return;
+    }
+    for (QWidget* w : std::as_const(m_ocultos))
+        w->show();
+    m_ocultos.clear();
+}
+
+void FrmCaja::avanzar(int porcentaje)
+{
+    HScroll1->setValue(porcentaje);
+    // The close runs on this thread: let the bar repaint meanwhile.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 // ---- Attendance ----

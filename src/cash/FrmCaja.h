@@ -14,6 +14,7 @@ class FlexGrid;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 
@@ -31,10 +32,14 @@ public:
     EstadoCaja& estado() { return m_estado; }
     const AsistenciaModelo& asistencia() const { return m_asistencia; }
 
-    // The close of the day, given by the program's wiring; without it the close buttons tell the
-    // user that the close is not available yet. `final` false is the partial close.
-    using AccionCierre = std::function<void(FrmCaja& caja, bool final)>;
+    // The close of the day, given by the program's wiring: runs it (`final` false is the partial
+    // close), telling its progress from 0 to 100, and answers the error, empty when it succeeded.
+    // Without it the close buttons tell the user that the close is not available yet.
+    using ProgresoAccion = std::function<void(int porcentaje)>;
+    using AccionCierre = std::function<QString(bool final, const ProgresoAccion& progreso)>;
     static void setAccionCierre(AccionCierre accion);
+    // How long the farewell stays before the program ends (tests shorten it).
+    static void setPausaDespedida(int milisegundos);
 
     // The refresh of every activation: the confirmation withdrawn, then the cash position.
     void activar();
@@ -66,11 +71,15 @@ private:
     void perderActivacion();
     void ganarActivacion();
     void cierre(bool final, const QString& caption);
+    void mostrarPanel(bool visible);
+    void avanzar(int porcentaje);
 
     EstadoCaja m_estado;
     AsistenciaModelo m_asistencia;
     QList<CuadreCaja::Fila> m_filasCuadre;
     QMap<QString, QPushButton*> m_botones;
+    // The buttons and labels the close hid, shown again when it does not go ahead.
+    QList<QWidget*> m_ocultos;
     bool m_pendiente = true;
     int m_refrescos = 0;
 
@@ -78,6 +87,8 @@ private:
     QLabel* Label12 = nullptr;
     QLabel* Lblfact = nullptr;
     QLabel* Label14 = nullptr;
+    QLabel* Label13 = nullptr;
+    QProgressBar* HScroll1 = nullptr;
     QWidget* m_panelAsistencia = nullptr;
     FlexGrid* MSFlexGrid1 = nullptr;
     QLineEdit* txtNotas = nullptr;

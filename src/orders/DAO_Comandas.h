@@ -57,6 +57,10 @@ public:
     qint64 getIdComandServer(qint64 idFactura);
     // Empties the day table except the control row (day close, after the day was copied to history).
     void InicializarTabla();
+    // The day close's variant: deletes only the lines whose IdComanda, and the side dishes whose ID,
+    // are listed in the one-column (Id) tables `fotoComandas` and `fotoAcompanamientos`, so that a
+    // row written after the close took its snapshot is never deleted uncopied. The control row stays.
+    void InicializarTabla(const QString& fotoComandas, const QString& fotoAcompanamientos);
     void setFechaSistema(const QDate&) {}
 
     // ---- Account record ----

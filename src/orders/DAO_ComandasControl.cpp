@@ -212,3 +212,18 @@ void DAO_Comandas::InicializarTabla()
     ConexionBD->comando(QStringLiteral("UPDATE Comandas SET tdc = 0, tdm = 0 WHERE NombreProducto = ?"), {kControl});
     tr.commit();
 }
+
+void DAO_Comandas::InicializarTabla(const QString& fotoComandas, const QString& fotoAcompanamientos)
+{
+    // The names are the close's own temporary tables, never user input.
+    Transaccion tr(*ConexionBD);
+    ConexionBD->comando(QStringLiteral("DELETE FROM Acompanamientos WHERE ID IN (SELECT Id FROM %1)")
+                            .arg(fotoAcompanamientos));
+    ConexionBD->comando(QStringLiteral("DELETE FROM Comandas WHERE COALESCE(NombreProducto, '') <> ? AND "
+                                       "IdComanda IN (SELECT Id FROM %1)")
+                            .arg(fotoComandas),
+                        {kControl});
+    ConexionBD->comando(QStringLiteral("UPDATE Comandas SET tdc = 0, tdm = 0 WHERE NombreProducto = ?"),
+                        {kControl});
+    tr.commit();
+}

@@ -263,6 +263,15 @@ void DAO_ComanCyG::InicializarTabla()
                                        "OR UPPER(NombreProducto) <> 'REGISTRO DE CONTROL'"));
 }
 
+void DAO_ComanCyG::InicializarTabla(const QString& foto)
+{
+    // The name is the close's own temporary table, never user input.
+    ConexionBD->comando(QStringLiteral("DELETE FROM COMANCYG WHERE (NombreProducto IS NULL "
+                                       "OR UPPER(NombreProducto) <> 'REGISTRO DE CONTROL') "
+                                       "AND IdComanda IN (SELECT Id FROM %1)")
+                            .arg(foto));
+}
+
 bool DAO_ComanCyG::EliminarTraslado(const QVariant& concepto, const QVariant& nombre,
                                     const QVariant& cantidad, const QVariant& valor, const QVariant& hora,
                                     const QVariant& mesero, int idComanda)

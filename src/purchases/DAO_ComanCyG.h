@@ -55,6 +55,9 @@ public:
     void EliminarFacturaProveedor(const QString& idFactura, int idTercero);
     void limpiarTabla();
     void InicializarTabla();
+    // The day close's variant: deletes only the rows whose IdComanda is listed in the one-column (Id)
+    // table `foto`; the control rows stay.
+    void InicializarTabla(const QString& foto);
 
     // One day's outflows (open day when `fecha` is FechaSistema, else a closed day from the history).
     Recordset getConsultaCCyGGRs(const QString& fecha);

@@ -1,0 +1,17 @@
+#include "app/CierreCaja.h"
+
+#include "cash/FrmCaja.h"
+#include "closing/CierreDiario.h"
+
+namespace CierreCaja
+{
+
+void vincular()
+{
+    FrmCaja::setAccionCierre([](bool final, const FrmCaja::ProgresoAccion& progreso) {
+        const CierreDiario::Resultado r = CierreDiario(final, progreso).ejecutar();
+        return r.exito ? QString() : r.error;
+    });
+}
+
+} // namespace CierreCaja
