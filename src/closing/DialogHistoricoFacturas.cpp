@@ -8,6 +8,7 @@
 #include "ui/drawing/Twips.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EtiquetaCampo.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -33,18 +34,6 @@ QDateEdit* selectorFecha(const char* nombre, QWidget* padre)
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setMinimumHeight(44);
     return d;
-}
-
-QLabel* etiqueta(const char* nombre, const QString& texto, QWidget* padre, bool negrita = false)
-{
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    if (negrita) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
 }
 
 FlexGrid* gridDetalle(const char* nombre, QWidget* padre)
@@ -119,7 +108,7 @@ void DialogHistoricoFacturas::showEvent(QShowEvent* e)
 
 void DialogHistoricoFacturas::construir()
 {
-    lblGeneral = etiqueta(
+    lblGeneral = etiquetaNombrada(
         "lblGeneral_2",
         QStringLiteral("Selecciona un rango de fechas y da clic en consultar para obtener la lista de "
                        "facturas de la fecha seleccionada"),
@@ -134,8 +123,9 @@ void DialogHistoricoFacturas::construir()
     txtBuscaFactura->setObjectName(QStringLiteral("txtBuscaFactura"));
     txtBuscaFactura->setMinimumHeight(40);
     (new QVBoxLayout(marcoBuscar))->addWidget(txtBuscaFactura);
-    lblFechaSeleccionada = etiqueta("lblFechaSeleccionada", QStringLiteral("Fecha de Busqueda"), this, true);
-    lblDesdeHasta = etiqueta("lblDesdeHasta", QStringLiteral("Factura XXXX desde XXXX hasta"), this);
+    lblFechaSeleccionada =
+        etiquetaNombrada("lblFechaSeleccionada", QStringLiteral("Fecha de Busqueda"), this, true);
+    lblDesdeHasta = etiquetaNombrada("lblDesdeHasta", QStringLiteral("Factura XXXX desde XXXX hasta"), this);
     mfgFacturas = new FlexGridReport(this);
     mfgFacturas->setObjectName(QStringLiteral("mfgFacturas"));
     mfgFacturas->setFiltro(false);
@@ -192,15 +182,15 @@ QWidget* DialogHistoricoFacturas::construirDetalle()
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("panelDetalle"));
     panel->setFixedWidth(340);
-    Label1 = etiqueta("Label1", QString(), panel, true);
+    Label1 = etiquetaNombrada("Label1", QString(), panel, true);
     Label1->setAlignment(Qt::AlignCenter);
     QFont cursiva = Label1->font();
     cursiva.setItalic(true);
     Label1->setFont(cursiva);
-    lblFecha = etiqueta("lblFecha", QString(), panel);
-    lblHora = etiqueta("lblHora", QString(), panel);
-    lblNMesa = etiqueta("lblNMesa", QString(), panel, true);
-    lblNFactura = etiqueta("lblNFactura", QString(), panel, true);
+    lblFecha = etiquetaNombrada("lblFecha", QString(), panel);
+    lblHora = etiquetaNombrada("lblHora", QString(), panel);
+    lblNMesa = etiquetaNombrada("lblNMesa", QString(), panel, true);
+    lblNFactura = etiquetaNombrada("lblNFactura", QString(), panel, true);
     msgListaProductos = gridDetalle("msgListaProductos", panel);
     msgMediosPago = gridDetalle("msgMediosPago", panel);
     msgImpuestos = gridDetalle("msgImpuestos", panel);
@@ -220,8 +210,8 @@ QWidget* DialogHistoricoFacturas::construirDetalle()
     cmdImprimirTodos->setObjectName(QStringLiteral("cmdImprimirTodos"));
     frmDatosCliente = new QGroupBox(QStringLiteral("Datos Cliente"), panel);
     frmDatosCliente->setObjectName(QStringLiteral("frmDatosCliente"));
-    lblNombreCliente = etiqueta("lblNombreCliente", QString(), frmDatosCliente);
-    lblIdentificacionCliente = etiqueta("lblIdentificacionCliente", QString(), frmDatosCliente);
+    lblNombreCliente = etiquetaNombrada("lblNombreCliente", QString(), frmDatosCliente);
+    lblIdentificacionCliente = etiquetaNombrada("lblIdentificacionCliente", QString(), frmDatosCliente);
     bntGuardar = new BtnGeneral(BtnGeneral::Guardar, QStringLiteral("Asignar Cliente"), frmDatosCliente);
     bntGuardar->setObjectName(QStringLiteral("bntGuardar"));
     auto* cliente = new QGridLayout(frmDatosCliente);
@@ -236,7 +226,7 @@ QWidget* DialogHistoricoFacturas::construirDetalle()
     cabecera->addWidget(lblHora, 0, 1);
     cabecera->addWidget(lblNMesa, 1, 0);
     auto* factura = new QHBoxLayout;
-    factura->addWidget(etiqueta("Label2", QStringLiteral("Factura"), panel, true));
+    factura->addWidget(etiquetaNombrada("Label2", QStringLiteral("Factura"), panel, true));
     factura->addWidget(lblNFactura);
     factura->addStretch();
     cabecera->addLayout(factura, 1, 1);

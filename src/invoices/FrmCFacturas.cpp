@@ -4,6 +4,7 @@
 #include "ui/drawing/Twips.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EtiquetaCampo.h"
 #include "ui/touch/dlgInputBox.h"
 
 #include <QEvent>
@@ -23,21 +24,9 @@ constexpr int kAltoBoton = 48;
 constexpr int kFilasSinBarras = 13;
 constexpr int kAltoFila = 400; // twips
 
-QLabel* etiqueta(const char* nombre, const QString& texto, QWidget* padre, bool negrita = false)
-{
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    if (negrita) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
 QLabel* avisoRojo(const char* nombre, const QString& texto, QWidget* padre, double puntos)
 {
-    QLabel* l = etiqueta(nombre, texto, padre, true);
+    QLabel* l = etiquetaNombrada(nombre, texto, padre, true);
     QFont f = l->font();
     f.setPointSizeF(puntos);
     l->setFont(f);
@@ -125,16 +114,16 @@ bool FrmCFacturas::event(QEvent* e)
 
 void FrmCFacturas::construir()
 {
-    Label1 = etiqueta("Label1", NombreEstablecimiento, this, true);
+    Label1 = etiquetaNombrada("Label1", NombreEstablecimiento, this, true);
     Label1->setAlignment(Qt::AlignCenter);
     QFont titulo = Label1->font();
     titulo.setItalic(true);
     titulo.setPointSizeF(14);
     Label1->setFont(titulo);
-    lblFecha = etiqueta("lblFecha", QString(), this);
-    lblFactura = etiqueta("lblFactura", QString(), this, true);
-    lblNMesa = etiqueta("lblNMesa", QString(), this, true);
-    LbLTipoMesa = etiqueta("LbLTipoMesa", QString(), this);
+    lblFecha = etiquetaNombrada("lblFecha", QString(), this);
+    lblFactura = etiquetaNombrada("lblFactura", QString(), this, true);
+    lblNMesa = etiquetaNombrada("lblNMesa", QString(), this, true);
+    LbLTipoMesa = etiquetaNombrada("LbLTipoMesa", QString(), this);
     lblNoHayRegistro = avisoRojo("lblNoHayRegistro", QString(), this, 14);
     lblBalanceInconsistente =
         avisoRojo("lblBalanceInconsistente", QStringLiteral("Balance Inconsistente"), this, 20);
@@ -153,12 +142,12 @@ void FrmCFacturas::construir()
     QFont grande = Text3->font();
     grande.setPointSizeF(14);
     Text3->setFont(grande);
-    Label8 = etiqueta("Label8", QString(), this);
+    Label8 = etiquetaNombrada("Label8", QString(), this);
 
     auto* cabecera = new QGridLayout;
     cabecera->addWidget(lblFecha, 0, 0);
     auto* factura = new QHBoxLayout;
-    factura->addWidget(etiqueta("Label2", QStringLiteral("Factura"), this, true));
+    factura->addWidget(etiquetaNombrada("Label2", QStringLiteral("Factura"), this, true));
     factura->addWidget(lblFactura);
     factura->addStretch();
     cabecera->addLayout(factura, 0, 1);
@@ -172,7 +161,7 @@ void FrmCFacturas::construir()
     for (QPushButton* b : {Command1, Command2, Command3, Command4})
         pasos->addWidget(b);
     pasos->addSpacing(12);
-    pasos->addWidget(etiqueta("Label10", QStringLiteral("Buscar"), this, true));
+    pasos->addWidget(etiquetaNombrada("Label10", QStringLiteral("Buscar"), this, true));
     pasos->addWidget(Text3);
 
     auto* izquierda = new QVBoxLayout;
@@ -226,9 +215,9 @@ QWidget* FrmCFacturas::construirAcciones()
     cmdGastoPersonal->hide();
     frmDatosCliente = new QGroupBox(QStringLiteral("Datos Cliente"), panel);
     frmDatosCliente->setObjectName(QStringLiteral("frmDatosCliente"));
-    lblNombreCliente = etiqueta("lblNombreCliente", QString(), frmDatosCliente, true);
+    lblNombreCliente = etiquetaNombrada("lblNombreCliente", QString(), frmDatosCliente, true);
     lblNombreCliente->setWordWrap(true);
-    lblIdentificacionCliente = etiqueta("lblIdentificacionCliente", QString(), frmDatosCliente);
+    lblIdentificacionCliente = etiquetaNombrada("lblIdentificacionCliente", QString(), frmDatosCliente);
     bntGuardar = new BtnGeneral(BtnGeneral::Guardar, QStringLiteral("Asignar Cliente"), frmDatosCliente);
     bntGuardar->setObjectName(QStringLiteral("bntGuardar"));
     auto* cliente = new QVBoxLayout(frmDatosCliente);

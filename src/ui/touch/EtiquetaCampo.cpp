@@ -13,3 +13,15 @@ QLabel* etiquetaCampo(const QString& texto, QWidget* padre)
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }
+
+QLabel* etiquetaNombrada(const char* nombre, const QString& texto, QWidget* padre, bool negrita)
+{
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(QString::fromLatin1(nombre));
+    if (negrita) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
