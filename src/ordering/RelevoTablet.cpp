@@ -1,5 +1,7 @@
 #include "ordering/RelevoTablet.h"
 
+#include "foundation/db/clsConnAdmin.h"
+
 #include "foundation/base/Errores.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/station/Instalacion.h"
@@ -40,6 +42,10 @@ bool RelevoTablet::correEnEstaEstacion()
 bool RelevoTablet::ciclo()
 {
     if (m_enProceso)
+        return false;
+    // A tick that arrives while another task holds a transaction open on the connection (the day
+    // close repaints its progress bar between steps) waits: its writes would join that transaction.
+    if (ConexionBD && ConexionBD->nivelTransaccion() > 0)
         return false;
     // Set back on every way out, so that no failure stops the relay for good.
     const QScopedValueRollback<bool> enProceso(m_enProceso, true);

@@ -292,6 +292,25 @@ TEST_P(RelevoTabletReentrada, ATickDuringACycleIsSkipped)
     EXPECT_EQ(impresion.lineasImpresas, QStringList({"SOPA"}));
 }
 
+// A tick during another task's transaction (the day close repainting its progress) writes nothing.
+TEST_P(RelevoTabletReentrada, ATickInsideAnotherTasksTransactionWaits)
+{
+    conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio, PrecioUnidad) "
+                   "VALUES ('501', 'SOPA', 'COCINA', 5000)");
+    const int id = linea("8", "SOPA", 1, 5000, 0, "Pendiente", "501");
+    conn().comando("UPDATE Comandas SET ImprM = 'C' WHERE IdComanda = ?", {id});
+    ImpresionReentrante impresion;
+    impresion.areas = {"COCINA"};
+    RelevoTablet relevo;
+    {
+        Transaccion cierre(conn());
+        EXPECT_FALSE(relevo.ciclo());
+        EXPECT_TRUE(impresion.lineasImpresas.isEmpty());
+    }
+    EXPECT_TRUE(relevo.ciclo());
+    EXPECT_EQ(impresion.lineasImpresas, QStringList({"SOPA"}));
+}
+
 INSTANCIAR_POR_MOTOR(RelevoTabletReentrada);
 
 TEST(RelevoTablet, RunsOnlyOnAMainStationWithTabletOrders)
