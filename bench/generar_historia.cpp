@@ -1,5 +1,5 @@
-// generar_historia DESTINO [--dias N] [--semilla S]: a new database (SQLite file or postgresql:// URI)
-// filled with a year (or N days) of a busy restaurant's history, for the benchmarks.
+// generar_historia DESTINO [--dias N] [--semilla S] [--por-cierre]: a new database (SQLite file or
+// postgresql:// URI) filled with a year (or N days) of a busy restaurant's history, for the benchmarks.
 #include "historia/GeneradorHistoria.h"
 
 #include "foundation/db/DatabaseError.h"
@@ -16,10 +16,11 @@ namespace
 
 int uso(QTextStream& errores)
 {
-    errores << "Uso: generar_historia DESTINO [--dias N] [--semilla S]\n"
+    errores << "Uso: generar_historia DESTINO [--dias N] [--semilla S] [--por-cierre]\n"
                "  DESTINO  un archivo SQLite que no exista, o postgresql://usuario@servidor:puerto/base\n"
                "  --dias   días cerrados de historia (365 si se omite); les sigue un día abierto\n"
-               "  --semilla  la misma semilla da siempre la misma historia (1 si se omite)\n";
+               "  --semilla  la misma semilla da siempre la misma historia (1 si se omite)\n"
+               "  --por-cierre  cada día se cierra con el cierre diario del programa (más lento)\n";
     return 2;
 }
 
@@ -36,7 +37,9 @@ int main(int argc, char** argv)
     OpcionesHistoria opciones;
     for (int i = 2; i < args.size(); ++i) {
         bool ok = i + 1 < args.size();
-        if (args[i] == QLatin1String("--dias") && ok)
+        if (args[i] == QLatin1String("--por-cierre"))
+            ok = opciones.porCierre = true;
+        else if (args[i] == QLatin1String("--dias") && ok)
             opciones.dias = args[++i].toInt(&ok);
         else if (args[i] == QLatin1String("--semilla") && ok)
             opciones.semilla = args[++i].toULongLong(&ok);
@@ -68,6 +71,9 @@ int main(int argc, char** argv)
         ConexionBD = nullptr;
     } catch (const DatabaseError& e) {
         errores << "\nError: " << e.text() << '\n';
+        return 1;
+    } catch (const std::exception& e) {
+        errores << "\nError: " << QString::fromStdString(e.what()) << '\n';
         return 1;
     }
     return 0;

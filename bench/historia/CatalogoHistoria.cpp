@@ -375,6 +375,12 @@ void CatalogoHistoria::escribir(clsConnAdmin& conexion) const
     for (const InsumoHistoria& i : insumos)
         insumosLote.agregar({i.codigo, i.nombre, QStringLiteral("PEPS"), 1, i.codigo.left(4), i.medida, 1,
                              i.compra * 0.2, i.compra * 1.5, i.costo, i.codigo, i.costo});
+    // A product sold is also a stock item of its own, made from its recipe: the close posts a sale
+    // through it to the ingredients.
+    for (const ProductoHistoria& p : productos)
+        insumosLote.agregar({p.codigo, p.nombre, QStringLiteral("PEPS"), 1,
+                             QStringLiteral("Producto Terminado"), QStringLiteral("Unidad"), 0, 0.0, 0.0, 0.0,
+                             p.codigo, 0.0});
     insumosLote.vaciar();
 
     LoteInsercion productosLote(conexion, QStringLiteral("PRODUCTOS"),

@@ -63,9 +63,9 @@ const QList<Gasto> kGastosDiarios = {
 } // namespace
 
 DiaRestaurante::DiaRestaurante(clsConnAdmin& conexion, const CatalogoHistoria& catalogo,
-                               EstadoHistoria& estado, Azar& azar, const QDate& dia, bool abierto)
+                               EstadoHistoria& estado, Azar& azar, const QDate& dia, CierreDia cierre)
     : m_conexion(conexion), m_catalogo(catalogo), m_estado(estado), m_azar(azar), m_dia(dia),
-      m_fecha(dia.toString(Qt::ISODate)), m_abierto(abierto),
+      m_fecha(dia.toString(Qt::ISODate)), m_cierre(cierre), m_abierto(cierre == CierreDia::Abierto),
       m_comandas(std::make_unique<LoteInsercion>(conexion, QStringLiteral("Comandas"), kColumnasComandas)),
       m_comanCyG(std::make_unique<LoteInsercion>(conexion, QStringLiteral("COMANCYG"), kColumnasComanCyG)),
       m_movInvHoy(
@@ -88,20 +88,40 @@ void DiaRestaurante::generar(int facturas)
     const int settled = m_abierto ? facturas * 3 / 4 : facturas;
     for (int n = 0; n < facturas; ++n)
         cuenta(n, n < settled);
-    salidasDeInventario(QStringLiteral("Ventas"), m_vendido);
+    // The program's close turns the day's sales into stock movements itself.
+    if (m_cierre == CierreDia::Directo)
+        salidasDeInventario(QStringLiteral("Ventas"), m_vendido);
     salidasDeInventario(QStringLiteral("Cortesia"), m_cortesia);
     if (!m_abierto) {
         traslado();
-        if (m_dia.addDays(1).month() != m_dia.month())
+        if (m_cierre == CierreDia::Directo && finDeMes())
             conteoFinDeMes();
     }
+    vaciar();
+    m_estado.saldoCaja += m_efectivoRecibido - m_efectivoPagado;
+}
+
+bool DiaRestaurante::finDeMes() const
+{
+    return m_dia.addDays(1).month() != m_dia.month();
+}
+
+void DiaRestaurante::contarFinDeMes()
+{
+    if (!finDeMes())
+        return;
+    conteoFinDeMes();
+    vaciar();
+}
+
+void DiaRestaurante::vaciar()
+{
     for (LoteInsercion* l : {m_comandas.get(), m_comanCyG.get(), m_movInvHoy.get(), m_movInv.get(),
                              m_cxpg.get(), m_correcciones.get()})
         l->vaciar();
     m_conexion.comando(
         QStringLiteral("UPDATE CONTADORES_INVENTARIO SET Ultimo = ? WHERE Nombre = 'Movimientos'"),
         {m_estado.ultimoMovimiento});
-    m_estado.saldoCaja += m_efectivoRecibido - m_efectivoPagado;
 }
 
 QString DiaRestaurante::horaAlAzar()
@@ -463,9 +483,11 @@ void DiaRestaurante::compras()
             egreso(insumo.nombre, cantidad, insumo.medida, neto + iva, hora, especie, factura,
                    QStringLiteral("Compras y Gastos"), proveedor.nombre, iva, QStringLiteral("620501001"),
                    insumo.codigo, QString::number(proveedor.idTercero));
-            movimiento(insumo, QStringLiteral("Compra"), 2, hora, cantidad,
-                       QStringLiteral("Compra Insumos ") + m_dia.toString(QStringLiteral("dd/MM/yyyy")),
-                       proveedor.documento, precio, false);
+            // The program's close posts the day's purchases to stock from the sales history.
+            if (m_cierre != CierreDia::Programa)
+                movimiento(insumo, QStringLiteral("Compra"), 2, hora, cantidad,
+                           QStringLiteral("Compra Insumos ") + m_dia.toString(QStringLiteral("dd/MM/yyyy")),
+                           proveedor.documento, precio, false);
             m_estado.existencias[i] += cantidad;
             total += neto + iva;
         }
@@ -521,5 +543,9 @@ void DiaRestaurante::conteoFinDeMes()
         m_estado.existencias[i] = contado;
         m_conexion.comando(QStringLiteral("UPDATE INSUMOS SET UInvF = ?, UInvC = ? WHERE codigo = ?"),
                            {m_fecha, contado, insumo.codigo});
+        // After the program's close the count is the book stock it leaves for the stock screens.
+        if (m_cierre == CierreDia::Programa)
+            m_conexion.comando(QStringLiteral("UPDATE INSUMOS SET CantKal = ? WHERE codigo = ?"),
+                               {contado, insumo.codigo});
     }
 }

@@ -35,18 +35,32 @@ struct EstadoHistoria {
     qint64 ultimoMovimiento = 0; // the shared ID series of MOVINVHOY and MOVINV
 };
 
+// How a generated day will be closed, which decides what the day itself writes.
+enum class CierreDia {
+    // Still open at the end of the history: some tables are still being served.
+    Abierto,
+    // Closed by the generator straight into the history: the day also writes the stock movements
+    // the close would post (purchases in, sales out) and the month-end count.
+    Directo,
+    // Closed by the program's own day close, which posts the purchases and the sales to stock
+    // itself; the month-end count is taken after the close (contarFinDeMes).
+    Programa,
+};
+
 // One business day of the restaurant, written into the day tables (Comandas, COMANCYG, MOVINVHOY)
 // as the stations would leave them, plus the running-account rows (CXPG) and the log rows
-// (Correcciones) written during the day. Every account of a closed day is settled; an open day
-// (`abierto`) stops in the evening with some tables still being served.
+// (Correcciones) written during the day. Every account of a day to be closed is settled.
 class DiaRestaurante
 {
 public:
     DiaRestaurante(clsConnAdmin& conexion, const CatalogoHistoria& catalogo, EstadoHistoria& estado,
-                   Azar& azar, const QDate& dia, bool abierto);
+                   Azar& azar, const QDate& dia, CierreDia cierre);
     ~DiaRestaurante();
 
     void generar(int facturas);
+    // The count at the month's end of a day closed by the program, after its close: the caller owns
+    // the transaction and has set the book stock (`existencias`) to what the close left.
+    void contarFinDeMes();
 
 private:
     struct Linea {
@@ -69,6 +83,8 @@ private:
     void traslado();
     void salidasDeInventario(const QString& concepto, const QHash<int, double>& cantidades);
     void conteoFinDeMes();
+    bool finDeMes() const;
+    void vaciar();
     void movimiento(const InsumoHistoria& i, const QString& concepto, int item, const QString& hora,
                     double cantidad, const QString& detalle, const QString& tercero, double costo,
                     bool historia);
@@ -87,6 +103,7 @@ private:
     Azar& m_azar;
     QDate m_dia;
     QString m_fecha;
+    CierreDia m_cierre;
     bool m_abierto;
     double m_efectivoRecibido = 0;
     double m_efectivoPagado = 0;

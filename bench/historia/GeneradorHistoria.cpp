@@ -3,6 +3,7 @@
 #include "Azar.h"
 #include "CatalogoHistoria.h"
 #include "CierreDirecto.h"
+#include "CierrePrograma.h"
 #include "DiaRestaurante.h"
 
 #include "foundation/base/Reloj.h"
@@ -93,9 +94,14 @@ void GeneradorHistoria::generar(clsConnAdmin& conexion, const std::function<void
         fijarDia(dia, QTime(23, 45));
         const int facturas = static_cast<int>(
             std::lround(m_opciones.facturasPorDia * factorDia(dia) * (0.9 + 0.2 * azar.real())));
+        const CierreDia cierre = esAbierto              ? CierreDia::Abierto
+                                 : m_opciones.porCierre ? CierreDia::Programa
+                                                        : CierreDia::Directo;
+        const QString cajero = catalogo.meseros[dia.day() % 2].nombre;
         Transaccion t(conexion);
         const double saldoInicial = estado.saldoCaja;
-        DiaRestaurante(conexion, catalogo, estado, azar, dia, esAbierto).generar(facturas);
+        DiaRestaurante diaRestaurante(conexion, catalogo, estado, azar, dia, cierre);
+        diaRestaurante.generar(facturas);
         if (esAbierto) {
             conexion.comando(QStringLiteral("UPDATE Comandas SET idFactura = ?, IdProducto = ? "
                                             "WHERE NombreProducto = 'Registro de Control'"),
@@ -105,11 +111,14 @@ void GeneradorHistoria::generar(clsConnAdmin& conexion, const std::function<void
                 QStringLiteral(
                     "UPDATE Comandas SET idFactura = ? WHERE NombreProducto = 'Registro de Control'"),
                 {estado.siguienteFactura});
-            estado.saldoCaja =
-                CierreDirecto(conexion, dia, catalogo.meseros[dia.day() % 2].nombre).cerrar(saldoInicial);
-            alCierre = estado.existencias;
+            if (cierre == CierreDia::Directo)
+                estado.saldoCaja = CierreDirecto(conexion, dia, cajero).cerrar(saldoInicial);
         }
         t.commit();
+        if (cierre == CierreDia::Programa)
+            CierrePrograma(conexion, catalogo, estado).cerrar(diaRestaurante, cajero);
+        if (!esAbierto)
+            alCierre = estado.existencias;
         if (progreso)
             progreso(d + 1, m_opciones.dias + 1);
     }

@@ -15,12 +15,17 @@ struct OpcionesHistoria {
     int facturasPorDia = 300;
     // The first closed day; the open day follows the last one.
     QDate primerDia = QDate(2025, 1, 1);
+    // Each day closed by the program's own day close (after the drawer is counted) instead of
+    // straight into the history: slower, and the history is exactly what the program writes.
+    bool porCierre = false;
 };
 
 // Fills a database freshly made by the normal schema with the history of a busy restaurant: the
 // fixed data, `dias` closed days in the history tables and one open day in the day tables, ready
 // to be settled and closed. The same options always give the same rows. Each day is one
-// transaction; `progreso` is told after each (days done, days in all).
+// transaction (with `porCierre`, the day's rows and then the program's close, one each);
+// `progreso` is told after each (days done, days in all). A close the program refuses stops the
+// generation with std::runtime_error, its message the close's.
 // Uses the program's connection (ConexionBD), business date and clock, and leaves the business
 // date on the open day.
 class GeneradorHistoria

@@ -73,11 +73,9 @@ TEST_P(GeneradorHistoriaPrueba, TheSameSeedGivesTheSameHistoryAndAnotherSeedAnot
         EXPECT_GT(primera[t].first, 0) << t.toStdString();
 }
 
-TEST_P(GeneradorHistoriaPrueba, TheHistoryIsConsistentWithItself)
+// Every invoice's payments cover its lines less its discount, closed days and open day alike.
+void comprobarPagosPorFactura(clsConnAdmin& c)
 {
-    generarEn(bd(), pocosDias(3));
-
-    // Every invoice's payments cover its lines less its discount, closed days and open day alike.
     const QString porFactura = QStringLiteral(
         "SELECT F.idFactura AS f, F.total AS total, COALESCE(D.descuento, 0) AS descuento, "
         "COALESCE(P.pagado, 0) AS pagado "
@@ -92,26 +90,33 @@ TEST_P(GeneradorHistoriaPrueba, TheHistoryIsConsistentWithItself)
         "ON P.idFactura = F.idFactura");
     int facturas = 0;
     for (const auto& [ventas, egresos] : {std::pair{"CONGEN", "CONGEN"}, std::pair{"Comandas", "COMANCYG"}}) {
-        Recordset rs = conn().Query(porFactura.arg(ventas, egresos));
+        Recordset rs = c.Query(porFactura.arg(ventas, egresos));
         for (; !rs.Eof(); rs.MoveNext(), ++facturas)
             EXPECT_TRUE(Dinero::iguales(rs.numero("total") - rs.numero("descuento"), rs.numero("pagado")))
                 << ventas << " factura " << rs.texto("f").toStdString();
     }
     EXPECT_GT(facturas, 100);
+}
 
-    // The book stock at the last close is the last count carried through the journal.
-    Recordset saldos = conn().Query("SELECT I.codigo, I.CantKal, S.Saldo FROM INSUMOS I "
-                                    "INNER JOIN SaldoInsumosUltimoCierre S ON S.Codigo = I.codigo");
+// The book stock at the last close is the last count carried through the journal, and January's
+// month-end count is there.
+void comprobarExistencias(clsConnAdmin& c)
+{
+    Recordset saldos = c.Query("SELECT I.codigo, I.CantKal, S.Saldo FROM INSUMOS I "
+                               "INNER JOIN SaldoInsumosUltimoCierre S ON S.Codigo = I.codigo");
     EXPECT_EQ(saldos.RecordCount(), 120);
     for (; !saldos.Eof(); saldos.MoveNext())
         EXPECT_NEAR(saldos.numero("CantKal"), saldos.numero("Saldo"), 1e-6)
             << saldos.texto("codigo").toStdString();
-    Recordset conteo = conn().Query("SELECT COUNT(*) AS n FROM MOVINV WHERE Concepto = 'Registro Inventario' "
-                                    "AND Fecha = '2025-01-31'");
+    Recordset conteo = c.Query("SELECT COUNT(*) AS n FROM MOVINV WHERE Concepto = 'Registro Inventario' "
+                               "AND Fecha = '2025-01-31'");
     EXPECT_EQ(conteo.numero("n"), 120);
+}
 
-    // Each closed day's sales total and its product lines equal the sales copied into the history.
-    Recordset dias = conn().Query(
+// Each closed day's sales total and its product lines equal the sales copied into the history.
+void comprobarVentasPorDia(clsConnAdmin& c)
+{
+    Recordset dias = c.Query(
         "SELECT G.Fecha, G.v AS congen, T.v AS total, L.v AS lineas FROM "
         "(SELECT Fecha, SUM(Valor) AS v FROM CONGEN WHERE Concepto = 'Ventas' GROUP BY Fecha) G "
         "LEFT JOIN (SELECT Fecha, SUM(Valor) AS v FROM Rvent WHERE Concepto = 'Venta Diaria' "
@@ -124,22 +129,64 @@ TEST_P(GeneradorHistoriaPrueba, TheHistoryIsConsistentWithItself)
             << dias.texto("Fecha").toStdString();
         EXPECT_TRUE(Dinero::iguales(dias.numero("lineas"), dias.numero("congen")));
     }
+}
 
-    // The sales credit of a day carries the day's voucher number; January is summarised once.
+// January is summarised once; the open day waits in the day tables, its control row on that day.
+void comprobarDiaAbierto(clsConnAdmin& c)
+{
+    Recordset mes = c.Query("SELECT COUNT(DISTINCT Fecha) AS n FROM RVMes");
+    EXPECT_EQ(mes.numero("n"), 1);
+    Recordset control = c.Query("SELECT Fecha FROM Comandas WHERE NombreProducto = 'Registro de Control'");
+    EXPECT_EQ(control.texto("Fecha"), "2025-02-02");
+    Recordset abiertas = c.Query("SELECT COUNT(*) AS n FROM Comandas WHERE Estado = 'Pendiente'");
+    EXPECT_GT(abiertas.numero("n"), 0);
+    Recordset otrosDias = c.Query("SELECT COUNT(*) AS n FROM Comandas WHERE Fecha <> '2025-02-02'");
+    EXPECT_EQ(otrosDias.numero("n"), 0);
+}
+
+TEST_P(GeneradorHistoriaPrueba, TheHistoryIsConsistentWithItself)
+{
+    generarEn(bd(), pocosDias(3));
+
+    comprobarPagosPorFactura(conn());
+    comprobarExistencias(conn());
+    comprobarVentasPorDia(conn());
+    comprobarDiaAbierto(conn());
+
+    // The sales credit of a day carries the day's voucher number.
     Recordset venta =
         conn().Query("SELECT NumeroComp FROM Konta WHERE Codigo = '414015001' AND Fecha = '2025-01-30'");
     EXPECT_EQ(venta.texto("NumeroComp"), "Aut30/01/2025");
-    Recordset mes = conn().Query("SELECT COUNT(DISTINCT Fecha) AS n FROM RVMes");
-    EXPECT_EQ(mes.numero("n"), 1);
+}
 
-    // The open day waits in the day tables, its control row on that day.
-    Recordset control =
-        conn().Query("SELECT Fecha FROM Comandas WHERE NombreProducto = 'Registro de Control'");
-    EXPECT_EQ(control.texto("Fecha"), "2025-02-02");
-    Recordset abiertas = conn().Query("SELECT COUNT(*) AS n FROM Comandas WHERE Estado = 'Pendiente'");
-    EXPECT_GT(abiertas.numero("n"), 0);
-    Recordset otrosDias = conn().Query("SELECT COUNT(*) AS n FROM Comandas WHERE Fecha <> '2025-02-02'");
-    EXPECT_EQ(otrosDias.numero("n"), 0);
+TEST_P(GeneradorHistoriaPrueba, DaysClosedByTheProgramGiveTheSameKindOfHistoryAgainAndAgain)
+{
+    OpcionesHistoria opciones = pocosDias(3);
+    opciones.porCierre = true;
+    generarEn(bd(), opciones);
+    BaseDatosPrueba igual(GetParam(), true);
+    generarEn(igual, opciones);
+    EXPECT_EQ(huella(igual.conexion()), huella(conn()));
+
+    comprobarPagosPorFactura(conn());
+    comprobarExistencias(conn());
+    comprobarVentasPorDia(conn());
+    comprobarDiaAbierto(conn());
+
+    // The close posted each purchase line to stock once, and each day's sales through the recipes.
+    Recordset compras =
+        conn().Query("SELECT (SELECT COUNT(*) FROM MOVINV WHERE Concepto = 'Compra') AS movimientos, "
+                     "(SELECT COUNT(*) FROM CONGEN WHERE Concepto = 'Compras y Gastos' AND LENGTH(CodigoAB) "
+                     "= 8) AS lineas");
+    EXPECT_GT(compras.numero("lineas"), 0);
+    EXPECT_EQ(compras.numero("movimientos"), compras.numero("lineas"));
+    Recordset ventas = conn().Query("SELECT COUNT(DISTINCT Fecha) AS n FROM MOVINV "
+                                    "WHERE Concepto = 'Producto Preparado para la Venta' AND Cantidad < 0");
+    EXPECT_EQ(ventas.numero("n"), 3);
+
+    // The drawer was counted before each close.
+    Recordset conteos = conn().Query("SELECT COUNT(DISTINCT Fecha) AS n FROM EntrEfectivo");
+    EXPECT_EQ(conteos.numero("n"), 3);
 }
 
 INSTANCIAR_POR_MOTOR(GeneradorHistoriaPrueba);

@@ -1,0 +1,113 @@
+#include "CierrePrograma.h"
+
+#include "CatalogoHistoria.h"
+#include "DiaRestaurante.h"
+
+#include "cash_counts/ConteoEfectivo.h"
+#include "closing/CierreDiario.h"
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "orders/DAO_Comandas.h"
+#include "users/clsUsuario.h"
+
+#include <QHash>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace
+{
+
+// Nobody sits at the generator's screen: a question is answered yes, and a warning, which at a
+// station would leave the cashier to decide, stops the generation.
+class SinPantalla : public MessageSink
+{
+public:
+    SinPantalla() : m_anterior(ModuleMsg::destino()) { ModuleMsg::vincular(this); }
+    ~SinPantalla() override { ModuleMsg::vincular(m_anterior); }
+
+    bool MensajeConfirmacion(const QString&, const QString&) override { return true; }
+    void MensajeExito(const QString&, const QString&) override {}
+    void MensajeAdvertencia(const QString& texto, const QString&) override
+    {
+        if (m_advertencia.isEmpty())
+            m_advertencia = texto;
+    }
+    double PedirNumero(const QString&, const QString&, double cantidad, int, double) override
+    {
+        return cantidad;
+    }
+
+    QString advertencia() const { return m_advertencia; }
+
+private:
+    MessageSink* m_anterior;
+    QString m_advertencia;
+};
+
+[[noreturn]] void detener(const QString& motivo)
+{
+    throw std::runtime_error(motivo.toStdString());
+}
+
+} // namespace
+
+CierrePrograma::CierrePrograma(clsConnAdmin& conexion, const CatalogoHistoria& catalogo,
+                               EstadoHistoria& estado)
+    : m_conexion(conexion), m_catalogo(catalogo), m_estado(estado)
+{
+}
+
+void CierrePrograma::cerrar(DiaRestaurante& dia, const QString& cajero)
+{
+    SinPantalla pantalla;
+    const clsUsuario anterior = UsuarioActual;
+    UsuarioActual = clsUsuario();
+    UsuarioActual.setNombre(cajero);
+
+    contarCaja();
+    // No printer: the close's reports and the consolidated printout are left out.
+    const CierreDiario::Resultado r = CierreDiario(true, {}, CierreDiario::Impresion{}).ejecutar();
+    UsuarioActual = anterior;
+    if (!r.exito)
+        detener(QStringLiteral("El cierre del día no se hizo: ") + r.error);
+    if (!pantalla.advertencia().isEmpty())
+        detener(QStringLiteral("El cierre del día advirtió: ") + pantalla.advertencia());
+
+    seguirAlPrograma();
+    Transaccion t(m_conexion);
+    dia.contarFinDeMes();
+    t.commit();
+}
+
+void CierrePrograma::contarCaja()
+{
+    // What is in the drawer, counted from the largest denomination down; what no coin covers shows
+    // as the count's difference.
+    double resto = std::max(0.0, m_estado.saldoCaja);
+    ConteoEfectivo conteo;
+    for (int i = 0; i < ConteoEfectivo::kDenominaciones; ++i) {
+        const int pesos = ConteoEfectivo::pesos(i);
+        const double piezas = std::floor(resto / pesos);
+        if (piezas <= 0)
+            continue;
+        conteo.seleccionar(i);
+        conteo.registrarCantidad(QString::number(piezas, 'f', 0));
+        resto -= piezas * pesos;
+    }
+    conteo.registrar(ConteoEfectivo::Tipo::Final, QString(), QString());
+}
+
+void CierrePrograma::seguirAlPrograma()
+{
+    m_estado.saldoCaja = DAO_Comandas().saldoInicial();
+    QHash<QString, double> libros;
+    for (Recordset rs = m_conexion.Query(QStringLiteral("SELECT codigo, CantKal FROM INSUMOS")); !rs.Eof();
+         rs.MoveNext())
+        libros.insert(rs.texto(QStringLiteral("codigo")), rs.numero(QStringLiteral("CantKal")));
+    for (int i = 0; i < m_catalogo.insumos.size(); ++i)
+        m_estado.existencias[i] = libros.value(m_catalogo.insumos[i].codigo);
+    Recordset serie = m_conexion.Query(
+        QStringLiteral("SELECT Ultimo FROM CONTADORES_INVENTARIO WHERE Nombre = 'Movimientos'"));
+    m_estado.ultimoMovimiento = static_cast<qint64>(serie.numero(QStringLiteral("Ultimo")));
+}
