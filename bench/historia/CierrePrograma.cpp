@@ -77,6 +77,9 @@ void CierrePrograma::cerrar(DiaRestaurante& dia, const QString& cajero)
     seguirAlPrograma();
     Transaccion t(m_conexion);
     dia.contarFinDeMes();
+    // The synchroniser, a program of its own, delivers the night's queue to the central server;
+    // the next close clears what it delivered, as at a restaurant where it runs.
+    m_conexion.comando(QStringLiteral("UPDATE COMUNICACIONES SET Enviado = 1 WHERE Enviado = 0"));
     t.commit();
 }
 

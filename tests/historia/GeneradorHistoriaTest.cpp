@@ -1,6 +1,8 @@
 #include "historia/GeneradorHistoria.h"
 
+#include "closing/CierreDiario.h"
 #include "foundation/base/Dinero.h"
+#include "foundation/db/DatabaseError.h"
 #include "foundation/db/Recordset.h"
 #include "settings/VariablesGlobales.h"
 #include "support/BaseDatosPrueba.h"
@@ -25,7 +27,12 @@ void generarEn(BaseDatosPrueba& bd, const OpcionesHistoria& opciones)
 {
     clsConnAdmin* anterior = ConexionBD;
     ConexionBD = &bd.conexion();
-    GeneradorHistoria(opciones).generar(bd.conexion());
+    try {
+        GeneradorHistoria(opciones).generar(bd.conexion());
+    } catch (...) {
+        ConexionBD = anterior;
+        throw;
+    }
     ConexionBD = anterior;
 }
 
@@ -159,7 +166,7 @@ TEST_P(GeneradorHistoriaPrueba, TheHistoryIsConsistentWithItself)
     EXPECT_EQ(venta.texto("NumeroComp"), "Aut30/01/2025");
 }
 
-TEST_P(GeneradorHistoriaPrueba, DaysClosedByTheProgramGiveTheSameKindOfHistoryAgainAndAgain)
+TEST_P(GeneradorHistoriaPrueba, DaysClosedByTheProgramAreRepeatableAndConsistent)
 {
     OpcionesHistoria opciones = pocosDias(3);
     opciones.porCierre = true;
@@ -187,6 +194,30 @@ TEST_P(GeneradorHistoriaPrueba, DaysClosedByTheProgramGiveTheSameKindOfHistoryAg
     // The drawer was counted before each close.
     Recordset conteos = conn().Query("SELECT COUNT(DISTINCT Fecha) AS n FROM EntrEfectivo");
     EXPECT_EQ(conteos.numero("n"), 3);
+}
+
+TEST_P(GeneradorHistoriaPrueba, AFailedCloseStopsTheGenerationWithItsMessage)
+{
+    CierreDiario::setFallaPrueba([](int paso) {
+        if (paso == 20)
+            throw DatabaseError(0, QStringLiteral("disco lleno"));
+    });
+    OpcionesHistoria opciones = pocosDias(3);
+    opciones.porCierre = true;
+    opciones.facturasPorDia = 10;
+    QString mensaje;
+    try {
+        generarEn(bd(), opciones);
+    } catch (const std::runtime_error& e) {
+        mensaje = QString::fromStdString(e.what());
+    }
+    CierreDiario::setFallaPrueba({});
+    EXPECT_EQ(mensaje, "El cierre del día no se hizo: disco lleno");
+    // The first day stays in the day tables, whole, and nothing of it reached the history.
+    Recordset historia = conn().Query("SELECT COUNT(*) AS n FROM CONGEN");
+    EXPECT_EQ(historia.numero("n"), 0);
+    Recordset dia = conn().Query("SELECT COUNT(*) AS n FROM Comandas WHERE Fecha = '2025-01-30'");
+    EXPECT_GT(dia.numero("n"), 0);
 }
 
 INSTANCIAR_POR_MOTOR(GeneradorHistoriaPrueba);
