@@ -277,6 +277,20 @@ const QStringList kEmpresas = {"DISTRIBUIDORA", "COMERCIALIZADORA", "SURTIDORA",
 const QStringList kMarcas = {"ANDINA",    "DEL VALLE",    "LA SABANA",  "EL PORVENIR", "SAN JORGE",
                              "LOS ALPES", "LA ESPERANZA", "DEL CARIBE", "SANTA FE",    "LA MONTAÑA"};
 
+// The leaf of the seeded stock tree (PUAB) a product category belongs to.
+QString clasificacionDe(const QString& categoria)
+{
+    if (categoria == QLatin1String("ENTRADAS"))
+        return QStringLiteral("3011");
+    if (categoria == QLatin1String("POSTRES"))
+        return QStringLiteral("3013");
+    if (categoria == QLatin1String("BEBIDAS"))
+        return QStringLiteral("2012");
+    if (categoria == QLatin1String("LICORES"))
+        return QStringLiteral("2023");
+    return QStringLiteral("3012"); // the main courses
+}
+
 QString nombrePersona(int i)
 {
     return kNombres[i % kNombres.size()] + QLatin1Char(' ') +
@@ -313,11 +327,14 @@ CatalogoHistoria CatalogoHistoria::crear(Azar& azar)
     for (int i = 0; i < c.insumos.size(); ++i)
         c.insumos[i].proveedor = (i * 7) % 30;
 
-    int secuencia = 0;
+    // A product's code, like an ingredient's, is its classification in the stock tree followed by
+    // four digits; products are numbered from 5001 so they never meet an ingredient's code.
+    QHash<QString, int> secuencias;
     for (const CategoriaProductos& cat : categoriasProductos()) {
+        const QString clasificacion = clasificacionDe(QString::fromLatin1(cat.nombre));
         for (const ProductoBase& b : cat.productos) {
             ProductoHistoria p;
-            p.codigo = QString::number(1001 + secuencia++);
+            p.codigo = clasificacion + QString::number(5001 + secuencias[clasificacion]++);
             p.nombre = QString::fromUtf8(b.nombre);
             p.categoria = QString::fromLatin1(cat.nombre);
             p.area = QString::fromLatin1(cat.area);
@@ -449,10 +466,15 @@ void CatalogoHistoria::escribir(clsConnAdmin& conexion) const
     for (int z = 0; z < zonas.size(); ++z)
         conexion.comando(QStringLiteral("INSERT INTO ZONAS (id, nombre) VALUES (?, ?)"),
                          {QString::number(z + 1), zonas[z]});
+    // Zones are numbered from 0 in the order of the zone buttons. The map's surface is 9000 twips
+    // wide and 7500 high; posicionY is a table's left edge and posicionX its top.
     LoteInsercion mesasLote(conexion, QStringLiteral("MESAS"),
                             {"idmesa", "Zona", "posicionX", "posicionY", "Alto", "ancho"});
-    for (int m = 0; m < mesas.size(); ++m)
-        mesasLote.agregar({mesas[m], 1 + m * 3 / static_cast<int>(mesas.size()), 600.0 + (m % 6) * 1500,
-                           600.0 + (m % 14) / 6 * 1500, 900.0, 900.0});
+    const int porZona = (static_cast<int>(mesas.size()) + 2) / 3;
+    for (int m = 0; m < mesas.size(); ++m) {
+        const int enZona = m % porZona;
+        mesasLote.agregar(
+            {mesas[m], m / porZona, 600.0 + enZona / 6 * 1500, 600.0 + enZona % 6 * 1400, 900.0, 900.0});
+    }
     mesasLote.vaciar();
 }

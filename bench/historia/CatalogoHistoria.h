@@ -23,7 +23,7 @@ struct LineaRecetaHistoria {
 };
 
 struct ProductoHistoria {
-    QString codigo;
+    QString codigo; // like an ingredient's: its classification followed by four digits
     QString nombre;
     QString categoria;
     QString area;      // preparation area (Negocio)

@@ -177,8 +177,8 @@ void DiaRestaurante::cuenta(int numero, bool liquidada)
     }
     if (!liquidada) {
         for (const Linea& l : lineas)
-            lineaVenta(mesa, hora, mesero, l, QStringLiteral("Pendiente"), QStringLiteral("Ventas"), 0,
-                       QString(), minutos);
+            lineaVenta(mesa, hora, mesero, l, QStringLiteral("Pendiente"), QStringLiteral("Ventas"),
+                       QString(), 0, QString(), minutos);
         return;
     }
 
@@ -219,6 +219,10 @@ void DiaRestaurante::cuenta(int numero, bool liquidada)
         pagos.append({QStringLiteral("Cupo Credito"), QStringLiteral("3"), aPagar + propina});
     }
     const QString especie = pagos.size() > 1 ? QStringLiteral("Tarjeta") : pagos.first().etiqueta;
+    // The settled lines carry the kind of the whole payment, as the settlement writes it.
+    const QString tipoPago = pagos.first().codigo != QLatin1String("0") ? QStringLiteral("Tarjeta")
+                             : pagos.size() > 1                         ? QStringLiteral("Mixto")
+                                                                        : QStringLiteral("Efectivo");
     if (pagos.first().codigo == QLatin1String("2")) {
         const TerceroHistoria& cliente =
             m_catalogo.clientes[m_azar.entre(0, static_cast<int>(m_catalogo.clientes.size()) - 1)];
@@ -227,8 +231,8 @@ void DiaRestaurante::cuenta(int numero, bool liquidada)
              QString::number(factura), cliente.documento, m_dia.addDays(m_azar.entre(7, 40)));
     }
     for (const Linea& l : lineas)
-        lineaVenta(mesa, hora, mesero, l, QStringLiteral("Cancelado"), QStringLiteral("Ventas"), factura,
-                   tercero, minutos);
+        lineaVenta(mesa, hora, mesero, l, QStringLiteral("Cancelado"), QStringLiteral("Ventas"), tipoPago,
+                   factura, tercero, minutos);
     for (const Linea& l : lineas)
         consumir(m_catalogo.productos[l.producto], l.cantidad);
     if (descuento > 0)
@@ -253,7 +257,7 @@ void DiaRestaurante::cuenta(int numero, bool liquidada)
 
 void DiaRestaurante::lineaVenta(const QString& mesa, const QString& hora, const QString& mesero,
                                 const Linea& linea, const QString& estado, const QString& concepto,
-                                qint64 factura, const QString& tercero, int minutos)
+                                const QString& especie, qint64 factura, const QString& tercero, int minutos)
 {
     const ProductoHistoria& p = m_catalogo.productos[linea.producto];
     const double valor = p.precio * linea.cantidad;
@@ -269,7 +273,7 @@ void DiaRestaurante::lineaVenta(const QString& mesa, const QString& hora, const 
                          mesero.section(QLatin1Char(' '), 0, 0),
                          estado,
                          concepto,
-                         estado == QLatin1String("Pendiente") ? QString() : QStringLiteral("Efectivo"),
+                         especie,
                          QStringLiteral("1"),
                          QStringLiteral("S"),
                          QStringLiteral("S"),
@@ -334,8 +338,8 @@ void DiaRestaurante::cortesia(const QString& mesa, const QString& hora, const QS
     const qint64 numero = m_estado.siguienteCortesia++;
     for (const Linea& l : lineas) {
         const ProductoHistoria& p = m_catalogo.productos[l.producto];
-        lineaVenta(mesa, hora, mesero, l, QStringLiteral("Cortesia"), QStringLiteral("Cortesia"), 0,
-                   QString(), 0);
+        lineaVenta(mesa, hora, mesero, l, QStringLiteral("Cortesia"), QStringLiteral("Cortesia"), QString(),
+                   0, QString(), 0);
         m_correcciones->agregar({mesa, p.nombre, static_cast<double>(l.cantidad), p.precio * l.cantidad,
                                  m_fecha, hora, QStringLiteral("Enviado Cortesia"), mesero, cajero(),
                                  QStringLiteral("Cortesia"), p.codigo.toInt(), numero, hora,

@@ -72,8 +72,8 @@ private:
                   const QList<Linea>& lineas);
     void anulacion(const QString& mesa, const QString& hora, const QString& mesero, const Linea& linea);
     void lineaVenta(const QString& mesa, const QString& hora, const QString& mesero, const Linea& linea,
-                    const QString& estado, const QString& concepto, qint64 factura, const QString& tercero,
-                    int minutos);
+                    const QString& estado, const QString& concepto, const QString& especie, qint64 factura,
+                    const QString& tercero, int minutos);
     void recibido(const QString& mesa, const QString& hora, const QString& mesero, const QString& nombre,
                   const QString& medio, double valor, qint64 factura, double entregado);
     void consumir(const ProductoHistoria& p, int cantidad);

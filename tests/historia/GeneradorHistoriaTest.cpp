@@ -4,10 +4,12 @@
 #include "foundation/base/Dinero.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/Recordset.h"
+#include "inventory/DAO_PUCAB.h"
 #include "settings/VariablesGlobales.h"
 #include "support/BaseDatosPrueba.h"
 
 #include <QMap>
+#include <QSet>
 
 namespace
 {
@@ -111,7 +113,7 @@ void comprobarExistencias(clsConnAdmin& c)
 {
     Recordset saldos = c.Query("SELECT I.codigo, I.CantKal, S.Saldo FROM INSUMOS I "
                                "INNER JOIN SaldoInsumosUltimoCierre S ON S.Codigo = I.codigo");
-    EXPECT_EQ(saldos.RecordCount(), 120);
+    EXPECT_EQ(saldos.RecordCount(), 183); // 120 ingredients and the 63 products made of them
     for (; !saldos.Eof(); saldos.MoveNext())
         EXPECT_NEAR(saldos.numero("CantKal"), saldos.numero("Saldo"), 1e-6)
             << saldos.texto("codigo").toStdString();
@@ -194,6 +196,44 @@ TEST_P(GeneradorHistoriaPrueba, DaysClosedByTheProgramAreRepeatableAndConsistent
     // The drawer was counted before each close.
     Recordset conteos = conn().Query("SELECT COUNT(DISTINCT Fecha) AS n FROM EntrEfectivo");
     EXPECT_EQ(conteos.numero("n"), 3);
+}
+
+TEST_P(GeneradorHistoriaPrueba, TheRestaurantIsShapedAsTheProgramReadsIt)
+{
+    generarEn(bd(), pocosDias(1));
+
+    // Every product code starts with a classification of the stock tree.
+    Recordset productos = conn().Query("SELECT CodigoAB FROM PRODUCTOS");
+    EXPECT_EQ(productos.RecordCount(), 63);
+    for (; !productos.Eof(); productos.MoveNext())
+        EXPECT_FALSE(DAO_PUCAB().getCodigoPadre(productos.texto("CodigoAB")).isEmpty())
+            << productos.texto("CodigoAB").toStdString();
+
+    // Zones are numbered from 0, and each table lies inside the map's 9000 by 7500 twips.
+    Recordset mesas = conn().Query("SELECT MIN(Zona) AS desde, MAX(Zona) AS hasta, MAX(posicionY + ancho) AS "
+                                   "derecha, MAX(posicionX + Alto) AS abajo FROM MESAS");
+    EXPECT_EQ(mesas.numero("desde"), 0);
+    EXPECT_EQ(mesas.numero("hasta"), 2);
+    EXPECT_LE(mesas.numero("derecha"), 9000);
+    EXPECT_LE(mesas.numero("abajo"), 7500);
+
+    // A settled line carries the kind of its invoice's payment: only an invoice paid in cash alone
+    // has cash lines.
+    Recordset especies = conn().Query(
+        "SELECT V.Especie AS especie, COUNT(DISTINCT P.Especie) AS medios, MIN(P.Especie) AS medio FROM "
+        "Comandas V "
+        "INNER JOIN Comandas P ON P.idFactura = V.idFactura AND P.NombreProducto = 'Valor recibido ventas' "
+        "WHERE V.Concepto = 'Ventas' AND V.Estado = 'Cancelado' GROUP BY V.idFactura, V.Especie");
+    QSet<QString> vistas;
+    for (; !especies.Eof(); especies.MoveNext()) {
+        const QString especie = especies.texto("especie");
+        vistas << especie;
+        if (especie == "Efectivo")
+            EXPECT_TRUE(especies.numero("medios") == 1 && especies.texto("medio") == "Efectivo");
+        else
+            EXPECT_TRUE(especie == "Tarjeta" || especie == "Mixto") << especie.toStdString();
+    }
+    EXPECT_EQ(vistas, (QSet<QString>{"Efectivo", "Tarjeta", "Mixto"}));
 }
 
 TEST_P(GeneradorHistoriaPrueba, AFailedCloseStopsTheGenerationWithItsMessage)
