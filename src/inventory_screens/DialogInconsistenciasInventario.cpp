@@ -8,8 +8,10 @@
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
 #include "inventory/KardexRejilla.h"
+#include "inventory_screens/ImpresionConteo.h"
 #include "inventory_screens/VistaInconsistencias.h"
 #include "reports/FlexGridReport.h"
+#include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/grid/FlexGrid.h"
 
@@ -29,7 +31,10 @@
 namespace
 {
 constexpr int kTwipsPorPixel = 15;
-int px(int twips) { return twips / kTwipsPorPixel; }
+int px(int twips)
+{
+    return twips / kTwipsPorPixel;
+}
 
 QTableWidget* rejillaSimple(const char* nombre, QWidget* padre)
 {
@@ -92,7 +97,8 @@ void DialogInconsistenciasInventario::construir()
     setMinimumSize(1000, 620);
     auto* tipo = new QGroupBox(QStringLiteral("Tipo de Inconsistencia"), this);
     auto* capaTipo = new QVBoxLayout(tipo);
-    const QString textosTipo[4] = {QStringLiteral("Faltantes y Sobrantes"), QStringLiteral("Trazabilidad Materia Prima"),
+    const QString textosTipo[4] = {QStringLiteral("Faltantes y Sobrantes"),
+                                   QStringLiteral("Trazabilidad Materia Prima"),
                                    QStringLiteral("Trazabilidad Productos en Proceso"),
                                    QStringLiteral("Trazabilidad Productos Terminados")};
     for (int i = 0; i < 4; ++i) {
@@ -117,11 +123,13 @@ void DialogInconsistenciasInventario::construir()
         Opt1[i]->setObjectName(QStringLiteral("Opt1_%1").arg(i));
         Opt1[i]->setMinimumHeight(30);
         capaMostrar->addWidget(Opt1[i]);
-        connect(Opt1[i], &QRadioButton::clicked, this, &DialogInconsistenciasInventario::CargarInconsistencias);
+        connect(Opt1[i], &QRadioButton::clicked, this,
+                &DialogInconsistenciasInventario::CargarInconsistencias);
     }
     Opt1[1]->setChecked(true);
     capaMostrar->addWidget(DTPicker1);
-    connect(DTPicker1, &QDateEdit::dateChanged, this, &DialogInconsistenciasInventario::CargarInconsistencias);
+    connect(DTPicker1, &QDateEdit::dateChanged, this,
+            &DialogInconsistenciasInventario::CargarInconsistencias);
 
     FlexDifer = new FlexGridReport(this);
     FlexDifer->setObjectName(QStringLiteral("FlexDifer"));
@@ -198,11 +206,13 @@ void DialogInconsistenciasInventario::CargarInconsistencias()
     QList<VistaInconsistencias::FilaDiferencia> filas;
     const QDate d = DTPicker1->date();
     // A failed query (reported by the store) leaves only the title row.
-    Recordset rs = Opt1[0]->isChecked() ? DAO_Inventar().getInconsistencias(d.month(), d.year(), QString())
-                                        : DAO_Inventar().getInconsistencias(0, 0, d.toString(QStringLiteral("yyyy-MM-dd")));
+    Recordset rs = Opt1[0]->isChecked()
+                       ? DAO_Inventar().getInconsistencias(d.month(), d.year(), QString())
+                       : DAO_Inventar().getInconsistencias(0, 0, d.toString(QStringLiteral("yyyy-MM-dd")));
     filas = VistaInconsistencias::filasDiferencias(rs);
     for (const auto& f : filas) {
-        FlexDifer->AddItem(QStringList{f.codigo, f.fecha, f.nombre, f.concepto, f.cantidad}.join(QLatin1Char('\t')));
+        FlexDifer->AddItem(
+            QStringList{f.codigo, f.fecha, f.nombre, f.concepto, f.cantidad}.join(QLatin1Char('\t')));
         if (f.grupo) {
             FlexDifer->setRow(FlexDifer->rows() - 1);
             FlexDifer->setCol(QStringLiteral("Nombre"));
@@ -261,8 +271,8 @@ void DialogInconsistenciasInventario::CargarTrazabilidad()
 
 void DialogInconsistenciasInventario::habilitarComandos(bool si)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{Opt[0], Opt[1], Opt[2], Opt[3], Opt1[0], Opt1[1], DTPicker1,
-                                                       FlexDifer, FlexInsumos, cmdReCalcular})
+    for (QWidget* w : std::initializer_list<QWidget*>{Opt[0], Opt[1], Opt[2], Opt[3], Opt1[0], Opt1[1],
+                                                      DTPicker1, FlexDifer, FlexInsumos, cmdReCalcular})
         w->setEnabled(si);
 }
 
@@ -307,15 +317,15 @@ void DialogInconsistenciasInventario::SeleccionarFila(int fila)
         return;
     m_codigoElegido = FlexDifer->TextMatrix(fila, QStringLiteral("Codigo"));
     // Group rows and traceability rows carry no date: only a difference shows its detail.
-    if (!m_enDiferencias ||
-        !VistaInconsistencias::esFilaDiferencia(m_codigoElegido, FlexDifer->TextMatrix(fila, QStringLiteral("Fecha"))))
+    if (!m_enDiferencias || !VistaInconsistencias::esFilaDiferencia(
+                                m_codigoElegido, FlexDifer->TextMatrix(fila, QStringLiteral("Fecha"))))
         return;
     RegistroInsumo insumo;
     insumo.codigo = m_codigoElegido;
     insumo.nombre = FlexDifer->TextMatrix(fila, QStringLiteral("Nombre"));
     try {
-        KardexRejilla::LlenarKardex(insumo, *FlexInsumos, DTPicker1->date().toString(QStringLiteral("yyyy-MM-dd")),
-                                    true);
+        KardexRejilla::LlenarKardex(insumo, *FlexInsumos,
+                                    DTPicker1->date().toString(QStringLiteral("yyyy-MM-dd")), true);
         MostrarReceta(m_codigoElegido);
         MostrarComponenteDe(m_codigoElegido);
     } catch (const DatabaseError& e) {
@@ -348,7 +358,8 @@ void DialogInconsistenciasInventario::MostrarComponenteDe(const QString& codigo)
         llenar(FlexComponenteD, filas, {2500, 500, 800});
         FlexComponenteD->show();
     }
-    LblComp->setText(filas.isEmpty() ? QStringLiteral("No es Utilizado") : QStringLiteral("Es Componente de"));
+    LblComp->setText(filas.isEmpty() ? QStringLiteral("No es Utilizado")
+                                     : QStringLiteral("Es Componente de"));
     LblComp->show();
 }
 
@@ -356,8 +367,23 @@ void DialogInconsistenciasInventario::Imprimir()
 {
     if (m_recalculando)
         return;
-    // The count register and inconsistencies printouts are not in this version yet.
-    ModuleMsg::MensajeAdvertencia(
-        QStringLiteral("La impresión de las inconsistencias de inventario aún no está disponible en esta versión."),
-        QStringLiteral("INCONSISTENCIAS DE INVENTARIO"));
+    // The screen offers no choice of inventory list: each list is printed in turn, by its number.
+    const QString titulo = QStringLiteral("INCONSISTENCIAS DE INVENTARIO");
+    QStringList listas;
+    try {
+        listas = DAO_XX0100().getListaCategoriaInventario();
+    } catch (const DatabaseError& e) {
+        ModuleMsg::MensajeAdvertencia(e.text(), titulo);
+        return;
+    }
+    bool alguna = false;
+    for (int i = 0; i < listas.size(); ++i) {
+        if (listas[i].isEmpty())
+            continue;
+        ImpresionConteo::registroEInconsistencias(i + 1, listas[i], titulo);
+        alguna = true;
+    }
+    // Without lists the register covers every item.
+    if (!alguna)
+        ImpresionConteo::registroEInconsistencias(0, QString(), titulo);
 }

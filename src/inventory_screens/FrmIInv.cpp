@@ -6,12 +6,10 @@
 #include "foundation/sync/DAO_Comunicaciones.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
-#include "printing/ErrorImpresion.h"
-#include "printing/imprimir.h"
+#include "inventory_screens/ImpresionConteo.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/touch/BtnGeneral.h"
-#include "users/clsUsuario.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,7 +29,10 @@ namespace
 const QString kSeleccione = QStringLiteral("Seleccione uno");
 constexpr int kTwipsPorPixel = 15;
 
-int px(int twips) { return twips / kTwipsPorPixel; }
+int px(int twips)
+{
+    return twips / kTwipsPorPixel;
+}
 
 void ponerCelda(QTableWidget* t, int fila, int columna, const QString& texto, const QColor& fondo)
 {
@@ -161,7 +162,10 @@ void FrmIInv::cargarListas()
     cmbCategorias->setCurrentIndex(-1);
 }
 
-int FrmIInv::listaElegida() const { return cmbCategorias->currentIndex() + 1; }
+int FrmIInv::listaElegida() const
+{
+    return cmbCategorias->currentIndex() + 1;
+}
 
 void FrmIInv::VerRegistro()
 {
@@ -305,9 +309,9 @@ void FrmIInv::registrar(const QString& codigo, double cantidad)
 
 void FrmIInv::habilitarComandos(bool si)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{ButtonFiltro, ButtonConfiguracion, ButtonGrabar, ButtonImprimir,
-                                                       ButtonCerrar, cmbCategorias, mshTablaRegistro,
-                                                       mshTablaAsignacionLista})
+    for (QWidget* w : std::initializer_list<QWidget*>{ButtonFiltro, ButtonConfiguracion, ButtonGrabar,
+                                                      ButtonImprimir, ButtonCerrar, cmbCategorias,
+                                                      mshTablaRegistro, mshTablaAsignacionLista})
         w->setEnabled(si);
 }
 
@@ -352,20 +356,9 @@ void FrmIInv::Grabar()
 
 void FrmIInv::Imprimir()
 {
-    // The list chosen (0 when none: the register then covers every list), each report its own
-    // document; the inconsistencies only for those who may consult them.
-    const int lista = listaElegida();
-    const QString nombre = cmbCategorias->currentText();
-    imprimir impresion;
-    try {
-        impresion.RegistroInventario(lista, nombre);
-        if (UsuarioActual.FuncionActiva(QStringLiteral("Consultar Inconsistencias")))
-            impresion.InconsistenciasInventario(lista, nombre);
-    } catch (const ErrorImpresion& e) {
-        ModuleMsg::MensajeAdvertencia(e.texto(), QStringLiteral("Registro de Inventario"));
-    } catch (const DatabaseError& e) {
-        ModuleMsg::MensajeAdvertencia(e.text(), QStringLiteral("Registro de Inventario"));
-    }
+    // The list chosen; 0 when none, and the register then covers every list.
+    ImpresionConteo::registroEInconsistencias(listaElegida(), cmbCategorias->currentText(),
+                                              QStringLiteral("Registro de Inventario"));
 }
 
 void FrmIInv::ListaInventario()

@@ -1,7 +1,12 @@
 #include "PruebaInventario.h"
 
 #include "inventory_screens/DialogInconsistenciasInventario.h"
+#include "printing/ObjetoImpresora.h"
 #include "reports/FlexGridReport.h"
+#include "support/FabricaImpresorasFalsa.h"
+#include "support/ListaImpresorasFalsa.h"
+#include "support/TextoImpreso.h"
+#include "users/clsUsuario.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -60,6 +65,33 @@ TEST_P(PantallaInconsistencias, RecalculatingReloadsTheDifferences)
     d.Recalcular();
     EXPECT_FALSE(d.recalculando());
     EXPECT_EQ(d.findChild<FlexGridReport*>("FlexDifer")->rows(), 3);
+}
+
+TEST_P(PantallaInconsistencias, PrintGivesEachListsRegisterAndItsShortagesToWhoMayConsultThem)
+{
+    ListaImpresorasFalsa lista{{"Caja"}};
+    FabricaImpresorasFalsa fabrica;
+    ImprimirFacturaEn = "Caja";
+    conn().comando("UPDATE INSUMOS SET Inventario = 1");
+    DialogInconsistenciasInventario d;
+
+    d.Imprimir();
+    ASSERT_EQ(fabrica.impresos().size(), 1) << "the register alone without the right";
+    EXPECT_FALSE(textoImpreso(*fabrica.impresos().first().impresora).filter("PAPA").isEmpty());
+
+    clsFuncion consultar;
+    consultar.Habilitado = true;
+    consultar.Funcion = "Consultar Inconsistencias";
+    ColeccionClave<clsFuncion> funciones;
+    funciones.Add(consultar, consultar.Funcion);
+    UsuarioActual.acceso().setFunciones(funciones);
+    d.Imprimir();
+    UsuarioActual.acceso().setFunciones({});
+    const auto impresos = fabrica.impresos();
+    ASSERT_EQ(impresos.size(), 3);
+    EXPECT_FALSE(textoImpreso(*impresos.last().impresora).filter("FALTANTE").isEmpty());
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
+    ObjetoImpresora::global().reiniciar();
 }
 
 INSTANCIAR_POR_MOTOR(PantallaInconsistencias);
