@@ -6,7 +6,6 @@
 #include "support/FabricaImpresorasFalsa.h"
 #include "support/ListaImpresorasFalsa.h"
 #include "support/TextoImpreso.h"
-#include "users/clsUsuario.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -79,14 +78,8 @@ TEST_P(PantallaInconsistencias, PrintGivesEachListsRegisterAndItsShortagesToWhoM
     ASSERT_EQ(fabrica.impresos().size(), 1) << "the register alone without the right";
     EXPECT_FALSE(textoImpreso(*fabrica.impresos().first().impresora).filter("PAPA").isEmpty());
 
-    clsFuncion consultar;
-    consultar.Habilitado = true;
-    consultar.Funcion = "Consultar Inconsistencias";
-    ColeccionClave<clsFuncion> funciones;
-    funciones.Add(consultar, consultar.Funcion);
-    UsuarioActual.acceso().setFunciones(funciones);
+    conceder({"Consultar Inconsistencias"});
     d.Imprimir();
-    UsuarioActual.acceso().setFunciones({});
     const auto impresos = fabrica.impresos();
     ASSERT_EQ(impresos.size(), 3);
     EXPECT_FALSE(textoImpreso(*impresos.last().impresora).filter("FALTANTE").isEmpty());

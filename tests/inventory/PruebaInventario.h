@@ -1,12 +1,12 @@
 #pragma once
 
-#include "support/FallaInsercion.h"
-#include "foundation/db/Recordset.h"
 #include "foundation/base/Reloj.h"
+#include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
 #include "settings/VariablesGlobales.h"
+#include "support/FallaInsercion.h"
 #include "support/MessageRecorder.h"
 #include "support/PruebaEstacion.h"
 #include "users/clsUsuario.h"
@@ -36,6 +36,19 @@ protected:
         PruebaEstacion::TearDown();
     }
 
+    // Grants the logged-in user exactly these functions (until the test ends).
+    static void conceder(const QStringList& nombres)
+    {
+        ColeccionClave<clsFuncion> funciones;
+        for (const QString& nombre : nombres) {
+            clsFuncion f;
+            f.Habilitado = true;
+            f.Funcion = nombre;
+            funciones.Add(f, nombre);
+        }
+        UsuarioActual.acceso().setFunciones(funciones);
+    }
+
     // An ingredient row written directly (nothing logged or queued).
     void insumo(const QString& codigo, const QString& nombre, const QString& padre = QString(),
                 double cantidad = 1, int inventario = 0, const QString& categoria = "Materia Prima",
@@ -57,10 +70,11 @@ protected:
     void historia(const QString& codigo, const QString& fecha, const QString& concepto, double cantidad,
                   const QString& nombre = QString(), double costo = 0)
     {
-        conn().comando("INSERT INTO MOVINV (ID, Codigo, Nombre, Concepto, Fecha, Cantidad, COSTO) VALUES (?, ?, "
-                       "?, ?, ?, ?, ?)",
-                       {DAO_MovInv().TomarIdMovimiento(), codigo, nombre.isEmpty() ? "ING " + codigo : nombre,
-                        concepto, fecha, cantidad, costo});
+        conn().comando(
+            "INSERT INTO MOVINV (ID, Codigo, Nombre, Concepto, Fecha, Cantidad, COSTO) VALUES (?, ?, "
+            "?, ?, ?, ?, ?)",
+            {DAO_MovInv().TomarIdMovimiento(), codigo, nombre.isEmpty() ? "ING " + codigo : nombre, concepto,
+             fecha, cantidad, costo});
     }
     // Inserts into the table fail for rows whose column holds the value.
     void fallarInsercion(const QString& tabla, const QString& columna, const QString& valorFallido)

@@ -209,12 +209,7 @@ TEST_P(RemisionesPantallas, TheDaysSalesRemissionsShowTheirTotalAndAreReversed)
         EXPECT_FALSE(hijo<BtnGeneral>(sinPermiso, "cmdReversar")->isVisible());
         EXPECT_TRUE(hijo<BtnGeneral>(sinPermiso, "cmdImprimir")->isVisible());
     }
-    clsFuncion reversar;
-    reversar.Habilitado = true;
-    reversar.Funcion = "Reversar Facturas";
-    ColeccionClave<clsFuncion> funciones;
-    funciones.Add(reversar, reversar.Funcion);
-    UsuarioActual.acceso().setFunciones(funciones);
+    conceder({"Reversar Facturas"});
 
     frmCRemision f;
     f.show();

@@ -179,12 +179,7 @@ TEST_P(Traslados, ADoubleClickDeletesOnlyWithTheRightAndAYes)
     EXPECT_TRUE(mensajes.mensajes.isEmpty());
     EXPECT_EQ(filas("SELECT COUNT(*) FROM MOVINVHOY"), 1);
 
-    clsFuncion eliminar;
-    eliminar.Habilitado = true;
-    eliminar.Funcion = "Eliminar Traslados";
-    ColeccionClave<clsFuncion> funciones;
-    funciones.Add(eliminar, eliminar.Funcion);
-    UsuarioActual.acceso().setFunciones(funciones);
+    conceder({"Eliminar Traslados"});
     mensajes.respuestas << false << true;
     lista->setRow(1);
     emit lista->DblClick(); // "No": nothing
