@@ -2,6 +2,7 @@
 
 #include "foundation/base/Reloj.h"
 #include "settings/VariablesGlobales.h"
+#include "support/DerechosPrueba.h"
 #include "support/DiaVentasPrueba.h"
 #include "support/MessageRecorder.h"
 #include "users/clsUsuario.h"
@@ -31,15 +32,8 @@ protected:
 
     void usuario(const QString& nombre, const QStringList& derechos)
     {
-        ColeccionClave<clsFuncion> funciones;
-        for (const QString& d : derechos) {
-            clsFuncion f;
-            f.Habilitado = true;
-            f.Funcion = d;
-            funciones.Add(f, d);
-        }
         clsAccesoUsuario acceso;
-        acceso.setFunciones(funciones);
+        acceso.setFunciones(DerechosPrueba::funciones(derechos));
         UsuarioActual = clsUsuario();
         UsuarioActual.setNombre(nombre);
         UsuarioActual.setAcceso(acceso);

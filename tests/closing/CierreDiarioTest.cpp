@@ -5,6 +5,7 @@
 #include "foundation/db/EsperaOcupada.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "settings/VariablesGlobales.h"
+#include "support/DerechosPrueba.h"
 #include "support/MessageRecorder.h"
 #include "users/DAO_Comisiones.h"
 
@@ -155,14 +156,7 @@ TEST_P(CierreDiarioTest, FinalCloseMovesTheDateAndQueuesTheDayForTheServer)
 TEST_P(CierreDiarioTest, TheConsolidatedReportPrintsAfterTheCommitForAUserWithTheRight)
 {
     ImprimirConsolidadoCierre = true;
-    ColeccionClave<clsFuncion> funciones;
-    clsFuncion saldo;
-    saldo.Funcion = "Consultar Saldo Caja";
-    saldo.Habilitado = true;
-    funciones.Add(saldo, saldo.Funcion);
-    clsAccesoUsuario acceso;
-    acceso.setFunciones(funciones);
-    UsuarioActual.setAcceso(acceso);
+    DerechosPrueba::conceder({"Consultar Saldo Caja"});
     int historiaAlImprimir = -1;
     CierreDiario cierre(true, {}, {{}, [&](const QString& fecha) {
                                        consolidados << fecha;

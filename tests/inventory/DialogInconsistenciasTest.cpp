@@ -3,6 +3,7 @@
 #include "inventory_screens/DialogInconsistenciasInventario.h"
 #include "printing/ObjetoImpresora.h"
 #include "reports/FlexGridReport.h"
+#include "support/DerechosPrueba.h"
 #include "support/FabricaImpresorasFalsa.h"
 #include "support/ListaImpresorasFalsa.h"
 #include "support/TextoImpreso.h"
@@ -78,7 +79,7 @@ TEST_P(PantallaInconsistencias, PrintGivesEachListsRegisterAndItsShortagesToWhoM
     ASSERT_EQ(fabrica.impresos().size(), 1) << "the register alone without the right";
     EXPECT_FALSE(textoImpreso(*fabrica.impresos().first().impresora).filter("PAPA").isEmpty());
 
-    conceder({"Consultar Inconsistencias"});
+    DerechosPrueba::conceder({"Consultar Inconsistencias"});
     d.Imprimir();
     const auto impresos = fabrica.impresos();
     ASSERT_EQ(impresos.size(), 3);

@@ -6,6 +6,7 @@
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
 #include "settings/VariablesGlobales.h"
+#include "support/DerechosPrueba.h"
 #include "support/FallaInsercion.h"
 #include "support/MessageRecorder.h"
 #include "support/PruebaEstacion.h"
@@ -34,19 +35,6 @@ protected:
         UsuarioActual = clsUsuario();
         Reloj::fijar(QDateTime());
         PruebaEstacion::TearDown();
-    }
-
-    // Grants the logged-in user exactly these functions (until the test ends).
-    static void conceder(const QStringList& nombres)
-    {
-        ColeccionClave<clsFuncion> funciones;
-        for (const QString& nombre : nombres) {
-            clsFuncion f;
-            f.Habilitado = true;
-            f.Funcion = nombre;
-            funciones.Add(f, nombre);
-        }
-        UsuarioActual.acceso().setFunciones(funciones);
     }
 
     // An ingredient row written directly (nothing logged or queued).

@@ -7,6 +7,7 @@
 #include "inventory_screens/documentos/frmRemisiones.h"
 #include "reports/FlexGridReport.h"
 #include "support/Capturas.h"
+#include "support/DerechosPrueba.h"
 #include "support/ImpresionComandasGrabadora.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/TextSearch.h"
@@ -209,7 +210,7 @@ TEST_P(RemisionesPantallas, TheDaysSalesRemissionsShowTheirTotalAndAreReversed)
         EXPECT_FALSE(hijo<BtnGeneral>(sinPermiso, "cmdReversar")->isVisible());
         EXPECT_TRUE(hijo<BtnGeneral>(sinPermiso, "cmdImprimir")->isVisible());
     }
-    conceder({"Reversar Facturas"});
+    DerechosPrueba::conceder({"Reversar Facturas"});
 
     frmCRemision f;
     f.show();

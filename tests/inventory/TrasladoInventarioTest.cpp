@@ -2,6 +2,7 @@
 
 #include "inventory_screens/FrmMInventarios.h"
 #include "inventory_screens/TrasladoInventario.h"
+#include "support/DerechosPrueba.h"
 #include "users/clsFuncion.h"
 #include "users/clsUsuario.h"
 #include "ui/grid/FlexGrid.h"
@@ -179,7 +180,7 @@ TEST_P(Traslados, ADoubleClickDeletesOnlyWithTheRightAndAYes)
     EXPECT_TRUE(mensajes.mensajes.isEmpty());
     EXPECT_EQ(filas("SELECT COUNT(*) FROM MOVINVHOY"), 1);
 
-    conceder({"Eliminar Traslados"});
+    DerechosPrueba::conceder({"Eliminar Traslados"});
     mensajes.respuestas << false << true;
     lista->setRow(1);
     emit lista->DblClick(); // "No": nothing

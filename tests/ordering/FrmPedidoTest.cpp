@@ -11,6 +11,7 @@
 #include "ordering/frmPendientesComanda.h"
 #include "orders/DAO_Comandas.h"
 #include "settings/VariablesGlobales.h"
+#include "support/DerechosPrueba.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/touch/CltAviso.h"
 #include "ui/touch/MatrizBotones.h"
@@ -41,18 +42,11 @@ const QStringList kEntidades = {"Comandas", "Domicilios"};
 // Logs in a user holding exactly these rights.
 void derechos(const QStringList& funciones, const QStringList& entidades = {})
 {
-    ColeccionClave<clsFuncion> f;
-    for (const QString& nombre : funciones) {
-        clsFuncion x;
-        x.Habilitado = true;
-        x.Funcion = nombre;
-        f.Add(x, nombre);
-    }
     ColeccionClave<bool> e;
     for (const QString& nombre : entidades)
         e.Add(true, nombre);
     clsAccesoUsuario acceso;
-    acceso.setFunciones(f);
+    acceso.setFunciones(DerechosPrueba::funciones(funciones));
     acceso.setEntidades(e);
     UsuarioActual = clsUsuario();
     UsuarioActual.setNombre("ANA");

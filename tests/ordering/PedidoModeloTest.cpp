@@ -2,6 +2,7 @@
 #include "catalogue/RegistroProducto.h"
 #include "orders/DAO_Comandas.h"
 #include "settings/VariablesGlobales.h"
+#include "support/DerechosPrueba.h"
 #include "support/MessageRecorder.h"
 #include "users/clsAccesoUsuario.h"
 #include "users/clsUsuario.h"
@@ -206,14 +207,7 @@ TEST_F(PedidoModeloPrueba, PickingLinesForAMove)
 
     EXPECT_FALSE(modelo.ElegirParaTraslado(0)); // without the right nothing is picked
 
-    ColeccionClave<clsFuncion> funciones;
-    clsFuncion f;
-    f.Habilitado = true;
-    f.Funcion = "Trasladar Productos Comandas";
-    funciones.Add(f, f.Funcion);
-    clsAccesoUsuario acceso;
-    acceso.setFunciones(funciones);
-    UsuarioActual.setAcceso(acceso);
+    DerechosPrueba::conceder({"Trasladar Productos Comandas"});
 
     modelo.CambiarCantidadProducto(2, 1);
     EXPECT_TRUE(modelo.ElegirParaTraslado(1));

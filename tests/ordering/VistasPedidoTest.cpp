@@ -5,6 +5,7 @@
 #include "ordering/OpcionesAcompanamiento.h"
 #include "ordering/PedidoModelo.h"
 #include "settings/VariablesGlobales.h"
+#include "support/DerechosPrueba.h"
 #include "support/MessageRecorder.h"
 #include "ui/drawing/Twips.h"
 #include "ui/grid/FlexGrid.h"
@@ -175,14 +176,7 @@ TEST_F(VistasPedido, DoubleClickRemovesAndPicksArePainted)
     EXPECT_EQ(g().Rows(), 3);
     EXPECT_EQ(recorder.mensajes.size(), 1);
 
-    ColeccionClave<clsFuncion> funciones;
-    clsFuncion f;
-    f.Habilitado = true;
-    f.Funcion = "Trasladar Productos Comandas";
-    funciones.Add(f, f.Funcion);
-    clsAccesoUsuario acceso;
-    acceso.setFunciones(funciones);
-    UsuarioActual.setAcceso(acceso);
+    DerechosPrueba::conceder({"Trasladar Productos Comandas"});
     modelo.setModo(ModoTrasladoProductos);
     grid->pulsarCelda(1, col("Nombre"));
     EXPECT_EQ(g().fondoCelda(1, col("Nombre")), QColor(255, 128, 128));

@@ -3,6 +3,7 @@
 #include "parties/DAO_CxPg.h"
 #include "parties/screens/CuentaTerceroModelo.h"
 #include "parties/screens/ListaCreditosModelo.h"
+#include "support/DerechosPrueba.h"
 
 #include <gtest/gtest.h>
 
@@ -25,17 +26,7 @@ protected:
         FechaPagoCreditoVentas = false;
         PruebaTerceros::TearDown();
     }
-    void conceder(bool permitido)
-    {
-        ColeccionClave<clsFuncion> funciones;
-        clsFuncion funcion;
-        funcion.Habilitado = permitido;
-        funcion.Funcion = "Registrar Cuentas por Pagar";
-        funciones.Add(funcion, funcion.Funcion);
-        clsAccesoUsuario acceso;
-        acceso.setFunciones(funciones);
-        UsuarioActual.setAcceso(acceso);
-    }
+    void conceder(bool permitido) { DerechosPrueba::conceder({"Registrar Cuentas por Pagar"}, permitido); }
     // A pending row dated on a given day.
     void pendiente(int id, double valor, const QString& fecha)
     {

@@ -6,6 +6,7 @@
 #include "parties/screens/FrmRCxP.h"
 #include "parties/screens/frmCCxPg.h"
 #include "parties/screens/frmCarteraPorEdades.h"
+#include "support/DerechosPrueba.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/TextValidador.h"
 #include "users/TablaOpciones.h"
@@ -172,14 +173,7 @@ TEST_P(PantallasCreditos, FromTheMenuANewReceivableIsListedAndPaid)
     EXPECT_EQ(dialogosAbiertos, 1);
     EXPECT_EQ(columna(*lista->grid(), "NOMBRE"), (QStringList{"UVA", "TOTAL"}));
 
-    ColeccionClave<clsFuncion> funciones;
-    clsFuncion pagar;
-    pagar.Habilitado = true;
-    pagar.Funcion = "Registrar Cuentas por Pagar";
-    funciones.Add(pagar, pagar.Funcion);
-    clsAccesoUsuario acceso;
-    acceso.setFunciones(funciones);
-    UsuarioActual.setAcceso(acceso);
+    DerechosPrueba::conceder({"Registrar Cuentas por Pagar"});
 
     lista->grid()->setRow(1);
     emit lista->grid()->SelectRow();

@@ -4,6 +4,7 @@
 #include "purchases/DAO_ComanCyG.h"
 #include "purchases/DialogCyG.h"
 #include "purchases/ImpresionEgresos.h"
+#include "support/DerechosPrueba.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
@@ -40,16 +41,7 @@ protected:
     {
         PruebaCompras::SetUp();
         Regimen = "Comun";
-        ColeccionClave<clsFuncion> funciones;
-        for (const char* f : {"Registrar Proveedores", "Modificar Compras y Gastos"}) {
-            clsFuncion funcion;
-            funcion.Habilitado = true;
-            funcion.Funcion = f;
-            funciones.Add(funcion, f);
-        }
-        clsAccesoUsuario acceso;
-        acceso.setFunciones(funciones);
-        UsuarioActual.setAcceso(acceso);
+        DerechosPrueba::conceder({"Registrar Proveedores", "Modificar Compras y Gastos"});
         ImpresionEgresos::vincular(&impresion);
         abrir();
     }

@@ -6,6 +6,7 @@
 #include "purchases/FrmCCyGG.h"
 #include "purchases/FrmCCyGGModelo.h"
 #include "reports/FlexGridReport.h"
+#include "support/DerechosPrueba.h"
 #include "support/FabricaImpresorasFalsa.h"
 #include "support/ListaImpresorasFalsa.h"
 #include "support/TextoImpreso.h"
@@ -72,14 +73,7 @@ protected:
     }
     void permitirEliminar(bool permitido)
     {
-        ColeccionClave<clsFuncion> funciones;
-        clsFuncion funcion;
-        funcion.Habilitado = permitido;
-        funcion.Funcion = "Eliminar Compras y Gastos";
-        funciones.Add(funcion, funcion.Funcion);
-        clsAccesoUsuario acceso;
-        acceso.setFunciones(funciones);
-        UsuarioActual.setAcceso(acceso);
+        DerechosPrueba::conceder({"Eliminar Compras y Gastos"}, permitido);
     }
     FlexGridReport* grid() { return vista->grid(); }
     // The first grid row whose column holds the text; -1 when none.
