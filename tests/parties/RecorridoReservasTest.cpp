@@ -1,4 +1,4 @@
-#include "users/PruebaInicio.h"
+#include "PruebaRecorrido.h"
 
 #include "parties/screens/FrmReservas.h"
 #include "reports/FlexGridReport.h"
@@ -8,7 +8,6 @@
 
 #include <QAbstractButton>
 #include <QDateEdit>
-#include <QDir>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -18,42 +17,10 @@
 namespace
 {
 
-class RecorridoReservas : public PruebaInicio
-{
-protected:
-    void guardar(QWidget* w, const char* nombre)
-    {
-        QTest::qWait(50);
-        if (!carpeta.isEmpty()) {
-            EXPECT_TRUE(w->grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre) + ".png")));
-        }
-    }
-    static void escribir(QWidget& w, const char* caja, const QString& texto)
-    {
-        QWidget* c = w.findChild<QWidget*>(QString::fromLatin1(caja));
-        ASSERT_NE(c, nullptr) << caja;
-        QLineEdit* linea =
-            qobject_cast<QLineEdit*>(c) ? qobject_cast<QLineEdit*>(c) : c->findChild<QLineEdit*>();
-        ASSERT_NE(linea, nullptr) << caja;
-        QTest::mouseClick(linea, Qt::LeftButton);
-        QTest::keyClicks(linea, texto);
-    }
-    static void pulsarBoton(QWidget& w, const char* nombre)
-    {
-        auto* b = w.findChild<BtnGeneral*>(QString::fromLatin1(nombre));
-        ASSERT_NE(b, nullptr) << nombre;
-        QTest::mouseClick(b->findChild<QAbstractButton*>(QStringLiteral("cmdGeneral")), Qt::LeftButton);
-    }
-
-    QString carpeta;
-};
+using RecorridoReservas = PruebaRecorrido;
 
 TEST_P(RecorridoReservas, AdministratorReservesForFridayAndClosesAnOldOne)
 {
-    if (GetParam() == "sqlite")
-        carpeta = qEnvironmentVariable("BRIVANTA_CAPTURAS");
-    if (!carpeta.isEmpty())
-        QDir().mkpath(carpeta);
     // A reservation taken last week and never closed.
     conn().comando(
         "INSERT INTO RESERVAS (IdCodigo, Fecha, Nombre, Telefono, \"Fecha Reserva\", Hora, Personas, "
