@@ -45,6 +45,22 @@ private:
     QString m_advertencia;
 };
 
+// The cashier logged in for the night's count and close; whoever was logged in before comes back
+// however the close ends.
+class CajeroEnTurno
+{
+public:
+    explicit CajeroEnTurno(const QString& cajero) : m_anterior(UsuarioActual)
+    {
+        UsuarioActual = clsUsuario();
+        UsuarioActual.setNombre(cajero);
+    }
+    ~CajeroEnTurno() { UsuarioActual = m_anterior; }
+
+private:
+    clsUsuario m_anterior;
+};
+
 [[noreturn]] void detener(const QString& motivo)
 {
     throw std::runtime_error(motivo.toStdString());
@@ -61,14 +77,13 @@ CierrePrograma::CierrePrograma(clsConnAdmin& conexion, const CatalogoHistoria& c
 void CierrePrograma::cerrar(DiaRestaurante& dia, const QString& cajero)
 {
     SinPantalla pantalla;
-    const clsUsuario anterior = UsuarioActual;
-    UsuarioActual = clsUsuario();
-    UsuarioActual.setNombre(cajero);
-
-    contarCaja();
-    // No printer: the close's reports and the consolidated printout are left out.
-    const CierreDiario::Resultado r = CierreDiario(true, {}, CierreDiario::Impresion{}).ejecutar();
-    UsuarioActual = anterior;
+    CierreDiario::Resultado r;
+    {
+        CajeroEnTurno turno(cajero);
+        contarCaja();
+        // No printer: the close's reports and the consolidated printout are left out.
+        r = CierreDiario(true, {}, CierreDiario::Impresion{}).ejecutar();
+    }
     if (!r.exito)
         detener(QStringLiteral("El cierre del día no se hizo: ") + r.error);
     if (!pantalla.advertencia().isEmpty())
