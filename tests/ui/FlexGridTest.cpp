@@ -210,6 +210,9 @@ TEST_F(FlexGridPrueba, SizesInTwipsAndZeroHides)
     EXPECT_EQ(grid.vista()->horizontalHeader()->sectionSize(1), 100);
     grid.setColWidth(2, 0);
     EXPECT_TRUE(grid.vista()->isColumnHidden(2));
+    grid.setColWidth(2, 10); // a hairline key column: hidden, its width kept
+    EXPECT_TRUE(grid.vista()->isColumnHidden(2));
+    EXPECT_EQ(grid.ColWidth(2), 10);
     grid.setColWidth(2, -1);
     EXPECT_FALSE(grid.vista()->isColumnHidden(2));
     EXPECT_EQ(grid.ColWidth(2), FlexGrid::kAnchoColumnaDefecto);

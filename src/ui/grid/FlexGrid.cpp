@@ -522,7 +522,9 @@ void FlexGrid::aplicarAncho(int col)
 {
     if (col < 0 || col >= Cols())
         return;
-    const bool oculta = col < m_columnasFijas || m_columnas[col].ancho == 0;
+    // A column a pixel wide (a key column kept a few twips wide) would show only a stub of its
+    // header: it is hidden as a column of width 0 is, and keeps its width.
+    const bool oculta = col < m_columnasFijas || anchoPx(col) < 2;
     m_aplicandoTamanos = true;
     if (m_vista->isColumnHidden(col) != oculta)
         m_vista->setColumnHidden(col, oculta);
