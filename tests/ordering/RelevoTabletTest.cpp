@@ -274,14 +274,22 @@ public:
     QList<bool> anidados;
 };
 
-using RelevoTabletReentrada = PruebaPedidos;
+class RelevoTabletReentrada : public PruebaPedidos
+{
+protected:
+    // A kitchen line of table 8 the tablet asked to print again.
+    void reimpresionPendiente()
+    {
+        conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio, PrecioUnidad) "
+                       "VALUES ('501', 'SOPA', 'COCINA', 5000)");
+        const int id = linea("8", "SOPA", 1, 5000, 0, "Pendiente", "501");
+        conn().comando("UPDATE Comandas SET ImprM = 'C' WHERE IdComanda = ?", {id});
+    }
+};
 
 TEST_P(RelevoTabletReentrada, ATickDuringACycleIsSkipped)
 {
-    conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio, PrecioUnidad) "
-                   "VALUES ('501', 'SOPA', 'COCINA', 5000)");
-    const int id = linea("8", "SOPA", 1, 5000, 0, "Pendiente", "501");
-    conn().comando("UPDATE Comandas SET ImprM = 'C' WHERE IdComanda = ?", {id});
+    reimpresionPendiente();
     ImpresionReentrante impresion;
     impresion.areas = {"COCINA"};
     RelevoTablet relevo;
@@ -295,10 +303,7 @@ TEST_P(RelevoTabletReentrada, ATickDuringACycleIsSkipped)
 // A tick during another task's transaction (the day close repainting its progress) writes nothing.
 TEST_P(RelevoTabletReentrada, ATickInsideAnotherTasksTransactionWaits)
 {
-    conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio, PrecioUnidad) "
-                   "VALUES ('501', 'SOPA', 'COCINA', 5000)");
-    const int id = linea("8", "SOPA", 1, 5000, 0, "Pendiente", "501");
-    conn().comando("UPDATE Comandas SET ImprM = 'C' WHERE IdComanda = ?", {id});
+    reimpresionPendiente();
     ImpresionReentrante impresion;
     impresion.areas = {"COCINA"};
     RelevoTablet relevo;
