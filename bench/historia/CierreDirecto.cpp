@@ -3,6 +3,7 @@
 #include "accounting/NumeroComprobante.h"
 #include "cash_counts/DAO_Rvent.h"
 #include "closing/Dao_ConGen.h"
+#include "closing/LineasCierre.h"
 #include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "inventory/DAO_MovInv.h"
@@ -65,17 +66,7 @@ double CierreDirecto::cerrar(double saldoInicial)
     for (const RegistroRVent& r : clasificacion)
         if (!r.Concepto.isEmpty())
             rvent.setRegistro(r, 47.2);
-    for (const ImpuestoCuenta& i : impuestos) {
-        if (i.Impuesto.trimmed().isEmpty())
-            continue;
-        RegistroRVent r;
-        r.Concepto = QStringLiteral("Impuestos Recibidos");
-        r.NombreProducto = i.Impuesto;
-        r.Cantidad = i.Cantidad;
-        r.Valor = i.Iva;
-        r.SubTotal = i.Base;
-        rvent.setRegistro(r, 47.1);
-    }
+    LineasCierre::RegistrarImpuestosRecibidos(impuestos);
     DAO_MovInv().setHistoricos();
 
     m_conexion.comando(

@@ -314,17 +314,7 @@ void CierreDiario::correr(EstadoCierre& e)
     DAO_MovInv().ActualizaCostos();
     DAO_Rvent().setCostoVentas();
     paso(27);
-    for (const ImpuestoCuenta& i : impuestos) {
-        if (i.Impuesto.isEmpty())
-            continue;
-        RegistroRVent t;
-        t.Concepto = QStringLiteral("Impuestos Recibidos");
-        t.NombreProducto = i.Impuesto;
-        t.Cantidad = i.Cantidad;
-        t.Valor = i.Iva;
-        t.SubTotal = i.Base;
-        DAO_Rvent().setRegistro(t, 47.1);
-    }
+    LineasCierre::RegistrarImpuestosRecibidos(impuestos);
     // Step 28, the consolidated printout, reads the committed history: after the commit.
     paso(29);
     e.AvanzarProgreso(100);

@@ -5,6 +5,7 @@
 #include "closing/EstadoCierre.h"
 #include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "orders/DatosCuenta.h"
 
 #include <cmath>
 
@@ -197,6 +198,21 @@ void CalcularBasesImpuesto(EstadoCierre& e)
         }
         e.BasesImpuesto[kTotales] += base;
         e.ValoresImpuesto[kTotales] += impuesto;
+    }
+}
+
+void RegistrarImpuestosRecibidos(const QList<ImpuestoCuenta>& impuestos)
+{
+    for (const ImpuestoCuenta& i : impuestos) {
+        if (i.Impuesto.trimmed().isEmpty())
+            continue;
+        RegistroRVent r;
+        r.Concepto = QStringLiteral("Impuestos Recibidos");
+        r.NombreProducto = i.Impuesto;
+        r.Cantidad = i.Cantidad;
+        r.Valor = i.Iva;
+        r.SubTotal = i.Base;
+        DAO_Rvent().setRegistro(r, 47.1);
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class Recordset;
 struct EstadoCierre;
+struct ImpuestoCuenta;
 
 // The summary lines of the day close: runs of rows of one concept and product become one line with
 // their summed quantity and value, recorded in this order in the close's grid, in the voucher (when
@@ -31,5 +33,9 @@ void CompletarCodigos();
 // Totals the taxable base and the tax of the day's "Ventas" lines per tax name into the close's
 // three ten-slot tables (common regime).
 void CalcularBasesImpuesto(EstadoCierre& estado);
+
+// One "Impuestos Recibidos" row of the sales history per tax of the day that has a name: its base,
+// its tax and the number of lines it was charged on.
+void RegistrarImpuestosRecibidos(const QList<ImpuestoCuenta>& impuestos);
 
 } // namespace LineasCierre
