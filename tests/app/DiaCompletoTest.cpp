@@ -1,0 +1,479 @@
+#include "cash/CuadreCaja.h"
+#include "cash/EstadoCaja.h"
+#include "cash/PosicionCaja.h"
+#include "cash_counts/ConteoEfectivo.h"
+#include "catalogue/CatalogoVenta.h"
+#include "catalogue/DAO_Productos.h"
+#include "catalogue/EditorProducto.h"
+#include "closing/CierreDiario.h"
+#include "foundation/base/Dinero.h"
+#include "foundation/base/Reloj.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/db/Recordset.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "invoices/ReversionFactura.h"
+#include "ordering/ComandosCuenta.h"
+#include "ordering/ControlPago.h"
+#include "ordering/DialogosPago.h"
+#include "ordering/EntradaProductos.h"
+#include "ordering/PedidoModelo.h"
+#include "orders/DAO_Comandas.h"
+#include "orders/EliminacionComandas.h"
+#include "purchases/GastoUnico.h"
+#include "settings/DAO_XX0100.h"
+#include "settings/VariablesGlobales.h"
+#include "users/Dao_Pw.h"
+
+#include "ordering/DialogosPedidoFalsos.h"
+#include "support/FabricaImpresorasFalsa.h"
+#include "support/ListaImpresorasFalsa.h"
+#include "support/MessageRecorder.h"
+#include "support/PruebaEstacion.h"
+#include "support/TextoImpreso.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+
+// The payment dialogs of the day: the courtesy's concept; nobody is charged on credit.
+class DialogosPagoDia : public DialogosPago
+{
+public:
+    qint64 clienteCredito(QString&) override { return 0; }
+    qint64 empleado(const QString&) override { return 0; }
+    qint64 prePago(double, QString&) override { return 0; }
+    QString conceptoCortesia() override { return QStringLiteral("Cortesia Gerencia"); }
+};
+
+// Positions of the payment methods of a new database.
+enum { kEfectivo = 0 };
+
+// One whole business day of a new restaurant, run through the program's own models and stores as
+// the staff would run it: the products entered in the product editor, orders taken and saved from
+// the order models, bills and invoices printed, accounts settled through the payment panel's work,
+// a counter sale, a delivery, a voided line, a courtesy, a reversed invoice settled again, an
+// expense, the partial close, the drawer counted and the final close. Every figure is then compared
+// wherever it appears: printed documents against the stored lines, the cash position of the
+// register, the count, the close and the next day's opening balance, and the history the close
+// left against the day's invoices.
+class DiaCompletoTest : public PruebaEstacion
+{
+protected:
+    DiaCompletoTest() : PruebaEstacion(QStringLiteral("2025-03-07")) {}
+
+    void SetUp() override
+    {
+        PruebaEstacion::SetUp();
+        conn().comando("UPDATE Comandas SET Fecha = ? WHERE NombreProducto = 'Registro de Control'",
+                       {FechaSistema});
+        Reloj::fijar(QDateTime(QDate(2025, 3, 7), QTime(12, 0)));
+
+        // The owner's settings, through the settings store, then loaded as the program loads them.
+        DAO_XX0100 ajustes;
+        ajustes.setVariable("Regimen", "Comun");
+        ajustes.setVariable("Propina", "Aplica");
+        ajustes.setVariable("Servicio", "10");
+        ajustes.setVariable("Propina Mostrador", "0");
+        ajustes.setVariable("Imprimir al grabar", "Aplica");
+        ajustes.setVariable("Nombre Establecimiento", "Fonda La Esquina");
+        ajustes.VariablesEntorno();
+        ajustes.VariablesEntorno2();
+
+        UsuarioActual = Dao_Pw().getUsuarioClave("0011234");
+        ASSERT_FALSE(UsuarioActual.nombre().isEmpty()) << "la clave del administrador no entra";
+
+        // The menu, typed in the product editor.
+        sopa = producto("SOPA DEL DIA", "12000", "PLATOS", "COCINA", impoconsumo());
+        bandeja = producto("BANDEJA", "25000", "PLATOS", "COCINA", impoconsumo());
+        cerveza = producto("CERVEZA", "7000", "BEBIDAS", "BAR", iva19());
+        jugo = producto("JUGO", "5200", "BEBIDAS", "BAR", impoconsumo());
+        postre = producto("POSTRE", "8000", "POSTRES", "COCINA", impoconsumo());
+        DAO_Productos().CargarListaProductosVenta();
+    }
+    void TearDown() override
+    {
+        ListaProductosVenta.clear();
+        UsuarioActual = clsUsuario();
+        Reloj::fijar(QDateTime());
+        PruebaEstacion::TearDown();
+    }
+
+    // Position of a tax in the product editor's list.
+    static int posicionImpuesto(double tasa, const QString& nombre)
+    {
+        const QList<double> tasas = EditorProducto::tasasImpuestos();
+        for (int i = 0; i < tasas.size(); ++i) {
+            if (Dinero::iguales(tasas[i], tasa) &&
+                DAO_XX0100().getVariable(QStringLiteral("Impuesto%1").arg(i + 1)) == nombre)
+                return i;
+        }
+        ADD_FAILURE() << "no hay impuesto " << nombre.toStdString();
+        return 0;
+    }
+    static int impoconsumo() { return posicionImpuesto(8, "Impoconsumo 8"); }
+    static int iva19() { return posicionImpuesto(19, "IVA 19"); }
+
+    QString producto(const QString& nombre, const QString& precio, const QString& categoria,
+                     const QString& area, int impuesto)
+    {
+        EditorProducto e;
+        e.codigo = categoria == "BEBIDAS" ? "2012" : "3012";
+        e.setVendo(true);
+        EditorProducto::Campos c;
+        c.nombre = nombre;
+        c.precio = precio;
+        c.categoria = categoria;
+        c.area = area;
+        c.indiceImpuesto = impuesto;
+        const EditorProducto::Resultado r = e.guardar(c, QString());
+        EXPECT_TRUE(r.hecho) << nombre.toStdString() << ": " << r.mensaje.toStdString();
+        return e.codigo;
+    }
+
+    const RegistroProducto& venta(const QString& codigo)
+    {
+        for (const RegistroProducto& p : ListaProductosVenta) {
+            if (p.CodigoAB == codigo)
+                return p;
+        }
+        static RegistroProducto ninguno;
+        ADD_FAILURE() << "no se vende " << codigo.toStdString();
+        return ninguno;
+    }
+
+    // The order screen's models for one account.
+    struct Pantalla {
+        PedidoModelo pedido;
+        DialogosPedidoFalsos dialogos;
+        EntradaProductos entrada{pedido};
+        ComandosCuenta comandos{pedido, dialogos};
+    };
+    std::unique_ptr<Pantalla> abrir(const QString& mesa)
+    {
+        auto p = std::make_unique<Pantalla>();
+        p->pedido.setMesa(mesa);
+        p->pedido.CargarCuentaMesa();
+        return p;
+    }
+    void agregar(Pantalla& p, const QString& codigo, int veces = 1)
+    {
+        for (int i = 0; i < veces; ++i)
+            ASSERT_TRUE(p.entrada.AgregarProducto(venta(codigo))) << mensajes.textos().join("|").toStdString();
+    }
+
+    // Settles what the screen holds: each payment (method position, amount) typed in turn; the
+    // change question answered yes. The invoice number, 0 when nothing was settled.
+    qint64 cobrar(Pantalla& p, const QList<std::pair<int, double>>& pagos, double propina = -1.0)
+    {
+        p.pedido.CalculoTotalesCuenta(propina);
+        const std::optional<CuentaPorCobrar> cuenta = p.comandos.cuentaPorCobrar();
+        if (!cuenta)
+            return 0;
+        ControlPago panel(dialogosPago);
+        panel.cargaCuenta(*cuenta);
+        mensajes.respuestas = {true};
+        for (const auto& [medio, monto] : pagos) {
+            panel.elegirMedio(medio);
+            panel.agregarMonto(monto);
+        }
+        ultimoCobro = panel.modelo().totalCobrar();
+        ultimoCambio = panel.modelo().cambio();
+        return panel.numeroFactura();
+    }
+
+    int posicionMedio(const QString& nombre) const
+    {
+        for (int i = 0; i < MediosPago.size(); ++i) {
+            if (MediosPago[i].Descripcion == nombre)
+                return i;
+        }
+        ADD_FAILURE() << "no hay medio " << nombre.toStdString();
+        return 0;
+    }
+
+    double numero(const QString& sql, const QVariantList& p = {})
+    {
+        const QVariant v = conn().Query(sql, p).Fields(0);
+        return v.isNull() ? 0.0 : v.toDouble();
+    }
+    QString texto(const QString& sql, const QVariantList& p = {}) { return conn().Query(sql, p).Fields(0).toString(); }
+
+    // Printed documents whose second row starts with the text.
+    QList<QStringList> impresosQue(const QString& comienzo)
+    {
+        QList<QStringList> r;
+        for (const auto& d : fabrica.impresos()) {
+            const QStringList filas = textoImpreso(*d.impresora);
+            if (filas.join('\n').contains(comienzo))
+                r << filas;
+        }
+        return r;
+    }
+
+    // The amount printed at the end of the row that starts with `rotulo` ("12.345" read as 12345).
+    static double montoFila(const QStringList& filas, const QString& rotulo)
+    {
+        for (const QString& f : filas) {
+            if (!f.trimmed().startsWith(rotulo, Qt::CaseInsensitive))
+                continue;
+            const QString ultimo = f.trimmed().split(QRegularExpression("\\s+")).last();
+            QString digitos = ultimo;
+            digitos.remove('.').replace(',', '.').remove('$');
+            bool ok = false;
+            const double v = digitos.toDouble(&ok);
+            if (ok)
+                return v;
+        }
+        return std::nan("");
+    }
+
+    MessageRecorder mensajes;
+    ListaImpresorasFalsa lista{{"Caja"}};
+    FabricaImpresorasFalsa fabrica;
+    DialogosPagoDia dialogosPago;
+    QString sopa, bandeja, cerveza, jugo, postre;
+    double ultimoCobro = 0.0;
+    double ultimoCambio = 0.0;
+};
+
+TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
+{
+    double efectivoEnCaja = DAO_Comandas().saldoInicial(); // what the drawer should hold, counted by hand
+    double vendido = 0.0;                                   // sale lines settled (tax included, no tips)
+    double propinas = 0.0;
+
+    // ---- Table 5: two soups, a bandeja and two beers, a typed tip, paid part cash, part card ----
+    auto mesa5 = abrir("5");
+    agregar(*mesa5, sopa, 2);
+    agregar(*mesa5, bandeja);
+    agregar(*mesa5, cerveza, 2);
+    ASSERT_TRUE(mesa5->comandos.GrabarPedido()) << mensajes.textos().join("|").toStdString();
+    mesa5 = abrir("5");
+    ASSERT_EQ(mesa5->pedido.cantidadLineas(), 5);
+    const double valorMesa5 = 2 * 12000 + 25000 + 2 * 7000;
+    const double impuestoMesa5 = numero("SELECT SUM(ImpVr) FROM Comandas WHERE idMesa = '5'");
+    EXPECT_GT(impuestoMesa5, 0) << "las líneas guardan su impuesto";
+
+    // The bill, printed from the stored account, shows the stored taxes.
+    mesa5->comandos.ImprimirPreCuenta();
+    const QList<QStringList> cuentas = impresosQue("IMPOCONSUMO");
+    ASSERT_FALSE(cuentas.isEmpty()) << "la cuenta no se imprimió";
+
+    const double propina5 = 5000; // typed by the cashier
+    const qint64 factura5 =
+        cobrar(*mesa5, {{kEfectivo, 40000}, {posicionMedio("Tarjeta"), valorMesa5 + propina5 - 40000}},
+               propina5);
+    ASSERT_GT(factura5, 0) << mensajes.textos().join("|").toStdString();
+    EXPECT_DOUBLE_EQ(ultimoCobro, valorMesa5 + propina5) << "la propina escrita se cobra";
+    efectivoEnCaja += 40000;
+    vendido += valorMesa5;
+    propinas += propina5;
+
+    // The invoice prints the same taxes the lines hold.
+    {
+        const QList<QStringList> facturas = impresosQue(QStringLiteral("Factura No"));
+        ASSERT_FALSE(facturas.isEmpty());
+        const double impoconsumoImpreso = montoFila(facturas.last(), "Impoconsumo 8");
+        const double impoconsumoGuardado =
+            numero("SELECT SUM(ImpVr) FROM Comandas WHERE idFactura = ? AND Concepto = 'Ventas' AND "
+                   "NombreProducto <> 'CERVEZA'",
+                   {factura5});
+        EXPECT_NEAR(impoconsumoImpreso, impoconsumoGuardado, 0.5) << facturas.last().join('\n').toStdString();
+    }
+
+    // ---- A counter sale: two beers paid in cash with change; no tip at the counter ----
+    auto mostrador = abrir("MOSTRADOR");
+    agregar(*mostrador, cerveza, 2);
+    const qint64 facturaMostrador = cobrar(*mostrador, {{kEfectivo, 20000}});
+    ASSERT_GT(facturaMostrador, 0) << mensajes.textos().join("|").toStdString();
+    EXPECT_DOUBLE_EQ(ultimoCobro, 14000) << "en mostrador no se cobra propina";
+    EXPECT_DOUBLE_EQ(ultimoCambio, 6000);
+    efectivoEnCaja += 14000;
+    vendido += 14000;
+
+    // ---- A voided line: table 7 orders a juice by mistake ----
+    auto mesa7 = abrir("7");
+    agregar(*mesa7, bandeja);
+    agregar(*mesa7, jugo);
+    ASSERT_TRUE(mesa7->comandos.GrabarPedido());
+    const qint64 idJugo = static_cast<qint64>(
+        numero("SELECT IdComanda FROM Comandas WHERE idMesa = '7' AND CodigoAB = ?", {jugo}));
+    ASSERT_TRUE(EliminacionComandas::EliminarComanda(idJugo, "7"));
+    mesa7 = abrir("7");
+    ASSERT_EQ(mesa7->pedido.cantidadLineas(), 1);
+    const double propina7 = Utilidades::Redondear(0.10 * numero("SELECT SUM(Valor - ImpVr) FROM Comandas "
+                                                                 "WHERE idMesa = '7' AND Estado = 'Pendiente'"),
+                                                  false);
+    const qint64 factura7 = cobrar(*mesa7, {{kEfectivo, 30000}});
+    ASSERT_GT(factura7, 0) << mensajes.textos().join("|").toStdString();
+    efectivoEnCaja += 25000 + propina7;
+    vendido += 25000;
+    propinas += propina7;
+
+    // ---- A delivery for a known customer, with its fee, paid in cash on arrival ----
+    conn().comando("INSERT INTO TERCEROS (nombre, IdDocumento, Direccion, Telefono1, cliente) VALUES "
+                   "('LUISA PEREZ', '52123456', 'Calle 10 # 5-20', '3001234567', 1)");
+    const qint64 luisa = static_cast<qint64>(numero("SELECT idTercero FROM TERCEROS WHERE IdDocumento = '52123456'"));
+    auto nuevoDomicilio = std::make_unique<Pantalla>();
+    nuevoDomicilio->dialogos.tercero = {luisa, "LUISA PEREZ", "3001234567", "Calle 10 # 5-20"};
+    nuevoDomicilio->dialogos.medio = "Efectivo";
+    ASSERT_TRUE(nuevoDomicilio->comandos.NuevoDomicilio());
+    agregar(*nuevoDomicilio, bandeja);
+    agregar(*nuevoDomicilio, jugo);
+    ASSERT_TRUE(nuevoDomicilio->comandos.GrabarPedido()) << mensajes.textos().join("|").toStdString();
+    const QString cuentaDomicilio =
+        texto("SELECT idMesa FROM Comandas WHERE Estado = 'Pendiente' AND CodigoAB = ?", {jugo});
+    ASSERT_FALSE(cuentaDomicilio.isEmpty());
+    auto domicilio = abrir(cuentaDomicilio);
+    const qint64 facturaDomicilio = cobrar(*domicilio, {{kEfectivo, 35000}});
+    ASSERT_GT(facturaDomicilio, 0) << mensajes.textos().join("|").toStdString();
+    EXPECT_DOUBLE_EQ(ultimoCobro, 25000 + 5200 + ValorDomicilio) << "el domicilio cobra su valor";
+    efectivoEnCaja += 25000 + 5200 + ValorDomicilio;
+    vendido += 25000 + 5200;
+
+    // ---- A courtesy: the manager invites table 9 to a dessert ----
+    auto mesa9 = abrir("9");
+    agregar(*mesa9, postre);
+    ASSERT_TRUE(mesa9->comandos.GrabarPedido());
+    mesa9 = abrir("9");
+    {
+        mesa9->pedido.CalculoTotalesCuenta();
+        ControlPago panel(dialogosPago);
+        panel.cargaCuenta(*mesa9->comandos.cuentaPorCobrar());
+        mensajes.respuestas = {true, true};
+        panel.elegirMedio(posicionMedio("Cortesia"));
+    }
+    EXPECT_EQ(numero("SELECT COUNT(*) FROM Comandas WHERE idMesa = '9' AND Estado = 'Pendiente'"), 0)
+        << "la cortesía cierra la mesa " << mensajes.textos().join("|").toStdString();
+    for (const QStringList& vale : impresosQue("CORTESIA"))
+        EXPECT_FALSE(vale.join('\n').contains("-1")) << "el vale de cortesía imprime la cantidad en positivo\n"
+                                                     << vale.join('\n').toStdString();
+
+    // ---- The counter invoice reversed (a wrong beer) and settled again from the accounts ----
+    {
+        ReversionFactura reversion(facturaMostrador, texto("SELECT idMesa FROM Comandas WHERE idFactura = ? "
+                                                             "AND Concepto = 'Ventas'",
+                                                             {facturaMostrador}),
+                                   0);
+        ASSERT_TRUE(reversion.reversar(QString()));
+        reversion.reimprimir(QString());
+        efectivoEnCaja -= 14000;
+        vendido -= 14000;
+        const QList<QStringList> anuladas = impresosQue("FACTURA ANULADA");
+        ASSERT_FALSE(anuladas.isEmpty()) << "la factura anulada se imprime";
+        EXPECT_NEAR(montoFila(anuladas.last(), "IVA 19"), 2 * 7000 - 2 * std::round(7000 / 1.19), 1.0)
+            << anuladas.last().join('\n').toStdString();
+    }
+    {
+        // The reopened counter account is among the open counter accounts of the order screen
+        // ("Mostrador n" opens account 1000 + n).
+        QString reabierta;
+        for (const LineaComanda& c : DAO_Comandas().getCuentasMostrador())
+            if (c.Mesa != "0")
+                reabierta = QString::number(1000 + c.Mesa.toInt());
+        ASSERT_FALSE(reabierta.isEmpty()) << "la venta reversada no aparece entre las cuentas de mostrador";
+        auto otraVez = abrir(reabierta);
+        ASSERT_EQ(otraVez->pedido.cantidadLineas(), 2)
+            << reabierta.toStdString() << " "
+            << texto("SELECT idMesa || '/' || Estado FROM Comandas WHERE CodigoAB = ? AND idFactura = 0", {cerveza})
+                   .toStdString();
+        const qint64 refacturada = cobrar(*otraVez, {{kEfectivo, 20000}});
+        ASSERT_GT(refacturada, 0) << mensajes.textos().join("|").toStdString();
+        EXPECT_DOUBLE_EQ(ultimoCobro, 14000);
+        EXPECT_DOUBLE_EQ(ultimoCambio, 6000);
+        efectivoEnCaja += 14000;
+        vendido += 14000;
+    }
+
+    // ---- An expense paid from the drawer ----
+    GastoUnico gasto;
+    GastoUnico::Entrada hielo{"Hielo", "513525001", "1", "6000", "Hielo para el bar", "Efectivo"};
+    ASSERT_TRUE(gasto.Grabar(hielo)) << mensajes.textos().join("|").toStdString();
+    efectivoEnCaja -= 6000;
+
+    // The payments received for sales are what was sold.
+    EXPECT_NEAR(numero("SELECT -SUM(Valor) FROM Comandas WHERE Concepto = 'Caja Recibido' AND "
+                       "NombreProducto LIKE 'Valor recibido ventas%'"),
+                vendido, 0.5);
+
+    // ---- The shift's partial close ----
+    {
+        const CierreDiario::Resultado parcial = CierreDiario(false, {}, CierreDiario::Impresion{}).ejecutar();
+        ASSERT_TRUE(parcial.exito) << parcial.error.toStdString() << " " << mensajes.textos().join("|").toStdString();
+    }
+
+    // ---- The cash desk agrees with the drawer ----
+    EstadoCaja estado;
+    const PosicionCaja::Resultado posicion = PosicionCaja::refrescar(estado);
+    ASSERT_TRUE(posicion.leido);
+    EXPECT_NEAR(posicion.valores.saldoActual, efectivoEnCaja, 0.005)
+        << "Movimiento de Caja: inicial " << posicion.valores.saldoInicial << " recibido "
+        << posicion.valores.efectivoRecibido << " traslados " << posicion.valores.traslados << " egresos "
+        << posicion.valores.egresosEfectivo << " propinas " << posicion.valores.propinasEfectivo << " domicilios "
+        << posicion.valores.domiciliosEfectivo;
+    EXPECT_NEAR(DAO_Comandas().saldoActual(), efectivoEnCaja, 0.005);
+
+    // ---- The drawer counted: exactly what should be there ----
+    {
+        ConteoEfectivo conteo;
+        double resto = efectivoEnCaja;
+        for (int i = 0; i < ConteoEfectivo::kDenominaciones && resto > 0.5; ++i) {
+            const double piezas = std::floor(resto / ConteoEfectivo::pesos(i));
+            if (piezas < 1)
+                continue;
+            conteo.seleccionar(i);
+            conteo.registrarCantidad(QString::number(piezas, 'f', 0));
+            resto -= piezas * ConteoEfectivo::pesos(i);
+        }
+        ASSERT_NEAR(resto, 0, 0.005);
+        conteo.registrar(ConteoEfectivo::Tipo::Final, QString(), QString());
+        EXPECT_NEAR(numero("SELECT Valor FROM EntrEfectivo WHERE Concepto = 'Diferencia' ORDER BY id DESC LIMIT 1"),
+                    0, 0.005)
+            << "el conteo no muestra faltante";
+    }
+
+    // ---- The final close ----
+    mensajes.respuestas = {};
+    const CierreDiario::Resultado cierre = CierreDiario(true, {}, CierreDiario::Impresion{}).ejecutar();
+    ASSERT_TRUE(cierre.exito) << cierre.error.toStdString() << " " << mensajes.textos().join("|").toStdString();
+
+    // The next day opens with what the drawer held.
+    EXPECT_NEAR(DAO_Comandas().saldoInicial(), efectivoEnCaja, 0.005) << "saldo inicial del día siguiente";
+    // The sales history holds the day's sales.
+    EXPECT_NEAR(numero("SELECT SUM(Valor) FROM Rvent WHERE Fecha = '2025-03-07' AND Concepto = 'Ventas'"),
+                vendido, 0.5);
+    EXPECT_NEAR(numero("SELECT Valor FROM Rvent WHERE Fecha = '2025-03-07' AND Concepto = 'Efectivo' AND "
+                       "NombreProducto = 'Nuevo Saldo'"),
+                efectivoEnCaja, 0.005)
+        << "el nuevo saldo del día cerrado es el efectivo de la caja";
+
+    // Taxes agree by category, by preparation area and with the lines that were sold.
+    const double impuestoLineas = numero("SELECT SUM(ImpVr) FROM CONGEN WHERE Fecha = '2025-03-07' AND "
+                                         "Concepto = 'Ventas' AND Estado = 'Cancelado'");
+    EXPECT_GT(impuestoLineas, 0);
+    EXPECT_NEAR(numero("SELECT SUM(Valor) FROM Rvent WHERE Fecha = '2025-03-07' AND Concepto LIKE "
+                       "'Impuestos por Area%'"),
+                impuestoLineas, 0.5);
+    EXPECT_NEAR(numero("SELECT SUM(Valor) FROM Rvent WHERE Fecha = '2025-03-07' AND Concepto LIKE "
+                       "'Impuesto por Categoria%'"),
+                impuestoLineas, 0.5);
+    EXPECT_EQ(numero("SELECT COUNT(*) FROM Rvent WHERE Fecha = '2025-03-07' AND Concepto LIKE 'Descuento por%' "
+                     "AND ABS(Valor) >= 0.5"),
+              0)
+        << "ningún descuento sin descuento";
+    EXPECT_EQ(numero("SELECT COUNT(*) FROM CONGEN WHERE Fecha = '2025-03-07' AND Estado = 'Pendiente'"), 0)
+        << "nada pasa a la historia como pendiente";
+
+    // The day's accounting voucher balances.
+    EXPECT_NEAR(numero("SELECT SUM(Debito) FROM Konta WHERE Fecha = '2025-03-07'"),
+                numero("SELECT SUM(Credito) FROM Konta WHERE Fecha = '2025-03-07'"), 0.5);
+    (void)propinas;
+}
+
+INSTANCIAR_POR_MOTOR(DiaCompletoTest);
+
+} // namespace
