@@ -209,8 +209,10 @@ void ControlPago::cuentaModificada(const QString& texto)
 
 qint64 ControlPago::RegistrarPago(const std::function<void(qint64)>& asiento)
 {
+    if (m_bloqueada || !tomarMostrador())
+        return 0;
     const EsperaOcupada::Motivo motivo(QStringLiteral("cobrar la mesa ") + m_cuenta.mesa);
-    if (m_bloqueada || !tomarMostrador() || !grabarPedido())
+    if (!grabarPedido())
         return 0;
 
     DAO_Comandas dao;

@@ -225,12 +225,12 @@ qint64 DAO_Comandas::CancelarCuenta(DatosCuenta& cuenta)
                     QStringLiteral(
                         "UPDATE Comandas SET Tercero = ? WHERE Estado = 'Pendiente' AND idMesa = ?"),
                     {QString::number(cuenta.Cliente.idTercero), cuenta.Mesa});
-            // Exactly the rows locked above are closed; any other count means the account is not
-            // what was checked, and nothing is kept.
+            // Exactly the rows locked above are closed; any other count means another station added
+            // to the account meanwhile, and nothing is kept.
             if (ConexionBD->comando(QStringLiteral("UPDATE Comandas SET Estado = 'Cancelado', idFactura = ?, "
                                                    "Especie = ? WHERE Estado = 'Pendiente' AND idMesa = ?"),
                                     {factura, tipo, cuenta.Mesa}) != abiertas.size())
-                throw CancelacionFallida();
+                throw CuentaModificada(cuenta.Mesa, 0);
 
             const QString nombrePropina = cuenta.TipoMesa == 2 ? QStringLiteral("Valor recibido domicilio")
                                                                : QStringLiteral("Valor recibido propinas");
