@@ -89,6 +89,25 @@ void ControlPago::agregarMonto(double monto)
         confirmar();
 }
 
+bool ControlPago::agregarTecleado(const QString& texto)
+{
+    if (m_bloqueada)
+        return true;
+    if (m_modelo.medioActual().isEmpty()) {
+        ModuleMsg::MensajeSimple(QStringLiteral("Antes Escoja un Medio de Pago "), NombreEstablecimiento,
+                                 IconoMensaje::Ninguno);
+        return true;
+    }
+    const QString rechazo = m_modelo.agregarTecleado(texto);
+    if (!rechazo.isEmpty()) {
+        ModuleMsg::MensajeSimple(rechazo, NombreEstablecimiento, IconoMensaje::Exclamacion);
+        return false;
+    }
+    if (m_modelo.cubierto())
+        confirmar();
+    return true;
+}
+
 void ControlPago::pagoTotal()
 {
     if (m_bloqueada)

@@ -28,6 +28,9 @@ public:
     void elegirMedio(int posicion);
     // An amount typed, keyed or picked as a bank note for the current method.
     void agregarMonto(double monto);
+    // An amount as typed in the panel's box. False when it was refused (the cashier was told why
+    // and nothing was added), so that the box keeps it for mending.
+    bool agregarTecleado(const QString& texto);
     void pagoTotal();
     void sinPropina();
 

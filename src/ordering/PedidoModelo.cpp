@@ -97,7 +97,7 @@ bool PedidoModelo::CambiarCantidadProducto(double cantidad, int indice)
 {
     if (!valido(indice))
         return false;
-    if (!(cantidad > 0.0)) {
+    if (!(cantidad > 0.0) || !(cantidad <= NumeroTexto::topeValores())) {
         ModuleMsg::MensajeSimple(kCantidadNoValida, QString(), IconoMensaje::Critico);
         return false;
     }
@@ -111,6 +111,18 @@ bool PedidoModelo::CambiarCantidadProducto(double cantidad, int indice)
     emit lineasCambiadas();
     CalculoTotalesCuenta();
     return true;
+}
+
+bool PedidoModelo::CambiarCantidadTecleada(const QString& texto, int indice)
+{
+    if (!valido(indice))
+        return false;
+    const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(texto);
+    if (!leido.valido) {
+        ModuleMsg::MensajeSimple(leido.mensaje, kCantidadNoValida, IconoMensaje::Exclamacion);
+        return false;
+    }
+    return CambiarCantidadProducto(leido.valor, indice);
 }
 
 bool PedidoModelo::pedirCantidad(int indice, const QString& titulo)

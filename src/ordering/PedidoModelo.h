@@ -63,9 +63,13 @@ public:
     // ---- Lines ----
     // Appends the line with a new key; returns its index.
     int agregarLinea(LineaPedido linea);
-    // Sets the quantity and reprices the line. Refuses 0 or less ("Cantidad no valida") and the
-    // lowering of a stored line (that is done with "Corregir").
+    // Sets the quantity and reprices the line. Refuses 0 or less, a value that is not finite or is
+    // above the program's ceiling ("Cantidad no valida") and the lowering of a stored line (that is
+    // done with "Corregir").
     bool CambiarCantidadProducto(double cantidad, int indice);
+    // A quantity as typed ("1,5"), read with the program's rule for quantities; a refusal is told
+    // with its reason and changes nothing.
+    bool CambiarCantidadTecleada(const QString& texto, int indice);
     // Asks the quantity with the number box, then as CambiarCantidadProducto.
     bool pedirCantidad(int indice, const QString& titulo);
     // Removes an unsaved line and its side dishes; a stored line is refused with the message.
