@@ -22,14 +22,23 @@ public:
     std::function<void()> alFinalizar;
     // The stored account no longer is what the screen showed: the host reloads it.
     std::function<void()> alRecargar;
+    // The tip to collect changed (typed by the cashier): the host reprices its totals with it.
+    std::function<void(double)> alCambiarPropina;
 
     // Takes a fresh account and chooses the first method (which may start its flow at once).
     void cargaCuenta(const CuentaPorCobrar& cuenta);
     void elegirMedio(int posicion);
     // An amount typed, keyed or picked as a bank note for the current method.
     void agregarMonto(double monto);
+    // An amount as typed in the panel's box. False when it was refused (the cashier was told why
+    // and nothing was added), so that the box keeps it for mending.
+    bool agregarTecleado(const QString& texto);
     void pagoTotal();
     void sinPropina();
+    // Asks the cashier for the account's tip (the one in effect offered) and makes the typed amount,
+    // under the tip rule, the tip to collect; the host hears it to show it in its totals.
+    void pedirPropina();
+    bool propinaEditable() const;
 
     const PagoPanelModelo& modelo() const { return m_modelo; }
     const QString& mesa() const { return m_cuenta.mesa; }
@@ -54,7 +63,8 @@ private:
     bool guardada() const;
     bool tomarMostrador();
     bool grabarPedido();
-    void cuentaModificada();
+    // Blocks the panel and has the host reload the account, after telling `texto` (unless empty).
+    void cuentaModificada(const QString& texto);
     qint64 liquidar(const std::function<void(qint64)>& asiento);
     void imprimirDocumentos();
     void imprimirFactura(qint64 numero);
