@@ -4,7 +4,7 @@
 #include "foundation/db/clsConnAdmin.h"
 #include "settings/VariablesGlobales.h"
 
-#include <QLocale>
+#include <QHash>
 
 #include <cmath>
 #include <functional>
@@ -99,14 +99,59 @@ private:
 
     QString filtroFecha() const { return m_o.filtraFecha ? QStringLiteral(" AND Fecha = ?") : QString(); }
 
-    // The section's sale lines of the common regime: those with a tax-rate text.
-    Recordset ventasComun(const QString& especie)
+    // What each invoice received for its sales in this kind, in invoice order, with the medium
+    // of its first payment row.
+    struct Recibo {
+        QString factura;
+        QString medio;
+        qint64 monto = 0;
+    };
+    QList<Recibo> recibos(const QString& especie)
     {
-        return ConexionBD->Query(
-            QStringLiteral("SELECT * FROM %1 WHERE Concepto = 'Ventas' AND Especie = ? AND "
-                           "LENGTH(TRIM(ImpX)) > 2 AND Fecha = ? ORDER BY %2")
-                .arg(m_o.tablaVentas, m_o.ordenFactura),
-            {especie, iso(m_o.fecha)});
+        QList<Recibo> lista;
+        for (Recordset rs = pagos(QStringLiteral("Valor recibido ventas"), especie); !rs.Eof(); rs.MoveNext()) {
+            const QString f = factura(rs);
+            const qint64 monto = CuadreCaja::pesos(-rs.numero(QStringLiteral("Valor")));
+            if (!lista.isEmpty() && lista.last().factura == f)
+                lista.last().monto += monto;
+            else
+                lista.append({f, rs.texto(QStringLiteral("Detalle")), monto});
+        }
+        return lista;
+    }
+
+    // Every invoice's sales received in any kind: a split payment shares its taxes by it.
+    QHash<QString, qint64> recibidoPorFactura()
+    {
+        QHash<QString, qint64> total;
+        QVariantList v;
+        if (m_o.filtraFecha)
+            v << iso(m_o.fecha);
+        for (Recordset rs = ConexionBD->Query(
+                 QStringLiteral("SELECT idFactura, Valor FROM %1 WHERE LOWER(NombreProducto) = "
+                                "'valor recibido ventas'%2")
+                     .arg(m_o.tablaVentas, filtroFecha()),
+                 v);
+             !rs.Eof(); rs.MoveNext())
+            total[factura(rs)] += CuadreCaja::pesos(-rs.numero(QStringLiteral("Valor")));
+        return total;
+    }
+
+    // The tax of every invoice by rate text, from its sale lines that carry one.
+    QHash<QString, QList<QPair<QString, double>>> impuestosPorFactura()
+    {
+        QHash<QString, QList<QPair<QString, double>>> mapa;
+        QVariantList v;
+        if (m_o.filtraFecha)
+            v << iso(m_o.fecha);
+        for (Recordset rs = ConexionBD->Query(
+                 QStringLiteral("SELECT idFactura, ImpX, SUM(ImpVr) AS iva FROM %1 WHERE Concepto = 'Ventas' AND "
+                                "LENGTH(TRIM(ImpX)) > 2%2 GROUP BY idFactura, ImpX ORDER BY ImpX")
+                     .arg(m_o.tablaVentas, filtroFecha()),
+                 v);
+             !rs.Eof(); rs.MoveNext())
+            mapa[factura(rs)].append({rs.texto(QStringLiteral("ImpX")), rs.numero(QStringLiteral("iva"))});
+        return mapa;
     }
 
     Recordset pagos(const QString& nombre, const QString& especie)
@@ -172,31 +217,44 @@ private:
             return tarjeta ? texto + sufijoTarjeta + rs.texto(QStringLiteral("Detalle")) : texto;
         };
 
-        // Sales.
+        // Sales: the money each invoice received in this kind. Under the common regime it is shown
+        // as its taxable base and its taxes, an invoice paid in two kinds sharing its taxes between
+        // them in proportion, so that base plus taxes is always exactly what was received.
+        const bool comun = Regimen == QLatin1String("Comun");
+        const QList<Recibo> ventas = recibos(especie);
+        QList<qint64> cuotas; // per invoice, the taxes of this kind
+        QList<QPair<QString, qint64>> impuestos;
+        if (comun) {
+            const QHash<QString, qint64> totales = recibidoPorFactura();
+            const QHash<QString, QList<QPair<QString, double>>> tasas = impuestosPorFactura();
+            for (const Recibo& r : ventas) {
+                const qint64 total = totales.value(r.factura);
+                qint64 suma = 0;
+                for (const auto& [tasa, iva] : tasas.value(r.factura)) {
+                    const double parte = total == 0 ? 0.0 : iva * static_cast<double>(r.monto) / static_cast<double>(total);
+                    const qint64 cuota = CuadreCaja::pesos(parte);
+                    impuestos.append({QStringLiteral("Factura Numero ") + r.factura + QLatin1Char(' ') + tasa, cuota});
+                    suma += cuota;
+                }
+                cuotas << suma;
+            }
+        }
         agregar(Tipo::Encabezado, {QStringLiteral("Ventas")}, verde(especie));
         m_s = 0;
-        const bool comun = Regimen == QLatin1String("Comun");
-        const bool simplificado = Regimen == QLatin1String("Simplificado");
-        if (comun || simplificado) {
-            Recordset rs =
-                comun ? ventasComun(especie) : pagos(QStringLiteral("Valor recibido ventas"), especie);
-            for (; !rs.Eof(); rs.MoveNext()) {
-                const qint64 monto = comun ? CuadreCaja::baseImponible(rs.Fields(QStringLiteral("BImp")))
-                                           : CuadreCaja::pesos(-rs.numero(QStringLiteral("Valor")));
-                detalle(conTarjeta(QStringLiteral("Ventas Factura Numero ") + factura(rs), rs), monto, 0);
-            }
+        for (qsizetype i = 0; i < ventas.size(); ++i) {
+            const Recibo& r = ventas[i];
+            const QString texto = QStringLiteral("Ventas Factura Numero ") + r.factura +
+                                  (tarjeta ? sufijoTarjeta + r.medio : QString());
+            detalle(texto, r.monto - (comun ? cuotas[i] : 0), 0);
         }
         total(QStringLiteral("Valor recibido ventas"), verde(especie));
         b += m_s;
 
-        // Taxes, in the common regime only; never filled.
         if (comun) {
             agregar(Tipo::Encabezado, {QStringLiteral("Impuestos")}, false);
             m_s = 0;
-            for (Recordset rs = ventasComun(especie); !rs.Eof(); rs.MoveNext())
-                detalle(QStringLiteral("Factura Numero ") + factura(rs) + QLatin1Char(' ') +
-                            rs.texto(QStringLiteral("ImpX")),
-                        CuadreCaja::pesos(rs.numero(QStringLiteral("ImpVr"))), 0);
+            for (const auto& [texto, cuota] : impuestos)
+                detalle(texto, cuota, 0);
             total(QStringLiteral("Valor recibido Impuestos"), false);
             b += m_s;
         }
@@ -210,6 +268,37 @@ private:
                     CuadreCaja::pesos(-rs.numero(QStringLiteral("Valor"))), 0);
         total(QStringLiteral("Valor recibido Propinas"), verde(especie));
         b += m_s;
+
+        // Delivery fees, and any other money received, are cash in the drawer too; their blocks
+        // show only when there is some.
+        auto recibidos = [&](const QString& encabezado, const QString& condicion, const QString& prefijo,
+                             const QString& nombreTotal) {
+            QVariantList v{especie};
+            if (m_o.filtraFecha)
+                v << iso(m_o.fecha);
+            Recordset rs = ConexionBD->Query(
+                QStringLiteral("SELECT * FROM %1 WHERE Concepto = 'Caja Recibido' AND %2 AND Especie = ?%3 "
+                               "ORDER BY %4")
+                    .arg(m_o.tablaVentas, condicion, filtroFecha(), m_o.ordenFactura),
+                v);
+            if (rs.Eof())
+                return;
+            agregar(Tipo::Encabezado, {encabezado}, verde(especie));
+            m_s = 0;
+            for (; !rs.Eof(); rs.MoveNext()) {
+                const QString texto = prefijo.isEmpty() ? rs.texto(QStringLiteral("NombreProducto"))
+                                                        : prefijo + factura(rs);
+                detalle(conTarjeta(texto, rs), CuadreCaja::pesos(-rs.numero(QStringLiteral("Valor"))), 0);
+            }
+            total(nombreTotal, verde(especie));
+            b += m_s;
+        };
+        recibidos(QStringLiteral("Domicilios"), QStringLiteral("LOWER(NombreProducto) = 'valor recibido domicilio'"),
+                  QStringLiteral("Domicilio Factura Numero "), QStringLiteral("Valor recibido Domicilios"));
+        recibidos(QStringLiteral("Otros Ingresos"),
+                  QStringLiteral("LOWER(NombreProducto) NOT IN ('valor recibido ventas', 'valor recibido "
+                                 "propinas', 'valor recibido domicilio')"),
+                  QString(), QStringLiteral("Valor Otros Ingresos"));
 
         // Outflow blocks: a total (and a change of balance) only when the block has rows.
         auto bloque = [&](const QString& encabezado, const QString& concepto, const QString& orden,
@@ -394,17 +483,6 @@ qint64 CuadreCaja::pesos(double valor)
 QString CuadreCaja::monto(qint64 valor)
 {
     return valor == 0 ? QString() : NumeroTexto::escribir(static_cast<double>(valor), 0, true);
-}
-
-qint64 CuadreCaja::baseImponible(const QVariant& valor)
-{
-    if (valor.isNull())
-        return 0;
-    if (NumeroTexto::esTipoNumerico(valor))
-        return pesos(valor.toDouble());
-    bool ok = false;
-    const double v = QLocale::c().toDouble(valor.toString().trimmed(), &ok);
-    return ok && std::isfinite(v) ? pesos(v) : 0;
 }
 
 int CuadreCaja::plegar(const QList<bool>& negrita, QList<int>& altos, int fila)

@@ -78,9 +78,6 @@ public:
 
     // "###,###,###,###": grouped thousands, a leading minus, the empty text for 0.
     static QString monto(qint64 valor);
-    // A taxable base read as text with "." as the decimal point, rounded half to even; empty, null or
-    // not a number gives 0.
-    static qint64 baseImponible(const QVariant& valor);
     static qint64 pesos(double valor);
 
     // The click on a row of the grid: a heading or total opens or closes the run of detail rows

@@ -79,19 +79,21 @@ void DAO_EntrEfectivo::registrarEntregaTotal(double total, const QString& aprueb
     Transaccion t(*ConexionBD);
     DAO_Comandas comandas;
     DAO_ComanCyG egresos;
-    // The whole business day: a payment or outflow of the first minute counts too.
-    const double inicial = comandas.saldoInicial();           // I
-    const double efectivo = comandas.totalEfectivoRecibido(); // A
+    // The whole business day: a payment or outflow of the first minute counts too. The expected
+    // cash is the register's own position, so a count of the right cash shows no difference.
+    const PosicionEfectivo posicion = comandas.posicionEfectivo();
+    const double inicial = posicion.saldoInicial;
+    const double efectivo = posicion.ventas;
     const double tarjeta = comandas.totalTarjeta(QString());
-    const TotalPropinas propinas = comandas.totalPropinas(QString());                // T = propinas.Efectivo
-    const double comprasEfectivo = egresos.totalEfectivo(QString());                 // C
-    const double traslados = egresos.totalTraslados(QString());                      // R
-    const TotalesEspecie proveedores = egresos.getPagoProveedoresEspecie(QString()); // P = .Efectivo
+    const TotalPropinas propinas = comandas.totalPropinas(QString());
+    const double comprasEfectivo = posicion.compras;
+    const double traslados = posicion.traslados;
+    const TotalesEspecie proveedores = egresos.getPagoProveedoresEspecie(QString());
     const double porFacturar = comandas.VentasPorFacturar();
     const double comprasTotal = egresos.totalCyG(QString());
 
-    const double sinPropinas = efectivo + inicial - comprasEfectivo + traslados + proveedores.Efectivo;
-    const double esperado = sinPropinas + propinas.Efectivo;
+    const double esperado = posicion.saldo();
+    const double sinPropinas = esperado - posicion.propinas;
 
     const struct {
         const char* concepto;
@@ -101,13 +103,13 @@ void DAO_EntrEfectivo::registrarEntregaTotal(double total, const QString& aprueb
         {"Total Ventas Efectivo", efectivo},
         {"Total Ventas Tarjeta", tarjeta},
         {"Ventas por Facturar", porFacturar},
-        {"Propinas Efectivo", propinas.Efectivo},
+        {"Propinas Efectivo", posicion.propinas},
         {"Propinas Tarjeta", propinas.Tarjeta},
         {"Compras y Gastos Efectivo", comprasEfectivo},
         {"Compras y Gastos Tarjeta", comprasTotal - comprasEfectivo},
         {"Total Compras y Gastos", comprasTotal},
         {"Total Traslados", traslados},
-        {"Pago Proveedores Efectivo", proveedores.Efectivo},
+        {"Pago Proveedores Efectivo", posicion.proveedores},
         {"Pago Proveedores Tarjeta", proveedores.Tarjeta},
         {"Saldo Registrado", total},
         {"Saldo actual", esperado},

@@ -23,9 +23,9 @@ public:
     // "Saldo Entrega" and gives 0.
     double saldoEntrega();
     // The sixteen summary rows of a count of `total` counted pesos, and the handover e-mail when
-    // "Email Entrega de Caja" is on, in one transaction. The expected cash covers the whole
-    // business day: S = cash received for sales + opening balance - cash purchases + transfers +
-    // cash supplier payments + cash tips. The notes are kept trimmed and cut to 149 characters;
+    // "Email Entrega de Caja" is on, in one transaction. The expected cash is the whole business
+    // day's cash position, the one the cash register shows (`DAO_Comandas::posicionEfectivo`):
+    // split payments' cash parts and delivery fees included. The notes are kept trimmed and cut to 149 characters;
     // the e-mail carries them whole and leaves the cash tips out of its balance.
     void registrarEntregaTotal(double total, const QString& aprueba, const QString& observaciones);
     // Concepto, Valor, Hora, Responsable and Aprueba of every row of that day, in order of entry.

@@ -7,6 +7,8 @@
 
 #include <QVector>
 
+#include <tuple>
+
 QList<RegistroRVent> DAO_Rvent::getRegistros()
 {
     Recordset rs = ConexionBD->Query(QStringLiteral(
@@ -65,8 +67,7 @@ void DAO_Rvent::setCostoVentas()
 // ---- The close's summaries ----
 //
 // Every summary is one INSERT ... SELECT over the open day's tables, with the business date bound.
-// Only lines whose taxable base is a number enter the discount and tax rows; the discount of a line
-// is its value less that base and its tax.
+// The discount and tax rows by area and by category each cover every sale line (see lineasPor).
 
 namespace
 {
@@ -128,41 +129,53 @@ void DAO_Rvent::setVentasAreaCategoria()
         {fechaNegocio()});
 }
 
+namespace
+{
+
+// Every sale line of the day under its preparation area or its product's category, with its tax,
+// its taxable base (the line less its tax when the stored base is no number) and its discount (the
+// line less that base and tax, unrounded, so that a base kept with cents leaves no residue). A line
+// without an area or a category is kept under "Sin Area" or "Sin Categoria", so that every split
+// adds up to the day's taxes.
+QString lineasPor(bool porArea)
+{
+    const QString nombre =
+        porArea ? QStringLiteral("CASE WHEN LEN(C.Negocio) > 0 THEN C.Negocio ELSE 'Sin Area' END")
+                : QStringLiteral("CASE WHEN LEN(P.Categoria) > 0 THEN P.Categoria ELSE 'Sin Categoria' END");
+    return QStringLiteral(
+               "(SELECT %1 AS Nombre, C.ImpX AS ImpX, COALESCE(C.ImpVr, 0) AS Iva, "
+               "CASE WHEN ISNUMERIC(C.BImp) = 1 THEN CDBL(C.BImp) ELSE C.Valor - COALESCE(C.ImpVr, 0) END AS Base, "
+               "CASE WHEN ISNUMERIC(C.BImp) = 1 THEN C.Valor - CDBL(C.BImp) - COALESCE(C.ImpVr, 0) ELSE 0 END "
+               "AS Dto FROM Comandas AS C LEFT JOIN PRODUCTOS AS P ON P.CodigoAB = C.CodigoAB "
+               "WHERE C.Concepto = 'Ventas') AS L ")
+        .arg(nombre);
+}
+
+} // namespace
+
 void DAO_Rvent::setDescuentosAreaCategoria()
 {
-    insertar(
-        QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item) "
-                       "SELECT 'Descuento por Area', C.Negocio, COUNT(*), "
-                       "SUM(C.Valor - CLNG(C.BImp) - C.ImpVr), SUM(CLNG(C.BImp) + C.ImpVr), ?, 67 "
-                       "FROM Comandas AS C WHERE C.Concepto = 'Ventas' AND ISNUMERIC(C.BImp) = 1 "
-                       "AND LEN(C.Negocio) > 0 GROUP BY C.Negocio"),
-        {fechaNegocio()});
-    insertar(
-        QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item) "
-                       "SELECT 'Descuento por Categoria', P.Categoria, COUNT(*), "
-                       "SUM(C.Valor - CLNG(C.BImp) - C.ImpVr), SUM(CLNG(C.BImp) + C.ImpVr), ?, 68 ") +
-            QLatin1String(kLineasConProducto) +
-            QStringLiteral("WHERE ISNUMERIC(C.BImp) = 1 AND LEN(P.Categoria) > 0 GROUP BY P.Categoria"),
-        {fechaNegocio()});
+    // Only a discount of half a peso or more is a discount.
+    for (const auto& [porArea, concepto, item] :
+         {std::tuple{true, "Descuento por Area", 67}, std::tuple{false, "Descuento por Categoria", 68}})
+        insertar(QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, "
+                                "Item) SELECT '%1', L.Nombre, COUNT(*), SUM(L.Dto), SUM(L.Base + L.Iva), ?, %2 FROM ")
+                         .arg(QLatin1String(concepto))
+                         .arg(item) +
+                     lineasPor(porArea) + QStringLiteral("GROUP BY L.Nombre HAVING ABS(SUM(L.Dto)) >= 0.5"),
+                 {fechaNegocio()});
 }
 
 void DAO_Rvent::setImpuestosAreaCategoria()
 {
-    insertar(
-        QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item) "
-                       "SELECT 'Impuestos por Area ' || C.ImpX, C.Negocio, COUNT(*), SUM(C.ImpVr), "
-                       "SUM(CLNG(C.BImp)), ?, 67 "
-                       "FROM Comandas AS C WHERE C.Concepto = 'Ventas' AND ISNUMERIC(C.BImp) = 1 "
-                       "AND LEN(C.Negocio) > 0 GROUP BY C.Negocio, C.ImpX"),
-        {fechaNegocio()});
-    insertar(
-        QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, Item) "
-                       "SELECT 'Impuesto por Categoria ' || C.ImpX, P.Categoria, COUNT(*), SUM(C.ImpVr), "
-                       "SUM(CLNG(C.BImp)), ?, 68 ") +
-            QLatin1String(kLineasConProducto) +
-            QStringLiteral(
-                "WHERE ISNUMERIC(C.BImp) = 1 AND LEN(P.Categoria) > 0 GROUP BY P.Categoria, C.ImpX"),
-        {fechaNegocio()});
+    for (const auto& [porArea, concepto, item] :
+         {std::tuple{true, "Impuestos por Area ", 67}, std::tuple{false, "Impuesto por Categoria ", 68}})
+        insertar(QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, "
+                                "Item) SELECT '%1' || L.ImpX, L.Nombre, COUNT(*), SUM(L.Iva), SUM(L.Base), ?, %2 FROM ")
+                         .arg(QLatin1String(concepto))
+                         .arg(item) +
+                     lineasPor(porArea) + QStringLiteral("GROUP BY L.Nombre, L.ImpX"),
+                 {fechaNegocio()});
 }
 
 void DAO_Rvent::setCodContable()

@@ -44,9 +44,11 @@ public:
     void setComprasProveedor();
     // Sales by preparation area, then by category.
     void setVentasAreaCategoria();
-    // Discounts by area, then by category, of the lines whose taxable base is a number.
+    // Discounts by area, then by category, of every sale line (a line without area or category under
+    // "Sin Area" or "Sin Categoria"); a group whose discount is under half a peso writes no row.
     void setDescuentosAreaCategoria();
-    // Taxes by area and rate, then by category and rate, of the same lines.
+    // Taxes by area and rate, then by category and rate, of the same lines: both add up to the
+    // day's taxes.
     void setImpuestosAreaCategoria();
     // Kept for the close's order of steps; it does nothing.
     void setHistoricos() {}

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
@@ -110,6 +111,17 @@ public:
     // The gross sales of the range, positive. A database error is told to the user and counts 0.
     double totalVentasFecha(const QDate& desde, const QDate& hasta);
     double totalVentasFecha(const QString& desde, const QString& hasta);
+    // The money of the range's settled invoices: their first and last number, how many, what they
+    // received for sales, and everything received (sales, tips, delivery fees) by payment medium,
+    // by medium. Database errors reach the caller.
+    struct ResumenCaja {
+        qint64 primeraFactura = 0;
+        qint64 ultimaFactura = 0;
+        int facturas = 0;
+        double ventas = 0;
+        QList<QPair<QString, double>> medios;
+    };
+    ResumenCaja resumenCaja(const QDate& desde, const QDate& hasta);
 
     // ---- Purchases of closed days ----
     // Cost per unit of measure of the item's newest purchase: value over quantity times the measure

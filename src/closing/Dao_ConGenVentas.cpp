@@ -6,11 +6,15 @@
 #include "orders/LecturaLineas.h"
 #include "parties/DAO_Terceros.h"
 
+#include "foundation/base/Dinero.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "settings/VariablesGlobales.h"
+
+#include <QMap>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -162,6 +166,41 @@ QList<LineaComanda> Dao_ConGen::ventasProductoDia(QString& fecha)
 {
     fecha = Utilidades::FechaSql(fecha);
     return ventasProductoDia(Utilidades::LeerFecha(fecha));
+}
+
+Dao_ConGen::ResumenCaja Dao_ConGen::resumenCaja(const QDate& desde, const QDate& hasta)
+{
+    ResumenCaja r;
+    QSet<qint64> facturas;
+    QMap<QString, double> medios;
+    // The history keeps invoice numbers as text: they are compared as numbers here.
+    for (Recordset rs = ConexionBD->Query(
+             QStringLiteral("SELECT idFactura, NombreProducto, Detalle, Especie, Valor FROM CONGEN "
+                            "WHERE Concepto = 'Caja Recibido' AND Fecha >= ? AND Fecha <= ?"),
+             {RangoHistoria::guardada(desde), RangoHistoria::guardada(hasta)});
+         !rs.Eof(); rs.MoveNext()) {
+        const double recibido = -rs.numero(QStringLiteral("Valor")); // stored negative
+        bool numero = false;
+        const qint64 factura = rs.texto(QStringLiteral("idFactura")).trimmed().toLongLong(&numero);
+        if (numero && factura > 0)
+            facturas.insert(factura);
+        if (rs.texto(QStringLiteral("NombreProducto")).compare(QLatin1String("Valor recibido ventas"),
+                                                              Qt::CaseInsensitive) == 0)
+            r.ventas += recibido;
+        QString medio = rs.texto(QStringLiteral("Detalle")).trimmed();
+        if (medio.isEmpty())
+            medio = rs.texto(QStringLiteral("Especie")).trimmed();
+        medios[medio] += recibido;
+    }
+    r.facturas = static_cast<int>(facturas.size());
+    if (!facturas.isEmpty()) {
+        r.primeraFactura = *std::min_element(facturas.begin(), facturas.end());
+        r.ultimaFactura = *std::max_element(facturas.begin(), facturas.end());
+    }
+    for (auto it = medios.cbegin(); it != medios.cend(); ++it)
+        if (!Dinero::iguales(it.value(), 0))
+            r.medios.append({it.key(), it.value()});
+    return r;
 }
 
 double Dao_ConGen::totalVentasFecha(const QString& desde, const QString& hasta)

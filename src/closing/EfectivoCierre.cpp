@@ -90,12 +90,15 @@ void PosicionEfectivo(EstadoCierre& e)
     // The reconciliation of the business day, now in the history, gives the balance to check.
     e.Caja.FechaCuadre = e.FechaNegocio;
     CuadreCaja::CuadreHistorico(e.Caja);
-    const double saldoCierre = static_cast<double>(e.SaldoInicial) + e.EgresosEfectivo + e.IngresosEfectivo;
+    // The new balance is the register's cash position, the one the next day opens with; the grid
+    // and the audit take it in whole pesos, as the reconciliation counts.
+    const double saldoActual = DAO_Comandas().saldoActual();
+    const double saldoCierre = std::nearbyint(saldoActual);
     DAO_Correcciones().DiferenciaSaldosCierre(e.FechaNegocio,
                                               saldoCierre - static_cast<double>(e.Caja.SaldoCuadreEfectivo),
                                               e.Usuario, QStringLiteral("Efectivo"));
 
-    lineaEfectivo(e, QStringLiteral("Nuevo Saldo"), saldoCierre, DAO_Comandas().saldoActual());
+    lineaEfectivo(e, QStringLiteral("Nuevo Saldo"), saldoCierre, saldoActual);
 }
 
 void RodarControl(EstadoCierre& e)

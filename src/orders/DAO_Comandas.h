@@ -6,6 +6,7 @@
 #include "ordering/clsMesa.h"
 #include "orders/DatosCuenta.h"
 #include "orders/EstadoMesa.h"
+#include "orders/PosicionEfectivo.h"
 #include "orders/clsAcompanamientos.h"
 #include "orders/clsComandas.h"
 #include "purchases/TotalesEspecie.h"
@@ -220,8 +221,11 @@ public:
     double totalEfectivoRecibido();
     // Card payments received for sales.
     double totalTarjeta(const QString& hora = QString());
-    // The cash that should be in the drawer: opening balance, less cash purchases and expenses, plus
-    // cash transfers, cash received and cash supplier payments.
+    // The cash that should be in the drawer and its terms: opening balance, plus every cash payment
+    // row, less cash purchases and expenses (sales discounts are no outflow), plus transfers and
+    // cash supplier payments. Read errors reach the caller, except the opening balance's own.
+    PosicionEfectivo posicionEfectivo();
+    // posicionEfectivo().saldo().
     double saldoActual();
     // Units of the rows with that product name, as stored (negative for units sold).
     double cantidadVendida(const QString& producto);

@@ -6,7 +6,6 @@
 #include "foundation/db/Crosstab.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
-#include "purchases/DAO_ComanCyG.h"
 
 #include <QTime>
 
@@ -82,19 +81,45 @@ double DAO_Comandas::totalTarjeta(const QString& hora)
                         v);
 }
 
+PosicionEfectivo DAO_Comandas::posicionEfectivo()
+{
+    PosicionEfectivo p;
+    p.saldoInicial = saldoInicial();
+    for (Recordset rs = ConexionBD->Query(
+             QStringLiteral("SELECT LOWER(NombreProducto) AS nom, SUM(Valor) AS val FROM Comandas "
+                            "WHERE Concepto = 'Caja Recibido' AND Especie = 'Efectivo' GROUP BY LOWER(NombreProducto)"));
+         !rs.Eof(); rs.MoveNext()) {
+        const QString nombre = rs.texto(QStringLiteral("nom"));
+        const double recibido = -rs.numero(QStringLiteral("val")); // stored negative
+        if (nombre == QLatin1String("valor recibido ventas"))
+            p.ventas += recibido;
+        else if (nombre == QLatin1String("valor recibido propinas"))
+            p.propinas += recibido;
+        else if (nombre == QLatin1String("valor recibido domicilio"))
+            p.domicilios += recibido;
+        else
+            p.otros += recibido;
+    }
+    for (Recordset rs = ConexionBD->Query(QStringLiteral(
+             "SELECT Concepto AS con, SUM(Valor) AS val FROM COMANCYG WHERE Especie = 'Efectivo' AND "
+             "((Concepto = 'Compras y Gastos' AND NombreProducto <> 'Descuentos en Ventas') OR "
+             "Concepto = 'Traslado Efectivo' OR Concepto = 'Pago Proveedores') GROUP BY Concepto"));
+         !rs.Eof(); rs.MoveNext()) {
+        const QString concepto = rs.texto(QStringLiteral("con"));
+        const double valor = rs.numero(QStringLiteral("val"));
+        if (concepto == QLatin1String("Compras y Gastos"))
+            p.compras = valor;
+        else if (concepto == QLatin1String("Traslado Efectivo"))
+            p.traslados = valor;
+        else
+            p.proveedores = valor;
+    }
+    return p;
+}
+
 double DAO_Comandas::saldoActual()
 {
-    double recibido = 0.0;
-    for (const LineaComanda& l : getSalidasCaja()) {
-        if (l.Detalle == QStringLiteral("Efectivo"))
-            recibido += l.Valor;
-    }
-    DAO_ComanCyG cyg;
-    const double inicial = saldoInicial();
-    const double compras = cyg.getComprasGastosEspecie().Efectivo;
-    const double traslados = cyg.totalTraslados(QString());
-    const double proveedores = cyg.getPagoProveedoresEspecie(QString()).Efectivo;
-    return inicial - compras + traslados + recibido + proveedores;
+    return posicionEfectivo().saldo();
 }
 
 double DAO_Comandas::cantidadVendida(const QString& producto)

@@ -3,6 +3,7 @@
 #include "reports/CierreDiario.h"
 
 #include "cash_counts/DAO_Rvent.h"
+#include "closing/Dao_ConGen.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
@@ -51,6 +52,25 @@ void lineaFila(MarcoReporte& marco, const QString& nombre, const QString& concep
     if (nombre.size() > corte)
         marco.linea(nombre.mid(corte));
 }
+// What the closed invoices took in: their numbers, their sales and every payment medium. A range
+// without settled invoices prints nothing here.
+void resumenCaja(MarcoReporte& marco, const Dao_ConGen::ResumenCaja& caja)
+{
+    if (caja.facturas == 0)
+        return;
+    marco.linea(QStringLiteral("FACTURAS No. %1 A %2").arg(caja.primeraFactura).arg(caja.ultimaFactura));
+    marco.monto(QStringLiteral("CANTIDAD DE FACTURAS"), QString::number(caja.facturas));
+    marco.monto(QStringLiteral("TOTAL VENTAS"), formatoW(caja.ventas));
+    marco.regla();
+    marco.linea(QStringLiteral("FORMAS DE PAGO"));
+    double recibido = 0;
+    for (const auto& [medio, valor] : caja.medios) {
+        marco.monto(medio, formatoW(valor));
+        recibido += valor;
+    }
+    marco.monto(QStringLiteral("TOTAL RECIBIDO"), formatoW(recibido));
+    marco.regla();
+}
 } // namespace
 
 void imprimirCierreDiario(imprimir& impresion, const QString& fecha, const QString& fecha1,
@@ -64,6 +84,7 @@ void imprimirCierreDiario(imprimir& impresion, const QString& fecha, const QStri
         return;
     marco.ejecutar([&] {
         Recordset filas = datos(desde, hasta);
+        const Dao_ConGen::ResumenCaja caja = Dao_ConGen().resumenCaja(desde, hasta);
         marco.abrir([&] {
             if (desde == hasta)
                 marco.lineaReloj(desde.toString(kFormatoFecha));
@@ -71,6 +92,7 @@ void imprimirCierreDiario(imprimir& impresion, const QString& fecha, const QStri
                 marco.linea(QStringLiteral("De la fecha ") + desde.toString(kFormatoFecha) +
                             QStringLiteral(" a la Fecha ") + hasta.toString(kFormatoFecha));
         });
+        resumenCaja(marco, caja);
         QString grupo;
         double total = 0;
         for (; !filas.Eof(); filas.MoveNext()) {

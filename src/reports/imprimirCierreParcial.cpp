@@ -25,13 +25,8 @@ struct CifrasCierre {
     double comprasOtras = 0;
     double traslados = 0;
     TotalesEspecie proveedores;
-
     // The cash the drawer should hold.
-    double saldoActual() const
-    {
-        return ventasEfectivo + saldoInicial - comprasEfectivo + traslados + proveedores.Efectivo +
-               propinas.Efectivo;
-    }
+    double saldoActual = 0;
 };
 
 // Read in this order; the products sold and the supplier payments always cover the whole day.
@@ -51,6 +46,17 @@ CifrasCierre leerCifras(const QString& hora)
     c.comprasOtras = cyg.totalCyG(hora) - c.comprasEfectivo;
     c.traslados = cyg.totalTraslados(hora);
     c.proveedores = cyg.getPagoProveedoresEspecie(QString());
+    if (hora.trimmed().isEmpty()) {
+        // The whole day: the register's own cash position, whose cash sales are everything received
+        // in cash for sales, split payments' cash parts included.
+        const PosicionEfectivo posicion = comandas.posicionEfectivo();
+        c.saldoActual = posicion.saldo();
+        c.ventasEfectivo = posicion.ventas;
+    } else {
+        // The money since that time.
+        c.saldoActual = c.ventasEfectivo + c.saldoInicial - c.comprasEfectivo + c.traslados +
+                        c.proveedores.Efectivo + c.propinas.Efectivo;
+    }
     return c;
 }
 
@@ -114,7 +120,7 @@ void imprimir::CierreParcial(const QString& hora, double saldoRegistrado)
         cifra(QStringLiteral("Pago Proveedores Efectivo"), c.proveedores.Efectivo);
         cifra(QStringLiteral("Pago Proveedores Tarjeta"), c.proveedores.Tarjeta);
         marco.linea();
-        const double saldoActual = c.saldoActual();
+        const double saldoActual = c.saldoActual;
         cifra(QStringLiteral("Saldo Actual"), saldoActual);
         // Nothing counted: there is nothing to compare with.
         if (saldoRegistrado > 0 && !Dinero::iguales(saldoRegistrado, 0)) {

@@ -85,7 +85,7 @@ INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Comanda Mesa Variable', '0');
 INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Comanda solo mostrador', '0');
 INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Medio Pago PreCuenta', '0');
 INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Despachar Comandas Sin Validacion', '0');
-INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Imprimir Consolidado Cierre', '0');
+INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Imprimir Consolidado Cierre', '1');
 INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Imprimir Consolidado Cierre Productos', '0');
 INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Imprimir Consolidado Cierre Categorias', '0');
 INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Imprimir Consolidado Cierre Categorias Descuentos', '0');

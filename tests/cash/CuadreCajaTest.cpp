@@ -1,6 +1,7 @@
 #include "cash/CuadreCaja.h"
 #include "PruebaCaja.h"
 #include "closing/Dao_ConGen.h"
+#include "orders/DAO_Comandas.h"
 
 #include <QRegularExpression>
 
@@ -109,37 +110,42 @@ TEST_P(CuadreCajaTest, TheOpenDayUnderBothRegimes)
         QStringList{"T|Efectivo|||",
                     "I|Saldo Inicial |||100.000",
                     "E|Ventas|||",
-                    "D|Ventas Factura Numero 101|50.000|||h",
-                    "D|Ventas Factura Numero 101|7.500|||h",
-                    "S|Valor recibido ventas|" + kSep + "|" + kSep + "|57.500",
+                    // What each invoice received in cash, as its base and its taxes: invoice 103,
+                    // paid in both kinds, carries 22.700/43.200 of its 3.200 of tax here.
+                    "D|Ventas Factura Numero 101|57.500|||h",
+                    "D|Ventas Factura Numero 103|21.019|||h",
+                    "S|Valor recibido ventas|" + kSep + "|" + kSep + "|78.519",
                     "E|Impuestos|||",
-                    "D|Factura Numero 101 IVA 8%|4.000|||h",
-                    "D|Factura Numero 101 IVA 8%|600|||h",
-                    "S|Valor recibido Impuestos|" + kSep + "|" + kSep + "|4.600",
+                    "D|Factura Numero 101 IVA 8%|4.600|||h",
+                    "D|Factura Numero 103 IVA 8%|1.681|||h",
+                    "S|Valor recibido Impuestos|" + kSep + "|" + kSep + "|6.281",
                     "E|Propinas|||",
                     "D|Propinas Factura Numero 101|5.000|||h",
                     "D|Propinas Factura Numero 103|2.000|||h",
                     "S|Valor recibido Propinas|" + kSep + "|" + kSep + "|7.000"} +
         efectivoEgresos +
-        QStringList{"N|Nuevo Saldo|" + kSep + "|" + kSep + "|24.850",
+        QStringList{"N|Nuevo Saldo|" + kSep + "|" + kSep + "|47.550",
                     "T|Tarjetas y Bancos|||",
                     "I|Saldo Inicial |||0",
                     "E|Ventas|||",
-                    "D|Ventas Factura Numero 102Tarjeta |20.000|||h",
-                    "D|Ventas Factura Numero 102Tarjeta ||||h", // its base is no number: 0
-                    "S|Valor recibido ventas|" + kSep + "|" + kSep + "|20.000",
+                    // The dessert's base is no number: the invoice's base is what it received less
+                    // its taxes all the same.
+                    "D|Ventas Factura Numero 102Tarjeta Tarjeta|30.000|||h",
+                    "D|Ventas Factura Numero 103Tarjeta Tarjeta|18.981|||h",
+                    "S|Valor recibido ventas|" + kSep + "|" + kSep + "|48.981",
                     "E|Impuestos|||",
-                    "D|Factura Numero 102 IVA 8%|1.600|||h",
-                    "D|Factura Numero 102 IVA 8%|800|||h",
-                    "S|Valor recibido Impuestos|" + kSep + "|" + kSep + "|2.400",
+                    "D|Factura Numero 102 IVA 8%|2.400|||h",
+                    "D|Factura Numero 103 IVA 8%|1.519|||h",
+                    "S|Valor recibido Impuestos|" + kSep + "|" + kSep + "|3.919",
                     "E|Propinas|||",
                     "D|Propinas Factura Numero 102Tarjeta Tarjeta|3.000|||h",
                     "S|Valor recibido Propinas|" + kSep + "|" + kSep + "|3.000"} +
-        tarjetaEgresos + QStringList{"N|Nuevo Saldo|" + kSep + "|" + kSep + "|1.400"} + notas;
+        tarjetaEgresos + QStringList{"N|Nuevo Saldo|" + kSep + "|" + kSep + "|31.900"} + notas;
     CuadreCaja::Resultado r = hoy();
     EXPECT_EQ(vistas(r), comun);
-    EXPECT_EQ(r.saldoEfectivo, 24850);
-    EXPECT_EQ(r.saldoTarjeta, 20000 + 2400 + 3000 - 24000); // the card totals alone
+    // The same balances as the simplified regime's: only the split into base and taxes differs.
+    EXPECT_EQ(r.saldoEfectivo, 47550);
+    EXPECT_EQ(r.saldoTarjeta, 30000 + 18981 + 3919 + 3000 - 24000); // the card totals alone
     EXPECT_EQ(r.columnas, 5);
 
     Regimen = "Simplificado";
@@ -173,11 +179,10 @@ TEST_P(CuadreCajaTest, TheOpenDayUnderBothRegimes)
     conn().comando("DELETE FROM COMANCYG WHERE Concepto = 'Descuentos en Ventas'");
     EXPECT_EQ(hoy().saldoEfectivo, r.saldoEfectivo);
 
-    // Another regime lists no sales, and still totals them.
+    // Any regime but the common one lists the sales as the payments they are.
+    const QStringList sinDescuentos = vistas(hoy());
     Regimen = "Otro";
-    const QStringList otro = vistas(hoy());
-    EXPECT_EQ(otro.mid(2, 2),
-              QStringList({"E|Ventas|||", "S|Valor recibido ventas|" + kSep + "|" + kSep + "|"}));
+    EXPECT_EQ(vistas(hoy()), sinDescuentos);
 }
 
 TEST_P(CuadreCajaTest, AnEmptyDayShowsItsFrame)
@@ -232,7 +237,7 @@ TEST_P(CuadreCajaTest, AClosedDayDiffersOnlyWhereItShouldAndReachesTheSameBalanc
         QString fila;
     };
     const QList<Diferencia> diferencias = {
-        {"N|Nuevo Saldo|93", "N|Nuevo Saldo|93.500|" + kSep + "|24.850"}, // the latest stored balance
+        {"N|Nuevo Saldo|93", "N|Nuevo Saldo|93.500|" + kSep + "|47.550"}, // the latest stored balance
         {"I|Saldo Inicial |||1", "I|Saldo Inicial |||100.000"},           // the earliest one
         {"D|Papa", "D|Papa Pastusa||30.000||h"},
         {"S|Valor Descuentos", "S|Valor Descuentos en Ventas|" + kSep + "|-4800|" + kSep},
@@ -241,7 +246,7 @@ TEST_P(CuadreCajaTest, AClosedDayDiffersOnlyWhereItShouldAndReachesTheSameBalanc
     for (const Diferencia& d : diferencias)
         EXPECT_EQ(con(d.prefijo), d.fila);
     // Sale lines and payments stay out of "Otros Conceptos".
-    EXPECT_EQ(v[v.indexOf("E|Otros Conceptos|||") + 1], "N|Nuevo Saldo|93.500|" + kSep + "|24.850");
+    EXPECT_EQ(v[v.indexOf("E|Otros Conceptos|||") + 1], "N|Nuevo Saldo|93.500|" + kSep + "|47.550");
     for (const CuadreCaja::Fila& f : r.filas)
         EXPECT_NE(f.relleno, CuadreCaja::Relleno::Seccion);
     EXPECT_EQ(r.filas[0].alto, 350);
@@ -254,45 +259,30 @@ TEST_P(CuadreCajaTest, AClosedDayDiffersOnlyWhereItShouldAndReachesTheSameBalanc
     EXPECT_EQ(vacio[1], "E|Ventas|||");
 }
 
-TEST(CuadreCajaBase, TaxableBasesAreReadWithAPointAndHalvesToEven)
+TEST(CuadreCajaBase, AmountsAreGroupedAndZeroIsEmpty)
 {
-    const QList<QPair<QVariant, qint64>> casos = {{"1234.5", 1234},  {"1235.5", 1236}, {"abc", 0},
-                                                  {"", 0},           {QVariant(), 0},  {1234.5, 1234},
-                                                  {" 20000 ", 20000}};
-    for (const auto& [valor, esperado] : casos)
-        EXPECT_EQ(CuadreCaja::baseImponible(valor), esperado) << valor.toString().toStdString();
     EXPECT_EQ(CuadreCaja::monto(0), "");
     EXPECT_EQ(CuadreCaja::monto(-1234567), "-1.234.567");
+    EXPECT_EQ(CuadreCaja::pesos(1234.5), 1234); // halves to the even neighbour
+    EXPECT_EQ(CuadreCaja::pesos(1235.5), 1236);
 }
 
-TEST_P(CuadreCajaTest, TaxableBasesOfBothSourcesAndBothSections)
+TEST_P(CuadreCajaTest, DeliveryFeesAndOtherMoneyReceivedCountInTheirKind)
 {
-    diaVacio();
-    const QList<QPair<QString, QString>> bases = {
-        {"1234.5", "1.234"}, {"1235.5", "1.236"}, {"abc", ""}, {"", ""}};
-    int factura = 1;
-    for (const auto& [base, _] : bases)
-        for (const char* especie : {"Efectivo", "Tarjeta"})
-            conn().comando(
-                "INSERT INTO CONGEN (idFactura, Fecha, Concepto, NombreProducto, Especie, Valor, BImp, ImpX, "
-                "ImpVr) VALUES (?, ?, 'Ventas', 'Limonada', ?, 1, ?, 'IVA 8%', 0)",
-                {QString::number(factura++), dia(), especie, base});
-    // The day table keeps numbers: a number with a half, and nothing.
-    for (const QVariant& base : {QVariant(1234.5), QVariant(1235.5), QVariant()})
-        for (const char* especie : {"Efectivo", "Tarjeta"})
-            conn().comando(
-                "INSERT INTO Comandas (idFactura, Fecha, Concepto, NombreProducto, Especie, Valor, BImp, "
-                "ImpX) VALUES (1, ?, 'Ventas', 'Limonada', ?, 1, ?, 'IVA 8%')",
-                {dia(), especie, base});
-    auto montos = [](const CuadreCaja::Resultado& r) {
-        QStringList m;
-        for (const CuadreCaja::Fila& f : r.filas)
-            if (f.tipo == Tipo::Detalle && f.celdas[0].startsWith("Ventas"))
-                m << f.celdas[1];
-        return m;
-    };
-    EXPECT_EQ(montos(cerrado()), QStringList({"1.234", "1.236", "", "", "1.234", "1.236", "", ""}));
-    EXPECT_EQ(montos(hoy()), QStringList({"1.234", "1.236", "", "1.234", "1.236", ""}));
+    diaVacio(10000);
+    pago("Valor recibido domicilio", 3000, "Efectivo");
+    pago("Valor recibido domicilio", 2000, "Tarjeta");
+    pago("Valor recibido Reservas", 7000, "Efectivo");
+    const CuadreCaja::Resultado r = hoy();
+    const QStringList v = vistas(r);
+    const qsizetype i = v.indexOf("E|Domicilios|||");
+    ASSERT_GE(i, 0) << v.join("\n").toStdString();
+    EXPECT_EQ(v.mid(i, 5), QStringList({"E|Domicilios|||", "D|Domicilio Factura Numero 1|3.000|||h",
+                                        "S|Valor recibido Domicilios|" + kSep + "|" + kSep + "|3.000",
+                                        "E|Otros Ingresos|||", "D|Valor recibido Reservas|7.000|||h"}));
+    EXPECT_EQ(r.saldoEfectivo, 20000);
+    EXPECT_EQ(r.saldoTarjeta, 2000);
+    EXPECT_EQ(r.saldoEfectivo, DAO_Comandas().saldoActual());
 }
 
 INSTANCIAR_POR_MOTOR(CuadreCajaTest);

@@ -57,20 +57,22 @@ TEST_P(RventCierre, WritersSummariseTheDayExactly)
         t.commit();
     }
     const QStringList esperado = {
-        // The line of D'Pasta has no area: absent from the area rows, present by hour and table.
-        // The dessert's base is not a number: in the sales by area, in no discount or tax row.
+        // Every sale line is in the tax rows by area and by category, so both add up to the day's
+        // 10.800 of tax: D'Pasta, without an area, under "Sin Area"; the dessert, without a
+        // category, under "Sin Categoria", with its base the line less its tax (its stored base
+        // is not a number). Only the one discounted line (table 9) gives discount rows.
         "Descuento por Area|Bar|67.0|3.0|-900.0|32400.0|2024-03-15|",
-        "Descuento por Area|Cocina|67.0|2.0|0.0|81000.0|2024-03-15|",
         "Descuento por Categoria|Bebidas|68.0|3.0|-900.0|32400.0|2024-03-15|",
-        "Descuento por Categoria|Platos|68.0|3.0|0.0|102600.0|2024-03-15|",
         // One supplier paid in cash (with its withholding) and by card: two rows.
         "Egresos Terceros|Factura 88 Proveedor Andino|201.0|1.0|24000.0|20168.0|2024-03-15|7",
         "Egresos Terceros|Factura 88 Proveedor Andino|201.0|1.0|29250.0|29250.0|2024-03-15|7",
         "Egresos Terceros|Recibo gas|201.0|1.0|45000.0|45000.0|2024-03-15|0",
         "Impuesto por Categoria 8|Bebidas|68.0|3.0|2400.0|30000.0|2024-03-15|",
         "Impuesto por Categoria 8|Platos|68.0|3.0|7600.0|95000.0|2024-03-15|",
+        "Impuesto por Categoria 8|Sin Categoria|68.0|1.0|800.0|10000.0|2024-03-15|",
         "Impuestos por Area 8|Bar|67.0|3.0|2400.0|30000.0|2024-03-15|",
-        "Impuestos por Area 8|Cocina|67.0|2.0|6000.0|75000.0|2024-03-15|",
+        "Impuestos por Area 8|Cocina|67.0|3.0|6800.0|85000.0|2024-03-15|",
+        "Impuestos por Area 8|Sin Area|67.0|1.0|1600.0|20000.0|2024-03-15|",
         "Ventas Hora|12|200.0|0.0|62100.0|0.0|2024-03-15|",
         "Ventas Hora|13|200.0|0.0|32400.0|0.0|2024-03-15|",
         "Ventas Hora|20|200.0|0.0|43200.0|0.0|2024-03-15|",
@@ -85,6 +87,27 @@ TEST_P(RventCierre, WritersSummariseTheDayExactly)
         "Ventas por Categoria|Platos|203.0|-4.0|102600.0|0.0|2024-03-15|",
     };
     EXPECT_EQ(filas(), esperado);
+}
+
+TEST_P(RventCierre, ABaseKeptWithCentsLeavesNoDiscountResidue)
+{
+    conn().comando("DELETE FROM Comandas");
+    producto("P05", "Jugo", "Bebidas", "Bar");
+    // 14.000 with Impoconsumo 8 kept to the cent, and a line really discounted by 1.000.
+    linea("5", "P05", "Jugo", -2, 14000, 12962.96, 1037.04, "Bar", "12:00:00", 1, "Efectivo");
+    linea("6", "P05", "Jugo", -1, 6000, 6481.48, 518.52, "Bar", "12:30:00", 2, "Efectivo");
+    dao.setDescuentosAreaCategoria();
+    dao.setImpuestosAreaCategoria();
+    EXPECT_EQ(filas(), QStringList({
+                           "Descuento por Area|Bar|67.0|2.0|-1000.0|21000.0|2024-03-15|",
+                           "Descuento por Categoria|Bebidas|68.0|2.0|-1000.0|21000.0|2024-03-15|",
+                           "Impuesto por Categoria 8|Bebidas|68.0|2.0|1555.6|19444.4|2024-03-15|",
+                           "Impuestos por Area 8|Bar|67.0|2.0|1555.6|19444.4|2024-03-15|",
+                       }));
+    conn().comando("DELETE FROM Rvent");
+    conn().comando("DELETE FROM Comandas WHERE idMesa = '6'");
+    dao.setDescuentosAreaCategoria();
+    EXPECT_TRUE(filas().isEmpty());
 }
 
 TEST_P(RventCierre, EmptyDayWritesNothingAndRollbackKeepsNothing)

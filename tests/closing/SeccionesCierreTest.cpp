@@ -92,7 +92,7 @@ TEST_P(SeccionesCierreDia, TheDaySummarisesIntoGoldenGridVoucherAndHistoryAndRol
                                "Efectivo|Ingresos Efectivo| 2|141.800",
                                "Efectivo|Egresos Efectivo| 2|-195.000",
                                "Efectivo|Pagos Efectivo| 2|129.800",
-                               "Efectivo|Nuevo Saldo| 2|46.800"}));
+                               "Efectivo|Nuevo Saldo| 2|47.550"})); // the reconciliation's balance
         const QString f = "   15/03/2024";
         EXPECT_EQ(
             konta(),
@@ -149,16 +149,18 @@ TEST_P(SeccionesCierreDia, TheDaySummarisesIntoGoldenGridVoucherAndHistoryAndRol
                                         "28|Efectivo|Ingresos Efectivo|2|141800|0|",
                                         "29|Efectivo|Egresos Efectivo|2|-195000|0|",
                                         "30|Efectivo|Pagos Efectivo|2|129800|0|",
-                                        "31|Efectivo|Nuevo Saldo|2|121800|0|"}));
+                                        "31|Efectivo|Nuevo Saldo|2|47550|0|"}));
         // Every line of the grid took one number, from 1 without gaps.
         EXPECT_EQ(estado->ItemResumen, 31);
         EXPECT_EQ(estado->Grilla.rows(), estado->ItemResumen);
         Recordset rs = conn().Query("SELECT Valor, especie FROM Correcciones");
         ASSERT_EQ(rs.RecordCount(), 1);
-        EXPECT_EQ(rs.numero("Valor"), static_cast<double>(46800 - estado->Caja.SaldoCuadreEfectivo));
+        // The close's balance, the next opening one and the reconciliation's are one figure.
+        EXPECT_EQ(estado->Caja.SaldoCuadreEfectivo, 47550);
+        EXPECT_EQ(rs.numero("Valor"), 0.0);
         rs = conn().Query(
             "SELECT Valor, IdProducto, Fecha FROM Comandas WHERE NombreProducto = 'Registro de Control'");
-        EXPECT_EQ(rs.numero("Valor"), 121800.0);
+        EXPECT_EQ(rs.numero("Valor"), 47550.0);
         EXPECT_EQ(rs.numero("IdProducto"), 104.0);
         EXPECT_EQ(rs.texto("Fecha"), "2024-03-16");
         EXPECT_EQ(conn().Query("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 6").Fields(0).toInt(), 1);

@@ -125,6 +125,31 @@ TEST_P(CierreDiario, ADateThatIsNotOneIsToldAndNothingPrints)
     EXPECT_TRUE(fabrica.intentos.isEmpty());
 }
 
+TEST_P(CierreDiario, TheClosedInvoicesNumbersSalesAndPaymentMediaLeadTheReport)
+{
+    // Invoices 9 and 10 of the day (the history keeps their numbers as text), one of another day.
+    const QList<std::tuple<QString, QString, QString, QString, double>> pagos = {
+        {"2024-01-31", "9", "Valor recibido ventas", "Efectivo", 60000},
+        {"2024-01-31", "9", "Valor recibido propinas", "Efectivo", 11000},
+        {"2024-01-31", "9", "Valor recibido ventas", "Visa", 50000},
+        {"2024-01-31", "10", "Valor recibido ventas", "Efectivo", 30000},
+        {"2024-01-31", "10", "Valor recibido domicilio", "Efectivo", 3000},
+        {"2024-02-01", "11", "Valor recibido ventas", "Efectivo", 99000},
+    };
+    for (const auto& [fecha, factura, nombre, medio, valor] : pagos)
+        conn().comando("INSERT INTO CONGEN (Fecha, idFactura, NombreProducto, Concepto, Especie, Detalle, Valor) "
+                       "VALUES (?, ?, ?, 'Caja Recibido', ?, ?, ?)",
+                       {fecha, factura, nombre, medio == "Visa" ? "Tarjeta" : "Efectivo", medio, -valor});
+    const QStringList texto = imprimir("31/01/2024", "", {{"Saldo Inicial", 1, "Efectivo", 100000}});
+    EXPECT_EQ(cuerpo(texto).mid(0, 9),
+              QStringList({"FACTURAS No. 9 A 10", valor("CANTIDAD DE FACTURAS", "2"),
+                           valor("TOTAL VENTAS", "140.000"), regla(), "FORMAS DE PAGO",
+                           valor("Efectivo", "104.000"), valor("Visa", "50.000"), valor("TOTAL RECIBIDO", "154.000"),
+                           regla()}));
+    // A day without settled invoices has no such block.
+    EXPECT_EQ(cuerpo(imprimir("30/01/2024", "", {{"Saldo Inicial", 1, "Efectivo", 100000}})).value(0), "EFECTIVO");
+}
+
 INSTANCIAR_POR_MOTOR(CierreDiario);
 
 } // namespace
