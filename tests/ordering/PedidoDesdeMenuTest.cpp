@@ -72,6 +72,7 @@ public:
 class PedidoDesdeMenu : public PruebaInicio
 {
 protected:
+    bool conDerechosIniciales() const override { return true; } // staff as a new database has them
     void SetUp() override
     {
         PruebaInicio::SetUp();

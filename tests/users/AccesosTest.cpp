@@ -9,11 +9,10 @@ namespace
 class Accesos : public PruebaUsuarios
 {
 protected:
-    // Each test states the grants its profiles start from; the administrator keeps the catalogue.
     void SetUp() override
     {
         PruebaUsuarios::SetUp();
-        conn().comando("DELETE FROM \"Acceso-Funcion\" WHERE ACCESO <> 'MAESTRO'");
+        sinDerechosIniciales();
     }
 
     DAO_Accesos dao;
