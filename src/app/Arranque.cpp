@@ -13,6 +13,7 @@
 #include "app/InformesHistorico.h"
 #include "app/LibrosDocumentos.h"
 #include "app/PantallasMenu.h"
+#include "ui/touch/FiltroRueda.h"
 #include "ui/shell/MDIForm1.h"
 #include "foundation/base/Utilidades.h"
 #include "ordering/DAO_Zonas.h"
@@ -111,6 +112,7 @@ void vincularImpresiones()
 int ejecutar(QApplication& app)
 {
     DialogosTactiles::instalar();
+    FiltroRueda::instalar();
     AvisoEspera::instalar();
     DAO_XX0100::instalarCargadorImpresorasArea([] { return imprimir().CargarImpresorasArea(); });
     vincularImpresiones();

@@ -48,13 +48,15 @@ qint64 DialogosPedidoPrograma::empleado(const QString& accesos)
     return elegirEmpleado(dueno(), accesos);
 }
 
+// An account's customer is looked up among the customers, by document or by name; "Aceptar" with
+// nobody chosen or typed says what is missing, and a person typed in full is stored as a customer.
 DialogosPedido::Tercero DialogosPedidoPrograma::cliente()
 {
-    dlgClienteCredito dialogo(dueno());
+    dlgAsignarCliene dialogo(dueno());
     dialogo.exec();
     Tercero t;
     t.id = dialogo.idTercero();
-    t.nombre = dialogo.NombreCliente();
+    t.nombre = t.id > 0 ? dialogo.NombreCliente() : QString();
     return t;
 }
 

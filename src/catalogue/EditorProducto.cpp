@@ -204,6 +204,13 @@ EditorProducto::Resultado EditorProducto::guardar(const Campos& c, const QString
     r.mensaje = rechazoNumeros(c);
     if (!r.mensaje.isEmpty())
         return r;
+    // An item counted in no list never reaches the stock balances; the owner names the list
+    // rather than the program guessing one.
+    if (m_marcas.cuento && c.lista <= 0) {
+        r.mensaje = QStringLiteral("Elija la Lista inventario en la que se cuenta el producto: con NINGUNO "
+                                   "sus compras y conteos no llegan a los saldos de inventario");
+        return r;
+    }
     const double precio = numeroO0(c.precio);
     QString guardado = codigo;
     try {

@@ -30,6 +30,7 @@ public:
         bool cuento = false;
         bool preparo = false;
         bool combo = false;
+        bool operator==(const Marcas&) const = default;
     };
     // Where each visible frame starts, how tall the stack is, and the scroll bar it needs.
     struct Apilado {
@@ -50,6 +51,7 @@ public:
         int lista = 0;          // inventory list; 0 "NINGUNO"
         QString stockMin;
         QString stockMax;
+        bool operator==(const Campos&) const = default;
     };
     struct Resultado {
         bool hecho = false;

@@ -26,13 +26,7 @@ QString elegirLibro(QWidget* padre)
 
 QString elegirDestino(QWidget* padre)
 {
-    QString ruta = SelectorArchivo::actual().guardar(padre, QStringLiteral("Exportar a Excel"),
-                                                     QStringLiteral("Archivos xlsx|*.xlsx"));
-    // The file is a .xlsx workbook whatever name was typed; another extension would mislead the
-    // program that opens it.
-    if (!ruta.isEmpty() && QFileInfo(ruta).suffix().compare(QStringLiteral("xlsx"), Qt::CaseInsensitive) != 0)
-        ruta += QStringLiteral(".xlsx");
-    return ruta;
+    return SelectorArchivo::destinoLibro(padre);
 }
 
 bool leer(const QString& ruta, QProgressBar* barra, Recordset& rs)

@@ -399,8 +399,14 @@ void dlgProducto::showEvent(QShowEvent* evento)
     m_activado = true;
     // The picker shows over the dialog; closed without a choice, the editor closes unwritten.
     QTimer::singleShot(0, this, [this] {
-        if (!activar())
-            reject();
+        if (!activar()) {
+            QDialog::reject();
+            return;
+        }
+        if (!m_ferreteria) {
+            m_cargados = leerCampos();
+            m_marcasCargadas = m_editor.marcas();
+        }
     });
 }
 
@@ -681,6 +687,7 @@ void dlgProducto::eliminar()
         return;
     }
     ModuleMsg::MensajeSimple(r.mensaje, QStringLiteral("Confirmación de eliminación"), IconoMensaje::Informacion);
+    m_cargados.reset(); // the item is gone: nothing is left to save
     salir();
 }
 
@@ -702,6 +709,22 @@ void dlgProducto::elegirImagen()
 
 void dlgProducto::salir()
 {
-    codigo.clear();
     reject();
+}
+
+bool dlgProducto::hayCambios() const
+{
+    return m_cargados &&
+           (!(leerCampos() == *m_cargados) || !(m_editor.marcas() == m_marcasCargadas) || !m_rutaImagen.isEmpty());
+}
+
+void dlgProducto::reject()
+{
+    if (hayCambios() &&
+        ModuleMsg::MensajeConfirmacion(QStringLiteral("¿Desea grabar los cambios?"), NombreEstablecimiento)) {
+        grabar(); // closes when saved; a refused save keeps the entries on screen
+        return;
+    }
+    codigo.clear();
+    QDialog::reject();
 }

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 #include <functional>
 
 class BtnGeneral;
@@ -86,6 +88,12 @@ public:
     void cerrarAcompanamiento();
     void pulsarAcompanamiento(int fila, int columna);
 
+    // Escape, the close button and the window's X: with unsaved changes it asks "¿Desea grabar los
+    // cambios?" first; yes saves (and stays open when the save fails), no closes unwritten.
+    void reject() override;
+    // True when the entries differ from what was loaded (or a picture was chosen).
+    bool hayCambios() const;
+
 protected:
     void showEvent(QShowEvent* evento) override;
 
@@ -109,4 +117,7 @@ private:
     bool m_activado = false;
     bool m_marcando = false;
     bool m_ferreteria = false;
+    // The entries and flags as loaded, once the item is on screen.
+    std::optional<EditorProducto::Campos> m_cargados;
+    EditorProducto::Marcas m_marcasCargadas;
 };

@@ -54,6 +54,11 @@ DialogKardex::DialogKardex(QWidget* parent) : QWidget(parent)
     try {
         Recordset rs = DAO_Inventar().listaNombres(0, true);
         txtNombreInsumo->CargarRecordSet(rs);
+        // What is typed is looked for in the code and the name of every item loaded.
+        txtNombreInsumo->setColumnaFiltro(0);
+        txtNombreInsumo->setColumnaFiltro(1);
+        txtNombreInsumo->setColWidth(0, 1200);
+        txtNombreInsumo->setColWidth(1, 4200);
     } catch (const DatabaseError& e) {
         mostrarError(e, QStringLiteral("Form_Load"));
     }

@@ -407,7 +407,8 @@ void FrmPedido::OpcionTopMenu(const QString& caption)
         m_productos->MostrarProductos(m_categorias);
         m_lblMesa->setText(Utilidades::EtiquetaNombreMesa(MesaActual()));
     } else if (caption == QLatin1String("Mostrador")) {
-        CargarMostrador();
+        if (resolverLineasNuevas())
+            CargarMostrador();
     } else if (caption == QLatin1String("A la Mesa")) {
         m_pedido.setModo(ModoMesas);
         MostrarMapaMesas(0);
@@ -432,6 +433,14 @@ void FrmPedido::OpcionTopMenu(const QString& caption)
     } else if (caption == QLatin1String("Pendientes")) {
         MostrarPendientes();
     }
+}
+
+bool FrmPedido::resolverLineasNuevas()
+{
+    if (!m_pedido.hayLineasNuevas() ||
+        !ModuleMsg::MensajeConfirmacion(QStringLiteral("¿Desea grabar los cambios?"), NombreEstablecimiento))
+        return true;
+    return m_comandos.GrabarPedido();
 }
 
 frmPendientesComanda* FrmPedido::pendientes() const

@@ -94,6 +94,10 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
+    // Before another account replaces the one on screen: lines taken but not saved are either saved
+    // ("¿Desea grabar los cambios?" answered yes) or dropped by the user's own choice. False when the
+    // save failed, and the account stays.
+    bool resolverLineasNuevas();
     void construir();
     QWidget* construirCuenta();
     QWidget* construirMapa();

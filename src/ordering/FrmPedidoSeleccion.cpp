@@ -227,6 +227,8 @@ void FrmPedido::pulsarMesa(int indice)
         m_pedido.setModo(ModoProductos);
         m_productos->MostrarProductos(m_categorias);
         return;
+    } else if (destino != MesaActual() && !resolverLineasNuevas()) {
+        return;
     }
     m_pedido.setMesa(destino);
     m_indiceMesa = indice;

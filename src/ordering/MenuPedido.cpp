@@ -18,6 +18,8 @@ QStringList MenuPedido::captions(int modo, const clsUsuario& u)
     if (u.EntidadActiva(QStringLiteral("Comandas")))
         r << QStringLiteral("Grabar") << QStringLiteral("Imprimir Cuenta") << QStringLiteral("Mostrador")
           << QStringLiteral("A la Mesa") << QStringLiteral("Pendientes");
+    else if (u.EntidadActiva(QStringLiteral("Cocina")))
+        r << QStringLiteral("Pendientes");
     if (u.EntidadActiva(QStringLiteral("Domicilios")))
         r << QStringLiteral("Domicilios");
     if (u.FuncionActiva(QStringLiteral("Trasladar Productos Comandas")))

@@ -1,5 +1,6 @@
 #include "printing/FabricaImpresorasQt.h"
 
+#include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/base/Utilidades.h"
 #include "printing/ListaImpresoras.h"
@@ -31,12 +32,32 @@ QString rutaNueva(const QString& carpeta)
         ruta = carpeta + QLatin1Char('/') + base + QStringLiteral("-%1.pdf").arg(n);
     return ruta;
 }
+
+bool g_avisado = false;
+
+// Staff must be able to find the tickets and bills that no printer took.
+void avisarCarpeta(const QString& carpeta)
+{
+    if (g_avisado || esCarpeta(ImprimirFacturaEn))
+        return;
+    g_avisado = true;
+    ModuleMsg::MensajeExito(
+        QStringLiteral("Los documentos que ninguna impresora instalada recibe se guardan como PDF en la carpeta %1")
+            .arg(QDir::toNativeSeparators(carpeta)),
+        QStringLiteral("Impresión"));
+}
 } // namespace
+
+void FabricaImpresorasQt::olvidarAviso()
+{
+    g_avisado = false;
+}
 
 bool FabricaImpresorasQt::disponible(const QString& dispositivo) const
 {
     const QStringList instaladas = ListaImpresoras::instalada().nombres();
-    return instaladas.isEmpty() || instaladas.contains(dispositivo) || esCarpeta(dispositivo);
+    return instaladas.isEmpty() || instaladas.contains(dispositivo) || esCarpeta(dispositivo) ||
+           dispositivo == carpetaPdf();
 }
 
 std::shared_ptr<Printer> FabricaImpresorasQt::abrir(const QString& dispositivo)
@@ -49,13 +70,17 @@ std::shared_ptr<Printer> FabricaImpresorasQt::abrir(const QString& dispositivo)
             return nullptr;
         return std::make_shared<PrinterQt>(dispositivo);
     }
-    if (!esCarpeta(dispositivo) && !instaladas.isEmpty())
+    const QString porDefecto = carpetaPdf();
+    const bool carpetaElegida = esCarpeta(dispositivo) && dispositivo != porDefecto;
+    if (!carpetaElegida && !instaladas.isEmpty() && dispositivo != porDefecto)
         return nullptr;
-    const QString carpeta = esCarpeta(dispositivo) ? dispositivo : carpetaPdf();
+    const QString carpeta = carpetaElegida ? dispositivo : porDefecto;
     if (!QDir().mkpath(carpeta))
         return nullptr;
     std::shared_ptr<PrinterQt> pdf = PrinterQt::pdf(rutaNueva(carpeta));
     pdf->setPapel(kRollo, kMargenesRollo);
+    if (!carpetaElegida)
+        avisarCarpeta(carpeta);
     return pdf;
 }
 

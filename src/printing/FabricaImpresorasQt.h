@@ -3,9 +3,10 @@
 #include "printing/FabricaImpresoras.h"
 
 // The station's printers through the print system. A device name that is an existing folder takes
-// each document as a PDF file of roll width; so does a station without any installed printer: into
-// the folder that "Imprimir Factura En" names when it names one, otherwise into impresiones/ of the
-// program folder.
+// each document as a PDF file of roll width; so does a station without any installed printer, and a
+// kitchen route sent to the PDF folder: into the folder that "Imprimir Factura En" names when it
+// names one, otherwise into impresiones/ of the program folder. The first document of a session that
+// lands in that default folder says once where it went.
 class FabricaImpresorasQt : public FabricaImpresoras
 {
 public:
@@ -14,4 +15,6 @@ public:
 
     // The folder the PDF documents of a station without printers go to.
     static QString carpetaPdf();
+    // The next document in the default folder says where it went again (a new session, for tests).
+    static void olvidarAviso();
 };

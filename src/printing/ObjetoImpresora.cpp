@@ -2,6 +2,7 @@
 
 #include "printing/ErrorImpresion.h"
 #include "printing/FabricaImpresoras.h"
+#include "printing/FabricaImpresorasQt.h"
 #include "printing/ListaImpresoras.h"
 
 ObjetoImpresora& ObjetoImpresora::global()
@@ -119,6 +120,7 @@ void ObjetoImpresora::descartar()
 void ObjetoImpresora::reiniciar()
 {
     descartar();
+    FabricaImpresorasQt::olvidarAviso();
     m_dispositivo.clear();
     m_elegido = false;
     m_nombreFuente = QStringLiteral("Courier 14 CPI");

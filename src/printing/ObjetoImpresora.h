@@ -48,7 +48,8 @@ public:
     void descartar();
     bool documentoPendiente() const { return m_documento != nullptr; }
 
-    // Back to the state of a program just started (default printer, no document). For tests.
+    // Back to the state of a program just started (default printer, no document, the PDF folder not
+    // yet told). For tests.
     void reiniciar();
 
 private:

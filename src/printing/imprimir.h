@@ -26,6 +26,9 @@ public:
     // ---- Printer choice ----
     // The position that stands for the folder of PDF documents that the invoice printer setting names.
     static constexpr int kIndiceCarpeta = -1;
+    // The position that stands for the station's PDF folder (FabricaImpresorasQt::carpetaPdf): where a
+    // kitchen route that no installed printer serves sends its tickets.
+    static constexpr int kIndicePdf = -2;
     // Position of the printer of a role: "Comanda" (exactly) the kitchen-ticket printer setting, any
     // other role the invoice printer setting (kIndiceCarpeta when it names a folder); else the default
     // printer, else 0.
@@ -36,7 +39,8 @@ public:
     int ImpresoraPredeterminada();
     // True when the current printer can be reached; shows nothing.
     bool ImpresoraDisponible();
-    // Makes the installed printer at that position (or the folder of kIndiceCarpeta) current.
+    // Makes the installed printer at that position (or the folder of kIndiceCarpeta or kIndicePdf)
+    // current.
     void SeleccionarImpresora(int indice);
 
     // ---- Print lines ----
@@ -77,6 +81,9 @@ public:
 
     // ---- Kitchen routing ----
     // The routes of the kitchen areas from the settings rows "IMPRIME " + area, by printer name.
+    // Without rows, one route per product area (and one for products without an area) to the invoice
+    // printer. A route that no installed printer serves (none installed, or "Ninguna" as printer and
+    // backup) goes to the PDF folder (kIndicePdf).
     QList<ImpresoraArea> CargarImpresorasArea();
     // The route of an area (letter case ignored); an empty route when none.
     static ImpresoraArea BuscarImpresoraArea(const QList<ImpresoraArea>& rutas, const QString& area);

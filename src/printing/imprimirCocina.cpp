@@ -2,6 +2,7 @@
 // cancellation tickets of the lines deleted from it, each on its area's printer and backup.
 #include "printing/imprimir.h"
 
+#include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
 #include "printing/ErrorImpresion.h"
@@ -154,6 +155,7 @@ int imprimir::ComandasCocina(const PedidoCocina& pedido, const OrigenComandas& o
     }
 
     int ultimo = 0;
+    QStringList sinImprimir;
     for (const ImpresoraArea& ruta : ImpresorasArea) {
         const QList<LineaComanda> lineas = origen.lineas(ruta.Area);
         if (lineas.size() <= 1)
@@ -174,7 +176,15 @@ int imprimir::ComandasCocina(const PedidoCocina& pedido, const OrigenComandas& o
         // A ticket no printer took gives its lines back to the next kitchen print.
         if (!impreso && origen.restaurar)
             origen.restaurar(idsDe(lineas), origen.marca);
+        if (!impreso)
+            sinImprimir << (ruta.Area.isEmpty() ? QStringLiteral("productos sin área") : ruta.Area);
     }
+    // The order is saved all the same: the waiter must know the kitchen has not got it yet.
+    if (!sinImprimir.isEmpty())
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("No se imprimió la comanda de %1. El pedido quedó grabado y "
+                                                     "saldrá con la próxima comanda que se imprima.")
+                                          .arg(sinImprimir.join(QStringLiteral(", "))),
+                                      QStringLiteral("Comanda sin imprimir"));
     return ultimo;
 }
 

@@ -4,6 +4,7 @@
 
 #include "foundation/base/Reloj.h"
 #include "foundation/base/Utilidades.h"
+#include "printing/FabricaImpresorasQt.h"
 #include "printing/ListaImpresoras.h"
 #include "printing/ObjetoImpresora.h"
 #include "settings/DAO_XX0100.h"
@@ -64,6 +65,8 @@ void imprimir::SeleccionarImpresora(int indice)
 {
     if (indice == kIndiceCarpeta)
         impresora().seleccionarDispositivo(ImprimirFacturaEn);
+    else if (indice == kIndicePdf)
+        impresora().seleccionarDispositivo(FabricaImpresorasQt::carpetaPdf());
     else
         impresora().seleccionar(indice);
 }

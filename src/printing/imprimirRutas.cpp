@@ -5,6 +5,7 @@
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/db/Recordset.h"
 #include "printing/ErrorImpresion.h"
+#include "printing/FabricaImpresorasQt.h"
 #include "printing/ListaImpresoras.h"
 #include "printing/ObjetoImpresora.h"
 #include "settings/DAO_XX0100.h"
@@ -35,19 +36,31 @@ QList<ImpresoraArea> imprimir::CargarImpresorasArea()
     });
 
     const ListaImpresoras& lista = ListaImpresoras::instalada();
+    const bool sinImpresoras = lista.nombres().isEmpty();
+    // A ticket that no installed printer would take is kept as a PDF file instead of being lost.
+    auto haciaPdf = [](ImpresoraArea& ruta) {
+        ruta.Impresora = FabricaImpresorasQt::carpetaPdf();
+        ruta.IndiceImpresora = kIndicePdf;
+    };
     QList<ImpresoraArea> rutas;
     if (filas.isEmpty()) {
-        // Without kitchen rows every ticket goes to the invoice printer (products without an area).
-        ImpresoraArea ruta;
-        ruta.IndiceImpresora = BuscarImpresora(QStringLiteral("Facturas"));
-        ruta.Impresora = ruta.IndiceImpresora == kIndiceCarpeta ? ImprimirFacturaEn
-                                                                : lista.nombres().value(ruta.IndiceImpresora);
-        rutas.append(ruta);
+        // Without kitchen rows every area's ticket goes to the invoice printer, one ticket per area,
+        // and one for the products without an area.
+        ImpresoraArea base;
+        base.IndiceImpresora = BuscarImpresora(QStringLiteral("Facturas"));
+        base.Impresora = base.IndiceImpresora == kIndiceCarpeta ? ImprimirFacturaEn
+                                                                : lista.nombres().value(base.IndiceImpresora);
+        if (base.Impresora.isEmpty())
+            haciaPdf(base);
+        rutas.append(base);
+        for (const QString& area : DAO_XX0100().areasProductos()) {
+            ImpresoraArea ruta = base;
+            ruta.Area = area;
+            rutas.append(ruta);
+        }
         return rutas;
     }
     for (const FilaImpresora& fila : filas) {
-        if (fila.impresora == kNinguna && fila.respaldo == kNinguna)
-            continue;
         ImpresoraArea ruta;
         ruta.Area = fila.area;
         ruta.Impresora = fila.impresora;
@@ -55,6 +68,11 @@ QList<ImpresoraArea> imprimir::CargarImpresorasArea()
         ruta.IndiceRespaldo = std::max(lista.indiceDe(fila.respaldo), 0);
         const int indice = lista.indiceDe(fila.impresora);
         ruta.IndiceImpresora = indice >= 0 ? indice : ruta.IndiceRespaldo;
+        if (sinImpresoras || (fila.impresora == kNinguna && fila.respaldo == kNinguna)) {
+            haciaPdf(ruta);
+            ruta.ImpresoraRespaldo = kNinguna;
+            ruta.IndiceRespaldo = 0;
+        }
         rutas.append(ruta);
     }
     return rutas;

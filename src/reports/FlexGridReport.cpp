@@ -1,5 +1,9 @@
 #include "reports/FlexGridReport.h"
 
+#include "foundation/base/Escritorio.h"
+
+#include "ui/touch/SelectorArchivo.h"
+
 #include "foundation/db/DatabaseError.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/db/Recordset.h"
@@ -33,6 +37,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QDir>
 #include <QProgressBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -1151,11 +1156,13 @@ bool FlexGridReport::eventFilter(QObject* objeto, QEvent* evento)
 void FlexGridReport::ExportarExcel(QString& ruta)
 {
     emit AntesExportar(NombreArchivo);
-    const QString nombre = kPrefijoReporte + Reloj::ahora().toString(QStringLiteral("HHmmss"));
     if (NombreArchivo.isEmpty())
         NombreArchivo = kPrefijoReporte + Reloj::ahora().toString(QStringLiteral("HHmmss"));
+    // The user says where the workbook goes: a file left in a temporary folder is never found again.
     if (ruta.isEmpty())
-        ruta = Utilidades::CarpetaTemporal() + QLatin1Char('/') + nombre + QStringLiteral(".xlsx");
+        ruta = SelectorArchivo::destinoLibro(this);
+    if (ruta.isEmpty())
+        return;
 
     m_barra->setValue(0);
     m_barra->show();
@@ -1163,7 +1170,10 @@ void FlexGridReport::ExportarExcel(QString& ruta)
     if (escrito) {
         ModuleMsg::MensajeExito(QStringLiteral("Datos totalmente exportados"),
                                 QStringLiteral("Proceso completo"));
-        Utilidades::AbrirArchivo(ruta);
+        if (!Escritorio::actual().abrir(ruta))
+            ModuleMsg::MensajeExito(
+                QStringLiteral("El libro quedó guardado en %1").arg(QDir::toNativeSeparators(ruta)),
+                QStringLiteral("Proceso completo"));
     }
     m_barra->setValue(0);
     m_barra->hide();

@@ -658,13 +658,20 @@ void DAO_XX0100::RegistrarImpresorasNegocio()
     clsConnAdmin& c = bd();
     Transaccion t(c);
     c.comando(QStringLiteral("DELETE FROM XX0100 WHERE UPPER(NOMBRE) LIKE 'IMPRIME %'"));
-    Recordset areas = c.Query(QStringLiteral(
+    for (const QString& area : areasProductos())
+        c.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR) VALUES (?, ?, ?)"),
+                  {QStringLiteral("IMPRIME ") + area, impresora, impresora});
+    t.commit();
+}
+
+QStringList DAO_XX0100::areasProductos()
+{
+    QStringList r;
+    Recordset areas = bd().Query(QStringLiteral(
         "SELECT NEGOCIO FROM PRODUCTOS WHERE LEN(NEGOCIO) > 2 GROUP BY NEGOCIO ORDER BY NEGOCIO"));
     for (; !areas.Eof(); areas.MoveNext())
-        c.comando(
-            QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR) VALUES (?, ?, ?)"),
-            {QStringLiteral("IMPRIME ") + areas.texto(QStringLiteral("NEGOCIO")), impresora, impresora});
-    t.commit();
+        r << areas.texto(QStringLiteral("NEGOCIO"));
+    return r;
 }
 
 bool DAO_XX0100::listaImpresorasVacia()

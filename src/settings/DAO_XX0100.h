@@ -106,6 +106,8 @@ public:
     // printer as printer and backup ("Ninguna" when the station has no printer).
     void RegistrarImpresorasNegocio();
     bool listaImpresorasVacia();
+    // The preparation areas of the products (NEGOCIO longer than two characters), in order.
+    QStringList areasProductos();
     Recordset RsListaImpresoras(); // area, printer, backup printer
 
     // ---- Loaders and business date ----

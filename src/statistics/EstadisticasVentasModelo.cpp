@@ -1,5 +1,7 @@
 #include "statistics/EstadisticasVentasModelo.h"
 
+#include "cash_counts/DAO_Rvent.h"
+
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/db/Crosstab.h"
 #include "foundation/db/clsConnAdmin.h"
@@ -166,6 +168,22 @@ TablaEstadistica EstadisticasVentasModelo::CargarProductosMes(int mes, int anio,
         tabla.filas << fila;
     }
     ordenarPorEtiqueta(tabla.filas);
+    agregarTotales(tabla);
+    return tabla;
+}
+
+TablaEstadistica EstadisticasVentasModelo::CargarGastosMes(int mes, int anio) const
+{
+    const Recordset rs = DAO_Rvent().getValorGastosMes(anio, mes, 0, false);
+    TablaEstadistica tabla;
+    for (int c = 0; c < rs.FieldCount(); ++c)
+        tabla.titulos << rs.FieldName(c);
+    for (const QVariantList& f : rs.filas()) {
+        QVariantList fila{f.value(0).toString()};
+        for (int c = 1; c < f.size(); ++c)
+            fila << (f[c].isNull() ? QVariant() : QVariant(f[c].toDouble()));
+        tabla.filas << fila;
+    }
     agregarTotales(tabla);
     return tabla;
 }

@@ -34,7 +34,7 @@ public:
     static constexpr int AltoBotonGrupos = 495;
 
     // ---- screen state
-    // "Medios", "Ventas" or "Compras".
+    // "Medios", "Ventas", "Compras" or "Gastos".
     QString modo = QStringLiteral("Medios");
     // The history concept of the product view: "Ventas" or "Compras y Gastos".
     QString concepto;
@@ -53,6 +53,9 @@ public:
     // ---- product view: one row per product (or item) of the concept within the groups whose codes
     // are given, its month total and one column per day. No codes: no query, an empty table.
     TablaEstadistica CargarProductosMes(int mes, int anio, const QStringList& codigosGrupo) const;
+    // ---- expense view ("Gastos"): one row per expense item of the month (purchases of merchandise
+    // left out), its month total and one column per day with expenses, with "Total" and "Promedio".
+    TablaEstadistica CargarGastosMes(int mes, int anio) const;
     // The groups of the product view: the codes of length 3 of the classification tree (none when the
     // tree has none).
     QList<CodigoNombre> CargarGrupos() const;

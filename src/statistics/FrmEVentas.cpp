@@ -36,6 +36,7 @@ const QString TituloMedios = QStringLiteral("Comportamiento Ventas Por Medio de 
 const QString TituloVentas = QStringLiteral("Ventas de Productos Mes a Mes");
 const QString TituloCompras = QStringLiteral("Comportamiento Compras Mes a Mes");
 const QString TituloHora = QStringLiteral("Ventas por Hora");
+const QString TituloGastos = QStringLiteral("Gastos del Mes");
 constexpr int AltoBotonTactil = 44;
 
 int px(double twips)
@@ -158,6 +159,7 @@ QGroupBox* FrmEVentas::construirComportamiento()
     connect(medios, &QAbstractButton::clicked, this, &FrmEVentas::alMediosPago);
     connect(productos, &QAbstractButton::clicked, this, [this] { alVistaProductos(false); });
     connect(hora, &QAbstractButton::clicked, this, &FrmEVentas::alVentasHora);
+    connect(gastos, &QAbstractButton::clicked, this, &FrmEVentas::alGastos);
     marco->setFixedWidth(px(3135));
     marco->hide();
     return marco;
@@ -284,6 +286,8 @@ void FrmEVentas::alElegirMes(int indice)
     m_modelo.mesSeleccionado = indice + 1;
     if (m_modelo.modo == QLatin1String("Medios"))
         CargarMediosPago(m_modelo.mesSeleccionado, anio);
+    else if (m_modelo.modo == QLatin1String("Gastos"))
+        alGastos();
     else
         CargarProductosMes(m_modelo.mesSeleccionado, anio);
 }
@@ -456,6 +460,33 @@ void FrmEVentas::alVentasHora()
         return;
     }
     ponerTitulo(TituloHora);
+    mostrarTabla(tabla);
+    MBtnOpcionesGrafica->hide();
+    vaciarGrafico();
+    MostrarVista();
+    Chart->hide();
+}
+
+// The month chosen (the business month until one is) of the year in the box.
+void FrmEVentas::alGastos()
+{
+    int anio = 0;
+    if (!leerAnio(&anio))
+        return;
+    const int mes = m_modelo.mesSeleccionado > 0 ? m_modelo.mesSeleccionado : FechaSistemaDia.month();
+    m_modelo.modo = QStringLiteral("Gastos"); // a month picked next shows that month's expenses
+    FrameFiltro->hide();
+    MostrarEspera();
+    TablaEstadistica tabla;
+    try {
+        tabla = m_modelo.CargarGastosMes(mes, anio);
+    } catch (const DatabaseError& e) {
+        Label1->hide();
+        falloConsulta(e, QStringLiteral("CargarGastosMes"));
+        MostrarVista();
+        return;
+    }
+    ponerTitulo(TituloGastos);
     mostrarTabla(tabla);
     MBtnOpcionesGrafica->hide();
     vaciarGrafico();

@@ -58,6 +58,7 @@ private:
     void alVistaProductos(bool compras);
     void alTodos();
     void alVentasHora();
+    void alGastos();
     void alOpcionGrafico(int& indice);
 
     void CargarMediosPago(int mes, int anio);

@@ -451,6 +451,16 @@ bool Dao_Pw::ModificarUsuario(const RegistroUsuario& usuario, const QImage* foto
     return true;
 }
 
+bool Dao_Pw::AsignarClave(int idTercero, const QString& clave)
+{
+    return ConexionBD->comando(QStringLiteral("UPDATE PW SET pw = ? WHERE idtercero = ?"), {clave, idTercero}) > 0;
+}
+
+QString Dao_Pw::claveIngreso(int idEmpleado, const QString& clave)
+{
+    return QStringLiteral("%1").arg(idEmpleado, 3, 10, QLatin1Char('0')) + clave;
+}
+
 bool Dao_Pw::InicializarClave(int idTercero)
 {
     try {

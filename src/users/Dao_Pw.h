@@ -75,6 +75,11 @@ public:
     bool ModificarUsuario(const RegistroUsuario& usuario, const QImage* foto = nullptr);
     // Sets the standard initial password; false after a message when it fails.
     bool InicializarClave(int idTercero);
+    // Sets the password the administrator chose; false when no user has the party id. A database
+    // failure is thrown.
+    bool AsignarClave(int idTercero, const QString& clave);
+    // What a user types at the start screen: the code with at least three digits, then the password.
+    static QString claveIngreso(int idEmpleado, const QString& clave);
     // Queues the code's rows for deletion, then deletes them; the party rows stay. With a party id
     // only that person's row of the code goes.
     void Eliminar(int idEmpleado, int idTercero = 0);

@@ -1,12 +1,15 @@
 #include "users/FrmAcceso.h"
 
+#include "foundation/base/ModuleMsg.h"
 #include "foundation/db/Recordset.h"
 #include "parties/DAO_Terceros.h"
 #include "reports/FlexGridReport.h"
+#include "settings/VariablesGlobales.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/SelectorArchivo.h"
+#include "ui/touch/dlgInputBox.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -147,13 +150,16 @@ void FrmAcceso::construir()
     const int anchoFoto = ancho - xFoto - 12;
     Image1 = new QLabel(Frame2);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(xFoto, 28, anchoFoto, 210);
+    Image1->setGeometry(xFoto, 28, anchoFoto, 160);
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setFrameShape(QFrame::Box);
-    CommandImagen = boton(Frame2, "CommandImagen", QStringLiteral("Cargar Imagen"), QRect(xFoto, 246, anchoFoto, 46));
-    Command10 = boton(Frame2, "Command10", QStringLiteral("Inicializar Clave"), QRect(xFoto, 300, anchoFoto, 46));
+    CommandImagen = boton(Frame2, "CommandImagen", QStringLiteral("Cargar Imagen"), QRect(xFoto, 196, anchoFoto, 46));
+    Command10 = boton(Frame2, "Command10", QStringLiteral("Inicializar Clave"), QRect(xFoto, 250, anchoFoto, 46));
+    cmdAsignarClave =
+        boton(Frame2, "cmdAsignarClave", QStringLiteral("Asignar Clave"), QRect(xFoto, 304, anchoFoto, 46));
     connect(CommandImagen, &QPushButton::clicked, this, &FrmAcceso::CommandImagen_Click);
     connect(Command10, &QPushButton::clicked, this, &FrmAcceso::Command10_Click);
+    connect(cmdAsignarClave, &QPushButton::clicked, this, &FrmAcceso::cmdAsignarClave_Click);
 
     // The search boxes belong to the window, over the first frame, so that their result lists may
     // drop over the second one.
@@ -245,6 +251,7 @@ void FrmAcceso::mostrarCampos()
     LabelRegistro->setText(c.registro.isEmpty() ? QStringLiteral("Registro--") : fechaVisible(c.registro));
     btnModificar->setCaption(m_modelo.captionGuardar());
     mostrarFoto();
+    m_mostrados = leerCampos();
 }
 
 void FrmAcceso::mostrarFoto()
@@ -311,6 +318,16 @@ void FrmAcceso::TablaUsuarios_SelectRow()
 
 void FrmAcceso::btnAdicionar_Click()
 {
+    // What was typed is never emptied without asking; a save that fails keeps it on screen.
+    if (FrmAccesoModelo::distintos(leerCampos(), m_mostrados) &&
+        ModuleMsg::MensajeConfirmacion(QStringLiteral("¿Desea grabar los cambios?"), NombreEstablecimiento)) {
+        const FrmAccesoModelo::Resultado r = m_modelo.guardar(leerCampos());
+        if (!r.guardado) {
+            enfocar(r.foco);
+            return;
+        }
+        mostrarUsuarios();
+    }
     if (!m_modelo.agregarNuevo())
         return;
     mostrarCampos();
@@ -355,6 +372,19 @@ void FrmAcceso::btnEliminar_Click()
 void FrmAcceso::Command10_Click()
 {
     m_modelo.inicializarClave();
+}
+
+void FrmAcceso::cmdAsignarClave_Click()
+{
+    if (!m_modelo.hayUsuario()) {
+        m_modelo.asignarClave(QString());
+        return;
+    }
+    const QString clave = dlgInputBox::InputBox(
+        QStringLiteral("Nueva clave de %1 (de 4 a 10 dígitos)").arg(m_modelo.registro().nombre),
+        QStringLiteral("Asignar Clave"));
+    if (!clave.isEmpty())
+        m_modelo.asignarClave(clave);
 }
 
 void FrmAcceso::CommandImagen_Click()

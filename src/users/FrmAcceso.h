@@ -45,9 +45,12 @@ private:
     void btnModificar_Click();
     void btnEliminar_Click();
     void Command10_Click();
+    void cmdAsignarClave_Click();
     void CommandImagen_Click();
 
     FrmAccesoModelo m_modelo;
+    // The boxes as last shown, to tell typed input from what was loaded.
+    CamposUsuario m_mostrados;
 
     FlexGridReport* TablaUsuarios;
     QGroupBox* Frame1;
@@ -65,6 +68,7 @@ private:
     QLabel* Image1;
     QPushButton* CommandImagen;
     QPushButton* Command10;
+    QPushButton* cmdAsignarClave;
     BtnGeneral* btnEliminar;
     BtnGeneral* btnModificar;
     BtnGeneral* btnAdicionar;

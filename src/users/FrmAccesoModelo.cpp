@@ -219,6 +219,8 @@ FrmAccesoModelo::Resultado FrmAccesoModelo::registrarNuevo()
     }
     if (id > 0) {
         informar(QStringLiteral("Datos Correctamente Almacenados"), QStringLiteral("Confirmacion de Registro"));
+        // The password is never shown again: without this the new user could not learn the key.
+        mostrarClaveIngreso(codigo, r.nombre.toUpper(), QString::fromLatin1(Dao_Pw::kClaveInicial));
         CargarUsuarios();
         return {Foco::Ninguno, true};
     }
@@ -273,13 +275,64 @@ FrmAccesoModelo::Resultado FrmAccesoModelo::guardarCambios()
     return {};
 }
 
-void FrmAccesoModelo::inicializarClave()
+bool FrmAccesoModelo::inicializarClave()
 {
     // Only a loaded user: a party chosen in a search may be somebody else's user.
-    if (hayUsuario() && Dao_Pw().InicializarClave(m_registro.idTercero))
+    if (hayUsuario() && Dao_Pw().InicializarClave(m_registro.idTercero)) {
         informar(QStringLiteral("Asignacion de Clave correcta"), QStringLiteral("Comprobacion de datos"));
-    else
+        mostrarClaveIngreso(m_registro.IdEmpleado, m_registro.nombre, QString::fromLatin1(Dao_Pw::kClaveInicial));
+        return true;
+    }
+    error(QStringLiteral("Asignacion de Clave incorrecta"), QStringLiteral("Error en el Regisgtro"));
+    return false;
+}
+
+bool FrmAccesoModelo::asignarClave(const QString& clave)
+{
+    if (!hayUsuario()) {
+        error(QStringLiteral("Seleccione primero el usuario al que desea asignar la clave"));
+        return false;
+    }
+    // The start screen's keypad types digits only, and a key shorter than seven characters
+    // (three of code, four of password) is never tried.
+    const QString limpia = clave.trimmed();
+    bool soloDigitos = !limpia.isEmpty();
+    for (const QChar c : limpia)
+        soloDigitos = soloDigitos && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (!soloDigitos || limpia.size() < 4 || limpia.size() > 10) {
+        error(QStringLiteral("La clave debe tener entre 4 y 10 dígitos"));
+        return false;
+    }
+    bool hecho = false;
+    try {
+        hecho = Dao_Pw().AsignarClave(m_registro.idTercero, limpia);
+    } catch (const DatabaseError& e) {
+        qWarning().noquote() << "Cambio de clave rechazado:" << e.text();
+    }
+    if (!hecho) {
         error(QStringLiteral("Asignacion de Clave incorrecta"), QStringLiteral("Error en el Regisgtro"));
+        return false;
+    }
+    mostrarClaveIngreso(m_registro.IdEmpleado, m_registro.nombre, limpia);
+    return true;
+}
+
+void FrmAccesoModelo::mostrarClaveIngreso(int idEmpleado, const QString& nombre, const QString& clave)
+{
+    ModuleMsg::MensajeExito(QStringLiteral("Clave de ingreso de %1: %2 (código %3 y contraseña %4). "
+                                           "Anótela: no se volverá a mostrar.")
+                                .arg(nombre, Dao_Pw::claveIngreso(idEmpleado, clave),
+                                     QStringLiteral("%1").arg(idEmpleado, 3, 10, QLatin1Char('0')), clave),
+                            QStringLiteral("Clave de Ingreso"));
+}
+
+bool FrmAccesoModelo::distintos(const CamposUsuario& campos, const CamposUsuario& m)
+{
+    auto distinto = [](const QString& a, const QString& b) { return a.trimmed() != b.trimmed(); };
+    return distinto(campos.nombre, m.nombre) || distinto(campos.cedula, m.cedula) ||
+           distinto(campos.telefono, m.telefono) || distinto(campos.direccion, m.direccion) ||
+           distinto(campos.acceso, m.acceso) || distinto(campos.nick, m.nick) || distinto(campos.labor, m.labor) ||
+           distinto(campos.base, m.base) || distinto(campos.codigo, m.codigo);
 }
 
 bool FrmAccesoModelo::eliminar()

@@ -70,7 +70,14 @@ public:
     };
     // "Grabar" registers, "Modificar" saves the loaded user; the boxes are first taken from `campos`.
     Resultado guardar(const CamposUsuario& campos);
-    void inicializarClave();
+    // Both give the loaded user a password and then show the login key it makes, once: the reset
+    // gives the standard initial password, the other the administrator's choice (4 to 10 digits, as
+    // the start screen's keypad types them). False, after a message, when nothing changed.
+    bool inicializarClave();
+    bool asignarClave(const QString& clave);
+    // True when the boxes hold something other than what the screen showed last (blanks around a
+    // text do not count): typed input that "Agregar nuevo" would lose.
+    static bool distintos(const CamposUsuario& ahora, const CamposUsuario& mostrados);
     // Asks first; deletes the loaded user (never another one of the same code) and reads the lists
     // again. False when nothing was deleted (no user loaded, "No", or a failure that was told).
     bool eliminar();
@@ -100,6 +107,7 @@ private:
     Resultado registrarNuevo();
     Resultado guardarCambios();
     bool leerCodigo(int& codigo);
+    void mostrarClaveIngreso(int idEmpleado, const QString& nombre, const QString& clave);
 
     QList<RegistroUsuario> m_usuarios;
     QStringList m_perfiles;

@@ -49,7 +49,8 @@ MenuUsuario MenuUsuario::construir()
     MenuUsuario m;
     MapaMenu& top = m.MenuPrincipal;
 
-    agregar(top, "Vender", 20, entidad("Comandas") || entidad("Domicilios"));
+    // The kitchen reaches its pending monitor through the order screen.
+    agregar(top, "Vender", 20, entidad("Comandas") || entidad("Domicilios") || entidad("Cocina"));
 
     if (entidad("Caja") || entidad("Egresos") || entidad("Entrega Efectivo")) {
         agregar(top, "Caja", 4);
@@ -87,17 +88,20 @@ MenuUsuario MenuUsuario::construir()
         m.SubMenus.insert(QStringLiteral("Creditos"), sub);
     }
 
-    if (entidad("Estadisticas")) {
+    // The inventory reports live under "Estadisticas": a warehouse profile with inventory rights
+    // but no sales statistics reaches them all the same.
+    const bool estadisticaInventarios =
+        algunaFuncion({"Consultar Inconsistencias", "Consultar Movimiento", "Consultar Consumo", "Consultar Costos",
+                       "Consultar Kardex"}) ||
+        entidad("Saldos") || entidad("Compras y Gastos");
+    if (entidad("Estadisticas") || estadisticaInventarios) {
         agregar(top, "Estadisticas", 10);
         MapaMenu sub;
         agregar(sub, "Estadistica de Ventas", 10,
                 algunaFuncion({"Resumen de Ventas", "Rendimiento Mesero", "Ventas por medio de Pago",
                                "Movimiento Mensual Productos Cantidad", "Movimiento Mensual Productos Valor",
                                "Cortesias", "Costo de Venta", "Historico de Facturas"}));
-        agregar(sub, "Estadistica de Inventarios", 6,
-                algunaFuncion({"Consultar Inconsistencias", "Consultar Movimiento", "Consultar Consumo",
-                               "Consultar Costos", "Consultar Kardex"}) ||
-                    entidad("Saldos") || entidad("Compras y Gastos"));
+        agregar(sub, "Estadistica de Inventarios", 6, estadisticaInventarios);
         agregar(sub, "Asistencia", 21, funcion("Consultar Asistencia"));
         m.SubMenus.insert(QStringLiteral("Estadisticas"), sub);
 

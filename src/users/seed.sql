@@ -54,6 +54,7 @@ INSERT INTO FUNCIONES (ID, ENTIDAD, FUNCION, Activa) VALUES (45, 'Recetas', 'Mod
 INSERT INTO FUNCIONES (ID, ENTIDAD, FUNCION, Activa) VALUES (46, 'Saldos', 'Consultar Saldo Insumos', 1);
 INSERT INTO FUNCIONES (ID, ENTIDAD, FUNCION, Activa) VALUES (47, 'Saldos', 'Registrar Saldo Insumos', 1);
 INSERT INTO FUNCIONES (ID, ENTIDAD, FUNCION, Activa) VALUES (48, 'Saldos', 'Registrar Saldo despues de la primera venta', 1);
+INSERT INTO FUNCIONES (ID, ENTIDAD, FUNCION, Activa) VALUES (49, 'Cocina', 'Monitor de Pendientes', 1);
 INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('MAESTRO', 1);
 INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('MAESTRO', 2);
 INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('MAESTRO', 3);
@@ -102,4 +103,81 @@ INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('MAESTRO', 45);
 INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('MAESTRO', 46);
 INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('MAESTRO', 47);
 INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('MAESTRO', 48);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('MAESTRO', 49);
+-- A new restaurant's staff can work from the first day: each profile starts with what its name
+-- means, and the administrator edits the grants as before. The waiter takes orders (the entity
+-- "Comandas" opens the order screen) and moves lines between tables, but neither settles, deletes
+-- nor discounts; the cashier also settles, registers customers and deliveries, pays expenses and
+-- runs the cash desk and its close; the kitchen sees the pending monitor only; the warehouse buys,
+-- counts and moves stock; the supervisor gets everything but configuration and access rights.
+-- AUXILIAR and NEGADO start with nothing: what a helper may do differs from house to house.
+-- Only new databases get these rows; a working database keeps the grants its owner chose.
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('MESERO', 12);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('CAJERO', 2);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('CAJERO', 3);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('CAJERO', 4);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('CAJERO', 6);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('CAJERO', 7);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('CAJERO', 12);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('CAJERO', 22);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('CAJERO', 25);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('CAJERO', 26);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('COCINA', 49);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('BODEGA', 13);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('BODEGA', 14);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('BODEGA', 35);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('BODEGA', 36);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('BODEGA', 37);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('BODEGA', 38);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('BODEGA', 39);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('BODEGA', 40);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('BODEGA', 41);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('BODEGA', 43);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('BODEGA', 44);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('BODEGA', 46);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('BODEGA', 47);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 1);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 2);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 3);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 4);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 5);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 6);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 7);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 8);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 9);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 10);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 11);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 12);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 13);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 14);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 20);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 21);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 22);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 23);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 24);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 25);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 26);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 27);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 28);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 29);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 30);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 31);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 32);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 33);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 34);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 35);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 36);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 37);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 38);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 39);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 40);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 41);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 42);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 43);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 44);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 45);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 46);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 47);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 48);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('SUPERVISOR', 49);
 INSERT INTO PW (IdEmpleado, idTercero, nombre, nick, Documento, acceso, labor, lugar, Base, Fecha, Telefono, Direccion, pw, Imagen, Actualiza) VALUES (1, 3, 'ADMINISTRADOR', 'ADMIN', '0', 'MAESTRO', 'MAESTRO', 'COLOMBIA', 0, '@TODAY@', '', '', '1234', NULL, 'X');

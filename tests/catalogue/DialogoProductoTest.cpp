@@ -289,6 +289,65 @@ TEST_P(DialogoProducto, InRetailModeTheRatioUsesTheSelectedTaxAndTheArticleIsSav
     EXPECT_EQ(filas("SELECT COUNT(*) FROM XX0100 WHERE UPPER(NOMBRE) LIKE 'INVENTARIO%'"), listas);
 }
 
+TEST_P(DialogoProducto, ClosingWithUnsavedChangesAsksFirst)
+{
+    productoCompleto();
+    const QString pregunta = QStringLiteral("¿Desea grabar los cambios?");
+    auto precio = [this] { return numero("SELECT PrecioUnidad FROM PRODUCTOS WHERE CodigoAB = '20000001'"); };
+    {
+        // Nothing changed: Escape closes at once.
+        dlgProducto d;
+        d.codigo = "20000001";
+        abrir(d);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_FALSE(mensajes.textos().contains(pregunta));
+    }
+    {
+        // Changed, and "No": closes unwritten.
+        dlgProducto d;
+        d.codigo = "20000001";
+        abrir(d);
+        d.txtPrecio->setText("13000");
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EXPECT_TRUE(mensajes.textos().contains(pregunta));
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_DOUBLE_EQ(precio(), 12000);
+    }
+    {
+        // Changed, and "Sí": saved, then closed.
+        dlgProducto d;
+        d.codigo = "20000001";
+        abrir(d);
+        d.txtPrecio->setText("13000");
+        mensajes.respuestas = {true};
+        d.salir();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_DOUBLE_EQ(precio(), 13000);
+    }
+}
+
+TEST_P(DialogoProducto, ACountedItemNeedsAnInventoryList)
+{
+    dlgProducto d;
+    d.elegirCategoria = [](QWidget*) { return QStringLiteral("1011"); };
+    abrir(d);
+    d.txtNombre->setText("Cerveza");
+    d.chkCompro->setChecked(true);
+    d.chkCuento->setChecked(true);
+    ASSERT_GT(d.cboListaInventario->count(), 1);
+    d.cboListaInventario->setCurrentIndex(0); // NINGUNO
+    d.grabar();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(mensajes.textos().last().startsWith("Elija la Lista inventario")) << mensajes.textos().last().toStdString();
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM INSUMOS WHERE nombre = 'CERVEZA'"), 0);
+
+    d.cboListaInventario->setCurrentIndex(1);
+    d.grabar();
+    EXPECT_EQ(mensajes.textos().last(), "Registro Correcto");
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM INSUMOS WHERE nombre = 'CERVEZA' AND Inventario = 1"), 1);
+}
+
 INSTANCIAR_POR_MOTOR(DialogoProducto);
 
 } // namespace

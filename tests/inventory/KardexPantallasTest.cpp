@@ -9,6 +9,9 @@
 #include "users/TablaOpciones.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
 
 namespace
 {
@@ -51,6 +54,51 @@ TEST_P(KardexPantallas, KardexNeedsAnIngredientAndShowsOneAsSoonAsItIsChosen)
     QString titulo;
     emit grid->AntesExportar(titulo);
     EXPECT_EQ(titulo, "Kardex LOMO");
+}
+
+TEST_P(KardexPantallas, TheSearchFindsItemsByNameOrCodeAndItsMagnifierListsThem)
+{
+    insumo("10110001", "LOMO");
+    insumo("10110002", "CERVEZA");
+    insumo("10110003", "CEBOLLA");
+    DialogKardex d;
+    d.resize(1024, 600);
+    d.show();
+    d.activateWindow();
+    auto* buscar = d.findChild<TextSearch*>("txtNombreInsumo");
+    ASSERT_NE(buscar, nullptr);
+    auto* caja = buscar->findChild<QLineEdit*>("TextBuscar");
+    buscar->setIntervaloFiltro(1);
+    auto nombres = [buscar] {
+        QStringList r;
+        for (int f = 0; f < buscar->NumeroResultados(); ++f)
+            r << buscar->valor(f).value(1);
+        return r;
+    };
+    struct Caso {
+        const char* texto;
+        QStringList encontrados;
+    };
+    const Caso casos[] = {{"CE", {"CERVEZA", "CEBOLLA"}}, {"lom", {"LOMO"}}, {"10110003", {"CEBOLLA"}}};
+    for (const Caso& c : casos) {
+        caja->clear();
+        caja->setFocus();
+        QTest::keyClicks(caja, c.texto);
+        auto* espera = buscar->findChild<QTimer*>("trmFirtro");
+        (void)QTest::qWaitFor([&] { return !espera->isActive(); }, 2000);
+        QStringList hallados = nombres();
+        hallados.sort();
+        QStringList esperados = c.encontrados;
+        esperados.sort();
+        EXPECT_EQ(hallados, esperados) << c.texto;
+    }
+    // The box is as wide as its column: it grows with the window.
+    EXPECT_GT(buscar->width(), 420);
+
+    // The magnifier lists the items at once, whatever is typed.
+    caja->clear();
+    QTest::mouseClick(buscar->findChild<QWidget*>("Imagen"), Qt::LeftButton);
+    EXPECT_EQ(buscar->NumeroResultados(), 3);
 }
 
 TEST_P(KardexPantallas, MovementListLeavesOutCountDifferencesAndAnInvertedPeriod)

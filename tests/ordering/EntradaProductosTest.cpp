@@ -51,6 +51,7 @@ protected:
     void SetUp() override
     {
         PruebaPedidos::SetUp();
+        ListaProductosVenta.clear(); // the catalogue is this fixture's alone, whatever ran before
         for (const auto& p :
              {venta("101", "GASEOSA", "bebidas", 3000), venta("102", "AGUA", "BEBIDAS", 2500, true),
               venta("103", "JUGO", "BEBIDAS", 4000), venta("104", "CAFE D'ORO", "BEBIDAS", 3500),

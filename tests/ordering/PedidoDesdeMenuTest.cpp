@@ -10,16 +10,21 @@
 #include "printing/ImpresionEstacion.h"
 #include "printing/ObjetoImpresora.h"
 #include "printing/PrinterQt.h"
+#include "printing/imprimir.h"
 #include "settings/VariablesGlobales.h"
 #include "support/ListaImpresorasFalsa.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/xcKeypad.h"
+#include "settings/DAO_XX0100.h"
+#include "users/Dao_Pw.h"
+#include "users/FrmAccesoModelo.h"
 #include "users/PruebaInicio.h"
 
 #include <QAbstractButton>
 #include <QDir>
 #include <QPageSize>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -67,6 +72,7 @@ public:
 class PedidoDesdeMenu : public PruebaInicio
 {
 protected:
+    bool conDerechosIniciales() const override { return true; } // staff as a new database has them
     void SetUp() override
     {
         PruebaInicio::SetUp();
@@ -99,11 +105,11 @@ protected:
         QTest::qWait(50);
         EXPECT_TRUE(w->grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre) + ".png")));
     }
-    // The administrator opens "Vender"; the screen at 1024 x 768.
-    FrmPedido* vender()
+    // The user of the key (the administrator by default) opens "Vender"; the screen at 1024 x 768.
+    FrmPedido* vender(const QString& clave = QStringLiteral("0011234"))
     {
         inicio();
-        teclear("0011234");
+        teclear(clave);
         EXPECT_TRUE(conectado());
         pulsar("frmBotones", "Vender");
         auto* p = qobject_cast<FrmPedido*>(inicio().pantallaAbierta("FrmPedido"));
@@ -280,6 +286,196 @@ TEST_P(PedidoDesdeMenu, TableFiveIsSavedBilledAndPaidInCashThenAnotherInTwoMetho
               2);
     ImpresionComandas::vincular(nullptr);
     p->close();
+}
+
+TEST_P(PedidoDesdeMenu, LeavingAnAccountWithUnsavedLinesAsksToSaveThem)
+{
+    NumeroPersonasComanda = false;
+    FrmPedido* p = vender();
+    ASSERT_NE(p, nullptr);
+    auto mesa = [&p](int i) { return p->mapa()->controles().mesas.at(i); };
+    auto tocar = [&p](const char* matriz, const QString& caption) {
+        QAbstractButton* b = botonVisible(p->findChild<QWidget*>(matriz), caption);
+        ASSERT_NE(b, nullptr) << caption.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    };
+    auto lineas = [this](const char* idMesa) {
+        return filas("SELECT COUNT(*) FROM Comandas WHERE idMesa = ? AND Concepto = 'Ventas'", {idMesa});
+    };
+    const QString pregunta = QStringLiteral("¿Desea grabar los cambios?");
+
+    // Table 2 holds a saved soup; a second one is taken and "Mostrador" pressed: yes saves it.
+    QTest::mouseClick(mesa(1), Qt::LeftButton);
+    QTest::mouseClick(mesa(1), Qt::LeftButton);
+    tocar("mzCategorias", "PLATOS");
+    tocar("mzProductos", "SOPA");
+    mensajes.mensajes.clear();
+    mensajes.respuestas = {true};
+    p->OpcionTopMenu("Mostrador");
+    EXPECT_EQ(mensajes.textos().filter(pregunta).size(), 1);
+    EXPECT_EQ(lineas("2"), 2);
+    EXPECT_EQ(p->MesaActual(), "MOSTRADOR");
+
+    // On the counter account, a juice; pressing table 3 on the map and answering no drops it.
+    tocar("mzCategorias", "BEBIDAS");
+    tocar("mzProductos", "JUGO");
+    p->OpcionTopMenu("A la Mesa");
+    mensajes.mensajes.clear();
+    QTest::mouseClick(mesa(2), Qt::LeftButton);
+    EXPECT_EQ(mensajes.textos(), QStringList{pregunta});
+    EXPECT_EQ(p->MesaActual(), "3");
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM Comandas WHERE NombreProducto = 'JUGO'"), 0);
+
+    // Nothing new on the account: no question.
+    mensajes.mensajes.clear();
+    p->OpcionTopMenu("Mostrador");
+    EXPECT_TRUE(mensajes.textos().filter(pregunta).isEmpty());
+    p->close();
+}
+
+// The first day of a new restaurant: the administrator registers a waiter and a cashier in
+// "Usuarios"; each learns the login key from the message shown once; the waiter saves an order and
+// the cashier settles it.
+TEST_P(PedidoDesdeMenu, ANewWaiterSavesAnOrderAndANewCashierSettlesIt)
+{
+    // The new database's own settings.
+    DAO_XX0100().VariablesEntorno();
+    DAO_XX0100().VariablesEntorno2();
+    MediosPago = {medioPago("Efectivo")};
+    ListaImpresorasFalsa lista{{"Caja"}};
+    FabricaPdf impresoras;
+    UsuarioActual = Dao_Pw().getUsuarioClave("0011234");
+    auto registrar = [this](const QString& nombre, const QString& cedula, const QString& perfil) {
+        FrmAccesoModelo usuarios;
+        usuarios.CargarUsuarios();
+        EXPECT_TRUE(usuarios.agregarNuevo());
+        CamposUsuario c = usuarios.campos();
+        c.nombre = nombre;
+        c.cedula = cedula;
+        c.nick = nombre.section(' ', 0, 0);
+        c.acceso = perfil;
+        c.labor = perfil;
+        mensajes.mensajes.clear();
+        EXPECT_TRUE(usuarios.guardar(c).guardado);
+        for (const auto& m : mensajes.mensajes)
+            if (m.titulo == "Clave de Ingreso")
+                return QRegularExpression(": (\\d{7,})").match(m.texto).captured(1);
+        ADD_FAILURE() << "no se mostró la clave de " << nombre.toStdString();
+        return QString();
+    };
+    const QString mesero = registrar("Carla Ruiz", "7001", "MESERO");
+    const QString cajero = registrar("Diego Mora", "7002", "CAJERO");
+    ASSERT_FALSE(mesero.isEmpty());
+    ASSERT_FALSE(cajero.isEmpty());
+    UsuarioActual = clsUsuario();
+
+    FrmPedido* p = vender(mesero);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(UsuarioActual.nombre(), "CARLA RUIZ");
+    auto mesa = [&p](int i) { return p->mapa()->controles().mesas.at(i); };
+    auto tocar = [&p](const char* matriz, const QString& caption) {
+        QAbstractButton* b = botonVisible(p->findChild<QWidget*>(matriz), caption);
+        ASSERT_NE(b, nullptr) << caption.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    };
+    QTest::mouseClick(mesa(4), Qt::LeftButton);
+    QTest::mouseClick(mesa(4), Qt::LeftButton);
+    tocar("mzCategorias", "PLATOS");
+    tocar("mzProductos", "SOPA");
+    EXPECT_FALSE(p->captionsMenu().contains("Pagar"));
+    mensajes.numeros = {2};
+    tocar("OptionMenuSuperior", "Grabar");
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM Comandas WHERE idMesa = '5' AND Concepto = 'Ventas' AND "
+                    "Estado = 'Pendiente'"),
+              1);
+    p->OpcionTopMenu("Salir");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    pulsar("frmBotones", "Salir");
+    ASSERT_FALSE(conectado());
+
+    p = vender(cajero);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(UsuarioActual.nombre(), "DIEGO MORA");
+    QTest::mouseClick(mesa(4), Qt::LeftButton);
+    ASSERT_EQ(p->pedido().cantidadLineas(), 1);
+    tocar("OptionMenuSuperior", "Pagar");
+    ASSERT_EQ(p->vistaActual(), p->pago());
+    mensajes.respuestas = {true}; // the change is confirmed
+    QToolButton* diezMil = p->pago()->findChild<QToolButton*>(
+        QString("Image1_%1").arg(ctlPosPago::valoresBilletes().indexOf(10000)));
+    ASSERT_NE(diezMil, nullptr);
+    QTest::mouseClick(diezMil, Qt::LeftButton);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM Comandas WHERE idMesa = '5' AND Concepto = 'Ventas' AND "
+                    "Estado = 'Cancelado' AND idFactura > 0"),
+              1);
+    p->close();
+}
+
+// A station without any printer: each preparation area's ticket is a PDF file in the program's
+// impresiones folder, and the station says once where they go.
+TEST_P(PedidoDesdeMenu, WithoutPrintersSavingAnOrderLeavesAKitchenTicketPdfPerArea)
+{
+    QTemporaryDir casa;
+    const QByteArray anterior = qgetenv("BRIVANTA_HOME");
+    const QString carpetaAnterior = QDir::currentPath();
+    qputenv("BRIVANTA_HOME", casa.path().toUtf8());
+    conn().comando("UPDATE PRODUCTOS SET Negocio = 'COCINA' WHERE CodigoAB = '101'");
+    conn().comando("UPDATE PRODUCTOS SET Negocio = 'BAR' WHERE CodigoAB = '102'");
+    DAO_Productos().CargarListaProductosVenta();
+    ListaImpresorasFalsa sinImpresoras;
+    ObjetoImpresora::global().reiniciar();
+    // The new database's settings and kitchen routes, loaded as start-up loads them.
+    DAO_XX0100::instalarCargadorImpresorasArea([] { return imprimir().CargarImpresorasArea(); });
+    DAO_XX0100().VariablesEntorno();
+    DAO_XX0100().VariablesEntorno2();
+    DAO_XX0100::instalarCargadorImpresorasArea({});
+    ImpresionEstacion impresion;
+    ImpresionComandas::vincular(&impresion);
+
+    FrmPedido* p = vender();
+    ASSERT_NE(p, nullptr);
+    auto mesa = [&p](int i) { return p->mapa()->controles().mesas.at(i); };
+    auto tocar = [&p](const char* matriz, const QString& caption) {
+        QAbstractButton* b = botonVisible(p->findChild<QWidget*>(matriz), caption);
+        ASSERT_NE(b, nullptr) << caption.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    };
+    const QString carpeta = QDir(casa.path()).filePath("impresiones");
+    auto pdfs = [&carpeta] { return QDir(carpeta).entryList({"*.pdf"}, QDir::Files).size(); };
+    auto avisos = [this] {
+        return mensajes.textos().filter("se guardan como PDF en la carpeta").size();
+    };
+    QTest::mouseClick(mesa(4), Qt::LeftButton);
+    QTest::mouseClick(mesa(4), Qt::LeftButton);
+    tocar("mzCategorias", "PLATOS");
+    tocar("mzProductos", "SOPA");
+    tocar("mzCategorias", "BEBIDAS");
+    tocar("mzProductos", "JUGO");
+    mensajes.mensajes.clear();
+    mensajes.numeros = {2};
+    tocar("OptionMenuSuperior", "Grabar");
+    EXPECT_EQ(pdfs(), 2) << mensajes.textos().join("|").toStdString();
+    EXPECT_EQ(avisos(), 1);
+    EXPECT_TRUE(mensajes.textos().filter(QDir::toNativeSeparators(carpeta)).size() == 1);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM Comandas WHERE idMesa = '5' AND ImprM = 'X'"), 0);
+
+    // Another order: its ticket goes the same way, without telling again.
+    QTest::mouseClick(mesa(5), Qt::LeftButton);
+    QTest::mouseClick(mesa(5), Qt::LeftButton);
+    tocar("mzCategorias", "PLATOS");
+    tocar("mzProductos", "SOPA");
+    tocar("OptionMenuSuperior", "Grabar");
+    EXPECT_EQ(pdfs(), 3);
+    EXPECT_EQ(avisos(), 1);
+
+    ImpresionComandas::vincular(nullptr);
+    ImpresorasArea.clear();
+    p->close();
+    if (anterior.isNull())
+        qunsetenv("BRIVANTA_HOME");
+    else
+        qputenv("BRIVANTA_HOME", anterior);
+    QDir::setCurrent(carpetaAnterior);
 }
 
 INSTANCIAR_POR_MOTOR(PedidoDesdeMenu);

@@ -207,7 +207,10 @@ TEST_F(imprimirCocina, ATicketNoPrinterTakesKeepsItsMarksForTheNextPrint)
     comandas();
     EXPECT_TRUE(fabrica.impresos().isEmpty());
     EXPECT_EQ(pedido.marcas(), QStringList({"X"}));
-    EXPECT_EQ(mensajes.textos(), QStringList({"Error al imprimir, La impresora no esta disponible"}));
+    // The order screen's user is told the kitchen has not got it.
+    EXPECT_EQ(mensajes.textos(), QStringList({"Error al imprimir, La impresora no esta disponible",
+                                              "No se imprimió la comanda de Cocina. El pedido quedó grabado y "
+                                              "saldrá con la próxima comanda que se imprima."}));
 
     fabrica.fallan.clear();
     EXPECT_EQ(comandas(), 2);

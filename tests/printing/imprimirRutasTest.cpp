@@ -1,3 +1,4 @@
+#include "printing/FabricaImpresorasQt.h"
 #include "printing/imprimir.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/PruebaConfiguracion.h"
@@ -33,17 +34,37 @@ protected:
 
 TEST_P(imprimirRutas, RoutesComeFromTheSettingsRowsInPrinterNameOrder)
 {
-    fila("IMPRIME Postres", "Ninguna", "Ninguna"); // no printer at all: no route
+    fila("IMPRIME Postres", "Ninguna", "Ninguna"); // no printer at all: the PDF folder
     fila("IMPRIME Parrilla", "Retirada", "Barra"); // printer gone: the backup's position
     fila("IMPRIME Bar", "Ninguna", "Cocina");      // no printer, a backup: still a route
     fila("IMPRIME Cocina", "Cocina", "cocina");    // a backup differing in case is not installed
     fila("IMPRIME Terraza", "Zeta", "Ninguna");    // neither installed: position 0
+    const QString pdf = QStringLiteral("Postres|%1|Ninguna|%2|0")
+                            .arg(FabricaImpresorasQt::carpetaPdf())
+                            .arg(imprimir::kIndicePdf);
     EXPECT_EQ(rutasComoTexto(impresion.CargarImpresorasArea()),
-              QStringList({"Cocina|Cocina|cocina|1|0", "Bar|Ninguna|Cocina|1|1",
+              QStringList({"Cocina|Cocina|cocina|1|0", pdf, "Bar|Ninguna|Cocina|1|1",
                            "Parrilla|Retirada|Barra|2|2", "Terraza|Zeta|Ninguna|0|0"}));
 
     conn().comando("DELETE FROM XX0100 WHERE NOMBRE <> ?", {"IMPRIME Postres"});
-    EXPECT_TRUE(impresion.CargarImpresorasArea().isEmpty());
+    EXPECT_EQ(rutasComoTexto(impresion.CargarImpresorasArea()), QStringList{pdf});
+}
+
+TEST_P(imprimirRutas, WithoutPrintersEveryAreaGoesToThePdfFolder)
+{
+    lista.fijar({});
+    const QString carpeta = FabricaImpresorasQt::carpetaPdf();
+    const QString pdf = QString::number(imprimir::kIndicePdf);
+    // No rows: one route per product area, and one for the products without an area.
+    conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio) VALUES ('101', 'SOPA', 'COCINA'), "
+                   "('102', 'JUGO', 'BAR'), ('103', 'PAN', '')");
+    EXPECT_EQ(rutasComoTexto(impresion.CargarImpresorasArea()),
+              QStringList({"|" + carpeta + "||" + pdf + "|0", "BAR|" + carpeta + "||" + pdf + "|0",
+                           "COCINA|" + carpeta + "||" + pdf + "|0"}));
+    // Rows naming printers this station lacks: the PDF folder too.
+    fila("IMPRIME COCINA", "Cocina", "Barra");
+    EXPECT_EQ(rutasComoTexto(impresion.CargarImpresorasArea()),
+              QStringList({"COCINA|" + carpeta + "|Ninguna|" + pdf + "|0"}));
 }
 
 TEST_P(imprimirRutas, WithoutRowsEveryTicketGoesToTheInvoicePrinter)

@@ -8,6 +8,7 @@
 #include "support/LibroXlsx.h"
 #include "support/MessageRecorder.h"
 #include "support/PrinterFalso.h"
+#include "support/SelectorArchivoFalso.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/FlexGridModelo.h"
 #include "ui/touch/TextValidador.h"
@@ -507,15 +508,24 @@ protected:
 
     QTemporaryDir carpeta;
     EscritorioFalso escritorio;
+    SelectorArchivoFalso selector;
 };
 
-TEST_F(ExportarReporte, TheButtonWritesTheShownRowsToTheTemporaryFolderAndOpensThem)
+TEST_F(ExportarReporte, TheButtonAsksWhereAndWritesTheShownRowsThereAndOpensThem)
 {
     cargar(kCampos, kProductos);
     reporte.Filtrar("arroz", "Producto");
+    // Cancelled: nothing is written anywhere and nothing said.
     hijo<QToolButton>("cmdExcel")->click();
+    EXPECT_EQ(selector.titulos, QStringList({"Exportar a Excel"}));
+    EXPECT_TRUE(QDir(carpeta.path()).entryList({"*.xlsx"}).isEmpty());
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
+    EXPECT_TRUE(escritorio.abiertos.isEmpty());
 
-    const QString ruta = carpeta.filePath("Reporte BrivantaPOS 140509.xlsx");
+    // A name typed without its extension gets it.
+    selector.respuesta = carpeta.filePath("arroces");
+    hijo<QToolButton>("cmdExcel")->click();
+    const QString ruta = carpeta.filePath("arroces.xlsx");
     ASSERT_TRUE(QFile::exists(ruta));
     EXPECT_EQ(escritorio.abiertos, QStringList({ruta}));
     ASSERT_EQ(mensajes.mensajes.size(), 1);
@@ -548,9 +558,22 @@ TEST_F(ExportarReporte, TheHostNamesTheTitleOrThePath)
     EXPECT_EQ(LibroXlsx(ruta).texto("B6"), "LISTA DE PRECIOS");
 
     QString vacia;
+    selector.respuesta = carpeta.filePath("lista.xlsx");
     reporte.ExportarExcel(vacia);
-    EXPECT_EQ(vacia, carpeta.filePath("Reporte BrivantaPOS 140509.xlsx"));
+    EXPECT_EQ(vacia, carpeta.filePath("lista.xlsx"));
     EXPECT_EQ(LibroXlsx(vacia).texto("B6"), "LISTA DE PRECIOS");
+}
+
+TEST_F(ExportarReporte, AWorkbookNoProgramOpensIsNamed)
+{
+    cargar(kCampos, kProductos);
+    escritorio.responde = false;
+    QString ruta = carpeta.filePath("precios.xlsx");
+    reporte.ExportarExcel(ruta);
+    ASSERT_TRUE(QFile::exists(ruta));
+    ASSERT_EQ(mensajes.mensajes.size(), 2);
+    EXPECT_EQ(mensajes.mensajes[1].tipo, "exito");
+    EXPECT_EQ(mensajes.mensajes[1].texto, "El libro quedó guardado en " + QDir::toNativeSeparators(ruta));
 }
 
 TEST_F(ExportarReporte, AWorkbookThatCouldNotBeWrittenIsNeitherConfirmedNorOpened)

@@ -198,6 +198,33 @@ TEST_P(FrmEVentasPrueba, HourlyViewAndMenuRow)
     EXPECT_NE(qobject_cast<FrmEVentas*>(pantalla.get()), nullptr);
 }
 
+TEST_P(FrmEVentasPrueba, GastosShowsTheMonthsExpensesByItemAndDay)
+{
+    // Gas twice in March; potatoes are merchandise, not an expense; February's light is another month.
+    conn().comando("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, Fecha, CodigoC) VALUES "
+                   "('Compras y Gastos', 'Gas', 1, 80000, ?, '513505001'), "
+                   "('Compras y Gastos', 'Gas', 1, 20000, ?, '513505001'), "
+                   "('Compras y Gastos', 'Papa', 10, 30000, ?, '620501001'), "
+                   "('Compras y Gastos', 'Luz', 1, 50000, '2016-02-01', '513505001')",
+                   {marzo(2), marzo(9), marzo(2)});
+    abrir();
+    pulsar("cmdGastos");
+    EXPECT_EQ(titulo(), "Gastos del Mes");
+    EXPECT_EQ(columnaCero(), QStringList({"Gas", "Total", "Promedio"}));
+    QStringList titulos;
+    for (int c = 0; c < grid()->Cols(); ++c)
+        titulos << grid()->TextMatrix(0, c);
+    EXPECT_EQ(titulos, QStringList({"NombreProducto", "total", "02", "09"}));
+    EXPECT_EQ(grid()->TextMatrix(1, 1), "100.000");
+    EXPECT_EQ(grid()->TextMatrix(1, 2), "80.000");
+    EXPECT_EQ(grid()->TextMatrix(1, 3), "20.000");
+
+    // Another month chosen stays on the expenses.
+    frm->findChild<QRadioButton*>("OptMes(1)")->click();
+    EXPECT_EQ(titulo(), "Gastos del Mes");
+    EXPECT_EQ(columnaCero(), QStringList({"Luz", "Total", "Promedio"}));
+}
+
 INSTANCIAR_POR_MOTOR(FrmEVentasPrueba);
 
 } // namespace

@@ -9,6 +9,12 @@ namespace
 class Accesos : public PruebaUsuarios
 {
 protected:
+    void SetUp() override
+    {
+        PruebaUsuarios::SetUp();
+        sinDerechosIniciales();
+    }
+
     DAO_Accesos dao;
 
     int idDe(const QString& funcion)

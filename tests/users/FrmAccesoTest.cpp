@@ -10,6 +10,7 @@
 #include "ui/touch/BtnGeneral.h"
 #include "users/DAO_Accesos.h"
 #include "users/Dao_Pw.h"
+#include "ui/touch/dlgInputBox.h"
 #include "users/FrmAcceso.h"
 
 #include <QComboBox>
@@ -187,8 +188,10 @@ TEST_P(PantallaUsuarios, RightsShowTheWritingButtons)
     // The last user has no right to write, yet resets a password and loads a photo.
     conn().comando("UPDATE PW SET pw = 'zz' WHERE idTercero = 3");
     QTest::mouseClick(control<QPushButton>("Command10"), Qt::LeftButton);
-    EXPECT_EQ(mensajes.textos(), QStringList({"Asignacion de Clave correcta"}));
+    ASSERT_EQ(mensajes.textos().size(), 2);
+    EXPECT_EQ(mensajes.textos().first(), "Asignacion de Clave correcta");
     EXPECT_EQ(mensajes.mensajes[0].titulo, "Comprobacion de datos");
+    EXPECT_TRUE(mensajes.textos().last().contains(": 0019397 ")) << mensajes.textos().last().toStdString();
     EXPECT_EQ(filas("SELECT COUNT(*) FROM PW WHERE idTercero = 3 AND pw = '9397'"), 1);
 
     selector.respuesta = carpeta.filePath("cara.png");
@@ -224,9 +227,14 @@ TEST_P(PantallaUsuarios, APersonTypedByHandBecomesAPartyAndAUser)
     escribir("TextNick", "JORGE");
     escribir("TextBase", "1.234,5");
     pulsar("btnModificar");
-    EXPECT_EQ(mensajes.textos(), QStringList({"Datos Correctamente Almacenados"}));
+    ASSERT_EQ(mensajes.textos().size(), 2);
+    EXPECT_EQ(mensajes.textos().first(), "Datos Correctamente Almacenados");
     EXPECT_EQ(mensajes.mensajes[0].titulo, "Confirmacion de Registro");
     EXPECT_EQ(mensajes.mensajes[0].tipo, "exito");
+    // The new user's key is shown once, and it logs in.
+    EXPECT_EQ(mensajes.textos().last(), "Clave de ingreso de JORGE RIOS: 1039397 (código 103 y contraseña "
+                                        "9397). Anótela: no se volverá a mostrar.");
+    EXPECT_EQ(Dao_Pw().getUsuarioClave("1039397").nombre(), "JORGE RIOS");
 
     Recordset r = pw("JORGE RIOS");
     ASSERT_FALSE(r.Eof());
@@ -313,15 +321,15 @@ TEST_P(PantallaUsuarios, BadInputIsToldAndWritesNothing)
     const int usuarios = filas("SELECT COUNT(*) FROM PW");
     const int partes = filas("SELECT COUNT(*) FROM TERCEROS");
     for (const auto& c : casos) {
-        mensajes.mensajes.clear();
         if (c.nuevo) {
-            pulsar("btnAdicionar");
+            pulsar("btnAdicionar"); // the input of the case before is dropped ("No")
             escribir("TextNombre", "NUEVO");
             escribir("TextCedula", "1");
             escribir("TextNick", "N");
         } else {
             elegirFila("ANA PEREZ");
         }
+        mensajes.mensajes.clear();
         escribir("TextCodigo", c.codigo);
         escribir("TextBase", c.base);
         pulsar("btnModificar");
@@ -391,6 +399,79 @@ TEST_P(PantallaUsuarios, DeleteAsksThenRemovesTheUserAndKeepsTheParty)
     pulsar("btnEliminar");
     EXPECT_TRUE(mensajes.textos().isEmpty());
     EXPECT_EQ(filas("SELECT COUNT(*) FROM PW"), 3);
+}
+
+TEST_P(PantallaUsuarios, AgregarNuevoAsksBeforeDroppingWhatWasTyped)
+{
+    abrir();
+    pulsar("btnAdicionar");
+    escribir("TextNombre", "Jorge Rios");
+    escribir("TextCedula", "123456");
+    // "No": the typed person is dropped by the user's own choice.
+    mensajes.mensajes.clear();
+    pulsar("btnAdicionar");
+    EXPECT_EQ(mensajes.textos(), QStringList({"¿Desea grabar los cambios?"}));
+    EXPECT_EQ(texto("TextNombre"), "");
+
+    // "Sí" with a check failing: nothing written, the input stays on screen.
+    escribir("TextNombre", "Jorge Rios");
+    escribir("TextCedula", "123456");
+    mensajes.mensajes.clear();
+    mensajes.respuestas = {true};
+    pulsar("btnAdicionar");
+    EXPECT_EQ(mensajes.textos(), QStringList({"¿Desea grabar los cambios?", "Es necesario especificar un Nombre"}));
+    EXPECT_EQ(texto("TextNombre"), "Jorge Rios");
+    EXPECT_EQ(texto("TextCedula"), "123456");
+    EXPECT_TRUE(pw("JORGE RIOS").Eof());
+
+    // "Sí" with the input complete: saved, then the boxes are ready for the next person.
+    escribir("TextNick", "JORGE");
+    mensajes.respuestas = {true};
+    pulsar("btnAdicionar");
+    EXPECT_FALSE(pw("JORGE RIOS").Eof());
+    EXPECT_EQ(texto("TextNombre"), "");
+    EXPECT_EQ(caption(), "Grabar");
+
+    // Nothing typed: no question.
+    mensajes.mensajes.clear();
+    pulsar("btnAdicionar");
+    EXPECT_TRUE(mensajes.textos().isEmpty());
+}
+
+TEST_P(PantallaUsuarios, TheAdministratorSetsAPasswordOfDigitsAndSeesTheKey)
+{
+    abrir();
+    elegirFila("ANA PEREZ");
+    struct Caso {
+        const char* clave;
+        bool aceptada;
+    };
+    const Caso casos[] = {{"123", false}, {"12a4", false}, {"12345678901", false}, {"2468", true}, {" 13579 ", true}};
+    for (const Caso& c : casos) {
+        mensajes.mensajes.clear();
+        const QString antes = conn().Query("SELECT pw FROM PW WHERE idTercero = 501").texto("pw");
+        dlgInputBox::vincularRespuesta([&c](const QString&, const QString&) { return QString(c.clave); });
+        QTest::mouseClick(control<QPushButton>("cmdAsignarClave"), Qt::LeftButton);
+        const QString despues = conn().Query("SELECT pw FROM PW WHERE idTercero = 501").texto("pw");
+        if (c.aceptada) {
+            const QString clave = QString(c.clave).trimmed();
+            EXPECT_EQ(despues, clave);
+            EXPECT_EQ(mensajes.textos(),
+                      QStringList({"Clave de ingreso de ANA PEREZ: 101" + clave + " (código 101 y contraseña " +
+                                   clave + "). Anótela: no se volverá a mostrar."}));
+            EXPECT_EQ(Dao_Pw().getUsuarioClave("101" + clave).nombre(), "ANA PEREZ");
+        } else {
+            EXPECT_EQ(despues, antes) << c.clave;
+            EXPECT_EQ(mensajes.textos(), QStringList({"La clave debe tener entre 4 y 10 dígitos"})) << c.clave;
+        }
+    }
+    // Cancelling the question changes nothing and says nothing.
+    mensajes.mensajes.clear();
+    dlgInputBox::vincularRespuesta([](const QString&, const QString&) { return QString(); });
+    QTest::mouseClick(control<QPushButton>("cmdAsignarClave"), Qt::LeftButton);
+    dlgInputBox::vincularRespuesta({});
+    EXPECT_TRUE(mensajes.textos().isEmpty());
+    EXPECT_EQ(Dao_Pw().getUsuarioClave("10113579").nombre(), "ANA PEREZ");
 }
 
 INSTANCIAR_POR_MOTOR(PantallaUsuarios);

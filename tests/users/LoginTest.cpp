@@ -15,6 +15,7 @@ protected:
     void SetUp() override
     {
         PruebaUsuarios::SetUp();
+        sinDerechosIniciales();
         usuario(501, 101, "ANA PEREZ", "9397", "CAJERO", "CAJERO");
         usuario(502, 102, "BETO", "9397");
         usuario(503, 103, "CARLA", "abc");

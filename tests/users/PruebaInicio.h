@@ -68,12 +68,16 @@ public:
 
 // The start screen on the whole schema, on a pinned clock (14 March 2026, 14:35) whose date is the
 // business date, with a cashier (101 / 9397) and a user whose profile grants nothing (102 / 5555).
+// Profiles start without grants unless the fixture keeps those of a new database.
 class PruebaInicio : public PruebaUsuarios
 {
 protected:
+    virtual bool conDerechosIniciales() const { return false; }
     void SetUp() override
     {
         PruebaUsuarios::SetUp();
+        if (!conDerechosIniciales())
+            sinDerechosIniciales();
         PantallasMenu::registrar(); // as the program does before its start screen
         NombreEstablecimiento = "La Terraza";
         TipoEstacion.clear();

@@ -33,6 +33,12 @@ protected:
             "'2026-01-01', '300', 'CALLE 1', ?, 'X')",
             {codigo, idTercero, nombre, nombre.left(4), QString("D%1").arg(idTercero), acceso, labor, pw});
     }
+    // Every profile but the administrator's without the grants a new database starts with, for tests
+    // that state each grant they rely on.
+    void sinDerechosIniciales()
+    {
+        conn().comando("DELETE FROM \"Acceso-Funcion\" WHERE ACCESO <> 'MAESTRO'");
+    }
     // Grants the catalogue function of that name to the profile.
     void otorgar(const QString& acceso, const QString& funcion)
     {

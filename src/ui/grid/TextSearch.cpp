@@ -158,7 +158,10 @@ TextSearch::TextSearch(QWidget* parent) : QWidget(parent)
     Imagen->setStyleSheet(HojaImagen);
     Imagen->setAlignment(Qt::AlignCenter);
     Imagen->setPixmap(DibujosControles::lupa(Twips::aPixeles(kAltoTexto) * 3 / 5));
-    Imagen->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The magnifier is the box's search button: a touch on it lists the matches at once (every row,
+    // up to the limit, when nothing is typed).
+    Imagen->setCursor(Qt::PointingHandCursor);
+    Imagen->installEventFilter(this);
 
     Tabla1 = new FlexGrid(this);
     Tabla1->setObjectName(QStringLiteral("Tabla1"));
@@ -657,6 +660,14 @@ void TextSearch::teclaEnLista(int& KeyCode)
 
 bool TextSearch::eventFilter(QObject* objeto, QEvent* e)
 {
+    if (objeto == Imagen && e->type() == QEvent::MouseButtonRelease) {
+        if (TextBuscar->isEnabled()) {
+            trmFirtro->stop();
+            TextBuscar->setFocus();
+            buscar(Text().toUpper());
+        }
+        return true;
+    }
     if (objeto == TextBuscar) {
         if (e->type() == QEvent::KeyPress)
             return teclaEnTexto(static_cast<QKeyEvent*>(e));

@@ -1,7 +1,10 @@
 #include "ui/touch/SelectorArchivo.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace
@@ -40,7 +43,8 @@ namespace
 // titles.
 QString preguntar(QWidget* padre, const QString& titulo, const QString& filtro, bool guardar)
 {
-    QFileDialog dialogo(padre, titulo, QString(), SelectorArchivo::filtroQt(filtro));
+    QFileDialog dialogo(padre, titulo, guardar ? SelectorArchivo::carpetaDocumentos() : QString(),
+                        SelectorArchivo::filtroQt(filtro));
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
     dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -65,4 +69,20 @@ QString SelectorArchivoSistema::abrir(QWidget* padre, const QString& titulo, con
 QString SelectorArchivoSistema::guardar(QWidget* padre, const QString& titulo, const QString& filtro)
 {
     return preguntar(padre, titulo, filtro, true);
+}
+
+QString SelectorArchivo::carpetaDocumentos()
+{
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documentos.isEmpty() ? QDir::homePath() : documentos;
+}
+
+QString SelectorArchivo::destinoLibro(QWidget* padre)
+{
+    QString ruta = actual().guardar(padre, QStringLiteral("Exportar a Excel"), QStringLiteral("Archivos xlsx|*.xlsx"));
+    // The file is a .xlsx workbook whatever name was typed; another extension would mislead the
+    // program that opens it.
+    if (!ruta.isEmpty() && QFileInfo(ruta).suffix().compare(QStringLiteral("xlsx"), Qt::CaseInsensitive) != 0)
+        ruta += QStringLiteral(".xlsx");
+    return ruta;
 }

@@ -24,6 +24,11 @@ public:
 
     // "Imágenes|*.bmp,*.gif|Todos|*.*" as the file dialog takes it: "Imágenes (*.bmp *.gif);;Todos (*.*)".
     static QString filtroQt(const QString& filtro);
+    // Where a file is saved unless the user goes elsewhere: the user's documents folder.
+    static QString carpetaDocumentos();
+    // Asks where to write an .xlsx workbook ("Exportar a Excel"); a name typed without that
+    // extension gets it. Empty when the user cancelled.
+    static QString destinoLibro(QWidget* padre);
 };
 
 // The file dialog of this machine.
