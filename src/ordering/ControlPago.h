@@ -57,7 +57,8 @@ private:
     bool guardada() const;
     bool tomarMostrador();
     bool grabarPedido();
-    void cuentaModificada();
+    // Blocks the panel and has the host reload the account, after telling `texto` (unless empty).
+    void cuentaModificada(const QString& texto);
     qint64 liquidar(const std::function<void(qint64)>& asiento);
     void imprimirDocumentos();
     void imprimirFactura(qint64 numero);

@@ -106,6 +106,9 @@ public:
     // Loads every pending sale row of mesa() into an emptied model, with the account's customer,
     // referrer and persons, each line with its product's level prices; the totals follow.
     void CargarCuentaMesa();
+    // The open lines as CargarCuentaMesa read them, for the save to tell what another station
+    // changed since; nothing while the lines were not loaded from the store.
+    const std::optional<QList<LineaComanda>>& lineasCargadas() const { return m_cargadas; }
     // Reprices the account: `propina` 0 or more is the tip given, below 0 asks for the suggested one.
     void CalculoTotalesCuenta(double propina = -1.0);
     const TotalesCuenta& totales() const { return m_totales; }
@@ -147,6 +150,7 @@ private:
     QString m_mesa;
     int m_modo = ModoMesas;
     QList<LineaPedido> m_lineas;
+    std::optional<QList<LineaComanda>> m_cargadas;
     int m_siguienteFila = 1;
     DatosTercero m_cliente;
     DatosTercero m_recomendador;
