@@ -118,6 +118,8 @@ void FrmPedido::construir()
     m_menu = new MatrizBotones(this);
     m_menu->setObjectName(QStringLiteral("OptionMenuSuperior"));
     m_menu->setFixedWidth(Twips::aPixeles(kAnchoMenu));
+    // Thin gaps leave every one of the administrator's fifteen commands a finger's height at 768.
+    m_menu->setSeparador(30);
     capa->addWidget(m_menu);
     connect(m_menu, &MatrizBotones::Click, this, [this](int& i) { OpcionTopMenu(m_menu->Caption(i)); });
 

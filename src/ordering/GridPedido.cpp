@@ -8,6 +8,7 @@
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/modTabla.h"
 #include "ui/touch/BotonTactil.h"
+#include "ui/touch/EstiloTactil.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -79,7 +80,7 @@ GridPedido::GridPedido(PedidoModelo& modelo, QWidget* padre)
     m_grid->setObjectName(QStringLiteral("msgPedido"));
     m_nota->setObjectName(QStringLiteral("TxtOp"));
     m_detalle->setObjectName(QStringLiteral("cmdDetallePedido"));
-    m_detalle->setFixedHeight(Twips::aPixeles(600));
+    m_detalle->setFixedHeight(std::max(Twips::aPixeles(600), EstiloTactil::kLadoMinimo));
     m_detalle->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_nota->hide();
 

@@ -1,10 +1,13 @@
 #include "ordering/PanelTercero.h"
 
 #include "ui/drawing/Twips.h"
+#include "ui/touch/EstiloTactil.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace
 {
@@ -32,7 +35,7 @@ PanelTercero::PanelTercero(const QString& titulo, const QString& boton, QWidget*
         m_lineas << l;
         capa->addWidget(l, i + 1, 0);
     }
-    m_boton->setMinimumHeight(Twips::aPixeles(600));
+    m_boton->setMinimumHeight(std::max(Twips::aPixeles(600), EstiloTactil::kLadoMinimo));
     capa->addWidget(m_boton, 1, 0, kLineas, 1);
     connect(m_boton, &QPushButton::clicked, this, &PanelTercero::asignar);
     mostrar({});

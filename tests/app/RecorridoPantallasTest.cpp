@@ -1,0 +1,226 @@
+#include "users/PruebaInicio.h"
+
+#include "support/SelectorArchivoFalso.h"
+#include "ui/grid/FlexGrid.h"
+#include "ui/touch/BotonTactil.h"
+#include "ui/touch/EstiloTactil.h"
+#include "ui/touch/xcKeyboard.h"
+#include "ui/touch/xcKeypad.h"
+#include "users/MenuUsuario.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QStyle>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+// Every screen the administrator's menu reaches, opened at 1024x768 as a person would, and looked
+// at for what a person at a touch screen trips over: keys and touch buttons too small for a finger,
+// captions, labels and grid titles cut off, dates in English or on a date nobody chose.
+// With BRIVANTA_CAPTURAS naming a folder, a picture of each screen is written there.
+namespace
+{
+
+// The screens worked with the fingers; on the others only the keypads are touch targets.
+const QStringList kPantallasTactiles{"FrmPedido", "FrmEntregaDCaja", "Frmmesas", "FrmPDA"};
+
+const QRegularExpression kIngles(QStringLiteral(
+    "\\b(January|February|March|April|May|June|July|August|September|October|November|December|"
+    "Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday|Mon|Tue|Wed|Thu|Fri|Sat|Sun)\\b"));
+
+bool esTecla(const QWidget* w)
+{
+    for (const QObject* o = w->parent(); o; o = o->parent())
+        if (qobject_cast<const xcKeypad*>(o) || qobject_cast<const xcKeyboard*>(o))
+            return true;
+    return qobject_cast<const BotonTactil*>(w) != nullptr;
+}
+
+// The copy a button matrix lays over the button last touched, to show it lit: not a target itself.
+bool esPivote(const QWidget* w)
+{
+    const auto* m = qobject_cast<const MatrizBotones*>(w->parentWidget());
+    return m && w->objectName() == QStringLiteral("BtnMenu2(%1)").arg(m->NumeroElementos());
+}
+
+// A label's plain text that does not fit its box: too wide for one line, or a word too wide for a
+// wrapped line, or more wrapped lines than the box is tall.
+bool cortada(const QLabel* l)
+{
+    const QString texto = l->text();
+    if (texto.trimmed().isEmpty() || Qt::mightBeRichText(texto) || l->hasScaledContents())
+        return false;
+    const QFontMetrics fm(l->font());
+    const QRect caja = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    if (!l->wordWrap()) {
+        for (const QString& linea : texto.split(QLatin1Char('\n')))
+            if (fm.horizontalAdvance(linea) > caja.width() + 1)
+                return true;
+        return false;
+    }
+    for (const QString& palabra : texto.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        if (fm.horizontalAdvance(palabra) > caja.width() + 1)
+            return true;
+    return fm.boundingRect(caja, Qt::TextWordWrap, texto).height() > caja.height() + 2;
+}
+
+class RecorridoPantallas : public PruebaInicio
+{
+protected:
+    struct Falla {
+        QString pantalla;
+        QString detalle;
+    };
+
+    void revisar(const QString& caption, QWidget* pantalla)
+    {
+        const bool tactil = kPantallasTactiles.contains(pantalla->objectName());
+        const auto esVisible = [pantalla](const QWidget* w) {
+            return w->isVisibleTo(pantalla) && w->width() > 0 && w->height() > 0;
+        };
+        for (QAbstractButton* b : pantalla->findChildren<QAbstractButton*>()) {
+            if (!esVisible(b) || !(tactil || esTecla(b)) || esPivote(b))
+                continue;
+            if (b->width() < EstiloTactil::kLadoMinimo || b->height() < EstiloTactil::kLadoMinimo)
+                fallas.append({caption, QStringLiteral("botón %1 «%2» de %3x%4")
+                                            .arg(b->objectName(), b->text())
+                                            .arg(b->width())
+                                            .arg(b->height())});
+        }
+        for (QLabel* l : pantalla->findChildren<QLabel*>())
+            if (esVisible(l) && cortada(l))
+                fallas.append({caption, QStringLiteral("etiqueta %1 «%2» en %3x%4")
+                                            .arg(l->objectName(), l->text())
+                                            .arg(l->width())
+                                            .arg(l->height())});
+        for (FlexGrid* g : pantalla->findChildren<FlexGrid*>()) {
+            if (!esVisible(g))
+                continue;
+            const QFontMetrics fm(g->font());
+            for (int f = 0; f < g->FixedRows(); ++f)
+                for (int c = 0; c < g->Cols(); ++c) {
+                    const int ancho = g->ColWidth(c) / FlexGrid::kTwipsPorPixel;
+                    const QString titulo = g->TextMatrix(f, c);
+                    for (const QString& linea : titulo.split(QRegularExpression(QStringLiteral("\r?\n"))))
+                        if (ancho > 2 && fm.horizontalAdvance(linea) + 4 > ancho)
+                            fallas.append({caption, QStringLiteral("título «%1» de %2 en %3 px")
+                                                        .arg(titulo, g->objectName())
+                                                        .arg(ancho)});
+                }
+        }
+        if (tactil) {
+            for (FlexGrid* g : pantalla->findChildren<FlexGrid*>()) {
+                if (!esVisible(g) || !g->isEnabled())
+                    continue;
+                for (int f = g->FixedRows(); f < g->Rows(); ++f) {
+                    const int alto = g->RowHeight(f) / FlexGrid::kTwipsPorPixel;
+                    if (alto > 0 && alto < EstiloTactil::kFilaMinima) {
+                        fallas.append({caption, QStringLiteral("fila %1 de %2 de %3 px").arg(f).arg(g->objectName()).arg(alto)});
+                        break;
+                    }
+                }
+            }
+            for (QAbstractItemView* v : pantalla->findChildren<QAbstractItemView*>()) {
+                if (!esVisible(v) || qobject_cast<FlexGrid*>(v->parentWidget()) || !v->model() || v->model()->rowCount() == 0)
+                    continue;
+                if (v->sizeHintForRow(0) > 0 && v->sizeHintForRow(0) < EstiloTactil::kFilaMinima)
+                    fallas.append({caption, QStringLiteral("lista %1 con filas de %2 px").arg(v->objectName()).arg(v->sizeHintForRow(0))});
+            }
+            for (QCheckBox* c : pantalla->findChildren<QCheckBox*>()) {
+                const int lado = c->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, c);
+                if (esVisible(c) && lado < EstiloTactil::kCasillaMinima)
+                    fallas.append({caption, QStringLiteral("casilla %1 de %2 px").arg(c->objectName()).arg(lado)});
+            }
+        }
+        QStringList textos;
+        for (QLabel* l : pantalla->findChildren<QLabel*>())
+            if (esVisible(l))
+                textos << l->text();
+        for (QAbstractButton* b : pantalla->findChildren<QAbstractButton*>())
+            if (esVisible(b))
+                textos << b->text();
+        for (const QString& t : textos)
+            if (kIngles.match(t).hasMatch())
+                fallas.append({caption, QStringLiteral("texto en inglés «%1»").arg(t)});
+        for (QCalendarWidget* c : pantalla->findChildren<QCalendarWidget*>())
+            if (c->locale().language() != QLocale::Spanish)
+                fallas.append({caption, QStringLiteral("calendario %1 en %2").arg(c->objectName(), c->locale().name())});
+        const QDate hoy = Reloj::hoy();
+        for (QDateEdit* d : pantalla->findChildren<QDateEdit*>()) {
+            if (!esVisible(d))
+                continue;
+            if (d->locale().language() != QLocale::Spanish ||
+                (d->calendarPopup() && d->calendarWidget()->locale().language() != QLocale::Spanish))
+                fallas.append({caption, QStringLiteral("fecha %1 en %2").arg(d->objectName(), d->locale().name())});
+            if (std::abs(d->date().daysTo(hoy)) > 366)
+                fallas.append({caption, QStringLiteral("fecha %1 abre en %2").arg(d->objectName(), d->date().toString("dd/MM/yyyy"))});
+        }
+    }
+
+    void capturar(QWidget* w, const QString& nombre)
+    {
+        const QString carpeta = qEnvironmentVariable("BRIVANTA_CAPTURAS");
+        if (carpeta.isEmpty() || GetParam() != "sqlite")
+            return;
+        QDir().mkpath(carpeta);
+        w->grab().save(QDir(carpeta).filePath(QStringLiteral("recorrido_%1.png").arg(nombre)));
+    }
+
+    QList<Falla> fallas;
+};
+
+TEST_P(RecorridoPantallas, EveryScreenOfTheAdministratorsMenuFitsAFingerAndShowsItsTextsWhole)
+{
+    // Nobody is there to answer a box: inputs and file choices are answered empty.
+    SelectorArchivoFalso archivos;
+    dlgInputBox::vincularRespuesta([](const QString&, const QString&) { return QString(); });
+    // The start screen's own key pad, before the login hides it.
+    Frmmesero& f = inicio();
+    revisar(QStringLiteral("inicio"), &f);
+    teclear("0011234");
+    ASSERT_TRUE(conectado());
+    servicios.productos = 12; // selling needs a catalogue
+    const MenuUsuario menu = MenuUsuario::construir();
+    QStringList captions = MenuUsuario::captions(menu.MenuPrincipal);
+    for (const MapaMenu& sub : menu.SubMenus)
+        captions << MenuUsuario::captions(sub);
+    captions.removeDuplicates();
+
+    QStringList vistas;
+    for (const QString& caption : captions) {
+        const TablaOpciones::Fila* fila = TablaOpciones::buscar(caption);
+        if (!fila || fila->accion != TablaOpciones::Accion::Pantalla || vistas.contains(fila->pantalla))
+            continue;
+        f.EntrarOpcion(caption);
+        QWidget* pantalla = f.pantallaAbierta(fila->pantalla);
+        if (!pantalla)
+            continue; // refused with a message, or not built in this version
+        vistas << fila->pantalla;
+        // As the main window shows it: a screen filling 1024x768, a dialog at its own size.
+        QWidget* ventana = pantalla->window();
+        if (ventana != &f && ventana->minimumSize() != ventana->maximumSize()) {
+            ventana->setWindowState(Qt::WindowNoState); // maximised on the test's own screen size
+            ventana->resize(1024, 768);
+        }
+        QCoreApplication::processEvents();
+        if (ventana->width() > 1024 || ventana->height() > 768)
+            fallas.append({caption, QStringLiteral("mide %1x%2").arg(ventana->width()).arg(ventana->height())});
+        revisar(caption, pantalla);
+        capturar(pantalla, fila->pantalla);
+        pantalla->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_GT(vistas.size(), 20);
+    for (const Falla& falla : fallas)
+        ADD_FAILURE() << falla.pantalla.toStdString() << ": " << falla.detalle.toStdString();
+}
+
+INSTANCIAR_POR_MOTOR(RecorridoPantallas);
+
+} // namespace
