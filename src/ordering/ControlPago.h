@@ -53,7 +53,7 @@ private:
     bool pedirLocalizador();
     bool guardada() const;
     bool tomarMostrador();
-    bool grabarPedido();
+    bool grabarPedido(bool cortesia = false);
     void cuentaModificada();
     qint64 liquidar(const std::function<void(qint64)>& asiento);
     void imprimirDocumentos();
