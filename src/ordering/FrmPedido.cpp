@@ -272,7 +272,7 @@ QWidget* FrmPedido::construirDatosDomicilio(QWidget* padre)
 {
     m_datosDomicilio = new QGroupBox(QStringLiteral("Datos Domicilio"), padre);
     m_datosDomicilio->setObjectName(QStringLiteral("FrameDatosDomicilio"));
-    m_datosDomicilio->setFixedWidth(Twips::aPixeles(4200));
+    m_datosDomicilio->setMaximumWidth(Twips::aPixeles(4200)); // never widens the screen
     auto* capa = new QFormLayout(m_datosDomicilio);
     const QList<std::pair<QString, QString>> lineas = {
         {QStringLiteral("LabelNombreClienteDomicilio"), QStringLiteral("Nombre:")},
