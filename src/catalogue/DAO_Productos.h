@@ -51,7 +51,7 @@ public:
     // The sellable products by name with level prices, their taxes, tax data, blocked flag and picture;
     // one fresh record when there is none. Sets CantidadListasPrecio to 0 first.
     QList<RegistroProducto> getProductosVenta();
-    // Fills ListaProductosVenta, CantidadListasPrecio and each item's side-dish groups.
+    // Fills ListaProductosVenta, CantidadListasPrecio and each item's side-dish groups and side dishes.
     void CargarListaProductosVenta();
 
     // ---- Recipe expansion ----

@@ -79,9 +79,13 @@ void DAO_Productos::CargarListaProductosVenta()
     for (const GruposProducto& g : grupos)
         if (!g.IdProducto.isEmpty() && !porCodigo.contains(g.IdProducto))
             porCodigo.insert(g.IdProducto, &g);
+    // The side dishes travel with each item, so that a touch on the product matrix offers them
+    // without reading the recipe again.
+    const QHash<QString, QList<LineaReceta>> acompanamientos = DAO_Rzs().getInsumosAcompanamientoProductos();
     for (RegistroProducto& r : lista) {
         const auto* g = porCodigo.value(r.CodigoAB, nullptr);
         r.GruposAcompanamiento = g ? g->grupos : QStringList{QString()};
+        r.InsumosAcompanamiento = acompanamientos.value(r.CodigoAB, QList<LineaReceta>{LineaReceta()});
     }
     ListaProductosVenta = lista;
     CantidadListasPrecio = niveles;

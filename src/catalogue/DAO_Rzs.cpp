@@ -395,3 +395,22 @@ QList<LineaReceta> DAO_Rzs::getInsumosAcompanamiento(const QString& codigo)
     }
     return lineas.isEmpty() ? unaEnBlanco() : lineas;
 }
+
+QHash<QString, QList<LineaReceta>> DAO_Rzs::getInsumosAcompanamientoProductos()
+{
+    // One read for the whole catalogue, in the order getInsumosAcompanamiento gives one product.
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral("SELECT IdProducto, insumo, IdInsumo FROM RZS WHERE tipo LIKE 'VARIABLE%' "
+                       "GROUP BY IdProducto, insumo, IdInsumo ORDER BY IdProducto, insumo, IdInsumo"));
+    QHash<QString, QList<LineaReceta>> porProducto;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString producto = rs.texto(QStringLiteral("IdProducto"));
+        if (producto.isEmpty())
+            continue;
+        LineaReceta l;
+        l.insumo = rs.texto(QStringLiteral("insumo"));
+        l.IdInsumo = codigoEntero(rs, QStringLiteral("IdInsumo"));
+        porProducto[producto].append(l);
+    }
+    return porProducto;
+}

@@ -4,6 +4,7 @@
 #include "catalogue/LineaReceta.h"
 #include "foundation/db/Recordset.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -63,4 +64,6 @@ public:
     QStringList getGruposProducto(const QString& codigo);
     // The product's distinct side-dish ingredients (name and code).
     QList<LineaReceta> getInsumosAcompanamiento(const QString& codigo);
+    // The same for every product that has side-dish lines, by product code.
+    QHash<QString, QList<LineaReceta>> getInsumosAcompanamientoProductos();
 };

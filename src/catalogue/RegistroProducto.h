@@ -31,5 +31,5 @@ struct RegistroProducto {
     int CodigoClasificacion = 0; // parent classification code in PUAB
     QString NombreClasificacion;
     QStringList GruposAcompanamiento;         // side-dish group types (selling catalogue only)
-    QList<LineaReceta> InsumosAcompanamiento; // distinct side-dish ingredients (getProducto only)
+    QList<LineaReceta> InsumosAcompanamiento; // distinct side dishes (getProducto, selling catalogue)
 };

@@ -214,13 +214,14 @@ bool ControlPago::guardada() const
                        [](const clsComandas& l) { return l.id() != 0; });
 }
 
-bool ControlPago::grabarPedido()
+bool ControlPago::grabarPedido(bool cortesia)
 {
-    // 0 keeps the persons already stored; an account saved for the first time here has one.
+    // 0 keeps the persons already stored; an account sold for the first time here served one
+    // person, while an account given away as a courtesy counts nobody.
     QList<clsAcompanamientos> adicionales = m_cuenta.adicionales;
     try {
         DAO_Comandas().setCuentaMesa(m_cuenta.pedido, m_cuenta.mesa, adicionales, m_cuenta.idTercero,
-                                     guardada() ? 0 : 1, m_cuenta.idRecomendador, false,
+                                     guardada() || cortesia ? 0 : 1, m_cuenta.idRecomendador, false,
                                      m_cuenta.cargadas ? &*m_cuenta.cargadas : nullptr);
     } catch (const CuentaModificada& e) {
         // Another station changed or settled the account: only the stored one can be collected.
@@ -427,7 +428,7 @@ void ControlPago::convertirCortesia()
     const QString concepto = m_dialogos.conceptoCortesia();
     if (concepto.isEmpty())
         return; // closed without a choice: the account stays as it is
-    if (m_cuenta.mesa == kMostrador && (!tomarMostrador() || !grabarPedido()))
+    if (m_cuenta.mesa == kMostrador && (!tomarMostrador() || !grabarPedido(true)))
         return;
     try {
         DAO_Comandas().ConvertirCortesia(m_cuenta.mesa, concepto, 0);

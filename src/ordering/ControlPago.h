@@ -62,7 +62,7 @@ private:
     bool pedirLocalizador();
     bool guardada() const;
     bool tomarMostrador();
-    bool grabarPedido();
+    bool grabarPedido(bool cortesia = false);
     // Blocks the panel and has the host reload the account, after telling `texto` (unless empty).
     void cuentaModificada(const QString& texto);
     qint64 liquidar(const std::function<void(qint64)>& asiento);

@@ -5,6 +5,7 @@
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/station/Instalacion.h"
+#include "ordering/DialogDetalleComanda.h"
 #include "ordering/DialogosPedidoPantalla.h"
 #include "ordering/GridPedido.h"
 #include "ordering/GridTotales.h"
@@ -32,10 +33,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -143,6 +147,21 @@ void FrmPedido::construir()
     connect(m_pago, &ctlPosPago::RecargarCuenta, this, &FrmPedido::recargarCuenta);
     m_comandos.alReiniciar = [this] { Reinicio(); };
     m_comandos.alRecargar = [this] { recargarCuenta(); };
+    // A product picked in the search box for an account without customer asks for one first; a
+    // product with preference notes asks for the note of its new line.
+    m_entrada.asignarCliente = [this] { m_comandos.AsignarCliente(); };
+    m_entrada.pedirNota = [this](const QString& producto, const QString& categoria) {
+        return pedirNota(producto, categoria);
+    };
+}
+
+QString FrmPedido::pedirNota(const QString& producto, const QString& categoria)
+{
+    DialogDetalleComanda dialogo(this);
+    dialogo.NombreProducto = producto;
+    dialogo.NombreCategoria = categoria;
+    dialogo.exec();
+    return dialogo.Detalle; // closed without "Cargar": no note
 }
 
 void FrmPedido::recargarCuenta()
@@ -217,9 +236,12 @@ QWidget* FrmPedido::construirMapa()
 
     auto* hojaDomicilios = new QWidget(m_tabMapa);
     auto* capaDom = new QVBoxLayout(hojaDomicilios);
+    auto* arriba = new QHBoxLayout;
     m_domicilios = new FlexGrid(hojaDomicilios);
     m_domicilios->setObjectName(QStringLiteral("msgListaDomicilios"));
-    capaDom->addWidget(m_domicilios, 1);
+    arriba->addWidget(m_domicilios, 1);
+    arriba->addWidget(construirDatosDomicilio(hojaDomicilios), 0, Qt::AlignTop);
+    capaDom->addLayout(arriba, 1);
     auto* leyenda = new QHBoxLayout;
     for (const auto& [texto, color] : {std::pair{QStringLiteral("Domicilio en proceso"), QColor(Qt::white)},
                                        std::pair{QStringLiteral("Domicilio despachado"), kRojoClaro}}) {
@@ -246,6 +268,52 @@ QWidget* FrmPedido::construirMapa()
             CargarListaDomicilios();
     });
     return m_tabMapa;
+}
+
+QWidget* FrmPedido::construirDatosDomicilio(QWidget* padre)
+{
+    m_datosDomicilio = new QGroupBox(QStringLiteral("Datos Domicilio"), padre);
+    m_datosDomicilio->setObjectName(QStringLiteral("FrameDatosDomicilio"));
+    m_datosDomicilio->setMaximumWidth(Twips::aPixeles(4200)); // never widens the screen
+    auto* capa = new QFormLayout(m_datosDomicilio);
+    const QList<std::pair<QString, QString>> lineas = {
+        {QStringLiteral("LabelNombreClienteDomicilio"), QStringLiteral("Nombre:")},
+        {QStringLiteral("LabelDireccionClienteDomicilio"), QStringLiteral("Dirección:")},
+        {QStringLiteral("LabelTelefonoClienteDomicilio"), QStringLiteral("Teléfono:")}};
+    for (const auto& [nombre, titulo] : lineas) {
+        auto* l = new QLabel(m_datosDomicilio);
+        l->setObjectName(nombre);
+        l->setWordWrap(true);
+        m_lineasDomicilio << l;
+        capa->addRow(titulo, l);
+    }
+    m_detalleDomicilio = new QPlainTextEdit(m_datosDomicilio);
+    m_detalleDomicilio->setObjectName(QStringLiteral("TextDetalleDomicilio"));
+    m_detalleDomicilio->setFixedHeight(Twips::aPixeles(1200));
+    capa->addRow(m_detalleDomicilio);
+    connect(&m_pedido, &PedidoModelo::tercerosCambiados, this, &FrmPedido::mostrarDatosDomicilio);
+    return m_datosDomicilio;
+}
+
+void FrmPedido::mostrarDatosDomicilio()
+{
+    // Only a delivery account shows where it goes; any other account leaves the frame empty, so
+    // that no customer of an earlier delivery stays on view.
+    const DatosTercero& c = m_pedido.cliente();
+    const bool domicilio = Utilidades::TipoMesa(MesaActual()) == 2 && !c.nombre.isEmpty();
+    const QStringList textos = domicilio ? QStringList{c.nombre, c.Direccion, c.Telefono1}
+                                         : QStringList{QString(), QString(), QString()};
+    for (int i = 0; i < m_lineasDomicilio.size(); ++i)
+        m_lineasDomicilio[i]->setText(textos[i]);
+    m_detalleDomicilio->clear();
+}
+
+QStringList FrmPedido::datosDomicilio() const
+{
+    QStringList r;
+    for (const QLabel* l : m_lineasDomicilio)
+        r << l->text();
+    return r;
 }
 
 QWidget* FrmPedido::construirCodigos()

@@ -21,6 +21,8 @@ class OpcionesAcompanamiento;
 class PanelCodigos;
 class PanelProductos;
 class PanelTercero;
+class QGroupBox;
+class QPlainTextEdit;
 class QPushButton;
 class QLabel;
 class QStackedWidget;
@@ -64,6 +66,11 @@ public:
     PanelTercero* pctDatosCliente() const { return m_datosCliente; }
     PanelTercero* pctDatosRecomendado() const { return m_datosRecomendado; }
     QPushButton* BtnSalidaDomicilio() const { return m_salidaDomicilio; }
+    // "Datos Domicilio" on the deliveries tab: the customer of the delivery account loaded.
+    QGroupBox* FrameDatosDomicilio() const { return m_datosDomicilio; }
+    // The name, address and telephone shown there.
+    QStringList datosDomicilio() const;
+    QPlainTextEdit* TextDetalleDomicilio() const { return m_detalleDomicilio; }
 
     void topMenu(int modo);
     void OpcionTopMenu(const QString& caption);
@@ -113,6 +120,9 @@ private:
     void MostrarPendientes();
     void recargarCuenta();
     void marcarSalidaDomicilio();
+    QWidget* construirDatosDomicilio(QWidget* padre);
+    void mostrarDatosDomicilio();
+    QString pedirNota(const QString& producto, const QString& categoria);
 
     PedidoModelo m_pedido;
     EntradaProductos m_entrada;
@@ -131,6 +141,9 @@ private:
     PanelTercero* m_datosCliente = nullptr;
     PanelTercero* m_datosRecomendado = nullptr;
     QPushButton* m_salidaDomicilio = nullptr;
+    QGroupBox* m_datosDomicilio = nullptr;
+    QList<QLabel*> m_lineasDomicilio;
+    QPlainTextEdit* m_detalleDomicilio = nullptr;
     QStackedWidget* m_trabajo = nullptr;
     QTabWidget* m_tabMapa = nullptr;
     MapaMesas* m_mapa = nullptr;

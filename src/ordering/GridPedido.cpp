@@ -109,6 +109,7 @@ void GridPedido::setAnchoCuenta(int twips)
 void GridPedido::ConfigurarGridPedido()
 {
     m_vistaDetalle = false;
+    m_altoPorNota.clear();
     m_detalle->setText(QStringLiteral("Ver Detalle"));
     m_nota->hide();
     const QStringList& nombres = columnas();
@@ -163,8 +164,12 @@ void GridPedido::mostrar()
         const QColor fondo = m_modelo.estaElegida(i) ? kElegida : Qt::white;
         for (int c = 0; c < m_grid->Cols(); ++c)
             m_grid->setFondoCelda(f, c, fondo);
-        m_grid->setRowHeight(f, m_vistaDetalle ? std::max(kAltoDetalle, PedidoModelo::altoFilaNota(l.detalle))
-                                               : kAltoNormal);
+        int alto = kAltoNormal;
+        if (m_vistaDetalle)
+            alto = m_altoPorNota.contains(l.fila)
+                       ? PedidoModelo::altoFilaNota(l.detalle)
+                       : std::max(kAltoDetalle, PedidoModelo::altoFilaNota(l.detalle));
+        m_grid->setRowHeight(f, alto);
     }
     m_grid->setColWidth(modTabla::BuscarColumna(QStringLiteral("Detalle"), *m_grid),
                         m_vistaDetalle ? 3900 : 0);
@@ -208,6 +213,7 @@ void GridPedido::alternarDetalle()
     if (m_modelo.lineas().isEmpty())
         return;
     m_vistaDetalle = !m_vistaDetalle;
+    m_altoPorNota.clear(); // the view sets every line's height again
     m_detalle->setText(m_vistaDetalle ? QStringLiteral("Volver") : QStringLiteral("Ver Detalle"));
     if (!m_vistaDetalle)
         m_nota->hide();
@@ -221,6 +227,8 @@ void GridPedido::confirmarNota()
     const QString texto = m_nota->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     m_nota->hide();
     m_grid->setFocus();
-    if (indice >= 0)
+    if (indice >= 0) {
+        m_altoPorNota.insert(m_filaNota);
         m_modelo.ComprometerNota(indice, texto);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
@@ -68,4 +69,7 @@ private:
     int m_anchoCuenta = 5000;
     bool m_vistaDetalle = false;
     int m_filaNota = 0; // key of the line whose note is being edited
+    // Lines whose note was committed in this detail view: their rows fit the note (800 twips for one
+    // or two lines) instead of the view's uniform height.
+    QSet<int> m_altoPorNota;
 };

@@ -30,6 +30,7 @@ void PagoPanelModelo::cargar(double valorCuenta, double valorPropina)
     m_totalPagado = 0.0;
     m_cambio = 0.0;
     m_medioActual.clear();
+    m_medioMostrado.clear();
     m_posicion = -1;
     m_botonesHabilitados = true;
     m_pagoTotalVisible = true;
@@ -44,6 +45,8 @@ PagoPanelModelo::Accion PagoPanelModelo::elegirMedio(int posicion)
     m_cambio = 0.0;
     m_medioActual = medio.Descripcion;
     m_posicion = posicion;
+    if (m_medioActual != QStringLiteral("Ninguno"))
+        m_medioMostrado = m_medioActual;
     if (!medio.Usuario.trimmed().isEmpty())
         return Accion::Cargo;
     if (m_medioActual == QStringLiteral("Cortesia"))
@@ -63,6 +66,7 @@ bool PagoPanelModelo::agregar(double monto)
 {
     if (m_medioActual.isEmpty() || !positivo(monto) || !(monto <= NumeroTexto::topeValores()))
         return false;
+    m_medioMostrado = m_medioActual;
     const auto fila = std::find_if(m_filas.begin(), m_filas.end(),
                                    [&](const FilaPago& f) { return f.medio == m_medioActual; });
     if (fila != m_filas.end())
@@ -173,7 +177,7 @@ QString PagoPanelModelo::textoPorPagar() const
 
 QString PagoPanelModelo::textoMedio() const
 {
-    return QStringLiteral("Pagando en ") + m_medioActual;
+    return QStringLiteral("Pagando en ") + m_medioMostrado;
 }
 
 QString PagoPanelModelo::textoPagado() const

@@ -89,6 +89,9 @@ private:
     double m_totalPagado = 0.0;
     double m_cambio = 0.0;
     QString m_medioActual;
+    // The method the status shows: "Ninguno" pays nothing and leaves the status as it was, until an
+    // amount is taken with it.
+    QString m_medioMostrado;
     int m_posicion = -1;
     bool m_botonesHabilitados = true;
     bool m_pagoTotalVisible = true;

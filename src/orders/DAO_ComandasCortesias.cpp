@@ -87,8 +87,8 @@ void registrarLog(const LineaConsumo& l, const QString& concepto, qint64 numero)
             "INSERT INTO Correcciones (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, especie, "
             "mesero, Estado, responsable, Concepto, IdProducto, idFactura, horacorrec) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'Enviado Cortesia', ?, ?, 12, ?, ?)"),
-        {l.mesa, l.nombre, l.cantidad, l.valor, l.fecha, l.hora, l.especie, l.mesero, UsuarioActual.nombre(),
-         concepto, numero, Utilidades::Ahora()});
+        {l.mesa, l.nombre, l.cantidad, l.valor, l.fecha, l.hora, RstADO::TextoNoNulo(l.especie), l.mesero,
+         UsuarioActual.nombre(), concepto, numero, Utilidades::Ahora()});
 }
 
 // The product itself and, when it has a fixed recipe, each of its ingredients.

@@ -111,7 +111,7 @@ qint64 insertar(const QList<Columna>& columnas)
     for (const Columna& c : columnas) {
         nombres << c.nombre;
         marcas << QStringLiteral("?");
-        valores << c.valor;
+        valores << (c.texto ? RstADO::TextoNoNulo(c.valor) : c.valor); // an empty text is '', never NULL
     }
     return ConexionBD
         ->Query(QStringLiteral("INSERT INTO Comandas (%1) VALUES (%2) RETURNING IdComanda")
@@ -129,11 +129,12 @@ bool actualizarSiDifiere(qint64 idComanda, const QList<Columna>& columnas)
     QVariantList valores;
     QVariantList comparados;
     for (const Columna& c : columnas) {
+        const QVariant valor = c.texto ? RstADO::TextoNoNulo(c.valor) : c.valor;
         asignaciones << c.nombre + QStringLiteral(" = ?");
-        valores << c.valor;
+        valores << valor;
         iguales << (c.texto ? QStringLiteral("COALESCE(%1, '') = ?") : QStringLiteral("COALESCE(%1, 0) = ?"))
                        .arg(c.nombre);
-        comparados << c.valor;
+        comparados << valor;
     }
     valores << idComanda;
     valores << comparados;
@@ -353,7 +354,7 @@ void DAO_Comandas::encolarPedidoTerminal(const QList<clsComandas>& pedido, const
                                  i == 0 && personas > 0 ? QString::number(personas) : QString()};
         for (int c = 0; c < campos.size(); ++c) {
             columnas << QStringLiteral("Campo%1").arg(c + 1);
-            valores << campos[c];
+            valores << RstADO::TextoNoNulo(campos[c]); // no persons, no note: '' for the main station
         }
         int campo = kPrimerCampoAcompanamiento;
         for (clsAcompanamientos& a : trabajo) {

@@ -66,18 +66,19 @@ void DAO_Correcciones::registrar(const QString& nombreProducto, const QString& c
          numeroFactura(idFactura), idMesa});
 }
 
-void DAO_Correcciones::EliminacionComanda(qint64 /*idComanda*/, const QString& idMesa,
+void DAO_Correcciones::EliminacionComanda(qint64 idComanda, const QString& idMesa,
                                           const QString& nombreProducto, double cantidad, double valor,
                                           const QString& hora, const QString& mesero,
-                                          const QString& idFactura)
+                                          const QString& idFactura, bool conId)
 {
     ConexionBD->comando(
         QStringLiteral(
             "INSERT INTO Correcciones (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Estado, "
-            "mesero, responsable, Concepto, IdProducto, idFactura, horacorrec) "
-            "VALUES (?, ?, ?, ?, ?, ?, 'Comandas', ?, ?, 'Comanda Borrada', 12, ?, ?)"),
+            "mesero, responsable, Concepto, IdProducto, idFactura, horacorrec, idcomanda) "
+            "VALUES (?, ?, ?, ?, ?, ?, 'Comandas', ?, ?, 'Comanda Borrada', 12, ?, ?, ?)"),
         {idMesa, nombreProducto, cantidad, valor, FechaSistema, hora, mesero, UsuarioActual.nombre(),
-         numeroFactura(idFactura), Utilidades::Ahora()});
+         numeroFactura(idFactura), Utilidades::Ahora(),
+         conId ? QVariant(idComanda) : QVariant(QMetaType(QMetaType::LongLong))});
 }
 
 void DAO_Correcciones::DiferenciaSaldosCierre(const QDate& fechaNegocio, double diferencia,

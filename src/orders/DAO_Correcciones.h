@@ -23,10 +23,12 @@ public:
     // One generic audit row: now, the business date, value 0, the current user as responsible.
     void registrar(const QString& nombreProducto, const QString& concepto, const QString& tabla,
                    double cantidad, const QString& idFactura, const QString& idMesa);
-    // One deleted order line ("Comanda Borrada"), from the values of its row; the id is not stored.
+    // One deleted order line ("Comanda Borrada"), from the values of its row. The line's id is kept
+    // (`conId`) only when the waiter who took it deleted it with his key; a supervisor's deletion
+    // leaves it empty.
     void EliminacionComanda(qint64 idComanda, const QString& idMesa, const QString& nombreProducto,
                             double cantidad, double valor, const QString& hora, const QString& mesero,
-                            const QString& idFactura);
+                            const QString& idFactura, bool conId = false);
     // A balance audit row of the day close, "Diferencia en Saldos al Cierre": dated with the business
     // day being closed, quantity 1, the difference (the close's balance less the one it is checked
     // against, to the cent) as value, the current time, `usuario` as waiter and responsible, the

@@ -1,5 +1,6 @@
 #include "orders/DocumentoServidor.h"
 
+#include "foundation/db/RstADO.h"
 #include "foundation/db/clsConnAdmin.h"
 
 #include <QVariantList>
@@ -34,9 +35,10 @@ void insertarDocumentoServidor(const DatosTercero& recomendador, const QString& 
                               cliente,
                               numero,
                               QString::number(monto, 'g', 15)};
+    // A party field the record leaves empty (no referrer at all) is sent as '', never as NULL.
     for (int i = 0; i < campos.size(); ++i) {
         columnas << QStringLiteral("Campo%1").arg(i + 1);
-        valores << campos[i];
+        valores << RstADO::TextoNoNulo(campos[i]);
     }
     for (int i = 0; i < productos.size() && kPrimerCampoProducto + i <= kUltimoCampo; ++i) {
         columnas << QStringLiteral("Campo%1").arg(kPrimerCampoProducto + i);

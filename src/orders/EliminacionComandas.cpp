@@ -38,7 +38,8 @@ struct SinBorrar {
 
 // Deletes the line while `condicion` (a fixed SQL condition on Comandas) holds, on the account given
 // (empty: any), with its log, outbox and e-mail rows, in one transaction; nothing when it no longer holds.
-std::optional<LineaBorrada> eliminar(qint64 idComanda, const QString& condicion, const QString& idMesa)
+std::optional<LineaBorrada> eliminar(qint64 idComanda, const QString& condicion, const QString& idMesa,
+                                     bool conClaveMesero = false)
 {
     std::optional<LineaBorrada> borrada;
     try {
@@ -60,7 +61,7 @@ std::optional<LineaBorrada> eliminar(qint64 idComanda, const QString& condicion,
             const double valor = fila.numero(QStringLiteral("Valor"));
             const QString factura = fila.texto(QStringLiteral("idFactura"));
             DAO_Correcciones().EliminacionComanda(idComanda, l.mesa, l.producto, l.cantidad, valor, l.hora,
-                                                  l.mesero, factura);
+                                                  l.mesero, factura, conClaveMesero);
             DAO_Comunicaciones cola;
             for (Recordset a = DAO_Acompanamientos().getAcompanamientosRs(idComanda); !a.Eof(); a.MoveNext())
                 cola.setComunicacion(a, kTablaAcompanamientos, QStringLiteral("E"), kDestinoCentral);
@@ -84,9 +85,9 @@ std::optional<LineaBorrada> eliminar(qint64 idComanda, const QString& condicion,
 
 } // namespace
 
-bool EliminarComanda(qint64 idComanda, const QString& idMesa)
+bool EliminarComanda(qint64 idComanda, const QString& idMesa, bool conClaveMesero)
 {
-    return eliminar(idComanda, QStringLiteral("Estado = 'Pendiente'"), idMesa).has_value();
+    return eliminar(idComanda, QStringLiteral("Estado = 'Pendiente'"), idMesa, conClaveMesero).has_value();
 }
 
 bool EliminarComandaMarcada(qint64 idComanda)

@@ -12,8 +12,9 @@ namespace EliminacionComandas
 
 // One line in one transaction, only while it is still pending on the account given (empty: any):
 // a line another station has settled, moved or deleted meanwhile is left alone, with no log row.
-// Returns whether it was deleted. Database errors reach the caller with nothing written.
-bool EliminarComanda(qint64 idComanda, const QString& idMesa = QString());
+// Returns whether it was deleted. Database errors reach the caller with nothing written. A line
+// deleted with the key of the waiter who took it (`conClaveMesero`) keeps its id in the log row.
+bool EliminarComanda(qint64 idComanda, const QString& idMesa = QString(), bool conClaveMesero = false);
 
 struct LineaMarcada {
     qint64 idComanda = 0;

@@ -98,7 +98,7 @@ bool NavegadorPendientes::eliminar(const QString& clave)
     const RegistroUsuario mesero = pw.getPwNombre(l->mesero);
     if (mesero.idTercero == 0 || quien.id() != mesero.idTercero)
         return false;
-    if (!EliminacionComandas::EliminarComanda(l->id, l->idMesa)) {
+    if (!EliminacionComandas::EliminarComanda(l->id, l->idMesa, true)) {
         cargar();
         return false;
     }

@@ -131,6 +131,10 @@ public:
     // invoice.
     void Factura(qint64 numeroFactura, const QString& mesa, const QString& fecha, const QString& titulo,
                  const QString& observaciones, const QString& fechaPagoCredito);
+    // The same, handing the title printed back in `titulo`: "FACTURA ANULADA" when the voided invoice
+    // was printed, so that the caller can tell what went out.
+    void Factura(qint64 numeroFactura, const QString& mesa, const QString& fecha, QString& titulo,
+                 const QString& observaciones, const QString& fechaPagoCredito);
     // The payment receipt of an invoice (of a closed day when `fecha` is given): totals, payments,
     // change and customer. Nothing with a letter-size invoice setting or for an invoice without lines.
     void Recibo(qint64 numeroFactura, const QString& mesa, const QString& fecha, const QString& titulo);

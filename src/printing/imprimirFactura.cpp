@@ -24,6 +24,13 @@ QString regla()
 void imprimir::Factura(qint64 numeroFactura, const QString& mesa, const QString& fecha, const QString& titulo,
                        const QString& observaciones, const QString& fechaPagoCredito)
 {
+    QString titular = titulo;
+    Factura(numeroFactura, mesa, fecha, titular, observaciones, fechaPagoCredito);
+}
+
+void imprimir::Factura(qint64 numeroFactura, const QString& mesa, const QString& fecha, QString& titulo,
+                       const QString& observaciones, const QString& fechaPagoCredito)
+{
     const bool historia = !fecha.isEmpty();
     qint64 mostrado = numeroFactura;
     if (!historia && NumeracionServer)
@@ -32,9 +39,8 @@ void imprimir::Factura(qint64 numeroFactura, const QString& mesa, const QString&
         return;
     SeleccionarImpresora(BuscarImpresora(QStringLiteral("Factura")));
 
-    // The record is read into copies: the caller's table id and title stay as they were, so that the
-    // next copy or the payment receipt of the same settlement finds the same account.
-    QString titular = titulo;
+    // The record is read into copies: the caller's table id stays as it was, so that the next copy or
+    // the payment receipt of the same settlement finds the same account.
     DatosCuenta cuenta;
     if (historia) {
         if (!FuentesFactura::historia())
@@ -46,7 +52,7 @@ void imprimir::Factura(qint64 numeroFactura, const QString& mesa, const QString&
         cuenta = DAO_Comandas().getCuenta(numero, idMesa, 0.0);
         if (std::fabs(cuenta.Total) < 0.005) {
             cuenta = DAO_Correcciones().getCuentaAnulada(numeroFactura, true);
-            titular = QStringLiteral("FACTURA ANULADA");
+            titulo = QStringLiteral("FACTURA ANULADA");
         }
     }
     if (cuenta.Mesa.isEmpty())
@@ -69,9 +75,9 @@ void imprimir::Factura(qint64 numeroFactura, const QString& mesa, const QString&
     objeto.setTamano(10);
     objeto.setNombreFuente(QStringLiteral("Courier 14 CPI"));
     Encabezado(false);
-    if (!titular.isEmpty()) {
+    if (!titulo.isEmpty()) {
         objeto.linea();
-        imprimeLineas(titular, kAncho, 2, 0);
+        imprimeLineas(titulo, kAncho, 2, 0);
     }
     imprimeLineas(EncabezadoFactura, 35, 2, 0);
     if (!cuenta.Credito.isEmpty()) {

@@ -98,6 +98,16 @@ TEST_P(CatalogoVenta, SideDishGroupsAndPriceLevelsInUse)
     EXPECT_EQ(ListaProductosVenta[0].GruposAcompanamiento, (QStringList{"VARIABLE 1", "VARIABLE 2"}));
     EXPECT_EQ(ListaProductosVenta[1].GruposAcompanamiento, QStringList{QString()});
     EXPECT_EQ(CantidadListasPrecio, 2);
+    // Each item carries its distinct side dishes as a touch on the product matrix needs them; the
+    // same side dish offered in two groups is offered once, and a fixed ingredient is none.
+    linea("10010002", "22", 1, "VARIABLE 2");
+    dao.CargarListaProductosVenta();
+    QStringList lados;
+    for (const LineaReceta& l : ListaProductosVenta[0].InsumosAcompanamiento)
+        lados << l.insumo + "=" + QString::number(l.IdInsumo);
+    EXPECT_EQ(lados, (QStringList{"I20=20", "I21=21", "I22=22"}));
+    ASSERT_EQ(ListaProductosVenta[1].InsumosAcompanamiento.size(), 1);
+    EXPECT_TRUE(ListaProductosVenta[1].InsumosAcompanamiento[0].insumo.isEmpty());
 
     // The selling query alone counts no level and leaves the items without groups.
     const QList<RegistroProducto> solo = dao.getProductosVenta();

@@ -539,6 +539,16 @@ TEST_P(ControlPagoTest, ACourtesyConvertsOnlyWithAConcept)
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = '5' AND Estado = 'Cortesia'"), 1);
     EXPECT_EQ(finalizados, 1);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE Concepto = 'Caja Recibido'"), 0);
+
+    // A counter sale given away is saved under the next counter id with nobody served.
+    auto mostrador = panel();
+    mostrador->cargaCuenta(abierta("MOSTRADOR", 15000));
+    mostrador->elegirMedio(kCortesia);
+    EXPECT_EQ(mostrador->mesa(), "1001");
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = '1001' AND Estado = 'Cortesia' "
+                     "AND Detalle2 = ''"),
+              1);
+    EXPECT_EQ(finalizados, 2);
 }
 
 TEST_P(ControlPagoTest, AnAccountWorthNothingIsNotSettled)

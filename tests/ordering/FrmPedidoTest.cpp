@@ -1,10 +1,15 @@
 #include "orders/PruebaPedidos.h"
 
+#include "catalogue/CatalogoVenta.h"
+#include "catalogue/DAO_Productos.h"
+#include "ordering/DialogDetalleComanda.h"
 #include "ordering/DialogosPedidoFalsos.h"
 #include "ordering/FrmPedido.h"
 #include "ordering/MapaMesas.h"
 #include "ordering/MediosPagoPrueba.h"
 #include "ordering/MenuPedido.h"
+#include "ordering/OpcionesAcompanamiento.h"
+#include "ordering/PanelCodigos.h"
 #include "ordering/PanelTercero.h"
 #include "ordering/SeleccionCuenta.h"
 #include "ordering/ctlPosPago.h"
@@ -13,8 +18,11 @@
 #include "settings/VariablesGlobales.h"
 #include "support/DerechosPrueba.h"
 #include "ui/grid/FlexGrid.h"
+#include "ui/grid/TextSearch.h"
+#include "ui/touch/BotonTactil.h"
 #include "ui/touch/CltAviso.h"
 #include "ui/touch/MatrizBotones.h"
+#include "ui/touch/TextValidador.h"
 #include "ui/touch/dlgInputBox.h"
 #include "users/ColeccionClave.h"
 #include "users/TablaOpciones.h"
@@ -23,12 +31,16 @@
 #include "users/clsUsuario.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -143,6 +155,7 @@ protected:
         pantalla.reset();
         dlgInputBox::vincularRespuesta({});
         UsuarioActual = clsUsuario();
+        ListaProductosVenta.clear();
         PruebaPedidos::TearDown();
     }
     FrmPedido& abrir(DialogosPedido* dialogos = nullptr)
@@ -164,6 +177,16 @@ protected:
         EXPECT_TRUE(pantalla->grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre) + ".png")));
     }
     QAbstractButton* mesa(int i) { return pantalla->mapa()->controles().mesas.at(i); }
+    // Touches the visible button of that caption inside the named control.
+    void tocar(const char* control, const QString& caption)
+    {
+        for (QAbstractButton* b : pantalla->findChild<QWidget*>(control)->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text() == caption) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "no hay botón " << caption.toStdString();
+    }
     QColor color(int i) { return mesa(i)->property("colorMesa").value<QColor>(); }
     QStringList lineas()
     {
@@ -460,6 +483,122 @@ TEST_P(FrmPedidoPrueba, DiscountCustomerAndDispatchFromTheScreen)
     pantalla->BtnSalidaDomicilio()->click();
     EXPECT_EQ(valor("SELECT desp FROM Comandas WHERE idMesa = '2003'").toString(), "S");
     captura("pedido_domicilio_despachado");
+}
+
+TEST_P(FrmPedidoPrueba, ATrayTouchedOffersItsSideDishesAndItsNoteAndBothAreSavedWithTheLine)
+{
+    conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, PrecioUnidad) VALUES "
+                   "('103', 'BANDEJA', 'PLATOS', 12000)");
+    conn().comando("INSERT INTO RZS (IdProducto, IdInsumo, producto, insumo, cantidad, medida, tipo) VALUES "
+                   "('103', '601', 'BANDEJA', 'ARROZ', 1, 'GRAMOS', 'VARIABLE 1'), "
+                   "('103', '602', 'BANDEJA', 'PAPA', 1, 'GRAMOS', 'VARIABLE 1'), "
+                   "('103', '603', 'BANDEJA', 'ENSALADA', 1, 'GRAMOS', 'VARIABLE 2')");
+    conn().comando("INSERT INTO PREFERENCIASX (Categoria, Preferencia) VALUES ('BANDEJA', 'sin sal'), "
+                   "('BANDEJA', 'bien asado')");
+    DAO_Productos().CargarListaProductosVenta(); // as the program's start-up does
+    abrir();
+    QTest::mouseClick(mesa(0), Qt::LeftButton);
+    QTest::mouseClick(mesa(0), Qt::LeftButton); // the loaded table again: product entry
+    ASSERT_EQ(pantalla->ModoPedido(), ModoProductos);
+    tocar("mzCategorias", "PLATOS");
+
+    // The note dialog waits for its answer: two notes touched, then "Cargar".
+    QStringList notas;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<DialogDetalleComanda*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        for (QAbstractButton* b : d->CommandDetalle())
+            notas << b->text();
+        QTest::mouseClick(d->CommandDetalle().at(1), Qt::LeftButton);
+        QTest::mouseClick(d->CommandDetalle().at(0), Qt::LeftButton);
+        QTest::mouseClick(d->cmdCargar(), Qt::LeftButton);
+    });
+    tocar("mzProductos", "SOPA"); // no notes and no side dishes: nothing is asked
+    EXPECT_FALSE(pantalla->findChild<OpcionesAcompanamiento*>()->isVisible());
+    tocar("mzProductos", "BANDEJA");
+    EXPECT_EQ(notas, (QStringList{"bien asado", "sin sal"}));
+    ASSERT_EQ(lineas(), (QStringList{"SOPA 1", "BANDEJA 1"}));
+    EXPECT_EQ(pantalla->pedido().lineas()[1].detalle, "sin sal\r\nbien asado");
+
+    // The side-dish choice lists the tray's side dishes; two salads are loaded with it.
+    auto* opciones = pantalla->findChild<OpcionesAcompanamiento*>();
+    ASSERT_TRUE(opciones->isVisible());
+    FlexGrid* g = opciones->mfgOpciones();
+    ASSERT_EQ(g->Rows(), 3);
+    EXPECT_EQ(QStringList({g->TextMatrix(0, 1), g->TextMatrix(1, 1), g->TextMatrix(2, 1)}),
+              (QStringList{"ARROZ", "ENSALADA", "PAPA"}));
+    captura("pedido_acompanamientos");
+    opciones->pulsarFila(1);
+    opciones->txtCantidadOpciones()->setText("2");
+    QTest::mouseClick(opciones->cmdCargar(), Qt::LeftButton);
+    EXPECT_FALSE(opciones->isVisible());
+
+    pantalla->OpcionTopMenu("Grabar");
+    const int bandeja = cuenta("SELECT IdComanda FROM Comandas WHERE idMesa = '1' AND CodigoAB = '103'");
+    ASSERT_GT(bandeja, 0);
+    EXPECT_EQ(valor("SELECT Detalle FROM Comandas WHERE IdComanda = ?", {bandeja}).toString(),
+              "sin sal\r\nbien asado");
+    Recordset lados =
+        conn().Query("SELECT CODINSUMO, CANTIDAD FROM Acompanamientos WHERE IDCOMANDA = ?", {bandeja});
+    ASSERT_FALSE(lados.Eof());
+    EXPECT_EQ(lados.texto("CODINSUMO").trimmed(), "603");
+    EXPECT_EQ(lados.numero("CANTIDAD"), 2);
+    lados.MoveNext();
+    EXPECT_TRUE(lados.Eof());
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Acompanamientos"), 1); // none for the soup
+}
+
+TEST_P(FrmPedidoPrueba, ASearchPickWithoutCustomerAsksForOneAndAddsTheLineAnyway)
+{
+    ComandaCodigos = true;
+    conn().comando("INSERT INTO TERCEROS (nombre, Telefono1) VALUES ('Ana Gomez', '3001234')");
+    const int ana = cuenta("SELECT idTercero FROM TERCEROS WHERE nombre = 'Ana Gomez'");
+    DialogosPedidoFalsos dialogos;
+    abrir(&dialogos);
+    ASSERT_EQ(pantalla->MesaActual(), "MOSTRADOR");
+    TextSearch* busqueda = pantalla->findChild<PanelCodigos*>()->txtNombreProducto();
+    auto elegir = [&](const QString& codigo, const QString& nombre) {
+        QStringList valores{codigo, nombre};
+        emit busqueda->SelectOption(valores);
+    };
+
+    elegir("101", "SOPA"); // the question is left unanswered: the line comes all the same
+    EXPECT_EQ(dialogos.abiertos, QStringList{"cliente"});
+    EXPECT_EQ(lineas(), QStringList{"SOPA 1"});
+    dialogos.tercero = {ana, "Ana Gomez", "3001234", ""};
+    elegir("102", "JUGO");
+    EXPECT_EQ(dialogos.abiertos, (QStringList{"cliente", "cliente"}));
+    EXPECT_EQ(pantalla->pedido().cliente().idTercero, ana);
+    elegir("101", "SOPA"); // the account has its customer now
+    EXPECT_EQ(dialogos.abiertos.size(), 2);
+    EXPECT_EQ(lineas(), (QStringList{"SOPA 1", "JUGO 1", "SOPA 1"}));
+    EXPECT_EQ(pantalla->pctDatosCliente()->lineas().first(), "Ana Gomez");
+}
+
+TEST_P(FrmPedidoPrueba, TheDeliveriesTabShowsTheDeliveryCustomer)
+{
+    conn().comando("INSERT INTO TERCEROS (nombre, Telefono1, Direccion, Mail) VALUES "
+                   "('Ana Gomez', '3001234', 'Calle 5 # 10-20', 'ana@x.co')");
+    const int ana = cuenta("SELECT idTercero FROM TERCEROS WHERE nombre = 'Ana Gomez'");
+    linea("2001", "SOPA", 1, 5000);
+    conn().comando("UPDATE Comandas SET Tercero = ? WHERE idMesa = '2001'", {QString::number(ana)});
+    linea("1", "JUGO", 1, 3000);
+    abrir();
+    pantalla->findChild<QTabWidget*>("SSTMapaMesas")->setCurrentIndex(1);
+    QGroupBox* datos = pantalla->FrameDatosDomicilio();
+    ASSERT_TRUE(datos->isVisible());
+    EXPECT_EQ(datos->title(), "Datos Domicilio");
+    EXPECT_EQ(pantalla->datosDomicilio(), (QStringList{"", "", ""}));
+
+    pantalla->TextDetalleDomicilio()->setPlainText("timbre dañado");
+    pantalla->pulsarDomicilio(1);
+    EXPECT_EQ(pantalla->datosDomicilio(), (QStringList{"Ana Gomez", "Calle 5 # 10-20", "3001234"}));
+    EXPECT_EQ(pantalla->TextDetalleDomicilio()->toPlainText(), "");
+    captura("pedido_datos_domicilio");
+
+    // Another kind of account shows no delivery data.
+    QTest::mouseClick(mesa(0), Qt::LeftButton);
+    EXPECT_EQ(pantalla->datosDomicilio(), (QStringList{"", "", ""}));
 }
 
 INSTANCIAR_POR_MOTOR(FrmPedidoPrueba);

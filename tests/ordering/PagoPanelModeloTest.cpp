@@ -70,20 +70,28 @@ TEST_F(PagoPanelModeloTest, TheMethodChosenDecidesTheFlowTheNotesAndTheTotalButt
         PagoPanelModelo::Accion accion;
         bool billetes;
         bool pagoTotal;
+        QString estado;
     } casos[] = {
-        {0, PagoPanelModelo::Accion::Estado, true, true},
-        {2, PagoPanelModelo::Accion::Ninguno, true, false}, // leaves the notes as they were
-        {1, PagoPanelModelo::Accion::Estado, false, false}, // "Ninguno" hid it until the next account
-        {3, PagoPanelModelo::Accion::Cortesia, false, false},
-        {4, PagoPanelModelo::Accion::CupoCredito, false, false},
-        {5, PagoPanelModelo::Accion::Cargo, false, false},
+        {0, PagoPanelModelo::Accion::Estado, true, true, "Pagando en Efectivo"},
+        // "Ninguno" leaves the notes and the status as they were.
+        {2, PagoPanelModelo::Accion::Ninguno, true, false, "Pagando en Efectivo"},
+        {1, PagoPanelModelo::Accion::Estado, false, false,
+         "Pagando en Tarjeta"}, // no total until the next account
+        {3, PagoPanelModelo::Accion::Cortesia, false, false, "Pagando en Cortesia"},
+        {4, PagoPanelModelo::Accion::CupoCredito, false, false, "Pagando en Cupo Credito"},
+        {5, PagoPanelModelo::Accion::Cargo, false, false, "Pagando en Empleados"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.posicion);
         EXPECT_EQ(m.elegirMedio(c.posicion), c.accion);
         EXPECT_EQ(m.billetesVisibles(), c.billetes);
         EXPECT_EQ(m.pagoTotalVisible(), c.pagoTotal);
+        EXPECT_EQ(m.textoMedio(), c.estado);
     }
+    // An amount taken with "Ninguno" is shown as what it is.
+    m.elegirMedio(2);
+    m.agregar(1000);
+    EXPECT_EQ(m.textoMedio(), "Pagando en Ninguno");
     m.cargar(20000, 0);
     EXPECT_TRUE(m.pagoTotalVisible());
     EXPECT_FALSE(m.sinPropinaVisible());

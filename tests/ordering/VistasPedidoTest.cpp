@@ -134,6 +134,7 @@ TEST_F(VistasPedido, DetailViewAndTheNoteEditor)
 
     modelo.setModo(ModoProductos);
     modelo.agregarLinea(linea("101", "SOPA", 5000, 800));
+    modelo.agregarLinea(linea("102", "JUGO", 3000, 0));
     grid->pulsarCelda(1, col("Detalle")); // hidden column: no editor
     EXPECT_FALSE(grid->TxtOp()->isVisible());
 
@@ -156,6 +157,13 @@ TEST_F(VistasPedido, DetailViewAndTheNoteEditor)
     EXPECT_FALSE(grid->TxtOp()->isVisible());
     EXPECT_EQ(modelo.lineas()[0].detalle, "SIN SAL\r\n\r\nPOCO HIELO");
     EXPECT_EQ(celda(1, "Detalle"), "SIN SAL\r\n\r\nPOCO HIELO");
+    EXPECT_EQ(g().RowHeight(1), 1100);
+    // A one-line note fits a row of 800 twips; the line without a note keeps the view's height.
+    EXPECT_EQ(g().RowHeight(2), 1000);
+    grid->pulsarCelda(2, col("Detalle"));
+    QTest::keyClicks(grid->TxtOp(), "SIN HIELO");
+    QTest::keyClick(grid->TxtOp(), Qt::Key_Return);
+    EXPECT_EQ(g().RowHeight(2), 800);
     EXPECT_EQ(g().RowHeight(1), 1100);
 
     grid->alternarDetalle();

@@ -93,6 +93,7 @@ TEST_P(PantallaCorr, GridMarksAccountsAndLinesAndDeletesThemOnClosing)
               QStringList({"EliminaComandaFactura 5||0|0", "EliminaComandaFactura 12||0|0"}));
     EXPECT_EQ(existen(), 1);
     EXPECT_EQ(registros(), 4);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM Correcciones WHERE idcomanda IS NOT NULL"), 0); // a supervisor's
     EXPECT_EQ(filas("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 6 AND Funcion = 'E'"), 4);
 }
 
@@ -134,6 +135,8 @@ TEST_P(PantallaCorr, OnlyTheLinesOwnWaitersKeyDeletesIt)
         boton("Command3")->click();
     }
     EXPECT_EQ(registros(), 1);
+    // Deleted with the waiter's own key, the log row names the line it copies.
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM Correcciones WHERE idcomanda = ?", {id}), 1);
     EXPECT_EQ(texto("dato2"), "8");
     EXPECT_FALSE(boton("cmdEliminar")->isEnabled());
 }

@@ -233,6 +233,14 @@ TEST_P(imprimirFactura, AVoidedInvoiceOfTheDayPrintsFromTheCorrectionsLog)
     EXPECT_TRUE(texto.contains(" 2    SOPA                       18.000"));
 
     EXPECT_TRUE(imprimirFacturaDe(51).isEmpty()); // no such invoice
+
+    // The caller's title tells what went out: the voided invoice's, or its own for a live one.
+    factura("5", 52, 9000, 9000);
+    for (const auto& [numero, esperado] : {std::pair{50, "FACTURA ANULADA"}, std::pair{52, "COPIA"}}) {
+        QString titulo = "COPIA";
+        impresion.Factura(numero, QString(), QString(), titulo, QString(), QString());
+        EXPECT_EQ(titulo, esperado) << numero;
+    }
 }
 
 TEST_P(imprimirFactura, ALetterSizeInvoiceGoesToTheDesktopAndNeverToTheRoll)

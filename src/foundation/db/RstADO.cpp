@@ -5,6 +5,13 @@
 
 namespace RstADO {
 
+QVariant TextoNoNulo(const QVariant& valor)
+{
+    if (valor.metaType() == QMetaType::fromType<QString>() && valor.toString().isNull())
+        return QStringLiteral("");
+    return valor;
+}
+
 bool RsVacio(const Recordset& rs)
 {
     return rs.Eof() || rs.Bof();

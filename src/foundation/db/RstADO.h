@@ -26,4 +26,8 @@ void GuardarArchivoCampo(Recordset& rs, const QString& campo, const QString& rut
 // does not hold a picture.
 bool LeerImagenCampo(const QVariant& campo, QImage& imagen);
 
+// A text value bound for a text column: a null text (which the driver binds as NULL) becomes the
+// empty text, so that the column holds '' and never NULL. Values of other types pass unchanged.
+QVariant TextoNoNulo(const QVariant& valor);
+
 } // namespace RstADO
