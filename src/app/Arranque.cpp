@@ -26,6 +26,7 @@
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/touch/DialogosTactiles.h"
+#include "ui/touch/EnterEnCajas.h"
 #include "users/Frmmesero.h"
 
 #include <QApplication>
@@ -110,6 +111,7 @@ void vincularImpresiones()
 int ejecutar(QApplication& app)
 {
     DialogosTactiles::instalar();
+    EnterEnCajas::instalar();
     DAO_XX0100::instalarCargadorImpresorasArea([] { return imprimir().CargarImpresorasArea(); });
     vincularImpresiones();
     DialogosPagoPantalla::vincular([](QWidget* dueno) { return std::make_unique<DialogosPagoPrograma>(dueno); });

@@ -245,7 +245,7 @@ void imprimir::CuentaTercero(int idTercero, const QString& nombre, const QString
     double suma = 0.0;
     for (; !filas.Eof(); filas.MoveNext()) {
         const double valor = filas.numero(QStringLiteral("valor"));
-        const QString monto = Utilidades::FormatoMoneda(valor);
+        const QString monto = NumeroTexto::moneda(valor);
         const QString concepto = filas.texto(QStringLiteral("concepto"));
         objeto.texto(fechaImpresa(filas.Fields(QStringLiteral("fecha"))).left(5));
         objeto.tab(7);
@@ -266,7 +266,7 @@ void imprimir::CuentaTercero(int idTercero, const QString& nombre, const QString
     objeto.linea(QStringLiteral(" "));
     objeto.texto(QStringLiteral(" Total Cuenta    "));
     objeto.tab(columna);
-    objeto.texto(Utilidades::FormatoMoneda(-suma));
+    objeto.texto(NumeroTexto::moneda(-suma));
     objeto.finLinea();
     objeto.linea(Regla(QLatin1Char('.'), 42) + QLatin1Char(' '));
     imprimeLineas(QStringLiteral("Valor pagado a proveedor de servicios"), kAncho, 2, 0);

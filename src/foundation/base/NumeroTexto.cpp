@@ -77,6 +77,15 @@ QString escribir(double valor, int decimales, bool agrupar)
     return (valor < 0 && !cero ? QStringLiteral("-") : QString()) + r;
 }
 
+QString moneda(double valor, int decimales)
+{
+    if (!std::isfinite(valor))
+        return QString();
+    const QString cifras = escribir(std::fabs(valor), decimales);
+    const bool negativo = valor < 0 && cifras.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    return (negativo ? QStringLiteral("-$ ") : QStringLiteral("$ ")) + cifras;
+}
+
 QString escribirSimple(double valor, bool exponenteEnExtremos)
 {
     if (!std::isfinite(valor))

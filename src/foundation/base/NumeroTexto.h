@@ -11,6 +11,10 @@ namespace NumeroTexto {
 // Writes `valor` with `decimales` decimals (rounded half away from zero), grouping thousands when
 // asked ("1.234,50"). A value that is not finite gives the empty text.
 QString escribir(double valor, int decimales, bool agrupar = true);
+// An amount in the system's currency format: "$ ", thousands grouped and `decimales` decimals
+// ("$ 150.000,00"); a negative amount takes its sign before the symbol ("-$ 1.234,50"), and only
+// when something other than zero is printed. A value that is not finite gives the empty text.
+QString moneda(double valor, int decimales = 2);
 // Writes `valor` as it would be typed: no grouping and only the decimals it has, up to 15
 // significant digits ("1234,5", "7"). With `exponenteEnExtremos`, a value of 10^15 or more, or
 // below 10^-4, takes the exponent form instead of a long row of digits ("1E+15", "-1,5E-07").
