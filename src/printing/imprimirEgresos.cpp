@@ -2,6 +2,7 @@
 // movement, the receipt of a supplier invoice and the statement of a party's pending account.
 #include "printing/imprimir.h"
 
+#include "foundation/base/MonedaTexto.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/base/Utilidades.h"

@@ -2,6 +2,7 @@
 // reception, the slip of a cash transfer and the reservation slip.
 #include "printing/imprimir.h"
 
+#include "foundation/base/MonedaTexto.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/Recordset.h"

@@ -1,5 +1,6 @@
 #include "reports/FormatosReporte.h"
 
+#include "foundation/base/MonedaTexto.h"
 #include "foundation/base/NumeroTexto.h"
 #include "settings/VariablesGlobales.h"
 

@@ -1,3 +1,4 @@
+#include "foundation/base/MonedaTexto.h"
 #include "foundation/base/NumeroTexto.h"
 #include "support/ImpresionQt.h"
 

@@ -11,10 +11,6 @@ namespace NumeroTexto {
 // Writes `valor` with `decimales` decimals (rounded half away from zero), grouping thousands when
 // asked ("1.234,50"). A value that is not finite gives the empty text.
 QString escribir(double valor, int decimales, bool agrupar = true);
-// An amount in the system's currency format: "$ ", thousands grouped and `decimales` decimals
-// ("$ 150.000,00"); a negative amount takes its sign before the symbol ("-$ 1.234,50"), and only
-// when something other than zero is printed. A value that is not finite gives the empty text.
-QString moneda(double valor, int decimales = 2);
 // Writes `valor` as it would be typed: no grouping and only the decimals it has, up to 15
 // significant digits ("1234,5", "7"). With `exponenteEnExtremos`, a value of 10^15 or more, or
 // below 10^-4, takes the exponent form instead of a long row of digits ("1E+15", "-1,5E-07").
@@ -38,6 +34,30 @@ double leer(const QString& texto, bool* ok = nullptr, bool signoAlFinal = true, 
 int leerEntero(const QString& texto, bool* ok = nullptr);
 
 bool esNumero(const QString& texto, bool signoAlFinal = true, bool conExponente = false);
+
+// The one rule for an amount or a quantity a person types: read as above (no exponent, so "1e309",
+// "nan" and "inf" are not numbers), then refused where the value makes no sense for the box. A
+// refusal carries the Spanish message to show at once; the caller keeps the box and its focus.
+struct ReglaValor {
+    bool admiteCero = false;
+    bool admiteNegativo = false;
+    bool soloEnteros = false;
+    // Above this the value is refused; 0 takes the program-wide ceiling (`topeValores`).
+    double tope = 0;
+};
+struct ValorTecleado {
+    bool valido = false;
+    double valor = 0;
+    QString mensaje; // why it was refused; empty when valid
+};
+ValorTecleado leerValor(const QString& texto, const ReglaValor& regla = ReglaValor());
+// The largest amount or quantity any box takes unless it says otherwise: no restaurant sells, buys
+// or counts ten thousand million of anything, while 10^15 typed by a slipping finger would wreck
+// every total and report after it. A setting may raise it; it never goes below the default.
+inline constexpr double kTopeValoresInicial = 1e10;
+double topeValores();
+void fijarTopeValores(double tope);
+
 // Two numbers joined by one "-", such as "15-20"; neither may carry a sign of its own after it.
 bool esRango(const QString& texto);
 // True when the value holds a number type (not a text).
