@@ -28,6 +28,7 @@
 #include "settings/VariablesGlobales.h"
 #include "ui/touch/AvisoEspera.h"
 #include "ui/touch/DialogosTactiles.h"
+#include "ui/touch/EnterEnCajas.h"
 #include "users/Frmmesero.h"
 
 #include <QApplication>
@@ -113,6 +114,7 @@ int ejecutar(QApplication& app)
 {
     DialogosTactiles::instalar();
     FiltroRueda::instalar();
+    EnterEnCajas::instalar();
     AvisoEspera::instalar();
     DAO_XX0100::instalarCargadorImpresorasArea([] { return imprimir().CargarImpresorasArea(); });
     vincularImpresiones();

@@ -5,6 +5,7 @@
 #include "cash_counts/FrmRVentas.h"
 #include "catalogue/DialogAcompanamientos.h"
 #include "catalogue/PantallaCatalogo.h"
+#include "catalogue/dlgProducto.h"
 #include "catalogue/frmBloquearAdicionales.h"
 #include "cash/FrmCaja.h"
 #include "cash_counts/DialogVentas.h"
@@ -76,6 +77,7 @@ void PantallasMenu::registrar()
 {
     pantalla<frmBloquearProductos>("frmBloquearProductos");
     pantalla<dlgProductos>("dlgProductos");
+    pantalla<dlgProducto>("dlgProducto");
     pantalla<frmInsumos>("frmInsumos");
     pantalla<frmListaPrecios>("frmListaPrecios");
     pantalla<frmRz>("frmRz");

@@ -535,10 +535,10 @@ void dlgProducto::mostrarReceta()
     for (int r = 0; r < filas.size(); ++r) {
         const PanelReceta::Fila& f = filas[r];
         fila(msgReceta, r,
-             {f.codigo, f.nombre, NumeroTexto::escribirSimple(f.cantidad), f.medida, QString::number(f.costo, 'f', 2),
+             {f.codigo, f.nombre, NumeroTexto::escribirSimple(f.cantidad), f.medida, NumeroTexto::escribir(f.costo, 2),
               QStringLiteral("✎"), QStringLiteral("✖")});
     }
-    lblTotalReceta->setText(QString::number(m_editor.receta.total(), 'f', 2));
+    lblTotalReceta->setText(NumeroTexto::escribir(m_editor.receta.total(), 2));
 }
 
 void dlgProducto::mostrarAcompanamientos()

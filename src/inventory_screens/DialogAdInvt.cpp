@@ -70,11 +70,12 @@ void ponerCelda(QTableWidget* t, int fila, int columna, const QString& texto)
     t->setItem(fila, columna, new QTableWidgetItem(texto));
 }
 
-// The combo's entry when it is one of them; "no selection" otherwise.
+// The combo's entry when it is one of them; "no selection" otherwise. A combo with nothing to choose
+// keeps the placeholder that says so.
 void seleccionar(QComboBox* combo, const QString& texto)
 {
     combo->setCurrentIndex(texto.isEmpty() ? -1 : combo->findText(texto, Qt::MatchExactly));
-    if (combo->currentIndex() < 0)
+    if (combo->currentIndex() < 0 && combo->count() > 0)
         combo->setPlaceholderText(kSeleccione);
 }
 

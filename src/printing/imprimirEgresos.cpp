@@ -2,6 +2,7 @@
 // movement, the receipt of a supplier invoice and the statement of a party's pending account.
 #include "printing/imprimir.h"
 
+#include "foundation/base/MonedaTexto.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/base/Utilidades.h"
@@ -245,7 +246,7 @@ void imprimir::CuentaTercero(int idTercero, const QString& nombre, const QString
     double suma = 0.0;
     for (; !filas.Eof(); filas.MoveNext()) {
         const double valor = filas.numero(QStringLiteral("valor"));
-        const QString monto = Utilidades::FormatoMoneda(valor);
+        const QString monto = NumeroTexto::moneda(valor);
         const QString concepto = filas.texto(QStringLiteral("concepto"));
         objeto.texto(fechaImpresa(filas.Fields(QStringLiteral("fecha"))).left(5));
         objeto.tab(7);
@@ -266,7 +267,7 @@ void imprimir::CuentaTercero(int idTercero, const QString& nombre, const QString
     objeto.linea(QStringLiteral(" "));
     objeto.texto(QStringLiteral(" Total Cuenta    "));
     objeto.tab(columna);
-    objeto.texto(Utilidades::FormatoMoneda(-suma));
+    objeto.texto(NumeroTexto::moneda(-suma));
     objeto.finLinea();
     objeto.linea(Regla(QLatin1Char('.'), 42) + QLatin1Char(' '));
     imprimeLineas(QStringLiteral("Valor pagado a proveedor de servicios"), kAncho, 2, 0);

@@ -2,6 +2,7 @@
 // reception, the slip of a cash transfer and the reservation slip.
 #include "printing/imprimir.h"
 
+#include "foundation/base/MonedaTexto.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/Recordset.h"
@@ -127,7 +128,7 @@ void imprimir::traslados(const QString& concepto, const QString& detalle, double
     objeto.linea(regla());
     imprimeLineas(detalle, kAncho, 0, 0);
     objeto.linea();
-    objeto.linea(NumeroTexto::escribir(monto, 0));
+    objeto.linea(NumeroTexto::moneda(monto, 0));
     objeto.linea(regla());
     for (int i = 0; i < 5; ++i)
         objeto.linea();
@@ -167,7 +168,7 @@ void imprimir::reserva(int idReserva)
     const double abono = fila.numero(QStringLiteral("Abono"));
     if (abono > 0.0) {
         objeto.setTamano(17);
-        objeto.linea(QStringLiteral("Abono: ") + Utilidades::FormatoMoneda(abono));
+        objeto.linea(QStringLiteral("Abono: ") + NumeroTexto::moneda(abono));
         objeto.linea(fila.texto(QStringLiteral("Especie")));
         objeto.setTamano(14);
         objeto.linea(punteada);

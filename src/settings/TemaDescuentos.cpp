@@ -73,7 +73,8 @@ void TemaDescuentos::reiniciar()
     escribir(kValorDescuento, QStringLiteral("0"));
     for (const QString& c : {kDesde, kHasta, kDescuentoGeneral})
         escribir(c, QStringLiteral("00"));
-    escribir(kDetalle, QString());
+    // An empty description box holds one blank; the count and the save trim it away.
+    escribir(kDetalle, QStringLiteral(" "));
     m_habilitada = false;
     m_interruptorVisible = true;
     m_dias = QList<Dia>(kDias);
@@ -90,7 +91,7 @@ void TemaDescuentos::cargar(const LecturaConfiguracion& lectura)
     // that the next Apply keeps them.
     leerGenerales(lectura.texto(kRango),
                   lectura.existe(kClaveDescuento) ? lectura.texto(kClaveDescuento) : QStringLiteral("00"),
-                  lectura.texto(kAplicaA));
+                  lectura.existe(kAplicaA) ? lectura.texto(kAplicaA) : QStringLiteral(" "));
 
     for (int n = 1; n <= kDias; ++n) {
         const QString descuento = lectura.valor2(claveDia(n));

@@ -66,6 +66,8 @@ VistaDescuentos::VistaDescuentos(QWidget* pagina, TemaDescuentos& tema, std::fun
         mostrar();
     });
     connect(m_detalle, &QPlainTextEdit::textChanged, this, [this] {
+        // The panel's own binding of the box may run after this one: the count reads the box.
+        m_tema.escribir(m_detalle->objectName(), m_detalle->toPlainText());
         m_tema.setInterruptorVisible(true);
         m_interruptor->setVisible(true);
         m_contador->setText(m_tema.contadorDetalle());

@@ -155,7 +155,7 @@ void VistaMediosPago::aceptarEditor()
     if (m_columnaEditada == Descuento) {
         const auto descuento = TemaMediosPago::descuentoAceptado(m_editor->text());
         if (!descuento) {
-            ModuleMsg::MensajeAdvertencia(TemaMediosPago::avisoDescuento(), NombreEstablecimiento);
+            ModuleMsg::MensajeSimple(TemaMediosPago::avisoDescuento(), NombreEstablecimiento, IconoMensaje::Critico);
             return;
         }
         f.medio.Vr2 = *descuento;

@@ -69,12 +69,29 @@ MenuUsuario MenuUsuario::construir()
         MapaMenu sub;
         agregar(sub, "Lista de Precios", 23, entidad("Productos"));
         agregar(sub, "Lista Productos", 23, entidad("Productos"));
+        agregar(sub, "Crear, Modificar o Eliminar un Producto", 23, entidad("Productos"));
+        agregar(sub, "Acompañamientos", 23, entidad("Productos"));
+        agregar(sub, "Recetas", 23, entidad("Recetas"));
+        agregar(sub, "Bloquear Productos", 23, entidad("Productos"));
         // Without it nothing opens the ingredient editor, and no recipe or count has ingredients.
         agregar(sub, "Crear, Modificar o Eliminar un Insumo", 12, entidad("Inventarios"));
         agregar(sub, "Compras y Gastos", 6, entidad("Compras y Gastos"));
         agregar(sub, "Registrar Saldo", 12, puedeRegistrarSaldo());
         agregar(sub, "Trasladar Productos", 12, funcion("Trasladar Productos Insumos"));
         m.SubMenus.insert(QStringLiteral("Productos"), sub);
+    }
+
+    // Goods documents and production move stock, so they take the right to move it; their list only
+    // shows what was moved.
+    const bool moverInventario = funcion("Trasladar Productos Insumos");
+    const bool verRemisiones = moverInventario || funcion("Consultar Movimiento");
+    if (verRemisiones) {
+        agregar(top, "Inventarios", 6);
+        MapaMenu sub;
+        agregar(sub, "Remisiones", 6, moverInventario);
+        agregar(sub, "Registrar Produccion", 6, moverInventario);
+        agregar(sub, "Consultar Remisiones", 12, verRemisiones);
+        m.SubMenus.insert(QStringLiteral("Inventarios"), sub);
     }
 
     if (entidad("Cuentas por Pagar")) {
@@ -131,6 +148,15 @@ MenuUsuario MenuUsuario::construir()
         agregar(inventarios, "Kardex", 6, funcion("Consultar Kardex"));
         agregar(inventarios, "Relación Insumo - Proveedor", 6, entidad("Compras y Gastos"));
         m.SubMenus.insert(QStringLiteral("Estadistica de Inventarios"), inventarios);
+    }
+
+    // The staff's goals and pay belong with the right to manage the staff.
+    if (funcion("Modificar Empleados")) {
+        agregar(top, "Supervisor", 19);
+        MapaMenu sub;
+        agregar(sub, "Metas", 10);
+        agregar(sub, "Liquidacion de Nomina", 4);
+        m.SubMenus.insert(QStringLiteral("Supervisor"), sub);
     }
 
     agregar(top, "Mi Asistencia", 21);

@@ -7,6 +7,7 @@
 #include "users/FrmAcceso.h"
 #include "users/FrmAsigMetas.h"
 #include "users/FrmClave.h"
+#include "users/FrmNomina.h"
 #include "users/ServiciosInicio.h"
 #include "users/clsUsuario.h"
 #include "users/frmAsistencia.h"
@@ -72,7 +73,6 @@ QList<Fila>& tabla()
         subMenu("Configuracion"),
         subMenu("Estadistica de Ventas"),
         subMenu("Estadistica de Inventarios"),
-        // No menu stores entries under these two; pressing them says so.
         subMenu("Inventarios"),
         subMenu("Supervisor"),
 
@@ -108,6 +108,7 @@ QList<Fila>& tabla()
         pantalla("Asistencia", "frmAsistencia", crear<frmAsistencia>()),
         pantalla("Borrar", "FrmCorr"),
         pantalla("Metas", "FrmAsigMetas", crear<FrmAsigMetas>()),
+        pantalla("Liquidacion de Nomina", "FrmNomina", crear<FrmNomina>()),
         pantalla("Relacion de Facturas", "FrmNumero"),
         pantalla("Relacion para exportación", "frmExportacionVentas"),
         pantalla("Configurar Accesos", "frmConfigAccesos", crear<frmConfigAccesos>()),
@@ -147,6 +148,7 @@ QList<Fila>& tabla()
         pantalla("", "DialogVentas"),    // the cash register's "Ventas" button
         pantalla("", "FrmEntregaDCaja"), // the cash register's "Registro Entrega Efectivo"
         pantalla("", "frmMCaja"),        // the start screen's hidden Command2
+        pantalla("", "dlgProducto"),     // the purchase screen's "Nuevo Insumo"
     };
     return filas;
 }

@@ -5,6 +5,7 @@
 #include "support/Capturas.h"
 #include "support/EscritorioFalso.h"
 #include "support/SelectorArchivoFalso.h"
+#include "ui/grid/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
 
 #include <QAbstractButton>
@@ -72,6 +73,38 @@ TEST_P(AgregarProductoTest, AnIngredientBecomesAProductWithNineWeekdayLevels)
     EXPECT_EQ(valor("SELECT Negocio FROM PRODUCTOS WHERE CodigoAB = '10010005'"), "COCINA");
     EXPECT_EQ(niveles("10010005"), (QList<double>{14000, 0, 0, 0, 0, 0, 0, 12.5, 0}));
     EXPECT_FALSE(d.FrameRegistro->isVisible());
+}
+
+// Enter confirms a price typed into a weekday cell and nothing else: before, it also pressed
+// "Aceptar", which emptied the levels, and the save then made the ingredient a second time.
+TEST_P(AgregarProductoTest, EnterInAWeekdayCellKeepsTheFormAndOneProductIsSaved)
+{
+    DialogAdProducto d;
+    d.elegirClasificacion = [](QWidget*) { return QStringList{"1001", "FRUTAS"}; };
+    d.show();
+    d.txtNombreProducto->setText("MANGO");
+    QTest::mouseClick(d.findChild<QAbstractButton*>("cmdAceptar"), Qt::LeftButton);
+    ASSERT_TRUE(d.FrameRegistro->isVisible());
+    d.clasificar();
+    d.txtPrecio->setText("4000");
+    d.ComboNegocio->setEditText("BAR");
+    const QStringList precios{"4100", "4200", "4300", "4400", "4500", "4600", "4700", "5000", "5500"};
+    for (int fila = 0; fila < 9; ++fila) {
+        d.editarNivel(fila);
+        d.txtListaPrecio->clear();
+        QTest::keyClicks(d.txtListaPrecio, precios[fila]);
+        QTest::keyClick(d.txtListaPrecio, Qt::Key_Return);
+        ASSERT_FALSE(d.txtListaPrecio->isVisible()) << fila;
+        ASSERT_EQ(d.TextNombreReg->text(), "MANGO") << fila;
+        ASSERT_EQ(d.msgListaPrecios->item(fila, 1)->text(), precios[fila]) << fila;
+    }
+    EXPECT_TRUE(mensajes.mensajes.isEmpty()) << mensajes.textos().join("|").toStdString();
+    d.grabar();
+    EXPECT_EQ(mensajes.textos(), QStringList{"El Registro se Hizo Correctamente"});
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM INSUMOS WHERE nombre = 'MANGO'"), 1);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM PRODUCTOS WHERE NombreProducto = 'MANGO'"), 1);
+    const QString codigo = valor("SELECT CodigoAB FROM PRODUCTOS WHERE NombreProducto = 'MANGO'");
+    EXPECT_EQ(niveles(codigo), (QList<double>{4100, 4200, 4300, 4400, 4500, 4600, 4700, 5000, 5500}));
 }
 
 TEST_P(AgregarProductoTest, SaveChecksComeInOrder)

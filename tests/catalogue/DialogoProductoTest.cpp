@@ -115,7 +115,9 @@ TEST_P(DialogoProducto, AStoredProductShowsItsFramesPanelsAndScrollBar)
     EXPECT_EQ(d.marcos[EditorProducto::Receta]->y(), (4575 + 4455 + 1215) / 15);
     ASSERT_EQ(d.msgReceta->rowCount(), 1);
     EXPECT_EQ(d.msgReceta->item(0, 1)->text(), "CARNE");
-    EXPECT_EQ(d.lblTotalReceta->text(), "3000.00");
+    // Costs as every amount on the screens: Colombian decimals and grouping.
+    EXPECT_EQ(d.msgReceta->item(0, 4)->text(), "3.000,00");
+    EXPECT_EQ(d.lblTotalReceta->text(), "3.000,00");
     ASSERT_EQ(d.msgAdicionales->rowCount(), 1);
     EXPECT_EQ(d.msgAdicionales->item(0, 1)->text(), "PAPAS");
     EXPECT_EQ(d.cboListaInventario->currentIndex(), 1);
@@ -150,14 +152,14 @@ TEST_P(DialogoProducto, RecipeLinesAreAddedAndRemovedOnScreen)
     d.txtCantidadRz->setText("50");
     d.aceptarReceta();
     ASSERT_EQ(d.msgReceta->rowCount(), 2);
-    EXPECT_EQ(d.lblTotalReceta->text(), "3200.00");
+    EXPECT_EQ(d.lblTotalReceta->text(), "3.200,00");
 
     mensajes.respuestas = {false, true};
     d.pulsarReceta(0, 6); // "Eliminar", answered No
     EXPECT_EQ(d.msgReceta->rowCount(), 2);
     d.pulsarReceta(0, 6);
     EXPECT_EQ(d.msgReceta->rowCount(), 1);
-    EXPECT_EQ(d.lblTotalReceta->text(), "200.00");
+    EXPECT_EQ(d.lblTotalReceta->text(), "200,00");
     EXPECT_TRUE(mensajes.textos().last().startsWith("Esta seguro de Borrar este registro?\n10110001"));
 
     d.grabar();

@@ -3,15 +3,21 @@
 #include "catalogue/PantallaCatalogo.h"
 #include "catalogue/dlgAddListaPrecios.h"
 #include "catalogue/frmListaPrecios.h"
+#include "catalogue/dlgProducto.h"
 #include "catalogue/frmRz.h"
+#include "purchases/DialogCyG.h"
 #include "reports/FlexGridReport.h"
 #include "support/Capturas.h"
 #include "support/LibroPrueba.h"
 #include "support/SelectorArchivoFalso.h"
+#include "ui/grid/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/TextValidador.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -102,6 +108,63 @@ TEST_P(RecorridoCatalogo, TheProductListOpensFromTheMenuAndItsNewProductOpensThe
     reloj.stop();
     EXPECT_EQ(vistas, (QStringList{"DialogCategoriasInsumos", "dlgProducto"}));
     lista->close();
+}
+
+// "Nuevo Insumo" of the purchase screen opens the product editor, and what it saves can be bought at
+// once on the same purchase.
+TEST_P(RecorridoCatalogo, ANewIngredientFromThePurchaseScreenIsOfferedInThePurchase)
+{
+    Frmmesero& f = inicio();
+    teclear("0011234");
+    pulsar("frmBotones", "Productos");
+    pulsar("frmSubMenu", "Compras y Gastos");
+    auto* compra = qobject_cast<DialogCyG*>(f.pantallaAbierta("DialogCyG"));
+    ASSERT_NE(compra, nullptr);
+
+    QStringList vistas;
+    bool ocupado = false;
+    QTimer reloj;
+    reloj.setInterval(50);
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (ocupado || !modal)
+            return;
+        ocupado = true;
+        if (modal->objectName() == "DialogCategoriasInsumos" && vistas.isEmpty()) {
+            vistas << modal->objectName();
+            elegir(modal, "ALIMENTOS") && elegir(modal, "CARNES") && elegir(modal, "RES");
+        } else if (auto* editor = qobject_cast<dlgProducto*>(modal); editor && vistas.size() == 1) {
+            vistas << modal->objectName();
+            editor->txtNombre->setText("Mango");
+            editor->chkCompro->setChecked(true);
+            editor->grabar();
+        }
+        ocupado = false;
+    });
+    reloj.start();
+    pulsarBoton(compra, "CommandRegistrarInsumo");
+    reloj.stop();
+    EXPECT_EQ(vistas, (QStringList{"DialogCategoriasInsumos", "dlgProducto"}));
+    EXPECT_EQ(mensajes.textos(), QStringList{"Registro Correcto"});
+    EXPECT_EQ(conn().Query("SELECT COUNT(*) FROM INSUMOS WHERE nombre = 'MANGO'").Fields(0).toInt(), 1);
+
+    // A purchase from a supplier: the empty entry row offers the new ingredient by its name.
+    conn().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, nombre, proveedor) VALUES "
+                   "(901, '900555', 'FRUVER', 1)");
+    QTest::mouseClick(compra->findChild<QRadioButton*>("OptionEspecie_2"), Qt::LeftButton);
+    QStringList proveedor{"901", "", "", "PROVEEDOR"};
+    emit compra->findChild<TextSearch*>("txtProveedor")->SelectOption(proveedor);
+    auto* factura = compra->findChild<TextValidador*>("TextIdFactura");
+    factura->setText("F-7");
+    QTest::keyClick(factura->TextPrincipal(), Qt::Key_Return);
+    auto* insumo = compra->findChild<TextSearch*>("txtInsumo");
+    ASSERT_TRUE(insumo->isVisible());
+    insumo->setIntervaloFiltro(1);
+    QTest::keyClicks(insumo->findChild<QLineEdit*>("TextBuscar"), "MAN");
+    QTest::qWait(50);
+    ASSERT_GE(insumo->NumeroResultados(), 1);
+    EXPECT_EQ(insumo->valor(0).value(1), "MANGO");
+    compra->close();
 }
 
 TEST_P(RecorridoCatalogo, RecipesOpenThroughTheirCaptionAndSaveALine)

@@ -1,3 +1,4 @@
+#include "foundation/base/MonedaTexto.h"
 #include "foundation/base/NumeroTexto.h"
 #include "support/ImpresionQt.h"
 
@@ -158,4 +159,18 @@ TEST(NumeroTexto, EscribeEnNotacionCientifica)
     };
     for (const auto& [valor, texto] : casos)
         EXPECT_EQ(NumeroTexto::cientifico(valor), QString::fromUtf8(texto)) << valor;
+}
+
+TEST(NumeroTexto, MonedaDelSistema)
+{
+    const struct {
+        double valor;
+        int decimales;
+        const char* texto;
+    } casos[] = {
+        {150000, 2, "$ 150.000,00"}, {150000, 0, "$ 150.000"},   {-1234.5, 2, "-$ 1.234,50"},
+        {-0.001, 2, "$ 0,00"},       {0.005, 2, "$ 0,01"},       {1e6, 0, "$ 1.000.000"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(NumeroTexto::moneda(c.valor, c.decimales), QString::fromLatin1(c.texto)) << c.valor;
 }

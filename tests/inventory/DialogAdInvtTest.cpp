@@ -76,6 +76,20 @@ TEST_P(PantallaInsumos, ANewIngredientIsNamedCategorisedAndSaved)
     EXPECT_FALSE(tabs->isVisible()); // reset after the save
 }
 
+// Without any inventory list the list box says so, also after the screen empties itself.
+TEST_P(PantallaInsumos, WithoutInventoryListsTheListBoxSaysThereIsNone)
+{
+    conn().comando("DELETE FROM XX0100 WHERE UPPER(NOMBRE) LIKE 'INVENTARIO%'");
+    DialogAdInvtPrueba d;
+    d.show();
+    auto* listas = hijo<QComboBox>(d, "cboListaInventario");
+    EXPECT_EQ(listas->count(), 0);
+    EXPECT_EQ(listas->currentIndex(), -1);
+    EXPECT_EQ(listas->placeholderText(), "no hay tipo");
+    // The unit box, which has entries, still asks for one.
+    EXPECT_EQ(hijo<QComboBox>(d, "cboUnidadMedidida")->placeholderText(), "Seleccione Uno");
+}
+
 TEST_P(PantallaInsumos, AnIngredientInUseCannotBeDeletedAndAPresentationLeavesAtOnce)
 {
     insumo("10230001", "VINO", "", 1, 1, "Materia Prima", "Gramos");

@@ -136,7 +136,7 @@ TEST_P(imprimirTraslados, ATransferSlipWrapsEachParagraphOfItsDetail)
                          "ADMINISTRADOR DE TURNO",
                          "PARA EL CIERRE",
                          "",
-                         "150.000",
+                         "$ 150.000",
                          kRegla,
                          "",
                          "",
@@ -168,7 +168,7 @@ TEST_P(imprimirTraslados, AReservationSlipShowsTheDepositAndDetailOnlyWhenThereA
     EXPECT_EQ(impreso([&] { impresion.reserva(31); }),
               QStringList({"Reserva Dia 17/01/2025", QString(26, '='), "Cliente:", "   ANA GOMEZ",
                            "Telefono:", "   3001234567", punteada, "Hora: 20:00:00", "Mesa: 7", "Cumpleaños",
-                           punteada, "Abono: 50.000", "Efectivo", punteada, "Responsable:", "ANA CAJERA",
+                           punteada, "Abono: $ 50.000,00", "Efectivo", punteada, "Responsable:", "ANA CAJERA",
                            "Registro Realizado el: 11/01/2025", QString(27, '=')}));
     EXPECT_EQ(
         impreso([&] { impresion.reserva(32); }),

@@ -105,6 +105,15 @@ TEST_P(CompraPantalla, AnUnknownNameIsRegisteredAsSupplierFromItsDocument)
 
     enter("TxtDocumento", "12a");
     EXPECT_EQ(mensajes.textos(), QStringList{"El numero de documento no es valido"});
+    // Typed key by key, a second "-" reaches the check instead of vanishing into "12-345".
+    auto* documento = hijo<TextValidador>("TxtDocumento");
+    documento->setText(QString());
+    mensajes.mensajes.clear();
+    QTest::keyClicks(documento->TextPrincipal(), "12-34-5");
+    QTest::keyClick(documento->TextPrincipal(), Qt::Key_Return);
+    EXPECT_EQ(documento->Text(), "12-34-5");
+    EXPECT_EQ(mensajes.textos(), QStringList{"El numero de documento no es valido"});
+    EXPECT_EQ(conn().Query("SELECT COUNT(*) FROM TERCEROS WHERE IdDocumento LIKE '12%'").Fields(0).toInt(), 0);
     mensajes.respuestas = {true};
     enter("TxtDocumento", "900777-1");
     EXPECT_EQ(mensajes.textos().last(), "El proveedor no esta registrado, ¿Desea Registrarlo?");

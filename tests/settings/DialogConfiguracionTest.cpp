@@ -271,6 +271,7 @@ TEST_P(PanelEnPantalla, PaymentMethodsAreEditedByColumnAndWrittenAfterTheFirst)
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_TRUE(editor->isVisible());
     ASSERT_EQ(mensajes.textos(), QStringList({"El valor del descuento no puede ser superior al valor de la venta"}));
+    EXPECT_EQ(mensajes.mensajes[0].icono, IconoMensaje::Critico);
     editor->selectAll();
     teclearTexto(editor, "99.5");
     EXPECT_EQ(editor->text(), "99,5");

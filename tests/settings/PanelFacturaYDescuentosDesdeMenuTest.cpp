@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -246,6 +247,31 @@ TEST_P(PanelFacturaYDescuentos, HourBoxesTakeDigitsOnlyAndWarnWhenTheEndComesFir
     EXPECT_EQ(mensajes.textos().size(), 2);
     EXPECT_EQ(mensajes.textos().value(1), "La Hora feliz debe iniciar a una hora \r\nmenor de la que termina Revise!");
     EXPECT_EQ(panel->modelo().descuentos().texto("TxtHasta"), "02");
+}
+
+// With no happy-hour rows the description shows one blank and a count of 0; the count follows
+// every key, not the one before it.
+TEST_P(PanelFacturaYDescuentos, TheHappyHourDescriptionCountFollowsEachKey)
+{
+    inicio();
+    teclear("0011234");
+    ASSERT_TRUE(conectado());
+    DialogConfiguracion* panel = abrirPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(7);
+    panel->findChild<QTabWidget*>("sstabDescuentos")->setCurrentIndex(1);
+    auto* detalle = panel->findChild<QPlainTextEdit*>("TxtDetalleHoraFeliz");
+    auto* contador = panel->findChild<QLabel*>("LblCon");
+    EXPECT_EQ(detalle->toPlainText(), " ");
+    EXPECT_EQ(contador->text(), "Caracteres 0");
+    detalle->setFocus();
+    detalle->moveCursor(QTextCursor::End);
+    const QString texto = "Ron";
+    for (int i = 0; i < texto.size(); ++i) {
+        QTest::keyClick(detalle, texto.at(i).toLatin1());
+        EXPECT_EQ(contador->text(), QString("Caracteres %1").arg(i + 1));
+    }
+    EXPECT_EQ(panel->modelo().descuentos().texto("TxtDetalleHoraFeliz"), " Ron");
 }
 
 TEST_P(PanelFacturaYDescuentos, TheHappyHourDiscountTakesColombianDecimalsOrRefusesApply)

@@ -96,8 +96,9 @@ TEST(TextValidador, RangoAlEscribir)
 {
     TextValidador t;
     t.setTipo(TextValidador::Rango);
+    // Letters and a leading "-" are dropped; a second "-" stays, for the check to refuse it.
     QTest::keyClicks(cuadro(t), QStringLiteral("-a15-20-3"));
-    EXPECT_EQ(cuadro(t)->text(), QStringLiteral("15-203"));
+    EXPECT_EQ(cuadro(t)->text(), QStringLiteral("15-20-3"));
 }
 
 TEST(TextValidador, RangoAlSalir)
@@ -105,7 +106,7 @@ TEST(TextValidador, RangoAlSalir)
     const struct {
         const char* texto;
         bool mensaje;
-    } casos[] = {{"15", false}, {"15-20", false}, {"", false}, {"15-", true}};
+    } casos[] = {{"15", false}, {"15-20", false}, {"", false}, {"15-", true}, {"12-34-5", true}};
     for (const auto& c : casos) {
         MessageRecorder mensajes;
         Ventana v;

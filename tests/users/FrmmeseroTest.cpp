@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <map>
 
 namespace
 {
@@ -115,8 +116,8 @@ TEST_P(PantallaInicio, MenuEntriesFollowTheProfile)
 
     // The administrator: every entry, pictures beside the captions, each sub-menu letter for letter.
     teclear("0011234");
-    EXPECT_EQ(menu(), QStringList({"Vender", "Caja", "Productos", "Creditos", "Estadisticas", "Mi Asistencia",
-                                   "Configuracion", "Salir"}));
+    EXPECT_EQ(menu(), QStringList({"Vender", "Caja", "Productos", "Inventarios", "Creditos", "Estadisticas",
+                                   "Supervisor", "Mi Asistencia", "Configuracion", "Salir"}));
     EXPECT_EQ(posicion("frmBotones"), BotonTactil::Izquierda);
     const struct {
         const char* matriz;
@@ -128,11 +129,15 @@ TEST_P(PantallaInicio, MenuEntriesFollowTheProfile)
          {"Movimiento de Caja", "Traslado de Efectivo", "Devoluciones", "Reservas", "Abono Pre-Pago"}},
         {"frmBotones",
          "Productos",
-         {"Lista de Precios", "Lista Productos", "Crear, Modificar o Eliminar un Insumo", "Compras y Gastos",
+         {"Lista de Precios", "Lista Productos", "Crear, Modificar o Eliminar un Producto", "Acompañamientos",
+          "Recetas", "Bloquear Productos", "Crear, Modificar o Eliminar un Insumo", "Compras y Gastos",
           "Registrar Saldo", "Trasladar Productos"}},
+        {"frmBotones", "Inventarios", {"Remisiones", "Registrar Produccion", "Consultar Remisiones"}},
         {"frmBotones",
          "Creditos",
          {"Lista de Creditos", "Ventas a Credito", "Compras a Credito", "Historico Cuentas Cerradas"}},
+        {"frmBotones", "Estadisticas", {"Estadistica de Ventas", "Estadistica de Inventarios", "Asistencia"}},
+        {"frmBotones", "Supervisor", {"Metas", "Liquidacion de Nomina"}},
         {"frmBotones", "Estadisticas", {"Estadistica de Ventas", "Estadistica de Inventarios", "Asistencia"}},
         {"frmSubMenu",
          "Estadistica de Ventas",
@@ -274,15 +279,11 @@ TEST_P(PantallaInicio, DispatcherOpensScreensOnceAndNamesTheMissingOnes)
     EXPECT_NE(f.pantallaAbierta("FrmReservas"), nullptr);
     EXPECT_TRUE(mensajes.mensajes.isEmpty()) << mensajes.textos().join("|").toStdString();
 
-    // An unknown caption and a sub-menu nobody fills: a notice each.
-    for (const char* c : {"Opcion Inventada", "Supervisor"}) {
-        mensajes.mensajes.clear();
-        f.EntrarOpcion(QString::fromUtf8(c));
-        ASSERT_EQ(mensajes.mensajes.size(), 1) << c;
-        EXPECT_TRUE(mensajes.mensajes[0].texto.contains(QString::fromUtf8(c))) << c;
-        EXPECT_EQ(mensajes.mensajes[0].titulo, "La Terraza");
-    }
-    EXPECT_EQ(mensajes.textos().last(), "No tiene opciones habilitadas en «Supervisor».");
+    // An unknown caption: a notice naming it.
+    mensajes.mensajes.clear();
+    f.EntrarOpcion("Opcion Inventada");
+    EXPECT_EQ(mensajes.textos(), QStringList({TablaOpciones::avisoNoDisponible("Opcion Inventada")}));
+    EXPECT_EQ(mensajes.mensajes.value(0).titulo, "La Terraza");
 
     // Selling needs products.
     PantallaSustituta pedido("FrmPedido");
@@ -328,6 +329,67 @@ TEST_P(PantallaInicio, AnEntryWithAnEmptySubMenuSaysSo)
     pulsar("frmBotones", "Caja");
     EXPECT_TRUE(subMenu().isEmpty());
     EXPECT_EQ(mensajes.textos(), QStringList({"No tiene opciones habilitadas en «Caja»."}));
+    // A sub-menu caption the profile was given no map for.
+    mensajes.mensajes.clear();
+    inicio().EntrarOpcion("Supervisor");
+    EXPECT_EQ(mensajes.textos(), QStringList({"No tiene opciones habilitadas en «Supervisor»."}));
+}
+
+// Every screen the program builds is reachable: the administrator presses every entry of every
+// level in both operating modes, and no press may answer that the option is missing or empty.
+TEST_P(PantallaInicio, TheAdministratorsMenuReachesEveryScreen)
+{
+    // Screens that another screen opens rather than a menu entry.
+    const QStringList desdeOtraPantalla = {
+        "FrmCorr",                // the order screen's line corrections
+        "FrmRCxP",                // "Lista de Creditos" registers an account
+        "frmBloquearAdicionales", // "Lista Productos" blocks side dishes
+    };
+    QStringList sinConstructor;
+    std::map<QString, std::unique_ptr<PantallaSustituta>> sustitutas;
+    for (const TablaOpciones::Fila& f : TablaOpciones::filas()) {
+        if (f.accion != TablaOpciones::Accion::Pantalla || f.caption.isEmpty() || sustitutas.count(f.pantalla))
+            continue;
+        if (!TablaOpciones::fabrica(f.pantalla))
+            sinConstructor << f.pantalla;
+        sustitutas[f.pantalla] = std::make_unique<PantallaSustituta>(f.pantalla);
+    }
+    EXPECT_TRUE(sinConstructor.isEmpty()) << sinConstructor.join(", ").toStdString();
+
+    servicios.productos = 5;
+    for (int modo : {0, 3}) {
+        ModoFuncionamiento = modo;
+        teclear("0011234");
+        ASSERT_TRUE(conectado());
+        for (const QString& arriba : menu()) {
+            if (arriba == "Salir")
+                continue;
+            pulsar("frmBotones", arriba);
+            for (const QString& entrada : subMenu()) {
+                pulsar("frmBotones", arriba);
+                pulsar("frmSubMenu", entrada);
+                const TablaOpciones::Fila* fila = TablaOpciones::buscar(entrada);
+                ASSERT_NE(fila, nullptr) << entrada.toStdString();
+                if (fila->accion != TablaOpciones::Accion::SubMenu)
+                    continue;
+                for (const QString& tercera : subMenu()) {
+                    pulsar("frmBotones", arriba);
+                    pulsar("frmSubMenu", entrada);
+                    pulsar("frmSubMenu", tercera);
+                }
+            }
+        }
+        for (const QString& texto : mensajes.textos())
+            ADD_FAILURE() << texto.toStdString();
+        mensajes.mensajes.clear();
+        inicio().CerrarSesion();
+    }
+    ModoFuncionamiento = 0;
+
+    for (const auto& [nombre, sustituta] : sustitutas)
+        if (!desdeOtraPantalla.contains(nombre)) {
+            EXPECT_GE(sustituta->creadas, 1) << nombre.toStdString();
+        }
 }
 
 // ---- Login completion and logout ----

@@ -1,3 +1,4 @@
+#include "foundation/base/MonedaTexto.h"
 #include "foundation/base/NumeroTexto.h"
 
 #include <QRegularExpression>
@@ -75,6 +76,15 @@ QString escribir(double valor, int decimales, bool agrupar)
         r += QLatin1Char(',') + digitos.right(decimales);
     const bool cero = digitos.count(QLatin1Char('0')) == digitos.size();
     return (valor < 0 && !cero ? QStringLiteral("-") : QString()) + r;
+}
+
+QString moneda(double valor, int decimales)
+{
+    if (!std::isfinite(valor))
+        return QString();
+    const QString cifras = escribir(std::fabs(valor), decimales);
+    const bool negativo = valor < 0 && cifras.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    return (negativo ? QStringLiteral("-$ ") : QStringLiteral("$ ")) + cifras;
 }
 
 QString escribirSimple(double valor, bool exponenteEnExtremos)

@@ -191,13 +191,10 @@ bool TextValidador::tecla(QKeyEvent* e)
     case Rango:
         if (codigo == TeclasVB::Enter || codigo == TeclasVB::Retroceso)
             break;
-        if (!digito && codigo != '-') {
+        // A document number never starts with "-"; any later "-" is kept even when it spoils the
+        // form, so that "12-34-5" is refused when confirmed instead of silently becoming "12-345".
+        if ((!digito && codigo != '-') || (codigo == '-' && t.isEmpty()))
             codigo = 0;
-        } else {
-            const QString nuevo = t + QChar(codigo);
-            if (!NumeroTexto::esNumero(nuevo) && !NumeroTexto::esRango(nuevo))
-                codigo = 0;
-        }
         break;
     default:
         break;

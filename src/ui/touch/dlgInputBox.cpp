@@ -54,6 +54,8 @@ dlgInputBox::dlgInputBox(const QString& mensaje, const QString& titulo, const QS
     }
     aceptar->setDefault(true);
     connect(aceptar, &QPushButton::clicked, this, &QDialog::accept);
+    // The answer is the whole dialog: Enter in it answers.
+    connect(txtRespuesta, &QLineEdit::returnPressed, this, &QDialog::accept);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     m_teclado = new xcKeyboard(this);
