@@ -25,6 +25,7 @@
 #include "ui/shell/dlgCompactarBd.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
+#include "ui/touch/AvisoEspera.h"
 #include "ui/touch/DialogosTactiles.h"
 #include "users/Frmmesero.h"
 
@@ -110,6 +111,7 @@ void vincularImpresiones()
 int ejecutar(QApplication& app)
 {
     DialogosTactiles::instalar();
+    AvisoEspera::instalar();
     DAO_XX0100::instalarCargadorImpresorasArea([] { return imprimir().CargarImpresorasArea(); });
     vincularImpresiones();
     DialogosPagoPantalla::vincular([](QWidget* dueno) { return std::make_unique<DialogosPagoPrograma>(dueno); });

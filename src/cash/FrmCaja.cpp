@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,6 +29,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace
 {
@@ -613,7 +616,15 @@ void FrmCaja::mostrarCuadre(const CuadreCaja::Resultado& r, bool enFrame)
     FlexCuadre->setRows(1);
     FlexCuadre->setFixedRows(0);
     FlexCuadre->setCols(r.columnas);
-    const int anchos[] = {4500, 1200, 1200, 1200};
+    // The concept column is as wide as its longest line ("Fin del Movimiento" and its date, in the
+    // titles' large type), so that no line is cut off.
+    int conceptos = 4500;
+    for (const CuadreCaja::Fila& f : r.filas) {
+        QFont fuente = f.grande() ? QFont(QStringLiteral("Arial"), 16) : FlexCuadre->font();
+        fuente.setBold(f.negrita());
+        conceptos = std::max(conceptos, (QFontMetrics(fuente).horizontalAdvance(f.celdas[0]) + 8) * Twips::PorPixel);
+    }
+    const int anchos[] = {conceptos, 1200, 1200, 1200};
     for (int c = 0; c < 4; ++c)
         FlexCuadre->setColWidth(c, anchos[c]);
     const QStringList encabezado = {QStringLiteral("Concepto"), QStringLiteral("Ingresos"),

@@ -77,11 +77,16 @@ bool ConteoEfectivo::teclaAceptada(const QString& texto, QChar tecla)
 ConteoEfectivo::Cantidad ConteoEfectivo::registrarCantidad(const QString& texto)
 {
     const QString tecleado = texto.trimmed().isEmpty() ? QStringLiteral("0") : texto;
-    bool numero = false;
-    const double cantidad = NumeroTexto::leer(tecleado, &numero, false);
-    if (!numero)
-        return Cantidad::NoEsNumero;
     const int d = pesos(m_seleccion);
+    NumeroTexto::ReglaValor regla;
+    regla.admiteCero = true;
+    regla.tope = NumeroTexto::topeValores() / d;
+    const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(tecleado, regla);
+    if (!leido.valido) {
+        ModuleMsg::MensajeSimple(leido.mensaje, NombreEstablecimiento, IconoMensaje::Exclamacion);
+        return Cantidad::Rechazada;
+    }
+    const double cantidad = leido.valor;
     const Linea linea{d, tecleado, cantidad, cantidad * d};
     Cantidad resultado = Cantidad::Agregada;
     auto existente =

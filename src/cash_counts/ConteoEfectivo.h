@@ -37,10 +37,11 @@ public:
     // as a number (digits and one decimal comma).
     static bool teclaAceptada(const QString& texto, QChar tecla);
 
-    enum class Cantidad { NoEsNumero, Agregada, Reemplazada };
+    enum class Cantidad { Rechazada, Agregada, Reemplazada };
     // The quantity typed for the selected denomination (blank counts as 0). A denomination already
-    // counted has its line replaced, after telling the user so. A text that is not a number changes
-    // nothing. Afterwards the 50.000 bill is selected again.
+    // counted has its line replaced, after telling the user so. A text that is not a number, a
+    // negative quantity or one whose value passes the program's ceiling for amounts is refused
+    // with its reason and changes nothing. Afterwards the 50.000 bill is selected again.
     Cantidad registrarCantidad(const QString& texto);
 
     const QList<Linea>& lineas() const { return m_lineas; }

@@ -245,7 +245,7 @@ void FrmEntregaDCaja::AbrirEntrada()
 
 void FrmEntregaDCaja::ActualizarDenominacion()
 {
-    if (m_conteo.registrarCantidad(Text1->text()) == ConteoEfectivo::Cantidad::NoEsNumero)
+    if (m_conteo.registrarCantidad(Text1->text()) == ConteoEfectivo::Cantidad::Rechazada)
         return; // the entry stays open
     m_entrada = false;
     llenarGrid(kAltoFilaConteo);

@@ -9,6 +9,7 @@
 #include "inventory/DAO_Inventar.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace
 {
@@ -168,6 +169,31 @@ void EditorProducto::copiarCampos(const Campos& c, RegistroInsumo& insumo, Regis
     }
 }
 
+QString EditorProducto::rechazoNumeros(const Campos& c) const
+{
+    NumeroTexto::ReglaValor opcional;
+    opcional.admiteCero = true;
+    QList<std::tuple<QString, QString, NumeroTexto::ReglaValor>> cajas;
+    if (m_marcas.vendo) {
+        cajas.append(std::make_tuple(QStringLiteral("Precio"), c.precio, NumeroTexto::ReglaValor()));
+        for (int i = 0; i < 3; ++i)
+            cajas.append(std::make_tuple(QStringLiteral("Precio %1").arg(i + 1), c.preciosOpcionales[i], opcional));
+    }
+    if (m_marcas.cuento) {
+        cajas.append(std::make_tuple(QStringLiteral("Stock Minimo"), c.stockMin, opcional));
+        cajas.append(std::make_tuple(QStringLiteral("Stock Maximo"), c.stockMax, opcional));
+    }
+    for (const auto& [caja, texto, regla] : cajas) {
+        // Only the selling price must be written; an empty optional box means none.
+        if (regla.admiteCero && texto.trimmed().isEmpty())
+            continue;
+        const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(texto, regla);
+        if (!leido.valido)
+            return caja + QStringLiteral(": ") + leido.mensaje;
+    }
+    return QString();
+}
+
 EditorProducto::Resultado EditorProducto::guardar(const Campos& c, const QString& rutaImagen)
 {
     Resultado r;
@@ -175,6 +201,9 @@ EditorProducto::Resultado EditorProducto::guardar(const Campos& c, const QString
         r.mensaje = QStringLiteral("Debe elegir una categoria");
         return r;
     }
+    r.mensaje = rechazoNumeros(c);
+    if (!r.mensaje.isEmpty())
+        return r;
     const double precio = numeroO0(c.precio);
     QString guardado = codigo;
     try {

@@ -78,6 +78,9 @@ public:
     QString etiquetaCodigo() const { return m_etiqueta; }
 
     // Saves the item; `rutaImagen` is a picture chosen in this opening (empty keeps the stored one).
+    // The numbers of the frames in use are read first with the program's rule for amounts: a
+    // sold item needs a price above 0, the other prices and the stock limits may be empty or 0;
+    // anything else refuses the save, naming the box, with nothing written.
     Resultado guardar(const Campos& campos, const QString& rutaImagen);
     // Deletes the item (and its product); refused while it is in use today.
     Resultado eliminar();
@@ -108,6 +111,7 @@ public:
 
 private:
     void copiarCampos(const Campos& c, RegistroInsumo& insumo, RegistroProducto& producto) const;
+    QString rechazoNumeros(const Campos& c) const;
 
     Marcas m_marcas;
     QImage m_imagen;

@@ -9,6 +9,7 @@
 #include "ui/grid/FlexGrid.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EtiquetaCampo.h"
+#include "ui/touch/SelectorFecha.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -29,6 +30,7 @@ namespace
 QDateEdit* selectorFecha(const char* nombre, QWidget* padre)
 {
     auto* d = new QDateEdit(padre);
+    prepararFecha(d);
     d->setObjectName(QString::fromLatin1(nombre));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

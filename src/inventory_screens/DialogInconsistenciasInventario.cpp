@@ -14,6 +14,7 @@
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/grid/FlexGrid.h"
+#include "ui/touch/SelectorFecha.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -115,6 +116,7 @@ void DialogInconsistenciasInventario::construir()
     Opt1[0] = new QRadioButton(QStringLiteral("Mes"), mostrar);
     Opt1[1] = new QRadioButton(QStringLiteral("Dia"), mostrar);
     DTPicker1 = new QDateEdit(mostrar);
+    prepararFecha(DTPicker1);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     DTPicker1->setCalendarPopup(true);
     DTPicker1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -12,6 +12,7 @@
 #include "ui/drawing/Twips.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/SelectorFecha.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -65,6 +66,7 @@ void DialogKardex::construir()
     txtNombreInsumo->setObjectName(QStringLiteral("txtNombreInsumo"));
     txtNombreInsumo->setMinimumWidth(420);
     DTPickerFechaInicial = new QDateEdit(this);
+    prepararFecha(DTPickerFechaInicial);
     DTPickerFechaInicial->setObjectName(QStringLiteral("DTPickerFechaInicial"));
     DTPickerFechaInicial->setCalendarPopup(true);
     DTPickerFechaInicial->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

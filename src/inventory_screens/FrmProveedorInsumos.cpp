@@ -7,6 +7,7 @@
 #include "settings/VariablesGlobales.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/SelectorFecha.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -27,6 +28,7 @@ QLabel* rotulo(const QString& texto, QWidget* padre)
 QDateEdit* fecha(const QString& nombre, QWidget* padre)
 {
     auto* d = new QDateEdit(FechaSistemaDia.isValid() ? FechaSistemaDia : QDate::currentDate(), padre);
+    prepararFecha(d, d->date());
     d->setObjectName(nombre);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -294,7 +294,9 @@ void ConsultaFacturas::ReversarPago()
                 QStringLiteral("La factura no fue reversada: nada cambió.")))
             return;
         if (!hecha) {
-            ModuleMsg::MensajeAdvertencia(ReversionFactura::avisoMesaActiva(m_cuenta.Mesa),
+            ModuleMsg::MensajeAdvertencia(reversion.yaReversada()
+                                              ? ReversionFactura::avisoYaReversada(m_actual)
+                                              : ReversionFactura::avisoMesaActiva(m_cuenta.Mesa),
                                           NombreEstablecimiento);
             return;
         }

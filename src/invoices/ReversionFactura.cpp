@@ -1,6 +1,8 @@
 #include "invoices/ReversionFactura.h"
 
+#include "foundation/db/BloqueoFilas.h"
 #include "foundation/base/Utilidades.h"
+#include "foundation/db/EsperaOcupada.h"
 #include "foundation/db/RstADO.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "foundation/sync/DAO_Comunicaciones.h"
@@ -100,22 +102,48 @@ ReversionFactura::Impuestos ReversionFactura::recalcularImpuestos(const QString&
     return {t.texto(QStringLiteral("DESCRIPCION")), base, valor - base};
 }
 
+QString ReversionFactura::avisoYaReversada(qint64 idFactura)
+{
+    return QStringLiteral("La factura N° %1 ya fue reversada en otra estación; no se reversó de nuevo.")
+        .arg(idFactura);
+}
+
 bool ReversionFactura::reversar(const QString& justificacion)
 {
     bool refusada = false;
+    const EsperaOcupada::Motivo motivo(QStringLiteral("reversar la factura %1").arg(m_idFactura));
     ConexionBD->enTransaccion([&] {
         m_total = 0.0;
-        refusada = mesaActiva();
-        if (refusada)
-            return;
-        const bool minorista = ModoFuncionamiento == kModoMinorista;
-        DAO_Correcciones correcciones;
-        DAO_Comunicaciones comunicaciones;
+        m_yaReversada = false;
+        BloqueoFilas::limitarEspera(*ConexionBD, 1000);
+        // The invoice's rows, locked until the commit: a reversal from another station waits here
+        // and then finds the invoice already reversed.
         Recordset filas = ConexionBD->Query(
             QStringLiteral(
                 "SELECT * FROM Comandas WHERE idFactura = ? AND NombreProducto <> 'Registro de Control' "
-                "ORDER BY IdComanda"),
+                "ORDER BY IdComanda") +
+                BloqueoFilas::clausula(*ConexionBD),
             {m_idFactura});
+        if (DAO_Comandas::puntoDePrueba)
+            DAO_Comandas::puntoDePrueba("reversar");
+        // A reversed invoice keeps no money received and no settled sale row; reversing it again
+        // would copy it to the voided-invoice log twice and undo its entries twice.
+        bool vigente = false;
+        for (; !filas.Eof() && !vigente; filas.MoveNext())
+            vigente = esPago(filas) ||
+                      (esVenta(filas) && filas.texto(QStringLiteral("Estado")) == QStringLiteral("Cancelado"));
+        if (!vigente) {
+            m_yaReversada = refusada = true;
+            return;
+        }
+        filas.MoveFirst();
+        refusada = mesaActiva();
+        if (refusada)
+            return;
+        DAO_Comandas().comprobarFechaTrabajo();
+        const bool minorista = ModoFuncionamiento == kModoMinorista;
+        DAO_Correcciones correcciones;
+        DAO_Comunicaciones comunicaciones;
         // Each row is written only when it is still as it was read: a change made meanwhile by another
         // station fails the reversal instead of being overwritten.
         filas.hacerActualizable(ConexionBD, QStringLiteral("Comandas"), QStringLiteral("IdComanda"));

@@ -24,11 +24,14 @@ public:
     static bool pideJustificacion();
 
     // Reverses the invoice with the reason given (empty when none was asked). False, writing nothing,
-    // when the table turned out to be active meanwhile. Database errors reach the caller after the
-    // whole reversal was rolled back.
+    // when the table turned out to be active meanwhile or the invoice was already reversed (by
+    // another station: yaReversada()). Database errors reach the caller after the whole reversal
+    // was rolled back.
     bool reversar(const QString& justificacion);
     // The value of the sale rows reopened (0 in retail mode).
     double totalReversado() const { return m_total; }
+    bool yaReversada() const { return m_yaReversada; }
+    static QString avisoYaReversada(qint64 idFactura);
 
     // Prints the reversed invoice again, titled "FACTURA ANULADA ", with the reason and the time of the
     // reversal in its remarks. Called after the reversal stands.
@@ -54,4 +57,5 @@ private:
     QString m_idMesa;
     int m_idCliente;
     double m_total = 0.0;
+    bool m_yaReversada = false;
 };

@@ -5,6 +5,7 @@
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
+#include "foundation/db/EsperaOcupada.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "ordering/DialogosPedido.h"
 #include "ordering/PedidoModelo.h"
@@ -48,6 +49,16 @@ bool ComandosCuenta::guardar(const std::function<void(QList<clsComandas>&)>& esc
     QList<clsComandas> pedido = *lineas;
     try {
         escribir(pedido);
+    } catch (const CuentaModificada& e) {
+        // Another station's work on the account stands: the screen shows the stored account.
+        if (alRecargar)
+            alRecargar();
+        avisar(e.text());
+        return false;
+    } catch (const FechaTrabajoCambiada& e) {
+        // The lines stay on screen: saved again, they go to the new day.
+        avisar(e.text());
+        return false;
     } catch (const DatabaseError& e) {
         avisar(QStringLiteral("No se grabó la cuenta.\n") + e.text());
         // Busy stations may simply be tried again; anything else means the stored account is no
@@ -84,11 +95,14 @@ bool ComandosCuenta::GrabarPedido()
     const qint64 empleado = AsignarVentasAEmpleado || AsignaVentaMostrador
                                 ? m_dialogos.empleado(QStringLiteral("MESERO, CAJERO"))
                                 : 0;
+    const EsperaOcupada::Motivo motivo(QStringLiteral("grabar la mesa ") + mesa);
+    const std::optional<QList<LineaComanda>> cargadas = m_pedido.lineasCargadas();
     return guardar(
         [&](QList<clsComandas>& lineas) {
             DAO_Comandas dao;
             dao.setCuentaMesa(lineas, mesa, m_pedido.acompanamientos(), m_pedido.cliente().idTercero,
-                              personas, m_pedido.recomendador().idTercero, false);
+                              personas, m_pedido.recomendador().idTercero, false,
+                              cargadas ? &*cargadas : nullptr);
             if (!medio.isEmpty())
                 dao.setDetalleDomicilio(mesa, QStringLiteral("Pago en ") + medio);
         },
@@ -261,6 +275,7 @@ std::optional<CuentaPorCobrar> ComandosCuenta::cuentaPorCobrar() const
     c.valorDescuento = m_pedido.totales().valorDescuento;
     c.porcentajeDescuento = m_pedido.porcentajeDescuento();
     c.pedido = *lineas;
+    c.cargadas = m_pedido.lineasCargadas();
     c.adicionales = m_pedido.acompanamientos();
     c.valorCuenta = m_pedido.totales().valorCuenta;
     c.valorPropina = m_pedido.totales().valorPropina;

@@ -4,6 +4,7 @@
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
+#include "foundation/db/EsperaOcupada.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "ordering/DialogosPago.h"
 #include "orders/DAO_Comandas.h"
@@ -20,6 +21,7 @@ namespace
 
 const QString kMostrador = QStringLiteral("MOSTRADOR");
 const QString kCortesia = QStringLiteral("Cortesia");
+const QString kCuentaCambiada = QStringLiteral("La cuenta fue modificada en otra estación; revísela antes de cobrar");
 
 // The settlement was refused by the order store, which already told the cashier and undid its work.
 struct LiquidacionRechazada {
@@ -85,6 +87,25 @@ void ControlPago::agregarMonto(double monto)
     }
     if (m_modelo.cubierto())
         confirmar();
+}
+
+bool ControlPago::agregarTecleado(const QString& texto)
+{
+    if (m_bloqueada)
+        return true;
+    if (m_modelo.medioActual().isEmpty()) {
+        ModuleMsg::MensajeSimple(QStringLiteral("Antes Escoja un Medio de Pago "), NombreEstablecimiento,
+                                 IconoMensaje::Ninguno);
+        return true;
+    }
+    const QString rechazo = m_modelo.agregarTecleado(texto);
+    if (!rechazo.isEmpty()) {
+        ModuleMsg::MensajeSimple(rechazo, NombreEstablecimiento, IconoMensaje::Exclamacion);
+        return false;
+    }
+    if (m_modelo.cubierto())
+        confirmar();
+    return true;
 }
 
 void ControlPago::pagoTotal()
@@ -171,30 +192,46 @@ bool ControlPago::grabarPedido()
     QList<clsAcompanamientos> adicionales = m_cuenta.adicionales;
     try {
         DAO_Comandas().setCuentaMesa(m_cuenta.pedido, m_cuenta.mesa, adicionales, m_cuenta.idTercero,
-                                     guardada() ? 0 : 1, m_cuenta.idRecomendador, false);
-    } catch (const DatabaseError&) {
-        // The lines handed over are no longer the account's open lines.
-        cuentaModificada();
+                                     guardada() ? 0 : 1, m_cuenta.idRecomendador, false,
+                                     m_cuenta.cargadas ? &*m_cuenta.cargadas : nullptr);
+    } catch (const CuentaModificada& e) {
+        // Another station changed or settled the account: only the stored one can be collected.
+        cuentaModificada(e.text());
+        return false;
+    } catch (const FechaTrabajoCambiada& e) {
+        // Nothing was written; the payment can be started again on the new day.
+        ModuleMsg::MensajeAdvertencia(e.text(), NombreEstablecimiento);
+        return false;
+    } catch (const DatabaseError& e) {
+        if (e.esOcupada()) {
+            // Only the wait ran out: the account is as it was and the payment can be tried again.
+            ModuleMsg::MensajeAdvertencia(e.text() + QStringLiteral("\nLa cuenta sigue abierta."),
+                                          NombreEstablecimiento);
+            return false;
+        }
+        cuentaModificada(QStringLiteral("No se pudo grabar la cuenta; revísela antes de cobrar.\n") + e.text());
         return false;
     }
     return true;
 }
 
-void ControlPago::cuentaModificada()
+void ControlPago::cuentaModificada(const QString& texto)
 {
     // The order as saved (or as another station left it) is what must be collected now: the lines
     // this panel holds could only save it wrong again.
     m_bloqueada = true;
-    ModuleMsg::MensajeAdvertencia(
-        QStringLiteral("La cuenta fue modificada en otra estación; revísela antes de cobrar"),
-        NombreEstablecimiento);
+    if (!texto.isEmpty())
+        ModuleMsg::MensajeAdvertencia(texto, NombreEstablecimiento);
     if (alRecargar)
         alRecargar();
 }
 
 qint64 ControlPago::RegistrarPago(const std::function<void(qint64)>& asiento)
 {
-    if (m_bloqueada || !tomarMostrador() || !grabarPedido())
+    if (m_bloqueada || !tomarMostrador())
+        return 0;
+    const EsperaOcupada::Motivo motivo(QStringLiteral("cobrar la mesa ") + m_cuenta.mesa);
+    if (!grabarPedido())
         return 0;
 
     DAO_Comandas dao;
@@ -202,7 +239,12 @@ qint64 ControlPago::RegistrarPago(const std::function<void(qint64)>& asiento)
     QString mesa = m_cuenta.mesa;
     m_cuentaPago = dao.getCuenta(numero, mesa, m_cuenta.valorDescuento);
     if (m_cuentaPago.Lineas.size() < 2 || !Dinero::iguales(m_cuentaPago.Total, m_cuenta.valorCuenta)) {
-        cuentaModificada();
+        // Settled by another station since this panel saved it: say with which invoice.
+        QList<qint64> ids;
+        for (const clsComandas& l : m_cuenta.pedido)
+            ids << l.id();
+        const qint64 otra = m_cuentaPago.Lineas.size() < 2 ? dao.facturaDeLineas(ids) : 0;
+        cuentaModificada(otra > 0 ? CuentaModificada::mensaje(m_cuenta.mesa, otra) : kCuentaCambiada);
         return 0;
     }
     m_cuentaPago.Pagos = m_modelo.pagosLiquidacion();
@@ -218,8 +260,9 @@ qint64 ControlPago::RegistrarPago(const std::function<void(qint64)>& asiento)
 
     m_numeroFactura = liquidar(asiento);
     if (m_numeroFactura < 1) {
+        // The store (or liquidar) already told the cashier why; one message is enough.
         m_numeroFactura = 0;
-        cuentaModificada();
+        cuentaModificada(QString());
         return 0;
     }
 

@@ -28,6 +28,9 @@ public:
     void elegirMedio(int posicion);
     // An amount typed, keyed or picked as a bank note for the current method.
     void agregarMonto(double monto);
+    // An amount as typed in the panel's box. False when it was refused (the cashier was told why
+    // and nothing was added), so that the box keeps it for mending.
+    bool agregarTecleado(const QString& texto);
     void pagoTotal();
     void sinPropina();
 
@@ -54,7 +57,8 @@ private:
     bool guardada() const;
     bool tomarMostrador();
     bool grabarPedido();
-    void cuentaModificada();
+    // Blocks the panel and has the host reload the account, after telling `texto` (unless empty).
+    void cuentaModificada(const QString& texto);
     qint64 liquidar(const std::function<void(qint64)>& asiento);
     void imprimirDocumentos();
     void imprimirFactura(qint64 numero);

@@ -6,6 +6,7 @@
 #include "ui/drawing/Twips.h"
 #include "ui/touch/ModuleComponentes.h"
 #include "ui/touch/SelectorArchivo.h"
+#include "ui/touch/dlgInputBox.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -24,7 +25,8 @@ namespace
 using Manija = MapaMesasModelo::Manija;
 using Campo = MapaMesasModelo::Campo;
 
-constexpr const char* kFiltroImagenes = "BMP|*.bmp|JPEG|*.jpeg|GIF|*.gif|JPG|*.jpg|Todos|*.*";
+// Every kind of picture the map can show, in one choice first.
+constexpr const char* kFiltroImagenes = "Imágenes|*.bmp;*.jpg;*.jpeg;*.png;*.gif|Todos|*.*";
 constexpr const char* kIndice = "indice";
 constexpr double kAlturaBoton = 600;
 
@@ -340,10 +342,17 @@ void DialogConfigMesas::seleccionarMesa(int i)
     mostrarManijas(true);
 }
 
+// A new zone is named first; its picture is optional and comes from "Cargar Imagen". Cancelling
+// the name adds nothing.
 void DialogConfigMesas::agregarZona()
 {
+    const QString propuesto = QStringLiteral("Zona %1").arg(m_modelo.zonas().size() + 1);
+    const QString nombre =
+        dlgInputBox::InputBox(QStringLiteral("Nombre de la nueva zona"), NombreEstablecimiento, propuesto).trimmed();
+    if (nombre.isEmpty())
+        return;
     m_modelo.agregarZona();
-    cargarImagenZona();
+    m_modelo.renombrarZona(nombre);
     cargarBotonesZonas();
     mostrarZona(m_modelo.zonaActual());
 }
@@ -351,7 +360,7 @@ void DialogConfigMesas::agregarZona()
 void DialogConfigMesas::cargarImagenZona()
 {
     const QString ruta = SelectorArchivo::actual().abrir(this, QStringLiteral("Imagen de la zona"),
-                                                         QString::fromLatin1(kFiltroImagenes));
+                                                         QString::fromUtf8(kFiltroImagenes));
     if (ruta.isEmpty())
         return;
     const QImage imagen(ruta);
@@ -389,7 +398,7 @@ void DialogConfigMesas::eliminarMesa()
 void DialogConfigMesas::cargarImagenMesa()
 {
     const QString ruta = SelectorArchivo::actual().abrir(this, QStringLiteral("Imagen de la mesa"),
-                                                         QString::fromLatin1(kFiltroImagenes));
+                                                         QString::fromUtf8(kFiltroImagenes));
     if (ruta.isEmpty())
         return;
     m_modelo.asignarImagenMesa(ruta);

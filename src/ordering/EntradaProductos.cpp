@@ -110,11 +110,10 @@ bool EntradaProductos::elegirEnBusqueda(const QString& codigo)
 
 bool EntradaProductos::cantidadEscrita(const QString& texto)
 {
-    bool numero = false;
-    const double cantidad = NumeroTexto::leer(texto, &numero);
-    bool cambiada = false;
-    if (numero && m_pedido.cantidadLineas() > 0)
-        cambiada = m_pedido.CambiarCantidadProducto(cantidad, m_pedido.cantidadLineas() - 1);
+    // An empty box leaves the quantity the line has.
+    if (!texto.trimmed().isEmpty() && m_pedido.cantidadLineas() > 0 &&
+        !m_pedido.CambiarCantidadTecleada(texto, m_pedido.cantidadLineas() - 1))
+        return false;
     emit focoBusqueda();
-    return cambiada;
+    return true;
 }

@@ -51,8 +51,9 @@ public:
     // A product chosen in the search box: read now with the account's customer (asked first when
     // there is none) and added.
     bool elegirEnBusqueda(const QString& codigo);
-    // Enter in the quantity box: a number above 0 becomes the quantity of the last line; 0 and
-    // negative numbers are refused; anything else is ignored.
+    // Enter in the quantity box: a number above 0 becomes the quantity of the last line and the
+    // search takes the focus back; an empty box changes nothing. Anything else is refused with its
+    // reason: false, and the box keeps the text and the focus for mending.
     bool cantidadEscrita(const QString& texto);
 
     // The host's customer question (the account's customer is set on the order by it).

@@ -37,7 +37,7 @@ QStringList encabezados()
             QStringLiteral("Valor") + br + QStringLiteral("Consumo"),
             QStringLiteral("Hora") + br + QStringLiteral("llegada"),
             QStringLiteral("Tiempo") + br + QStringLiteral(" En la ") + br + QStringLiteral("Mesa"),
-            QStringLiteral("Nº Per") + br + QStringLiteral("son") + br + QStringLiteral(" as"),
+            QStringLiteral("Nº") + br + QStringLiteral("Personas"),
             QStringLiteral("Hora") + br + QStringLiteral("Ultimo") + br + QStringLiteral("Pedido"),
             QStringLiteral("Tiempo") + br + QStringLiteral("sin hacer") + br + QStringLiteral("Pedido")};
 }

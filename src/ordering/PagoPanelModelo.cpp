@@ -1,6 +1,7 @@
 #include "ordering/PagoPanelModelo.h"
 
 #include "foundation/base/Dinero.h"
+#include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
 #include "settings/VariablesGlobales.h"
 
@@ -60,7 +61,7 @@ PagoPanelModelo::Accion PagoPanelModelo::elegirMedio(int posicion)
 
 bool PagoPanelModelo::agregar(double monto)
 {
-    if (m_medioActual.isEmpty() || !positivo(monto))
+    if (m_medioActual.isEmpty() || !positivo(monto) || !(monto <= NumeroTexto::topeValores()))
         return false;
     const auto fila = std::find_if(m_filas.begin(), m_filas.end(),
                                    [&](const FilaPago& f) { return f.medio == m_medioActual; });
@@ -70,6 +71,16 @@ bool PagoPanelModelo::agregar(double monto)
         agregarFila(monto);
     sumar();
     return true;
+}
+
+QString PagoPanelModelo::agregarTecleado(const QString& texto)
+{
+    const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(texto);
+    if (!leido.valido)
+        return leido.mensaje;
+    if (!agregar(leido.valor))
+        return QStringLiteral("Escriba un valor mayor que cero");
+    return QString();
 }
 
 double PagoPanelModelo::pagoTotal()

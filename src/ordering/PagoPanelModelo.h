@@ -32,9 +32,13 @@ public:
     // Makes the method at `posicion` current (no change until the confirmation works it out) and
     // says which flow it starts. A position outside the list changes nothing.
     Accion elegirMedio(int posicion);
-    // Adds a typed amount to the current method's row (a new row for its first amount). False, and
-    // nothing changes, without a current method or for an amount that is not above 0.
+    // Adds an amount to the current method's row (a new row for its first amount). False, and
+    // nothing changes, without a current method or for an amount that is not above 0 or is above
+    // the program's ceiling for amounts.
     bool agregar(double monto);
+    // An amount as the cashier typed it, read with the program's rule for amounts ("12.000,50");
+    // the Spanish refusal, with nothing added, or the empty text once it is added.
+    QString agregarTecleado(const QString& texto);
     // "Pago Total": a new row of the current method with what is still to pay; the amount added.
     double pagoTotal();
     // "Sin propina": the tip is dropped and a new row pays the rest of the value without it; the

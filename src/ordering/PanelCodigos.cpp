@@ -77,7 +77,10 @@ void PanelCodigos::elegir(const QStringList& valores)
 
 void PanelCodigos::confirmarCantidad()
 {
-    m_entrada.cantidadEscrita(m_cantidad->Text());
+    if (!m_entrada.cantidadEscrita(m_cantidad->Text())) {
+        m_cantidad->setFocus();
+        return;
+    }
     m_busqueda->setText(QString());
     m_cantidad->setText(QString());
     m_busqueda->setFocus();

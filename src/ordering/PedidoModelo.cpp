@@ -97,7 +97,7 @@ bool PedidoModelo::CambiarCantidadProducto(double cantidad, int indice)
 {
     if (!valido(indice))
         return false;
-    if (!(cantidad > 0.0)) {
+    if (!(cantidad > 0.0) || !(cantidad <= NumeroTexto::topeValores())) {
         ModuleMsg::MensajeSimple(kCantidadNoValida, QString(), IconoMensaje::Critico);
         return false;
     }
@@ -111,6 +111,18 @@ bool PedidoModelo::CambiarCantidadProducto(double cantidad, int indice)
     emit lineasCambiadas();
     CalculoTotalesCuenta();
     return true;
+}
+
+bool PedidoModelo::CambiarCantidadTecleada(const QString& texto, int indice)
+{
+    if (!valido(indice))
+        return false;
+    const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(texto);
+    if (!leido.valido) {
+        ModuleMsg::MensajeSimple(leido.mensaje, kCantidadNoValida, IconoMensaje::Exclamacion);
+        return false;
+    }
+    return CambiarCantidadProducto(leido.valor, indice);
 }
 
 bool PedidoModelo::pedirCantidad(int indice, const QString& titulo)
@@ -186,6 +198,12 @@ void PedidoModelo::ComprometerNota(int indice, const QString& texto)
     if (m_modo == ModoMesas && l.guardada()) {
         try {
             DAO_Comandas().setDetalleComanda(l.idComanda, nota);
+            // The store now holds this note: the save must not take it for another station's.
+            if (m_cargadas) {
+                for (LineaComanda& c : *m_cargadas)
+                    if (c.idComanda == l.idComanda)
+                        c.Detalle = nota;
+            }
         } catch (const DatabaseError& e) {
             // The note stays on screen and reaches the store with the next save of the account.
             ModuleMsg::MensajeAdvertencia(QStringLiteral("No se pudo grabar la nota: ") + e.text());
@@ -277,6 +295,7 @@ void PedidoModelo::CargarCuentaMesa()
     QString id = mesa;
     const DatosCuenta cuenta = comandas.getCuenta(factura, id, 0);
     const QList<LineaComanda> filas = comandas.getLineasPendientes(mesa);
+    m_cargadas = filas;
 
     DAO_Productos productos;
     QHash<QString, RegistroProducto> leidos;
@@ -312,6 +331,7 @@ void PedidoModelo::CalculoTotalesCuenta(double propina)
 void PedidoModelo::Vaciar()
 {
     m_lineas.clear();
+    m_cargadas.reset();
     m_traslado.clear();
     m_filasTraslado.clear();
     m_acompanamientos.clear();

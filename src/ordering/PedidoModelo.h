@@ -63,9 +63,13 @@ public:
     // ---- Lines ----
     // Appends the line with a new key; returns its index.
     int agregarLinea(LineaPedido linea);
-    // Sets the quantity and reprices the line. Refuses 0 or less ("Cantidad no valida") and the
-    // lowering of a stored line (that is done with "Corregir").
+    // Sets the quantity and reprices the line. Refuses 0 or less, a value that is not finite or is
+    // above the program's ceiling ("Cantidad no valida") and the lowering of a stored line (that is
+    // done with "Corregir").
     bool CambiarCantidadProducto(double cantidad, int indice);
+    // A quantity as typed ("1,5"), read with the program's rule for quantities; a refusal is told
+    // with its reason and changes nothing.
+    bool CambiarCantidadTecleada(const QString& texto, int indice);
     // Asks the quantity with the number box, then as CambiarCantidadProducto.
     bool pedirCantidad(int indice, const QString& titulo);
     // Removes an unsaved line and its side dishes; a stored line is refused with the message.
@@ -102,6 +106,9 @@ public:
     // Loads every pending sale row of mesa() into an emptied model, with the account's customer,
     // referrer and persons, each line with its product's level prices; the totals follow.
     void CargarCuentaMesa();
+    // The open lines as CargarCuentaMesa read them, for the save to tell what another station
+    // changed since; nothing while the lines were not loaded from the store.
+    const std::optional<QList<LineaComanda>>& lineasCargadas() const { return m_cargadas; }
     // Reprices the account: `propina` 0 or more is the tip given, below 0 asks for the suggested one.
     void CalculoTotalesCuenta(double propina = -1.0);
     const TotalesCuenta& totales() const { return m_totales; }
@@ -143,6 +150,7 @@ private:
     QString m_mesa;
     int m_modo = ModoMesas;
     QList<LineaPedido> m_lineas;
+    std::optional<QList<LineaComanda>> m_cargadas;
     int m_siguienteFila = 1;
     DatosTercero m_cliente;
     DatosTercero m_recomendador;

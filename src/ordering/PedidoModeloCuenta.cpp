@@ -15,8 +15,6 @@
 namespace
 {
 
-constexpr int kErrorTipos = 13;
-
 // A line that cannot become an order line.
 struct LineaInvalida {
     QString descripcion;
@@ -25,7 +23,8 @@ struct LineaInvalida {
 double numeroDe(double valor, const QString& nombre, const LineaPedido& l)
 {
     if (!std::isfinite(valor))
-        throw LineaInvalida{QStringLiteral("No coinciden los tipos: %1 de %2").arg(nombre, l.nombre)};
+        throw LineaInvalida{QStringLiteral("La línea \"%1\" tiene %2 que no es un número; corríjala antes de grabar")
+                                .arg(l.nombre, nombre)};
     return valor;
 }
 
@@ -56,10 +55,10 @@ std::optional<QList<clsComandas>> PedidoModelo::ConvertirPedido(qint64 empleado)
             clsComandas c;
             c.setId(static_cast<qint32>(l.idComanda));
             c.setNombreProducto(l.nombre);
-            c.setCantidad(-numeroDe(l.cantidad, QStringLiteral("Cnt"), l));
-            c.setValor(numeroDe(l.valor, QStringLiteral("Valor"), l));
+            c.setCantidad(-numeroDe(l.cantidad, QStringLiteral("una cantidad"), l));
+            c.setValor(numeroDe(l.valor, QStringLiteral("un valor"), l));
             c.setImpX(l.impuestoNombre.isEmpty() ? QStringLiteral("0") : l.impuestoNombre);
-            c.setImpVr(moneda(numeroDe(l.impuestoValor, QStringLiteral("Impuesto Valor"), l)));
+            c.setImpVr(moneda(numeroDe(l.impuestoValor, QStringLiteral("un impuesto"), l)));
             c.setBImp(c.valor() - l.impuestoValor);
             c.setIdmesa(m_mesa);
             c.setFecha(FechaSistemaDia);
@@ -90,11 +89,7 @@ std::optional<QList<clsComandas>> PedidoModelo::ConvertirPedido(qint64 empleado)
             r.append(c);
         }
     } catch (const LineaInvalida& e) {
-        ModuleMsg::MensajeSimple(
-            QStringLiteral("Error %1 (%2) in procedure ConvertirPedido of Formulario FrmPedido")
-                .arg(kErrorTipos)
-                .arg(e.descripcion),
-            QString(), IconoMensaje::Ninguno);
+        ModuleMsg::MensajeSimple(e.descripcion, NombreEstablecimiento, IconoMensaje::Exclamacion);
         return std::nullopt;
     }
     return r;

@@ -126,7 +126,11 @@ void ctlPosPago::construir()
     TxtPago->installEventFilter(this);
     xcKeypadPago = new xcKeypad(FrmValorRecibido);
     xcKeypadPago->setObjectName(QStringLiteral("xcKeypadPago"));
-    xcKeypadPago->setGeometry(Twips::rect(60, 1200, 2535, 3015));
+    // The keypad gets what its keys need under a finger; the frame grows down to hold it, the notes
+    // standing to its right.
+    xcKeypadPago->setGeometry(QRect(QPoint(Twips::aPixeles(60), Twips::aPixeles(1200)),
+                                    Twips::tamano(2535, 3015).expandedTo(xcKeypad::tamanoMinimo())));
+    FrmValorRecibido->resize(FrmValorRecibido->width(), xcKeypadPago->geometry().bottom() + Twips::aPixeles(120));
     connect(xcKeypadPago, &xcKeypad::TeclaPulsada, this, [this](QVariant& tecla) { teclaPulsada(tecla); });
 
     cmdPagoTotal = new QPushButton(QStringLiteral("Pago Total"), this);
@@ -179,7 +183,7 @@ void ctlPosPago::construir()
 void ctlPosPago::colocarBilletes(bool angosto)
 {
     // The coins stand in a square beside the notes, or in a row under them on a narrow panel.
-    frmBilletes->setGeometry(Twips::rect(120, 6960, 9600, angosto ? 3420 : 2300));
+    frmBilletes->setGeometry(Twips::rect(2880, 6960, 9600, angosto ? 3420 : 2300));
     for (int i = 0; i < m_billetes.size(); ++i) {
         const int c = i - 6;
         const QRect lugar = i < 6     ? Twips::rect(120 + (i % 3) * 2400, (i / 3) * 1140, 2200, 1080)
@@ -252,23 +256,20 @@ void ctlPosPago::MostrarEstadoPago()
         TxtPago->setFocus();
 }
 
-bool ctlPosPago::montoEscrito(double& monto) const
-{
-    QString texto = TxtPago->text().trimmed();
-    texto.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    monto = texto.toDouble(&ok);
-    return ok;
-}
-
 void ctlPosPago::enterMonto()
 {
-    double monto = 0.0;
-    const bool numero = montoEscrito(monto);
+    const QString texto = TxtPago->text();
+    if (texto.trimmed().isEmpty())
+        return;
     TxtPago->clear();
-    if (numero)
-        m_control.agregarMonto(monto);
+    const bool tomado = m_control.agregarTecleado(texto);
     MostrarEstadoPago();
+    if (!tomado) {
+        // The refused amount stays to be mended; the next key replaces it.
+        TxtPago->setText(texto);
+        TxtPago->selectAll();
+        TxtPago->setFocus();
+    }
 }
 
 void ctlPosPago::teclaPulsada(QVariant& tecla)
@@ -279,9 +280,7 @@ void ctlPosPago::teclaPulsada(QVariant& tecla)
     if (texto == QStringLiteral("Clear")) {
         TxtPago->clear();
     } else if (texto == QStringLiteral("Sign")) {
-        double monto = 0.0;
-        if (montoEscrito(monto))
-            enterMonto();
+        enterMonto();
     } else if (texto == QStringLiteral(",") || tecla.typeId() != QMetaType::QString) {
         TxtPago->setText(TxtPago->text() + texto);
     }
@@ -295,17 +294,15 @@ bool ctlPosPago::eventFilter(QObject* objeto, QEvent* e)
     switch (tecla->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
-        double monto = 0.0;
-        if (montoEscrito(monto))
-            enterMonto();
+        enterMonto();
         return true;
     }
     case Qt::Key_K:
         mzMediosPago->setFocus();
         return true;
+    // "." groups thousands as the amounts are written ("12.000,50"); the reader takes a lone "."
+    // that cannot be a grouping ("2.5") as the decimal point.
     case Qt::Key_Period:
-        TxtPago->insert(QStringLiteral(","));
-        return true;
     case Qt::Key_Comma:
     case Qt::Key_Backspace:
     case Qt::Key_Delete:

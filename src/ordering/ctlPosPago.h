@@ -59,7 +59,6 @@ private:
     void MostrarEstadoPago();
     void enterMonto();
     void teclaPulsada(QVariant& tecla);
-    bool montoEscrito(double& monto) const;
 
     std::unique_ptr<DialogosPago> m_propios;
     ControlPago m_control;

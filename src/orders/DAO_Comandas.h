@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cash_counts/RegistroRVent.h"
+#include "foundation/db/DatabaseError.h"
 #include "foundation/db/Recordset.h"
 #include "ordering/clsMesa.h"
 #include "orders/DatosCuenta.h"
@@ -14,6 +15,30 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <functional>
+
+// The stored account is no longer what this station read: another station added to, changed,
+// moved or settled it meanwhile. Nothing was written; the screen reads the account again.
+// `factura` names the invoice another station settled it with (0 while it is still open).
+class CuentaModificada : public DatabaseError
+{
+public:
+    CuentaModificada(const QString& idMesa, qint64 factura);
+    qint64 factura() const { return m_factura; }
+    static QString mensaje(const QString& idMesa, qint64 factura);
+
+private:
+    qint64 m_factura;
+};
+
+// Another station closed the day since this station read its business date: nothing was written,
+// the station now holds the new date and the user starts the work again.
+class FechaTrabajoCambiada : public DatabaseError
+{
+public:
+    FechaTrabajoCambiada(const QString& anterior, const QString& nueva);
+};
 
 // Tips of the day by payment kind (Credito stays 0).
 using TotalPropinas = TotalesEspecie;
@@ -41,6 +66,12 @@ public:
     void CambiarSaldoInicial(double saldo);
     // Business date in its stored form ("yyyy-MM-dd"); empty without a control row or a valid date.
     QString fechaTrabajo();
+    // Called inside a transaction before it writes: when the stored business date is no longer the
+    // one this station works on (another station closed the day), the station takes the new date
+    // and FechaTrabajoCambiada is thrown, so that nothing is dated with the day already closed.
+    void comprobarFechaTrabajo();
+    // The invoice that settled any of these lines, or 0 when none of them is settled.
+    qint64 facturaDeLineas(const QList<qint64>& ids);
     // The next invoice number to hand out (1 when unknown); changes nothing.
     qint64 getIdFacturaActual();
     // [0] the next invoice number, [1] the first invoice number of the day; both 0 without a control row.
@@ -103,15 +134,20 @@ public:
     // Saves the whole open order of an account from the lines the screen holds, in one transaction.
     // A line with id 0 is new: inserted and marked for the kitchen. A line with the id of an open
     // line of the account keeps its id, marks, minutes, time, order minute and side dishes; when its
-    // product, units or note changed it is marked for the kitchen again. Open lines not handed over
-    // are deleted with their side dishes. A handed-over id that is no longer an open line of the
-    // account fails the save (DatabaseError) and nothing is written. Persons 0 keeps the stored
+    // product, units or note changed it is marked for the kitchen again.
+    // `cargadas` are the open lines as the screen loaded them (getLineasPendientes): only those the
+    // screen left out are deleted, so lines another station added since stay; and when one of them
+    // is gone or no longer as loaded (product, units, value, note) the save writes nothing and
+    // throws CuentaModificada. Without `cargadas` the open lines read by the save stand for them:
+    // every open line not handed over is deleted. The open lines are locked first, so that no other
+    // station settles or changes them between this check and the writes. A handed-over id that is
+    // no longer an open line of the account throws CuentaModificada too. Persons 0 keeps the stored
     // persons. Side dishes whose `fila` is a line's `idComandServer` are recorded against it and
     // given `fila` -1. Kitchen tickets are printed after the commit unless `remoto`. On a
     // "TERMINAL" station the lines are queued for the main station instead (code 23).
     void setCuentaMesa(const QList<clsComandas>& pedido, const QString& idMesa,
                        QList<clsAcompanamientos>& acompanamientos, qint64 idTercero, int personas,
-                       qint64 idRecomendador, bool remoto);
+                       qint64 idRecomendador, bool remoto, const QList<LineaComanda>* cargadas = nullptr);
     // Registers one product line; a failure is told as "Error en el regsitro".
     bool RegistrarComanda(const QString& idMesa, const QString& codigo, const QString& detalle, int unidades,
                           const QString& personas, const QString& mesero);
@@ -164,6 +200,7 @@ public:
     // payment, the invoice's outbox rows (code 6) and the document row. When no open row was closed,
     // the account changed since it was read (another station settled or changed it) or the payments
     // do not add up to the amount due, nothing is kept, the user is warned and the answer is 0.
+    // An account another station settled meanwhile is told as such, naming that invoice.
     // On return the tip has been taken out of the payments, and once the check ran the record is the
     // rebuilt invoice; a caller that retries must read the account again.
     qint64 CancelarCuenta(DatosCuenta& cuenta);
@@ -357,6 +394,10 @@ public:
     // Rewrites value, tax and base of each line by its id. Opens no transaction: it runs inside the
     // caller's, which rolls the change back after the bill at the other price level is printed.
     void setCambioPreciosComanda(const QString& idMesa, const QList<clsComandas>& lineas, bool marca);
+
+    // Test pause points: called with a point's name where a write depends on what was just read
+    // ("grabar", "cancelar"), with the rows already locked. Unset in the program.
+    static std::function<void(const char*)> puntoDePrueba;
 
 private:
     // The account an id or a number names, filling whichever of the two is missing, with the

@@ -1,5 +1,6 @@
 #include "orders/DAO_Comandas.h"
 
+#include "foundation/db/BloqueoFilas.h"
 #include "foundation/base/Dinero.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Utilidades.h"
@@ -10,6 +11,8 @@
 #include "orders/RetencionVenta.h"
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
+
+#include <QSet>
 
 #include <cmath>
 
@@ -24,6 +27,10 @@ const QString kDestinoTodos = QStringLiteral("000000000000000");
 // The settlement stops here without keeping anything; the record keeps the amounts to show.
 struct CancelacionFallida {
 };
+
+// How long a settlement waits for another station's locks on the account before it steps back,
+// shows the wait and tries again.
+constexpr int kEsperaBloqueoMs = 1000;
 
 QString tipoPago(const QList<PagoCuenta>& pagos)
 {
@@ -156,12 +163,41 @@ qint64 DAO_Comandas::CancelarCuenta(DatosCuenta& cuenta)
 {
     const double subTotalPagado = cuenta.SubTotal;
     const DatosCuenta original = cuenta;
+    QList<qint64> leidas; // the lines the payment screen read
+    for (const LineaComanda& l : original.Lineas) {
+        if (l.idComanda > 0)
+            leidas << l.idComanda;
+    }
     qint64 factura = 0;
     QString detalleError;
     try {
         ConexionBD->enTransaccion([&] {
             // A rerun after a busy database starts again from the record as the screen left it.
             cuenta = original;
+            BloqueoFilas::limitarEspera(*ConexionBD, kEsperaBloqueoMs);
+            // The open rows, locked until the commit: no other station settles or changes them
+            // between this check and the closing below.
+            QSet<qint64> abiertas;
+            for (Recordset rs = ConexionBD->Query(
+                     QStringLiteral("SELECT IdComanda FROM Comandas WHERE Estado = 'Pendiente' AND idMesa = ?") +
+                         BloqueoFilas::clausula(*ConexionBD),
+                     {cuenta.Mesa});
+                 !rs.Eof(); rs.MoveNext())
+                abiertas.insert(static_cast<qint64>(rs.numero(QStringLiteral("IdComanda"))));
+            if (puntoDePrueba)
+                puntoDePrueba("cancelar");
+            QList<qint64> perdidas;
+            for (qint64 id : leidas) {
+                if (!abiertas.contains(id))
+                    perdidas << id;
+            }
+            if (abiertas.isEmpty() || !perdidas.isEmpty()) {
+                const qint64 otra = facturaDeLineas(perdidas.isEmpty() ? leidas : perdidas);
+                if (otra > 0 || !leidas.isEmpty())
+                    throw CuentaModificada(cuenta.Mesa, otra);
+                throw CancelacionFallida();
+            }
+            comprobarFechaTrabajo();
             // Taken inside the transaction: a rollback gives the number and its log row back.
             factura = IdFacturaCuenta(cuenta.Mesa, -1);
             const QString tipo = tipoPago(cuenta.Pagos);
@@ -189,11 +225,12 @@ qint64 DAO_Comandas::CancelarCuenta(DatosCuenta& cuenta)
                     QStringLiteral(
                         "UPDATE Comandas SET Tercero = ? WHERE Estado = 'Pendiente' AND idMesa = ?"),
                     {QString::number(cuenta.Cliente.idTercero), cuenta.Mesa});
-            // Closing no row means another station settled or moved the account meanwhile.
+            // Exactly the rows locked above are closed; any other count means another station added
+            // to the account meanwhile, and nothing is kept.
             if (ConexionBD->comando(QStringLiteral("UPDATE Comandas SET Estado = 'Cancelado', idFactura = ?, "
                                                    "Especie = ? WHERE Estado = 'Pendiente' AND idMesa = ?"),
-                                    {factura, tipo, cuenta.Mesa}) <= 0)
-                throw CancelacionFallida();
+                                    {factura, tipo, cuenta.Mesa}) != abiertas.size())
+                throw CuentaModificada(cuenta.Mesa, 0);
 
             const QString nombrePropina = cuenta.TipoMesa == 2 ? QStringLiteral("Valor recibido domicilio")
                                                                : QStringLiteral("Valor recibido propinas");
@@ -224,8 +261,10 @@ qint64 DAO_Comandas::CancelarCuenta(DatosCuenta& cuenta)
             qint64 numero = factura;
             QString mesa = cuenta.Mesa;
             cuenta = getCuenta(numero, mesa, 0.0);
-            if (!Dinero::iguales(cuenta.SubTotal, subTotalPagado) ||
-                !Dinero::iguales(cuenta.Total, cuenta.PagadoVentas))
+            // Lines added or changed since the payment screen read the account: its amounts are stale.
+            if (!Dinero::iguales(cuenta.SubTotal, subTotalPagado))
+                throw CuentaModificada(cuenta.Mesa, 0);
+            if (!Dinero::iguales(cuenta.Total, cuenta.PagadoVentas))
                 throw CancelacionFallida();
 
             Recordset filas =
@@ -239,7 +278,27 @@ qint64 DAO_Comandas::CancelarCuenta(DatosCuenta& cuenta)
         });
         return factura;
     } catch (const CancelacionFallida&) {
+    } catch (const CuentaModificada& e) {
+        // Settled or changed by another station: saying so (with the invoice) is all the cashier
+        // needs; the caller reads the account again.
+        cuenta = original;
+        ModuleMsg::MensajeAdvertencia(e.text(), NombreEstablecimiento);
+        return 0;
+    } catch (const FechaTrabajoCambiada& e) {
+        cuenta = original;
+        ModuleMsg::MensajeAdvertencia(e.text(), NombreEstablecimiento);
+        return 0;
     } catch (const DatabaseError& e) {
+        // Inside a caller's transaction a busy database is the caller's to wait out and retry.
+        if (e.esOcupada() && ConexionBD->nivelTransaccion() > 0)
+            throw;
+        if (e.esOcupada()) {
+            // Nothing was written and the account is as it was: only the wait ran out.
+            cuenta = original;
+            ModuleMsg::MensajeAdvertencia(e.text() + QStringLiteral("\nLa cuenta sigue abierta."),
+                                          NombreEstablecimiento);
+            return 0;
+        }
         detalleError = QStringLiteral("\n") + e.text();
     }
     ModuleMsg::MensajeAdvertencia(

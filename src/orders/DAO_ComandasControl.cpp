@@ -6,6 +6,7 @@
 #include "foundation/db/clsConnAdmin.h"
 #include "orders/DAO_Correcciones.h"
 #include "foundation/base/ModuleMsg.h"
+#include "settings/VariablesGlobales.h"
 
 // The control row carries the counters every station shares. Each counter is taken with one
 // UPDATE ... RETURNING, so the increment and the read are a single step of the database: two
@@ -33,6 +34,8 @@ QVariant valorControl(const QString& columna)
 }
 
 } // namespace
+
+std::function<void(const char*)> DAO_Comandas::puntoDePrueba;
 
 int DAO_Comandas::consecutivo()
 {
@@ -70,6 +73,66 @@ QString DAO_Comandas::fechaTrabajo()
 {
     const QVariant fecha = valorControl(QStringLiteral("Fecha"));
     return fecha.isNull() ? QString() : Utilidades::FechaSql(fecha);
+}
+
+void DAO_Comandas::comprobarFechaTrabajo()
+{
+    const QDate guardada = QDate::fromString(fechaTrabajo(), QStringLiteral("yyyy-MM-dd"));
+    // Without a control row the station works on a date of its own and there is nothing to compare.
+    if (!guardada.isValid() || FechaSistema.isEmpty())
+        return;
+    const QString nueva = guardada.toString(QStringLiteral("yyyy-MM-dd"));
+    if (nueva == FechaSistema)
+        return;
+    const QString anterior = FechaSistema;
+    FechaSistemaDia = guardada;
+    FechaSistema = nueva;
+    throw FechaTrabajoCambiada(anterior, nueva);
+}
+
+qint64 DAO_Comandas::facturaDeLineas(const QList<qint64>& ids)
+{
+    QStringList marcas;
+    QVariantList valores;
+    for (qint64 id : ids) {
+        if (id <= 0)
+            continue;
+        marcas << QStringLiteral("?");
+        valores << id;
+    }
+    if (valores.isEmpty())
+        return 0;
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral("SELECT idFactura FROM Comandas WHERE Estado = 'Cancelado' AND idFactura > 0 "
+                       "AND IdComanda IN (%1) ORDER BY idFactura DESC LIMIT 1")
+            .arg(marcas.join(QStringLiteral(", "))),
+        valores);
+    return RstADO::RsVacio(rs) ? 0 : static_cast<qint64>(numeroO(rs.Fields(0), 0.0));
+}
+
+CuentaModificada::CuentaModificada(const QString& idMesa, qint64 factura)
+    : DatabaseError(0, mensaje(idMesa, factura)), m_factura(factura)
+{
+}
+
+QString CuentaModificada::mensaje(const QString& idMesa, qint64 factura)
+{
+    if (factura > 0)
+        return QStringLiteral("La mesa %1 ya fue cobrada en otra estación con la factura N° %2; "
+                              "no se registró este cobro.")
+            .arg(idMesa)
+            .arg(factura);
+    return QStringLiteral("La mesa fue modificada en otra estación; se cargaron los cambios");
+}
+
+FechaTrabajoCambiada::FechaTrabajoCambiada(const QString& anterior, const QString& nueva)
+    : DatabaseError(0, QStringLiteral("Otra estación cerró el día: la fecha de trabajo pasó del %1 al %2. "
+                                      "No se grabó nada; vuelva a empezar la operación.")
+                           .arg(QDate::fromString(anterior, QStringLiteral("yyyy-MM-dd"))
+                                    .toString(QStringLiteral("dd/MM/yyyy")),
+                                QDate::fromString(nueva, QStringLiteral("yyyy-MM-dd"))
+                                    .toString(QStringLiteral("dd/MM/yyyy"))))
+{
 }
 
 qint64 DAO_Comandas::getIdFacturaActual()

@@ -1,6 +1,8 @@
 #include "orders/DAO_Comandas.h"
 
+#include "foundation/db/BloqueoFilas.h"
 #include "catalogue/DAO_Productos.h"
+#include "foundation/base/Dinero.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/RstADO.h"
@@ -135,18 +137,34 @@ bool actualizarSiDifiere(qint64 idComanda, const QList<Columna>& columnas)
     }
     valores << idComanda;
     valores << comparados;
-    return ConexionBD->comando(QStringLiteral("UPDATE Comandas SET %1 WHERE IdComanda = ? AND NOT (%2)")
+    // Only an open row: a line settled meanwhile is never written back open.
+    return ConexionBD->comando(QStringLiteral("UPDATE Comandas SET %1 WHERE IdComanda = ? "
+                                              "AND Estado = 'Pendiente' AND NOT (%2)")
                                    .arg(asignaciones.join(QStringLiteral(", ")),
                                         iguales.join(QStringLiteral(" AND "))),
                                valores) > 0;
 }
 
-// An open row of the account as it is stored, for the comparison with the line handed over.
+// An open row of the account as it is stored, for the comparison with the line handed over and
+// with the line as the screen loaded it.
 struct LineaGuardada {
     QString codigo;
     double cantidad = 0.0;
     QString detalle;
+    double valor = 0.0;
 };
+
+// How long a save waits for another station's locks on the account before it steps back, shows
+// the wait and tries again.
+constexpr int kEsperaBloqueoMs = 1000;
+
+// The stored row is still the line as the screen loaded it (the screen keeps units to the
+// ten-thousandth).
+bool igualQueCargada(const LineaGuardada& g, const LineaComanda& c)
+{
+    return g.codigo.trimmed() == c.CodigoTexto.trimmed() && std::fabs(g.cantidad - c.Cantidad) < 1e-4 &&
+           Dinero::iguales(g.valor, c.Valor) && g.detalle == c.Detalle;
+}
 
 bool cambioParaCocina(const LineaGuardada& g, const clsComandas& l)
 {
@@ -205,7 +223,7 @@ void DAO_Comandas::EliminarLineas(const QList<qint64>& ids)
 
 void DAO_Comandas::setCuentaMesa(const QList<clsComandas>& pedido, const QString& idMesa,
                                  QList<clsAcompanamientos>& acompanamientos, qint64 idTercero, int personas,
-                                 qint64 idRecomendador, bool remoto)
+                                 qint64 idRecomendador, bool remoto, const QList<LineaComanda>* cargadas)
 {
     if (TipoEstacion == QStringLiteral("TERMINAL")) {
         encolarPedidoTerminal(pedido, idMesa, acompanamientos, personas);
@@ -213,44 +231,77 @@ void DAO_Comandas::setCuentaMesa(const QList<clsComandas>& pedido, const QString
     }
 
     // The caller's side dishes are marked as recorded only once the save stands.
-    QList<clsAcompanamientos> trabajo = acompanamientos;
-    {
-        Transaccion tr(*ConexionBD);
-        const qint64 idFactura = IdFacturaCuenta(idMesa, 0);
+    QList<clsAcompanamientos> trabajo;
+    const int personasPedidas = personas;
+    ConexionBD->enTransaccion([&] {
+        trabajo = acompanamientos;
+        personas = personasPedidas;
+        BloqueoFilas::limitarEspera(*ConexionBD, kEsperaBloqueoMs);
 
+        // The account's open lines, locked: from here until the commit no other station settles,
+        // moves or changes them, so what is checked below still holds when it is written.
         QHash<qint64, LineaGuardada> abiertas;
         for (Recordset rs = ConexionBD->Query(
-                 QStringLiteral("SELECT IdComanda, CodigoAB, Cantidad, Detalle FROM Comandas "
-                                "WHERE idMesa = ? AND Estado = 'Pendiente' ORDER BY IdComanda"),
+                 QStringLiteral("SELECT IdComanda, CodigoAB, Cantidad, Valor, Detalle FROM Comandas "
+                                "WHERE idMesa = ? AND Estado = 'Pendiente' ORDER BY IdComanda") +
+                     BloqueoFilas::clausula(*ConexionBD),
                  {idMesa});
              !rs.Eof(); rs.MoveNext()) {
             abiertas.insert(static_cast<qint64>(rs.numero(QStringLiteral("IdComanda"))),
                             {rs.texto(QStringLiteral("CodigoAB")), rs.numero(QStringLiteral("Cantidad")),
-                             rs.texto(QStringLiteral("Detalle"))});
+                             rs.texto(QStringLiteral("Detalle")), rs.numero(QStringLiteral("Valor"))});
+        }
+        if (puntoDePrueba)
+            puntoDePrueba("grabar");
+        comprobarFechaTrabajo();
+        const qint64 idFactura = IdFacturaCuenta(idMesa, 0);
+
+        // The lines the screen knew: those it loaded, or without that every open line.
+        QList<qint64> conocidas;
+        QList<qint64> perdidas; // loaded, but no longer open lines of the account
+        bool cambiada = false;
+        if (cargadas) {
+            for (const LineaComanda& c : *cargadas) {
+                if (c.idComanda <= 0)
+                    continue;
+                conocidas << c.idComanda;
+                const auto it = abiertas.constFind(c.idComanda);
+                if (it == abiertas.cend())
+                    perdidas << c.idComanda;
+                else if (!igualQueCargada(*it, c))
+                    cambiada = true;
+            }
+        } else {
+            conocidas = abiertas.keys();
         }
 
-        // Every stored line handed over must still be an open line of this account, once: another
-        // station may have settled, moved or deleted it since the screen loaded it.
+        // Every stored line handed over must be one the screen knew and still an open line of this
+        // account, once: another station may have settled, moved or deleted it since.
         QSet<qint64> entregadas;
         for (const clsComandas& l : pedido) {
             const qint64 id = l.id();
             if (id == 0)
                 continue;
-            if (!abiertas.contains(id) || entregadas.contains(id))
-                throw DatabaseError(0, QStringLiteral("La línea %1 (%2) ya no está abierta en la cuenta %3. "
-                                                      "Vuelva a cargar la cuenta antes de grabar.")
-                                           .arg(id)
-                                           .arg(l.NombreProducto(), idMesa));
+            if (!abiertas.contains(id))
+                perdidas << id;
+            else if (entregadas.contains(id) || !conocidas.contains(id))
+                cambiada = true;
             entregadas.insert(id);
         }
+        if (!perdidas.isEmpty())
+            throw CuentaModificada(idMesa, facturaDeLineas(perdidas));
+        if (cambiada)
+            throw CuentaModificada(idMesa, 0);
 
         if (personas <= 0)
             personas = getPersonasCuenta(idMesa, 0);
 
+        // Only lines the screen knew and left out are deleted: a line another station added since
+        // the screen loaded the account stays.
         QList<qint64> retiradas;
-        for (auto it = abiertas.cbegin(); it != abiertas.cend(); ++it) {
-            if (!entregadas.contains(it.key()))
-                retiradas << it.key();
+        for (qint64 id : conocidas) {
+            if (!entregadas.contains(id))
+                retiradas << id;
         }
         std::sort(retiradas.begin(), retiradas.end());
         EliminarLineas(retiradas);
@@ -272,8 +323,7 @@ void DAO_Comandas::setCuentaMesa(const QList<clsComandas>& pedido, const QString
             }
             registrarAcompanamientosLinea(trabajo, l, id);
         }
-        tr.commit();
-    }
+    });
     acompanamientos = trabajo;
 
     if (remoto || !imprimeAlGrabar(idMesa))

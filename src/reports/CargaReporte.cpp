@@ -2,6 +2,8 @@
 
 #include "foundation/db/Recordset.h"
 #include "reports/FlexGridReport.h"
+#include "ui/grid/FlexGrid.h"
+#include "ui/grid/modTabla.h"
 
 void cargarReporte(FlexGridReport& grid, Recordset& rs)
 {
@@ -18,4 +20,6 @@ void cargarReporte(FlexGridReport& grid, Recordset& rs)
     for (int c = 0; c < titulos.size(); ++c)
         grid.setTextMatrix(0, c, titulos[c]);
     grid.FormatoTabla();
+    // With no rows to size them, the columns take their titles' width, so that each reads whole.
+    modTabla::AjustarColumnas(*grid.TablaConsulta());
 }

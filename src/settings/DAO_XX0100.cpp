@@ -884,6 +884,9 @@ void DAO_XX0100::VariablesEntorno2()
     ActualizarSaldoEntrega = l.flagAplica(QStringLiteral("Actualizar Saldo Entrega"));
     JustificacionReversiones = l.flagUno(QStringLiteral("Justificacion Reversiones"));
 
+    // The largest amount or quantity a box takes; a business that needs more raises it here.
+    NumeroTexto::fijarTopeValores(l.numero(QStringLiteral("Tope Valores"), NumeroTexto::kTopeValoresInicial));
+
     // Discounts and the business day's happy hour: the weekday's own row when its VR holds the percent,
     // else the general range and percent.
     Descuento = l.flagAplica(QStringLiteral("Descuento"));

@@ -3,10 +3,11 @@
 #include "settings/ControlesPanel.h"
 #include "settings/PestanasDescuentos.h"
 #include "settings/PestanasEstructura.h"
-#include "settings/TemaImpresoras.h"
 #include "settings/TemaDomicilios.h"
+#include "settings/TemaImpresoras.h"
 #include "settings/TemaImpuestos.h"
 #include "ui/grid/FlexGrid.h"
+#include "ui/touch/SelectorFecha.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,6 +81,7 @@ QWidget* facturacion()
     QFormLayout* f = formulario();
     textos(f, {{"TextResolucionDianFacturacion", "Resolucion DIAN Facturación"}});
     auto* fecha = new QDateEdit;
+    prepararFecha(fecha);
     fecha->setObjectName(QStringLiteral("DTPFechaResolucion"));
     fecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     fecha->setCalendarPopup(true);

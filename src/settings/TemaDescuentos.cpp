@@ -44,6 +44,24 @@ double numeroO0(const QString& texto)
 
 } // namespace
 
+QString TemaDescuentos::validar() const
+{
+    NumeroTexto::ReglaValor porcentaje;
+    porcentaje.admiteCero = true;
+    porcentaje.tope = 100;
+    const std::pair<QString, QString> cajas[] = {
+        {kValorDescuento, QStringLiteral("Porcentaje tope de Descuentos")},
+        {kDescuentoGeneral, QStringLiteral("Descuento a Aplicar")}};
+    for (const auto& [caja, etiqueta] : cajas) {
+        if (texto(caja).trimmed().isEmpty())
+            continue;
+        const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(texto(caja), porcentaje);
+        if (!leido.valido)
+            return etiqueta + QStringLiteral(": ") + leido.mensaje;
+    }
+    return {};
+}
+
 TemaDescuentos::TemaDescuentos()
 {
     reiniciar();

@@ -20,6 +20,10 @@ public:
         bool marcada = false;
     };
     static constexpr int kDias = 7;
+
+    // The two percentages ("Porcentaje tope de Descuentos" and the happy hour's) take Colombian
+    // decimals ("0,5" is half a percent); a text that is no percentage from 0 to 100 refuses Apply.
+    QString validar() const override;
     // A weekday discount at or above this is refused.
     static constexpr int kTopeDescuentoDia = 90;
 

@@ -1,6 +1,7 @@
 #include "settings/TemaEstablecimiento.h"
 
 #include "foundation/base/NumeroTexto.h"
+#include "foundation/base/Reloj.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/LecturaConfiguracion.h"
 
@@ -74,7 +75,7 @@ void TemaEstablecimiento::reiniciar()
     declararTexto(kControlRegimen);
     declararTexto(kControlCopias);
     m_fechaResolucion = fechaPorDefecto();
-    m_fechaIlegible.clear();
+    m_fechaIlegible.reset();
     m_regimenCargado.clear();
 }
 
@@ -85,7 +86,7 @@ void TemaEstablecimiento::cargar(const LecturaConfiguracion& lectura)
     cargarClaves(lectura, kTextos);
     cargarClaves(lectura, kCasillas);
     m_fechaResolucion = leerFecha(fecha);
-    if (fecha.size() >= 9 && !fechaLegible(fecha))
+    if (fecha.size() < 9 || !fechaLegible(fecha))
         m_fechaIlegible = fecha;
     escribir(kControlRegimen, lectura.texto(kRegimen));
     m_regimenCargado = texto(kControlRegimen);
@@ -96,8 +97,8 @@ void TemaEstablecimiento::cargar(const LecturaConfiguracion& lectura)
 void TemaEstablecimiento::guardar(DAO_XX0100& dao)
 {
     guardarClaves(dao, kTextos);
-    const bool fechaIntacta = !m_fechaIlegible.isEmpty() && m_fechaResolucion == fechaPorDefecto();
-    dao.setVariable(kFechaResolucion, fechaIntacta ? m_fechaIlegible : escribirFecha(m_fechaResolucion));
+    const bool fechaIntacta = m_fechaIlegible && m_fechaResolucion == fechaPorDefecto();
+    dao.setVariable(kFechaResolucion, fechaIntacta ? *m_fechaIlegible : escribirFecha(m_fechaResolucion));
     const QString regimen = texto(kControlRegimen);
     dao.setVariable(kRegimen, regimen);
     if (regimen != m_regimenCargado)
@@ -105,6 +106,18 @@ void TemaEstablecimiento::guardar(DAO_XX0100& dao)
     guardarClaves(dao, kServicioClave);
     guardarClaves(dao, kCasillas);
     dao.setVariable(kCopias, numeroOUno(texto(kControlCopias)));
+}
+
+QString TemaEstablecimiento::validar() const
+{
+    if (texto(kServicio).trimmed().isEmpty())
+        return {};
+    NumeroTexto::ReglaValor porcentaje;
+    porcentaje.admiteCero = true;
+    porcentaje.soloEnteros = true;
+    porcentaje.tope = 100;
+    const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(texto(kServicio), porcentaje);
+    return leido.valido ? QString() : QStringLiteral("Porcentaje Servicio: ") + leido.mensaje;
 }
 
 void TemaEstablecimiento::alMarcar(const QString& control, bool marcada)
@@ -129,6 +142,11 @@ std::optional<QDate> TemaEstablecimiento::fechaLegible(const QString& texto)
     if (iso.isValid())
         return iso;
     return std::nullopt;
+}
+
+QDate TemaEstablecimiento::fechaPorDefecto()
+{
+    return Reloj::hoy();
 }
 
 QDate TemaEstablecimiento::leerFecha(const QString& texto)

@@ -16,6 +16,8 @@ public:
 
     void cargar(const LecturaConfiguracion& lectura) override;
     void guardar(DAO_XX0100& dao) override;
+    // The service percentage is a whole percent from 0 to 100: a tip is never larger than the bill.
+    QString validar() const override;
 
     QDate fechaResolucion() const { return m_fechaResolucion; }
     void setFechaResolucion(const QDate& fecha) { m_fechaResolucion = fecha; }
@@ -23,10 +25,10 @@ public:
     const QString& regimenCargado() const { return m_regimenCargado; }
 
     // The resolution date as the picker shows a stored text: dd/MM/yyyy (ISO also read); a text
-    // under 9 characters, or one that is no date, gives 1 January 1976.
+    // under 9 characters, or one that is no date, gives today, where the picker opens.
     static QDate leerFecha(const QString& texto);
     static QString escribirFecha(const QDate& fecha);
-    static QDate fechaPorDefecto() { return QDate(1976, 1, 1); }
+    static QDate fechaPorDefecto();
 
 protected:
     void alMarcar(const QString& control, bool marcada) override;
@@ -36,7 +38,8 @@ private:
     static std::optional<QDate> fechaLegible(const QString& texto);
 
     QDate m_fechaResolucion;
-    // A stored date the picker cannot show is kept as it was unless the user picks another date.
-    QString m_fechaIlegible;
+    // A stored text the picker cannot show (none at all on a new database) is kept as it was unless
+    // the user picks a date: the picker's opening on today stores no date nobody chose.
+    std::optional<QString> m_fechaIlegible;
     QString m_regimenCargado;
 };

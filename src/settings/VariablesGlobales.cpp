@@ -1,5 +1,7 @@
 #include "settings/VariablesGlobales.h"
 
+#include "foundation/base/NumeroTexto.h"
+
 // Defined without initialisers: RestablecerVariablesGlobales gives each its starting value, so that
 // the defaults stand in one place.
 int ModoFuncionamiento;
@@ -290,6 +292,7 @@ void RestablecerVariablesGlobales()
     CupoCrediticioClientes = false;
     MediosPago = {};
     ImpresorasArea = {};
+    NumeroTexto::fijarTopeValores(NumeroTexto::kTopeValoresInicial);
 }
 
 namespace

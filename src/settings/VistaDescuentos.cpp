@@ -52,11 +52,13 @@ VistaDescuentos::VistaDescuentos(QWidget* pagina, TemaDescuentos& tema, std::fun
       m_editor(pagina->findChild<QLineEdit*>(QStringLiteral("txtHoraFelizTabla"))),
       m_categorias(pagina->findChild<FlexGrid*>(QStringLiteral("msgHoraFelizCategorias")))
 {
+    // The numeric filters first; this view's Enter rule, installed after them, runs before them.
+    // The percentages take a decimal comma ("0,5"), the hours digits only.
+    FiltroTeclaNumerica::instalar(m_descuento);
+    FiltroTeclaNumerica::instalar(m_editor);
     for (QObject* o : {static_cast<QObject*>(m_desde), static_cast<QObject*>(m_hasta),
                        static_cast<QObject*>(m_descuento), static_cast<QObject*>(m_detalle)})
         o->installEventFilter(this);
-    // The numeric filter first; this view's Enter rule, installed after it, runs before it.
-    FiltroTeclaNumerica::instalar(m_editor);
     m_editor->installEventFilter(this);
     connect(m_interruptor, &QPushButton::clicked, this, &VistaDescuentos::pulsarInterruptor);
     connect(m_descuento, &QLineEdit::textEdited, this, [this] {
@@ -178,8 +180,12 @@ bool VistaDescuentos::eventFilter(QObject* objeto, QEvent* e)
 {
     const bool esHora = objeto == m_desde || objeto == m_hasta;
     if (e->type() == QEvent::KeyPress) {
-        if (esHora || objeto == m_descuento)
+        if (esHora)
             return teclaHora(static_cast<QLineEdit*>(objeto), e);
+        if (objeto == m_descuento) {
+            const int tecla = static_cast<QKeyEvent*>(e)->key();
+            return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+        }
         if (objeto == m_editor) {
             const int tecla = static_cast<QKeyEvent*>(e)->key();
             if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && NumeroTexto::esNumero(m_editor->text())) {

@@ -32,6 +32,8 @@ QLabel* etiqueta(const QString& texto, QWidget* padre)
     auto* l = new QLabel(texto, padre);
     l->setFont(Fuentes::crear(QStringLiteral("Arial"), 9, true));
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A caption is never squeezed below its text by the boxes beside it.
+    l->setMinimumWidth(l->sizeHint().width());
     return l;
 }
 

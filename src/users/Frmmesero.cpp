@@ -15,6 +15,7 @@
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/ModuleInboxPw.h"
 #include "foundation/base/ModuleMsg.h"
+#include "ui/touch/SelectorFecha.h"
 #include "ui/touch/TextValidador.h"
 #include "ui/touch/TituloPrograma.h"
 #include "ui/drawing/Twips.h"
@@ -92,6 +93,7 @@ Frmmesero::Frmmesero(QWidget* parent) : QWidget(parent)
     mvwFechaSistema->setObjectName(QStringLiteral("mvwFechaSistema"));
     mvwFechaSistema->resize(Twips::tamano(3855, 3270));
     mvwFechaSistema->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    mvwFechaSistema->setLocale(localeFechas());
     mvwFechaSistema->hide();
 
     Command2 = new QPushButton(this);
@@ -209,7 +211,7 @@ QWidget* Frmmesero::construirCuerpo()
     caja->installEventFilter(this);
     kpdClave = new xcKeypad(m_panelClave);
     kpdClave->setObjectName(QStringLiteral("kpdClave"));
-    kpdClave->setFixedSize(Twips::tamano(2895, 3470));
+    kpdClave->setFixedSize(Twips::tamano(2895, 3470).expandedTo(xcKeypad::tamanoMinimo()));
     Cmdpw = new QPushButton(m_panelClave);
     Cmdpw->setObjectName(QStringLiteral("Cmdpw"));
     Cmdpw->hide();

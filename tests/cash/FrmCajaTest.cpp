@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -181,6 +182,12 @@ TEST_P(FrmCajaTest, TheReconciliationFoldsItsBlocks)
     const int total = fila("Valor recibido ventas");
     ASSERT_GT(total, ventas + 1);
     EXPECT_EQ(cuadre()->RowHeight(ventas + 1), 0);
+    // The closing line, in the titles' large type, is read whole.
+    const QString finTexto = cuadre()->TextMatrix(cuadre()->Rows() - 1, 0);
+    EXPECT_EQ(finTexto, "Fin del Movimiento 15/03/2024");
+    QFont grande(QStringLiteral("Arial"), 16);
+    grande.setBold(true);
+    EXPECT_GT(cuadre()->ColWidth(0) / 15, QFontMetrics(grande).horizontalAdvance(finTexto));
 
     const QList<int> inicial = altos();
     for (int r : {0, 1, ventas + 1}) {

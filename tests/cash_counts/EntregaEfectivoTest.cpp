@@ -85,7 +85,7 @@ TEST(ConteoEfectivoCantidades, OneLinePerDenominationHighestFirstAndTheTotal)
     otros.registrarCantidad("2,5");
     EXPECT_EQ(otros.textoTotal(), "$ 50.000");
     otros.seleccionar(2);
-    EXPECT_EQ(otros.registrarCantidad(","), ConteoEfectivo::Cantidad::NoEsNumero);
+    EXPECT_EQ(otros.registrarCantidad(","), ConteoEfectivo::Cantidad::Rechazada);
     EXPECT_EQ(otros.seleccion(), 2);
     EXPECT_EQ(otros.lineas().size(), 2);
 }

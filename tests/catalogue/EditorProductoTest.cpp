@@ -64,7 +64,7 @@ TEST_P(EditorProductoPrueba, NewItemsGetAProductOnlyWithAPrice)
     c.precio = "5000";
     c.categoria = "BEBIDAS";
     c.area = "Seleccione Uno";
-    c.preciosOpcionales = {"4500", "x", ""};
+    c.preciosOpcionales = {"4500", "", ""};
     EditorProducto::Resultado r = e.guardar(c, QString());
     ASSERT_TRUE(r.hecho) << r.mensaje.toStdString();
     EXPECT_EQ(r.mensaje, "Registro Correcto");

@@ -134,9 +134,9 @@ TEST_P(ComandosCuentaTest, LinesBecomeStoreLinesWithTheirWaiterRule)
     mensajes.mensajes.clear();
     EXPECT_FALSE(pedido.ConvertirPedido(0).has_value());
     ASSERT_EQ(mensajes.mensajes.size(), 1);
-    EXPECT_TRUE(mensajes.mensajes[0].texto.startsWith("Error 13 ("));
-    EXPECT_TRUE(
-        mensajes.mensajes[0].texto.endsWith(") in procedure ConvertirPedido of Formulario FrmPedido"));
+    EXPECT_EQ(mensajes.mensajes[0].texto,
+              QString::fromUtf8("La línea \"%1\" tiene un impuesto que no es un número; corríjala antes de grabar")
+                  .arg(rota.nombre));
 }
 
 TEST_P(ComandosCuentaTest, SavingATableAsksThePersonsOnlyForAFreeTable)

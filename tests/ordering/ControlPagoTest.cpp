@@ -1,5 +1,8 @@
 #include "orders/PruebaPedidos.h"
 
+#include "foundation/db/BloqueoFilas.h"
+#include "foundation/db/EsperaOcupada.h"
+#include "foundation/db/MensajesBD.h"
 #include "ordering/ControlPago.h"
 #include "ordering/DialogosPago.h"
 #include "ordering/MediosPagoPrueba.h"
@@ -357,8 +360,9 @@ TEST_P(ControlPagoTest, AFailedPostingOrARefusedSettlementLeavesTheAccountOpenAn
         EXPECT_TRUE(fabrica.impresos().isEmpty());
         EXPECT_EQ(finalizados, 0);
         EXPECT_EQ(recargas, 1);
-        EXPECT_TRUE(mensajes.textos().contains(
-            "La cuenta fue modificada en otra estación; revísela antes de cobrar"));
+        // One message, about the failure: nothing was changed by another station.
+        EXPECT_EQ(mensajes.textos().size(), 1) << mensajes.textos().join("|").toStdString();
+        EXPECT_FALSE(mensajes.textos().join("|").contains("otra estación"));
         // Nothing more can be collected on the stale account.
         p->pagoTotal();
         EXPECT_EQ(p->numeroFactura(), 0);
@@ -382,12 +386,39 @@ TEST_P(ControlPagoTest, TheSecondOfTwoPanelsOnOneTableIsToldTheAccountChanged)
     segundo->agregarMonto(20000);
     EXPECT_EQ(segundo->numeroFactura(), 0);
     EXPECT_EQ(mensajes.textos(),
-              QStringList{"La cuenta fue modificada en otra estación; revísela antes de cobrar"});
+              QStringList{QString("La mesa 5 ya fue cobrada en otra estación con la factura N° %1; no se "
+                                  "registró este cobro.")
+                              .arg(primero->numeroFactura())});
     EXPECT_EQ(cuenta("SELECT COUNT(DISTINCT idFactura) FROM Comandas WHERE idMesa = '5'"), 1);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE Concepto = 'Caja Recibido'"), 1);
     EXPECT_EQ(facturasImpresas(), 1);
     EXPECT_EQ(finalizados, 1);
     EXPECT_EQ(recargas, 1);
+}
+
+// Another station holding the account past the wait is not a change to it: the cashier is told
+// the database is busy, the panel stays on the account, and the same payment goes through once the
+// other station is done.
+TEST_P(ControlPagoTest, ABusyDatabaseIsToldApartFromAChangedAccount)
+{
+    EsperaOcupada::fijarEsperaMaximaMs(300);
+    const CuentaPorCobrar mesa5 = abierta("5", 20000);
+    auto otra = bd().otraConexion();
+    otra->BeginTrans();
+    otra->Query("SELECT IdComanda FROM Comandas WHERE idMesa = '5'" + BloqueoFilas::clausula(*otra));
+    if (otra->motor() == MotorBD::SQLite)
+        otra->comando("UPDATE Comandas SET Detalle2 = Detalle2 WHERE idMesa = '5'");
+    auto p = panel();
+    p->cargaCuenta(mesa5);
+    p->agregarMonto(20000);
+    EXPECT_EQ(p->numeroFactura(), 0);
+    EXPECT_FALSE(p->bloqueada());
+    EXPECT_EQ(recargas, 0);
+    EXPECT_EQ(mensajes.textos(), QStringList{MensajesBD::ocupada() + "\nLa cuenta sigue abierta."});
+    otra->RollbackTrans();
+    EsperaOcupada::fijarEsperaMaximaMs(0);
+    p->pagoTotal();
+    EXPECT_GT(p->numeroFactura(), 0) << mensajes.textos().join("|").toStdString();
 }
 
 TEST_P(ControlPagoTest, TheCreditQuotaPostsTheRemainderOrRefusesAndStaysOnTheAccount)

@@ -4,6 +4,7 @@
 #include "support/RatonSintetico.h"
 #include "support/SelectorArchivoFalso.h"
 #include "ui/drawing/Twips.h"
+#include "ui/touch/dlgInputBox.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -64,8 +65,21 @@ TEST_P(DisenadorMapa, ZonesAreAddedRenamedShownAndDeleted)
     mesa("B", 1, 0, 0, 1500, 1500);
     abrir();
     EXPECT_EQ(mesasVisibles(), QStringList({"1"}));
+    // A new zone is named first, never asked for a picture; cancelling the name adds nothing.
+    QStringList propuestos;
+    QString respuesta;
+    dlgInputBox::vincularRespuesta([&](const QString& mensaje, const QString&) {
+        propuestos << mensaje;
+        return respuesta;
+    });
     pulsar("cmdAgregarZona");
-    EXPECT_EQ(archivos.filtros.value(0), "BMP|*.bmp|JPEG|*.jpeg|GIF|*.gif|JPG|*.jpg|Todos|*.*");
+    EXPECT_EQ(d->modelo().zonas().size(), 2);
+    EXPECT_EQ(d->botonZona(2), nullptr);
+    respuesta = "Zona 3";
+    pulsar("cmdAgregarZona");
+    dlgInputBox::vincularRespuesta({});
+    EXPECT_EQ(propuestos, QStringList({"Nombre de la nueva zona", "Nombre de la nueva zona"}));
+    EXPECT_TRUE(archivos.filtros.isEmpty());
     EXPECT_EQ(d->botonZona(2)->text(), "Zona 3");
     EXPECT_EQ(d->modelo().zonas()[2].id, "2");
     EXPECT_TRUE(mesasVisibles().isEmpty());

@@ -182,23 +182,21 @@ TEST_P(EntradaProductosPrueba, QuantityBox)
     entrada.CargarProductosCategoria("BEBIDAS");
     entrada.tocarProducto(0);
     entrada.tocarProducto(2);
+    // A refused quantity is told and keeps the box (no focus back to the search).
     const struct {
         QString texto;
-        bool cambia;
+        bool tomada;
         double cantidad;
-        int avisos;
-    } casos[] = {
-        {"2,5", true, 2.5, 0}, {"mucho", false, 2.5, 0}, {"0", false, 2.5, 1}, {"-1", false, 2.5, 1}};
+    } casos[] = {{"2,5", true, 2.5}, {"mucho", false, 2.5}, {"0", false, 2.5}, {"-1", false, 2.5}, {" ", true, 2.5}};
     for (const auto& c : casos) {
         mensajes.mensajes.clear();
         QSignalSpy foco(&entrada, &EntradaProductos::focoBusqueda);
-        EXPECT_EQ(entrada.cantidadEscrita(c.texto), c.cambia) << c.texto.toStdString();
+        EXPECT_EQ(entrada.cantidadEscrita(c.texto), c.tomada) << c.texto.toStdString();
         EXPECT_EQ(pedido.lineas()[1].cantidad, c.cantidad) << c.texto.toStdString();
         EXPECT_EQ(pedido.lineas()[0].cantidad, 1);
-        EXPECT_EQ(mensajes.mensajes.size(), c.avisos) << c.texto.toStdString();
-        EXPECT_EQ(foco.count(), 1);
+        EXPECT_EQ(mensajes.mensajes.size(), c.tomada ? 0 : 1) << c.texto.toStdString();
+        EXPECT_EQ(foco.count(), c.tomada ? 1 : 0);
     }
-    EXPECT_EQ(mensajes.textos(), QStringList{"Cantidad no valida"});
     EXPECT_EQ(pedido.lineas()[1].valor, 10000);
 }
 

@@ -63,7 +63,7 @@ TEST_P(VentanaEstadoMesas, OneRowPerOpenTableColouredByMinutesWithoutAnOrder)
     FlexGrid* g = f.grid();
     ASSERT_EQ(g->Rows(), 4);
     EXPECT_EQ(g->TextMatrix(0, 0), "Mesa");
-    EXPECT_EQ(g->TextMatrix(0, 4), "Nº Per\r\nson\r\n as");
+    EXPECT_EQ(g->TextMatrix(0, 4), "Nº\r\nPersonas");
     EXPECT_EQ(g->TextMatrix(1, 0), "4");
     EXPECT_EQ(g->TextMatrix(2, 0), "Barra");
     EXPECT_EQ(g->TextMatrix(1, 1), "12.501");

@@ -52,8 +52,10 @@ TEST_P(MapaDesdeMenu, TheAdministratorDrawsTwoZonesAndSavesThem)
     escribir("TextColumnas", "4");
     escribir("TextMesaInicial", "1");
     clic("BtnCuadricula");
+    dlgInputBox::vincularRespuesta([](const QString&, const QString&) { return QStringLiteral("Terraza"); });
     clic("cmdAgregarZona");
-    escribir("TextNombrePiso", "Terraza");
+    dlgInputBox::vincularRespuesta({});
+    EXPECT_EQ(d->findChild<QLineEdit*>("TextNombrePiso")->text(), "Terraza");
     clic("BtnAdMesa");
     clic("BtnAdMesa");
     d->botonZona(0)->click();

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,6 +103,39 @@ protected:
     std::unique_ptr<ctlPosPago> pago;
     int finalizados = 0;
 };
+
+TEST_P(ctlPosPagoTest, ATypedAmountIsReadAsWrittenAndABadOneIsToldAndStaysToBeMended)
+{
+    pago->show();
+    pago->CargaCuenta(cuenta5(47500, 0));
+    auto* caja = hijo<QLineEdit>("TxtPago");
+    // The keypad's keys are finger-sized on a 1024x768 screen.
+    for (QPushButton* k : hijo<xcKeypad>("xcKeypadPago")->findChildren<QPushButton*>()) {
+        EXPECT_GE(k->width(), 48) << k->objectName().toStdString();
+        EXPECT_GE(k->height(), 48) << k->objectName().toStdString();
+    }
+    EXPECT_LE(hijo<QGroupBox>("FrmValorRecibido")->geometry().bottom(), pago->height());
+
+    mensajes.mensajes.clear();
+    for (const char* malo : {"1e309", "inf", "12,000,50"}) {
+        caja->setText(QString::fromLatin1(malo));
+        QTest::keyClick(caja, Qt::Key_Return);
+        EXPECT_EQ(caja->text(), malo);
+        EXPECT_EQ(caja->selectedText(), malo);
+        EXPECT_TRUE(lista().isEmpty());
+    }
+    ASSERT_EQ(mensajes.mensajes.size(), 3);
+    EXPECT_TRUE(mensajes.mensajes[1].texto.startsWith(QString::fromUtf8("\"inf\" no es un valor válido")));
+    EXPECT_EQ(hijo<QLabel>("LblXPagar")->text(), "Por pagar 47.500");
+
+    // The next key starts a new amount; "." groups thousands as amounts are written.
+    QTest::keyClicks(caja, "12.000,50");
+    EXPECT_EQ(caja->text(), "12.000,50");
+    QTest::keyClick(caja, Qt::Key_Return);
+    EXPECT_EQ(lista(), QStringList{"Efectivo 12.001"}); // whole pesos shown, 12.000,5 kept
+    EXPECT_EQ(caja->text(), "");
+    EXPECT_EQ(mensajes.mensajes.size(), 3);
+}
 
 TEST_P(ctlPosPagoTest, MethodButtonsTakeOneRowUpToFiveMethodsAndThreeFromSix)
 {

@@ -1,3 +1,4 @@
+#include "foundation/base/Reloj.h"
 #include "foundation/db/DatabaseError.h"
 #include "parties/DAO_Terceros.h"
 #include "settings/PruebaPanel.h"
@@ -14,7 +15,7 @@ const QHash<QString, QString> kGuardadoPorDefecto{
     {"Nombre Representante Legal", ""}, {"Apellido 1 Representante Legal", ""},
     {"Apellido 2 Representante Legal", ""}, {"Cedula Representante Legal", ""},
     {"Cedula Exp Representante Legal", ""}, {"Resolucion Dian Facturacion", ""},
-    {"Resolucion Dian Fecha", "01/01/1976"}, {"Factura Inicial", ""}, {"Factura Final", ""},
+    {"Resolucion Dian Fecha", ""}, {"Factura Inicial", ""}, {"Factura Final", ""},
     {"Factura Prefijo", ""}, {"Codigo Actividad Economica", ""}, {"Regimen", ""}, {"Servicio", ""},
     {"Propina", "No Aplica"}, {"Redondear Valores", "1"}, {"Imprimir al grabar", "No Aplica"},
     {"Numero Copias Facturas", "1"},
@@ -61,7 +62,7 @@ TEST_P(PanelConfiguracion, EmptyTableShowsDefaultsAndUntouchedApplyStoresThem)
     for (const auto& [tema, caso] : textos)
         EXPECT_EQ(tema->texto(caso.first), caso.second) << caso.first;
     EXPECT_FALSE(m.comandas().habilitado("txtNumcomandas"));
-    EXPECT_EQ(m.establecimiento().fechaResolucion(), QDate(1976, 1, 1));
+    EXPECT_EQ(m.establecimiento().fechaResolucion(), Reloj::hoy()); // the picker opens on today
 
     m.aplicar();
     const QHash<QString, QString> guardado = tabla();
@@ -106,6 +107,25 @@ TEST_P(PanelConfiguracion, StoredTextsLoadThroughTheirEncodingsAndRules)
         EXPECT_TRUE(visto);
         m.aplicar();
         EXPECT_EQ(valor(c.clave), c.reescrito);
+    }
+}
+
+TEST_P(PanelConfiguracion, AServicePercentageAboveTheBillOrNotWholeRefusesApply)
+{
+    const struct {
+        const char* servicio;
+        const char* rechazo;
+    } casos[] = {{"100", ""},
+                 {"150", "Porcentaje Servicio: El valor supera el máximo permitido (100)"},
+                 {"8,5", "Porcentaje Servicio: Escriba un número entero, sin decimales"},
+                 {"-5", "Porcentaje Servicio: El valor no puede ser negativo"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.servicio);
+        ModeloConfiguracion& m = cargado();
+        m.establecimiento().escribir("TxtServicio", QString::fromLatin1(c.servicio));
+        EXPECT_EQ(m.validar(), QString::fromUtf8(c.rechazo));
+        EXPECT_EQ(m.aplicar(), QString::fromUtf8(c.rechazo).isEmpty());
+        EXPECT_EQ(valor("Servicio"), "100"); // only the first, accepted, is stored
     }
 }
 
@@ -195,7 +215,7 @@ TEST_P(PanelConfiguracion, NumbersDatesAndNamesFallBackWhereTheyCannotBeShown)
     EXPECT_EQ(m.establecimiento().texto("txrNumeroCopiasFacturas"), "1");
     EXPECT_EQ(m.domicilios().texto("TextDomicilio"), "3000");
     EXPECT_EQ(m.domicilios().texto("TextConceptoDomicio"), "Domicilio");
-    EXPECT_EQ(m.establecimiento().fechaResolucion(), QDate(1976, 1, 1)); // under 9 characters
+    EXPECT_EQ(m.establecimiento().fechaResolucion(), Reloj::hoy()); // under 9 characters
     EXPECT_EQ(m.domicilios().texto("txtPrecio2"), "Mayorista");
 
     // Letters typed for the copies are stored as "1"; a delivery charge is stored as typed; an
@@ -215,7 +235,7 @@ TEST_P(PanelConfiguracion, NumbersDatesAndNamesFallBackWhereTheyCannotBeShown)
     const std::pair<const char*, QDate> fechas[] = {{"15/03/2024", QDate(2024, 3, 15)},
                                                     {"2024-03-15", QDate(2024, 3, 15)},
                                                     {"2024-03-15T00:00:00", QDate(2024, 3, 15)},
-                                                    {"no es una fecha", QDate(1976, 1, 1)}};
+                                                    {"no es una fecha", Reloj::hoy()}};
     for (const auto& [texto, fecha] : fechas)
         EXPECT_EQ(TemaEstablecimiento::leerFecha(texto), fecha) << texto;
     conn().comando("UPDATE XX0100 SET DESCRIPCION = 'no es una fecha' WHERE NOMBRE = 'Resolucion Dian Fecha'");

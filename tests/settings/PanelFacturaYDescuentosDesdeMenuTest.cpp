@@ -248,6 +248,50 @@ TEST_P(PanelFacturaYDescuentos, HourBoxesTakeDigitsOnlyAndWarnWhenTheEndComesFir
     EXPECT_EQ(panel->modelo().descuentos().texto("TxtHasta"), "02");
 }
 
+TEST_P(PanelFacturaYDescuentos, TheHappyHourDiscountTakesColombianDecimalsOrRefusesApply)
+{
+    inicio();
+    teclear("0011234");
+    ASSERT_TRUE(conectado());
+    auto guardado = [this] {
+        Recordset rs = conn().Query("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Hora Feliz Descuento'");
+        return rs.Eof() ? QStringLiteral("<sin fila>") : rs.Fields(0).toString();
+    };
+    const struct {
+        const char* tecleado;
+        const char* caja;
+        double porcentaje;
+    } casos[] = {{"0,5", "0,5", 0.5}, {"11.5", "11,5", 11.5}, {"0,5,5", "0,5,5", -1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        DialogConfiguracion* panel = abrirPanel();
+        ASSERT_NE(panel, nullptr);
+        panel->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(7);
+        panel->findChild<QTabWidget*>("sstabDescuentos")->setCurrentIndex(1);
+        auto* caja = panel->findChild<QLineEdit*>("TxtHFDcto");
+        caja->setFocus();
+        caja->selectAll();
+        QTest::keyClicks(caja, QString::fromLatin1(c.tecleado));
+        EXPECT_EQ(caja->text(), c.caja);
+        mensajes.mensajes.clear();
+        const QString antes = guardado();
+        aplicar(panel);
+        if (c.porcentaje < 0) {
+            // Not a percentage: told, the panel stays open and nothing is stored.
+            EXPECT_EQ(mensajes.textos(),
+                      QStringList({QString::fromUtf8("Descuento a Aplicar: \"0,5,5\" no es un valor válido. "
+                                                     "Escríbalo con cifras, por ejemplo 12.000,50")}));
+            EXPECT_EQ(inicio().pantallaAbierta("DialogConfiguracion"), panel);
+            EXPECT_EQ(guardado(), antes);
+            panel->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            continue;
+        }
+        EXPECT_EQ(guardado(), c.caja);
+        EXPECT_DOUBLE_EQ(HoraFelizDescuento, c.porcentaje);
+    }
+}
+
 INSTANCIAR_POR_MOTOR(PanelFacturaYDescuentos);
 
 } // namespace

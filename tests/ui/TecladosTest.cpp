@@ -22,7 +22,12 @@ void pulsar(QWidget* control, const QString& nombre)
 TEST(Teclados, ElKeypadInformaCadaTecla)
 {
     xcKeypad keypad;
-    EXPECT_EQ(keypad.size(), QSize(167, 200)); // 2500 x 3000 twips
+    // Drawn at 2500 x 3000 twips, but never smaller than what makes each key a finger's target.
+    EXPECT_EQ(keypad.size(), QSize(167, 200).expandedTo(xcKeypad::tamanoMinimo()));
+    for (QPushButton* k : keypad.findChildren<QPushButton*>()) {
+        EXPECT_GE(k->width(), 48) << k->objectName().toStdString();
+        EXPECT_GE(k->height(), 48) << k->objectName().toStdString();
+    }
     QList<QVariant> recibidas;
     QObject::connect(&keypad, &xcKeypad::TeclaPulsada, [&](QVariant& tecla) { recibidas.append(tecla); });
     for (const char* t : {"cmdNum(7)", "cmdNum(0)", "cmdDot", "cmdSign", "cmdBack"})

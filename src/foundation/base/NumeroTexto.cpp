@@ -194,6 +194,47 @@ bool esNumero(const QString& texto, bool signoAlFinal, bool conExponente)
     return ok;
 }
 
+namespace
+{
+double g_topeValores = kTopeValoresInicial;
+} // namespace
+
+double topeValores()
+{
+    return g_topeValores;
+}
+
+void fijarTopeValores(double tope)
+{
+    g_topeValores = std::isfinite(tope) ? std::max(tope, kTopeValoresInicial) : kTopeValoresInicial;
+}
+
+ValorTecleado leerValor(const QString& texto, const ReglaValor& regla)
+{
+    ValorTecleado r;
+    bool ok = false;
+    const double v = leer(texto, &ok, false);
+    const double tope = regla.tope > 0 ? regla.tope : g_topeValores;
+    if (!ok)
+        r.mensaje = texto.trimmed().isEmpty()
+                        ? QStringLiteral("Escriba un valor")
+                        : QStringLiteral("\"%1\" no es un valor válido. Escríbalo con cifras, por ejemplo 12.000,50")
+                              .arg(texto.trimmed());
+    else if (v < 0 && !regla.admiteNegativo)
+        r.mensaje = QStringLiteral("El valor no puede ser negativo");
+    else if (v == 0 && !regla.admiteCero)
+        r.mensaje = QStringLiteral("Escriba un valor mayor que cero");
+    else if (std::fabs(v) > tope)
+        r.mensaje = QStringLiteral("El valor supera el máximo permitido (%1)").arg(escribir(tope, 0));
+    else if (regla.soloEnteros && v != std::trunc(v))
+        r.mensaje = QStringLiteral("Escriba un número entero, sin decimales");
+    if (!r.mensaje.isEmpty())
+        return r;
+    r.valido = true;
+    r.valor = v == 0 ? 0.0 : v; // no "-0"
+    return r;
+}
+
 bool esRango(const QString& texto)
 {
     const QStringList partes = texto.split(QLatin1Char('-'));

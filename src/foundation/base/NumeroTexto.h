@@ -34,6 +34,30 @@ double leer(const QString& texto, bool* ok = nullptr, bool signoAlFinal = true, 
 int leerEntero(const QString& texto, bool* ok = nullptr);
 
 bool esNumero(const QString& texto, bool signoAlFinal = true, bool conExponente = false);
+
+// The one rule for an amount or a quantity a person types: read as above (no exponent, so "1e309",
+// "nan" and "inf" are not numbers), then refused where the value makes no sense for the box. A
+// refusal carries the Spanish message to show at once; the caller keeps the box and its focus.
+struct ReglaValor {
+    bool admiteCero = false;
+    bool admiteNegativo = false;
+    bool soloEnteros = false;
+    // Above this the value is refused; 0 takes the program-wide ceiling (`topeValores`).
+    double tope = 0;
+};
+struct ValorTecleado {
+    bool valido = false;
+    double valor = 0;
+    QString mensaje; // why it was refused; empty when valid
+};
+ValorTecleado leerValor(const QString& texto, const ReglaValor& regla = ReglaValor());
+// The largest amount or quantity any box takes unless it says otherwise: no restaurant sells, buys
+// or counts ten thousand million of anything, while 10^15 typed by a slipping finger would wreck
+// every total and report after it. A setting may raise it; it never goes below the default.
+inline constexpr double kTopeValoresInicial = 1e10;
+double topeValores();
+void fijarTopeValores(double tope);
+
 // Two numbers joined by one "-", such as "15-20"; neither may carry a sign of its own after it.
 bool esRango(const QString& texto);
 // True when the value holds a number type (not a text).

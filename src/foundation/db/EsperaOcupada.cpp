@@ -10,6 +10,8 @@ namespace {
 constexpr int kEsperaPorDefectoMs = 30000;
 constexpr int kAvisoTrasMs = 1000;
 int g_esperaMaximaMs = kEsperaPorDefectoMs;
+QString g_motivo;
+std::function<void(const QString&)> g_aviso;
 
 } // namespace
 
@@ -23,6 +25,28 @@ void EsperaOcupada::fijarEsperaMaximaMs(int ms)
     g_esperaMaximaMs = ms > 0 ? ms : kEsperaPorDefectoMs;
 }
 
+EsperaOcupada::Motivo::Motivo(const QString& texto) : m_anterior(g_motivo)
+{
+    g_motivo = texto;
+}
+
+EsperaOcupada::Motivo::~Motivo()
+{
+    g_motivo = m_anterior;
+}
+
+QString EsperaOcupada::textoAviso()
+{
+    return g_motivo.isEmpty()
+               ? QStringLiteral("Esperando a que otra estación termine de escribir en la base de datos…")
+               : QStringLiteral("Esperando a que otra estación termine para %1…").arg(g_motivo);
+}
+
+void EsperaOcupada::vincularAviso(std::function<void(const QString&)> aviso)
+{
+    g_aviso = std::move(aviso);
+}
+
 EsperaOcupada::EsperaOcupada()
 {
     m_reloj.start();
@@ -32,6 +56,8 @@ EsperaOcupada::~EsperaOcupada()
 {
     if (m_cursor)
         QGuiApplication::restoreOverrideCursor();
+    if (m_aviso && g_aviso)
+        g_aviso(QString());
 }
 
 bool EsperaOcupada::esperar()
@@ -43,6 +69,10 @@ bool EsperaOcupada::esperar()
         QThread::currentThread() == QCoreApplication::instance()->thread()) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         m_cursor = true;
+    }
+    if (!m_aviso && transcurrido >= kAvisoTrasMs && g_aviso) {
+        m_aviso = true;
+        g_aviso(textoAviso());
     }
     ++m_intentos;
     // 2 to 20 ms at first, up to 2 to 200 ms after a few tries.

@@ -1,11 +1,12 @@
 #include "orders/screens/FrmCorrecciones.h"
 
 #include "orders/screens/ListaCorrecciones.h"
-#include "printing/ObjetoImpresora.h"
 #include "printing/imprimir.h"
+#include "printing/ObjetoImpresora.h"
 #include "reports/FlexGridReport.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/SelectorFecha.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -49,6 +50,7 @@ FrmCorrecciones::FrmCorrecciones(QWidget* parent) : QDialog(parent)
     }
     const auto picker = [this](int y) {
         auto* d = new QDateEdit(FechaSistemaDia.isValid() ? FechaSistemaDia : QDate::currentDate(), this);
+        prepararFecha(d, d->date());
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         d->setGeometry(enTwips(1800, y, 1935, 375));

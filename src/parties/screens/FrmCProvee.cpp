@@ -8,6 +8,7 @@
 #include "settings/VariablesGlobales.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
+#include "ui/touch/SelectorFecha.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -28,6 +29,7 @@ FrmCProvee::FrmCProvee(QWidget* parent) : QDialog(parent)
                                       12000, 9600);
     ControlesTercero::etiqueta(this, QStringLiteral("Fecha Limite"), 240, 240, 1500);
     DTPickerFecha = new QDateEdit(this);
+    prepararFecha(DTPickerFecha);
     DTPickerFecha->setObjectName(QStringLiteral("DTPickerFecha"));
     DTPickerFecha->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     DTPickerFecha->setCalendarPopup(true);

@@ -10,6 +10,7 @@
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/ControlPanelXP.h"
 #include "ui/touch/EstiloTactil.h"
+#include "ui/touch/SelectorFecha.h"
 #include "ui/touch/TextValidador.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ TextValidador* abono(const char* nombre, const QString& pista)
 QDateEdit* fechaEdit(const char* nombre)
 {
     auto* d = new QDateEdit;
+    prepararFecha(d);
     d->setObjectName(QString::fromLatin1(nombre));
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -5,6 +5,7 @@
 #include "settings/VariablesGlobales.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/SelectorFecha.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -59,6 +60,7 @@ dlgClienteCredito::dlgClienteCredito(QWidget* parent) : QDialog(parent)
 
     lblFechaPago = etiqueta(this, QStringLiteral("Fecha de Pago"), 300, 2280, 2600);
     dtpFechaPago = new QDateEdit(this);
+    prepararFecha(dtpFechaPago);
     dtpFechaPago->setObjectName(QStringLiteral("dtpFechaPago"));
     dtpFechaPago->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     dtpFechaPago->setCalendarPopup(true);

@@ -6,6 +6,8 @@
 
 #include <QPushButton>
 
+#include <cmath>
+
 QPushButton* DisposicionTeclas::agregar(QWidget* padre, const QString& nombre, const QString& caption,
                                         QRect twips, double puntos)
 {
@@ -24,4 +26,16 @@ void DisposicionTeclas::ajustar(QSize tamano) const
     for (const Tecla& t : m_teclas)
         t.boton->setGeometry(
             Twips::rect(t.twips.x() * fx, t.twips.y() * fy, t.twips.width() * fx, t.twips.height() * fy));
+}
+
+QSize DisposicionTeclas::tamanoMinimo(QSizeF disenoTwips, const QList<QRect>& teclasTwips)
+{
+    double ancho = 0;
+    double alto = 0;
+    for (const QRect& t : teclasTwips) {
+        ancho = std::max(ancho, EstiloTactil::kLadoMinimo * disenoTwips.width() / t.width());
+        alto = std::max(alto, EstiloTactil::kLadoMinimo * disenoTwips.height() / t.height());
+    }
+    // One pixel more than the exact share: the keys' edges are rounded to whole pixels.
+    return {static_cast<int>(std::ceil(ancho)) + 1, static_cast<int>(std::ceil(alto)) + 1};
 }

@@ -20,6 +20,9 @@ public:
                          double puntos = 12);
     // Puts every key at its place for a control of `tamano` pixels.
     void ajustar(QSize tamano) const;
+    // The smallest control, in pixels, on which every key laid out at `teclasTwips` of the design
+    // surface is a touch target both ways.
+    static QSize tamanoMinimo(QSizeF disenoTwips, const QList<QRect>& teclasTwips);
 
 private:
     struct Tecla {

@@ -12,6 +12,12 @@ class QWidget;
 // pressed (nothing depends on a hovering pointer).
 namespace EstiloTactil {
 
+// The smallest targets a finger hits without missing, in pixels: a key or a button both ways, a
+// row of a touch grid or list, a check box's square.
+inline constexpr int kLadoMinimo = 48;
+inline constexpr int kFilaMinima = 32;
+inline constexpr int kCasillaMinima = 24;
+
 QString hojaBoton();
 // Gives a button the touch look and keeps it from taking the focus, so that touching it does not
 // take the caret or the selection away from the box being typed in.

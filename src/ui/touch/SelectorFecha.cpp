@@ -1,15 +1,32 @@
 #include "ui/touch/SelectorFecha.h"
 
+#include "foundation/base/Reloj.h"
+#include "settings/VariablesGlobales.h"
+
+#include <QCalendarWidget>
 #include <QDateEdit>
+#include <QLocale>
+
+QLocale localeFechas()
+{
+    return QLocale(QLocale::Spanish, QLocale::Colombia);
+}
+
+void prepararFecha(QDateEdit* caja, const QDate& fecha)
+{
+    caja->setLocale(localeFechas());
+    caja->setCalendarPopup(true);
+    caja->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    // The popup is a window of its own and does not take the box's language by itself.
+    caja->calendarWidget()->setLocale(localeFechas());
+    caja->setDate(fecha.isValid() ? fecha : FechaSistemaDia.isValid() ? FechaSistemaDia : Reloj::hoy());
+}
 
 QDateEdit* crearSelectorFecha(QWidget* padre, const QString& nombre, const QDate& fecha)
 {
     auto* d = new QDateEdit(padre);
     d->setObjectName(nombre);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     d->setMinimumHeight(44);
-    if (fecha.isValid())
-        d->setDate(fecha);
+    prepararFecha(d, fecha);
     return d;
 }

@@ -51,7 +51,9 @@ dglNumberBox::dglNumberBox(double cantidadInicial, QWidget* parent)
 
     xcKCantidad = new xcKeypad(this);
     xcKCantidad->setObjectName(QStringLiteral("xcKCantidad"));
-    xcKCantidad->setFixedSize(Twips::tamano(2415, 3015));
+    xcKCantidad->setFixedSize(Twips::tamano(2415, 3015).expandedTo(xcKeypad::tamanoMinimo()));
+    // The box grows by what the keypad needs beyond its drawn size.
+    setFixedSize(size() + xcKCantidad->size() - Twips::tamano(2415, 3015));
     connect(xcKCantidad, &xcKeypad::TeclaPulsada, this, &dglNumberBox::teclaPulsada);
 
     auto* todo = new QVBoxLayout(this);

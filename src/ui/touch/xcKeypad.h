@@ -16,6 +16,8 @@ class xcKeypad : public QWidget
     Q_OBJECT
 public:
     explicit xcKeypad(QWidget* parent = nullptr);
+    // The smallest keypad whose keys are touch targets both ways; the keypad never gets smaller.
+    static QSize tamanoMinimo();
 
 signals:
     void TeclaPulsada(QVariant& tecla);

@@ -1,0 +1,326 @@
+// Stations working the same tables at once, each a process of its own on one database, on both
+// engines (PostgreSQL when BRIVANTA_TEST_PG names a server):
+//  - two stations settle the same 200 tables, each in its own random order: every table is settled
+//    once, with one invoice, and the money received is the money billed;
+//  - four stations load, add to and save 20 shared tables for a minute (--segundos N to change it):
+//    no line saved is lost and no line is written over; then every table is settled and the money
+//    received is again the money billed.
+// It prints its figures and ends with 1 when a check fails.
+#include "BaseBench.h"
+#include "foundation/base/Dinero.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/EsquemaBD.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "orders/DAO_Comandas.h"
+#include "settings/VariablesGlobales.h"
+#include "users/clsUsuario.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+constexpr int kMesasCobro = 200;
+constexpr int kMesasGrabado = 20;
+const char* const kProductos[][2] = {{"101", "SOPA"}, {"102", "CERVEZA"}, {"103", "JUGO"}, {"104", "POSTRE"},
+                                     {"105", "BANDEJA"}};
+
+QString nombreMesa(int n)
+{
+    return QString::number(n);
+}
+
+void prepararEstacion(const QString& destino, std::unique_ptr<clsConnAdmin>& conexion)
+{
+    RestablecerVariablesGlobales();
+    conexion = EsquemaBD::abrir(destino, false);
+    ConexionBD = conexion.get();
+    FechaSistema = DAO_Comandas().fechaTrabajo();
+    FechaSistemaDia = QDate::fromString(FechaSistema, QStringLiteral("yyyy-MM-dd"));
+    Regimen = QStringLiteral("Simplificado");
+    UsuarioActual = clsUsuario();
+    UsuarioActual.setNombre(QStringLiteral("ESTACION"));
+}
+
+clsComandas lineaNueva(QRandomGenerator& azar)
+{
+    const auto& p = kProductos[azar.bounded(5)];
+    const int unidades = 1 + azar.bounded(3);
+    clsComandas l;
+    l.setCodigoAB(QString::fromLatin1(p[0]));
+    l.setNombreProducto(QString::fromLatin1(p[1]));
+    l.setCantidad(-unidades);
+    l.setValor(unidades * (1000.0 + 100.0 * azar.bounded(90)));
+    l.setMesero(QStringLiteral("LUIS"));
+    return l;
+}
+
+// The lines as a screen holds them after loading the table.
+QList<clsComandas> pedidoDe(const QList<LineaComanda>& cargadas)
+{
+    QList<clsComandas> pedido;
+    for (int i = 1; i < cargadas.size(); ++i) {
+        clsComandas l;
+        l.setId(cargadas[i].idComanda);
+        l.setCodigoAB(cargadas[i].CodigoTexto);
+        l.setNombreProducto(cargadas[i].NombreProducto);
+        l.setCantidad(cargadas[i].Cantidad);
+        l.setValor(cargadas[i].Valor);
+        l.setDetalle(cargadas[i].Detalle);
+        l.setMesero(cargadas[i].Mesero);
+        pedido << l;
+    }
+    return pedido;
+}
+
+// Loads the table, saves it and settles it in cash as the payment panel does: the invoice number,
+// 0 when refused (another station settled it first), -1 when the table is empty.
+qint64 cobrar(const QString& mesa)
+{
+    DAO_Comandas dao;
+    const QList<LineaComanda> cargadas = dao.getLineasPendientes(mesa);
+    if (cargadas.size() < 2)
+        return -1;
+    QList<clsAcompanamientos> acompanamientos;
+    try {
+        dao.setCuentaMesa(pedidoDe(cargadas), mesa, acompanamientos, 0, 0, 0, true, &cargadas);
+    } catch (const CuentaModificada&) {
+        return 0;
+    }
+    qint64 numero = 0;
+    QString m = mesa;
+    DatosCuenta c = dao.getCuenta(numero, m, 0);
+    if (c.Lineas.size() < 2)
+        return 0;
+    PagoCuenta p;
+    p.Etiqueta = QStringLiteral("Efectivo");
+    p.Valor = c.Total;
+    c.Pagos = {p};
+    return dao.CancelarCuenta(c);
+}
+
+int estacionCobro(const QString& destino, quint32 semilla)
+{
+    std::unique_ptr<clsConnAdmin> conexion;
+    prepararEstacion(destino, conexion);
+    QRandomGenerator azar(semilla);
+    QList<int> orden;
+    for (int i = 1; i <= kMesasCobro; ++i)
+        orden << i;
+    for (int i = orden.size() - 1; i > 0; --i)
+        orden.swapItemsAt(i, azar.bounded(i + 1));
+    int cobradas = 0;
+    int rechazadas = 0;
+    int fallos = 0;
+    for (int n : orden) {
+        try {
+            const qint64 f = cobrar(nombreMesa(n));
+            cobradas += f > 0;
+            rechazadas += f == 0;
+        } catch (const DatabaseError& e) {
+            ++fallos;
+            fprintf(stderr, "%s\n", e.text().toUtf8().constData());
+        }
+    }
+    printf("COBRADAS %d RECHAZADAS %d FALLOS %d\n", cobradas, rechazadas, fallos);
+    ConexionBD = nullptr;
+    return 0;
+}
+
+int estacionGrabado(const QString& destino, quint32 semilla, int segundos)
+{
+    std::unique_ptr<clsConnAdmin> conexion;
+    prepararEstacion(destino, conexion);
+    QRandomGenerator azar(semilla);
+    int grabadas = 0;
+    int modificadas = 0;
+    int ocupadas = 0;
+    int lineas = 0;
+    double valor = 0.0;
+    QElapsedTimer reloj;
+    reloj.start();
+    while (reloj.elapsed() < segundos * 1000LL) {
+        const QString mesa = nombreMesa(kMesasCobro + 1 + azar.bounded(kMesasGrabado));
+        DAO_Comandas dao;
+        const QList<LineaComanda> cargadas = dao.getLineasPendientes(mesa);
+        QList<clsComandas> pedido = pedidoDe(cargadas);
+        const int nuevas = 1 + azar.bounded(2);
+        double agregado = 0.0;
+        for (int i = 0; i < nuevas; ++i) {
+            pedido << lineaNueva(azar);
+            agregado += pedido.last().valor();
+        }
+        QList<clsAcompanamientos> acompanamientos;
+        try {
+            dao.setCuentaMesa(pedido, mesa, acompanamientos, 0, 0, 0, true, &cargadas);
+            ++grabadas;
+            lineas += nuevas;
+            valor += agregado;
+        } catch (const CuentaModificada&) {
+            ++modificadas;
+        } catch (const DatabaseError& e) {
+            if (!e.esOcupada())
+                throw;
+            ++ocupadas;
+        }
+    }
+    printf("GRABADAS %d MODIFICADAS %d OCUPADAS %d LINEAS %d VALOR %.0f\n", grabadas, modificadas, ocupadas,
+           lineas, valor);
+    ConexionBD = nullptr;
+    return 0;
+}
+
+// Numbers after each word of a station's last line.
+QMap<QString, double> cifras(const QByteArray& salida)
+{
+    QMap<QString, double> r;
+    for (const QByteArray& linea : salida.split('\n')) {
+        const QList<QByteArray> partes = linea.trimmed().split(' ');
+        for (int i = 0; i + 1 < partes.size(); i += 2)
+            r[QString::fromLatin1(partes[i])] += partes[i + 1].toDouble();
+    }
+    return r;
+}
+
+QMap<QString, double> lanzar(const QStringList& argumentos, int estaciones)
+{
+    std::vector<std::unique_ptr<QProcess>> procesos;
+    for (int i = 0; i < estaciones; ++i) {
+        procesos.push_back(std::make_unique<QProcess>());
+        procesos.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QStringList a = argumentos;
+        a.insert(2, QString::number(7919u * (i + 1)));
+        procesos.back()->start(QCoreApplication::applicationFilePath(), a);
+    }
+    QMap<QString, double> total;
+    for (auto& p : procesos) {
+        p->waitForFinished(-1);
+        const QMap<QString, double> c = cifras(p->readAllStandardOutput());
+        for (auto it = c.cbegin(); it != c.cend(); ++it)
+            total[it.key()] += it.value();
+        if (p->exitCode() != 0)
+            total[QStringLiteral("CAIDAS")] += 1;
+    }
+    return total;
+}
+
+double numero(clsConnAdmin& c, const QString& sql)
+{
+    return c.Query(sql).Fields(0).toDouble();
+}
+
+bool comprobar(bool ok, const char* que)
+{
+    printf("  %-60s %s\n", que, ok ? "sí" : "NO");
+    return ok;
+}
+
+bool escenarios(bool postgres, int segundos)
+{
+    const char* motor = postgres ? "PostgreSQL" : "SQLite";
+    BaseBench bd(postgres, true);
+    clsConnAdmin c(bd.destino);
+    c.comando(QStringLiteral("UPDATE Comandas SET Fecha = '2025-03-07' WHERE NombreProducto = 'Registro de Control'"));
+    for (const auto& p : kProductos)
+        c.comando(QStringLiteral("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, PrecioUnidad) "
+                                 "VALUES (?, ?, 'PLATOS', 0)"),
+                  {QString::fromLatin1(p[0]), QString::fromLatin1(p[1])});
+    QRandomGenerator azar(20251213);
+    {
+        Transaccion t(c);
+        for (int n = 1; n <= kMesasCobro; ++n)
+            for (int i = 0, k = 2 + azar.bounded(2); i < k; ++i) {
+                const auto& p = kProductos[azar.bounded(5)];
+                c.comando(QStringLiteral("INSERT INTO Comandas (CodigoAB, idMesa, NombreProducto, Cantidad, Valor, "
+                                         "Fecha, Hora, Estado, Concepto, idFactura) VALUES (?, ?, ?, -1, ?, "
+                                         "'2025-03-07', '12:00:00', 'Pendiente', 'Ventas', 0)"),
+                          {QString::fromLatin1(p[0]), nombreMesa(n), QString::fromLatin1(p[1]),
+                           1000.0 + 100.0 * azar.bounded(90)});
+            }
+        t.commit();
+    }
+    const double sembrado = numero(c, QStringLiteral("SELECT SUM(Valor) FROM Comandas WHERE Concepto = 'Ventas'"));
+    bool ok = true;
+
+    printf("%s: dos estaciones cobran las mismas %d mesas\n", motor, kMesasCobro);
+    QElapsedTimer reloj;
+    reloj.start();
+    const QMap<QString, double> cobro = lanzar({QStringLiteral("--cobro"), bd.destino}, 2);
+    printf("  %lld ms; cobradas %.0f, rechazadas %.0f, fallos %.0f\n", static_cast<long long>(reloj.elapsed()),
+           cobro.value(QStringLiteral("COBRADAS")), cobro.value(QStringLiteral("RECHAZADAS")),
+           cobro.value(QStringLiteral("FALLOS")));
+    const double recibido =
+        -numero(c, QStringLiteral("SELECT COALESCE(SUM(Valor), 0) FROM Comandas WHERE Concepto = 'Caja Recibido'"));
+    const double facturado = numero(
+        c, QStringLiteral("SELECT COALESCE(SUM(Valor), 0) FROM Comandas WHERE Concepto = 'Ventas' AND Estado = 'Cancelado'"));
+    printf("  facturado %.0f, recibido %.0f\n", facturado, recibido);
+    ok &= comprobar(cobro.value(QStringLiteral("COBRADAS")) == kMesasCobro, "cada mesa cobrada una vez");
+    ok &= comprobar(numero(c, QStringLiteral("SELECT COUNT(DISTINCT idFactura) FROM Comandas WHERE Concepto = "
+                                             "'Ventas' AND Estado = 'Cancelado'")) == kMesasCobro,
+                    "una factura por mesa");
+    ok &= comprobar(numero(c, QStringLiteral("SELECT COUNT(*) FROM Comandas WHERE Estado = 'Pendiente' AND "
+                                             "Concepto = 'Ventas'")) == 0,
+                    "ninguna línea abierta");
+    ok &= comprobar(Dinero::iguales(recibido, facturado) && Dinero::iguales(facturado, sembrado),
+                    "dinero recibido = dinero facturado = valor de las mesas");
+
+    printf("%s: cuatro estaciones graban líneas en %d mesas durante %d s\n", motor, kMesasGrabado, segundos);
+    const double lineasAntes = numero(c, QStringLiteral("SELECT COUNT(*) FROM Comandas WHERE Concepto = 'Ventas'"));
+    const double valorAntes = numero(c, QStringLiteral("SELECT SUM(Valor) FROM Comandas WHERE Concepto = 'Ventas'"));
+    const QMap<QString, double> grabado =
+        lanzar({QStringLiteral("--grabado"), bd.destino, QString::number(segundos)}, 4);
+    printf("  grabados %.0f (%.1f por segundo), rechazados por cambios de otra estación %.0f, por espera agotada "
+           "%.0f; líneas nuevas %.0f\n",
+           grabado.value(QStringLiteral("GRABADAS")), grabado.value(QStringLiteral("GRABADAS")) / segundos,
+           grabado.value(QStringLiteral("MODIFICADAS")), grabado.value(QStringLiteral("OCUPADAS")),
+           grabado.value(QStringLiteral("LINEAS")));
+    ok &= comprobar(grabado.value(QStringLiteral("CAIDAS")) == 0, "ninguna estación falló");
+    ok &= comprobar(numero(c, QStringLiteral("SELECT COUNT(*) FROM Comandas WHERE Concepto = 'Ventas'")) ==
+                        lineasAntes + grabado.value(QStringLiteral("LINEAS")),
+                    "ninguna línea grabada se perdió");
+    ok &= comprobar(Dinero::iguales(numero(c, QStringLiteral("SELECT SUM(Valor) FROM Comandas WHERE Concepto = 'Ventas'")),
+                                    valorAntes + grabado.value(QStringLiteral("VALOR"))),
+                    "el valor de las mesas es el valor grabado");
+    {
+        std::unique_ptr<clsConnAdmin> propia;
+        prepararEstacion(bd.destino, propia);
+        for (int n = 1; n <= kMesasGrabado; ++n)
+            cobrar(nombreMesa(kMesasCobro + n));
+        ConexionBD = nullptr;
+    }
+    const double recibido2 =
+        -numero(c, QStringLiteral("SELECT COALESCE(SUM(Valor), 0) FROM Comandas WHERE Concepto = 'Caja Recibido'"));
+    const double facturado2 = numero(
+        c, QStringLiteral("SELECT COALESCE(SUM(Valor), 0) FROM Comandas WHERE Concepto = 'Ventas' AND Estado = 'Cancelado'"));
+    ok &= comprobar(Dinero::iguales(recibido2, facturado2) &&
+                        Dinero::iguales(facturado2, valorAntes + grabado.value(QStringLiteral("VALOR"))),
+                    "cobradas las mesas: dinero recibido = dinero facturado");
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    if (a.size() == 4 && a[1] == QLatin1String("--cobro"))
+        return estacionCobro(a[2], a[3].toUInt());
+    if (a.size() == 5 && a[1] == QLatin1String("--grabado"))
+        return estacionGrabado(a[2], a[3].toUInt(), a[4].toInt());
+    int segundos = 60;
+    const int i = static_cast<int>(a.indexOf(QStringLiteral("--segundos")));
+    if (i > 0 && i + 1 < a.size())
+        segundos = qMax(1, a[i + 1].toInt());
+    bool ok = escenarios(false, segundos);
+    if (!servidorPg().isEmpty())
+        ok &= escenarios(true, segundos);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,21 @@
+#include "foundation/db/BloqueoFilas.h"
+
+#include "foundation/db/clsConnAdmin.h"
+
+namespace BloqueoFilas
+{
+
+QString clausula(const clsConnAdmin& conexion)
+{
+    return conexion.motor() == MotorBD::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
+void limitarEspera(clsConnAdmin& conexion, int ms)
+{
+    if (conexion.motor() != MotorBD::PostgreSQL || conexion.nivelTransaccion() == 0)
+        return;
+    // As SET LOCAL, but a plain query: a SET would empty the connection's prepared statements.
+    conexion.Query(QStringLiteral("SELECT set_config('lock_timeout', ?, true)"), {QString::number(ms)});
+}
+
+} // namespace BloqueoFilas

@@ -1,0 +1,220 @@
+#include "../inventory/PruebaInventario.h"
+
+#include "cash_counts/ConteoEfectivo.h"
+#include "catalogue/EditorProducto.h"
+#include "catalogue/RegistroProducto.h"
+#include "foundation/base/NumeroTexto.h"
+#include "ordering/LineaPedido.h"
+#include "ordering/MediosPagoPrueba.h"
+#include "ordering/PagoPanelModelo.h"
+#include "ordering/PedidoModelo.h"
+
+#include <cmath>
+#include <limits>
+
+// One rule for every amount and quantity a person types: the payment panel, an order line's
+// quantity, a product's price and a cash count read the same texts the same way, and refuse the
+// same texts with the same Spanish message, writing nothing.
+namespace
+{
+
+constexpr double kRechazado = std::numeric_limits<double>::quiet_NaN();
+
+const QString kNoEsValor = QString::fromUtf8("\"%1\" no es un valor válido. Escríbalo con cifras, por ejemplo 12.000,50");
+const QString kNegativo = QStringLiteral("El valor no puede ser negativo");
+const QString kCero = QStringLiteral("Escriba un valor mayor que cero");
+const QString kTope = QString::fromUtf8("El valor supera el máximo permitido");
+
+struct Caso {
+    QString texto;
+    double valor;    // kRechazado when refused
+    QString mensaje; // the refusal, or its beginning for the ceiling
+};
+
+const Caso kCasos[] = {
+    {"12.000,50", 12000.5, {}},
+    {"0,5", 0.5, {}},
+    {"1.500", 1500, {}},
+    {"2.5", 2.5, {}},
+    {" 7 ", 7, {}},
+    {"9.999.999.999", 9999999999, {}},
+    {"abc", kRechazado, kNoEsValor.arg("abc")},
+    {"doce mil", kRechazado, kNoEsValor.arg("doce mil")},
+    {"nan", kRechazado, kNoEsValor.arg("nan")},
+    {"inf", kRechazado, kNoEsValor.arg("inf")},
+    {"1e309", kRechazado, kNoEsValor.arg("1e309")},
+    {"12,000,50", kRechazado, kNoEsValor.arg("12,000,50")},
+    {"-5000", kRechazado, kNegativo},
+    {"-5", kRechazado, kNegativo},
+    {"0", kRechazado, kCero},
+    {"1000000000000000", kRechazado, kTope},
+};
+
+bool rechazado(const Caso& c)
+{
+    return std::isnan(c.valor);
+}
+
+class ValoresTecleados : public PruebaInventario
+{
+protected:
+    void SetUp() override
+    {
+        PruebaInventario::SetUp();
+        LongitudPrefijoInventario = 4;
+        Regimen = "Comun";
+        MediosPago = {medioPago("Efectivo"), medioPago("Tarjeta")};
+    }
+    void esperarMensaje(const QString& obtenido, const Caso& c)
+    {
+        if (c.mensaje == kTope)
+            EXPECT_TRUE(obtenido.startsWith(kTope)) << obtenido.toStdString();
+        else
+            EXPECT_EQ(obtenido, c.mensaje);
+    }
+    MessageRecorder mensajes;
+};
+
+TEST_P(ValoresTecleados, ThePaymentPanelTakesExactlyTheTypedAmountOrRefusesIt)
+{
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        PagoPanelModelo m;
+        m.cargar(2e10, 0);
+        m.elegirMedio(0);
+        const QString rechazo = m.agregarTecleado(c.texto);
+        if (rechazado(c)) {
+            esperarMensaje(rechazo, c);
+            EXPECT_TRUE(m.filas().isEmpty());
+            EXPECT_EQ(m.totalPagado(), 0.0);
+        } else {
+            EXPECT_EQ(rechazo, QString());
+            ASSERT_EQ(m.filas().size(), 1);
+            EXPECT_EQ(m.filas()[0].monto, c.valor);
+        }
+    }
+}
+
+TEST_P(ValoresTecleados, AnOrderLineTakesExactlyTheTypedQuantityOrRefusesIt)
+{
+    RegistroProducto p;
+    p.CodigoAB = "101";
+    p.NombreProducto = "GASEOSA";
+    p.PrecioUnidad = p.PrecioVenta = 1;
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        mensajes.mensajes.clear();
+        PedidoModelo pedido;
+        pedido.agregarLinea(LineaPedido::deProducto(p));
+        const bool tomada = pedido.CambiarCantidadTecleada(c.texto, 0);
+        EXPECT_EQ(tomada, !rechazado(c));
+        if (rechazado(c)) {
+            ASSERT_EQ(mensajes.mensajes.size(), 1);
+            esperarMensaje(mensajes.mensajes[0].texto, c);
+            EXPECT_EQ(pedido.lineas()[0].cantidad, 1);
+        } else {
+            EXPECT_TRUE(mensajes.mensajes.isEmpty());
+            EXPECT_EQ(pedido.lineas()[0].cantidad, c.valor);
+            EXPECT_TRUE(pedido.ConvertirPedido(0).has_value());
+        }
+    }
+    // A quantity handed over as a number passes the same ceiling.
+    PedidoModelo pedido;
+    pedido.agregarLinea(LineaPedido::deProducto(p));
+    mensajes.mensajes.clear();
+    EXPECT_FALSE(pedido.CambiarCantidadProducto(std::numeric_limits<double>::infinity(), 0));
+    EXPECT_FALSE(pedido.CambiarCantidadProducto(1e15, 0));
+    EXPECT_EQ(mensajes.textos(), QStringList({"Cantidad no valida", "Cantidad no valida"}));
+    EXPECT_EQ(pedido.lineas()[0].cantidad, 1);
+}
+
+TEST_P(ValoresTecleados, TheProductEditorSavesExactlyTheTypedPriceOrWritesNothing)
+{
+    int n = 0;
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        const QString nombre = QStringLiteral("PLATO %1").arg(++n);
+        EditorProducto e;
+        e.codigo = "1011";
+        e.setVendo(true);
+        EditorProducto::Campos campos;
+        campos.nombre = nombre;
+        campos.precio = c.texto;
+        campos.categoria = "PLATOS";
+        const EditorProducto::Resultado r = e.guardar(campos, QString());
+        const int insumos = filas("SELECT COUNT(*) FROM INSUMOS WHERE nombre = ?", {nombre});
+        if (rechazado(c)) {
+            EXPECT_FALSE(r.hecho);
+            EXPECT_TRUE(r.mensaje.startsWith("Precio: ")) << r.mensaje.toStdString();
+            esperarMensaje(r.mensaje.mid(8), c);
+            EXPECT_EQ(insumos, 0);
+        } else {
+            ASSERT_TRUE(r.hecho) << r.mensaje.toStdString();
+            EXPECT_EQ(r.mensaje, "Registro Correcto");
+            EXPECT_EQ(numero("SELECT PrecioUnidad FROM PRODUCTOS WHERE CodigoAB = ?", {e.codigo}), c.valor);
+        }
+    }
+    // The optional prices and the stock limits may stay empty, but not hold a word.
+    EditorProducto e;
+    e.codigo = "1011";
+    e.setVendo(true);
+    e.setCuento(true);
+    EditorProducto::Campos campos;
+    campos.nombre = "POSTRE";
+    campos.precio = "5.000";
+    campos.lista = 1;
+    campos.stockMin = "diez";
+    const EditorProducto::Resultado r = e.guardar(campos, QString());
+    EXPECT_FALSE(r.hecho);
+    EXPECT_EQ(r.mensaje, "Stock Minimo: " + kNoEsValor.arg("diez"));
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM INSUMOS WHERE nombre = 'POSTRE'"), 0);
+}
+
+TEST_P(ValoresTecleados, ACashCountTakesExactlyTheTypedQuantityOrRefusesIt)
+{
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        mensajes.mensajes.clear();
+        ConteoEfectivo conteo;
+        conteo.seleccionar(5); // the 1.000 bill
+        const ConteoEfectivo::Cantidad r = conteo.registrarCantidad(c.texto);
+        // Counting none of a bill is a count.
+        if (c.texto == "0") {
+            EXPECT_EQ(r, ConteoEfectivo::Cantidad::Agregada);
+            continue;
+        }
+        if (rechazado(c)) {
+            EXPECT_EQ(r, ConteoEfectivo::Cantidad::Rechazada);
+            ASSERT_EQ(mensajes.mensajes.size(), 1);
+            esperarMensaje(mensajes.mensajes[0].texto, c);
+            EXPECT_TRUE(conteo.lineas().isEmpty());
+        } else if (c.valor * 1000 > NumeroTexto::topeValores()) {
+            // Ten thousand million bills pass the amount's ceiling.
+            EXPECT_EQ(r, ConteoEfectivo::Cantidad::Rechazada);
+            EXPECT_TRUE(conteo.lineas().isEmpty());
+        } else {
+            EXPECT_EQ(r, ConteoEfectivo::Cantidad::Agregada);
+            ASSERT_EQ(conteo.lineas().size(), 1);
+            EXPECT_EQ(conteo.lineas()[0].cantidad, c.valor);
+            EXPECT_EQ(conteo.lineas()[0].valor, c.valor * 1000);
+        }
+    }
+}
+
+TEST_P(ValoresTecleados, TheCeilingCanBeRaisedButNeverLowered)
+{
+    PagoPanelModelo m;
+    m.cargar(1e16, 0);
+    m.elegirMedio(0);
+    EXPECT_NE(m.agregarTecleado("1000000000000000"), QString());
+    NumeroTexto::fijarTopeValores(1e16);
+    EXPECT_EQ(m.agregarTecleado("1000000000000000"), QString());
+    NumeroTexto::fijarTopeValores(5);
+    EXPECT_EQ(NumeroTexto::topeValores(), NumeroTexto::kTopeValoresInicial);
+    NumeroTexto::fijarTopeValores(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(NumeroTexto::topeValores(), NumeroTexto::kTopeValoresInicial);
+}
+
+INSTANCIAR_POR_MOTOR(ValoresTecleados);
+
+} // namespace

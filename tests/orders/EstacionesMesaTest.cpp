@@ -1,0 +1,451 @@
+#include "PruebaPedidos.h"
+
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/EsperaOcupada.h"
+#include "foundation/db/EsquemaBD.h"
+#include "invoices/ReversionFactura.h"
+#include "orders/DAO_Comandas.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <cstdio>
+#include <memory>
+
+// Two stations are two processes on one database: the test binary starts itself again as a
+// station that takes commands on its standard input, one per line, and answers on its standard
+// output. A station can be stopped at a pause point between a read and the write that depends on
+// it, holding what it locked, until the test lets it go on.
+
+namespace
+{
+
+const char* const kDestino = "BRIVANTA_ESTACION_MESA";
+
+// ---- the station ----
+
+struct Estacion {
+    QList<LineaComanda> cargadas;
+    QList<clsComandas> pedido;
+};
+
+void responder(const QString& texto)
+{
+    printf("%s\n", texto.toUtf8().constData());
+    fflush(stdout);
+}
+
+QString leerOrden()
+{
+    char linea[512];
+    if (!fgets(linea, sizeof linea, stdin))
+        return QStringLiteral("fin");
+    return QString::fromUtf8(linea).trimmed();
+}
+
+clsComandas lineaNueva(const QString& codigo, const QString& nombre, double unidades, double valor)
+{
+    clsComandas l;
+    l.setCodigoAB(codigo);
+    l.setNombreProducto(nombre);
+    l.setCantidad(-unidades);
+    l.setValor(valor);
+    l.setMesero(QStringLiteral("LUIS"));
+    return l;
+}
+
+// Runs one command; what it answers ends with a line starting "HECHO".
+void ejecutar(Estacion& e, const QStringList& orden, MessageRecorder& mensajes)
+{
+    const QString verbo = orden.value(0);
+    mensajes.mensajes.clear();
+    try {
+        if (verbo == QLatin1String("cargar")) {
+            // As the order screen loads a table.
+            e.cargadas = DAO_Comandas().getLineasPendientes(orden[1]);
+            e.pedido.clear();
+            for (int i = 1; i < e.cargadas.size(); ++i) {
+                const LineaComanda& c = e.cargadas[i];
+                clsComandas l = lineaNueva(c.CodigoTexto, c.NombreProducto, -c.Cantidad, c.Valor);
+                l.setId(c.idComanda);
+                l.setDetalle(c.Detalle);
+                e.pedido << l;
+            }
+        } else if (verbo == QLatin1String("agregar")) {
+            e.pedido << lineaNueva(orden[1], orden[2], orden[3].toDouble(), orden[4].toDouble());
+        } else if (verbo == QLatin1String("cantidad")) {
+            for (clsComandas& l : e.pedido)
+                if (l.NombreProducto() == orden[1]) {
+                    const double unidades = orden[2].toDouble();
+                    l.setValor(l.valor() / -l.cantidad() * unidades);
+                    l.setCantidad(-unidades);
+                }
+        } else if (verbo == QLatin1String("eliminar")) {
+            // A correction removes a stored line.
+            DAO_Comandas().EliminarLineas({ConexionBD->Query(QStringLiteral(
+                                               "SELECT IdComanda FROM Comandas WHERE NombreProducto = ? AND "
+                                               "Estado = 'Pendiente'"),
+                                                             {orden[1]})
+                                               .Fields(0)
+                                               .toLongLong()});
+        } else if (verbo == QLatin1String("grabar")) {
+            QList<clsAcompanamientos> acompanamientos;
+            DAO_Comandas().setCuentaMesa(e.pedido, orden[1], acompanamientos, 0, 0, 0, true, &e.cargadas);
+        } else if (verbo == QLatin1String("cobrar")) {
+            // As the payment panel settles the account it holds: cash for the whole amount.
+            QList<clsAcompanamientos> acompanamientos;
+            DAO_Comandas dao;
+            dao.setCuentaMesa(e.pedido, orden[1], acompanamientos, 0, 0, 0, true, &e.cargadas);
+            qint64 numero = 0;
+            QString mesa = orden[1];
+            DatosCuenta c = dao.getCuenta(numero, mesa, 0);
+            PagoCuenta p;
+            p.Etiqueta = QStringLiteral("Efectivo");
+            p.Valor = c.Total;
+            c.Pagos = {p};
+            responder(QStringLiteral("FACTURA %1").arg(dao.CancelarCuenta(c)));
+        } else if (verbo == QLatin1String("reversar")) {
+            ReversionFactura r(orden[1].toLongLong(), orden[2], 0);
+            responder(r.reversar(QString()) ? QStringLiteral("REVERSADA")
+                                            : (r.yaReversada() ? QStringLiteral("YA REVERSADA")
+                                                               : QStringLiteral("MESA ACTIVA")));
+        } else if (verbo == QLatin1String("pausa")) {
+            // Stops at the named point: until told "sigue", or for the milliseconds given.
+            const QString punto = orden[1];
+            const int ms = orden.value(2).toInt();
+            DAO_Comandas::puntoDePrueba = [punto, ms](const char* nombre) {
+                if (punto != QLatin1String(nombre))
+                    return;
+                responder(QStringLiteral("EN PAUSA"));
+                if (ms > 0)
+                    QThread::msleep(static_cast<unsigned long>(ms));
+                else
+                    for (QString o = leerOrden(); o != QLatin1String("sigue") && o != QLatin1String("fin");
+                         o = leerOrden()) {
+                    }
+                DAO_Comandas::puntoDePrueba = nullptr; // once
+            };
+        }
+    } catch (const CuentaModificada& x) {
+        responder(QStringLiteral("MODIFICADA %1").arg(x.factura()));
+        mensajes.MensajeAdvertencia(x.text(), QString());
+    } catch (const DatabaseError& x) {
+        responder(QStringLiteral("FALLO ") + x.text());
+    }
+    for (const auto& m : mensajes.mensajes)
+        responder(QStringLiteral("MENSAJE ") + QString(m.texto).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    responder(QStringLiteral("HECHO"));
+}
+
+// The station process. Skipped in an ordinary run.
+TEST(EstacionDeMesa, Atiende)
+{
+    const QString destino = qEnvironmentVariable(kDestino);
+    if (destino.isEmpty())
+        GTEST_SKIP();
+    RestablecerVariablesGlobales();
+    ClaveCliente = QStringLiteral("C");
+    CodigoSucursal = QStringLiteral("S");
+    FechaSistema = QStringLiteral("2025-03-07");
+    FechaSistemaDia = QDate(2025, 3, 7);
+    Regimen = QStringLiteral("Simplificado");
+    UsuarioActual = clsUsuario();
+    UsuarioActual.setNombre(QStringLiteral("ANA CAJERA"));
+    MessageRecorder mensajes;
+    auto conexion = EsquemaBD::abrir(destino, false);
+    ConexionBD = conexion.get();
+    Estacion e;
+    responder(QStringLiteral("LISTA"));
+    for (QString orden = leerOrden(); orden != QLatin1String("fin"); orden = leerOrden())
+        ejecutar(e, orden.split(QLatin1Char(' '), Qt::SkipEmptyParts), mensajes);
+    ConexionBD = nullptr;
+    RestablecerVariablesGlobales();
+}
+
+// ---- the test's side ----
+
+// One station process, driven line by line.
+class Proceso
+{
+public:
+    explicit Proceso(const QString& destino)
+    {
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(kDestino, destino);
+        m_p.setProcessEnvironment(entorno);
+        m_p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=EstacionDeMesa.*")});
+        esperar(QStringLiteral("LISTA"));
+    }
+    ~Proceso()
+    {
+        m_p.write("fin\n");
+        m_p.closeWriteChannel();
+        if (!m_p.waitForFinished(30000))
+            m_p.kill();
+    }
+    void enviar(const QString& orden) { m_p.write((orden + QLatin1Char('\n')).toUtf8()); }
+    // Sends the command and gives its answer, up to "HECHO".
+    QStringList orden(const QString& orden)
+    {
+        enviar(orden);
+        return esperar(QStringLiteral("HECHO"));
+    }
+    // Reads lines until one starts with `marca`; the lines before it.
+    QStringList esperar(const QString& marca, int ms = 60000)
+    {
+        QStringList leidas;
+        QElapsedTimer reloj;
+        reloj.start();
+        while (reloj.elapsed() < ms) {
+            while (m_p.canReadLine()) {
+                const QString linea = QString::fromUtf8(m_p.readLine()).trimmed();
+                if (linea.startsWith(marca))
+                    return leidas;
+                if (!linea.isEmpty() && !linea.startsWith(QLatin1String("Note:")) &&
+                    !linea.startsWith(QLatin1String("[")))
+                    leidas << linea;
+            }
+            if (!m_p.waitForReadyRead(200) && m_p.state() == QProcess::NotRunning)
+                break;
+        }
+        ADD_FAILURE() << "la estación no dijo " << marca.toStdString() << "; dijo: "
+                      << leidas.join(QLatin1String(" | ")).toStdString();
+        return leidas;
+    }
+    // True when nothing arrived within `ms` (the station is waiting its turn).
+    bool callada(int ms) { return !m_p.waitForReadyRead(ms); }
+
+private:
+    QProcess m_p;
+};
+
+qint64 facturaDe(const QStringList& respuesta)
+{
+    for (const QString& l : respuesta)
+        if (l.startsWith(QLatin1String("FACTURA ")))
+            return l.mid(8).toLongLong();
+    return -1;
+}
+
+class EstacionesMesa : public PruebaPedidos
+{
+protected:
+    void SetUp() override
+    {
+        PruebaPedidos::SetUp();
+        Regimen = QStringLiteral("Simplificado");
+        for (const auto& [codigo, nombre] :
+             {std::pair{"101", "SOPA"}, {"102", "CERVEZA"}, {"103", "JUGO"}, {"104", "POSTRE"}})
+            conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, PrecioUnidad) "
+                           "VALUES (?, ?, 'PLATOS', 0)",
+                           {codigo, nombre});
+        linea("7", "SOPA", 1, 12500, 0, "Pendiente", "101");
+        linea("7", "CERVEZA", 1, 6000, 0, "Pendiente", "102");
+    }
+    QStringList abiertas(const QString& mesa = "7")
+    {
+        QStringList r;
+        for (Recordset rs = conn().Query("SELECT NombreProducto, Cantidad FROM Comandas WHERE idMesa = ? AND "
+                                         "Estado = 'Pendiente' ORDER BY IdComanda",
+                                         {mesa});
+             !rs.Eof(); rs.MoveNext())
+            r << QStringLiteral("%1 %2").arg(rs.texto("NombreProducto")).arg(-rs.numero("Cantidad"));
+        return r;
+    }
+    double recibido()
+    {
+        return -valor("SELECT COALESCE(SUM(Valor), 0) FROM Comandas WHERE Concepto = 'Caja Recibido'").toDouble();
+    }
+    double facturado()
+    {
+        return valor("SELECT COALESCE(SUM(Valor), 0) FROM Comandas WHERE Concepto = 'Ventas' AND Estado = "
+                     "'Cancelado'")
+            .toDouble();
+    }
+};
+
+// Both stations settle table 7 while one of them is held between its read and its write, in the
+// save or in the settlement: one invoice, holding every line and the money once; the other
+// station is told which invoice settled the table, never to settle it again.
+TEST_P(EstacionesMesa, ATableSettledByTwoStationsGivesOneInvoice)
+{
+    for (const char* punto : {"grabar", "cancelar"}) {
+        SCOPED_TRACE(punto);
+        conn().comando("DELETE FROM Comandas WHERE idMesa = '7'");
+        linea("7", "SOPA", 1, 12500, 0, "Pendiente", "101");
+        linea("7", "CERVEZA", 1, 6000, 0, "Pendiente", "102");
+        const double antes = recibido();
+        Proceso a(bd().destino());
+        Proceso b(bd().destino());
+        a.orden("cargar 7");
+        b.orden("cargar 7");
+        b.orden(QStringLiteral("pausa ") + punto);
+        b.enviar("cobrar 7");
+        b.esperar("EN PAUSA");
+        a.enviar("cobrar 7");
+        EXPECT_TRUE(a.callada(400)); // A waits behind B's locks
+        b.enviar("sigue");
+        const QStringList deB = b.esperar("HECHO");
+        const QStringList deA = a.esperar("HECHO");
+        const qint64 fa = facturaDe(deA);
+        const qint64 fb = facturaDe(deB);
+        ASSERT_TRUE((fa > 0) != (fb > 0)) << deA.join('|').toStdString() << " / " << deB.join('|').toStdString();
+        const qint64 factura = std::max(fa, fb);
+        const QStringList& perdedora = fa > 0 ? deB : deA;
+        const QString aviso = perdedora.filter("MENSAJE").join('|');
+        EXPECT_TRUE(aviso.contains(QStringLiteral("factura N° %1").arg(factura))) << aviso.toStdString();
+        EXPECT_FALSE(aviso.contains("volver a cancelarla")) << aviso.toStdString();
+        EXPECT_EQ(perdedora.filter("MENSAJE").size(), 1) << aviso.toStdString();
+        EXPECT_EQ(cuenta("SELECT COUNT(DISTINCT idFactura) FROM Comandas WHERE idMesa = '7'"), 1);
+        EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = '7' AND Estado = 'Cancelado' AND "
+                         "Concepto = 'Ventas' AND idFactura = ?",
+                         {factura}),
+                  2);
+        EXPECT_TRUE(abiertas().isEmpty());
+        EXPECT_DOUBLE_EQ(recibido() - antes, 18500);
+    }
+}
+
+// A loaded table 7 (SOPA, CERVEZA); station B changes it and saves; then A, still holding what it
+// loaded, adds POSTRE and saves. A line B added stays; a line B changed or removed is not written
+// over: A's save writes nothing and A is told, with the exact text, that the table was reloaded.
+TEST_P(EstacionesMesa, ASaveKeepsWhatAnotherStationDidSinceTheTableWasLoaded)
+{
+    const struct {
+        const char* nombre;
+        QStringList deB;
+        bool aGraba;
+        QStringList quedan;
+    } casos[] = {
+        {"agrega", {"agregar 103 JUGO 2 10400", "grabar 7"}, true, {"SOPA 1", "CERVEZA 1", "JUGO 2", "POSTRE 1"}},
+        {"sube", {"cantidad CERVEZA 3", "grabar 7"}, false, {"SOPA 1", "CERVEZA 3"}},
+        {"borra", {"eliminar CERVEZA"}, false, {"SOPA 1"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        conn().comando("DELETE FROM Comandas WHERE idMesa = '7'");
+        linea("7", "SOPA", 1, 12500, 0, "Pendiente", "101");
+        linea("7", "CERVEZA", 1, 6000, 0, "Pendiente", "102");
+        Proceso a(bd().destino());
+        a.orden("cargar 7");
+        {
+            Proceso b(bd().destino());
+            b.orden("cargar 7");
+            for (const QString& o : c.deB)
+                EXPECT_TRUE(b.orden(o).isEmpty()) << o.toStdString();
+        }
+        a.orden("agregar 104 POSTRE 1 7000");
+        const QStringList respuesta = a.orden("grabar 7");
+        EXPECT_EQ(abiertas(), c.quedan);
+        if (c.aGraba) {
+            EXPECT_TRUE(respuesta.isEmpty()) << respuesta.join('|').toStdString();
+        } else {
+            EXPECT_EQ(respuesta, QStringList({"MODIFICADA 0", "MENSAJE La mesa fue modificada en otra estación; "
+                                                              "se cargaron los cambios"}));
+        }
+    }
+}
+
+// Two stations reverse one invoice, one held inside its reversal: the invoice is reversed once, its
+// voided copies written once, and the other station is told it was already reversed.
+TEST_P(EstacionesMesa, AnInvoiceIsReversedOnce)
+{
+    Proceso a(bd().destino());
+    a.orden("cargar 7");
+    const qint64 factura = facturaDe(a.orden("cobrar 7"));
+    ASSERT_GT(factura, 0);
+    Proceso b(bd().destino());
+    b.orden("pausa reversar");
+    b.enviar(QStringLiteral("reversar %1 7").arg(factura));
+    b.esperar("EN PAUSA");
+    a.enviar(QStringLiteral("reversar %1 7").arg(factura));
+    EXPECT_TRUE(a.callada(400));
+    b.enviar("sigue");
+    EXPECT_EQ(b.esperar("HECHO"), QStringList{"REVERSADA"});
+    EXPECT_EQ(a.esperar("HECHO"), QStringList{"YA REVERSADA"});
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Correcciones WHERE Estado = 'Factura Anulada'"), 3); // 2 lines, 1 payment
+    EXPECT_EQ(abiertas(), QStringList({"SOPA 1", "CERVEZA 1"}));
+    EXPECT_DOUBLE_EQ(recibido(), 0);
+}
+
+// A station waiting behind another's locks shows, past a second, what it waits for, and goes on
+// when the other is done; the line is taken away at the end of the wait.
+TEST_P(EstacionesMesa, AWaitBehindAnotherStationIsShownAndThenTheWorkGoesOn)
+{
+    QStringList avisos;
+    EsperaOcupada::vincularAviso([&](const QString& t) { avisos << t; });
+    Proceso b(bd().destino());
+    b.orden("cargar 7");
+    b.orden("pausa grabar 2500");
+    b.enviar("agregar 103 JUGO 1 5200");
+    b.esperar("HECHO");
+    b.enviar("grabar 7");
+    b.esperar("EN PAUSA");
+    {
+        const EsperaOcupada::Motivo motivo("cobrar la mesa 7");
+        qint64 numero = 0;
+        QString mesa = "7";
+        DAO_Comandas dao;
+        DatosCuenta c = dao.getCuenta(numero, mesa, 0);
+        PagoCuenta p;
+        p.Etiqueta = "Efectivo";
+        p.Valor = c.Total;
+        c.Pagos = {p};
+        // B's JUGO lands while this settlement waits: the amounts read are stale and nothing is kept.
+        EXPECT_EQ(dao.CancelarCuenta(c), 0);
+        EXPECT_EQ(mensajes.textos(), QStringList{"La mesa fue modificada en otra estación; se cargaron los cambios"});
+    }
+    EsperaOcupada::vincularAviso(nullptr);
+    b.esperar("HECHO");
+    ASSERT_EQ(avisos.size(), 2) << avisos.join('|').toStdString();
+    EXPECT_EQ(avisos[0], "Esperando a que otra estación termine para cobrar la mesa 7…");
+    EXPECT_TRUE(avisos[1].isEmpty());
+    EXPECT_EQ(abiertas(), QStringList({"SOPA 1", "CERVEZA 1", "JUGO 1"}));
+}
+
+// Another station closed the day (the stored business date moved): a save and a settlement write
+// nothing, the station takes the new date, and the work started again is dated on the new day.
+TEST_P(EstacionesMesa, AStationNoticesTheBusinessDateMovedBeforeItWrites)
+{
+    DAO_Comandas dao;
+    const QList<LineaComanda> cargadas = dao.getLineasPendientes("7");
+    QList<clsComandas> pedido;
+    for (int i = 1; i < cargadas.size(); ++i) {
+        clsComandas l;
+        l.setId(cargadas[i].idComanda);
+        l.setCodigoAB(cargadas[i].CodigoTexto);
+        l.setNombreProducto(cargadas[i].NombreProducto);
+        l.setCantidad(cargadas[i].Cantidad);
+        l.setValor(cargadas[i].Valor);
+        pedido << l;
+    }
+    clsComandas jugo;
+    jugo.setCodigoAB("103");
+    jugo.setNombreProducto("JUGO");
+    jugo.setCantidad(-1);
+    jugo.setValor(5200);
+    pedido << jugo;
+    control("Fecha = '2025-03-08'");
+    QList<clsAcompanamientos> acompanamientos;
+    EXPECT_THROW(dao.setCuentaMesa(pedido, "7", acompanamientos, 0, 0, 0, true, &cargadas), FechaTrabajoCambiada);
+    EXPECT_EQ(FechaSistema, "2025-03-08");
+    EXPECT_EQ(abiertas(), QStringList({"SOPA 1", "CERVEZA 1"}));
+    dao.setCuentaMesa(pedido, "7", acompanamientos, 0, 0, 0, true, &cargadas);
+    EXPECT_EQ(valor("SELECT Fecha FROM Comandas WHERE NombreProducto = 'JUGO'").toString().left(10), "2025-03-08");
+
+    control("Fecha = '2025-03-09'");
+    qint64 numero = 0;
+    QString mesa = "7";
+    DatosCuenta c = dao.getCuenta(numero, mesa, 0);
+    c.Pagos = {PagoCuenta{0, "Efectivo", c.Total, {}, {}}};
+    EXPECT_EQ(dao.CancelarCuenta(c), 0);
+    EXPECT_TRUE(mensajes.textos().join('|').contains("Otra estación cerró el día")) << mensajes.textos().join('|').toStdString();
+    EXPECT_EQ(abiertas().size(), 3);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE Concepto = 'Caja Recibido'"), 0);
+}
+
+INSTANCIAR_POR_MOTOR(EstacionesMesa);
+
+} // namespace
