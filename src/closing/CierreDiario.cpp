@@ -60,11 +60,13 @@ void bloquearTablasDelDia()
 }
 
 // The reason the whole day (every user's rows, whoever closes) cannot be closed; empty when it can.
-// The same rules as the cash register screen's: pending sales, and sales less discounts equal to what
-// is pending plus what was received for sales.
+// The same rules as the cash register screen's: no open sale line, whatever its value (a line left open
+// would reach the history still open), and sales less discounts equal to what is pending plus what
+// was received for sales.
 QString impedimento()
 {
     double ventas = 0, pendiente = 0, facturacion = 0, descuentos = 0;
+    int abiertas = 0;
     Recordset rs = ConexionBD->Query(
         QStringLiteral("SELECT Concepto, NombreProducto, Estado, Valor, Detalle1 FROM Comandas WHERE "
                        "Concepto = 'Ventas' OR NombreProducto = 'Valor recibido ventas'"));
@@ -75,6 +77,7 @@ QString impedimento()
                 const double neto = valor - numeroO0(rs.texto(QStringLiteral("Detalle1")));
                 ventas += neto;
                 pendiente += neto;
+                ++abiertas;
             } else {
                 ventas += valor;
             }
@@ -87,7 +90,7 @@ QString impedimento()
     for (; !d.Eof(); d.MoveNext())
         descuentos += d.numero(QStringLiteral("Valor"));
 
-    if (!Dinero::iguales(pendiente, 0))
+    if (abiertas > 0)
         return QStringLiteral("No se puede hacer el cierre: hay cuentas pendientes por facturar.");
     if (!Dinero::iguales(pendiente - facturacion, ventas - descuentos))
         return QStringLiteral("No se puede hacer el cierre: hay una diferencia en Balance de Facturacion "

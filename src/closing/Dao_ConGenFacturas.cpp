@@ -187,7 +187,7 @@ DatosFacturaCompra Dao_ConGen::getFacturaCompra(const QString& idFactura, qint64
         i.Impuesto = impuestos.texto(QStringLiteral("DESCRIPCION"));
         i.Valor = impuestos.numero(QStringLiteral("VALORIMPUESTO"));
         i.Base = impuestos.numero(QStringLiteral("BIMP"));
-        i.Iva = impuestos.texto(QStringLiteral("VR")).toDouble();
+        i.Tarifa = impuestos.texto(QStringLiteral("VR")).toDouble();
         r.Impuestos << i;
     }
     return r;

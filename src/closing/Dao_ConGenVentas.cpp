@@ -221,8 +221,7 @@ QList<ImpuestoCuenta> Dao_ConGen::getImpuestosVentas(const QString& fechaInicial
         ImpuestoCuenta i;
         i.Impuesto = rs.texto(QStringLiteral("impuesto"));
         i.Base = rs.numero(QStringLiteral("base"));
-        i.Iva = rs.numero(QStringLiteral("iva"));
-        i.Valor = i.Base + i.Iva;
+        i.Valor = rs.numero(QStringLiteral("iva"));
         r.append(i);
     }
     if (r.isEmpty())

@@ -210,7 +210,7 @@ void RegistrarImpuestosRecibidos(const QList<ImpuestoCuenta>& impuestos)
         r.Concepto = QStringLiteral("Impuestos Recibidos");
         r.NombreProducto = i.Impuesto;
         r.Cantidad = i.Cantidad;
-        r.Valor = i.Iva;
+        r.Valor = i.Valor;
         r.SubTotal = i.Base;
         DAO_Rvent().setRegistro(r, 47.1);
     }

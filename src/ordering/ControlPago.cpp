@@ -8,6 +8,7 @@
 #include "foundation/db/clsConnAdmin.h"
 #include "ordering/DialogosPago.h"
 #include "orders/DAO_Comandas.h"
+#include "orders/PropinaCuenta.h"
 #include "parties/DAO_CxPg.h"
 #include "printing/ErrorImpresion.h"
 #include "printing/imprimir.h"
@@ -15,6 +16,7 @@
 #include "users/clsUsuario.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -36,7 +38,9 @@ void ControlPago::cargaCuenta(const CuentaPorCobrar& cuenta)
     m_numeroFactura = 0;
     m_fechaPagoCredito.clear();
     m_bloqueada = false;
-    m_modelo.cargar(cuenta.valorCuenta, cuenta.valorPropina);
+    // Whatever the host computed, an account that carries no tip is charged none.
+    m_modelo.cargar(cuenta.valorCuenta,
+                    PropinaCuenta::aplica(cuenta.mesa) ? std::max(cuenta.valorPropina, 0.0) : 0.0);
     if (cuenta.mesa.isEmpty()) {
         m_bloqueada = true;
         return;
@@ -125,6 +129,30 @@ void ControlPago::sinPropina()
         return;
     m_modelo.sinPropina();
     if (m_modelo.cubierto())
+        confirmar();
+}
+
+bool ControlPago::propinaEditable() const
+{
+    return !m_bloqueada && PropinaCuenta::editable(m_cuenta.mesa);
+}
+
+void ControlPago::pedirPropina()
+{
+    if (!propinaEditable())
+        return;
+    const double escrita =
+        ModuleMsg::PedirNumero(QStringLiteral("Propina"), NombreEstablecimiento, m_modelo.propina(), 0, 0);
+    if (!(escrita >= 0.0) || !std::isfinite(escrita)) {
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("Escriba una propina de cero o más"),
+                                      NombreEstablecimiento);
+        return;
+    }
+    const double propina = PropinaCuenta::valor(m_cuenta.mesa, 0.0, escrita);
+    m_modelo.cambiarPropina(propina);
+    if (alCambiarPropina)
+        alCambiarPropina(propina);
+    if (m_modelo.totalPagado() > 0.0 && m_modelo.cubierto())
         confirmar();
 }
 

@@ -22,6 +22,8 @@ public:
     std::function<void()> alFinalizar;
     // The stored account no longer is what the screen showed: the host reloads it.
     std::function<void()> alRecargar;
+    // The tip to collect changed (typed by the cashier): the host reprices its totals with it.
+    std::function<void(double)> alCambiarPropina;
 
     // Takes a fresh account and chooses the first method (which may start its flow at once).
     void cargaCuenta(const CuentaPorCobrar& cuenta);
@@ -33,6 +35,10 @@ public:
     bool agregarTecleado(const QString& texto);
     void pagoTotal();
     void sinPropina();
+    // Asks the cashier for the account's tip (the one in effect offered) and makes the typed amount,
+    // under the tip rule, the tip to collect; the host hears it to show it in its totals.
+    void pedirPropina();
+    bool propinaEditable() const;
 
     const PagoPanelModelo& modelo() const { return m_modelo; }
     const QString& mesa() const { return m_cuenta.mesa; }

@@ -107,6 +107,12 @@ double PagoPanelModelo::sinPropina()
     return resto;
 }
 
+void PagoPanelModelo::cambiarPropina(double propina)
+{
+    m_propina = std::max(propina, 0.0);
+    m_totalCobrar = m_valorCuenta + m_propina;
+}
+
 bool PagoPanelModelo::cubierto() const
 {
     return !positivo(saldo());

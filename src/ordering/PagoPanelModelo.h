@@ -44,6 +44,9 @@ public:
     // "Sin propina": the tip is dropped and a new row pays the rest of the value without it; the
     // amount added (none when the rows already cover that value).
     double sinPropina();
+    // The tip in effect becomes `propina` (0 or more): the amount to collect follows, the payment
+    // rows stay.
+    void cambiarPropina(double propina);
     // True when the rows cover the amount to collect.
     bool cubierto() const;
     // Works out the change and what the collected amounts lead to.

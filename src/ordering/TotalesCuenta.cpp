@@ -1,6 +1,7 @@
 #include "ordering/TotalesCuenta.h"
 
 #include "foundation/base/Utilidades.h"
+#include "orders/PropinaCuenta.h"
 #include "orders/RetencionVenta.h"
 #include "settings/VariablesGlobales.h"
 
@@ -14,16 +15,6 @@ struct GrupoImpuesto {
     double impuesto = 0.0;
     double base = 0.0;
 };
-
-bool esDomicilio(const QString& mesa)
-{
-    return mesa == QStringLiteral("DOMICILIO") || Utilidades::TipoMesa(mesa) == 2;
-}
-
-bool esMostrador(const QString& mesa)
-{
-    return Utilidades::EtiquetaNombreMesa(mesa).toUpper().contains(QStringLiteral("MOSTRADO"));
-}
 
 } // namespace
 
@@ -80,17 +71,14 @@ TotalesCuenta TotalesCuenta::calcular(const QList<LineaPedido>& lineas, double d
     }
     t.filas.append({QStringLiteral("Total Cuenta"), total});
 
-    double extra = 0.0;
-    if (esDomicilio(mesa)) {
-        extra = ValorDomicilio;
+    // The tip rows show exactly what is charged: nothing, where the account carries no tip.
+    const double extra = PropinaCuenta::valor(mesa, base, propina);
+    if (PropinaCuenta::esDomicilio(mesa)) {
         t.filas.append({QStringLiteral("Valor Domiciio"), extra});
         t.filas.append({QStringLiteral("Valor Cuenta mas Domicilio"), extra + total});
-    } else if (Propina) {
-        extra = propina >= 0.0 ? propina : Utilidades::Redondear(Servicio / 100.0 * base, false);
-        if (extra > 0.0 && (!esMostrador(mesa) || PropinaMostrador)) {
-            t.filas.append({QStringLiteral("Valor Propina"), extra});
-            t.filas.append({QStringLiteral("Valor Cuenta mas Propina"), extra + total});
-        }
+    } else if (extra > 0.0) {
+        t.filas.append({QStringLiteral("Valor Propina"), extra});
+        t.filas.append({QStringLiteral("Valor Cuenta mas Propina"), extra + total});
     }
     t.valorPropina = extra;
     t.valorCuenta = total;

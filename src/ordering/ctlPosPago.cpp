@@ -72,6 +72,7 @@ ctlPosPago::ctlPosPago(QWidget* parent, DialogosPago* dialogos)
     construir();
     m_control.alFinalizar = [this] { emit PagoFinalizado(); };
     m_control.alRecargar = [this] { emit RecargarCuenta(); };
+    m_control.alCambiarPropina = [this](double propina) { emit CambioPropina(propina); };
 }
 
 ctlPosPago::~ctlPosPago() = default;
@@ -147,6 +148,15 @@ void ctlPosPago::construir()
     cmdPagoParcial->setGeometry(Twips::rect(5640, 2520, 2655, 1095));
     connect(cmdPagoParcial, &QPushButton::clicked, this, [this] {
         m_control.sinPropina();
+        MostrarEstadoPago();
+    });
+
+    cmdPropina = new QPushButton(QStringLiteral("Propina"), this);
+    cmdPropina->setObjectName(QStringLiteral("cmdPropina"));
+    cmdPropina->setFont(arial(12));
+    cmdPropina->setGeometry(Twips::rect(8400, 2520, 2655, 1095));
+    connect(cmdPropina, &QPushButton::clicked, this, [this] {
+        m_control.pedirPropina();
         MostrarEstadoPago();
     });
 
@@ -236,6 +246,8 @@ void ctlPosPago::MostrarEstadoPago()
     cmdPagoParcial->setEnabled(m.botonesHabilitados());
     cmdPagoTotal->setVisible(m.pagoTotalVisible());
     cmdPagoParcial->setVisible(m.sinPropinaVisible());
+    cmdPropina->setVisible(m_control.propinaEditable());
+    cmdPropina->setEnabled(m.botonesHabilitados());
     if (conMedio) {
         cmdPagoTotal->setText(m.textoPagoTotal());
         cmdPagoParcial->setText(m.textoSinPropina());

@@ -19,7 +19,7 @@ class xcKeypad;
 
 // The payment panel the order screen shows beside its order: one button per payment method, the
 // amount box with its keypad and the bank-note pictures, the "Multipago" list, what is still to pay
-// and what was paid, "Pago Total" and "Sin propina". The work is done by ControlPago; this control
+// and what was paid, "Pago Total", "Sin propina" and "Propina". The work is done by ControlPago; this control
 // only forwards the touches and shows the model.
 class ctlPosPago : public QWidget
 {
@@ -41,7 +41,7 @@ public:
 signals:
     // The panel is done with the account; the host resets its screen.
     void PagoFinalizado();
-    // For hosts that let the cashier change the tip; the panel itself never raises it.
+    // The cashier typed the account's tip ("Propina"); the host reprices its totals with it.
     void CambioPropina(double& propina);
     // The stored account changed under the panel: the host reloads it before collecting.
     void RecargarCuenta();
@@ -75,6 +75,7 @@ private:
     xcKeypad* xcKeypadPago;
     QPushButton* cmdPagoTotal;
     QPushButton* cmdPagoParcial;
+    QPushButton* cmdPropina;
     MatrizBotones* mzMediosPago;
     QFrame* frmBilletes;
     QList<QToolButton*> m_billetes;

@@ -1,4 +1,5 @@
 #include "orders/DAO_Comandas.h"
+#include "orders/PropinaCuenta.h"
 
 #include "foundation/db/RstADO.h"
 #include "foundation/base/Utilidades.h"
@@ -113,19 +114,10 @@ DatosCuenta DAO_Comandas::getCuenta(qint64& idFactura, QString& idMesa, double d
     c.TipoMesa = Utilidades::TipoMesa(idMesa);
 
     if (c.Lineas.size() > 1) {
-        if (c.TipoMesa == 0) {
-            c.PropinaSugerida = 0.0;
-        } else if (c.TipoMesa == 2) {
-            c.PropinaSugerida = ValorDomicilio;
-        } else if (Regimen == QStringLiteral("Comun")) {
-            double base = 0.0;
-            for (const ImpuestoCuenta& i : c.Impuestos)
-                base += i.Base;
-            c.PropinaSugerida = Utilidades::Redondear(base * Servicio / 100.0, false);
-        } else {
-            const double propina = Servicio / 100.0 * c.Total;
-            c.PropinaSugerida = FacturacionDecimales ? propina : Utilidades::Redondear(propina, false);
-        }
+        double impuestos = 0.0;
+        for (const ImpuestoCuenta& i : c.Impuestos)
+            impuestos += i.Valor;
+        c.PropinaSugerida = PropinaCuenta::valor(idMesa, c.Total - impuestos);
     }
 
     DAO_Terceros terceros;

@@ -193,8 +193,7 @@ QList<ImpuestoCuenta> DAO_Comandas::getImpuestosVentas()
         ImpuestoCuenta i;
         i.Impuesto = rs.texto(QStringLiteral("impuesto"));
         i.Base = rs.numero(QStringLiteral("base"));
-        i.Iva = rs.numero(QStringLiteral("iva"));
-        i.Valor = i.Iva + i.Base;
+        i.Valor = rs.numero(QStringLiteral("iva"));
         i.Cantidad = static_cast<int>(rs.numero(QStringLiteral("cantidad")));
         r.append(i);
     }

@@ -38,12 +38,13 @@ struct PagoCuenta {
     QString Nombre;
 };
 
-// One tax rate of an account.
+// One tax rate of an account. `Valor` is the tax itself, the one amount every reader fills and every
+// bill, invoice and report prints; the gross is Base + Valor.
 struct ImpuestoCuenta {
     QString Impuesto;
     double Valor = 0.0;
     double Base = 0.0;
-    double Iva = 0.0;
+    double Tarifa = 0.0; // the rate digit of the tax setting, read with a purchase invoice
     int Cantidad = 0;
 };
 

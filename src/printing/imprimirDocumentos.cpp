@@ -96,8 +96,8 @@ void imprimir::LineasCuenta(const QList<LineaComanda>& lineas, bool vale)
         const QString total = moneda(linea.Valor);
         if (vale) {
             objeto.texto(parte);
-            objeto.tab(kAncho - static_cast<int>(cantidadTexto(linea.Cantidad).size()));
-            objeto.numero(linea.Cantidad);
+            objeto.tab(kAncho - static_cast<int>(cantidadTexto(cantidad).size()));
+            objeto.numero(cantidad);
         } else if (!compuesto) {
             objeto.numero(cantidad);
             objeto.tab(7);
@@ -189,7 +189,7 @@ void imprimir::BloqueTotales(DatosCuenta& cuenta)
         objeto.finLinea();
         for (const ImpuestoCuenta& impuesto : cuenta.Impuestos) {
             const QString base = moneda(impuesto.Base);
-            const QString valor = moneda(impuesto.Iva);
+            const QString valor = moneda(impuesto.Valor);
             objeto.texto(impuesto.Impuesto.toUpper());
             objeto.tab(PosicionDerecha(base, 25));
             objeto.texto(base);

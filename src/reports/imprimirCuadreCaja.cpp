@@ -69,7 +69,7 @@ void imprimir::CuadreCaja()
 
         for (const ImpuestoCuenta& impuesto : impuestos) {
             cifra(QStringLiteral("Base ") + impuesto.Impuesto, impuesto.Base);
-            cifra(impuesto.Impuesto, impuesto.Iva);
+            cifra(impuesto.Impuesto, impuesto.Valor);
         }
 
         marco.linea();

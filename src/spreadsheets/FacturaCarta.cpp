@@ -68,7 +68,7 @@ int totales(SheetDocument& d, const DatosCuenta& cuenta, int t)
         double bases = 0;
         for (const ImpuestoCuenta& i : cuenta.Impuestos) {
             renglon(QStringLiteral("Base ") + i.Impuesto, i.Base);
-            renglon(i.Impuesto, i.Iva);
+            renglon(i.Impuesto, i.Valor);
             bases += i.Base;
         }
         if (cuenta.Cliente.regimen.toUpper() == QLatin1String("COMUN") &&

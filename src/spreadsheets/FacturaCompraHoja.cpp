@@ -74,7 +74,7 @@ QList<ImpuestoCuenta> resumenImpuestos(const QList<LineaCyG>& lineas)
             continue;
         if (l.ImpX != resumen.last().Impuesto)
             resumen.append(ImpuestoCuenta{l.ImpX});
-        resumen.last().Iva += l.Valor - l.Base;
+        resumen.last().Valor += l.Valor - l.Base;
         resumen.last().Base += l.Base;
     }
     return resumen;
@@ -137,7 +137,7 @@ SheetDocument FacturaCompraHoja::documento(const QList<LineaCyG>& lineas, const 
         !impuestos.first().Impuesto.isEmpty()) {
         for (const ImpuestoCuenta& i : impuestos) {
             FacturaCarta::renglonTotal(d, fila++, QStringLiteral("Base ") + i.Impuesto, i.Base);
-            FacturaCarta::renglonTotal(d, fila++, i.Impuesto, i.Iva);
+            FacturaCarta::renglonTotal(d, fila++, i.Impuesto, i.Valor);
         }
         if (ica != 0)
             FacturaCarta::renglonTotal(d, fila++, QStringLiteral("Rte. ICA"), -ica);

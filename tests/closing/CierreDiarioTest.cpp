@@ -196,20 +196,25 @@ TEST_P(CierreDiarioTest, AFailureAtAnyStepLeavesEveryTableAsBeforeAndTheCloseRun
     EXPECT_EQ(fechaControl(), "2024-03-16");
 }
 
-TEST_P(CierreDiarioTest, AnotherWaitersPendingLineOrAnUnbalancedDayRefusesAndWritesNothing)
+TEST_P(CierreDiarioTest, AnotherWaitersPendingLineWhateverItsValueOrAnUnbalancedDayRefusesAndWritesNothing)
 {
     UsuarioActual.setNombre("CAJERO AUX");
-    linea("9", "P02", "Limonada", -1, 7200, 7500, 600, "Bar", "21:30:00", 0, "", "Pendiente");
-    const QMap<QString, QStringList> conPendiente = volcado();
-    CierreDiario::Resultado r = cerrar(false);
-    EXPECT_FALSE(r.exito);
-    EXPECT_TRUE(r.error.contains("pendientes")) << r.error.toStdString();
-    EXPECT_EQ(volcado(), conPendiente);
+    // A line left open at 0 refuses as well: closed, it would reach the history still open.
+    for (const double valor : {7200.0, 0.0}) {
+        SCOPED_TRACE(valor);
+        conn().comando("DELETE FROM Comandas WHERE Estado = 'Pendiente'");
+        linea("9", "P02", "Limonada", -1, valor, 7500, 600, "Bar", "21:30:00", 0, "", "Pendiente");
+        const QMap<QString, QStringList> conPendiente = volcado();
+        const CierreDiario::Resultado r = cerrar(false);
+        EXPECT_FALSE(r.exito);
+        EXPECT_TRUE(r.error.contains("pendientes")) << r.error.toStdString();
+        EXPECT_EQ(volcado(), conPendiente);
+    }
 
     conn().comando("DELETE FROM Comandas WHERE Estado = 'Pendiente'");
     conn().comando("UPDATE Comandas SET Valor = -20500 WHERE idFactura = 103 AND Especie = 'Tarjeta' "
                    "AND NombreProducto = 'Valor recibido ventas'");
-    r = cerrar(false);
+    const CierreDiario::Resultado r = cerrar(false);
     EXPECT_FALSE(r.exito);
     EXPECT_TRUE(r.error.contains("Balance")) << r.error.toStdString();
     EXPECT_TRUE(progreso.isEmpty());

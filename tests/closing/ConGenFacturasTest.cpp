@@ -149,7 +149,7 @@ TEST_P(ConGenFacturas, SupplierInvoiceAndStaffCreditSales)
     ASSERT_EQ(f.Impuestos.size(), 1);
     EXPECT_DOUBLE_EQ(f.Impuestos[0].Valor, 3800);
     EXPECT_DOUBLE_EQ(f.Impuestos[0].Base, 50000);
-    EXPECT_DOUBLE_EQ(f.Impuestos[0].Iva, 5);
+    EXPECT_DOUBLE_EQ(f.Impuestos[0].Tarifa, 5);
     EXPECT_EQ(Dao_ConGen().getFacturaCompra("F-99", 7).Lineas.size(), 1);
 
     conn().comando("INSERT INTO PW (idTercero, nombre, acceso) VALUES (900, 'LUIS DIAZ', 'MESERO')");

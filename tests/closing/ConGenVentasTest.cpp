@@ -133,18 +133,18 @@ TEST_P(ConGenVentas, TaxesByRateFilteredByLineOrCategory)
     };
     const QList<Caso> casos = {
         // Invoice 9's rate "8" has one character: it is left out.
-        {d14, "", "", "", {"19|10000|2000|12000", "8%|10000|800|10800"}},
-        {"14/03/2024", d14, "Bar", "", {"19|10000|2000|12000"}},
-        {d14, "", "Cocina", "Bebidas", {"8%|10000|800|10800"}},
-        {d14, "", "", "Bebidas", {"19|10000|2000|12000"}},
-        {"2024-03-01", "2024-03-02", "", "", {"|0|0|0"}},
+        {d14, "", "", "", {"19|10000|2000", "8%|10000|800"}},
+        {"14/03/2024", d14, "Bar", "", {"19|10000|2000"}},
+        {d14, "", "Cocina", "Bebidas", {"8%|10000|800"}},
+        {d14, "", "", "Bebidas", {"19|10000|2000"}},
+        {"2024-03-01", "2024-03-02", "", "", {"|0|0"}},
     };
     for (const Caso& c : casos) {
         QStringList r;
         for (const ImpuestoCuenta& i :
              Dao_ConGen().getImpuestosVentas(c.desde, c.hasta, c.negocio, c.categoria)) {
             EXPECT_EQ(i.Cantidad, 0);
-            r << QStringLiteral("%1|%2|%3|%4").arg(i.Impuesto).arg(i.Base).arg(i.Iva).arg(i.Valor);
+            r << QStringLiteral("%1|%2|%3").arg(i.Impuesto).arg(i.Base).arg(i.Valor);
         }
         EXPECT_EQ(r, c.esperado) << c.desde.toStdString() << " " << c.negocio.toStdString();
     }

@@ -13,6 +13,8 @@
 #include "support/ListaImpresorasFalsa.h"
 #include "support/TextoImpreso.h"
 
+#include <QMap>
+
 #include <memory>
 
 namespace
@@ -140,6 +142,17 @@ protected:
             conn().comando("DROP TRIGGER falla ON " + tabla);
             conn().comando("DROP FUNCTION falla()");
         }
+    }
+    // What an invoice's payment rows received, by row name ("Valor recibido ventas", "... propinas").
+    QMap<QString, double> recibido(qint64 factura)
+    {
+        QMap<QString, double> r;
+        for (Recordset rs = conn().Query("SELECT NombreProducto, Valor FROM Comandas WHERE idFactura = ? AND "
+                                         "Concepto = 'Caja Recibido'",
+                                         {factura});
+             !rs.Eof(); rs.MoveNext())
+            r[rs.texto("NombreProducto")] -= rs.numero("Valor");
+        return r;
     }
     int abiertas(const QString& mesa)
     {
@@ -290,6 +303,68 @@ TEST_P(ControlPagoTest, ACounterSaleIsSavedSettledAndInvoicedUnderTheNextCounter
     EXPECT_EQ(DAO_Comandas().getPersonasCuenta("1001", p->numeroFactura()), 1);
     ASSERT_EQ(fabrica.impresos().size(), 1);
     EXPECT_EQ(textoImpreso(*fabrica.impresos().first().impresora).value(2), "Mostrador  1");
+}
+
+// A counter account is charged a tip only with "Cobrar propina en mostrador": without it, whatever tip
+// the host hands over, the amount to collect, the change and the stored payments hold none, and the
+// cashier is offered no tip to type.
+TEST_P(ControlPagoTest, ACounterAccountIsChargedATipOnlyWithItsSetting)
+{
+    Propina = true;
+    Servicio = 10;
+    const struct {
+        bool propinaMostrador;
+        QString cambio;
+        QMap<QString, double> filas;
+    } casos[] = {
+        {false, "6.000", {{"Valor recibido ventas", 14000}}},
+        {true, "4.750", {{"Valor recibido ventas", 14000}, {"Valor recibido propinas", 1250}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.propinaMostrador);
+        PropinaMostrador = c.propinaMostrador;
+        conn().comando("DELETE FROM Comandas WHERE idMesa = '1003'");
+        mensajes.mensajes.clear();
+        mensajes.respuestas = {true};
+        auto p = panel();
+        p->cargaCuenta(abierta("1003", 14000, 1250));
+        EXPECT_EQ(p->propinaEditable(), c.propinaMostrador);
+        p->agregarMonto(20000);
+        ASSERT_GT(p->numeroFactura(), 0) << mensajes.textos().join("|").toStdString();
+        ASSERT_FALSE(mensajes.mensajes.isEmpty());
+        EXPECT_TRUE(mensajes.mensajes[0].texto.endsWith("Y debe dar un Cambio de $ " + c.cambio));
+        EXPECT_EQ(recibido(p->numeroFactura()), c.filas);
+    }
+}
+
+// The tip the cashier types ("Propina") is what the host shows and what the settlement stores; a
+// cancelled question keeps the tip in effect and a negative amount is refused.
+TEST_P(ControlPagoTest, ATypedTipReachesTheHostAndTheSettlement)
+{
+    Propina = true;
+    Servicio = 10;
+    QList<double> oidas;
+    auto p = panel();
+    p->alCambiarPropina = [&oidas](double propina) { oidas << propina; };
+    p->cargaCuenta(abierta("5", 20000, 2000));
+    ASSERT_TRUE(p->propinaEditable());
+
+    mensajes.numeros = {-500};
+    p->pedirPropina();
+    EXPECT_EQ(mensajes.textos().last(), "Escriba una propina de cero o más");
+    EXPECT_EQ(p->modelo().propina(), 2000);
+    p->pedirPropina(); // closed without typing: the tip offered comes back
+    EXPECT_EQ(p->modelo().propina(), 2000);
+    mensajes.numeros = {3500};
+    p->pedirPropina();
+    EXPECT_EQ(p->modelo().propina(), 3500);
+    EXPECT_EQ(p->modelo().totalCobrar(), 23500);
+    EXPECT_EQ(oidas, (QList<double>{2000, 3500}));
+
+    p->pagoTotal();
+    ASSERT_GT(p->numeroFactura(), 0) << mensajes.textos().join("|").toStdString();
+    EXPECT_EQ(recibido(p->numeroFactura()),
+              (QMap<QString, double>{{"Valor recibido ventas", 20000}, {"Valor recibido propinas", 3500}}));
 }
 
 TEST_P(ControlPagoTest, WithLocatorBillingANewCounterSaleTakesTheLocatorTyped)

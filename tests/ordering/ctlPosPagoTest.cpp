@@ -150,6 +150,7 @@ TEST_P(ctlPosPagoTest, MethodButtonsTakeOneRowUpToFiveMethodsAndThreeFromSix)
 
 TEST_P(ctlPosPagoTest, CashShowsTheNotesAndTheListShowsEachMethodOnce)
 {
+    Propina = true;
     pago->show();
     pago->CargaCuenta(cuenta5(47500, 4750));
     EXPECT_TRUE(hijo<QFrame>("frmBilletes")->isVisible());
@@ -187,6 +188,28 @@ TEST_P(ctlPosPagoTest, CashShowsTheNotesAndTheListShowsEachMethodOnce)
     pago->CargaCuenta(cuenta5(1000, 0));
     EXPECT_TRUE(hijo<QPushButton>("cmdPagoTotal")->isVisible());
     EXPECT_FALSE(hijo<QPushButton>("cmdPagoParcial")->isVisible());
+}
+
+// "Propina" asks the tip, shows what is now to pay and tells the host; an account that carries no tip
+// (tips not in use here) does not offer the button.
+TEST_P(ctlPosPagoTest, TheTipButtonTellsTheHostTheTypedTip)
+{
+    Propina = true;
+    QList<double> oidas;
+    QObject::connect(pago.get(), &ctlPosPago::CambioPropina, [&oidas](double& propina) { oidas << propina; });
+    pago->show();
+    pago->CargaCuenta(cuenta5(47500, 4750));
+    auto* boton = hijo<QPushButton>("cmdPropina");
+    ASSERT_TRUE(boton->isVisible());
+    mensajes.numeros = {3000};
+    boton->click();
+    EXPECT_EQ(oidas, QList<double>{3000});
+    EXPECT_EQ(hijo<QLabel>("LblXPagar")->text(), "Por pagar 50.500");
+    captura("pago_propina");
+
+    Propina = false;
+    pago->CargaCuenta(cuenta5(1000, 0));
+    EXPECT_FALSE(boton->isVisible());
 }
 
 TEST_P(ctlPosPagoTest, TheCourtesyDialogOffersTheConceptsAndClosedGivesNone)

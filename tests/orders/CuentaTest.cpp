@@ -66,6 +66,7 @@ TEST_P(Cuenta, OpenTableWithoutLinesIsEmpty)
 TEST_P(Cuenta, OpenAccountScalesTaxesByTheDiscountAndSuggestsTheServiceCharge)
 {
     Regimen = "Comun";
+    Propina = true;
     Servicio = 10;
     RedondearValores = false;
     lineaImp("12", "101", "SOPA", 2, 60000, "19%", 9580.0);
@@ -151,6 +152,7 @@ TEST_P(Cuenta, SettledInvoiceReadsItsPaymentsAndNeverScalesTaxes)
 
 TEST_P(Cuenta, KindOfAccountDecidesTheSuggestedCharge)
 {
+    Propina = true;
     Servicio = 10;
     ValorDomicilio = 4500;
     FacturacionDecimales = true;
@@ -170,6 +172,14 @@ TEST_P(Cuenta, KindOfAccountDecidesTheSuggestedCharge)
         EXPECT_EQ(c.TipoMesa, caso.tipo) << caso.mesa;
         EXPECT_DOUBLE_EQ(c.PropinaSugerida, caso.propina) << caso.mesa << " " << caso.valor;
     }
+    // The bill suggests what the screen charges: a counter account only with its own setting, and
+    // no account while tips are not in use.
+    PropinaMostrador = true;
+    EXPECT_DOUBLE_EQ(cuentaDe(0, "TERRAZA").PropinaSugerida, 2468.5);
+    conn().comando("UPDATE Comandas SET idMesa = '1005' WHERE idMesa = 'TERRAZA'");
+    EXPECT_DOUBLE_EQ(cuentaDe(0, "1005").PropinaSugerida, 2468.5);
+    Propina = false;
+    EXPECT_DOUBLE_EQ(cuentaDe(0, "1005").PropinaSugerida, 0);
 }
 
 TEST_P(Cuenta, CommonRegimeCustomerTruncatesTheTotalAndDeliveryDetailsJoin)

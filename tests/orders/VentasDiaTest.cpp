@@ -108,8 +108,7 @@ TEST_P(VentasDia, ClassificationSumsInvoicesAndTheBaseUnderTheCommonRegime)
     ASSERT_EQ(imp.size(), 1);
     EXPECT_EQ(imp[0].Impuesto, "19%");
     EXPECT_EQ(imp[0].Base, 50420.0);
-    EXPECT_EQ(imp[0].Iva, 9580.0);
-    EXPECT_EQ(imp[0].Valor, 60000.0);
+    EXPECT_EQ(imp[0].Valor, 9580.0);
     EXPECT_EQ(imp[0].Cantidad, 3);
 }
 

@@ -80,7 +80,7 @@ TEST_P(imprimirDocumentos, ItemLinesSkipFreeLinesInEveryLayout)
               QStringList({kRegla, enColumnas({{1, "CANT"}, {9, "PRODUCTO"}, {35, "TOTAL"}}), "",
                            enColumnas({{1, " 2"}, {7, "Sopa"}, {34, "24.000"}}), kRegla}));
     EXPECT_EQ(lineas(cuenta, true),
-              QStringList({kRegla, enColumnas({{1, "PRODUCTO"}, {31, "CANT"}}), enColumnas({{1, "Sopa"}, {38, "-2"}}), kRegla}));
+              QStringList({kRegla, enColumnas({{1, "PRODUCTO"}, {31, "CANT"}}), enColumnas({{1, "Sopa"}, {40, "2"}}), kRegla}));
     PresentacionProductosCuenta = "Compuesto";
     EXPECT_EQ(lineas(cuenta, false),
               QStringList({kRegla, enColumnas({{1, "PRODUCTO"}, {16, "CANT"}, {25, "V.UNI"}, {35, "TOTAL"}}), "",
@@ -174,7 +174,8 @@ TEST_P(imprimirDocumentos, ASettledInvoiceShowsTheTipPaidAndTheCommonRegimeItsTa
     cuenta.ConPagos = true;
     cuenta.PagadoVentas = 50000;
     cuenta.PagadoPropina = 4000;
-    cuenta.Impuestos = {{"Iva 19%", 0, 30000, 5700, 1}, {"ico 8%", 0, 20000, 1600, 1}};
+    cuenta.Impuestos = {{.Impuesto = "Iva 19%", .Valor = 5700, .Base = 30000},
+                        {.Impuesto = "ico 8%", .Valor = 1600, .Base = 20000}};
 
     EXPECT_EQ(impreso([&] { impresion.BloqueTotales(cuenta); }),
               QStringList({valor("SUB TOTAL", "50.000"), valor("PROPINA", "4.000"), valor("TOTAL", "54.000"), "",

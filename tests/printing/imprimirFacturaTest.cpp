@@ -8,7 +8,10 @@
 #include "support/TextoImpreso.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace
 {
@@ -114,6 +117,56 @@ TEST_P(imprimirFactura, TheAccountLineAndTheTipLabelsFollowTheAccountKind)
         EXPECT_EQ(texto.contains("omiso del mismo."), caso.leyenda);
         const QString tip = caso.mesa == "2003" ? " domicilios Efectivo" : " propinas Efectivo";
         EXPECT_TRUE(texto.contains(importe(tip, "2.000")));
+    }
+}
+
+// Under the common regime every document of an account prints, per rate, the base and the tax its
+// stored lines hold: the open bill, the settled invoice and the voided invoice (the reversal leaves
+// the lines open under their invoice number and prints them under the voiding title).
+TEST_P(imprimirFactura, TheBillTheInvoiceAndTheVoidedInvoicePrintTheStoredTaxes)
+{
+    Regimen = "Comun";
+    conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio, PrecioUnidad) VALUES "
+                   "('102', 'CERVEZA', 'BAR', 0)");
+    const auto gravar = [&](const QString& mesa, qint64 numero, const QString& estado) {
+        const int sopa = linea(mesa, "SOPA", 1, 27000, numero, estado, "101");
+        const int cerveza = linea(mesa, "CERVEZA", 2, 11900, numero, estado, "102");
+        conn().comando("UPDATE Comandas SET ImpX = 'Impoconsumo 8', BImp = 25000, ImpVr = 2000 "
+                       "WHERE IdComanda = ?",
+                       {sopa});
+        conn().comando("UPDATE Comandas SET ImpX = 'Iva 19', BImp = 10000, ImpVr = 1900 WHERE IdComanda = ?",
+                       {cerveza});
+    };
+    // The tax row: the rate, the base ending on column 24 and the tax ending on column 39.
+    const auto fila = [](const QString& tasa, const QString& base, const QString& impuesto) {
+        const QString conBase = tasa.leftJustified(24 - base.size(), ' ') + base;
+        return conBase.leftJustified(39 - impuesto.size(), ' ') + impuesto;
+    };
+    const QStringList esperadas{fila("IMPOCONSUMO 8", "25.000", "2.000"), fila("IVA 19", "10.000", "1.900")};
+
+    gravar("8", 0, "Pendiente");
+    gravar("7", 123, "Cancelado");
+    pago("7", 123, "Valor recibido ventas", "Efectivo", 38900);
+    gravar("9", 124, "Pendiente");
+    const struct {
+        const char* documento;
+        std::function<void()> imprimirlo;
+    } casos[] = {
+        {"bill", [&] { impresion.PreFactura("8", 0, false, QString(), false, 0); }},
+        {"invoice", [&] { impresion.Factura(123, "7", QString(), QString(), QString(), QString()); }},
+        {"voided invoice",
+         [&] { impresion.Factura(124, QString(), QString(), "FACTURA ANULADA ", QString(), QString()); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.documento);
+        fabrica.intentos.clear();
+        caso.imprimirlo();
+        const auto impresos = fabrica.impresos();
+        ASSERT_EQ(impresos.size(), 1);
+        const QStringList texto = textoImpreso(*impresos.first().impresora);
+        const qsizetype titulo = texto.indexOf(QRegularExpression("^IMPUESTO +BASE +VALOR$"));
+        ASSERT_GT(titulo, 0) << texto.join('\n').toStdString();
+        EXPECT_EQ(texto.mid(titulo + 1, 2), esperadas);
     }
 }
 

@@ -103,7 +103,7 @@ TEST_P(imprimirVales, AnAreaWithoutARoutePrintsOnTheFirstPrinterAfterTheTestPrin
     EXPECT_EQ(vale.mid(0, 2), QStringList({"", "ANULADO !!!!"}));
 }
 
-TEST_P(imprimirVales, ATableCourtesyWithoutCustomerListsTheItemsAndOffersTheBlankLines)
+TEST_P(imprimirVales, ATableCourtesyWithoutCustomerListsTheItemsUnsignedAndOffersTheBlankLines)
 {
     abrirCuenta("7");
     QStringList esperado{kRegla,
@@ -114,8 +114,8 @@ TEST_P(imprimirVales, ATableCourtesyWithoutCustomerListsTheItemsAndOffersTheBlan
                          "Fecha 07/03/2025",
                          kRegla,
                          "PRODUCTO                      CANT",
-                         "SOPA                                 -1",
-                         "CERVEZA                              -2",
+                         "SOPA                                   1",
+                         "CERVEZA                                2",
                          kRegla,
                          QString(11, ' ') + "CORTESIA ESPECIAL",
                          "",

@@ -123,7 +123,8 @@ TEST_F(FacturaCartaHoja, TotalsShowTheDiscountTheTaxesOfTheCommonRegimeAndTheWit
         Regimen = c.regimen;
         DatosCuenta datos = cuenta(3, true);
         datos.Cliente.regimen = c.regimenCliente;
-        datos.Impuestos = {{"IVA 19%", 0, c.base - 1000, 500, 1}, {"INC", 0, 1000, 80, 1}};
+        datos.Impuestos = {{.Impuesto = "IVA 19%", .Valor = 500, .Base = c.base - 1000},
+                           {.Impuesto = "INC", .Valor = 80, .Base = 1000}};
         datos.Descuento = c.descuento;
         datos.Retencion = 2500;
         const SheetDocument d = FacturaCarta::documento(9, datos, false, "LUZ MARINA");
