@@ -100,12 +100,14 @@ void GeneradorHistoria::generar(clsConnAdmin& conexion, const std::function<void
         const QString cajero = catalogo.meseros[dia.day() % 2].nombre;
         Transaccion t(conexion);
         const double saldoInicial = estado.saldoCaja;
+        const qint64 primeraFactura = estado.siguienteFactura;
         DiaRestaurante diaRestaurante(conexion, catalogo, estado, azar, dia, cierre);
         diaRestaurante.generar(facturas);
         if (esAbierto) {
+            // The open day's control row: the next number to give and the day's first invoice.
             conexion.comando(QStringLiteral("UPDATE Comandas SET idFactura = ?, IdProducto = ? "
                                             "WHERE NombreProducto = 'Registro de Control'"),
-                             {estado.siguienteFactura, estado.siguienteFactura});
+                             {estado.siguienteFactura, primeraFactura});
         } else {
             conexion.comando(
                 QStringLiteral(

@@ -12,6 +12,7 @@
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/db/DatabaseError.h"
+#include "foundation/db/EsquemaBD.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "foundation/sync/DAO_Comunicaciones.h"
 #include "foundation/sync/DAO_Mensaje.h"
@@ -214,6 +215,14 @@ CierreDiario::Resultado CierreDiario::ejecutar()
         return r;
     }
     r.exito = true;
+    // The day tables are empty again and the history grew: the planner learns both, or it would
+    // keep choosing indexes by the sizes of a day long gone. A failure here changes nothing stored.
+    if (ConexionBD->nivelTransaccion() == 0) {
+        try {
+            EsquemaBD::actualizarEstadisticas(*ConexionBD);
+        } catch (const DatabaseError&) {
+        }
+    }
     if (consolidadoPermitido() && m_impresion.consolidado)
         avisando([&] { m_impresion.consolidado(FechaSistema); });
     return r;

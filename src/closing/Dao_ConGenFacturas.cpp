@@ -10,7 +10,7 @@
 namespace
 {
 
-QString columnasPersona(const QString& columnaId, const QString& rol)
+QString columnasPersona(const QString& alias, const QString& rol)
 {
     QString r;
     const QList<QPair<QString, QString>> campos = {
@@ -19,10 +19,7 @@ QString columnasPersona(const QString& columnaId, const QString& rol)
         {QStringLiteral("Direccion"), QStringLiteral("Direccion")},
         {QStringLiteral("Telefono1"), QStringLiteral("Telefono")}};
     for (const auto& [campo, titulo] : campos)
-        r += QStringLiteral(
-                 ", (SELECT T.%1 FROM TERCEROS AS T WHERE CAST(T.idTercero AS VARCHAR(20)) = c.%2 LIMIT 1) "
-                 "AS \"%3 %4\"")
-                 .arg(campo, columnaId, titulo, rol);
+        r += QStringLiteral(", %1.%2 AS \"%3 %4\"").arg(alias, campo, titulo, rol);
     return r;
 }
 
@@ -31,18 +28,28 @@ QString columnasPersona(const QString& columnaId, const QString& rol)
 Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
 {
     RangoHistoria::normalizar(fechaInicial, fechaFinal);
+    // The invoice's people (customer and patient) are matched by the text of their id, as the close
+    // writes it into CONGEN. TERCEROS is keyed by that text once, so each grouped invoice costs a
+    // lookup instead of a scan of TERCEROS per column.
     Recordset rs = ConexionBD->Query(
-        QStringLiteral(
-            "SELECT c.IdMesa AS \"Mesa\", CLNG(c.IdFactura) AS \"id\", SUM(c.Valor) AS \"Total\", "
-            "SUM(c.Valor - COALESCE(c.ImpVr, 0)) AS \"SubTotal\", SUM(COALESCE(c.ImpVr, 0)) AS \"Impuesto\", "
-            "MAX(c.Hora) AS \"Hrs\", c.Fecha AS \"FECHA\"") +
-            columnasPersona(QStringLiteral("Tercero"), QStringLiteral("Doctor")) +
-            QStringLiteral(", c.Especie AS \"Especie\"") +
-            columnasPersona(QStringLiteral("Usuario"), QStringLiteral("Paciente")) +
-            QStringLiteral(" FROM CONGEN AS c WHERE c.Concepto = 'Ventas' AND c.Valor <> 0 AND c.Fecha >= ? "
-                           "AND c.Fecha <= ? AND ISNUMERIC(c.BImp) = 1 "
-                           "GROUP BY c.IdFactura, c.IdMesa, c.Fecha, c.Especie, c.Tercero, c.Usuario "
-                           "ORDER BY CLNG(c.IdFactura), c.IdMesa, c.Fecha, MIN(c.IDCOMANDA)"),
+        QStringLiteral("WITH personas AS MATERIALIZED (SELECT CAST(idTercero AS VARCHAR(20)) AS clave, nombre, "
+                       "IdDocumento, Direccion, Telefono1 FROM TERCEROS) "
+                       "SELECT f.mesa AS \"Mesa\", f.id AS \"id\", f.total AS \"Total\", "
+                       "f.subtotal AS \"SubTotal\", f.impuesto AS \"Impuesto\", f.hrs AS \"Hrs\", "
+                       "f.fecha AS \"FECHA\"") +
+            columnasPersona(QStringLiteral("d"), QStringLiteral("Doctor")) +
+            QStringLiteral(", f.especie AS \"Especie\"") +
+            columnasPersona(QStringLiteral("p"), QStringLiteral("Paciente")) +
+            QStringLiteral(
+                " FROM (SELECT c.IdMesa AS mesa, CLNG(c.IdFactura) AS id, SUM(c.Valor) AS total, "
+                "SUM(c.Valor - COALESCE(c.ImpVr, 0)) AS subtotal, SUM(COALESCE(c.ImpVr, 0)) AS impuesto, "
+                "MAX(c.Hora) AS hrs, c.Fecha AS fecha, c.Especie AS especie, c.Tercero AS tercero, "
+                "c.Usuario AS usuario, MIN(c.IDCOMANDA) AS primera FROM CONGEN AS c "
+                "WHERE c.Concepto = 'Ventas' AND c.Valor <> 0 AND c.Fecha >= ? AND c.Fecha <= ? "
+                "AND ISNUMERIC(c.BImp) = 1 "
+                "GROUP BY c.IdFactura, c.IdMesa, c.Fecha, c.Especie, c.Tercero, c.Usuario) AS f") +
+            QStringLiteral(" LEFT JOIN personas AS d ON d.clave = f.tercero "
+                           "LEFT JOIN personas AS p ON p.clave = f.usuario ORDER BY f.id, f.mesa, f.fecha, f.primera"),
         {fechaInicial, fechaFinal});
     // The money columns as the cash desk writes amounts.
     Recordset r;

@@ -3,18 +3,63 @@
 -- the even neighbour, FORMAT rounds halves away from zero. Applied with CREATE OR REPLACE, so the
 -- file can run again whenever it changes.
 
-CREATE OR REPLACE FUNCTION acc_momento(t text) RETURNS timestamp LANGUAGE plpgsql IMMUTABLE AS $$
+-- Any text the system reads as a moment: an optional date (year-month-day) and an optional time of
+-- day, a bare time sitting on 1899-12-30. NULL when the text holds neither or names no real moment.
+CREATE OR REPLACE FUNCTION acc_momento_general(t text) RETURNS timestamp LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE m text[];
 BEGIN
   IF t IS NULL THEN RETURN NULL; END IF;
   m := regexp_match(t, '^\s*(?:(\d{4})[-/](\d{1,2})[-/](\d{1,2}))?[ T]?(?:(\d{1,2}):(\d{2})(?::(\d{2}))?)?');
   IF m IS NULL OR (m[1] IS NULL AND m[4] IS NULL) THEN RETURN NULL; END IF;
+  IF coalesce(m[4]::int, 0) > 23 OR coalesce(m[5]::int, 0) > 59 OR coalesce(m[6]::int, 0) > 59 THEN
+    RETURN NULL;
+  END IF;
   BEGIN
     RETURN make_timestamp(coalesce(m[1]::int, 1899), coalesce(m[2]::int, 12), coalesce(m[3]::int, 30),
                           coalesce(m[4]::int, 0), coalesce(m[5]::int, 0), coalesce(m[6]::int, 0));
   EXCEPTION WHEN others THEN RETURN NULL;
   END;
 END $$;
+
+-- True when the first ten characters are a real year-month-day date.
+CREATE OR REPLACE FUNCTION acc_dia_real(t text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
+  SELECT substr(t, 1, 4)::int >= 1 AND substr(t, 6, 2)::int BETWEEN 1 AND 12
+     AND substr(t, 9, 2)::int BETWEEN 1 AND CASE
+           WHEN substr(t, 6, 2)::int = 2 THEN
+             CASE WHEN substr(t, 1, 4)::int % 4 = 0 AND (substr(t, 1, 4)::int % 100 <> 0
+                       OR substr(t, 1, 4)::int % 400 = 0) THEN 29 ELSE 28 END
+           WHEN substr(t, 6, 2)::int IN (4, 6, 9, 11) THEN 30
+           ELSE 31 END
+$$;
+
+-- True when the two-digit hour, minute and second starting at position p make a real time of day.
+CREATE OR REPLACE FUNCTION acc_hora_real(t text, p int) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
+  SELECT substr(t, p, 2)::int < 24 AND substr(t, p + 3, 2)::int < 60 AND substr(t, p + 6, 2)::int < 60
+$$;
+
+-- Which fixed shape the text has: 1 a date and time "YYYY-MM-DD HH:MM:SS" (anything may follow),
+-- 2 a bare date "YYYY-MM-DD", 3 a bare time "HH:MM:SS"; 0 any other text. The dates and times the
+-- system writes take these shapes, and they are read by position, a small fraction of the cost of
+-- the general pattern, which reports, sales by hour and the close apply to every row.
+CREATE OR REPLACE FUNCTION acc_forma_momento(t text) RETURNS integer LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE
+    WHEN translate(substr(t, 1, 19), '0123456789', '0000000000') = '0000-00-00 00:00:00' THEN
+      CASE WHEN acc_dia_real(t) AND acc_hora_real(t, 12) THEN 1 ELSE 0 END
+    WHEN length(t) = 10 AND translate(t, '0123456789', '0000000000') = '0000-00-00' THEN
+      CASE WHEN acc_dia_real(t) THEN 2 ELSE 0 END
+    WHEN length(t) = 8 AND translate(t, '0123456789', '0000000000') = '00:00:00' THEN
+      CASE WHEN acc_hora_real(t, 1) THEN 3 ELSE 0 END
+    ELSE 0 END
+$$;
+
+CREATE OR REPLACE FUNCTION acc_momento(t text) RETURNS timestamp LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE acc_forma_momento(t)
+    WHEN 1 THEN make_timestamp(substr(t, 1, 4)::int, substr(t, 6, 2)::int, substr(t, 9, 2)::int,
+                               substr(t, 12, 2)::int, substr(t, 15, 2)::int, substr(t, 18, 2)::int)
+    WHEN 2 THEN make_timestamp(substr(t, 1, 4)::int, substr(t, 6, 2)::int, substr(t, 9, 2)::int, 0, 0, 0)
+    WHEN 3 THEN make_timestamp(1899, 12, 30, substr(t, 1, 2)::int, substr(t, 4, 2)::int, substr(t, 7, 2)::int)
+    ELSE acc_momento_general(t) END
+$$;
 
 CREATE OR REPLACE FUNCTION acc_tiene_hora(t text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
   SELECT t ~ '^\s*(\d{4}[-/]\d{1,2}[-/]\d{1,2})?[ T]?\d{1,2}:\d{2}'

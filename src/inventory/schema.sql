@@ -186,6 +186,7 @@ CREATE TABLE MOVINV (
 );
 
 CREATE INDEX ix_MOVINV_Codigo_Concepto_Fecha ON MOVINV (Codigo, Concepto, Fecha);
+CREATE INDEX ix_MOVINV_Codigo_Fecha ON MOVINV (Codigo, Fecha);
 CREATE INDEX ix_MOVINV_Fecha_Concepto ON MOVINV (Fecha, Concepto);
 CREATE INDEX ix_MOVINV_Nombre ON MOVINV (Nombre);
 CREATE INDEX ix_MOVINV_NumeroRR_Concepto_IdTercero ON MOVINV (NumeroRR, Concepto, IdTercero);
@@ -309,19 +310,23 @@ SELECT I.codigo AS codigo,
        I.nombre AS nombre,
        I.medida AS medida,
        COALESCE(I.CostoEstimado, 0.0) AS estimado,
-       COALESCE((SELECT CASE WHEN SUM(C.Cantidad) > 0 THEN SUM(C.COSTO * C.Cantidad) / SUM(C.Cantidad) ELSE 0.0 END
-                 FROM (SELECT Codigo, Cantidad, COSTO FROM MOVINV WHERE Concepto = 'Compra' AND Cantidad > 0
+       COALESCE((SELECT CASE WHEN SUM(C.q) > 0 THEN SUM(C.v) / SUM(C.q) ELSE 0.0 END
+                 FROM (SELECT SUM(COSTO * Cantidad) AS v, SUM(Cantidad) AS q FROM MOVINV
+                       WHERE Codigo = I.codigo AND Concepto = 'Compra' AND Cantidad > 0
                        UNION ALL
-                       SELECT Codigo, Cantidad, COSTO FROM MOVINVHOY WHERE Concepto = 'Compra' AND Cantidad > 0) C
-                 WHERE C.Codigo = I.codigo), 0.0) AS ipromedio,
+                       SELECT SUM(COSTO * Cantidad), SUM(Cantidad) FROM MOVINVHOY
+                       WHERE Codigo = I.codigo AND Concepto = 'Compra' AND Cantidad > 0) C), 0.0) AS ipromedio,
        CASE WHEN EXISTS (SELECT 1 FROM MOVINV WHERE Codigo = I.codigo AND Concepto = 'Compra' AND Cantidad > 0)
               OR EXISTS (SELECT 1 FROM MOVINVHOY WHERE Codigo = I.codigo AND Concepto = 'Compra' AND Cantidad > 0)
             THEN 0.0 ELSE COALESCE(I.Costo, 0.0) END AS rpromedio,
        COALESCE((SELECT C.COSTO
-                 FROM (SELECT Codigo, Fecha, ID, COSTO, 1 AS Dia FROM MOVINVHOY WHERE Concepto = 'Compra' AND Cantidad > 0
+                 FROM (SELECT * FROM (SELECT Fecha, ID, COSTO, 1 AS Dia FROM MOVINVHOY
+                                      WHERE Codigo = I.codigo AND Concepto = 'Compra' AND Cantidad > 0
+                                      ORDER BY Fecha DESC, ID DESC LIMIT 1) H
                        UNION ALL
-                       SELECT Codigo, Fecha, ID, COSTO, 0 AS Dia FROM MOVINV WHERE Concepto = 'Compra' AND Cantidad > 0) C
-                 WHERE C.Codigo = I.codigo
+                       SELECT * FROM (SELECT Fecha, ID, COSTO, 0 AS Dia FROM MOVINV
+                                      WHERE Codigo = I.codigo AND Concepto = 'Compra' AND Cantidad > 0
+                                      ORDER BY Fecha DESC, ID DESC LIMIT 1) M) C
                  ORDER BY C.Fecha DESC, C.Dia DESC, C.ID DESC
                  LIMIT 1), 0.0) AS iueps,
        CASE WHEN EXISTS (SELECT 1 FROM MOVINV WHERE Codigo = I.codigo AND Concepto = 'Compra' AND Cantidad > 0)

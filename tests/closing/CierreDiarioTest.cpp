@@ -151,6 +151,12 @@ TEST_P(CierreDiarioTest, FinalCloseMovesTheDateAndQueuesTheDayForTheServer)
         EXPECT_TRUE(codigos.contains(codigo)) << codigo;
     EXPECT_EQ(progreso, (QList<int>{5, 10, 15, 20, 20, 45, 45, 65, 65, 75, 85, 100}));
     EXPECT_TRUE(consolidados.isEmpty());
+    // The planner has measured the history the close wrote.
+    EXPECT_GT(cuenta(conn().motor() == MotorBD::SQLite
+                         ? "SELECT COUNT(*) FROM sqlite_stat1 WHERE tbl = 'CONGEN'"
+                         : "SELECT COUNT(*) FROM pg_stat_user_tables WHERE relname = 'congen' "
+                           "AND schemaname = current_schema() AND last_analyze IS NOT NULL"),
+              0);
 }
 
 TEST_P(CierreDiarioTest, TheConsolidatedReportPrintsAfterTheCommitForAUserWithTheRight)

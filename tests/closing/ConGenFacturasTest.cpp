@@ -76,6 +76,37 @@ TEST_P(ConGenFacturas, ListOfTheRangeOneRowPerInvoiceAndCustomer)
     EXPECT_EQ(Dao_ConGen().FacturasDia(desde2, hasta2).RecordCount(), 4);
 }
 
+// People are found by the exact text of their id: the patient through Usuario, and a padded or
+// spaced id names nobody.
+TEST_P(ConGenFacturas, PeopleOfAnInvoiceMatchTheirIdText)
+{
+    const QString id = QString::number(cliente);
+    const QList<QPair<QString, QString>> casos = {
+        {"0" + id, ""}, {" " + id, ""}, {id + ".0", ""}, {id, "Clinica Norte"}};
+    int n = 0;
+    for (const auto& [usuario, esperado] : casos) {
+        Fila f;
+        f.factura = QString::number(700 + n++);
+        f.mesa = "3";
+        f.fecha = "2024-03-15";
+        f.nombre = "Jugo";
+        f.valor = 5000;
+        f.bimp = "5000";
+        f.tercero = usuario;
+        f.usuario = usuario;
+        congen(f);
+    }
+    QString desde = "2024-03-15", hasta = desde;
+    Recordset rs = Dao_ConGen().FacturasDia(desde, hasta);
+    ASSERT_EQ(rs.RecordCount(), casos.size());
+    for (const auto& [usuario, esperado] : casos) {
+        EXPECT_EQ(rs.texto("Nombre Doctor"), esperado) << usuario.toStdString();
+        EXPECT_EQ(rs.texto("Nombre Paciente"), esperado) << usuario.toStdString();
+        EXPECT_EQ(rs.texto("Telefono Paciente"), esperado.isEmpty() ? "" : "555");
+        rs.MoveNext();
+    }
+}
+
 TEST_P(ConGenFacturas, DateMarkAndCustomerOfAnInvoice)
 {
     Dao_ConGen dao;

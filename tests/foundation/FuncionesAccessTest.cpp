@@ -88,6 +88,45 @@ TEST_P(FuncionesAccess, SameResultsOnBothEngines)
     }
 }
 
+// Date parts of texts as a column holds them (year|month|day|hour|minute|second): the shapes the
+// program writes, looser ones, and texts naming no real moment, which give no parts on either engine.
+TEST_P(FuncionesAccess, DatePartsOfStoredTexts)
+{
+    const QList<QPair<QString, QString>> casos = {
+        {"2026-03-07 23:59:59", "2026|3|7|23|59|59"},
+        {"2000-02-29 00:00:00", "2000|2|29|0|0|0"},
+        {"2026-03-07 08:15:00.250", "2026|3|7|8|15|0"},
+        {"2024-02-29", "2024|2|29|0|0|0"},
+        {"21:15:40", "1899|12|30|21|15|40"},
+        {" 2026-3-7", "2026|3|7|0|0|0"},
+        {"2026-03-07T08:15:00", "2026|3|7|8|15|0"},
+        {"2026-03-31 08:15", "2026|3|31|8|15|0"},
+        {"8:05", "1899|12|30|8|5|0"},
+        {"2026-02-29", "NULL|NULL|NULL|NULL|NULL|NULL"},
+        {"1900-02-29", "NULL|NULL|NULL|NULL|NULL|NULL"},
+        {"2026-04-31 10:00:00", "NULL|NULL|NULL|NULL|NULL|NULL"},
+        {"2026-13-01", "NULL|NULL|NULL|NULL|NULL|NULL"},
+        {"0000-01-01", "NULL|NULL|NULL|NULL|NULL|NULL"},
+        {"24:00:00", "NULL|NULL|NULL|NULL|NULL|NULL"},
+        {"2026-03-07 10:60:00", "NULL|NULL|NULL|NULL|NULL|NULL"},
+        {"2026-03-07 10:00:60", "NULL|NULL|NULL|NULL|NULL|NULL"},
+        {"hoy", "NULL|NULL|NULL|NULL|NULL|NULL"},
+    };
+    conn().comando("CREATE TABLE momentos (orden INTEGER, t TEXT)");
+    for (int i = 0; i < casos.size(); ++i)
+        conn().comando("INSERT INTO momentos VALUES (?, ?)", {i, casos[i].first});
+    Recordset rs = conn().Query("SELECT YEAR(t), MONTH(t), DAY(t), HOUR(t), MINUTE(t), SECOND(t) FROM momentos "
+                                "ORDER BY orden");
+    for (const auto& [texto, partes] : casos) {
+        ASSERT_FALSE(rs.Eof());
+        QStringList r;
+        for (int c = 0; c < 6; ++c)
+            r << comoTexto(rs.Fields(c));
+        EXPECT_EQ(r.join('|'), partes) << texto.toStdString();
+        rs.MoveNext();
+    }
+}
+
 TEST_P(FuncionesAccess, LikeIsCaseSensitiveAndUpperLikeIsNot)
 {
     conn().comando("CREATE TABLE gente (nombre TEXT)");

@@ -147,6 +147,15 @@ void comprobarDiaAbierto(clsConnAdmin& c)
     EXPECT_EQ(mes.numero("n"), 1);
     Recordset control = c.Query("SELECT Fecha FROM Comandas WHERE NombreProducto = 'Registro de Control'");
     EXPECT_EQ(control.texto("Fecha"), "2025-02-02");
+    // Its first invoice and the next number bracket the day's invoices.
+    Recordset facturas = c.Query("SELECT MIN(CLNG(idFactura)) AS primera, MAX(CLNG(idFactura)) AS ultima, "
+                                 "(SELECT CLNG(IdProducto) FROM Comandas WHERE NombreProducto = 'Registro de "
+                                 "Control') AS desde, (SELECT CLNG(idFactura) FROM Comandas WHERE NombreProducto = "
+                                 "'Registro de Control') AS siguiente FROM Comandas WHERE Concepto = 'Ventas' "
+                                 "AND CLNG(idFactura) > 0");
+    EXPECT_GT(facturas.numero("ultima"), facturas.numero("primera"));
+    EXPECT_EQ(facturas.numero("desde"), facturas.numero("primera"));
+    EXPECT_EQ(facturas.numero("siguiente"), facturas.numero("ultima") + 1);
     Recordset abiertas = c.Query("SELECT COUNT(*) AS n FROM Comandas WHERE Estado = 'Pendiente'");
     EXPECT_GT(abiertas.numero("n"), 0);
     Recordset otrosDias = c.Query("SELECT COUNT(*) AS n FROM Comandas WHERE Fecha <> '2025-02-02'");

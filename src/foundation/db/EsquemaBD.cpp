@@ -129,6 +129,12 @@ void EsquemaBD::instalarFunciones(clsConnAdmin& conexion, const QString& raiz)
         aplicarArchivo(conexion, raiz + QStringLiteral("/foundation/functions_pg.sql"), false, Parte::Todo);
 }
 
+void EsquemaBD::actualizarEstadisticas(clsConnAdmin& conexion)
+{
+    conexion.comando(conexion.motor() == MotorBD::SQLite ? QStringLiteral("PRAGMA optimize")
+                                                         : QStringLiteral("ANALYZE"));
+}
+
 int EsquemaBD::versionDe(clsConnAdmin& conexion)
 {
     if (!conexion.TableExists(QStringLiteral("brivanta_version")))

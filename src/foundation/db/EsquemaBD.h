@@ -16,7 +16,7 @@ class clsConnAdmin;
 class EsquemaBD
 {
 public:
-    static constexpr int kVersionActual = 10;
+    static constexpr int kVersionActual = 11;
 
     // Subsystem folders in the order their files are applied.
     static const QStringList& subsistemas();
@@ -33,6 +33,12 @@ public:
     static int versionDe(clsConnAdmin& conexion);
     // True when the database needs no step of actualizar (found by reading only).
     static bool estaAlDia(clsConnAdmin& conexion, const QString& raiz = QStringLiteral(":/schema"));
+
+    // Refreshes what the query planner knows of the tables' sizes and values, so that each query
+    // gets the index it needs (an open account by table and state, a month's history by date).
+    // Call outside a transaction, after work that changed many rows. SQLite measures only the
+    // tables that grew or were never measured; the server measures every table by samples.
+    static void actualizarEstadisticas(clsConnAdmin& conexion);
 
     // Creates (or replaces) the query functions on a PostgreSQL connection; nothing on SQLite,
     // where the connection registers them itself.

@@ -309,6 +309,13 @@ void clsConnAdmin::Cerrar()
         if (db.isOpen() && m_nivel > 0) {
             QSqlQuery q(db);
             q.exec(QStringLiteral("ROLLBACK"));
+        } else if (db.isOpen() && m_motor == MotorBD::SQLite) {
+            // The engine refreshes the planner's statistics of the tables that grew, as it
+            // recommends on closing. Best effort: a file busy with another station's writing is not waited for long, and a
+            // failure leaves the statistics as they were.
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("PRAGMA busy_timeout = 100"));
+            q.exec(QStringLiteral("PRAGMA optimize"));
         }
         db.close();
     }

@@ -1,0 +1,199 @@
+// Cost of the screens that read a year of history (see BaseHistoria.h; SQLite or PostgreSQL): the
+// invoice history of the last month and of the whole year, the stock card of one ingredient over
+// the year, the book balances of every ingredient, and a month's sales by product. The invoice
+// history is also measured as its bare statement through the engine's own client library, on the
+// same connection, to tell the program's cost from the statement's.
+#include "BaseHistoria.h"
+#include "PrincipalBench.h"
+#include "closing/Dao_ConGen.h"
+#include "foundation/db/FuncionesAccess.h"
+#include "inventory/DAO_Inventar.h"
+#include "inventory/DAO_MovInv.h"
+#include "settings/VariablesGlobales.h"
+#include "statistics/EstadisticasVentasModelo.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace
+{
+
+struct Historia {
+    std::unique_ptr<clsConnAdmin> conn;
+    QDate ultimoCierre;
+    QString insumo;
+
+    Historia()
+    {
+        conn = EsquemaBD::abrir(baseHistoria(), false);
+        ConexionBD = conn.get();
+        Recordset rs = conn->Query(QStringLiteral("SELECT MAX(Fecha) AS f FROM CONGEN"));
+        ultimoCierre = QDate::fromString(rs.texto(QStringLiteral("f")), Qt::ISODate);
+        // The ingredient with the most movements: the longest stock card.
+        Recordset i = conn->Query(QStringLiteral("SELECT Codigo, COUNT(*) AS n FROM MOVINV GROUP BY Codigo "
+                                                 "ORDER BY COUNT(*) DESC, Codigo LIMIT 1"));
+        insumo = i.texto(QStringLiteral("Codigo"));
+        FechaSistemaDia = ultimoCierre.addDays(1);
+        FechaSistema = FechaSistemaDia.toString(Qt::ISODate);
+    }
+};
+
+Historia& historia()
+{
+    static Historia h;
+    return h;
+}
+
+// The invoice history's statement as the program sends it, for the bare runs.
+const char* const kFacturas =
+    "WITH personas AS MATERIALIZED (SELECT CAST(idTercero AS VARCHAR(20)) AS clave, nombre, IdDocumento, "
+    "Direccion, Telefono1 FROM TERCEROS) SELECT f.mesa, f.id, f.total, f.subtotal, f.impuesto, f.hrs, f.fecha, "
+    "d.nombre, d.IdDocumento, d.Direccion, d.Telefono1, f.especie, p.nombre, p.IdDocumento, p.Direccion, "
+    "p.Telefono1 FROM (SELECT c.IdMesa AS mesa, CLNG(c.IdFactura) AS id, SUM(c.Valor) AS total, "
+    "SUM(c.Valor - COALESCE(c.ImpVr, 0)) AS subtotal, SUM(COALESCE(c.ImpVr, 0)) AS impuesto, MAX(c.Hora) AS hrs, "
+    "c.Fecha AS fecha, c.Especie AS especie, c.Tercero AS tercero, c.Usuario AS usuario, MIN(c.IDCOMANDA) AS "
+    "primera FROM CONGEN AS c WHERE c.Concepto = 'Ventas' AND c.Valor <> 0 AND c.Fecha >= %1 AND c.Fecha <= %2 "
+    "AND ISNUMERIC(c.BImp) = 1 GROUP BY c.IdFactura, c.IdMesa, c.Fecha, c.Especie, c.Tercero, c.Usuario) AS f "
+    "LEFT JOIN personas AS d ON d.clave = f.tercero LEFT JOIN personas AS p ON p.clave = f.usuario "
+    "ORDER BY f.id, f.mesa, f.fecha, f.primera";
+
+// Runs a statement with two text parameters through the engine's client library and reads every
+// cell of every row as text; the number of rows.
+int crudo(clsConnAdmin& conn, const char* plantilla, const QString& a, const QString& b)
+{
+    const QByteArray pa = a.toUtf8(), pb = b.toUtf8();
+    QVariant handle = conn.baseDatos().driver()->handle();
+    if (conn.motor() == MotorBD::SQLite) {
+        sqlite3* db = *static_cast<sqlite3**>(handle.data());
+        const QByteArray sql = QString::fromLatin1(plantilla).arg(QStringLiteral("?1"), QStringLiteral("?2")).toUtf8();
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) != SQLITE_OK)
+            return -1;
+        sqlite3_bind_text(s, 1, pa.constData(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(s, 2, pb.constData(), -1, SQLITE_STATIC);
+        int filas = 0;
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            for (int c = 0; c < sqlite3_column_count(s); ++c)
+                benchmark::DoNotOptimize(sqlite3_column_text(s, c));
+            ++filas;
+        }
+        sqlite3_finalize(s);
+        return filas;
+    }
+    PGconn* pg = *static_cast<PGconn**>(handle.data());
+    const QByteArray sql = QString::fromLatin1(plantilla).arg(QStringLiteral("$1"), QStringLiteral("$2")).toUtf8();
+    const char* valores[2] = {pa.constData(), pb.constData()};
+    PGresult* r = PQexecParams(pg, sql.constData(), 2, nullptr, valores, nullptr, nullptr, 0);
+    int filas = PQresultStatus(r) == PGRES_TUPLES_OK ? PQntuples(r) : -1;
+    for (int f = 0; f < filas; ++f)
+        for (int c = 0; c < PQnfields(r); ++c)
+            benchmark::DoNotOptimize(PQgetvalue(r, f, c));
+    PQclear(r);
+    return filas;
+}
+
+QString iso(const QDate& d)
+{
+    return d.toString(Qt::ISODate);
+}
+
+void facturas(benchmark::State& state, int dias)
+{
+    Historia& h = historia();
+    for (auto _ : state) {
+        QString desde = iso(h.ultimoCierre.addDays(1 - dias)), hasta = iso(h.ultimoCierre);
+        const Recordset rs = Dao_ConGen().FacturasDia(desde, hasta);
+        if (rs.RecordCount() == 0)
+            state.SkipWithError("sin facturas");
+        state.counters["facturas"] = rs.RecordCount();
+    }
+}
+
+void facturasCrudo(benchmark::State& state, int dias)
+{
+    Historia& h = historia();
+    for (auto _ : state) {
+        const int n = crudo(*h.conn, kFacturas, iso(h.ultimoCierre.addDays(1 - dias)), iso(h.ultimoCierre));
+        if (n <= 0)
+            state.SkipWithError("la sentencia falló o no devolvió filas");
+        state.counters["facturas"] = n;
+    }
+}
+
+void BM_FacturasMes(benchmark::State& state)
+{
+    facturas(state, 30);
+}
+BENCHMARK(BM_FacturasMes)->Unit(benchmark::kMillisecond);
+
+void BM_FacturasMesCrudo(benchmark::State& state)
+{
+    facturasCrudo(state, 30);
+}
+BENCHMARK(BM_FacturasMesCrudo)->Unit(benchmark::kMillisecond);
+
+void BM_FacturasAno(benchmark::State& state)
+{
+    facturas(state, 365);
+}
+BENCHMARK(BM_FacturasAno)->Unit(benchmark::kMillisecond);
+
+void BM_FacturasAnoCrudo(benchmark::State& state)
+{
+    facturasCrudo(state, 365);
+}
+BENCHMARK(BM_FacturasAnoCrudo)->Unit(benchmark::kMillisecond);
+
+void BM_KardexAno(benchmark::State& state)
+{
+    Historia& h = historia();
+    DAO_Inventar dao;
+    const RegistroInsumo insumo = dao.getInsumo(h.insumo, false);
+    const QString desde = iso(h.ultimoCierre.addDays(-364));
+    for (auto _ : state) {
+        const KardexInsumo k = dao.getKardex(insumo, desde, false);
+        state.counters["filas"] = k.filas.size();
+    }
+}
+BENCHMARK(BM_KardexAno)->Unit(benchmark::kMillisecond);
+
+void BM_SaldosInsumos(benchmark::State& state)
+{
+    historia();
+    for (auto _ : state) {
+        const Recordset rs = DAO_MovInv().getAllSaldoInsumoUltimoCierreRs();
+        state.counters["insumos"] = rs.RecordCount();
+    }
+}
+BENCHMARK(BM_SaldosInsumos)->Unit(benchmark::kMillisecond);
+
+void BM_ProductosMes(benchmark::State& state)
+{
+    Historia& h = historia();
+    EstadisticasVentasModelo modelo;
+    modelo.concepto = QStringLiteral("Ventas");
+    Recordset g = h.conn->Query(QStringLiteral("SELECT DISTINCT SUBSTR(Codigo, 1, 3) AS g FROM Rvent "
+                                               "WHERE Concepto = 'Ventas' AND LENGTH(Codigo) >= 3"));
+    QStringList grupos;
+    for (; !g.Eof(); g.MoveNext())
+        grupos << g.texto(QStringLiteral("g"));
+    const QDate enero(h.ultimoCierre.year(), 1, 1);
+    for (auto _ : state) {
+        const TablaEstadistica t = modelo.CargarProductosMes(enero.month(), enero.year(), grupos);
+        state.counters["productos"] = t.filas.size();
+    }
+}
+BENCHMARK(BM_ProductosMes)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return ejecutarBenchmarks(argc, argv);
+}
