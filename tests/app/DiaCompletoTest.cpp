@@ -434,6 +434,9 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
         EXPECT_NEAR(numero("SELECT Valor FROM EntrEfectivo WHERE Concepto = 'Diferencia' ORDER BY id DESC LIMIT 1"),
                     0, 0.005)
             << "el conteo no muestra faltante";
+        EXPECT_NEAR(numero("SELECT Valor FROM EntrEfectivo WHERE Concepto = 'Saldo actual' ORDER BY id DESC LIMIT 1"),
+                    efectivoEnCaja, 0.005)
+            << "el conteo espera lo que muestra la caja";
     }
 
     // ---- The final close ----
