@@ -185,7 +185,9 @@ private:
             } else {
                 QByteArray nombre = m_pg.value(s.sql);
                 if (nombre.isEmpty()) {
-                    nombre = "crudo" + QByteArray::number(m_pg.size() + 1);
+                    // Named across every recording: a server connection keeps its statements.
+                    static int serie = 0;
+                    nombre = "crudo" + QByteArray::number(++serie);
                     PGresult* p = PQprepare(pg, nombre.constData(), numerarMarcas(s.sql).constData(), 0, nullptr);
                     const bool ok = PQresultStatus(p) == PGRES_COMMAND_OK;
                     const QString error = ok ? QString() : fallo(s.sql, PQerrorMessage(pg));
