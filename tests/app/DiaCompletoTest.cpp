@@ -1,5 +1,6 @@
 #include "cash/CuadreCaja.h"
 #include "cash/EstadoCaja.h"
+#include "cash/FrmCaja.h"
 #include "cash/PosicionCaja.h"
 #include "cash_counts/ConteoEfectivo.h"
 #include "cash_counts/DAO_Rvent.h"
@@ -30,6 +31,7 @@
 #include "users/Dao_Pw.h"
 
 #include "ordering/DialogosPedidoFalsos.h"
+#include "support/Capturas.h"
 #include "support/FabricaImpresorasFalsa.h"
 #include "support/ListaImpresorasFalsa.h"
 #include "support/MessageRecorder.h"
@@ -262,8 +264,10 @@ protected:
         for (const QString& f : filas) {
             if (!f.trimmed().startsWith(rotulo, Qt::CaseInsensitive))
                 continue;
-            const QString ultimo = f.trimmed().split(QRegularExpression("\\s+")).last();
-            QString digitos = ultimo;
+            const QStringList piezas = f.trimmed().split(QRegularExpression("\\s+"));
+            QString digitos = piezas.last();
+            if (piezas.size() > 2 && piezas[piezas.size() - 2] == "-$") // "-$ 20.000"
+                digitos.prepend('-');
             digitos.remove('.').replace(',', '.').remove('$');
             bool ok = false;
             const double v = digitos.toDouble(&ok);
@@ -458,6 +462,22 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
                        "NombreProducto LIKE 'Valor recibido ventas%'"),
                 vendido, 0.5);
 
+    // The printed cash reconciliation adds up to the drawer: what came in, less what went out.
+    {
+        const QList<QStringList> cuadre = imprimirReporte([](imprimir& i) { i.CuadreCaja(); });
+        ASSERT_EQ(cuadre.size(), 1);
+        const QStringList& filas = cuadre.first();
+        EXPECT_NEAR(montoFila(filas, "Compras Gastos Efectivo"), 6000, 0.5) << volcado(cuadre);
+        EXPECT_NEAR(montoFila(filas, "Proveedores Efectivo"), -20000, 0.5) << volcado(cuadre);
+        EXPECT_NEAR(montoFila(filas, "SALDO INICIAL") + montoFila(filas, "ventas Efectivo") +
+                        montoFila(filas, "propinas Efectivo") + montoFila(filas, "domicilio Efectivo") +
+                        montoFila(filas, "Traslados") - montoFila(filas, "Compras Gastos Efectivo") +
+                        montoFila(filas, "Proveedores Efectivo"),
+                    efectivoEnCaja, 0.5)
+            << volcado(cuadre);
+        EXPECT_NEAR(montoFila(filas, "SALDO ACTUAL"), efectivoEnCaja, 0.5) << volcado(cuadre);
+    }
+
     // The open day's invoice relation and sales by product line show what was sold, and the relation
     // the lines' taxes.
     const double impuestoVendido = numero("SELECT SUM(ImpVr) FROM Comandas WHERE Concepto = 'Ventas' AND "
@@ -469,6 +489,20 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
         ASSERT_EQ(porLinea.size(), 1);
         EXPECT_NEAR(montoFila(porLinea.first(), "TOTAL VENTA BRUTA"), vendido, 0.5) << volcado(porLinea);
     }
+
+    // Pictures of the cash register for a person to look at (only when asked for).
+    Capturas capturas{GetParam() == "sqlite"};
+    const auto fotografiarCaja = [&capturas](const QString& momento) {
+        if (!capturas.activas())
+            return;
+        FrmCaja caja;
+        caja.resize(1024, 768);
+        caja.show();
+        capturas.guardar(&caja, "dia_movimiento_caja_" + momento);
+        caja.CuadreHoy();
+        capturas.guardar(&caja, "dia_cuadre_caja_" + momento);
+    };
+    fotografiarCaja("turno");
 
     // ---- The shift's partial close ----
     {
@@ -508,6 +542,8 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
                     efectivoEnCaja, 0.005)
             << "el conteo espera lo que muestra la caja";
     }
+
+    fotografiarCaja("cierre");
 
     // ---- The final close ----
     mensajes.respuestas = {};
