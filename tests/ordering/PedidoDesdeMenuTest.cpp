@@ -247,6 +247,17 @@ TEST_P(PedidoDesdeMenu, TableFiveIsSavedBilledAndPaidInCashThenAnotherInTwoMetho
     comando("Pagar");
     ASSERT_EQ(p->vistaActual(), p->pago());
     EXPECT_TRUE(p->pago()->findChild<QWidget*>("frmBilletes")->isVisible());
+    // Every note and coin is whole inside the panel at 1024 x 768, none cut off by its edge.
+    for (int i = 0; i < ctlPosPago::valoresBilletes().size(); ++i) {
+        auto* b = p->pago()->findChild<QToolButton*>(QString("Image1_%1").arg(i));
+        ASSERT_NE(b, nullptr);
+        const QRect enPanel(b->mapTo(p->pago(), QPoint(0, 0)), b->size());
+        EXPECT_TRUE(p->pago()->rect().contains(enPanel))
+            << ctlPosPago::valoresBilletes()[i] << " at " << enPanel.x() << "," << enPanel.y() << " "
+            << enPanel.width() << "x" << enPanel.height() << " in " << p->pago()->width() << "x"
+            << p->pago()->height();
+        EXPECT_GE(qMin(b->width(), b->height()), 48);
+    }
     captura(p, "venta_3_pago_efectivo");
     mensajes.respuestas = {true}; // the change of 2.000 is confirmed
     QToolButton* diezMil = p->pago()->findChild<QToolButton*>(
