@@ -478,6 +478,21 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
         EXPECT_NEAR(montoFila(filas, "SALDO ACTUAL"), efectivoEnCaja, 0.5) << volcado(cuadre);
     }
 
+    // So does the shift handover's printout, whose count matches.
+    {
+        const QList<QStringList> parcial =
+            imprimirReporte([&](imprimir& i) { i.CierreParcial(QString(), efectivoEnCaja); });
+        ASSERT_EQ(parcial.size(), 1);
+        const QStringList& filas = parcial.first();
+        double lineas = 0;
+        for (const char* rotulo : {"Saldo Incial", "Ventas Efectivo", "Propina Efectivo", "Domicilios Efectivo",
+                                   "Total Traslados", "Pago Proveedores Efectivo"})
+            lineas += montoFila(filas, rotulo);
+        EXPECT_NEAR(lineas - montoFila(filas, "Total Compras Efectivo"), efectivoEnCaja, 0.5) << volcado(parcial);
+        EXPECT_NEAR(montoFila(filas, "Saldo Actual"), efectivoEnCaja, 0.5) << volcado(parcial);
+        EXPECT_NEAR(montoFila(filas, "Diferencia"), 0, 0.005) << volcado(parcial);
+    }
+
     // The open day's invoice relation and sales by product line show what was sold, and the relation
     // the lines' taxes.
     const double impuestoVendido = numero("SELECT SUM(ImpVr) FROM Comandas WHERE Concepto = 'Ventas' AND "
