@@ -6,8 +6,13 @@
 #include "foundation/db/EsquemaBD.h"
 #include "invoices/ReversionFactura.h"
 #include "orders/DAO_Comandas.h"
+#include "ui/touch/AvisoEspera.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QWidget>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
@@ -119,8 +124,21 @@ void ejecutar(Estacion& e, const QStringList& orden, MessageRecorder& mensajes)
                 CierreDiario(orden[1] == QLatin1String("final"), [](int) {}, CierreDiario::Impresion{}).ejecutar();
             responder(r.exito ? QStringLiteral("CERRADO") : QStringLiteral("FALLO ") + r.error);
         } else if (verbo == QLatin1String("avisos")) {
-            // The wait notice, as the screen would show it: a line with its text, an empty one when gone.
-            EsperaOcupada::vincularAviso([](const QString& t) { responder(QStringLiteral("AVISO ") + t); });
+            // The program's wait notice on a window of its own: each time it changes the station tells
+            // whether the pointer is the wait cursor ("RELOJ") and what the notice line reads ("AVISO
+            // ..."); "MOSTRADO" follows a shown one.
+            static QWidget ventana;
+            ventana.resize(800, 600);
+            ventana.show();
+            EsperaOcupada::vincularAviso([](const QString& t) {
+                AvisoEspera::mostrar(t);
+                const QCursor* cursor = QGuiApplication::overrideCursor();
+                if (cursor && cursor->shape() == Qt::WaitCursor)
+                    responder(QStringLiteral("RELOJ"));
+                responder(QStringLiteral("AVISO ") + (AvisoEspera::linea() ? AvisoEspera::linea()->text() : QString()));
+                if (!t.isEmpty())
+                    responder(QStringLiteral("MOSTRADO"));
+            });
         } else if (verbo == QLatin1String("pausa") && orden.value(1) == QLatin1String("cierre")) {
             // Inside the close's transaction, once it holds the day locked and took its snapshot.
             CierreDiario::setFallaPrueba([hecha = std::make_shared<bool>(false)](int paso) {
@@ -498,7 +516,8 @@ TEST_P(EstacionesMesa, AStationSettlingDuringTheDayCloseWaitsThenSettlesOnTheDay
         a.enviar(final ? "cerrar final" : "cerrar parcial");
         a.esperar("EN PAUSA");
         b.enviar("cobrar 8");
-        EXPECT_TRUE(b.esperar("AVISO", 10000).isEmpty()); // nothing else before the wait is shown
+        EXPECT_EQ(b.esperar("MOSTRADO", 10000),
+                  QStringList({"RELOJ", "AVISO Esperando a que otra estación termine para cobrar la mesa 8…"}));
         a.enviar("sigue");
         EXPECT_EQ(a.esperar("HECHO"), QStringList{"CERRADO"});
         QStringList deB = b.esperar("HECHO");
