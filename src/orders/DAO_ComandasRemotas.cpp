@@ -20,6 +20,9 @@ namespace
 {
 
 constexpr int kTablaRemota = 23;
+// How long a replay waits for another station's locks on the account before it steps back and
+// waits its turn.
+constexpr int kEsperaBloqueoMs = 1000;
 const QString kImpresionCuenta = QStringLiteral("Impresion Cuenta");
 
 struct LineaRemota {
@@ -194,6 +197,7 @@ QStringList DAO_Comandas::getComandasRemotas()
             ids << r.fila;
         try {
             ConexionBD->enTransaccion([&] {
+                BloqueoFilas::limitarEspera(*ConexionBD, kEsperaBloqueoMs);
                 // The rows are claimed first; when another station took any of them, it saves this
                 // account's order and nothing here is kept (rows queued since wait for the next poll).
                 for (qint64 id : ids)
@@ -257,6 +261,10 @@ QStringList DAO_Comandas::getComandasRemotas()
             // the next poll replays them on the new business date this station now holds.
             continue;
         } catch (const DatabaseError& e) {
+            // Busy for the whole wait (another station's day close, say): nothing was kept and the
+            // rows are back in the inbox for the next poll; only a row that cannot be saved is set aside.
+            if (e.esOcupada())
+                continue;
             apartarFilas(ids, e.text());
             tomadas << mesa;
         }
