@@ -1,6 +1,7 @@
 #include "orders/DAO_Comandas.h"
 
 #include "catalogue/DAO_Productos.h"
+#include "catalogue/NumerosCatalogo.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/base/Utilidades.h"
@@ -19,6 +20,9 @@ namespace
 {
 
 constexpr int kTablaRemota = 23;
+// How long a replay waits for another station's locks on the account before it steps back and
+// waits its turn.
+constexpr int kEsperaBloqueoMs = 1000;
 const QString kImpresionCuenta = QStringLiteral("Impresion Cuenta");
 
 struct LineaRemota {
@@ -67,6 +71,9 @@ LineaRemota leerFila(const Recordset& rs)
     r.personas = ok ? personas : 0;
     if (!r.valida)
         return r;
+    const QString sinImpuesto = NumerosCatalogo::rechazoSinImpuesto(p);
+    if (!sinImpuesto.isEmpty())
+        throw DatabaseError(0, sinImpuesto);
     const RegistroUsuario mesero = Dao_Pw().getPw(static_cast<int>(idMesero));
     clsComandas& c = r.linea;
     c.setIdmesa(rs.texto(QStringLiteral("Campo1")));
@@ -190,6 +197,7 @@ QStringList DAO_Comandas::getComandasRemotas()
             ids << r.fila;
         try {
             ConexionBD->enTransaccion([&] {
+                BloqueoFilas::limitarEspera(*ConexionBD, kEsperaBloqueoMs);
                 // The rows are claimed first; when another station took any of them, it saves this
                 // account's order and nothing here is kept (rows queued since wait for the next poll).
                 for (qint64 id : ids)
@@ -253,6 +261,10 @@ QStringList DAO_Comandas::getComandasRemotas()
             // the next poll replays them on the new business date this station now holds.
             continue;
         } catch (const DatabaseError& e) {
+            // Busy for the whole wait (another station's day close, say): nothing was kept and the
+            // rows are back in the inbox for the next poll; only a row that cannot be saved is set aside.
+            if (e.esOcupada())
+                continue;
             apartarFilas(ids, e.text());
             tomadas << mesa;
         }

@@ -1,6 +1,7 @@
 #include "PruebaPedidos.h"
 
 #include "catalogue/DAO_Productos.h"
+#include "foundation/db/EsperaOcupada.h"
 #include "orders/DAO_Comandas.h"
 #include "support/ImpresionComandasGrabadora.h"
 
@@ -136,6 +137,18 @@ TEST_P(ComandasRemotas, FailingRowsAreSetAsideOnceAndTheOthersGoOn)
     EXPECT_TRUE(mensajes.textos().filter("quedó apartado").value(0).contains("\"x\""));
     EXPECT_TRUE(dao.getComandasRemotas().isEmpty());
     EXPECT_EQ(apartados(), 1);
+
+    // A product whose tax index names no tax row is set aside, named, instead of sold without tax.
+    conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio, PrecioUnidad, ImpX) "
+                   "VALUES ('503', 'TAMAL', 'COCINA', 5400, 9)");
+    fila("A", "8", "503");
+    fila("A", "8", "502");
+    EXPECT_EQ(dao.getComandasRemotas(), QStringList({"8"}));
+    Recordset r = lineas("8");
+    ASSERT_EQ(r.RecordCount(), 1);
+    EXPECT_EQ(r.texto("CodigoAB").trimmed(), "502");
+    EXPECT_EQ(apartados(), 2);
+    EXPECT_TRUE(mensajes.textos().filter("quedó apartado").value(1).contains("El producto TAMAL no se puede vender"));
 }
 
 TEST_P(ComandasRemotas, RepeatedLinesKeepTheStoredOnesAndOnlyNewOnesGoToTheKitchen)
@@ -228,6 +241,28 @@ TEST_P(ComandasRemotas, RowsMetAfterAnotherStationClosedTheDayAreReplayedOnTheNe
     EXPECT_EQ(dao.getComandasRemotas(), QStringList({"9"}));
     EXPECT_EQ(valor("SELECT Fecha FROM Comandas WHERE idMesa = '9'").toString().left(10), "2025-03-08");
     EXPECT_TRUE(mensajes.textos().filter("apartado").isEmpty()) << mensajes.textos().join('|').toStdString();
+}
+
+// Another station holds the day's orders for longer than a replay waits (its day close, say): the
+// rows are not set aside but stay in the inbox, and the next poll after it is done replays them.
+TEST_P(ComandasRemotas, RowsMetWhileAnotherStationHoldsTheOrdersWaitForTheNextPoll)
+{
+    EsperaOcupada::fijarEsperaMaximaMs(1500);
+    fila("A", "9", "501");
+    auto otra = bd().otraConexion();
+    otra->BeginTrans();
+    if (otra->motor() == MotorBD::PostgreSQL)
+        otra->comando("LOCK TABLE Comandas IN EXCLUSIVE MODE");
+    else
+        otra->comando("UPDATE Comandas SET Valor = Valor WHERE NombreProducto = 'Registro de Control'");
+    EXPECT_TRUE(dao.getComandasRemotas().isEmpty());
+    otra->RollbackTrans();
+    EsperaOcupada::fijarEsperaMaximaMs(0);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 23 AND Funcion = 'A'"), 1);
+    EXPECT_TRUE(mensajes.textos().filter("apartado").isEmpty()) << mensajes.textos().join('|').toStdString();
+    EXPECT_EQ(dao.getComandasRemotas(), QStringList({"9"}));
+    EXPECT_EQ(lineas("9").RecordCount(), 1);
+    EXPECT_EQ(inbox(), 0);
 }
 
 INSTANCIAR_POR_MOTOR(ComandasRemotas);
