@@ -192,13 +192,22 @@ void ctlPosPago::construir()
 
 void ctlPosPago::colocarBilletes(bool angosto)
 {
-    // The coins stand in a square beside the notes, or in a row under them on a narrow panel.
+    // The coins stand in a square beside the notes, or in a row under them on a narrow panel. On a
+    // narrow panel the three columns of notes share the width left of the panel's edge, so that the
+    // last column is never cut off (each note stays far above a finger's size).
     frmBilletes->setGeometry(Twips::rect(2880, 6960, 9600, angosto ? 3420 : 2300));
+    const int separacion = Twips::aPixeles(200);
+    const int libre = width() - frmBilletes->x() - Twips::aPixeles(120);
+    const int anchoNota = angosto ? qBound(Twips::aPixeles(1080), (libre - Twips::aPixeles(120)) / 3 - separacion,
+                                           Twips::aPixeles(2200))
+                                  : Twips::aPixeles(2200);
     for (int i = 0; i < m_billetes.size(); ++i) {
         const int c = i - 6;
-        const QRect lugar = i < 6     ? Twips::rect(120 + (i % 3) * 2400, (i / 3) * 1140, 2200, 1080)
-                            : angosto ? Twips::rect(120 + c * 1140, 2280, 1080, 1080)
-                                      : Twips::rect(7320 + (c % 2) * 1140, (c / 2) * 1140, 1080, 1080);
+        const QRect lugar =
+            i < 6     ? QRect(Twips::aPixeles(120) + (i % 3) * (anchoNota + separacion),
+                              Twips::aPixeles((i / 3) * 1140), anchoNota, Twips::aPixeles(1080))
+            : angosto ? Twips::rect(120 + c * 1140, 2280, 1080, 1080)
+                      : Twips::rect(7320 + (c % 2) * 1140, (c / 2) * 1140, 1080, 1080);
         if (m_billetes[i]->geometry() == lugar)
             continue;
         m_billetes[i]->setGeometry(lugar);
@@ -350,7 +359,8 @@ void ctlPosPago::resizeEvent(QResizeEvent* e)
     // the notes, so that nothing is hidden or cut off.
     const bool angosto = FrmMultipago->x() < Twips::aPixeles(4560) + frmEstado->width();
     frmEstado->move(angosto ? margen : Twips::aPixeles(4560), frmEstado->y());
-    colocarBilletes(angosto);
+    // The coins' square beside the notes needs the frame's whole width.
+    colocarBilletes(angosto || width() - Twips::aPixeles(2880 + 120) < Twips::aPixeles(9600));
     const int ancho = qMax(1, width() - margen - mzMediosPago->x());
     if (ancho == mzMediosPago->width())
         return;

@@ -1,9 +1,11 @@
 #include "orders/DAO_Comandas.h"
 
 #include "catalogue/DAO_Productos.h"
+#include "catalogue/NumerosCatalogo.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/base/Utilidades.h"
+#include "foundation/db/BloqueoFilas.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "orders/ImpresionComandas.h"
@@ -12,11 +14,15 @@
 
 #include <QHash>
 #include <cmath>
+#include <functional>
 
 namespace
 {
 
 constexpr int kTablaRemota = 23;
+// How long a replay waits for another station's locks on the account before it steps back and
+// waits its turn.
+constexpr int kEsperaBloqueoMs = 1000;
 const QString kImpresionCuenta = QStringLiteral("Impresion Cuenta");
 
 struct LineaRemota {
@@ -65,6 +71,9 @@ LineaRemota leerFila(const Recordset& rs)
     r.personas = ok ? personas : 0;
     if (!r.valida)
         return r;
+    const QString sinImpuesto = NumerosCatalogo::rechazoSinImpuesto(p);
+    if (!sinImpuesto.isEmpty())
+        throw DatabaseError(0, sinImpuesto);
     const RegistroUsuario mesero = Dao_Pw().getPw(static_cast<int>(idMesero));
     clsComandas& c = r.linea;
     c.setIdmesa(rs.texto(QStringLiteral("Campo1")));
@@ -96,6 +105,55 @@ LineaRemota leerFila(const Recordset& rs)
         r.acompanamientos << codigo.toLongLong();
     }
     return r;
+}
+
+bool mismaLinea(const LineaComanda& g, const clsComandas& l)
+{
+    return g.CodigoTexto.trimmed() == l.CodigoAB().trimmed() && g.Detalle.trimmed() == l.Detalle();
+}
+
+// What a queued line is when the stored lines it could stand for were all taken by other rows.
+constexpr int kNueva = -1;
+// A copy older than the store: another station raised that line since the remote read it.
+constexpr int kAtrasada = -2;
+
+// A remote station sends the whole order of the account as it sees it, and its rows carry no line
+// identity: each row is matched to a stored open line of the account, the stored line's index, or
+// kNueva / kAtrasada. First by product, units and note, each stored line once; then, since a saved
+// line can only be raised on the order screen (never lowered), a row with more units than an
+// unmatched stored line of the same product and note is that line raised by the remote, and a row
+// with fewer units is a stale copy of a line another station raised.
+QList<int> asignarGuardadas(const QList<LineaRemota>& filas, const QList<LineaComanda>& guardadas)
+{
+    QList<int> asignadas(filas.size(), kNueva);
+    QList<bool> tomada(guardadas.size(), false);
+    const auto buscar = [&](int i, const std::function<bool(double guardada, double enviada)>& unidades) {
+        if (!filas[i].valida || asignadas[i] != kNueva)
+            return -1;
+        for (int k = 0; k < guardadas.size(); ++k) {
+            if (!tomada[k] && mismaLinea(guardadas[k], filas[i].linea) &&
+                unidades(std::abs(guardadas[k].Cantidad), std::abs(filas[i].linea.cantidad())))
+                return k;
+        }
+        return -1;
+    };
+    for (int i = 0; i < filas.size(); ++i) {
+        const int k = buscar(i, [](double g, double e) { return std::abs(g - e) < 1e-9; });
+        if (k >= 0) {
+            asignadas[i] = k;
+            tomada[k] = true;
+        }
+    }
+    for (int i = 0; i < filas.size(); ++i) {
+        if (const int k = buscar(i, [](double g, double e) { return e > g; }); k >= 0) {
+            asignadas[i] = k;
+            tomada[k] = true;
+        } else if (const int k2 = buscar(i, [](double g, double e) { return e < g; }); k2 >= 0) {
+            asignadas[i] = kAtrasada;
+            tomada[k2] = true;
+        }
+    }
+    return asignadas;
 }
 
 } // namespace
@@ -139,44 +197,47 @@ QStringList DAO_Comandas::getComandasRemotas()
             ids << r.fila;
         try {
             ConexionBD->enTransaccion([&] {
+                BloqueoFilas::limitarEspera(*ConexionBD, kEsperaBloqueoMs);
                 // The rows are claimed first; when another station took any of them, it saves this
                 // account's order and nothing here is kept (rows queued since wait for the next poll).
                 for (qint64 id : ids)
                     if (!quitarFila(id))
                         throw YaTomadas();
-                // Each stored open line is matched once, by product, units and note.
-                QList<clsComandas> guardadas;
+                // The account's open lines, locked until the commit so that the save below finds
+                // them as read here.
+                QList<LineaComanda> guardadas;
                 for (Recordset g = ConexionBD->Query(
-                         QStringLiteral("SELECT IdComanda, CodigoAB, Cantidad, Detalle FROM Comandas "
-                                        "WHERE idMesa = ? AND Estado = 'Pendiente' ORDER BY IdComanda"),
+                         QStringLiteral("SELECT IdComanda, CodigoAB, Cantidad, Valor, Detalle FROM Comandas "
+                                        "WHERE idMesa = ? AND Estado = 'Pendiente' ORDER BY IdComanda") +
+                             BloqueoFilas::clausula(*ConexionBD),
                          {mesa});
                      !g.Eof(); g.MoveNext()) {
-                    clsComandas c;
-                    c.setId(static_cast<qint32>(g.numero(QStringLiteral("IdComanda"))));
-                    c.setCodigoAB(g.texto(QStringLiteral("CodigoAB")).trimmed());
-                    c.setCantidad(g.numero(QStringLiteral("Cantidad")));
-                    c.setDetalle(g.texto(QStringLiteral("Detalle")).trimmed());
+                    LineaComanda c;
+                    c.idComanda = static_cast<int>(g.numero(QStringLiteral("IdComanda")));
+                    c.CodigoTexto = g.texto(QStringLiteral("CodigoAB"));
+                    c.Cantidad = g.numero(QStringLiteral("Cantidad"));
+                    c.Valor = g.numero(QStringLiteral("Valor"));
+                    c.Detalle = g.texto(QStringLiteral("Detalle"));
                     guardadas << c;
                 }
+                const QList<int> asignadas = asignarGuardadas(filas, guardadas);
+                // The stored lines the remote order stands for are the ones it "loaded"; every other
+                // open line of the account (another station's, or one changed since) stays as stored.
+                QList<LineaComanda> cargadas{LineaComanda()};
                 QList<clsComandas> pedido;
                 QList<clsAcompanamientos> acompanamientos;
                 int personas = 0;
-                for (const LineaRemota& r : filas) {
+                for (int i = 0; i < filas.size(); ++i) {
+                    const LineaRemota& r = filas[i];
                     if (personas == 0)
                         personas = r.personas;
-                    if (!r.valida)
+                    if (!r.valida || asignadas[i] == kAtrasada)
                         continue;
                     clsComandas l = r.linea;
-                    for (int k = 0; k < guardadas.size(); ++k) {
-                        const clsComandas& g = guardadas[k];
-                        if (g.CodigoAB() == l.CodigoAB().trimmed() && std::abs(g.cantidad() - l.cantidad()) < 1e-9 &&
-                            g.Detalle() == l.Detalle()) {
-                            l.setId(g.id());
-                            guardadas.removeAt(k);
-                            break;
-                        }
-                    }
-                    if (l.id() == 0) {
+                    if (asignadas[i] >= 0) {
+                        l.setId(guardadas[asignadas[i]].idComanda);
+                        cargadas << guardadas[asignadas[i]];
+                    } else {
                         l.setIdComandServer(static_cast<qint32>(pedido.size()) + 1);
                         for (qint64 codigo : r.acompanamientos) {
                             clsAcompanamientos a;
@@ -190,12 +251,20 @@ QStringList DAO_Comandas::getComandasRemotas()
                     pedido << l;
                 }
                 if (!pedido.isEmpty())
-                    setCuentaMesa(pedido, mesa, acompanamientos, 0, personas, 0, true);
+                    setCuentaMesa(pedido, mesa, acompanamientos, 0, personas, 0, true, &cargadas);
             });
             tomadas << mesa;
         } catch (const YaTomadas&) {
             continue;
+        } catch (const FechaTrabajoCambiada&) {
+            // Another station closed the day: nothing was kept and the rows are back in the inbox;
+            // the next poll replays them on the new business date this station now holds.
+            continue;
         } catch (const DatabaseError& e) {
+            // Busy for the whole wait (another station's day close, say): nothing was kept and the
+            // rows are back in the inbox for the next poll; only a row that cannot be saved is set aside.
+            if (e.esOcupada())
+                continue;
             apartarFilas(ids, e.text());
             tomadas << mesa;
         }

@@ -1,10 +1,12 @@
 #include "PruebaPedidos.h"
 
 #include "catalogue/DAO_Productos.h"
+#include "foundation/db/EsperaOcupada.h"
 #include "orders/DAO_Comandas.h"
 #include "support/ImpresionComandasGrabadora.h"
 
 #include <functional>
+#include <tuple>
 #include <utility>
 
 namespace
@@ -135,6 +137,18 @@ TEST_P(ComandasRemotas, FailingRowsAreSetAsideOnceAndTheOthersGoOn)
     EXPECT_TRUE(mensajes.textos().filter("quedó apartado").value(0).contains("\"x\""));
     EXPECT_TRUE(dao.getComandasRemotas().isEmpty());
     EXPECT_EQ(apartados(), 1);
+
+    // A product whose tax index names no tax row is set aside, named, instead of sold without tax.
+    conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio, PrecioUnidad, ImpX) "
+                   "VALUES ('503', 'TAMAL', 'COCINA', 5400, 9)");
+    fila("A", "8", "503");
+    fila("A", "8", "502");
+    EXPECT_EQ(dao.getComandasRemotas(), QStringList({"8"}));
+    Recordset r = lineas("8");
+    ASSERT_EQ(r.RecordCount(), 1);
+    EXPECT_EQ(r.texto("CodigoAB").trimmed(), "502");
+    EXPECT_EQ(apartados(), 2);
+    EXPECT_TRUE(mensajes.textos().filter("quedó apartado").value(1).contains("El producto TAMAL no se puede vender"));
 }
 
 TEST_P(ComandasRemotas, RepeatedLinesKeepTheStoredOnesAndOnlyNewOnesGoToTheKitchen)
@@ -158,6 +172,97 @@ TEST_P(ComandasRemotas, RepeatedLinesKeepTheStoredOnesAndOnlyNewOnesGoToTheKitch
     for (; !r.Eof(); r.MoveNext())
         marcas << r.texto("ImprM");
     EXPECT_EQ(marcas, QStringList({" ", " ", "X"}));
+}
+
+// A tablet resends the whole order of table 9 (SOPA "sin sal", JUGO) as it read it, after another
+// station worked on the table. What the other station added stays, a line it raised is neither
+// written back nor doubled, and a line the tablet raised is raised in place and goes to the kitchen.
+TEST_P(ComandasRemotas, AResentOrderKeepsWhatAnotherStationDidSinceTheTabletReadIt)
+{
+    const struct {
+        const char* nombre;
+        QString otraEstacion;
+        QList<std::tuple<const char*, const char*, const char*>> tableta; // product, units, note
+        QStringList quedan;
+        QStringList cocina;
+    } casos[] = {
+        {"otra agrega",
+         "INSERT INTO Comandas (CodigoAB, idMesa, NombreProducto, Cantidad, Valor, Estado, Concepto) VALUES "
+         "('502', '9', 'JUGO', -2, 6000, 'Pendiente', 'Ventas')",
+         {{"501", "1", "sin sal"}, {"502", "1", ""}, {"501", "2", ""}},
+         {"SOPA 1", "JUGO 1", "JUGO 2", "SOPA 2"},
+         {"SOPA 2"}},
+        {"otra sube", "UPDATE Comandas SET Cantidad = -3, Valor = 9000 WHERE NombreProducto = 'JUGO'",
+         {{"501", "1", "sin sal"}, {"502", "1", ""}, {"502", "1", ""}},
+         {"SOPA 1", "JUGO 3", "JUGO 1"},
+         {"JUGO 1"}},
+        {"tableta sube", "", {{"501", "1", "sin sal"}, {"502", "4", ""}}, {"SOPA 1", "JUGO 4"}, {"JUGO 4"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        conn().comando("DELETE FROM Comandas WHERE idMesa = '9'");
+        fila("A", "9", "501", "1", "77", "sin sal");
+        fila("A", "9", "502");
+        dao.getComandasRemotas();
+        const QList<int> leidas{cuenta("SELECT MIN(IdComanda) FROM Comandas WHERE idMesa = '9'"),
+                                cuenta("SELECT MAX(IdComanda) FROM Comandas WHERE idMesa = '9'")};
+        conn().comando("UPDATE Comandas SET ImprM = ' ' WHERE idMesa = '9'");
+        if (!c.otraEstacion.isEmpty())
+            conn().comando(c.otraEstacion);
+
+        for (const auto& [codigo, unidades, nota] : c.tableta)
+            fila("A", "9", codigo, unidades, "77", nota);
+        EXPECT_EQ(dao.getComandasRemotas(), QStringList({"9"}));
+        EXPECT_EQ(inbox(), 0);
+        QStringList quedan, cocina;
+        for (Recordset r = lineas("9"); !r.Eof(); r.MoveNext()) {
+            const QString l = QString("%1 %2").arg(r.texto("NombreProducto")).arg(-r.numero("Cantidad"));
+            quedan << l;
+            if (r.texto("ImprM") == "X")
+                cocina << l;
+        }
+        EXPECT_EQ(quedan, c.quedan);
+        EXPECT_EQ(cocina, c.cocina);
+        // The lines the tablet read are the same rows, never deleted and inserted again.
+        EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE IdComanda IN (?, ?)", {leidas[0], leidas[1]}), 2);
+    }
+}
+
+// Another station closed the day before the replay: nothing is written and the rows are not set
+// aside; the next poll replays them on the new business date.
+TEST_P(ComandasRemotas, RowsMetAfterAnotherStationClosedTheDayAreReplayedOnTheNewDate)
+{
+    conn().comando("UPDATE Comandas SET Fecha = '2025-03-08' WHERE NombreProducto = 'Registro de Control'");
+    fila("A", "9", "501");
+    EXPECT_TRUE(dao.getComandasRemotas().isEmpty());
+    EXPECT_EQ(inbox(), 1);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 23 AND Funcion = 'F'"), 0);
+    EXPECT_EQ(lineas("9").RecordCount(), 0);
+    EXPECT_EQ(dao.getComandasRemotas(), QStringList({"9"}));
+    EXPECT_EQ(valor("SELECT Fecha FROM Comandas WHERE idMesa = '9'").toString().left(10), "2025-03-08");
+    EXPECT_TRUE(mensajes.textos().filter("apartado").isEmpty()) << mensajes.textos().join('|').toStdString();
+}
+
+// Another station holds the day's orders for longer than a replay waits (its day close, say): the
+// rows are not set aside but stay in the inbox, and the next poll after it is done replays them.
+TEST_P(ComandasRemotas, RowsMetWhileAnotherStationHoldsTheOrdersWaitForTheNextPoll)
+{
+    EsperaOcupada::fijarEsperaMaximaMs(1500);
+    fila("A", "9", "501");
+    auto otra = bd().otraConexion();
+    otra->BeginTrans();
+    if (otra->motor() == MotorBD::PostgreSQL)
+        otra->comando("LOCK TABLE Comandas IN EXCLUSIVE MODE");
+    else
+        otra->comando("UPDATE Comandas SET Valor = Valor WHERE NombreProducto = 'Registro de Control'");
+    EXPECT_TRUE(dao.getComandasRemotas().isEmpty());
+    otra->RollbackTrans();
+    EsperaOcupada::fijarEsperaMaximaMs(0);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 23 AND Funcion = 'A'"), 1);
+    EXPECT_TRUE(mensajes.textos().filter("apartado").isEmpty()) << mensajes.textos().join('|').toStdString();
+    EXPECT_EQ(dao.getComandasRemotas(), QStringList({"9"}));
+    EXPECT_EQ(lineas("9").RecordCount(), 1);
+    EXPECT_EQ(inbox(), 0);
 }
 
 INSTANCIAR_POR_MOTOR(ComandasRemotas);

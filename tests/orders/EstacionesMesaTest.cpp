@@ -1,12 +1,18 @@
 #include "PruebaPedidos.h"
 
+#include "closing/CierreDiario.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/EsperaOcupada.h"
 #include "foundation/db/EsquemaBD.h"
 #include "invoices/ReversionFactura.h"
 #include "orders/DAO_Comandas.h"
+#include "ui/touch/AvisoEspera.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QWidget>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
@@ -95,6 +101,7 @@ void ejecutar(Estacion& e, const QStringList& orden, MessageRecorder& mensajes)
             DAO_Comandas().setCuentaMesa(e.pedido, orden[1], acompanamientos, 0, 0, 0, true, &e.cargadas);
         } else if (verbo == QLatin1String("cobrar")) {
             // As the payment panel settles the account it holds: cash for the whole amount.
+            const EsperaOcupada::Motivo motivo(QStringLiteral("cobrar la mesa ") + orden[1]);
             QList<clsAcompanamientos> acompanamientos;
             DAO_Comandas dao;
             dao.setCuentaMesa(e.pedido, orden[1], acompanamientos, 0, 0, 0, true, &e.cargadas);
@@ -111,6 +118,37 @@ void ejecutar(Estacion& e, const QStringList& orden, MessageRecorder& mensajes)
             responder(r.reversar(QString()) ? QStringLiteral("REVERSADA")
                                             : (r.yaReversada() ? QStringLiteral("YA REVERSADA")
                                                                : QStringLiteral("MESA ACTIVA")));
+        } else if (verbo == QLatin1String("cerrar")) {
+            // The day close, "final" or partial, without printouts.
+            const CierreDiario::Resultado r =
+                CierreDiario(orden[1] == QLatin1String("final"), [](int) {}, CierreDiario::Impresion{}).ejecutar();
+            responder(r.exito ? QStringLiteral("CERRADO") : QStringLiteral("FALLO ") + r.error);
+        } else if (verbo == QLatin1String("avisos")) {
+            // The program's wait notice on a window of its own: each time it changes the station tells
+            // whether the pointer is the wait cursor ("RELOJ") and what the notice line reads ("AVISO
+            // ..."); "MOSTRADO" follows a shown one.
+            static QWidget ventana;
+            ventana.resize(800, 600);
+            ventana.show();
+            EsperaOcupada::vincularAviso([](const QString& t) {
+                AvisoEspera::mostrar(t);
+                const QCursor* cursor = QGuiApplication::overrideCursor();
+                if (cursor && cursor->shape() == Qt::WaitCursor)
+                    responder(QStringLiteral("RELOJ"));
+                responder(QStringLiteral("AVISO ") + (AvisoEspera::linea() ? AvisoEspera::linea()->text() : QString()));
+                if (!t.isEmpty())
+                    responder(QStringLiteral("MOSTRADO"));
+            });
+        } else if (verbo == QLatin1String("pausa") && orden.value(1) == QLatin1String("cierre")) {
+            // Inside the close's transaction, once it holds the day locked and took its snapshot.
+            CierreDiario::setFallaPrueba([hecha = std::make_shared<bool>(false)](int paso) {
+                if (paso != 5 || *hecha)
+                    return;
+                *hecha = true;
+                responder(QStringLiteral("EN PAUSA"));
+                for (QString o = leerOrden(); o != QLatin1String("sigue") && o != QLatin1String("fin"); o = leerOrden()) {
+                }
+            });
         } else if (verbo == QLatin1String("pausa")) {
             // Stops at the named point: until told "sigue", or for the milliseconds given.
             const QString punto = orden[1];
@@ -130,6 +168,9 @@ void ejecutar(Estacion& e, const QStringList& orden, MessageRecorder& mensajes)
         }
     } catch (const CuentaModificada& x) {
         responder(QStringLiteral("MODIFICADA %1").arg(x.factura()));
+        mensajes.MensajeAdvertencia(x.text(), QString());
+    } catch (const FechaTrabajoCambiada& x) {
+        // As the payment panel tells it: nothing was written, the work starts again.
         mensajes.MensajeAdvertencia(x.text(), QString());
     } catch (const DatabaseError& x) {
         responder(QStringLiteral("FALLO ") + x.text());
@@ -444,6 +485,84 @@ TEST_P(EstacionesMesa, AStationNoticesTheBusinessDateMovedBeforeItWrites)
     EXPECT_TRUE(mensajes.textos().join('|').contains("Otra estación cerró el día")) << mensajes.textos().join('|').toStdString();
     EXPECT_EQ(abiertas().size(), 3);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE Concepto = 'Caja Recibido'"), 0);
+}
+
+// A station settles an order while another station's day close holds the day locked: it shows the
+// wait, then settles on the day the close left. After a final close the business date moved, so the
+// first try writes nothing and asks to start again, and the next one is dated on the new day. The
+// closed day's invoice is whole in the history and the new one whole in the day table.
+TEST_P(EstacionesMesa, AStationSettlingDuringTheDayCloseWaitsThenSettlesOnTheDayTheCloseLeft)
+{
+    for (const bool final : {true, false}) {
+        SCOPED_TRACE(final ? "final" : "parcial");
+        conn().comando("DELETE FROM Comandas WHERE NombreProducto <> 'Registro de Control'");
+        conn().comando("DELETE FROM CONGEN");
+        control("Fecha = '2025-03-07'");
+        linea("7", "SOPA", 1, 12500, 0, "Pendiente", "101");
+        linea("7", "CERVEZA", 1, 6000, 0, "Pendiente", "102");
+        const QString dia = final ? "2025-03-08" : "2025-03-07";
+
+        Proceso a(bd().destino());
+        Proceso b(bd().destino());
+        a.orden("cargar 7");
+        const qint64 cerrada = facturaDe(a.orden("cobrar 7"));
+        ASSERT_GT(cerrada, 0);
+        b.orden("cargar 8");
+        b.orden("agregar 103 JUGO 2 10400");
+        b.orden("agregar 104 POSTRE 1 7000");
+        b.orden("avisos");
+
+        a.orden("pausa cierre");
+        a.enviar(final ? "cerrar final" : "cerrar parcial");
+        a.esperar("EN PAUSA");
+        b.enviar("cobrar 8");
+        EXPECT_EQ(b.esperar("MOSTRADO", 10000),
+                  QStringList({"RELOJ", "AVISO Esperando a que otra estación termine para cobrar la mesa 8…"}));
+        a.enviar("sigue");
+        EXPECT_EQ(a.esperar("HECHO"), QStringList{"CERRADO"});
+        QStringList deB = b.esperar("HECHO");
+        EXPECT_EQ(deB.value(0), "AVISO"); // the notice is taken away when the wait ends
+        if (final) {
+            EXPECT_EQ(deB.mid(1), QStringList{"MENSAJE Otra estación cerró el día: la fecha de trabajo pasó del "
+                                              "07/03/2025 al 08/03/2025. No se grabó nada; vuelva a empezar la "
+                                              "operación."});
+            EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = '8'"), 0);
+            deB = b.orden("cobrar 8");
+        } else {
+            deB.removeFirst();
+        }
+        const qint64 nueva = facturaDe(deB);
+        ASSERT_GT(nueva, 0) << deB.join('|').toStdString();
+        EXPECT_EQ(deB.size(), 1) << deB.join('|').toStdString();
+
+        EXPECT_EQ(valor("SELECT Fecha FROM Comandas WHERE NombreProducto = 'Registro de Control'")
+                      .toString()
+                      .left(10),
+                  dia);
+        // The new invoice: its two lines and its payment, on the day the close left, nothing open.
+        EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE idFactura = ? AND Concepto = 'Ventas' AND "
+                         "Estado = 'Cancelado'",
+                         {nueva}),
+                  2);
+        QStringList fechas;
+        for (Recordset rs = conn().Query("SELECT DISTINCT Fecha FROM Comandas WHERE idMesa = '8'"); !rs.Eof();
+             rs.MoveNext())
+            fechas << rs.Fields(0).toString().left(10);
+        EXPECT_EQ(fechas, QStringList{dia});
+        EXPECT_TRUE(abiertas("8").isEmpty());
+        EXPECT_DOUBLE_EQ(recibido(), 17400);
+        EXPECT_DOUBLE_EQ(facturado(), 17400);
+        // The closed day's invoice went whole into the history, and none of the new one.
+        EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE idFactura = ?", {cerrada}), 0);
+        EXPECT_EQ(cuenta("SELECT COUNT(*) FROM CONGEN WHERE idFactura = ? AND Concepto = 'Ventas'",
+                         {QString::number(cerrada)}),
+                  2);
+        EXPECT_DOUBLE_EQ(-valor("SELECT SUM(Valor) FROM CONGEN WHERE idFactura = ? AND Concepto = 'Caja Recibido'",
+                                {QString::number(cerrada)})
+                              .toDouble(),
+                         18500);
+        EXPECT_EQ(cuenta("SELECT COUNT(*) FROM CONGEN WHERE idMesa = '8'"), 0);
+    }
 }
 
 INSTANCIAR_POR_MOTOR(EstacionesMesa);

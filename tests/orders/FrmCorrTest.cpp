@@ -4,6 +4,7 @@
 #include "users/PruebaUsuarios.h"
 #include "ui/grid/FlexGrid.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -76,6 +77,14 @@ TEST_P(PantallaCorr, GridMarksAccountsAndLinesAndDeletesThemOnClosing)
     ASSERT_EQ(f->pendientes()->Rows(), 6);
     EXPECT_EQ(f->pendientes()->TextMatrix(1, 0), "5"); // sorted by account
     EXPECT_EQ(f->pendientes()->TextMatrix(1, 1), "-2");
+    // Every header and the hour of a line read whole.
+    const QFontMetrics fm(f->pendientes()->font());
+    for (int c = 0; c < f->pendientes()->Cols(); ++c) {
+        const int ancho = f->pendientes()->ColWidth(c) / FlexGrid::kTwipsPorPixel;
+        for (const QString& texto : {f->pendientes()->TextMatrix(0, c), f->pendientes()->TextMatrix(1, c)})
+            if (ancho > 2 && c != 2)
+                EXPECT_LE(fm.horizontalAdvance(texto) + 4, ancho) << texto.toStdString();
+    }
 
     f->pulsarCuenta(filaCuenta("12"));
     EXPECT_TRUE(f->marcada(3) && f->marcada(4) && f->marcada(5));

@@ -194,7 +194,8 @@ void FrmCorr::cargarPendientes()
     g.setCols(10);
     g.setFillStyle(0);
     const QStringList titulos{"Mesa", "Cant", "Producto", "Valor", "Mesero", "Hora", "Cocina", "Mesa", "Control", "Area"};
-    const int anchos[] = {550, 450, 2500, 1000, 1000, 700, 500, 500, 0, 0};
+    // Wide enough for each header and an hour "14:32:05" to read whole at 1024 x 768.
+    const int anchos[] = {700, 600, 2500, 1000, 1000, 1000, 800, 700, 0, 0};
     for (int c = 0; c < 10; ++c) {
         g.setTextMatrix(0, c, titulos[c]);
         g.setColWidth(c, anchos[c]);
