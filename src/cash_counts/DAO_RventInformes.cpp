@@ -100,6 +100,8 @@ void agregarDetalle(QStringList& s, int identificador, bool activa, bool descuen
                      enRango(QStringLiteral("Concepto = '%1'").arg(conceptoDescuento)));
 }
 
+// A day with a shift handover holds the opening and the new balance of each close: the report
+// opens with the first day's first opening and ends with the last day's last new balance.
 QString sentenciaDatosCierre()
 {
     QStringList s;
@@ -112,7 +114,9 @@ QString sentenciaDatosCierre()
                  enRango(QStringLiteral("Valor = 0 AND LEN(Codigo) > 0 AND Concepto = 'Remision'")))
       << seccion(12, QStringLiteral("NombreProducto"), QStringLiteral("1"), QStringLiteral("'Efectivo'"),
                  QStringLiteral("Valor"),
-                 QStringLiteral("Fecha = @DESDE AND NombreProducto = 'Saldo Inicial'"), false)
+                 QStringLiteral("Fecha = @DESDE AND NombreProducto = 'Saldo Inicial' AND id = (SELECT MIN(id) "
+                                "FROM Rvent WHERE Fecha = @DESDE AND NombreProducto = 'Saldo Inicial')"),
+                 false)
       << seccion(7,
                  QStringLiteral(
                      "CASE WHEN UPPER(NombreProducto) = 'TARJETA' THEN 'Tarjeta' ELSE NombreProducto END"),
@@ -155,7 +159,9 @@ QString sentenciaDatosCierre()
             enRango(QStringLiteral("UPPER(Concepto) IN ('VALOR RECIBIDO VENTAS', 'VALOR RECIBIDO PROPINAS', "
                                    "'VALOR RECIBIDO DOMICILIO')")));
     s << seccion(13, QStringLiteral("'Saldo al Cierre'"), QStringLiteral("1"), QStringLiteral("'Efectivo'"),
-                 QStringLiteral("Valor"), QStringLiteral("Fecha = @HASTA AND NombreProducto = 'Nuevo Saldo'"),
+                 QStringLiteral("Valor"),
+                 QStringLiteral("Fecha = @HASTA AND NombreProducto = 'Nuevo Saldo' AND id = (SELECT MAX(id) "
+                                "FROM Rvent WHERE Fecha = @HASTA AND NombreProducto = 'Nuevo Saldo')"),
                  false);
     return s.join(QStringLiteral(" UNION ")) +
            QStringLiteral(" ORDER BY identificador, Concepto, NOMBREPRODUCTO");

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <QVariant>
+
+struct RegistroProducto;
 
 // Small rules the product readers share: the tax regime, numbers read from columns, the tax an
 // amount contains.
@@ -13,5 +16,9 @@ bool regimenComun();
 double numero(const QVariant& valor);
 // The tax contained in an amount that includes it, at a rate in percent: a × r ÷ (100 + r).
 double impuestoIncluido(double monto, double tasa);
+// Why the product cannot be sold for want of its tax, naming it: under the common regime its tax
+// index names no tax row, and selling it would charge no tax, or nothing at all. Empty when it can be
+// sold (always under the simplified regime). Reads the stored product; database errors reach the caller.
+QString rechazoSinImpuesto(const RegistroProducto& producto);
 
 } // namespace NumerosCatalogo

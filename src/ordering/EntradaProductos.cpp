@@ -3,6 +3,7 @@
 #include "catalogue/CatalogoVenta.h"
 #include "catalogue/DAO_PreferenciasX.h"
 #include "catalogue/DAO_Productos.h"
+#include "catalogue/NumerosCatalogo.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/db/DatabaseError.h"
@@ -69,6 +70,18 @@ bool EntradaProductos::AgregarProducto(const RegistroProducto& producto)
     if (producto.PrecioUnidad == 0.0) {
         ModuleMsg::MensajeAdvertencia(QStringLiteral("El valor del producto ") + producto.NombreProducto +
                                       QStringLiteral(" es cero, revise"));
+        emit focoBusqueda();
+        return false;
+    }
+    QString sinImpuesto;
+    try {
+        sinImpuesto = NumerosCatalogo::rechazoSinImpuesto(producto);
+    } catch (const DatabaseError& e) {
+        sinImpuesto = QStringLiteral("No se pudo leer el impuesto del producto ") + producto.NombreProducto +
+                      QStringLiteral(": ") + e.text();
+    }
+    if (!sinImpuesto.isEmpty()) {
+        ModuleMsg::MensajeAdvertencia(sinImpuesto);
         emit focoBusqueda();
         return false;
     }

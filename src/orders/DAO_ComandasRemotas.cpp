@@ -1,6 +1,7 @@
 #include "orders/DAO_Comandas.h"
 
 #include "catalogue/DAO_Productos.h"
+#include "catalogue/NumerosCatalogo.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/base/Utilidades.h"
@@ -70,6 +71,9 @@ LineaRemota leerFila(const Recordset& rs)
     r.personas = ok ? personas : 0;
     if (!r.valida)
         return r;
+    const QString sinImpuesto = NumerosCatalogo::rechazoSinImpuesto(p);
+    if (!sinImpuesto.isEmpty())
+        throw DatabaseError(0, sinImpuesto);
     const RegistroUsuario mesero = Dao_Pw().getPw(static_cast<int>(idMesero));
     clsComandas& c = r.linea;
     c.setIdmesa(rs.texto(QStringLiteral("Campo1")));

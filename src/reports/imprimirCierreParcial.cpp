@@ -25,6 +25,8 @@ struct CifrasCierre {
     double comprasOtras = 0;
     double traslados = 0;
     TotalesEspecie proveedores;
+    // Delivery fees received in cash (the whole day only): part of the balance, so printed with it.
+    double domicilios = 0;
     // The cash the drawer should hold.
     double saldoActual = 0;
 };
@@ -52,6 +54,7 @@ CifrasCierre leerCifras(const QString& hora)
         const PosicionEfectivo posicion = comandas.posicionEfectivo();
         c.saldoActual = posicion.saldo();
         c.ventasEfectivo = posicion.ventas;
+        c.domicilios = posicion.domicilios;
     } else {
         // The money since that time.
         c.saldoActual = c.ventasEfectivo + c.saldoInicial - c.comprasEfectivo + c.traslados +
@@ -111,6 +114,9 @@ void imprimir::CierreParcial(const QString& hora, double saldoRegistrado)
         cifra(QStringLiteral("Ventas por Facturar"), c.porFacturar);
         cifra(QStringLiteral("Propina Efectivo"), c.propinas.Efectivo);
         cifra(QStringLiteral("Propina Tarjeta"), c.propinas.Tarjeta);
+        // Without it the lines would not add up to the current balance on a day with deliveries.
+        if (!Dinero::iguales(c.domicilios, 0))
+            cifra(QStringLiteral("Domicilios Efectivo"), c.domicilios);
         marco.linea();
         cifra(QStringLiteral("Total Compras Efectivo"), c.comprasEfectivo);
         cifra(QStringLiteral("Total Compras Tarjeta"), c.comprasOtras);

@@ -31,6 +31,9 @@ void imprimir::CuadreCaja()
         const TotalesEspecie descuentos = cyg.getDescuentosEspecie();
         const TotalesEspecie compras = cyg.getComprasGastosEspecie();
         const TotalesEspecie proveedores = cyg.getPagoProveedoresEspecie(QString());
+        // The cash lines are the register's cash position, so that they add up to the current balance:
+        // a one-off expense without an invoice number leaves the drawer like any other.
+        const PosicionEfectivo caja = comandas.posicionEfectivo();
         // Exactly "Comun": the regime is compared as written.
         const bool comun = Regimen == QStringLiteral("Comun");
         const QList<ImpuestoCuenta> impuestos =
@@ -57,13 +60,13 @@ void imprimir::CuadreCaja()
         }
         total(marco, grupo, suma);
 
-        cifra(QStringLiteral("Traslados"), cyg.totalTraslados(QString()));
-        cifra(QStringLiteral("Compras Gastos Efectivo"), compras.Efectivo);
+        cifra(QStringLiteral("Traslados"), caja.traslados);
+        cifra(QStringLiteral("Compras Gastos Efectivo"), caja.compras);
         cifra(QStringLiteral("Compras Gastos Tarjeta"), compras.Tarjeta);
         cifra(QStringLiteral("Compras Gastos Credito"), compras.Credito);
         cifra(QStringLiteral("Descuentos Efectivo"), descuentos.Efectivo);
         cifra(QStringLiteral("Descuentos Tarjeta"), descuentos.Tarjeta);
-        cifra(QStringLiteral("Proveedores Efectivo"), proveedores.Efectivo);
+        cifra(QStringLiteral("Proveedores Efectivo"), caja.proveedores);
         cifra(QStringLiteral("Proveedores Tarjeta"), proveedores.Tarjeta);
         marco.linea();
 
@@ -74,8 +77,8 @@ void imprimir::CuadreCaja()
 
         marco.linea();
         marco.reglaCorta();
-        cifra(QStringLiteral("SALDO INICIAL"), comandas.saldoInicial());
-        cifra(QStringLiteral("SALDO ACTUAL"), comandas.saldoActual());
+        cifra(QStringLiteral("SALDO INICIAL"), caja.saldoInicial);
+        cifra(QStringLiteral("SALDO ACTUAL"), caja.saldo());
         marco.cerrar();
     });
 }

@@ -1,7 +1,9 @@
 #include "cash/CuadreCaja.h"
 #include "cash/EstadoCaja.h"
+#include "cash/FrmCaja.h"
 #include "cash/PosicionCaja.h"
 #include "cash_counts/ConteoEfectivo.h"
+#include "cash_counts/DAO_Rvent.h"
 #include "catalogue/CatalogoVenta.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/EditorProducto.h"
@@ -19,12 +21,17 @@
 #include "ordering/PedidoModelo.h"
 #include "orders/DAO_Comandas.h"
 #include "orders/EliminacionComandas.h"
+#include "parties/DAO_CxPg.h"
+#include "parties/screens/CxPProveedoresModelo.h"
+#include "printing/imprimir.h"
 #include "purchases/GastoUnico.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
+#include "statistics/EstadisticasVentasModelo.h"
 #include "users/Dao_Pw.h"
 
 #include "ordering/DialogosPedidoFalsos.h"
+#include "support/Capturas.h"
 #include "support/FabricaImpresorasFalsa.h"
 #include "support/ListaImpresorasFalsa.h"
 #include "support/MessageRecorder.h"
@@ -34,6 +41,8 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace
@@ -214,14 +223,51 @@ protected:
         return r;
     }
 
+    // The documents printed while the report runs.
+    QList<QStringList> imprimirReporte(const std::function<void(imprimir&)>& reporte)
+    {
+        const qsizetype antes = fabrica.impresos().size();
+        imprimir impresion;
+        reporte(impresion);
+        QList<QStringList> r;
+        const auto& impresos = fabrica.impresos();
+        for (qsizetype i = antes; i < impresos.size(); ++i)
+            r << textoImpreso(*impresos[i].impresora);
+        return r;
+    }
+
+    static std::string volcado(const QList<QStringList>& documentos)
+    {
+        QString t;
+        for (const QStringList& d : documentos)
+            t += d.join('\n') + "\n-----\n";
+        return t.toStdString();
+    }
+
+    // The invoice relation's totals row: base, tax and total, the total the sales and the tax theirs.
+    static void revisarRelacion(const QList<QStringList>& relacion, double ventas, double impuesto)
+    {
+        ASSERT_EQ(relacion.size(), 1);
+        const QStringList total = relacion.first().filter(QRegularExpression("^TOTAL\\s+[-\\d]"));
+        ASSERT_FALSE(total.isEmpty()) << volcado(relacion);
+        const QStringList cifras = total.first().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+        ASSERT_EQ(cifras.size(), 4) << total.first().toStdString();
+        const auto pesos = [](QString t) { return t.remove('.').replace(',', '.').toDouble(); };
+        EXPECT_NEAR(pesos(cifras[3]), ventas, 0.5) << volcado(relacion);
+        EXPECT_NEAR(pesos(cifras[2]), impuesto, 1.0) << volcado(relacion);
+        EXPECT_NEAR(pesos(cifras[1]) + pesos(cifras[2]), pesos(cifras[3]), 1.0) << volcado(relacion);
+    }
+
     // The amount printed at the end of the row that starts with `rotulo` ("12.345" read as 12345).
     static double montoFila(const QStringList& filas, const QString& rotulo)
     {
         for (const QString& f : filas) {
             if (!f.trimmed().startsWith(rotulo, Qt::CaseInsensitive))
                 continue;
-            const QString ultimo = f.trimmed().split(QRegularExpression("\\s+")).last();
-            QString digitos = ultimo;
+            const QStringList piezas = f.trimmed().split(QRegularExpression("\\s+"));
+            QString digitos = piezas.last();
+            if (piezas.size() > 2 && piezas[piezas.size() - 2] == "-$") // "-$ 20.000"
+                digitos.prepend('-');
             digitos.remove('.').replace(',', '.').remove('$');
             bool ok = false;
             const double v = digitos.toDouble(&ok);
@@ -242,7 +288,8 @@ protected:
 
 TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
 {
-    double efectivoEnCaja = DAO_Comandas().saldoInicial(); // what the drawer should hold, counted by hand
+    const double saldoInicialDia = DAO_Comandas().saldoInicial();
+    double efectivoEnCaja = saldoInicialDia; // what the drawer should hold, counted by hand
     double vendido = 0.0;                                   // sale lines settled (tax included, no tips)
     double propinas = 0.0;
 
@@ -368,6 +415,7 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
         EXPECT_NEAR(montoFila(anuladas.last(), "IVA 19"), 2 * 7000 - 2 * std::round(7000 / 1.19), 1.0)
             << anuladas.last().join('\n').toStdString();
     }
+    qint64 refacturada = 0;
     {
         // The reopened counter account is among the open counter accounts of the order screen
         // ("Mostrador n" opens account 1000 + n).
@@ -381,7 +429,7 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
             << reabierta.toStdString() << " "
             << texto("SELECT idMesa || '/' || Estado FROM Comandas WHERE CodigoAB = ? AND idFactura = 0", {cerveza})
                    .toStdString();
-        const qint64 refacturada = cobrar(*otraVez, {{kEfectivo, 20000}});
+        refacturada = cobrar(*otraVez, {{kEfectivo, 20000}});
         ASSERT_GT(refacturada, 0) << mensajes.textos().join("|").toStdString();
         EXPECT_DOUBLE_EQ(ultimoCobro, 14000);
         EXPECT_DOUBLE_EQ(ultimoCambio, 6000);
@@ -395,10 +443,81 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
     ASSERT_TRUE(gasto.Grabar(hielo)) << mensajes.textos().join("|").toStdString();
     efectivoEnCaja -= 6000;
 
+    // ---- A supplier's invoice bought on credit in the morning, paid from the drawer ----
+    conn().comando("INSERT INTO TERCEROS (nombre, IdDocumento, proveedor) VALUES ('DISTRIBUIDORA EL SOL', "
+                   "'900123456', 1)");
+    const int proveedor = static_cast<int>(numero("SELECT idTercero FROM TERCEROS WHERE IdDocumento = '900123456'"));
+    ASSERT_TRUE(DAO_CxPg().RegistrarCredito(proveedor, UsuarioActual.nombre(), 20000, "Compras", "ND", "F-881", 0,
+                                            QString()));
+    {
+        CxPProveedoresModelo cuentas;
+        cuentas.elegirProveedor(proveedor);
+        cuentas.elegirFactura("F-881");
+        ASSERT_TRUE(cuentas.pagar(false)) << mensajes.textos().join("|").toStdString();
+    }
+    efectivoEnCaja -= 20000;
+
     // The payments received for sales are what was sold.
     EXPECT_NEAR(numero("SELECT -SUM(Valor) FROM Comandas WHERE Concepto = 'Caja Recibido' AND "
                        "NombreProducto LIKE 'Valor recibido ventas%'"),
                 vendido, 0.5);
+
+    // The printed cash reconciliation adds up to the drawer: what came in, less what went out.
+    {
+        const QList<QStringList> cuadre = imprimirReporte([](imprimir& i) { i.CuadreCaja(); });
+        ASSERT_EQ(cuadre.size(), 1);
+        const QStringList& filas = cuadre.first();
+        EXPECT_NEAR(montoFila(filas, "Compras Gastos Efectivo"), 6000, 0.5) << volcado(cuadre);
+        EXPECT_NEAR(montoFila(filas, "Proveedores Efectivo"), -20000, 0.5) << volcado(cuadre);
+        EXPECT_NEAR(montoFila(filas, "SALDO INICIAL") + montoFila(filas, "ventas Efectivo") +
+                        montoFila(filas, "propinas Efectivo") + montoFila(filas, "domicilio Efectivo") +
+                        montoFila(filas, "Traslados") - montoFila(filas, "Compras Gastos Efectivo") +
+                        montoFila(filas, "Proveedores Efectivo"),
+                    efectivoEnCaja, 0.5)
+            << volcado(cuadre);
+        EXPECT_NEAR(montoFila(filas, "SALDO ACTUAL"), efectivoEnCaja, 0.5) << volcado(cuadre);
+    }
+
+    // So does the shift handover's printout, whose count matches.
+    {
+        const QList<QStringList> parcial =
+            imprimirReporte([&](imprimir& i) { i.CierreParcial(QString(), efectivoEnCaja); });
+        ASSERT_EQ(parcial.size(), 1);
+        const QStringList& filas = parcial.first();
+        double lineas = 0;
+        for (const char* rotulo : {"Saldo Incial", "Ventas Efectivo", "Propina Efectivo", "Domicilios Efectivo",
+                                   "Total Traslados", "Pago Proveedores Efectivo"})
+            lineas += montoFila(filas, rotulo);
+        EXPECT_NEAR(lineas - montoFila(filas, "Total Compras Efectivo"), efectivoEnCaja, 0.5) << volcado(parcial);
+        EXPECT_NEAR(montoFila(filas, "Saldo Actual"), efectivoEnCaja, 0.5) << volcado(parcial);
+        EXPECT_NEAR(montoFila(filas, "Diferencia"), 0, 0.005) << volcado(parcial);
+    }
+
+    // The open day's invoice relation and sales by product line show what was sold, and the relation
+    // the lines' taxes.
+    const double impuestoVendido = numero("SELECT SUM(ImpVr) FROM Comandas WHERE Concepto = 'Ventas' AND "
+                                          "Estado = 'Cancelado' AND Valor <> 0");
+    revisarRelacion(imprimirReporte([](imprimir& i) { i.RelacionFacturas(false, QString(), QString()); }), vendido,
+                    impuestoVendido);
+    {
+        const QList<QStringList> porLinea = imprimirReporte([](imprimir& i) { i.VentaDiaria(); });
+        ASSERT_EQ(porLinea.size(), 1);
+        EXPECT_NEAR(montoFila(porLinea.first(), "TOTAL VENTA BRUTA"), vendido, 0.5) << volcado(porLinea);
+    }
+
+    // Pictures of the cash register for a person to look at (only when asked for).
+    Capturas capturas{GetParam() == "sqlite"};
+    const auto fotografiarCaja = [&capturas](const QString& momento) {
+        if (!capturas.activas())
+            return;
+        FrmCaja caja;
+        caja.resize(1024, 768);
+        caja.show();
+        capturas.guardar(&caja, "dia_movimiento_caja_" + momento);
+        caja.CuadreHoy();
+        capturas.guardar(&caja, "dia_cuadre_caja_" + momento);
+    };
+    fotografiarCaja("turno");
 
     // ---- The shift's partial close ----
     {
@@ -439,6 +558,8 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
             << "el conteo espera lo que muestra la caja";
     }
 
+    fotografiarCaja("cierre");
+
     // ---- The final close ----
     mensajes.respuestas = {};
     const CierreDiario::Resultado cierre = CierreDiario(true, {}, CierreDiario::Impresion{}).ejecutar();
@@ -474,7 +595,58 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
     // The day's accounting voucher balances.
     EXPECT_NEAR(numero("SELECT SUM(Debito) FROM Konta WHERE Fecha = '2025-03-07'"),
                 numero("SELECT SUM(Credito) FROM Konta WHERE Fecha = '2025-03-07'"), 0.5);
-    (void)propinas;
+
+    // The close report leads with the invoice range, the sales, the payment kinds and the taxes, and
+    // ends with the day's opening and closing cash.
+    {
+        const QList<QStringList> informe = imprimirReporte([](imprimir& i) { i.CierreDiario("2025-03-07"); });
+        ASSERT_EQ(informe.size(), 1);
+        const QStringList& filas = informe.first();
+        const auto [primera, ultima] =
+            std::minmax({factura5, facturaMostrador, factura7, facturaDomicilio, refacturada});
+        EXPECT_TRUE(filas.contains(QString("FACTURAS No. %1 A %2").arg(primera).arg(ultima))) << volcado(informe);
+        EXPECT_NEAR(montoFila(filas, "TOTAL VENTAS"), vendido, 0.5) << volcado(informe);
+        EXPECT_NEAR(montoFila(filas, "Tarjeta"), valorMesa5 + propina5 - 40000, 0.5) << volcado(informe);
+        EXPECT_NEAR(montoFila(filas, "TOTAL RECIBIDO"), vendido + propinas + ValorDomicilio, 0.5)
+            << volcado(informe);
+        EXPECT_NEAR(montoFila(filas, "IVA 19") + montoFila(filas, "Impoconsumo 8"), impuestoLineas, 0.5)
+            << volcado(informe);
+        EXPECT_EQ(filas.filter(QRegularExpression("^Saldo Inicial\\s")).size(), 1)
+            << "un solo saldo inicial aunque hubo cierre parcial\n"
+            << volcado(informe);
+        EXPECT_NEAR(montoFila(filas, "Saldo Inicial"), saldoInicialDia, 0.5) << volcado(informe);
+        EXPECT_EQ(filas.filter(QRegularExpression("^Saldo al Cierre\\s")).size(), 1) << volcado(informe);
+        EXPECT_NEAR(montoFila(filas, "Saldo al Cierre"), efectivoEnCaja, 0.5) << volcado(informe);
+    }
+    // The closed day's invoice relation and sales by product line, from the history.
+    revisarRelacion(imprimirReporte([](imprimir& i) { i.RelacionFacturas(false, "2025-03-07", QString()); }),
+                    vendido, impuestoLineas);
+    {
+        const QList<QStringList> porLinea = imprimirReporte([](imprimir& i) { i.VentaDiariaHistorico("2025-03-07"); });
+        ASSERT_EQ(porLinea.size(), 1);
+        EXPECT_NEAR(montoFila(porLinea.first(), "TOTAL"), vendido, 0.5) << volcado(porLinea);
+    }
+    EXPECT_NEAR(numero("SELECT SUM(Valor) FROM CONGEN WHERE Fecha = '2025-03-07' AND Concepto = 'Ventas' AND "
+                       "Estado = 'Cancelado'"),
+                vendido, 0.5)
+        << "las líneas del día en la historia";
+    // The month summary, as the month's close writes it.
+    ASSERT_TRUE(DAO_Rvent().setCierreMes(3, 2025));
+    EXPECT_NEAR(numero("SELECT SUM(Valor) FROM RVMes WHERE Fecha = '2025-03-31' AND Concepto = 'Ventas'"), vendido,
+                0.5)
+        << "el resumen del mes";
+    // The statistics screen's month by payment medium.
+    {
+        const TablaEstadistica medios = EstadisticasVentasModelo().CargarMediosPago(3, 2025);
+        ASSERT_EQ(medios.filasDatos(), 1);
+        const QVariantList& dia = medios.filas.first();
+        EXPECT_NEAR(dia.value(medios.columna("Total Venta Bruta")).toDouble(), vendido, 0.5);
+        EXPECT_NEAR(dia.value(medios.columna("Total Venta Neta")).toDouble(), vendido, 0.5);
+        EXPECT_NEAR(dia.value(medios.columna("Propinas")).toDouble(), propinas, 0.5);
+        EXPECT_NEAR(dia.value(medios.columna("Ventas Efectivo")).toDouble() +
+                        dia.value(medios.columna("Ventas Tarjeta")).toDouble(),
+                    vendido, 0.5);
+    }
 }
 
 INSTANCIAR_POR_MOTOR(DiaCompletoTest);

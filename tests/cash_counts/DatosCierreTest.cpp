@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <utility>
+
 namespace
 {
 
@@ -133,7 +135,14 @@ TEST_P(DatosCierre, RangeTakesFirstOpeningAndLastClosingBalance)
         {"14/03/2024", "15/03/2024", "2024-03-14", "2024-03-15", "100000", "175000"},
         {"2024-03-15", "2024-03-15", "2024-03-15", "2024-03-15", "150000", "175000"},
         {"14/03/2024", "", "2024-03-14", "2024-03-14", "100000", "150000"},
+        // a shift handover: the partial close and the final one each wrote their balances
+        {"16/03/2024", "", "2024-03-16", "2024-03-16", "175000", "210000"},
     };
+    for (const auto& [nombre, valor] : {std::pair{"Saldo Inicial", 175000}, {"Nuevo Saldo", 190000},
+                                        {"Saldo Inicial", 190000}, {"Nuevo Saldo", 210000}})
+        conn().comando("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, Fecha) VALUES "
+                       "('Efectivo', ?, 1, ?, '2024-03-16')",
+                       {nombre, valor});
     for (Caso c : casos) {
         Recordset rs = DAO_Rvent().DatosCierre(c.desde, c.hasta);
         EXPECT_EQ(c.desde, c.desdeGuardada);

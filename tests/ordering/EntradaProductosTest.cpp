@@ -178,6 +178,49 @@ TEST_P(EntradaProductosPrueba, SearchBoxAsksTheCustomerAndUsesTheAgreementPrice)
     EXPECT_FALSE(entrada.elegirEnBusqueda("999")); // gone from the catalogue
 }
 
+// Under the common regime a product whose tax index names no tax row is refused, naming it, rather
+// than sold with no tax (or at 0); a tax-free product and the simplified regime keep selling.
+TEST_P(EntradaProductosPrueba, AProductWhoseTaxCannotBeFoundIsRefusedNamingIt)
+{
+    const QString regimen = Regimen;
+    const struct {
+        QString regimen;
+        QVariant impx; // 3: Impoconsumo 8; 4: Ninguno; 9: no such row
+        bool vende;
+        double impuesto;
+    } casos[] = {{"Comun", 3, true, 400},     {"Comun", 4, true, 0},       {"Comun", 9, false, 0},
+                 {"Comun", QVariant(), false, 0}, {"Simplificado", 9, true, 0}};
+    for (const auto& c : casos) {
+        const std::string caso = c.regimen.toStdString() + " " + c.impx.toString().toStdString();
+        Regimen = c.regimen;
+        conn().comando("DELETE FROM PRODUCTOS WHERE CodigoAB = '301'");
+        conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, PrecioUnidad, ImpX) "
+                       "VALUES ('301', 'TAMAL', 'PLATOS', 5400, ?)",
+                       {c.impx.isNull() ? QVariant(QMetaType(QMetaType::Int)) : c.impx});
+        pedido.Reiniciar();
+        mensajes.mensajes.clear();
+        pedido.setCliente([] {
+            DatosTercero t;
+            t.idTercero = 9;
+            return t;
+        }());
+        EXPECT_EQ(entrada.elegirEnBusqueda("301"), c.vende) << caso;
+        const QStringList avisos = mensajes.textos().filter("TAMAL");
+        if (c.vende) {
+            ASSERT_EQ(pedido.cantidadLineas(), 1) << caso;
+            EXPECT_EQ(pedido.lineas()[0].valor, 5400) << caso;
+            EXPECT_NEAR(pedido.lineas()[0].impuestoValor, c.impuesto, 0.001) << caso;
+            EXPECT_TRUE(avisos.isEmpty()) << caso;
+        } else {
+            EXPECT_EQ(pedido.cantidadLineas(), 0) << caso;
+            EXPECT_EQ(avisos, QStringList{"El producto TAMAL no se puede vender: su impuesto no existe en la "
+                                          "configuración. Asígnele un impuesto en la ficha del producto."})
+                << caso;
+        }
+    }
+    Regimen = regimen;
+}
+
 TEST_P(EntradaProductosPrueba, QuantityBox)
 {
     entrada.CargarProductosCategoria("BEBIDAS");

@@ -137,6 +137,18 @@ TEST_P(ComandasRemotas, FailingRowsAreSetAsideOnceAndTheOthersGoOn)
     EXPECT_TRUE(mensajes.textos().filter("quedó apartado").value(0).contains("\"x\""));
     EXPECT_TRUE(dao.getComandasRemotas().isEmpty());
     EXPECT_EQ(apartados(), 1);
+
+    // A product whose tax index names no tax row is set aside, named, instead of sold without tax.
+    conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio, PrecioUnidad, ImpX) "
+                   "VALUES ('503', 'TAMAL', 'COCINA', 5400, 9)");
+    fila("A", "8", "503");
+    fila("A", "8", "502");
+    EXPECT_EQ(dao.getComandasRemotas(), QStringList({"8"}));
+    Recordset r = lineas("8");
+    ASSERT_EQ(r.RecordCount(), 1);
+    EXPECT_EQ(r.texto("CodigoAB").trimmed(), "502");
+    EXPECT_EQ(apartados(), 2);
+    EXPECT_TRUE(mensajes.textos().filter("quedó apartado").value(1).contains("El producto TAMAL no se puede vender"));
 }
 
 TEST_P(ComandasRemotas, RepeatedLinesKeepTheStoredOnesAndOnlyNewOnesGoToTheKitchen)
