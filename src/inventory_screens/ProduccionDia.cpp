@@ -17,12 +17,17 @@ Resultado guardar(const QList<Fila>& filas)
     for (const Fila& f : filas) {
         if (f.codigo.trimmed().isEmpty())
             continue;
-        bool ok = false;
-        const double cantidad = NumeroTexto::leer(f.cantidad.trimmed(), &ok);
-        if (!ok || f.cantidad.trimmed().isEmpty()) {
-            r.mensaje = QStringLiteral("Escriba la cantidad producida de ") + f.nombre;
+        // A row may be left at 0 produced; nothing is produced in negative.
+        NumeroTexto::ReglaValor regla;
+        regla.admiteCero = true;
+        const NumeroTexto::ValorTecleado leida = NumeroTexto::leerValor(f.cantidad, regla);
+        if (!leida.valido) {
+            r.mensaje = f.cantidad.trimmed().isEmpty()
+                            ? QStringLiteral("Escriba la cantidad producida de ") + f.nombre
+                            : QStringLiteral("Cantidad producida de %1: %2").arg(f.nombre, leida.mensaje);
             return r;
         }
+        const double cantidad = leida.valor;
         RegistroInsumo insumo;
         insumo.codigo = f.codigo;
         insumo.nombre = f.nombre;

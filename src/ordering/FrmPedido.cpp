@@ -19,6 +19,7 @@
 #include "ordering/ctlPosPago.h"
 #include "ordering/frmPendientesComanda.h"
 #include "orders/DAO_Comandas.h"
+#include "printing/imprimir.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/drawing/Twips.h"
 #include "ui/grid/FlexGrid.h"
@@ -124,6 +125,7 @@ void FrmPedido::construir()
     m_menu->setFixedWidth(Twips::aPixeles(kAnchoMenu));
     // Thin gaps leave every one of the administrator's fifteen commands a finger's height at 768.
     m_menu->setSeparador(30);
+    m_menu->setPivoteVisible(false);
     capa->addWidget(m_menu);
     connect(m_menu, &MatrizBotones::Click, this, [this](int& i) { OpcionTopMenu(m_menu->Caption(i)); });
 
@@ -187,6 +189,13 @@ QWidget* FrmPedido::construirCuenta()
     m_lblMesa->setFont(f);
     m_lblMesa->setMinimumHeight(Twips::aPixeles(450));
     capa->addWidget(m_lblMesa);
+    // What became of the last saved order's kitchen tickets when some did not come out as usual.
+    m_avisoComanda = new QLabel(m_cuenta);
+    m_avisoComanda->setObjectName(QStringLiteral("lblAvisoComanda"));
+    m_avisoComanda->setWordWrap(true);
+    m_avisoComanda->setStyleSheet(QStringLiteral("background-color: %1; padding: 4px;").arg(kNaranjaClaro.name()));
+    m_avisoComanda->hide();
+    capa->addWidget(m_avisoComanda);
     m_grid = new GridPedido(m_pedido, m_cuenta);
     capa->addWidget(m_grid, 1);
     m_opciones = new OpcionesAcompanamiento(m_pedido, m_cuenta);
@@ -451,9 +460,9 @@ void FrmPedido::OpcionTopMenu(const QString& caption)
         if (m_comandos.AplicarDescuento() && vistaActual() == m_pago)
             MostrarPago(); // the panel collects the account with its new discount
     } else if (caption == QLatin1String("Grabar")) {
-        m_comandos.GrabarPedido();
+        grabar([this] { return m_comandos.GrabarPedido(); });
     } else if (caption == QLatin1String("Remision")) {
-        m_comandos.GrabarRemision();
+        grabar([this] { return m_comandos.GrabarRemision(); });
     } else if (caption == QLatin1String("Imprimir Cuenta")) {
         m_comandos.ImprimirPreCuenta();
         pintarMesas();
@@ -510,7 +519,28 @@ bool FrmPedido::resolverLineasNuevas()
     if (!m_pedido.hayLineasNuevas() ||
         !ModuleMsg::MensajeConfirmacion(QStringLiteral("¿Desea grabar los cambios?"), NombreEstablecimiento))
         return true;
-    return m_comandos.GrabarPedido();
+    return grabar([this] { return m_comandos.GrabarPedido(); });
+}
+
+bool FrmPedido::grabar(const std::function<bool()>& guardar)
+{
+    QString informe;
+    bool grabado = false;
+    {
+        const imprimir::EscuchaComandas escucha([&informe](const QString& texto) { informe = texto; });
+        grabado = guardar();
+    }
+    // A failed save shows its own message and leaves the line as it was.
+    if (grabado) {
+        m_avisoComanda->setText(informe);
+        m_avisoComanda->setVisible(!informe.isEmpty());
+    }
+    return grabado;
+}
+
+QString FrmPedido::avisoComanda() const
+{
+    return m_avisoComanda->isVisibleTo(this) ? m_avisoComanda->text() : QString();
 }
 
 frmPendientesComanda* FrmPedido::pendientes() const

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class CltAviso;
@@ -52,6 +53,9 @@ public:
     // The captions of the command column, top to bottom.
     QStringList captionsMenu() const;
     QWidget* vistaActual() const;
+    // The line under the account's title telling what became of the last saved order's kitchen
+    // tickets when one did not come out on its area's printer; empty when all did.
+    QString avisoComanda() const;
 
     MapaMesas* mapa() const { return m_mapa; }
     FlexGrid* msgMostrador() const { return m_mostrador; }
@@ -105,6 +109,8 @@ private:
     // ("¿Desea grabar los cambios?" answered yes) or dropped by the user's own choice. False when the
     // save failed, and the account stays.
     bool resolverLineasNuevas();
+    // Runs a save of the account and shows in its line what became of the kitchen tickets.
+    bool grabar(const std::function<bool()>& guardar);
     void construir();
     QWidget* construirCuenta();
     QWidget* construirMapa();
@@ -135,6 +141,7 @@ private:
 
     QWidget* m_cuenta = nullptr;
     QLabel* m_lblMesa = nullptr;
+    QLabel* m_avisoComanda = nullptr;
     GridPedido* m_grid = nullptr;
     GridTotales* m_totales = nullptr;
     OpcionesAcompanamiento* m_opciones = nullptr;

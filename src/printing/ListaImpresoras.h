@@ -21,6 +21,10 @@ public:
     // not installed.
     int indiceDe(const QString& nombre) const;
 
+    // The choice offered beside the installed printers that keeps a route's documents as PDF files in
+    // the station's PDF folder; a station without printers has nothing else to choose.
+    static QString opcionCarpetaPdf() { return QStringLiteral("Carpeta PDF"); }
+
     // The list every caller uses: the one bound, or the platform's own when none is.
     static const ListaImpresoras& instalada();
     // Binds the list; nullptr returns to the platform's own.

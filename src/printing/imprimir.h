@@ -102,6 +102,22 @@ public:
     // ticket number drawn.
     int AnulacionesCocina(const PedidoCocina& pedido, const OrigenComandas& origen);
 
+    // While an EscuchaComandas lives, what became of each order's kitchen tickets is handed to it as
+    // one Spanish text instead of stopping the user with a box: empty when every area's ticket came
+    // out on its own printer; otherwise which area's ticket did not print, went to another printer
+    // or was kept as a PDF file, and where. The screen that saves orders shows it in its own line.
+    class EscuchaComandas
+    {
+    public:
+        explicit EscuchaComandas(std::function<void(const QString& informe)> oyente);
+        ~EscuchaComandas();
+        EscuchaComandas(const EscuchaComandas&) = delete;
+        EscuchaComandas& operator=(const EscuchaComandas&) = delete;
+
+    private:
+        std::function<void(const QString&)> m_anterior;
+    };
+
     // ---- Sales documents ----
     // The item lines of an account between two rules: the voucher layout (name, quantity as stored),
     // or by "Presentacion Productos Cuenta" the three-column (quantity, name, total) or the
@@ -261,5 +277,8 @@ private:
                        const OrigenComandas* origen);
     void imprimirCierre(const QString& etiquetaPersona, const QString& persona, const QString& numero,
                         const QString& hora);
-    bool pasesDeImpresion(const ImpresoraArea& ruta, int copias, const std::function<void()>& copia);
+    // `destino`, when given, receives the device the ticket first came out on.
+    bool pasesDeImpresion(const ImpresoraArea& ruta, int copias, const std::function<void()>& copia,
+                          QString* destino = nullptr);
+    static bool hayOyenteComandas();
 };

@@ -6,8 +6,13 @@
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
 #include "printing/ErrorImpresion.h"
+#include "printing/FabricaImpresorasQt.h"
+#include "printing/ListaImpresoras.h"
 #include "printing/ObjetoImpresora.h"
 #include "settings/VariablesGlobales.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -19,6 +24,27 @@ constexpr int kAnchoTicket = 22;
 QString borde()
 {
     return imprimir::Regla(QLatin1Char('/'), 23);
+}
+
+std::function<void(const QString&)> g_oyente;
+
+// A device that keeps its documents as PDF files: a folder, or the empty name of a station without
+// any installed printer.
+bool esPdf(const QString& dispositivo)
+{
+    return dispositivo == FabricaImpresorasQt::carpetaPdf() ||
+           (dispositivo.isEmpty() ? ListaImpresoras::instalada().nombres().isEmpty()
+                                  : QFileInfo(dispositivo).isDir());
+}
+
+QString carpetaDe(const QString& dispositivo)
+{
+    return QDir::toNativeSeparators(dispositivo.isEmpty() ? FabricaImpresorasQt::carpetaPdf() : dispositivo);
+}
+
+QString nombreArea(const QString& area)
+{
+    return area.isEmpty() ? QStringLiteral("productos sin área") : area;
 }
 
 QList<int> idsDe(const QList<LineaComanda>& lineas)
@@ -99,7 +125,24 @@ void imprimir::imprimirCierre(const QString& etiquetaPersona, const QString& per
     objeto.finDocumento();
 }
 
-bool imprimir::pasesDeImpresion(const ImpresoraArea& ruta, int copias, const std::function<void()>& copia)
+imprimir::EscuchaComandas::EscuchaComandas(std::function<void(const QString&)> oyente)
+    : m_anterior(std::move(g_oyente))
+{
+    g_oyente = std::move(oyente);
+}
+
+imprimir::EscuchaComandas::~EscuchaComandas()
+{
+    g_oyente = std::move(m_anterior);
+}
+
+bool imprimir::hayOyenteComandas()
+{
+    return static_cast<bool>(g_oyente);
+}
+
+bool imprimir::pasesDeImpresion(const ImpresoraArea& ruta, int copias, const std::function<void()>& copia,
+                                QString* destino)
 {
     ObjetoImpresora& objeto = impresora();
     bool impreso = false;
@@ -117,6 +160,8 @@ bool imprimir::pasesDeImpresion(const ImpresoraArea& ruta, int copias, const std
         try {
             for (int i = 0; i < copias; ++i) {
                 copia();
+                if (!impreso && destino)
+                    *destino = objeto.dispositivo();
                 impreso = true;
             }
         } catch (const ErrorImpresion&) {
@@ -156,35 +201,50 @@ int imprimir::ComandasCocina(const PedidoCocina& pedido, const OrigenComandas& o
 
     int ultimo = 0;
     QStringList sinImprimir;
+    QStringList otroDestino;
     for (const ImpresoraArea& ruta : ImpresorasArea) {
         const QList<LineaComanda> lineas = origen.lineas(ruta.Area);
         if (lineas.size() <= 1)
             continue;
         ultimo = origen.consecutivo();
         const QString numero = QString::number(ultimo);
-        const bool impreso = pasesDeImpresion(ruta, copias, [&] {
-            objeto.setFuente(kTicket, 10, false);
-            objeto.linea(borde());
-            for (int i = 0; i < 3; ++i)
-                objeto.linea(QStringLiteral(" "));
-            imprimirTitulo(pedido.titulo);
-            objeto.setTamano(10);
-            objeto.linea(borde());
-            imprimirItems(lineas, 1, true, &origen);
-            imprimirCierre(QStringLiteral("Atiende: "), pedido.persona, numero, Utilidades::Ahora());
-        });
+        QString destino;
+        const bool impreso = pasesDeImpresion(
+            ruta, copias,
+            [&] {
+                objeto.setFuente(kTicket, 10, false);
+                objeto.linea(borde());
+                for (int i = 0; i < 3; ++i)
+                    objeto.linea(QStringLiteral(" "));
+                imprimirTitulo(pedido.titulo);
+                objeto.setTamano(10);
+                objeto.linea(borde());
+                imprimirItems(lineas, 1, true, &origen);
+                imprimirCierre(QStringLiteral("Atiende: "), pedido.persona, numero, Utilidades::Ahora());
+            },
+            &destino);
         // A ticket no printer took gives its lines back to the next kitchen print.
         if (!impreso && origen.restaurar)
             origen.restaurar(idsDe(lineas), origen.marca);
         if (!impreso)
-            sinImprimir << (ruta.Area.isEmpty() ? QStringLiteral("productos sin área") : ruta.Area);
+            sinImprimir << nombreArea(ruta.Area);
+        else if (esPdf(destino))
+            otroDestino << QStringLiteral("La comanda de %1 se guardó como PDF en la carpeta %2.")
+                               .arg(nombreArea(ruta.Area), carpetaDe(destino));
+        else if (destino != ruta.Impresora)
+            otroDestino << QStringLiteral("La comanda de %1 salió por la impresora %2.")
+                               .arg(nombreArea(ruta.Area), destino);
     }
     // The order is saved all the same: the waiter must know the kitchen has not got it yet.
-    if (!sinImprimir.isEmpty())
-        ModuleMsg::MensajeAdvertencia(QStringLiteral("No se imprimió la comanda de %1. El pedido quedó grabado y "
-                                                     "saldrá con la próxima comanda que se imprima.")
-                                          .arg(sinImprimir.join(QStringLiteral(", "))),
-                                      QStringLiteral("Comanda sin imprimir"));
+    const QString faltantes =
+        sinImprimir.isEmpty() ? QString()
+                              : QStringLiteral("No se imprimió la comanda de %1. El pedido quedó grabado y "
+                                               "saldrá con la próxima comanda que se imprima.")
+                                    .arg(sinImprimir.join(QStringLiteral(", ")));
+    if (g_oyente)
+        g_oyente((QStringList{faltantes} + otroDestino).join(QLatin1Char(' ')).trimmed());
+    else if (!faltantes.isEmpty())
+        ModuleMsg::MensajeAdvertencia(faltantes, QStringLiteral("Comanda sin imprimir"));
     return ultimo;
 }
 

@@ -41,6 +41,8 @@ int imprimir::BuscarImpresora(const QString& rol)
     if (!comanda && !ImprimirFacturaEn.isEmpty() && QFileInfo(ImprimirFacturaEn).isDir())
         return kIndiceCarpeta;
     const QString nombre = comanda ? ImprimirComandaEn : ImprimirFacturaEn;
+    if (nombre == ListaImpresoras::opcionCarpetaPdf())
+        return kIndicePdf;
     const int indice = ListaImpresoras::instalada().indiceDe(nombre);
     return indice >= 0 ? indice : ImpresoraPredeterminada();
 }

@@ -66,9 +66,13 @@ QList<ImpresoraArea> imprimir::CargarImpresorasArea()
         ruta.Impresora = fila.impresora;
         ruta.ImpresoraRespaldo = fila.respaldo;
         ruta.IndiceRespaldo = std::max(lista.indiceDe(fila.respaldo), 0);
+        if (fila.respaldo == ListaImpresoras::opcionCarpetaPdf())
+            ruta.IndiceRespaldo = kIndicePdf;
         const int indice = lista.indiceDe(fila.impresora);
         ruta.IndiceImpresora = indice >= 0 ? indice : ruta.IndiceRespaldo;
-        if (sinImpresoras || (fila.impresora == kNinguna && fila.respaldo == kNinguna)) {
+        if (fila.impresora == ListaImpresoras::opcionCarpetaPdf()) {
+            haciaPdf(ruta);
+        } else if (sinImpresoras || (fila.impresora == kNinguna && fila.respaldo == kNinguna)) {
             haciaPdf(ruta);
             ruta.ImpresoraRespaldo = kNinguna;
             ruta.IndiceRespaldo = 0;
@@ -112,6 +116,8 @@ bool imprimir::ProbarImpresora(const ImpresoraArea& ruta)
         objeto.descartar();
         respondio = false;
     }
-    ModuleMsg::MensajeAdvertencia(QStringLiteral("Error al imprimir, La impresora no esta disponible"));
+    // A screen listening to the kitchen print tells the outcome of the whole order in its own line.
+    if (!hayOyenteComandas())
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("Error al imprimir, La impresora no esta disponible"));
     return respondio;
 }

@@ -25,19 +25,20 @@ bool GastoUnico::Grabar(Entrada& entrada)
     m_falta = Falta::Nada;
     if (entrada.detalle.isEmpty())
         entrada.detalle = QStringLiteral("Sin Detalle");
-    bool ok = false;
-    const double cantidad = NumeroTexto::leer(entrada.cantidad, &ok);
-    if (!ok) {
+    const NumeroTexto::ValorTecleado cantidadLeida = NumeroTexto::leerValor(entrada.cantidad);
+    if (!cantidadLeida.valido) {
         m_falta = Falta::Cantidad;
-        aviso(kCantidadInvalida, IconoMensaje::Exclamacion);
+        aviso(QStringLiteral("Cantidad: ") + cantidadLeida.mensaje, IconoMensaje::Exclamacion);
         return false;
     }
-    const double valor = NumeroTexto::leer(entrada.valor, &ok);
-    if (!ok) {
+    const NumeroTexto::ValorTecleado valorLeido = NumeroTexto::leerValor(entrada.valor);
+    if (!valorLeido.valido) {
         m_falta = Falta::Valor;
-        aviso(QStringLiteral("Debe esribir un valor valido"), IconoMensaje::Exclamacion);
+        aviso(QStringLiteral("Valor: ") + valorLeido.mensaje, IconoMensaje::Exclamacion);
         return false;
     }
+    const double cantidad = cantidadLeida.valor;
+    const double valor = valorLeido.valor;
     int resultado = 0;
     try {
         resultado =

@@ -61,16 +61,20 @@ GrabacionFactura::Resultado GrabacionFactura::GrabarFactura(const FacturaCompra&
     for (const FacturaCompra::Linea& l : f.lineas) {
         if (l.nombre.isEmpty())
             continue;
-        bool okBase = false, okTotal = false, okCantidad = false;
-        const Valores v{&l, NumeroTexto::leer(l.base, &okBase), NumeroTexto::leer(l.total, &okTotal),
-                        NumeroTexto::leer(l.cantidad, &okCantidad)};
-        if (!okBase || !okTotal || !okCantidad || v.cantidad <= 0.0)
+        // A line given free by the supplier may cost 0; nothing a supplier sells costs less.
+        NumeroTexto::ReglaValor importe;
+        importe.admiteCero = true;
+        const NumeroTexto::ValorTecleado base = NumeroTexto::leerValor(l.base, importe);
+        const NumeroTexto::ValorTecleado total = NumeroTexto::leerValor(l.total, importe);
+        const NumeroTexto::ValorTecleado cantidad = NumeroTexto::leerValor(l.cantidad);
+        const Valores v{&l, base.valor, total.valor, cantidad.valor};
+        if (!base.valido || !total.valido || !cantidad.valido)
             malas << l.nombre;
         lineas << v;
     }
     if (!malas.isEmpty()) {
         aviso(QStringLiteral("No se grabó la factura: revise %1 (cantidad mayor que 0, base y total con "
-                             "valores numéricos).")
+                             "valores numéricos no negativos).")
                   .arg(malas.join(QStringLiteral(", "))),
               IconoMensaje::Exclamacion);
         return Resultado::LineasInvalidas;

@@ -27,12 +27,16 @@ void errorRegistro(const QString& texto, const QString& titulo)
 TrasladoEfectivo::Resultado TrasladoEfectivo::Registrar(const QString& valor, bool entregar, bool recibir,
                                                         const QString& detalle)
 {
-    bool numero = false;
-    const double monto = NumeroTexto::leer(valor, &numero);
-    if (!numero) {
-        errorRegistro(QStringLiteral("Debe un valor para el traslado"), QStringLiteral("Error en Registro"));
+    // A transfer of 0 stays possible: it records the opening of a shift without cash.
+    NumeroTexto::ReglaValor regla;
+    regla.admiteCero = true;
+    const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(valor, regla);
+    if (!leido.valido) {
+        errorRegistro(valor.trimmed().isEmpty() ? QStringLiteral("Debe un valor para el traslado") : leido.mensaje,
+                      QStringLiteral("Error en Registro"));
         return Resultado::FaltaValor;
     }
+    const double monto = leido.valor;
     if (entregar == recibir) {
         errorRegistro(QStringLiteral("Debe elegir un tipo de traslado, Entrgar o Recibir Efectivo"),
                       QStringLiteral("Error en Registro"));

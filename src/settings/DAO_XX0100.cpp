@@ -652,15 +652,16 @@ void DAO_XX0100::setMedioPago(const MedioPago& medio)
 
 void DAO_XX0100::RegistrarImpresorasNegocio()
 {
-    QString impresora = ListaImpresoras::instalada().primera();
-    if (impresora.isEmpty())
-        impresora = QStringLiteral("Ninguna");
+    // Without any printer the tickets are kept as PDF files, and the grid says so.
+    const QString primera = ListaImpresoras::instalada().primera();
+    const QString impresora = primera.isEmpty() ? ListaImpresoras::opcionCarpetaPdf() : primera;
+    const QString respaldo = primera.isEmpty() ? QStringLiteral("Ninguna") : primera;
     clsConnAdmin& c = bd();
     Transaccion t(c);
     c.comando(QStringLiteral("DELETE FROM XX0100 WHERE UPPER(NOMBRE) LIKE 'IMPRIME %'"));
     for (const QString& area : areasProductos())
         c.comando(QStringLiteral("INSERT INTO XX0100 (NOMBRE, DESCRIPCION, VR) VALUES (?, ?, ?)"),
-                  {QStringLiteral("IMPRIME ") + area, impresora, impresora});
+                  {QStringLiteral("IMPRIME ") + area, impresora, respaldo});
     t.commit();
 }
 

@@ -53,7 +53,8 @@ void TemaImpresoras::reiniciar()
 
 QStringList TemaImpresoras::opcionesImpresora()
 {
-    return QStringList{QStringLiteral("Ninguna")} + ListaImpresoras::instalada().nombres();
+    return QStringList{QStringLiteral("Ninguna"), ListaImpresoras::opcionCarpetaPdf()} +
+           ListaImpresoras::instalada().nombres();
 }
 
 QStringList TemaImpresoras::marcas()

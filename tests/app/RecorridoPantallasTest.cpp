@@ -13,6 +13,8 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QToolButton>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -70,6 +72,41 @@ bool cortada(const QLabel* l)
     return fm.boundingRect(caja, Qt::TextWordWrap, texto).height() > caja.height() + 2;
 }
 
+// A button's caption that cannot be read whole. A touch button wraps its caption and writes it
+// smaller down to 6,5 points, so it is cut only when even then a word is wider than the button or the
+// lines are taller; a standard button shows one line beside its icon or its check mark.
+bool captionCortado(const QAbstractButton* b)
+{
+    const QString texto = QString(b->text()).remove(QLatin1Char('&'));
+    if (texto.trimmed().isEmpty() || qobject_cast<const QToolButton*>(b))
+        return false;
+    if (qobject_cast<const BotonTactil*>(b)) {
+        QFont minima = b->font();
+        minima.setPointSizeF(std::min(minima.pointSizeF(), 6.5));
+        const QRectF area = QRectF(b->rect()).adjusted(6, 5, -6, -5);
+        const QRectF r = QFontMetricsF(minima).boundingRect(QRectF(0, 0, area.width(), 10000),
+                                                            Qt::AlignCenter | Qt::TextWordWrap, texto);
+        return r.width() > area.width() + 0.5 || r.height() > area.height() + 0.5;
+    }
+    QStyleOptionButton opcion;
+    opcion.initFrom(b);
+    opcion.text = texto;
+    opcion.icon = b->icon();
+    opcion.iconSize = b->iconSize();
+    const bool marca = qobject_cast<const QCheckBox*>(b) || b->inherits("QRadioButton");
+    const QStyle::SubElement contenido = marca ? (qobject_cast<const QCheckBox*>(b) ? QStyle::SE_CheckBoxContents
+                                                                                    : QStyle::SE_RadioButtonContents)
+                                               : QStyle::SE_PushButtonContents;
+    int ancho = b->style()->subElementRect(contenido, &opcion, b).width();
+    if (!b->icon().isNull())
+        ancho -= b->iconSize().width() + 4;
+    const QFontMetrics fm(b->font());
+    for (const QString& linea : texto.split(QLatin1Char('\n')))
+        if (fm.horizontalAdvance(linea) > ancho + 1)
+            return true;
+    return false;
+}
+
 class RecorridoPantallas : public PruebaInicio
 {
 protected:
@@ -93,6 +130,12 @@ protected:
                                             .arg(b->width())
                                             .arg(b->height())});
         }
+        for (QAbstractButton* b : pantalla->findChildren<QAbstractButton*>())
+            if (esVisible(b) && !esPivote(b) && captionCortado(b))
+                fallas.append({caption, QStringLiteral("botón %1 «%2» cortado en %3x%4")
+                                            .arg(b->objectName(), b->text())
+                                            .arg(b->width())
+                                            .arg(b->height())});
         for (QLabel* l : pantalla->findChildren<QLabel*>())
             if (esVisible(l) && cortada(l))
                 fallas.append({caption, QStringLiteral("etiqueta %1 «%2» en %3x%4")

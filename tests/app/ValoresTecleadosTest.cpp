@@ -8,6 +8,8 @@
 #include "ordering/MediosPagoPrueba.h"
 #include "ordering/PagoPanelModelo.h"
 #include "ordering/PedidoModelo.h"
+#include "purchases/GastoUnico.h"
+#include "purchases/TrasladoEfectivo.h"
 
 #include <cmath>
 #include <limits>
@@ -197,6 +199,44 @@ TEST_P(ValoresTecleados, ACashCountTakesExactlyTheTypedQuantityOrRefusesIt)
             ASSERT_EQ(conteo.lineas().size(), 1);
             EXPECT_EQ(conteo.lineas()[0].cantidad, c.valor);
             EXPECT_EQ(conteo.lineas()[0].valor, c.valor * 1000);
+        }
+    }
+}
+
+TEST_P(ValoresTecleados, AnExpenseAndACashTransferTakeExactlyTheTypedAmountOrWriteNothing)
+{
+    int n = 0;
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        const QString detalle = QStringLiteral("GASTO %1").arg(++n);
+        mensajes.mensajes.clear();
+        GastoUnico gasto;
+        GastoUnico::Entrada e{"ASEO", "513525001", "1", c.texto, detalle, "Efectivo"};
+        const bool grabado = gasto.Grabar(e);
+        const int gastos = filas("SELECT COUNT(*) FROM COMANCYG WHERE Detalle = ?", {detalle});
+        if (rechazado(c)) {
+            EXPECT_FALSE(grabado);
+            EXPECT_EQ(gasto.falta(), GastoUnico::Falta::Valor);
+            ASSERT_EQ(mensajes.mensajes.size(), 1);
+            EXPECT_TRUE(mensajes.mensajes[0].texto.startsWith("Valor: ")) << mensajes.mensajes[0].texto.toStdString();
+            esperarMensaje(mensajes.mensajes[0].texto.mid(7), c);
+            EXPECT_EQ(gastos, 0);
+        } else {
+            ASSERT_TRUE(grabado);
+            EXPECT_EQ(numero("SELECT Valor FROM COMANCYG WHERE Detalle = ?", {detalle}), c.valor);
+        }
+
+        mensajes.mensajes.clear();
+        const QString motivo = QStringLiteral("TRASLADO %1").arg(n);
+        const TrasladoEfectivo::Resultado r = TrasladoEfectivo().Registrar(c.texto, true, false, motivo);
+        const int traslados = filas("SELECT COUNT(*) FROM COMANCYG WHERE Detalle = ?", {motivo});
+        if (rechazado(c) && c.texto != "0") { // a transfer of 0 records a shift opened without cash
+            EXPECT_EQ(r, TrasladoEfectivo::Resultado::FaltaValor);
+            ASSERT_FALSE(mensajes.mensajes.isEmpty());
+            esperarMensaje(mensajes.mensajes[0].texto, c);
+            EXPECT_EQ(traslados, 0);
+        } else {
+            EXPECT_EQ(traslados, 1);
         }
     }
 }

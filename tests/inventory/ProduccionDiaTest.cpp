@@ -33,12 +33,18 @@ TEST_P(Produccion, RowsWithACodeBecomeOpenEntriesAllOrNone)
     EXPECT_EQ(vacia[0].cantidad, "0");
     EXPECT_TRUE(vacia[0].nombre.isEmpty());
 
-    // A row with a code and no number refuses the whole save.
-    for (const char* mala : {"abc", ""}) {
+    // A row with a code and no sound quantity refuses the whole save.
+    const std::pair<const char*, QString> malas[] = {
+        {"", "Escriba la cantidad producida de MASA"},
+        {"abc", "Cantidad producida de MASA: \"abc\" no es un valor válido. Escríbalo con cifras, por ejemplo 12.000,50"},
+        {"-2", "Cantidad producida de MASA: El valor no puede ser negativo"},
+        {"1000000000000000", "Cantidad producida de MASA: El valor supera el máximo permitido (10.000.000.000)"},
+    };
+    for (const auto& [mala, mensaje] : malas) {
         const ProduccionDia::Resultado r =
             ProduccionDia::guardar({fila("20010001", "SALSA", "5"), fila("20010002", "MASA", mala)});
         EXPECT_FALSE(r.hecho);
-        EXPECT_EQ(r.mensaje, "Escriba la cantidad producida de MASA");
+        EXPECT_EQ(r.mensaje, mensaje);
     }
     EXPECT_EQ(abiertas(), 0);
 

@@ -12,6 +12,7 @@
 #include "printing/PrinterQt.h"
 #include "printing/imprimir.h"
 #include "settings/VariablesGlobales.h"
+#include "support/FabricaImpresorasFalsa.h"
 #include "support/ListaImpresorasFalsa.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/MatrizBotones.h"
@@ -23,8 +24,10 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
 #include <QPageSize>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -469,6 +472,11 @@ TEST_P(PedidoDesdeMenu, WithoutPrintersSavingAnOrderLeavesAKitchenTicketPdfPerAr
     EXPECT_EQ(avisos(), 1);
     EXPECT_TRUE(mensajes.textos().filter(QDir::toNativeSeparators(carpeta)).size() == 1);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM Comandas WHERE idMesa = '5' AND ImprM = 'X'"), 0);
+    // The order screen's own line says where the tickets went.
+    for (const char* area : {"COCINA", "BAR"})
+        EXPECT_TRUE(p->avisoComanda().contains(QStringLiteral("La comanda de %1 se guardó como PDF en la carpeta %2.")
+                                                   .arg(area, QDir::toNativeSeparators(carpeta))))
+            << p->avisoComanda().toStdString();
 
     // Another order: its ticket goes the same way, without telling again.
     QTest::mouseClick(mesa(5), Qt::LeftButton);
@@ -487,6 +495,56 @@ TEST_P(PedidoDesdeMenu, WithoutPrintersSavingAnOrderLeavesAKitchenTicketPdfPerAr
     else
         qputenv("BRIVANTA_HOME", anterior);
     QDir::setCurrent(carpetaAnterior);
+}
+
+// A kitchen ticket that does not come out as usual is told in a line of the order screen, without a
+// box in the waiter's way, and the line goes away with the next order whose tickets all print.
+TEST_P(PedidoDesdeMenu, AKitchenTicketThatDidNotPrintIsToldOnTheOrderScreenUntilAGoodSave)
+{
+    conn().comando("UPDATE PRODUCTOS SET Negocio = 'COCINA'");
+    DAO_Productos().CargarListaProductosVenta();
+    ImprimirComanda = "Impresora";
+    ImpresorasArea = {{"Cocina", "Ninguna", "COCINA", 1, 0}};
+    NumeroPersonasComanda = false;
+    ListaImpresorasFalsa lista{{"Caja", "Cocina"}};
+    FabricaImpresorasFalsa impresoras;
+    ImpresionEstacion impresion;
+    ImpresionComandas::vincular(&impresion);
+
+    FrmPedido* p = vender();
+    ASSERT_NE(p, nullptr);
+    auto* linea = p->findChild<QLabel*>("lblAvisoComanda");
+    ASSERT_NE(linea, nullptr);
+    const struct {
+        QSet<QString> fallan;
+        QString aviso;
+        int pendientes; // lines still waiting for a kitchen ticket
+    } casos[] = {
+        {{"Caja", "Cocina"},
+         "No se imprimió la comanda de COCINA. El pedido quedó grabado y saldrá con la próxima comanda que se "
+         "imprima.",
+         1},
+        {{"Cocina"}, "La comanda de COCINA salió por la impresora Caja.", 0},
+        {{}, "", 0},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.aviso.toStdString());
+        impresoras.fallan = caso.fallan;
+        mensajes.mensajes.clear();
+        QTest::mouseClick(p->mapa()->controles().mesas.at(4), Qt::LeftButton);
+        QTest::mouseClick(p->mapa()->controles().mesas.at(4), Qt::LeftButton);
+        QTest::mouseClick(botonVisible(p->findChild<QWidget*>("mzCategorias"), "PLATOS"), Qt::LeftButton);
+        QTest::mouseClick(botonVisible(p->findChild<QWidget*>("mzProductos"), "SOPA"), Qt::LeftButton);
+        QTest::mouseClick(botonVisible(p->OptionMenuSuperior(), "Grabar"), Qt::LeftButton);
+        EXPECT_EQ(p->avisoComanda(), caso.aviso);
+        EXPECT_EQ(linea->isVisible(), !caso.aviso.isEmpty());
+        EXPECT_EQ(mensajes.textos(), QStringList()) << "no box stops the waiter";
+        EXPECT_EQ(filas("SELECT COUNT(*) FROM Comandas WHERE idMesa = '5' AND ImprM = 'X'"), caso.pendientes);
+        if (!caso.aviso.isEmpty())
+            captura(p, "comanda_sin_imprimir");
+    }
+    ImpresionComandas::vincular(nullptr);
+    p->close();
 }
 
 INSTANCIAR_POR_MOTOR(PedidoDesdeMenu);

@@ -39,12 +39,19 @@ TEST_P(imprimirRutas, RoutesComeFromTheSettingsRowsInPrinterNameOrder)
     fila("IMPRIME Bar", "Ninguna", "Cocina");      // no printer, a backup: still a route
     fila("IMPRIME Cocina", "Cocina", "cocina");    // a backup differing in case is not installed
     fila("IMPRIME Terraza", "Zeta", "Ninguna");    // neither installed: position 0
-    const QString pdf = QStringLiteral("Postres|%1|Ninguna|%2|0")
-                            .arg(FabricaImpresorasQt::carpetaPdf())
-                            .arg(imprimir::kIndicePdf);
+    fila("IMPRIME Horno", "Carpeta PDF", "Barra"); // the PDF folder chosen with printers installed
+    fila("IMPRIME Caja", "Caja", "Carpeta PDF");   // and chosen as the backup
+    const QString carpeta = FabricaImpresorasQt::carpetaPdf();
+    const QString pdf = QStringLiteral("Postres|%1|Ninguna|%2|0").arg(carpeta).arg(imprimir::kIndicePdf);
     EXPECT_EQ(rutasComoTexto(impresion.CargarImpresorasArea()),
-              QStringList({"Cocina|Cocina|cocina|1|0", pdf, "Bar|Ninguna|Cocina|1|1",
+              QStringList({QStringLiteral("Caja|Caja|Carpeta PDF|0|%1").arg(imprimir::kIndicePdf),
+                           QStringLiteral("Horno|%1|Barra|%2|2").arg(carpeta).arg(imprimir::kIndicePdf),
+                           "Cocina|Cocina|cocina|1|0", pdf, "Bar|Ninguna|Cocina|1|1",
                            "Parrilla|Retirada|Barra|2|2", "Terraza|Zeta|Ninguna|0|0"}));
+    // The printer of a role may be the PDF folder too.
+    ImprimirComandaEn = "Carpeta PDF";
+    EXPECT_EQ(impresion.BuscarImpresora("Comanda"), imprimir::kIndicePdf);
+    ImprimirComandaEn.clear();
 
     conn().comando("DELETE FROM XX0100 WHERE NOMBRE <> ?", {"IMPRIME Postres"});
     EXPECT_EQ(rutasComoTexto(impresion.CargarImpresorasArea()), QStringList{pdf});

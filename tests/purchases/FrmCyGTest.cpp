@@ -117,8 +117,8 @@ TEST_P(GastoPantalla, RefusedEntriesAndFailuresWriteNothingAndKeepWhatWasTyped)
         QString aviso;
         IconoMensaje icono;
     } casos[] = {
-        {"0", "8000", false, "Debe esribir una cantidad valida", IconoMensaje::Exclamacion},
-        {"2", "", false, "Debe esribir un valor valido", IconoMensaje::Exclamacion},
+        {"0", "8000", false, "Cantidad: Escriba un valor mayor que cero", IconoMensaje::Exclamacion},
+        {"2", "", false, "Valor: Escriba un valor", IconoMensaje::Exclamacion},
         {"2", "8000", true, "disco lleno", IconoMensaje::Critico},
     };
     for (const auto& c : casos) {

@@ -152,6 +152,13 @@ TEST_P(GrabarFactura, RefusalsAndFailuresLeaveTheDatabaseAsItWas)
     EXPECT_EQ(grabacion.GrabarFactura(mala), GrabacionFactura::Resultado::LineasInvalidas);
     EXPECT_TRUE(mensajes.textos().last().contains("TOMATE, PAPA"));
     EXPECT_EQ(estado(), antes);
+    // A negative cost, or one no supplier could bill, is refused like a word.
+    for (const char* base : {"-500", "1000000000000000", "nan"}) {
+        FacturaCompra f = factura(acme);
+        f.lineas[0].base = base;
+        EXPECT_EQ(grabacion.GrabarFactura(f), GrabacionFactura::Resultado::LineasInvalidas) << base;
+        EXPECT_EQ(estado(), antes);
+    }
 
     // An error after the stored invoice was removed, at the withholding row.
     fallarInsercion("COMANCYG", "NEW.NombreProducto = 'RETENCION ICA'");

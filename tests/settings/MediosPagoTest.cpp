@@ -168,11 +168,12 @@ TEST_P(MediosPagoImpresoras, KitchenPrinterRowsKeepOnlyAreasThatHaveProducts)
     EXPECT_EQ(areas, (QStringList{"Bar", "Cocina"}));
     EXPECT_EQ(dao.getVariable("Imprimir Comanda"), "Impresora");
 
-    // A station without printers routes every area to "Ninguna".
+    // A station without printers keeps every area's tickets in the PDF folder, with no backup.
     impresoras.fijar({});
     dao.RegistrarImpresorasNegocio();
+    EXPECT_EQ(dao.getVariable("IMPRIME Cocina"), "Carpeta PDF");
     EXPECT_EQ(dao.getValor("IMPRIME Cocina"), "Ninguna");
-    EXPECT_EQ(dao.getVariable("IMPRIME Bar"), "Ninguna");
+    EXPECT_EQ(dao.getVariable("IMPRIME Bar"), "Carpeta PDF");
 
     conn().comando("DELETE FROM XX0100 WHERE NOMBRE LIKE 'IMPRIME%'");
     EXPECT_TRUE(dao.listaImpresorasVacia());

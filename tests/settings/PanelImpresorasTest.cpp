@@ -40,7 +40,7 @@ TEST_P(PanelImpresoras, OpeningBuildsTheAreaRowsAndApplyStoresTheChosenPrinters)
     using Rutas = QMap<QString, std::pair<QString, QString>>;
     EXPECT_EQ(rutas(), (Rutas{{"BAR", {"Caja", "Caja"}}, {"COCINA", {"Caja", "Caja"}}}));
     ASSERT_EQ(t.areas().size(), 2);
-    EXPECT_EQ(TemaImpresoras::opcionesImpresora(), QStringList({"Ninguna", "Caja", "Barra"}));
+    EXPECT_EQ(TemaImpresoras::opcionesImpresora(), QStringList({"Ninguna", "Carpeta PDF", "Caja", "Barra"}));
     EXPECT_EQ(t.texto("cboMarcaImpresora"), "Bixolon");
 
     const int bar = t.areas().at(0).area == "BAR" ? 1 : 2;

@@ -84,11 +84,12 @@ TEST(MatrizBotones, EstandarSinSeparacionHastaRedimensionar)
     Matriz x(5, MatrizBotones::Estandar);
     EXPECT_EQ(x.m.GeometriaTwips(1), QRectF(2000, 0, 2000, 1500));
     x.tecla(Qt::Key_Right);
-    const QRectF pivote = x.m.GeometriaTwips(5);
     x.m.resize(400, 200 + 1);
     x.m.resize(400, 200);
     EXPECT_EQ(x.m.GeometriaTwips(1), QRectF(2000, 0, 1900, 1400));
-    EXPECT_EQ(x.m.GeometriaTwips(5), pivote); // the pivot stays until the next pick or arrow
+    // The pivot goes along with the button under it, never left as a stray copy at the old place.
+    EXPECT_EQ(x.m.GeometriaTwips(5), x.m.GeometriaTwips(1));
+    EXPECT_EQ(x.pivote()->geometry(), x.boton(1)->geometry());
 }
 
 TEST(MatrizBotones, FlechasConSusVueltas)
@@ -275,4 +276,18 @@ TEST(ModuleComponentes, PrimerIndiceDistintoDeCero)
     EXPECT_EQ(filas, 1);
     EXPECT_EQ(celdas[0], (QList<qint16>{1, 2, 3, 0}));
     EXPECT_EQ(botones[3]->geometry().left(), 133);
+}
+
+TEST(MatrizBotones, AColumnOfCommandsCanGoWithoutThePivot)
+{
+    Matriz x(3);
+    x.m.setPivoteVisible(false);
+    EXPECT_FALSE(x.pivote()->isVisible());
+    QTest::mouseClick(x.boton(2), Qt::LeftButton); // a touch still picks, and lights nothing
+    EXPECT_EQ(x.clicks, QList<int>{2});
+    EXPECT_FALSE(x.pivote()->isVisible());
+    x.m.Distribuir(MatrizBotones::Forms); // nor does a new grid
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(x.pivote(), nullptr);
+    EXPECT_FALSE(x.pivote()->isVisible());
 }

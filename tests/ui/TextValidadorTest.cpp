@@ -1,5 +1,6 @@
 #include "support/ImpresionQt.h"
 #include "support/MessageRecorder.h"
+#include "ui/grid/TextSearch.h"
 #include "ui/touch/TextValidador.h"
 
 #include <QApplication>
@@ -199,5 +200,33 @@ TEST(TextValidador, MonedaDaFormatoAlTextoPuesto)
         t.setTipo(TextValidador::Moneda);
         t.setText(QString::fromUtf8(texto));
         EXPECT_EQ(t.Text(), QString::fromUtf8(esperado)) << texto;
+    }
+}
+
+// A box narrower than its caption in its own letter writes the caption smaller, not cut; a box wide
+// enough keeps the box's letter. The widths are those of the quantity box of code entry and of the
+// telephone box of a delivery.
+TEST(TextValidador, ACaptionIsShownWholeEvenInANarrowBox)
+{
+    QWidget ventana;
+    auto* cantidad = new TextValidador(&ventana);
+    auto* telefono = new TextSearch(&ventana);
+    cantidad->setCaption(QStringLiteral("Cantidad"));
+    telefono->setCaption(QStringLiteral("Telefono cliente"));
+    ventana.show();
+    const struct {
+        QWidget* caja;
+        int ancho;
+    } casos[] = {{cantidad, 100}, {cantidad, 60}, {cantidad, 500}, {telefono, 144}, {telefono, 500}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.ancho);
+        c.caja->resize(c.ancho, 40);
+        QCoreApplication::processEvents();
+        const QLabel* guia = c.caja->findChild<QLabel*>(QStringLiteral("TextCaption"));
+        ASSERT_NE(guia, nullptr);
+        EXPECT_LE(QFontMetrics(guia->font()).horizontalAdvance(guia->text()), guia->contentsRect().width());
+        EXPECT_GE(guia->font().pointSizeF(), 7);
+        if (c.ancho == 500)
+            EXPECT_EQ(guia->font(), guia->parentWidget()->findChild<QLineEdit*>()->font());
     }
 }

@@ -235,6 +235,7 @@ QString TextSearch::Caption() const
 void TextSearch::setCaption(const QString& caption)
 {
     TextCaption->setText(caption);
+    EstiloTactil::ajustarGuia(TextCaption, TextBuscar->font());
     emit PropiedadCambiada(QStringLiteral("Caption"));
 }
 
@@ -283,6 +284,7 @@ void TextSearch::setIntervaloFiltro(int milisegundos)
 void TextSearch::LeerPropiedades(const QVariantMap& bolsa)
 {
     TextCaption->setText(bolsa.value(QStringLiteral("Caption")).toString());
+    EstiloTactil::ajustarGuia(TextCaption, TextBuscar->font());
     TextBuscar->setText(bolsa.value(QStringLiteral("Text")).toString());
 }
 
@@ -702,6 +704,7 @@ void TextSearch::disponer()
     Imagen->setGeometry(ancho - anchoImagen, 0, anchoImagen, alto);
     TextCaption->setGeometry(Twips::aPixeles(60), Twips::aPixeles(30), anchoTexto - Twips::aPixeles(70),
                              alto - Twips::aPixeles(60));
+    EstiloTactil::ajustarGuia(TextCaption, TextBuscar->font());
     Tabla2->setGeometry(0, alto, anchoTexto, Tabla2->height());
     m_ajustando = false;
     if (!Tabla1->isHidden() && Tabla1->Rows() > 0) {

@@ -2,9 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace EstiloTactil {
 
@@ -57,6 +60,22 @@ QLabel* guia(QLineEdit* caja, QWidget* padre, const QString& color)
     etiqueta->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color));
     etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return etiqueta;
+}
+
+void ajustarGuia(QLabel* guia, const QFont& letraCaja)
+{
+    QFont letra = letraCaja;
+    const int ancho = guia->contentsRect().width();
+    const QString texto = guia->text();
+    auto cabe = [&] { return ancho <= 0 || QFontMetrics(letra).horizontalAdvance(texto) <= ancho; };
+    if (letra.pointSizeF() > 0) {
+        while (letra.pointSizeF() > 7 && !cabe())
+            letra.setPointSizeF(std::max(7.0, letra.pointSizeF() - 0.5));
+    } else {
+        while (letra.pixelSize() > 9 && !cabe())
+            letra.setPixelSize(letra.pixelSize() - 1);
+    }
+    guia->setFont(letra);
 }
 
 } // namespace EstiloTactil

@@ -4,6 +4,7 @@
 
 class QAbstractButton;
 class QColor;
+class QFont;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -30,5 +31,9 @@ void fondo(QWidget* widget, const QColor& color);
 // given colour (a style sheet colour), aligned left, that lets touches through to the box. The host
 // places it and shows or hides it.
 QLabel* guia(QLineEdit* caja, QWidget* padre, const QString& color);
+// Writes the caption in the box's font, or smaller (down to 7 points) when it is wider than its
+// label there, so that a narrow box still shows its caption whole. The host calls it whenever the
+// caption or the label's size changes.
+void ajustarGuia(QLabel* guia, const QFont& letraCaja);
 
 } // namespace EstiloTactil

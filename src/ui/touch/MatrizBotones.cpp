@@ -167,7 +167,7 @@ void MatrizBotones::Distribuir(int componente, int PicturePosition)
     m_botones[k].append(pivote);
     m_twips[k].append(QRectF());
     colocar(k, m_botones[k].size() - 1, m_twips[k][0]);
-    pivote->show();
+    pivote->setVisible(m_pivoteVisible);
     pivote->raise();
 
     m_actual = 0;
@@ -212,6 +212,13 @@ void MatrizBotones::setBgBotonPivote(ColorVB::Valor color)
     if (BotonTactil* pivote = boton(indicePivote()))
         pivote->setColorFondo(color);
     emit PropiedadCambiada(QStringLiteral("BgBotonPivote"));
+}
+
+void MatrizBotones::setPivoteVisible(bool visible)
+{
+    m_pivoteVisible = visible;
+    if (BotonTactil* pivote = boton(indicePivote()))
+        pivote->setVisible(visible);
 }
 
 QString MatrizBotones::Caption(int indice) const
@@ -306,9 +313,13 @@ void MatrizBotones::resizeEvent(QResizeEvent* e)
     m_botones[1 - k][0]->hide();
     int n = m_numero;
     if (m_distribuida)
-        n = std::min(n, indicePivote()); // only buttons that exist; the pivot stays where it is
+        n = std::min(n, indicePivote()); // only buttons that exist; the pivot is not one of them
     if (n > 0)
         disponer(k, n, m_separador, false);
+    // The lit copy goes with the button under it: left at the old place it would show a stray
+    // second button over the new layout.
+    if (m_distribuida && m_actual >= 0 && m_actual < n && boton(indicePivote()))
+        colocar(k, indicePivote(), m_twips[k][m_actual]);
 }
 
 void MatrizBotones::showEvent(QShowEvent* e)
@@ -358,7 +369,7 @@ void MatrizBotones::ponerPivote(BotonTactil* pivote, const BotonTactil* b, const
     colocar(activo(), indicePivote(), twips);
     pivote->setImagen(b->imagen());
     pivote->setEnabled(b->isEnabled());
-    pivote->show();
+    pivote->setVisible(m_pivoteVisible);
     pivote->raise();
 }
 

@@ -49,6 +49,10 @@ public:
     void setBgBotonNormal(ColorVB::Valor color);
     ColorVB::Valor BgBotonPivote() const { return m_bgPivote; }
     void setBgBotonPivote(ColorVB::Valor color);
+    // Whether the lit copy of the current button (the pivot) is drawn over it. A column of commands,
+    // where no command stays chosen, goes without it: a lit first command would read as one pending.
+    bool pivoteVisible() const { return m_pivoteVisible; }
+    void setPivoteVisible(bool visible);
 
     // Builds a new grid: componente 0 the standard buttons (picture above the caption, no gaps
     // until the next resize), any other value buttons that place the picture at PicturePosition
@@ -118,5 +122,6 @@ private:
     int m_posicionImagen = 7;
     int m_actual = 0;
     bool m_distribuida = false;
+    bool m_pivoteVisible = true;
     QSize m_tamanoDispuesto; // the size the buttons were last laid out for
 };

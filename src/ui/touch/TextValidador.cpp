@@ -90,6 +90,7 @@ void TextValidador::setCaption(const QString& caption)
 {
     m_caption = caption;
     m_hint->setText(caption);
+    EstiloTactil::ajustarGuia(m_hint, m_texto->font());
 }
 
 QString TextValidador::Text() const
@@ -136,6 +137,7 @@ void TextValidador::resizeEvent(QResizeEvent* e)
     m_texto->setGeometry(rect());
     m_hint->setGeometry(Twips::aPixeles(60), Twips::aPixeles(30), width() - Twips::aPixeles(120),
                         height() - Twips::aPixeles(60));
+    EstiloTactil::ajustarGuia(m_hint, m_texto->font());
 }
 
 void TextValidador::cambio()
