@@ -257,7 +257,7 @@ QWidget* dlgProducto::crearMarcoAdicionales()
                              QStringLiteral("Unidad"), QStringLiteral("Grupo"), QStringLiteral("Editar"),
                              QStringLiteral("Eliminar")},
                             m);
-    const int anchos[] = {1, 2000, 550, 1000, 1000, 700, 700};
+    const int anchos[] = {1, 2000, 550, 1000, 1000, 700, 900}; // "Eliminar" readable whole
     for (int c = 0; c < 7; ++c)
         msgAdicionales->setColumnWidth(c, anchos[c] / kTwipsPorPixel);
     auto* cmdAdd = new BtnGeneral(BtnGeneral::Nuevo, QStringLiteral("Agregar"), m);

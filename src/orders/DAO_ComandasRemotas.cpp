@@ -206,8 +206,10 @@ QStringList DAO_Comandas::getComandasRemotas()
                 // The account's open lines, locked until the commit so that the save below finds
                 // them as read here.
                 QList<LineaComanda> guardadas;
+                QList<std::pair<double, QString>> baseYNick; // per stored line: BImp, nick
                 for (Recordset g = ConexionBD->Query(
-                         QStringLiteral("SELECT IdComanda, CodigoAB, Cantidad, Valor, Detalle FROM Comandas "
+                         QStringLiteral("SELECT IdComanda, CodigoAB, Cantidad, Valor, Detalle, Detalle1, Mesero, "
+                                        "nick, Negocio, BImp, ImpX, ImpVr FROM Comandas "
                                         "WHERE idMesa = ? AND Estado = 'Pendiente' ORDER BY IdComanda") +
                              BloqueoFilas::clausula(*ConexionBD),
                          {mesa});
@@ -218,7 +220,13 @@ QStringList DAO_Comandas::getComandasRemotas()
                     c.Cantidad = g.numero(QStringLiteral("Cantidad"));
                     c.Valor = g.numero(QStringLiteral("Valor"));
                     c.Detalle = g.texto(QStringLiteral("Detalle"));
+                    c.Descuento = g.texto(QStringLiteral("Detalle1"));
+                    c.Mesero = g.texto(QStringLiteral("Mesero"));
+                    c.Negocio = g.texto(QStringLiteral("Negocio"));
+                    c.ImpX = g.texto(QStringLiteral("ImpX"));
+                    c.ImpVr = g.numero(QStringLiteral("ImpVr"));
                     guardadas << c;
+                    baseYNick.append({g.numero(QStringLiteral("BImp")), g.texto(QStringLiteral("nick"))});
                 }
                 const QList<int> asignadas = asignarGuardadas(filas, guardadas);
                 // The stored lines the remote order stands for are the ones it "loaded"; every other
@@ -235,8 +243,23 @@ QStringList DAO_Comandas::getComandasRemotas()
                         continue;
                     clsComandas l = r.linea;
                     if (asignadas[i] >= 0) {
-                        l.setId(guardadas[asignadas[i]].idComanda);
-                        cargadas << guardadas[asignadas[i]];
+                        // A stored line keeps what stations gave it (waiter, discount); one the remote
+                        // did not raise keeps its price and tax as well.
+                        const LineaComanda& g = guardadas[asignadas[i]];
+                        l.setId(g.idComanda);
+                        l.setMesero(g.Mesero);
+                        l.setNick(baseYNick[asignadas[i]].second);
+                        bool numerico = false;
+                        const double descuento = g.Descuento.trimmed().toDouble(&numerico);
+                        l.setDescuento(numerico ? descuento : 0.0);
+                        if (std::abs(g.Cantidad - l.cantidad()) < 1e-9) {
+                            l.setValor(g.Valor);
+                            l.setBImp(baseYNick[asignadas[i]].first);
+                            l.setImpVr(g.ImpVr);
+                            l.setImpX(g.ImpX);
+                            l.setNegocio(g.Negocio);
+                        }
+                        cargadas << g;
                     } else {
                         l.setIdComandServer(static_cast<qint32>(pedido.size()) + 1);
                         for (qint64 codigo : r.acompanamientos) {

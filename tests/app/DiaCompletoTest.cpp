@@ -16,7 +16,7 @@
 #include "invoices/ReversionFactura.h"
 #include "ordering/ComandosCuenta.h"
 #include "ordering/ControlPago.h"
-#include "ordering/DialogosPago.h"
+#include "support/DialogosPagoFijos.h"
 #include "ordering/EntradaProductos.h"
 #include "ordering/PedidoModelo.h"
 #include "orders/DAO_Comandas.h"
@@ -47,16 +47,6 @@
 
 namespace
 {
-
-// The payment dialogs of the day: the courtesy's concept; nobody is charged on credit.
-class DialogosPagoDia : public DialogosPago
-{
-public:
-    qint64 clienteCredito(QString&) override { return 0; }
-    qint64 empleado(const QString&) override { return 0; }
-    qint64 prePago(double, QString&) override { return 0; }
-    QString conceptoCortesia() override { return QStringLiteral("Cortesia Gerencia"); }
-};
 
 // Positions of the payment methods of a new database.
 enum { kEfectivo = 0 };
@@ -280,7 +270,8 @@ protected:
     MessageRecorder mensajes;
     ListaImpresorasFalsa lista{{"Caja"}};
     FabricaImpresorasFalsa fabrica;
-    DialogosPagoDia dialogosPago;
+    // The courtesy's concept; nobody is charged on credit.
+    DialogosPagoFijos dialogosPago{QStringLiteral("Cortesia Gerencia")};
     QString sopa, bandeja, cerveza, jugo, postre;
     double ultimoCobro = 0.0;
     double ultimoCambio = 0.0;

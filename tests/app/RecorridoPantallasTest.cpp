@@ -19,6 +19,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTextDocument>
 
@@ -262,6 +263,33 @@ TEST_P(RecorridoPantallas, EveryScreenOfTheAdministratorsMenuFitsAFingerAndShows
     EXPECT_GT(vistas.size(), 20);
     for (const Falla& falla : fallas)
         ADD_FAILURE() << falla.pantalla.toStdString() << ": " << falla.detalle.toStdString();
+}
+
+// The walk's eye for captions, on buttons whose fit is known.
+TEST(RecorridoPantallasCaptions, ACaptionCutOnAButtonIsSeenAndOneThatFitsIsNot)
+{
+    QWidget ventana;
+    const struct {
+        bool tactil;
+        QString texto;
+        QSize tamano;
+        bool cortado;
+    } casos[] = {
+        {true, "Trasladar toda la mesa", {130, 48}, false}, // wrapped on two lines
+        {true, "Trasladar toda la mesa", {40, 48}, true},   // "Trasladar" wider than the button
+        {true, "Uno Dos Tres Cuatro Cinco Seis", {60, 20}, true}, // more lines than the height
+        {false, "Cantidad", {200, 30}, false},
+        {false, "Cantidad", {40, 30}, true},
+        {false, "Telefono cliente", {60, 30}, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString() + " " + std::to_string(c.tamano.width()));
+        QAbstractButton* b = c.tactil ? static_cast<QAbstractButton*>(new BotonTactil(&ventana))
+                                      : static_cast<QAbstractButton*>(new QPushButton(&ventana));
+        b->setText(c.texto);
+        b->resize(c.tamano);
+        EXPECT_EQ(captionCortado(b), c.cortado);
+    }
 }
 
 INSTANCIAR_POR_MOTOR(RecorridoPantallas);

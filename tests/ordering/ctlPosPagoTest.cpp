@@ -1,6 +1,6 @@
 #include "orders/PruebaPedidos.h"
 
-#include "ordering/DialogosPago.h"
+#include "support/DialogosPagoFijos.h"
 #include "ordering/MediosPagoPrueba.h"
 #include "ordering/ctlPosPago.h"
 #include "ordering/dlgCortesiaNombres.h"
@@ -20,15 +20,6 @@
 
 namespace
 {
-
-class SinDialogos : public DialogosPago
-{
-public:
-    qint64 clienteCredito(QString&) override { return 0; }
-    qint64 empleado(const QString&) override { return 0; }
-    qint64 prePago(double, QString&) override { return 0; }
-    QString conceptoCortesia() override { return {}; }
-};
 
 // The payment panel as the cashier touches it: method buttons, keypad, notes and the payment list.
 // With BRIVANTA_CAPTURAS naming a folder, pictures of the panel are kept there to be looked at.
@@ -99,7 +90,7 @@ protected:
         EXPECT_TRUE(pago->grab().save(QDir(carpeta).filePath(nombre + ".png")));
     }
 
-    SinDialogos dialogos;
+    DialogosPagoFijos dialogos;
     std::unique_ptr<ctlPosPago> pago;
     int finalizados = 0;
 };

@@ -176,7 +176,8 @@ TEST_P(ComandasRemotas, RepeatedLinesKeepTheStoredOnesAndOnlyNewOnesGoToTheKitch
 
 // A tablet resends the whole order of table 9 (SOPA "sin sal", JUGO) as it read it, after another
 // station worked on the table. What the other station added stays, a line it raised is neither
-// written back nor doubled, and a line the tablet raised is raised in place and goes to the kitchen.
+// written back nor doubled, a discount it gave is kept, and a line the tablet raised is raised in
+// place and goes to the kitchen.
 TEST_P(ComandasRemotas, AResentOrderKeepsWhatAnotherStationDidSinceTheTabletReadIt)
 {
     const struct {
@@ -185,18 +186,27 @@ TEST_P(ComandasRemotas, AResentOrderKeepsWhatAnotherStationDidSinceTheTabletRead
         QList<std::tuple<const char*, const char*, const char*>> tableta; // product, units, note
         QStringList quedan;
         QStringList cocina;
+        QString sopa; // the stored SOPA's value, discount and waiter after the replay
     } casos[] = {
         {"otra agrega",
          "INSERT INTO Comandas (CodigoAB, idMesa, NombreProducto, Cantidad, Valor, Estado, Concepto) VALUES "
          "('502', '9', 'JUGO', -2, 6000, 'Pendiente', 'Ventas')",
          {{"501", "1", "sin sal"}, {"502", "1", ""}, {"501", "2", ""}},
          {"SOPA 1", "JUGO 1", "JUGO 2", "SOPA 2"},
-         {"SOPA 2"}},
+         {"SOPA 2"},
+         "5000|0|LUIS"},
         {"otra sube", "UPDATE Comandas SET Cantidad = -3, Valor = 9000 WHERE NombreProducto = 'JUGO'",
          {{"501", "1", "sin sal"}, {"502", "1", ""}, {"502", "1", ""}},
          {"SOPA 1", "JUGO 3", "JUGO 1"},
-         {"JUGO 1"}},
-        {"tableta sube", "", {{"501", "1", "sin sal"}, {"502", "4", ""}}, {"SOPA 1", "JUGO 4"}, {"JUGO 4"}},
+         {"JUGO 1"},
+         "5000|0|LUIS"},
+        {"tableta sube", "", {{"501", "1", "sin sal"}, {"502", "4", ""}}, {"SOPA 1", "JUGO 4"}, {"JUGO 4"}, "5000|0|LUIS"},
+        {"otra descuenta",
+         "UPDATE Comandas SET Detalle1 = '1500', Valor = 4000, Mesero = 'ANA' WHERE NombreProducto = 'SOPA'",
+         {{"501", "1", "sin sal"}, {"502", "1", ""}},
+         {"SOPA 1", "JUGO 1"},
+         {},
+         "4000|1500|ANA"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -223,6 +233,10 @@ TEST_P(ComandasRemotas, AResentOrderKeepsWhatAnotherStationDidSinceTheTabletRead
         }
         EXPECT_EQ(quedan, c.quedan);
         EXPECT_EQ(cocina, c.cocina);
+        // Nothing another station gave a line is written over: its price, discount and waiter.
+        Recordset sopa = conn().Query("SELECT Valor, Detalle1, Mesero FROM Comandas WHERE IdComanda = ?", {leidas[0]});
+        EXPECT_EQ(QString("%1|%2|%3").arg(sopa.numero("Valor")).arg(sopa.texto("Detalle1"), sopa.texto("Mesero")),
+                  c.sopa);
         // The lines the tablet read are the same rows, never deleted and inserted again.
         EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE IdComanda IN (?, ?)", {leidas[0], leidas[1]}), 2);
     }
