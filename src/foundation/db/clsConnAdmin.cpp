@@ -135,13 +135,26 @@ std::shared_ptr<QSqlQuery> clsConnAdmin::intentar(const QString& sql, const QVar
     }
     std::shared_ptr<QSqlQuery> consulta;
     if (m_motor == MotorBD::SQLite && columnasDeComodin(sql)) {
-        // A read of the schema table makes the engine check its schema and reload one changed by
-        // another connection, so this statement is prepared on the new tables, not re-prepared
-        // while it runs.
-        QSqlQuery(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 0"), baseDatos()).finish();
-        consulta = std::make_shared<QSqlQuery>(baseDatos());
-        consulta->setForwardOnly(true);
-        ok = consulta->prepare(sql);
+        // Kept prepared only for the schema it was prepared on. A read of the schema table makes
+        // the engine check its schema and reload one changed by another connection; the schema's
+        // version then goes into the text as a trailing comment, so a changed schema finds no
+        // prepared statement and this one is prepared on the new tables, not re-prepared while it
+        // runs.
+        bool leida = false;
+        auto repaso = m_cache.obtener(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 0"), baseDatos(), leida);
+        if (leida)
+            repaso->exec();
+        repaso->finish();
+        auto version = m_cache.obtener(QStringLiteral("PRAGMA schema_version"), baseDatos(), leida);
+        const qint64 esquema = leida && version->exec() && version->next() ? version->value(0).toLongLong() : -1;
+        version->finish(); // no read transaction left open between statements
+        if (esquema < 0) {
+            consulta = std::make_shared<QSqlQuery>(baseDatos());
+            consulta->setForwardOnly(true);
+            ok = consulta->prepare(sql);
+        } else {
+            consulta = m_cache.obtener(sql + QStringLiteral("\n-- esquema %1").arg(esquema), baseDatos(), ok);
+        }
     } else {
         consulta = m_cache.obtener(sql, baseDatos(), ok);
     }
