@@ -1,5 +1,6 @@
-// generar_historia DESTINO [--dias N] [--semilla S] [--por-cierre]: a new database (SQLite file or
-// postgresql:// URI) filled with a year (or N days) of a busy restaurant's history, for the benchmarks.
+// generar_historia DESTINO [--dias N] [--semilla S] [--por-cierre] [--abierto F]: a new database
+// (SQLite file or postgresql:// URI) filled with a year (or N days) of a busy restaurant's history,
+// for the benchmarks.
 #include "historia/GeneradorHistoria.h"
 
 #include "foundation/db/DatabaseError.h"
@@ -20,7 +21,9 @@ int uso(QTextStream& errores)
                "  DESTINO  un archivo SQLite que no exista, o postgresql://usuario@servidor:puerto/base\n"
                "  --dias   días cerrados de historia (365 si se omite); les sigue un día abierto\n"
                "  --semilla  la misma semilla da siempre la misma historia (1 si se omite)\n"
-               "  --por-cierre  cada día se cierra con el cierre diario del programa (más lento)\n";
+               "  --por-cierre  cada día se cierra con el cierre diario del programa (más lento)\n"
+               "  --abierto  el día abierto con F facturas, todas liquidadas y la caja contada: listo\n"
+               "             para el cierre diario\n";
     return 2;
 }
 
@@ -41,6 +44,10 @@ int main(int argc, char** argv)
             ok = opciones.porCierre = true;
         else if (args[i] == QLatin1String("--dias") && ok)
             opciones.dias = args[++i].toInt(&ok);
+        else if (args[i] == QLatin1String("--abierto") && ok) {
+            opciones.facturasAbierto = args[++i].toInt(&ok);
+            ok = ok && opciones.facturasAbierto > 0;
+        }
         else if (args[i] == QLatin1String("--semilla") && ok)
             opciones.semilla = args[++i].toULongLong(&ok);
         else

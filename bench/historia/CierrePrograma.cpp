@@ -98,6 +98,17 @@ void CierrePrograma::cerrar(DiaRestaurante& dia, const QString& cajero)
     t.commit();
 }
 
+void CierrePrograma::contar(const QString& cajero)
+{
+    SinPantalla pantalla;
+    {
+        CajeroEnTurno turno(cajero);
+        contarCaja();
+    }
+    if (!pantalla.advertencia().isEmpty())
+        detener(QStringLiteral("El conteo de la caja advirtió: ") + pantalla.advertencia());
+}
+
 void CierrePrograma::contarCaja()
 {
     // What is in the drawer, counted from the largest denomination down; what no coin covers shows

@@ -21,6 +21,8 @@ public:
     CierrePrograma(clsConnAdmin& conexion, const CatalogoHistoria& catalogo, EstadoHistoria& estado);
 
     void cerrar(DiaRestaurante& dia, const QString& cajero);
+    // Only the drawer's count, as the cashier leaves it just before the close.
+    void contar(const QString& cajero);
 
 private:
     void contarCaja();

@@ -7,6 +7,7 @@
 #include "DiaRestaurante.h"
 
 #include "foundation/base/Reloj.h"
+#include "foundation/db/EsquemaBD.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "settings/VariablesGlobales.h"
 
@@ -92,9 +93,13 @@ void GeneradorHistoria::generar(clsConnAdmin& conexion, const std::function<void
         const QDate dia = primero.addDays(d);
         const bool esAbierto = dia == abierto;
         fijarDia(dia, QTime(23, 45));
-        const int facturas = static_cast<int>(
+        const int delDia = static_cast<int>(
             std::lround(m_opciones.facturasPorDia * factorDia(dia) * (0.9 + 0.2 * azar.real())));
-        const CierreDia cierre = esAbierto              ? CierreDia::Abierto
+        const bool listoParaCerrar = esAbierto && m_opciones.facturasAbierto > 0;
+        const int facturas = listoParaCerrar ? m_opciones.facturasAbierto : delDia;
+        // A day left ready for the close is written as the program's close expects it.
+        const CierreDia cierre = listoParaCerrar         ? CierreDia::Programa
+                                 : esAbierto             ? CierreDia::Abierto
                                  : m_opciones.porCierre ? CierreDia::Programa
                                                         : CierreDia::Directo;
         const QString cajero = catalogo.meseros[dia.day() % 2].nombre;
@@ -117,7 +122,9 @@ void GeneradorHistoria::generar(clsConnAdmin& conexion, const std::function<void
                 estado.saldoCaja = CierreDirecto(conexion, dia, cajero).cerrar(saldoInicial);
         }
         t.commit();
-        if (cierre == CierreDia::Programa)
+        if (listoParaCerrar)
+            CierrePrograma(conexion, catalogo, estado).contar(cajero);
+        else if (cierre == CierreDia::Programa)
             CierrePrograma(conexion, catalogo, estado).cerrar(diaRestaurante, cajero);
         if (!esAbierto)
             alCierre = estado.existencias;
@@ -133,6 +140,8 @@ void GeneradorHistoria::generar(clsConnAdmin& conexion, const std::function<void
                              {alCierre[i], catalogo.insumos[i].codigo});
         t.commit();
     }
+    // The planner's statistics, as the program's close leaves them each night.
+    EsquemaBD::actualizarEstadisticas(conexion);
     Regimen = reg;
     fijarDia(abierto, QTime(20, 0));
     Reloj::fijar(QDateTime());

@@ -18,6 +18,10 @@ struct OpcionesHistoria {
     // Each day closed by the program's own day close (after the drawer is counted) instead of
     // straight into the history: slower, and the history is exactly what the program writes.
     bool porCierre = false;
+    // When above 0, the open day has this many invoices, every account settled and the drawer
+    // counted: a day ready for the program's final close. Otherwise it is a busy day caught in the
+    // evening, a quarter of its accounts still at their tables.
+    int facturasAbierto = 0;
 };
 
 // Fills a database freshly made by the normal schema with the history of a busy restaurant: the

@@ -78,6 +78,37 @@ TEST_P(Comunicaciones, EmptyDestinationOrNoCurrentRowQueuesNothing)
     EXPECT_EQ(rs.AbsolutePosition(), 0);
 }
 
+TEST_P(Comunicaciones, ManyRowsAreQueuedEachAsItsOwnInTheirOrder)
+{
+    // More rows than one statement carries: every row, in order, with its own values and nothing
+    // of its neighbours'.
+    QStringList columnas;
+    for (int c = 1; c <= 10; ++c)
+        columnas << QString("c%1").arg(c);
+    Recordset rs;
+    rs.abrir(columnas);
+    for (int i = 0; i < 150; ++i) {
+        QVariantList fila{i};
+        for (int c = 2; c <= 10; ++c)
+            fila << (c == 5 && i % 7 == 0 ? QVariant() : QVariant(QString("f%1c%2").arg(i).arg(c)));
+        rs.agregarFila(fila);
+    }
+    rs.MoveLast();
+    dao.insertarComunicaciones(rs, 24, "A", "D");
+    EXPECT_EQ(rs.AbsolutePosition(), 0);
+    Recordset r = conn().Query("SELECT * FROM COMUNICACIONES ORDER BY id");
+    ASSERT_EQ(r.RecordCount(), 150);
+    for (int i = 0; !r.Eof(); r.MoveNext(), ++i) {
+        EXPECT_EQ(r.texto("Servicio") + r.texto("Tabla") + r.texto("Origen") + r.texto("Destino") + r.texto("Funcion"),
+                  "224CSDA")
+            << i;
+        EXPECT_EQ(r.texto("Campo1"), QString::number(i));
+        EXPECT_EQ(r.texto("Campo5"), i % 7 == 0 ? QString() : QString("f%1c5").arg(i));
+        EXPECT_EQ(r.texto("Campo10"), QString("f%1c10").arg(i));
+        EXPECT_TRUE(r.texto("Campo11").isEmpty());
+    }
+}
+
 TEST_P(Comunicaciones, PartiesGoToSisterBranches)
 {
     for (const char* sucursal : {"S", "T", "U"})

@@ -13,7 +13,7 @@
 class CacheSentencias
 {
 public:
-    static constexpr int kCapacidad = 64;
+    static constexpr int kCapacidad = 256;
 
     // The statement for `sql`, prepared on `baseDatos` the first time. When the preparation fails
     // the statement (holding its error) is returned but not kept, and `preparada` is false.

@@ -4,6 +4,7 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/EsperaOcupada.h"
 #include "foundation/db/MensajesBD.h"
+#include "foundation/db/OyenteSentencias.h"
 #include "foundation/db/SentenciaSql.h"
 
 #include <QClipboard>
@@ -81,7 +82,18 @@ bool columnasDeComodin(const QString& sql)
     return false;
 }
 
+OyenteSentencias& oyente()
+{
+    static OyenteSentencias o;
+    return o;
+}
+
 } // namespace
+
+void escucharSentencias(OyenteSentencias nuevo)
+{
+    oyente() = std::move(nuevo);
+}
 
 QSqlDatabase clsConnAdmin::baseDatos() const
 {
@@ -146,6 +158,8 @@ std::shared_ptr<QSqlQuery> clsConnAdmin::ejecutar(const QString& sql, const QVar
     if (!estaAbierta())
         throw DatabaseError(0, QStringLiteral("La conexión con la base de datos está cerrada"), sql);
     const SentenciaSql s = SentenciaSql::preparar(sql, parametros, m_motor);
+    if (oyente())
+        oyente()(*this, s.sql, s.valores);
     EsperaOcupada espera;
     bool preparadaDeNuevo = false;
     for (;;) {

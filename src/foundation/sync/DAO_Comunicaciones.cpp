@@ -6,6 +6,9 @@
 #include "settings/VariablesGlobales.h"
 
 #include <QSet>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -45,9 +48,45 @@ void DAO_Comunicaciones::encolarTodas(Recordset& rs, int tabla, const QString& f
 {
     if (destino.isEmpty() || RstADO::RsVacio(rs))
         return;
+    // The day close queues thousands of rows at once: they go many to a statement, in their order,
+    // each row exactly as encolarFila writes it.
+    QString columnas = QStringLiteral("Servicio, Tabla, Origen, Destino, Funcion");
+    QString fila = QStringLiteral("(2, ?, ?, ?, ?");
+    if (marcarNoEnviado) {
+        columnas += QStringLiteral(", Enviado");
+        fila += QStringLiteral(", 0");
+    }
+    const int campos = rs.FieldCount();
+    for (int i = 0; i < campos; ++i) {
+        columnas += QStringLiteral(", Campo%1").arg(i + 1);
+        fila += QStringLiteral(", ?");
+    }
+    fila += QLatin1Char(')');
+    // Within the smallest bound an engine build may set on the values of one statement (999).
+    const int porSentencia = std::max(1, 999 / (4 + campos));
+    const QString remitente = origen();
     Transaccion t(*ConexionBD);
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-        encolarFila(rs, tabla, funcion, destino, marcarNoEnviado);
+    QVariantList valores;
+    int filas = 0;
+    auto escribir = [&] {
+        QStringList grupos;
+        for (int i = 0; i < filas; ++i)
+            grupos << fila;
+        ConexionBD->comando(
+            QStringLiteral("INSERT INTO COMUNICACIONES (%1) VALUES %2").arg(columnas, grupos.join(QStringLiteral(", "))),
+            valores);
+        valores.clear();
+        filas = 0;
+    };
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        valores << tabla << remitente << destino << funcion;
+        for (int i = 0; i < campos; ++i)
+            valores << TextoCampo::valor(rs.Fields(i));
+        if (++filas == porSentencia)
+            escribir();
+    }
+    if (filas > 0)
+        escribir();
     t.commit();
     rs.MoveFirst();
 }
