@@ -64,10 +64,14 @@ QString EditorRecetas::insumoPendiente(int fila) const
 
 bool EditorRecetas::confirmarCantidad(int fila, const QString& texto)
 {
-    bool ok = false;
-    const double cantidad = NumeroTexto::leer(texto.trimmed(), &ok);
-    if (!ok || cantidad == 0 || fila < 0 || fila > filaEntrada())
+    if (fila < 0 || fila > filaEntrada())
         return false;
+    const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(texto);
+    if (!leido.valido) {
+        ModuleMsg::MensajeSimple(leido.mensaje, NombreEstablecimiento, IconoMensaje::Exclamacion);
+        return false;
+    }
+    const double cantidad = leido.valor;
     const bool pendiente = fila == m_filaPendiente;
     if (fila == filaEntrada()) {
         if (!pendiente)

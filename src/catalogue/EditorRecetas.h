@@ -27,8 +27,9 @@ public:
     bool elegirInsumo(int fila, const QString& codigo);
     // The ingredient waiting for its quantity on that row; empty when none.
     QString insumoPendiente(int fila) const;
-    // A quantity confirmed on the row: a number other than 0 writes it (and the chosen ingredient) and
-    // prices the row; on the entry row it makes a new line. False, changing nothing, otherwise.
+    // A quantity confirmed on the row: a positive quantity writes it (and the chosen ingredient) and
+    // prices the row; on the entry row it makes a new line. Any other text is refused with its
+    // message; false, changing nothing, otherwise.
     bool confirmarCantidad(int fila, const QString& texto);
     void quitar(int fila);
 

@@ -294,8 +294,10 @@ void frmRz::elegirInsumo(const QString& codigo)
 
 void frmRz::confirmarCantidad()
 {
-    if (!m_editor.confirmarCantidad(m_fila, txtPivote->text()))
+    if (!m_editor.confirmarCantidad(m_fila, txtPivote->text())) {
+        txtPivote->setFocus();
         return;
+    }
     txtPivote->hide();
     mostrarReceta();
     bntGrabar->show();

@@ -253,10 +253,18 @@ void FrmVerInvt::ConsultarPorStock()
     const QString texto =
         dlgInputBox::InputBox(QStringLiteral("Valor del Sock para la consulta"),
                               QStringLiteral("Valor del stock de inventario"), QStringLiteral("0"));
-    bool ok = false;
-    const double valor = NumeroTexto::leer(texto, &ok);
-    if (!ok || !std::isfinite(valor) || std::fabs(valor) > 2e9)
+    // An empty answer is the box cancelled; a value the rule refuses is told and lists nothing.
+    if (texto.trimmed().isEmpty())
         return;
+    NumeroTexto::ReglaValor regla;
+    regla.admiteCero = true;
+    regla.tope = 2e9; // the stock limit is compared as a whole number
+    const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(texto, regla);
+    if (!leido.valido) {
+        ModuleMsg::MensajeSimple(leido.mensaje, NombreEstablecimiento, IconoMensaje::Exclamacion);
+        return;
+    }
+    const double valor = leido.valor;
     if (placeholderElegido()) {
         ModuleMsg::MensajeSimple(kElijaLista, QStringLiteral("Error en Datos"), IconoMensaje::Ninguno,
                                  BotonesMensaje::Aceptar);

@@ -47,6 +47,21 @@ QString nombreArea(const QString& area)
     return area.isEmpty() ? QStringLiteral("productos sin área") : area;
 }
 
+// What became of an order's kitchen tickets, for the screen listening or else in a box when some did
+// not print: the order is saved all the same, and the waiter must know the kitchen has not got it yet.
+void informarComandas(const QStringList& sinImprimir, const QStringList& otroDestino)
+{
+    const QString faltantes =
+        sinImprimir.isEmpty() ? QString()
+                              : QStringLiteral("No se imprimió la comanda de %1. El pedido quedó grabado y "
+                                               "saldrá con la próxima comanda que se imprima.")
+                                    .arg(sinImprimir.join(QStringLiteral(", ")));
+    if (g_oyente)
+        g_oyente((QStringList{faltantes} + otroDestino).join(QLatin1Char(' ')).trimmed());
+    else if (!faltantes.isEmpty())
+        ModuleMsg::MensajeAdvertencia(faltantes, QStringLiteral("Comanda sin imprimir"));
+}
+
 QList<int> idsDe(const QList<LineaComanda>& lineas)
 {
     QList<int> ids;
@@ -173,8 +188,26 @@ bool imprimir::pasesDeImpresion(const ImpresoraArea& ruta, int copias, const std
 
 int imprimir::ComandasCocina(const PedidoCocina& pedido, const OrigenComandas& origen)
 {
-    if (!ImpresoraDisponible() || ImpresorasArea.isEmpty() || ImpresorasArea.first().Impresora.isEmpty())
+    if (ImpresorasArea.isEmpty() || ImpresorasArea.first().Impresora.isEmpty())
         return 0;
+    // With the station's printer gone no ticket is tried and no number drawn; the lines keep their
+    // marks for the next kitchen print. A screen listening tells the waiter; the tablet relay, which
+    // retries on its own timer, raises no box each round.
+    if (!ImpresoraDisponible()) {
+        if (!g_oyente)
+            return 0;
+        QStringList sinImprimir;
+        for (const ImpresoraArea& ruta : ImpresorasArea) {
+            const QList<LineaComanda> lineas = origen.lineas(ruta.Area);
+            if (lineas.size() <= 1)
+                continue;
+            if (origen.restaurar)
+                origen.restaurar(idsDe(lineas), origen.marca);
+            sinImprimir << nombreArea(ruta.Area);
+        }
+        informarComandas(sinImprimir, {});
+        return 0;
+    }
     // An empty or unreadable copy setting still prints one copy: the lines are claimed either way.
     const int copias = std::max(NumeroDeComandas, 1);
     ObjetoImpresora& objeto = impresora();
@@ -235,16 +268,7 @@ int imprimir::ComandasCocina(const PedidoCocina& pedido, const OrigenComandas& o
             otroDestino << QStringLiteral("La comanda de %1 salió por la impresora %2.")
                                .arg(nombreArea(ruta.Area), destino);
     }
-    // The order is saved all the same: the waiter must know the kitchen has not got it yet.
-    const QString faltantes =
-        sinImprimir.isEmpty() ? QString()
-                              : QStringLiteral("No se imprimió la comanda de %1. El pedido quedó grabado y "
-                                               "saldrá con la próxima comanda que se imprima.")
-                                    .arg(sinImprimir.join(QStringLiteral(", ")));
-    if (g_oyente)
-        g_oyente((QStringList{faltantes} + otroDestino).join(QLatin1Char(' ')).trimmed());
-    else if (!faltantes.isEmpty())
-        ModuleMsg::MensajeAdvertencia(faltantes, QStringLiteral("Comanda sin imprimir"));
+    informarComandas(sinImprimir, otroDestino);
     return ultimo;
 }
 

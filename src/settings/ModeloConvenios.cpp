@@ -28,6 +28,14 @@ void avisar(const DatabaseError& e)
     ModuleMsg::MensajeAdvertencia(e.text(), NombreEstablecimiento);
 }
 
+// A day's discount in percent: 0 is none, a negative one makes no sense; the ceiling is the box's own.
+NumeroTexto::ReglaValor reglaDescuento()
+{
+    NumeroTexto::ReglaValor regla;
+    regla.admiteCero = true;
+    return regla;
+}
+
 } // namespace
 
 void ModeloConvenios::cargar()
@@ -88,9 +96,17 @@ bool ModeloConvenios::fijarDescuento(int n, const QString& texto)
 {
     if (n < 1 || n > kDias)
         return false;
-    bool ok = false;
-    const double valor = NumeroTexto::leer(texto, &ok);
-    if (ok && valor >= kTopeDescuento) {
+    // An emptied cell is a day without discount; anything else is a percent the rule takes.
+    if (texto.trimmed().isEmpty()) {
+        m_dias[n - 1].descuento = texto;
+        return true;
+    }
+    const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(texto, reglaDescuento());
+    if (!leido.valido) {
+        ModuleMsg::MensajeAdvertencia(leido.mensaje, NombreEstablecimiento);
+        return false;
+    }
+    if (leido.valor >= kTopeDescuento) {
         ModuleMsg::MensajeAdvertencia(
             QStringLiteral("El valor del descuento no puede ser superior al valor de la venta"),
             NombreEstablecimiento);

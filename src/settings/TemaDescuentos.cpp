@@ -42,6 +42,14 @@ double numeroO0(const QString& texto)
     return ok ? n : 0;
 }
 
+// A day's discount in percent: 0 is none, a negative one makes no sense; the ceiling is the box's own.
+NumeroTexto::ReglaValor reglaDescuento()
+{
+    NumeroTexto::ReglaValor regla;
+    regla.admiteCero = true;
+    return regla;
+}
+
 } // namespace
 
 QString TemaDescuentos::validar() const
@@ -216,9 +224,18 @@ bool TemaDescuentos::fijarDescuentoDia(int n, const QString& t)
 {
     if (n < 1 || n > kDias)
         return false;
-    bool ok = false;
-    const double valor = NumeroTexto::leer(t, &ok);
-    if (ok && valor >= kTopeDescuentoDia) {
+    // An emptied cell is a day without discount; anything else is a percent the rule takes, and a
+    // refused text leaves the day as it was.
+    if (t.trimmed().isEmpty()) {
+        m_dias[n - 1].descuento = t;
+        return true;
+    }
+    const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(t, reglaDescuento());
+    if (!leido.valido) {
+        ModuleMsg::MensajeSimple(leido.mensaje, NombreEstablecimiento, IconoMensaje::Exclamacion);
+        return false;
+    }
+    if (leido.valor >= kTopeDescuentoDia) {
         ModuleMsg::MensajeSimple(QStringLiteral("No es posible aplicar un descuento superiror o igual a 90%"),
                                  NombreEstablecimiento, IconoMensaje::Exclamacion);
         m_dias[n - 1].descuento = QStringLiteral("00");

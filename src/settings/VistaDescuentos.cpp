@@ -139,8 +139,13 @@ void VistaDescuentos::pulsarDia(int fila, int columna)
 void VistaDescuentos::confirmarDescuento()
 {
     const int fila = m_dias->Row();
-    m_tema.fijarDescuentoDia(fila, m_editor->text());
+    const bool tomado = m_tema.fijarDescuentoDia(fila, m_editor->text());
     m_dias->setTextMatrix(fila, 3, m_tema.dia(fila).descuento);
+    // A refused discount was told; the box stays open for the correction.
+    if (!tomado) {
+        m_editor->setFocus();
+        return;
+    }
     m_editor->hide();
 }
 

@@ -4,6 +4,7 @@
 #include "catalogue/EditorProducto.h"
 #include "catalogue/RegistroProducto.h"
 #include "foundation/base/NumeroTexto.h"
+#include "inventory_screens/documentos/DocumentoMercancia.h"
 #include "ordering/LineaPedido.h"
 #include "ordering/MediosPagoPrueba.h"
 #include "ordering/PagoPanelModelo.h"
@@ -237,6 +238,36 @@ TEST_P(ValoresTecleados, AnExpenseAndACashTransferTakeExactlyTheTypedAmountOrWri
             EXPECT_EQ(traslados, 0);
         } else {
             EXPECT_EQ(traslados, 1);
+        }
+    }
+}
+
+TEST_P(ValoresTecleados, AGoodsDocumentLineTakesExactlyTheTypedQuantityAndCostOrKeepsTheRow)
+{
+    for (const Caso& c : kCasos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        DocumentoMercancia d;
+        d.elegirOpcion(DocumentoMercancia::Tipo::Remision);
+        ASSERT_TRUE(d.terminarCantidad(0, "3"));
+        mensajes.mensajes.clear();
+        // What is typed before Enter shows only when the rule takes it.
+        d.escribirCantidad(0, c.texto);
+        EXPECT_EQ(d.filas()[0].cantidad, rechazado(c) ? 3 : c.valor);
+        d.escribirCantidad(0, "3");
+        EXPECT_EQ(d.terminarCantidad(0, c.texto), !rechazado(c));
+        EXPECT_EQ(d.filas()[0].cantidad, rechazado(c) ? 3 : c.valor);
+
+        // A line may cost nothing.
+        d.escribirCosto(0, "700");
+        const bool costoRechazado = rechazado(c) && c.texto != "0";
+        EXPECT_EQ(d.terminarCosto(0, c.texto), !costoRechazado);
+        EXPECT_EQ(d.filas()[0].costo, costoRechazado ? 700 : (rechazado(c) ? 0 : c.valor));
+        if (rechazado(c)) {
+            ASSERT_EQ(mensajes.mensajes.size(), costoRechazado ? 2 : 1);
+            for (const auto& m : mensajes.mensajes)
+                esperarMensaje(m.texto, c);
+        } else {
+            EXPECT_TRUE(mensajes.mensajes.isEmpty());
         }
     }
 }

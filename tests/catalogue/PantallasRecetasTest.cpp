@@ -95,14 +95,24 @@ TEST_P(PantallasRecetas, RecipeEditorPricesLinesAndSavesTheWholeRecipe)
     EXPECT_EQ(costo("Costo"), 3004);
     EXPECT_EQ(costo("CostoEstimado"), 3755);
 
-    // A third line by search and Enter on its quantity; "0" does nothing.
+    // A third line by search and Enter on its quantity; a quantity the rule refuses is told and
+    // leaves the box open.
     rz->clicCelda(2, frmRz::Insumo);
     rz->elegirInsumo("10110003");
     EXPECT_TRUE(rz->txtPivote->isVisible());
     EXPECT_FALSE(rz->bntGrabar->isVisible());
-    rz->txtPivote->setText("0");
-    rz->confirmarCantidad();
+    for (const char* texto : {"0", "abc", "-5", "1e309"}) {
+        rz->txtPivote->setText(texto);
+        rz->confirmarCantidad();
+    }
     EXPECT_EQ(rz->TablaReceta->rowCount(), 3);
+    EXPECT_TRUE(rz->txtPivote->isVisible());
+    EXPECT_EQ(mensajes.textos(),
+              (QStringList{"Escriba un valor mayor que cero",
+                           QString::fromUtf8("\"abc\" no es un valor válido. Escríbalo con cifras, por ejemplo 12.000,50"),
+                           "El valor no puede ser negativo",
+                           QString::fromUtf8("\"1e309\" no es un valor válido. Escríbalo con cifras, por ejemplo 12.000,50")}));
+    mensajes.mensajes.clear();
     rz->txtPivote->setText("2");
     rz->confirmarCantidad();
     EXPECT_EQ(rz->TablaReceta->rowCount(), 4); // the entry row follows the new line

@@ -76,7 +76,7 @@ protected:
         d.escribirCantidad(0, "2");
         d.agregarFilaVacia();
         d.elegirInsumo(1, {"10110002", "PAPA", "False", ""});
-        d.terminarCantidad(1, "x"); // not a number: Enter makes it 1
+        d.terminarCantidad(1, ""); // nothing typed: Enter makes it 1
         d.agregarFilaVacia();
     }
     QStringList diario()

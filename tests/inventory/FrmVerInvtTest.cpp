@@ -150,7 +150,7 @@ TEST_P(PantallaSaldos, TypedLimitAndShortagesOfTheMonthWithTheirLegalisation)
     historia("10110001", "2026-03-02", "Faltante", 2, "ARROZ");
     historia("10110001", "2026-02-02", "Sobrante", 1, "ARROZ");
 
-    QStringList respuestas{"4,4", "no es numero", "Merma de bodega"};
+    QStringList respuestas{"4,4", "no es numero", "-5", "Merma de bodega"};
     dlgInputBox::vincularRespuesta([&](const QString&, const QString&) { return respuestas.takeFirst(); });
     FrmVerInvtPrueba f;
     f.show();
@@ -159,8 +159,15 @@ TEST_P(PantallaSaldos, TypedLimitAndShortagesOfTheMonthWithTheirLegalisation)
     EXPECT_EQ(f.modoVista(), "stock");
     EXPECT_EQ(celda(f, 1, "Nombre"), "ARROZ");
     EXPECT_EQ(hijo<FlexGridReport>(f, "FlexGridReport")->rows(), 2);
-    f.ConsultarPorStock(); // not a number: nothing changes
+    // A limit the rule refuses is told and changes nothing.
+    mensajes.mensajes.clear();
+    f.ConsultarPorStock();
+    f.ConsultarPorStock();
     EXPECT_EQ(f.modoVista(), "stock");
+    EXPECT_EQ(celda(f, 1, "Nombre"), "ARROZ");
+    EXPECT_EQ(mensajes.textos(),
+              QStringList({QString::fromUtf8("\"no es numero\" no es un valor válido. Escríbalo con cifras, por ejemplo 12.000,50"),
+                           "El valor no puede ser negativo"}));
 
     f.VerFaltantes();
     EXPECT_EQ(f.modoVista(), "faltantes");

@@ -60,6 +60,13 @@ TEST_P(RecorridoRemision, AdministratorSendsOneIngredient)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(grid->TextMatrix(1, 1), "ARROZ");
     auto* cantidad = d->findChild<QLineEdit*>("TextCantidad");
+    // A refused quantity is told and leaves the box open for the correction.
+    QTest::keyClicks(cantidad, "-5");
+    QTest::keyClick(cantidad, Qt::Key_Return);
+    ASSERT_FALSE(mensajes.mensajes.isEmpty());
+    EXPECT_EQ(mensajes.mensajes.last().texto, "El valor no puede ser negativo");
+    EXPECT_TRUE(cantidad->isVisible());
+    cantidad->clear();
     QTest::keyClicks(cantidad, "3");
     QTest::keyClick(cantidad, Qt::Key_Return);
     capturas.guardar(d, "remision_antes_de_guardar");

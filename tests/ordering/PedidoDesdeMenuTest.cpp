@@ -515,21 +515,26 @@ TEST_P(PedidoDesdeMenu, AKitchenTicketThatDidNotPrintIsToldOnTheOrderScreenUntil
     ASSERT_NE(p, nullptr);
     auto* linea = p->findChild<QLabel*>("lblAvisoComanda");
     ASSERT_NE(linea, nullptr);
+    const QString sinImprimir =
+        "No se imprimió la comanda de COCINA. El pedido quedó grabado y saldrá con la próxima comanda que se "
+        "imprima.";
     const struct {
         QSet<QString> fallan;
+        QStringList instaladas;
         QString aviso;
         int pendientes; // lines still waiting for a kitchen ticket
     } casos[] = {
-        {{"Caja", "Cocina"},
-         "No se imprimió la comanda de COCINA. El pedido quedó grabado y saldrá con la próxima comanda que se "
-         "imprima.",
-         1},
-        {{"Cocina"}, "La comanda de COCINA salió por la impresora Caja.", 0},
-        {{}, "", 0},
+        {{"Caja", "Cocina"}, {"Caja", "Cocina"}, sinImprimir, 1},
+        {{"Cocina"}, {"Caja", "Cocina"}, "La comanda de COCINA salió por la impresora Caja.", 0},
+        {{}, {"Caja", "Cocina"}, "", 0},
+        // The printer last used is gone from the station: no ticket is tried.
+        {{}, {"Caja"}, sinImprimir, 1},
+        {{}, {"Caja", "Cocina"}, "", 0},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.aviso.toStdString());
         impresoras.fallan = caso.fallan;
+        lista.fijar(caso.instaladas);
         mensajes.mensajes.clear();
         QTest::mouseClick(p->mapa()->controles().mesas.at(4), Qt::LeftButton);
         QTest::mouseClick(p->mapa()->controles().mesas.at(4), Qt::LeftButton);

@@ -76,6 +76,15 @@ TEST_P(Convenios, DiscountsAreWholeHalvesToEvenAndAHundredIsRefused)
     EXPECT_EQ(modelo.dia(3).descuento, "99");
     EXPECT_EQ(mensajes.textos(),
               QStringList(2, "El valor del descuento no puede ser superior al valor de la venta"));
+    // A text that is not a percent is told and leaves the day as it was.
+    mensajes.mensajes.clear();
+    for (const char* descuento : {"abc", "-5", "nan"})
+        EXPECT_FALSE(modelo.fijarDescuento(3, descuento));
+    EXPECT_EQ(modelo.dia(3).descuento, "99");
+    EXPECT_EQ(mensajes.textos(),
+              QStringList({QString::fromUtf8("\"abc\" no es un valor válido. Escríbalo con cifras, por ejemplo 12.000,50"),
+                           "El valor no puede ser negativo",
+                           QString::fromUtf8("\"nan\" no es un valor válido. Escríbalo con cifras, por ejemplo 12.000,50")}));
     ASSERT_TRUE(modelo.agregar("Sur"));
     EXPECT_EQ(filas(), QStringList({"DtoCD SUR|1|08**10|10", "DtoCD SUR|2|08**10|12", "DtoCD SUR|3|08**10|99"}));
 }

@@ -58,13 +58,22 @@ TEST_P(PanelDescuentos, OnlyWeekdaysWithANumericDiscountAboveZeroAreStoredAndApp
     t.setHoraDia(1, 1, "17");
     t.setHoraDia(1, 2, "19");
     EXPECT_TRUE(t.fijarDescuentoDia(1, "15"));
-    const std::pair<int, const char*> sinFila[] = {{2, "00"}, {3, "0"}, {4, ""}, {5, "x"}};
+    const std::pair<int, const char*> sinFila[] = {{2, "00"}, {3, "0"}, {4, ""}};
     for (const auto& [dia, descuento] : sinFila)
         EXPECT_TRUE(t.fijarDescuentoDia(dia, descuento));
+    // A text that is not a percent is told and leaves the day as it was.
+    for (const char* descuento : {"x", "-5", "1e309"}) {
+        EXPECT_FALSE(t.fijarDescuentoDia(5, descuento));
+        EXPECT_EQ(t.dia(5).descuento, "00");
+    }
     EXPECT_TRUE(t.fijarDescuentoDia(6, "89"));
     EXPECT_FALSE(t.fijarDescuentoDia(7, "90"));
     EXPECT_EQ(t.dia(7).descuento, "00");
-    EXPECT_EQ(mensajes.textos(), QStringList({"No es posible aplicar un descuento superiror o igual a 90%"}));
+    EXPECT_EQ(mensajes.textos(),
+              QStringList({QString::fromUtf8("\"x\" no es un valor válido. Escríbalo con cifras, por ejemplo 12.000,50"),
+                           "El valor no puede ser negativo",
+                           QString::fromUtf8("\"1e309\" no es un valor válido. Escríbalo con cifras, por ejemplo 12.000,50"),
+                           "No es posible aplicar un descuento superiror o igual a 90%"}));
     t.alternarCategoria(0);
     t.alternarCategoria(2);
     t.alternarCategoria(2);

@@ -494,9 +494,15 @@ void DialogRemision::enterCantidad()
     const int fila = TablaRemisiones->Row();
     if (fila < 1)
         return;
+    // A refused value was told; the box stays open with its text for the correction.
+    const bool enCosto = TablaRemisiones->Col() == kCosto;
+    if (enCosto ? !m_modelo.terminarCosto(fila - 1, TextCantidad->text())
+                : !m_modelo.terminarCantidad(fila - 1, TextCantidad->text())) {
+        TextCantidad->setFocus();
+        return;
+    }
     TextCantidad->hide();
-    if (TablaRemisiones->Col() == kCosto) {
-        m_modelo.escribirCosto(fila - 1, TextCantidad->text());
+    if (enCosto) {
         if (fila == TablaRemisiones->Rows() - 1) {
             m_modelo.agregarFilaVacia();
             mostrarFilas();
@@ -504,7 +510,6 @@ void DialogRemision::enterCantidad()
         editarNombre(TablaRemisiones->Rows() - 1);
         return;
     }
-    m_modelo.terminarCantidad(fila - 1, TextCantidad->text());
     escribirFila(fila);
     editarCantidad(fila, kCosto);
 }

@@ -45,9 +45,12 @@ void errorBase(const DatabaseError& e, const QString& procedimiento)
                      QStringLiteral("DialogRemision"));
 }
 
-double leerNumero(const QString& texto, bool* ok)
+// A line's cost may be nothing (goods given away), never negative.
+NumeroTexto::ReglaValor reglaCosto()
 {
-    return NumeroTexto::leer(texto.trimmed(), ok);
+    NumeroTexto::ReglaValor regla;
+    regla.admiteCero = true;
+    return regla;
 }
 
 } // namespace
@@ -142,20 +145,30 @@ void DocumentoMercancia::escribirCantidad(int i, const QString& texto)
     Fila* f = fila(i);
     if (!f)
         return;
-    bool ok = false;
-    const double q = leerNumero(texto, &ok);
-    f->cantidad = ok ? q : 0.0;
+    // While the quantity is being typed only a text the rule takes shows in the row; a half-typed or
+    // wrong one leaves the row as it was until Enter says why.
+    const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(texto);
+    if (!leido.valido)
+        return;
+    f->cantidad = leido.valor;
     f->conCantidad = true;
     f->costo = f->costoBase * f->cantidad;
 }
 
-double DocumentoMercancia::terminarCantidad(int i, const QString& texto)
+bool DocumentoMercancia::terminarCantidad(int i, const QString& texto)
 {
-    bool ok = false;
-    leerNumero(texto, &ok);
-    escribirCantidad(i, ok ? texto : QStringLiteral("1"));
-    const Fila* f = fila(i);
-    return f ? f->cantidad : 0.0;
+    Fila* f = fila(i);
+    if (!f)
+        return false;
+    // Enter on an empty box takes one unit, the usual quantity of a line.
+    const QString tecleado = texto.trimmed().isEmpty() ? QStringLiteral("1") : texto;
+    const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(tecleado);
+    if (!leido.valido) {
+        aviso(leido.mensaje, IconoMensaje::Exclamacion);
+        return false;
+    }
+    escribirCantidad(i, tecleado);
+    return true;
 }
 
 void DocumentoMercancia::escribirCosto(int i, const QString& texto)
@@ -163,9 +176,22 @@ void DocumentoMercancia::escribirCosto(int i, const QString& texto)
     Fila* f = fila(i);
     if (!f)
         return;
-    bool ok = false;
-    const double c = leerNumero(texto, &ok);
-    f->costo = ok ? c : 0.0;
+    const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(texto, reglaCosto());
+    if (leido.valido)
+        f->costo = leido.valor;
+}
+
+bool DocumentoMercancia::terminarCosto(int i, const QString& texto)
+{
+    if (!fila(i))
+        return false;
+    const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(texto, reglaCosto());
+    if (!leido.valido) {
+        aviso(leido.mensaje, IconoMensaje::Exclamacion);
+        return false;
+    }
+    escribirCosto(i, texto);
+    return true;
 }
 
 void DocumentoMercancia::eliminarFila(int i)

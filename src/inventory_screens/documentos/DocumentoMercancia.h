@@ -71,11 +71,15 @@ public:
     // An ingredient chosen for a row (the search's code, name and unit): a product's unit price is
     // its unit cost.
     void elegirInsumo(int fila, const QStringList& valores);
-    // A quantity typed: not a number counts 0; the row's cost follows its unit cost.
+    // A quantity as it is typed: a valid one is shown in the row at once and the row's cost follows
+    // its unit cost; any other text leaves the row as it was.
     void escribirCantidad(int fila, const QString& texto);
-    // Enter on a quantity: not a number becomes 1; answers the quantity kept.
-    double terminarCantidad(int fila, const QString& texto);
+    // Enter on a quantity: empty takes 1; a text that is not a positive quantity is refused with its
+    // message and changes nothing. True when the quantity was taken.
+    bool terminarCantidad(int fila, const QString& texto);
+    // The same for the line's cost, which may be 0.
     void escribirCosto(int fila, const QString& texto);
+    bool terminarCosto(int fila, const QString& texto);
     // Removes a row; the grid never goes without one.
     void eliminarFila(int fila);
     // Flips a pending receipt's row between "No Confirmado" and "Confirmado".
