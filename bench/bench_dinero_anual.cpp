@@ -14,6 +14,7 @@
 // refresh included.
 #include "BaseHistoria.h"
 #include "SentenciasGrabadas.h"
+#include "historia/SinPantalla.h"
 
 #include "closing/CierreDiario.h"
 #include "foundation/base/ModuleMsg.h"
@@ -40,26 +41,6 @@ namespace
 
 constexpr int kLineasDia = 20000;
 constexpr int kLineasPedido = 10;
-
-// Nobody at the screen: every question is answered yes; the first warning is kept.
-class SinPantalla : public MessageSink
-{
-public:
-    SinPantalla() : m_anterior(ModuleMsg::destino()) { ModuleMsg::vincular(this); }
-    ~SinPantalla() override { ModuleMsg::vincular(m_anterior); }
-    bool MensajeConfirmacion(const QString&, const QString&) override { return true; }
-    void MensajeExito(const QString&, const QString&) override {}
-    void MensajeAdvertencia(const QString& texto, const QString&) override
-    {
-        if (advertencia.isEmpty())
-            advertencia = texto;
-    }
-    double PedirNumero(const QString&, const QString&, double cantidad, int, double) override { return cantidad; }
-    QString advertencia;
-
-private:
-    MessageSink* m_anterior;
-};
 
 // A copy of the history that a benchmark may write into, removed with the object.
 class CopiaHistoria
@@ -269,8 +250,8 @@ void enDiaCompartido(benchmark::State& state, const std::function<void()>& antes
     grabadas.olvidarPreparadas();
     if (!error.isEmpty())
         state.SkipWithError(error.toStdString().c_str());
-    else if (!pantalla.advertencia.isEmpty())
-        state.SkipWithError(pantalla.advertencia.toStdString().c_str());
+    else if (!pantalla.advertencia().isEmpty())
+        state.SkipWithError(pantalla.advertencia().toStdString().c_str());
     if (crudo)
         state.counters["sentencias"] = grabadas.cantidad();
 }
@@ -369,8 +350,8 @@ void BM_CierreFinal(benchmark::State& state, bool crudo)
         const CierreDiario::Resultado r = CierreDiario(true, {}, CierreDiario::Impresion{}).ejecutar();
         if (!r.exito && error.isEmpty())
             error = r.error;
-        if (!pantalla.advertencia.isEmpty() && error.isEmpty())
-            error = pantalla.advertencia;
+        if (!pantalla.advertencia().isEmpty() && error.isEmpty())
+            error = pantalla.advertencia();
     };
     if (crudo && cierreGrabado().cantidad() == 0) {
         Estacion e;

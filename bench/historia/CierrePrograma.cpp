@@ -2,6 +2,7 @@
 
 #include "CatalogoHistoria.h"
 #include "DiaRestaurante.h"
+#include "SinPantalla.h"
 
 #include "cash_counts/ConteoEfectivo.h"
 #include "closing/CierreDiario.h"
@@ -17,33 +18,6 @@
 
 namespace
 {
-
-// Nobody sits at the generator's screen: a question is answered yes, and a warning, which at a
-// station would leave the cashier to decide, stops the generation.
-class SinPantalla : public MessageSink
-{
-public:
-    SinPantalla() : m_anterior(ModuleMsg::destino()) { ModuleMsg::vincular(this); }
-    ~SinPantalla() override { ModuleMsg::vincular(m_anterior); }
-
-    bool MensajeConfirmacion(const QString&, const QString&) override { return true; }
-    void MensajeExito(const QString&, const QString&) override {}
-    void MensajeAdvertencia(const QString& texto, const QString&) override
-    {
-        if (m_advertencia.isEmpty())
-            m_advertencia = texto;
-    }
-    double PedirNumero(const QString&, const QString&, double cantidad, int, double) override
-    {
-        return cantidad;
-    }
-
-    QString advertencia() const { return m_advertencia; }
-
-private:
-    MessageSink* m_anterior;
-    QString m_advertencia;
-};
 
 // The cashier logged in for the night's count and close; whoever was logged in before comes back
 // however the close ends.
