@@ -98,6 +98,13 @@ private:
     }
 
     QString filtroFecha() const { return m_o.filtraFecha ? QStringLiteral(" AND Fecha = ?") : QString(); }
+    // The parameters of a query, with the date that filtroFecha() asks for when the day is filtered.
+    QVariantList conFecha(QVariantList v = {}) const
+    {
+        if (m_o.filtraFecha)
+            v << iso(m_o.fecha);
+        return v;
+    }
 
     // What each invoice received for its sales in this kind, in invoice order, with the medium
     // of its first payment row.
@@ -124,9 +131,7 @@ private:
     QHash<QString, qint64> recibidoPorFactura()
     {
         QHash<QString, qint64> total;
-        QVariantList v;
-        if (m_o.filtraFecha)
-            v << iso(m_o.fecha);
+        const QVariantList v = conFecha();
         for (Recordset rs = ConexionBD->Query(
                  QStringLiteral("SELECT idFactura, Valor FROM %1 WHERE LOWER(NombreProducto) = "
                                 "'valor recibido ventas'%2")
@@ -141,9 +146,7 @@ private:
     QHash<QString, QList<QPair<QString, double>>> impuestosPorFactura()
     {
         QHash<QString, QList<QPair<QString, double>>> mapa;
-        QVariantList v;
-        if (m_o.filtraFecha)
-            v << iso(m_o.fecha);
+        const QVariantList v = conFecha();
         for (Recordset rs = ConexionBD->Query(
                  QStringLiteral("SELECT idFactura, ImpX, SUM(ImpVr) AS iva FROM %1 WHERE Concepto = 'Ventas' AND "
                                 "LENGTH(TRIM(ImpX)) > 2%2 GROUP BY idFactura, ImpX ORDER BY ImpX")
@@ -156,9 +159,7 @@ private:
 
     Recordset pagos(const QString& nombre, const QString& especie)
     {
-        QVariantList v{nombre, especie};
-        if (m_o.filtraFecha)
-            v << iso(m_o.fecha);
+        const QVariantList v = conFecha({nombre, especie});
         return ConexionBD->Query(QStringLiteral("SELECT * FROM %1 WHERE UPPER(NombreProducto) = UPPER(?) AND "
                                                 "Especie = ?%2 ORDER BY %3")
                                      .arg(m_o.tablaVentas, filtroFecha(), m_o.ordenFactura),
@@ -167,9 +168,7 @@ private:
 
     Recordset egresos(const QString& concepto, const QString& especie, const QString& orden)
     {
-        QVariantList v{especie, concepto};
-        if (m_o.filtraFecha)
-            v << iso(m_o.fecha);
+        const QVariantList v = conFecha({especie, concepto});
         return ConexionBD->Query(
             QStringLiteral("SELECT * FROM %1 WHERE Especie = ? AND Concepto = ?%2 ORDER BY %3")
                 .arg(m_o.tablaEgresos, filtroFecha(), orden),
@@ -273,9 +272,7 @@ private:
         // show only when there is some.
         auto recibidos = [&](const QString& encabezado, const QString& condicion, const QString& prefijo,
                              const QString& nombreTotal) {
-            QVariantList v{especie};
-            if (m_o.filtraFecha)
-                v << iso(m_o.fecha);
+            const QVariantList v = conFecha({especie});
             Recordset rs = ConexionBD->Query(
                 QStringLiteral("SELECT * FROM %1 WHERE Concepto = 'Caja Recibido' AND %2 AND Especie = ?%3 "
                                "ORDER BY %4")
