@@ -10,17 +10,29 @@
 namespace
 {
 
-QString columnasPersona(const QString& alias, const QString& rol)
+// What the invoice list gives: each column's expression and its name.
+const QList<QPair<QString, QString>> kSalidaFacturas = {
+    {QStringLiteral("f.mesa"), QStringLiteral("Mesa")},
+    {QStringLiteral("f.id"), QStringLiteral("id")},
+    {QStringLiteral("f.total"), QStringLiteral("Total")},
+    {QStringLiteral("f.subtotal"), QStringLiteral("SubTotal")},
+    {QStringLiteral("f.impuesto"), QStringLiteral("Impuesto")},
+    {QStringLiteral("f.hrs"), QStringLiteral("Hrs")},
+    {QStringLiteral("f.fecha"), QStringLiteral("FECHA")},
+    {QStringLiteral("d.nombre"), QStringLiteral("Nombre Doctor")},
+    {QStringLiteral("d.IdDocumento"), QStringLiteral("Documento Doctor")},
+    {QStringLiteral("d.Direccion"), QStringLiteral("Direccion Doctor")},
+    {QStringLiteral("d.Telefono1"), QStringLiteral("Telefono Doctor")},
+    {QStringLiteral("f.especie"), QStringLiteral("Especie")},
+    {QStringLiteral("p.nombre"), QStringLiteral("Nombre Paciente")},
+    {QStringLiteral("p.IdDocumento"), QStringLiteral("Documento Paciente")},
+    {QStringLiteral("p.Direccion"), QStringLiteral("Direccion Paciente")},
+    {QStringLiteral("p.Telefono1"), QStringLiteral("Telefono Paciente")}};
+
+// The text is 1 to 15 digits: a number to both engines and to the general reading, converted exactly.
+QString soloDigitos(const QString& columna)
 {
-    QString r;
-    const QList<QPair<QString, QString>> campos = {
-        {QStringLiteral("nombre"), QStringLiteral("Nombre")},
-        {QStringLiteral("IdDocumento"), QStringLiteral("Documento")},
-        {QStringLiteral("Direccion"), QStringLiteral("Direccion")},
-        {QStringLiteral("Telefono1"), QStringLiteral("Telefono")}};
-    for (const auto& [campo, titulo] : campos)
-        r += QStringLiteral(", %1.%2 AS \"%3 %4\"").arg(alias, campo, titulo, rol);
-    return r;
+    return QStringLiteral("(LENGTH(%1) <= 15 AND %1 <> '' AND LTRIM(%1, '0123456789') = '')").arg(columna);
 }
 
 } // namespace
@@ -28,28 +40,33 @@ QString columnasPersona(const QString& alias, const QString& rol)
 Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
 {
     RangoHistoria::normalizar(fechaInicial, fechaFinal);
+    QStringList salida;
+    for (const auto& [expresion, nombre] : kSalidaFacturas)
+        salida << QStringLiteral("%1 AS \"%2\"").arg(expresion, nombre);
     // The invoice's people (customer and patient) are matched by the text of their id, as the close
     // writes it into CONGEN. TERCEROS is keyed by that text once, so each grouped invoice costs a
     // lookup instead of a scan of TERCEROS per column.
+    // The sale lines are read from the index of sale lines in its order (date, invoice, table...),
+    // which is the grouping's: no sort of a year's lines. A plain run of digits, what the close
+    // writes as base and invoice number, is told and converted by built-in functions; any other
+    // text goes through the general number reading.
     Recordset rs = ConexionBD->Query(
         QStringLiteral("WITH personas AS MATERIALIZED (SELECT CAST(idTercero AS VARCHAR(20)) AS clave, nombre, "
-                       "IdDocumento, Direccion, Telefono1 FROM TERCEROS) "
-                       "SELECT f.mesa AS \"Mesa\", f.id AS \"id\", f.total AS \"Total\", "
-                       "f.subtotal AS \"SubTotal\", f.impuesto AS \"Impuesto\", f.hrs AS \"Hrs\", "
-                       "f.fecha AS \"FECHA\"") +
-            columnasPersona(QStringLiteral("d"), QStringLiteral("Doctor")) +
-            QStringLiteral(", f.especie AS \"Especie\"") +
-            columnasPersona(QStringLiteral("p"), QStringLiteral("Paciente")) +
+                       "IdDocumento, Direccion, Telefono1 FROM TERCEROS) SELECT ") +
+            salida.join(QStringLiteral(", ")) +
+            QStringLiteral(" FROM (SELECT c.IdMesa AS mesa, CASE WHEN ") + soloDigitos(QStringLiteral("c.IdFactura")) +
             QStringLiteral(
-                " FROM (SELECT c.IdMesa AS mesa, CLNG(c.IdFactura) AS id, SUM(c.Valor) AS total, "
+                " THEN CAST(c.IdFactura AS BIGINT) ELSE CLNG(c.IdFactura) END AS id, SUM(c.Valor) AS total, "
                 "SUM(c.Valor - COALESCE(c.ImpVr, 0)) AS subtotal, SUM(COALESCE(c.ImpVr, 0)) AS impuesto, "
                 "MAX(c.Hora) AS hrs, c.Fecha AS fecha, c.Especie AS especie, c.Tercero AS tercero, "
                 "c.Usuario AS usuario, MIN(c.IDCOMANDA) AS primera FROM CONGEN AS c "
-                "WHERE c.Concepto = 'Ventas' AND c.Valor <> 0 AND c.Fecha >= ? AND c.Fecha <= ? "
-                "AND ISNUMERIC(c.BImp) = 1 "
-                "GROUP BY c.IdFactura, c.IdMesa, c.Fecha, c.Especie, c.Tercero, c.Usuario) AS f") +
-            QStringLiteral(" LEFT JOIN personas AS d ON d.clave = f.tercero "
-                           "LEFT JOIN personas AS p ON p.clave = f.usuario ORDER BY f.id, f.mesa, f.fecha, f.primera"),
+                "WHERE c.Concepto = 'Ventas' AND c.Valor <> 0 AND c.Fecha >= ? AND c.Fecha <= ? AND (") +
+            soloDigitos(QStringLiteral("c.BImp")) +
+            QStringLiteral(
+                " OR ISNUMERIC(c.BImp) = 1) "
+                "GROUP BY c.Fecha, c.IdFactura, c.IdMesa, c.Especie, c.Tercero, c.Usuario) AS f "
+                "LEFT JOIN personas AS d ON d.clave = f.tercero "
+                "LEFT JOIN personas AS p ON p.clave = f.usuario ORDER BY f.id, f.mesa, f.fecha, f.primera"),
         {fechaInicial, fechaFinal});
     // The money columns as the cash desk writes amounts.
     Recordset r;

@@ -73,15 +73,26 @@ void HistoricoFacturasModelo::CargarFacturasDia(const QDate& desde, const QDate&
     QString a = Utilidades::FechaSql(desde);
     QString b = Utilidades::FechaSql(hasta);
     Recordset rs = Dao_ConGen().FacturasDia(a, b);
+    // A year holds a hundred thousand invoices: the columns are looked up once, not per cell.
+    QList<int> columnas;
+    for (const QString& campo : kCamposLista)
+        columnas << rs.indiceCampo(campo);
+    const int id = rs.indiceCampo(QStringLiteral("id"));
+    const int mesa = static_cast<int>(kCamposLista.indexOf(QStringLiteral("Mesa")));
+    const int fecha = static_cast<int>(kCamposLista.indexOf(QStringLiteral("FECHA")));
     m_lista.clear();
-    for (; !rs.Eof(); rs.MoveNext()) {
+    m_lista.reserve(rs.RecordCount());
+    for (const QVariantList& fila : rs.filas()) {
         FilaLista f;
-        for (const QString& campo : kCamposLista)
-            f.celdas << rs.texto(campo);
-        f.numero = static_cast<qint64>(std::nearbyint(rs.numero(QStringLiteral("id"))));
-        f.mesa = rs.texto(QStringLiteral("Mesa"));
-        f.fecha = rs.texto(QStringLiteral("FECHA"));
-        m_lista << f;
+        f.celdas.reserve(columnas.size());
+        for (int c : columnas) {
+            const QVariant& v = fila.at(c);
+            f.celdas << (v.isNull() ? QString() : v.toString());
+        }
+        f.numero = static_cast<qint64>(std::nearbyint(fila.at(id).toDouble()));
+        f.mesa = f.celdas[mesa];
+        f.fecha = f.celdas[fecha];
+        m_lista.append(std::move(f));
     }
     if (m_lista.isEmpty()) {
         avisar(QStringLiteral("El dia no registra facturas "), IconoMensaje::Critico,

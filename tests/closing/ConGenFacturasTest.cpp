@@ -2,6 +2,8 @@
 
 #include "closing/Dao_ConGen.h"
 
+#include <tuple>
+
 namespace
 {
 
@@ -105,6 +107,33 @@ TEST_P(ConGenFacturas, PeopleOfAnInvoiceMatchTheirIdText)
         EXPECT_EQ(rs.texto("Telefono Paciente"), esperado.isEmpty() ? "" : "555");
         rs.MoveNext();
     }
+}
+
+// Invoice numbers and bases as the close writes them (plain digits) and in the other forms older rows
+// may hold: each counts, and numbers, as the general number reading tells.
+TEST_P(ConGenFacturas, InvoiceNumbersAndBasesInAnyFormReadAsNumbers)
+{
+    const QList<std::tuple<QString, QVariant, QString>> casos = {
+        {"801", "7500", "801"},   {"0802", "7500", "802"},   {" 803", "7500", "803"},
+        {"804.4", "7500", "804"}, {"805", " 7500", "805"},   {"806", "7.500", "806"},
+        {"807", "7500,5", "807"}, {"808", "", ""},           {"809", QVariant(), ""},
+        {"810", "1234567890123456789", "810"},                {"811", "12a", ""},
+        {"812", "+7500", "812"}};
+    QStringList esperadas;
+    for (const auto& [factura, base, id] : casos) {
+        venta(factura, "5", "2024-03-16", "Jugo", 5000, base, "8", 0);
+        if (!id.isEmpty())
+            esperadas << id;
+    }
+    QString desde = "2024-03-16", hasta = desde;
+    Recordset rs = Dao_ConGen().FacturasDia(desde, hasta);
+    QStringList ids;
+    for (; !rs.Eof(); rs.MoveNext())
+        ids << rs.texto("id") + "|" + rs.texto("Total");
+    QStringList conTotal;
+    for (const QString& id : esperadas)
+        conTotal << id + "|5.000";
+    EXPECT_EQ(ids, conTotal);
 }
 
 TEST_P(ConGenFacturas, DateMarkAndCustomerOfAnInvoice)
