@@ -1,5 +1,4 @@
--- Version 12: the invoice history groups a range of days' sale lines by invoice; this index holds
--- every column it reads, in the order of its grouping, so the lines are neither fetched from the table
--- nor sorted.
-CREATE INDEX IF NOT EXISTS ix_CONGEN_Ventas ON CONGEN (Fecha, idFactura, idMesa, Especie, Tercero, Usuario, Valor,
-                                                       ImpVr, Hora, BImp, IDCOMANDA) WHERE Concepto = 'Ventas';
+-- Version 12: an open account's lines are found by table and invoice number together. On a busy day
+-- every open line has invoice 0, so the invoice index alone reads the whole day; the server's
+-- planner took it for the account read all the same.
+CREATE INDEX IF NOT EXISTS ix_Comandas_idMesa_idFactura ON Comandas (idMesa, idFactura);
