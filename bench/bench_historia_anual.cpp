@@ -1,12 +1,14 @@
 // Cost of the screens that read a year of history (see BaseHistoria.h; SQLite or PostgreSQL): the
-// invoice history of the last month and of the whole year, the stock card of one ingredient over
-// the year, the book balances of every ingredient, and a month's sales by product. The invoice
-// history is also measured as its bare statement through the engine's own client library, on the
-// same connection, to tell the program's cost from the statement's.
+// invoice history of the last month and of the whole year (and that screen's list of the year), the
+// stock card of one ingredient over the year, the book balances of every ingredient, and a month's
+// sales by product. The invoice history is also measured as its bare statement through the engine's
+// own client library, on the same connection, to tell the program's cost from the statement's.
 #include "BaseHistoria.h"
 #include "PrincipalBench.h"
 #include "closing/Dao_ConGen.h"
+#include "closing/HistoricoFacturasModelo.h"
 #include "foundation/db/FuncionesAccess.h"
+#include "historia/SinPantalla.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
 #include "settings/VariablesGlobales.h"
@@ -55,11 +57,13 @@ const char* const kFacturas =
     "WITH personas AS MATERIALIZED (SELECT CAST(idTercero AS VARCHAR(20)) AS clave, nombre, IdDocumento, "
     "Direccion, Telefono1 FROM TERCEROS) SELECT f.mesa, f.id, f.total, f.subtotal, f.impuesto, f.hrs, f.fecha, "
     "d.nombre, d.IdDocumento, d.Direccion, d.Telefono1, f.especie, p.nombre, p.IdDocumento, p.Direccion, "
-    "p.Telefono1 FROM (SELECT c.IdMesa AS mesa, CLNG(c.IdFactura) AS id, SUM(c.Valor) AS total, "
-    "SUM(c.Valor - COALESCE(c.ImpVr, 0)) AS subtotal, SUM(COALESCE(c.ImpVr, 0)) AS impuesto, MAX(c.Hora) AS hrs, "
-    "c.Fecha AS fecha, c.Especie AS especie, c.Tercero AS tercero, c.Usuario AS usuario, MIN(c.IDCOMANDA) AS "
-    "primera FROM CONGEN AS c WHERE c.Concepto = 'Ventas' AND c.Valor <> 0 AND c.Fecha >= %1 AND c.Fecha <= %2 "
-    "AND ISNUMERIC(c.BImp) = 1 GROUP BY c.IdFactura, c.IdMesa, c.Fecha, c.Especie, c.Tercero, c.Usuario) AS f "
+    "p.Telefono1 FROM (SELECT c.IdMesa AS mesa, CASE WHEN (LENGTH(c.IdFactura) <= 15 AND c.IdFactura <> '' AND "
+    "LTRIM(c.IdFactura, '0123456789') = '') THEN CAST(c.IdFactura AS BIGINT) ELSE CLNG(c.IdFactura) END AS id, "
+    "SUM(c.Valor) AS total, SUM(c.Valor - COALESCE(c.ImpVr, 0)) AS subtotal, SUM(COALESCE(c.ImpVr, 0)) AS impuesto, "
+    "MAX(c.Hora) AS hrs, c.Fecha AS fecha, c.Especie AS especie, c.Tercero AS tercero, c.Usuario AS usuario, "
+    "MIN(c.IDCOMANDA) AS primera FROM CONGEN AS c WHERE c.Concepto = 'Ventas' AND c.Valor <> 0 AND c.Fecha >= %1 "
+    "AND c.Fecha <= %2 AND ((LENGTH(c.BImp) <= 15 AND c.BImp <> '' AND LTRIM(c.BImp, '0123456789') = '') OR "
+    "ISNUMERIC(c.BImp) = 1) GROUP BY c.Fecha, c.IdFactura, c.IdMesa, c.Especie, c.Tercero, c.Usuario) AS f "
     "LEFT JOIN personas AS d ON d.clave = f.tercero LEFT JOIN personas AS p ON p.clave = f.usuario "
     "ORDER BY f.id, f.mesa, f.fecha, f.primera";
 
@@ -126,6 +130,21 @@ void facturasCrudo(benchmark::State& state, int dias)
     }
 }
 
+// The list of the invoice history screen, as it fills its grid: the statement and the twelve cells
+// of each row.
+void BM_ListaFacturasAno(benchmark::State& state)
+{
+    Historia& h = historia();
+    SinPantalla sinPantalla;
+    for (auto _ : state) {
+        HistoricoFacturasModelo modelo;
+        modelo.CargarFacturasDia(h.ultimoCierre.addDays(-364), h.ultimoCierre);
+        if (modelo.lista().isEmpty())
+            state.SkipWithError("sin facturas");
+        state.counters["facturas"] = modelo.lista().size();
+    }
+}
+
 void BM_FacturasMes(benchmark::State& state)
 {
     facturas(state, 30);
@@ -149,6 +168,7 @@ void BM_FacturasAnoCrudo(benchmark::State& state)
     facturasCrudo(state, 365);
 }
 BENCHMARK(BM_FacturasAnoCrudo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListaFacturasAno)->Unit(benchmark::kMillisecond);
 
 void BM_KardexAno(benchmark::State& state)
 {
