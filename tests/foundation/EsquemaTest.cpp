@@ -74,8 +74,8 @@ TEST_P(Esquema, FailedStepLeavesNothingBehind)
     EXPECT_EQ(EsquemaBD::versionDe(conn()), 0);
 }
 
-// The server measures a listed table when it never did or when it grew by more than a tenth; an
-// unlisted one (a day table just emptied) is left to its own background analysis.
+// The server measures a listed table when it never did or when it more than doubled; an unlisted
+// one (a day table just emptied) is left to its own background analysis.
 TEST_P(Esquema, StatisticsAreTakenOnlyOfListedTablesThatGrew)
 {
     EsquemaBD::actualizar(conn(), m_raiz.path());
@@ -93,6 +93,8 @@ TEST_P(Esquema, StatisticsAreTakenOnlyOfListedTablesThatGrew)
     };
     EXPECT_EQ(filas("pedidos"), 1.0);
     EXPECT_EQ(filas("diario"), -1.0);
+    // Only the close's own measuring is watched here.
+    conn().comando("ALTER TABLE pedidos SET (autovacuum_enabled = false)");
 
     conn().comando("INSERT INTO pedidos (Fecha) VALUES ('2026-12-13')");
     EsquemaBD::actualizarEstadisticas(conn(), {"pedidos"});
@@ -101,6 +103,9 @@ TEST_P(Esquema, StatisticsAreTakenOnlyOfListedTablesThatGrew)
     conn().comando("INSERT INTO pedidos (Fecha) SELECT '2026-12-14' FROM generate_series(1, 2000)");
     EsquemaBD::actualizarEstadisticas(conn(), {"pedidos"});
     EXPECT_EQ(filas("pedidos"), 2002.0);
+    conn().comando("INSERT INTO pedidos (Fecha) SELECT '2026-12-15' FROM generate_series(1, 500)");
+    EsquemaBD::actualizarEstadisticas(conn(), {"pedidos"});
+    EXPECT_EQ(filas("pedidos"), 2002.0) << "a quarter more is left to the background analysis";
 }
 
 INSTANCIAR_POR_MOTOR(Esquema);

@@ -153,9 +153,11 @@ void EsquemaBD::actualizarEstadisticas(clsConnAdmin& conexion, const QStringList
     }
     if (tablas.isEmpty())
         return;
-    // Measuring a big table reads thousands of its pages; one that grew by a day on a year learns
-    // nothing new. A table is measured when it never was, or when its file grew by more than a
-    // tenth since the planner last took its size (ANALYZE and VACUUM both record it).
+    // Measuring a big table reads thousands of its pages and costs the close half a second; one
+    // that grew by a day learns nothing the server's background analysis (at a tenth of changed
+    // rows) would not teach it soon. The close measures a table only when the planner's picture is
+    // far off: never measured, or its file now more than twice the size last taken (ANALYZE and
+    // VACUUM both record it). On a new database that is the first days; later, once in a long while.
     QStringList marcas;
     QVariantList nombres;
     for (const QString& t : tablas) {
@@ -167,7 +169,7 @@ void EsquemaBD::actualizarEstadisticas(clsConnAdmin& conexion, const QStringList
              QStringLiteral("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
                             "WHERE n.nspname = current_schema() AND c.relkind = 'r' AND c.relname IN (%1) "
                             "AND (c.reltuples < 0 OR pg_relation_size(c.oid) > "
-                            "1.1 * c.relpages * current_setting('block_size')::integer) ORDER BY c.relname")
+                            "2 * c.relpages * current_setting('block_size')::integer) ORDER BY c.relname")
                  .arg(marcas.join(QStringLiteral(", "))),
              nombres);
          !rs.Eof(); rs.MoveNext())

@@ -41,7 +41,7 @@ public:
     // table by samples.
     static void actualizarEstadisticas(clsConnAdmin& conexion);
     // The same after a day's work that filled `tablas`: the server measures only those of them
-    // never measured or grown by more than a tenth since; SQLite chooses as above.
+    // never measured or grown to more than twice the size it last took; SQLite chooses as above.
     static void actualizarEstadisticas(clsConnAdmin& conexion, const QStringList& tablas);
 
     // Creates (or replaces) the query functions on a PostgreSQL connection; nothing on SQLite,
