@@ -68,6 +68,8 @@ CREATE TABLE Comandas (
 CREATE INDEX ix_Comandas_idMesa_Estado ON Comandas (idMesa, Estado);
 CREATE INDEX ix_Comandas_Estado ON Comandas (Estado);
 CREATE INDEX ix_Comandas_idFactura ON Comandas (idFactura);
+-- An open account's lines: every open line has invoice 0, so the invoice number alone finds the whole day.
+CREATE INDEX ix_Comandas_idMesa_idFactura ON Comandas (idMesa, idFactura);
 CREATE INDEX ix_Comandas_Concepto ON Comandas (Concepto);
 CREATE INDEX ix_Comandas_NombreProducto ON Comandas (NombreProducto);
 CREATE INDEX ix_Comandas_CodigoAB ON Comandas (CodigoAB);

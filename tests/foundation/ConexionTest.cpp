@@ -73,6 +73,12 @@ TEST_P(Conexion, WrongNumberOfValuesIsAnError)
     EXPECT_THROW(conn().comando("INSERT INTO notas (nombre, valor) VALUES (?, ?)", {"solo uno"}), DatabaseError);
     EXPECT_THROW(conn().comando("INSERT INTO notas (nombre) VALUES (?)", {"uno", "dos"}), DatabaseError);
     EXPECT_THROW(conn().Query("SELECT * FROM tabla_que_no_existe"), DatabaseError);
+    // The same texts, already seen, still take the right number of values and only that.
+    conn().comando("INSERT INTO notas (nombre, valor) VALUES (?, ?)", {"dos", 2.0});
+    conn().comando("INSERT INTO notas (nombre) VALUES (?)", {"uno"});
+    EXPECT_THROW(conn().comando("INSERT INTO notas (nombre, valor) VALUES (?, ?)", {"solo uno"}), DatabaseError);
+    EXPECT_THROW(conn().comando("INSERT INTO notas (nombre) VALUES (?)", {"uno", "dos"}), DatabaseError);
+    EXPECT_EQ(conn().Query("SELECT COUNT(*) FROM notas").Fields(0).toInt(), 2);
 }
 
 TEST_P(Conexion, ComandoCountsAffectedRows)

@@ -92,6 +92,21 @@ TEST_P(VariasEstaciones, RepeatedStatementIsPreparedOnce)
     Recordset rs = conn().Query(todo, {"n20"});
     EXPECT_EQ(rs.FieldCount(), 5);
     EXPECT_EQ(rs.numero("valor"), 30.0);
+    // Inside a transaction, where the schema is looked at once, a change made there is seen too.
+    Transaccion t(conn());
+    EXPECT_EQ(conn().Query(todo, {"n20"}).FieldCount(), 5);
+    conn().comando("ALTER TABLE notas ADD COLUMN tercera TEXT");
+    EXPECT_EQ(conn().Query(todo, {"n20"}).FieldCount(), 6);
+    if (conn().motor() == MotorBD::SQLite) {
+        {
+            Transaccion deshecha(conn());
+            conn().comando("ALTER TABLE notas ADD COLUMN cuarta TEXT");
+            EXPECT_EQ(conn().Query(todo, {"n20"}).FieldCount(), 7);
+        }
+        EXPECT_EQ(conn().Query(todo, {"n20"}).FieldCount(), 6);
+    }
+    t.commit();
+    EXPECT_EQ(conn().Query(todo, {"n20"}).FieldCount(), 6);
 }
 
 TEST_P(VariasEstaciones, WriterWaitsItsTurnInsteadOfFailing)

@@ -86,23 +86,21 @@ bool SentenciaSql::tieneCaracterNoAdmitido(const QString& texto)
     return false;
 }
 
-SentenciaSql SentenciaSql::preparar(const QString& sql, const QVariantList& valores, MotorBD motor)
+namespace {
+
+// What a text becomes for one engine: its rewritten text and, for each "?" of it, which of the
+// caller's values it takes. It depends on the text alone, so it is worked out once per text.
+struct Plantilla {
+    QString sql;
+    QList<int> indices;
+    int valores = 0; // how many values the markers name
+};
+
+Plantilla reescribir(const QString& sql, MotorBD motor)
 {
-    SentenciaSql salida;
+    Plantilla salida;
     salida.sql.reserve(sql.size() + 16);
     QHash<QString, int> nombrados; // named marker (upper case) -> index of its value
-    int siguiente = 0;
-
-    auto tomarValor = [&](int indice) {
-        if (indice >= valores.size())
-            throw DatabaseError(0, QStringLiteral("La sentencia tiene más marcas de parámetro que valores"), sql);
-        const QVariant valor = valorParametro(valores[indice]);
-        // Refused here, before the driver: one engine would cut the text at a NUL and the other
-        // would fail with its own wording.
-        if (valor.typeId() == QMetaType::QString && tieneCaracterNoAdmitido(valor.toString()))
-            throw DatabaseError(0, MensajesBD::textoNoAdmitido(), sql);
-        salida.valores.append(valor);
-    };
 
     const int n = sql.size();
     for (int i = 0; i < n; ++i) {
@@ -120,16 +118,16 @@ SentenciaSql SentenciaSql::preparar(const QString& sql, const QVariantList& valo
                 }
                 ++j;
             }
-            salida.sql += sql.mid(i, j - i + 1);
+            salida.sql += QStringView(sql).mid(i, j - i + 1);
             i = j;
         } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
             int j = sql.indexOf(QLatin1Char('\n'), i);
             if (j < 0)
                 j = n;
-            salida.sql += sql.mid(i, j - i);
+            salida.sql += QStringView(sql).mid(i, j - i);
             i = j - 1;
         } else if (c == QLatin1Char('?')) {
-            tomarValor(siguiente++);
+            salida.indices.append(salida.valores++);
             salida.sql += QLatin1Char('?');
         } else if (c == QLatin1Char('@') && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == QLatin1Char('_'))) {
             int j = i + 1;
@@ -138,24 +136,63 @@ SentenciaSql SentenciaSql::preparar(const QString& sql, const QVariantList& valo
             const QString nombre = sql.mid(i + 1, j - i - 1).toUpper();
             auto it = nombrados.find(nombre);
             if (it == nombrados.end())
-                it = nombrados.insert(nombre, siguiente++);
-            tomarValor(it.value());
+                it = nombrados.insert(nombre, salida.valores++);
+            salida.indices.append(it.value());
             salida.sql += QLatin1Char('?');
             i = j - 1;
         } else if (c.isLetter() && (i == 0 || !esLetraDeNombre(sql[i - 1]))) {
             int j = i;
             while (j < n && esLetraDeNombre(sql[j]))
                 ++j;
-            const QString palabra = sql.mid(i, j - i);
-            const QString sustituto =
-                siguienteNoBlancoEsParentesis(sql, j) ? sustitutoDeFuncion(palabra, motor) : QString();
-            salida.sql += sustituto.isEmpty() ? palabra : sustituto;
+            const QStringView palabra = QStringView(sql).mid(i, j - i);
+            const QString sustituto = siguienteNoBlancoEsParentesis(sql, j)
+                                          ? sustitutoDeFuncion(palabra.toString(), motor)
+                                          : QString();
+            if (sustituto.isEmpty())
+                salida.sql += palabra;
+            else
+                salida.sql += sustituto;
             i = j - 1;
         } else {
             salida.sql += c;
         }
     }
-    if (siguiente < valores.size())
+    return salida;
+}
+
+// The rewritten texts of each thread's connections, by engine and text. The program sends a few
+// hundred distinct texts; past a bound the memory is let go and filled again.
+const Plantilla& plantillaDe(const QString& sql, MotorBD motor)
+{
+    thread_local QHash<QString, Plantilla> porMotor[2];
+    QHash<QString, Plantilla>& plantillas = porMotor[motor == MotorBD::SQLite ? 0 : 1];
+    auto it = plantillas.constFind(sql);
+    if (it != plantillas.cend())
+        return it.value();
+    if (plantillas.size() >= 2048)
+        plantillas.clear();
+    return plantillas.insert(sql, reescribir(sql, motor)).value();
+}
+
+} // namespace
+
+SentenciaSql SentenciaSql::preparar(const QString& sql, const QVariantList& valores, MotorBD motor)
+{
+    const Plantilla& plantilla = plantillaDe(sql, motor);
+    SentenciaSql salida;
+    salida.sql = plantilla.sql;
+    salida.valores.reserve(plantilla.indices.size());
+    for (const int indice : plantilla.indices) {
+        if (indice >= valores.size())
+            throw DatabaseError(0, QStringLiteral("La sentencia tiene más marcas de parámetro que valores"), sql);
+        const QVariant valor = valorParametro(valores[indice]);
+        // Refused here, before the driver: one engine would cut the text at a NUL and the other
+        // would fail with its own wording.
+        if (valor.typeId() == QMetaType::QString && tieneCaracterNoAdmitido(valor.toString()))
+            throw DatabaseError(0, MensajesBD::textoNoAdmitido(), sql);
+        salida.valores.append(valor);
+    }
+    if (plantilla.valores < valores.size())
         throw DatabaseError(0, QStringLiteral("La sentencia tiene menos marcas de parámetro que valores"), sql);
     return salida;
 }

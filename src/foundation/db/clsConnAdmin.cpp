@@ -123,11 +123,26 @@ bool clsConnAdmin::sePuedeRepetir(const QString& sql) const
     return m_motor == MotorBD::SQLite && empiezaCon(sql, "COMMIT");
 }
 
+qint64 clsConnAdmin::leerEsquema()
+{
+    bool leida = false;
+    auto repaso = m_cache.obtener(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 0"), baseDatos(), leida);
+    if (leida)
+        repaso->exec();
+    repaso->finish();
+    auto version = m_cache.obtener(QStringLiteral("PRAGMA schema_version"), baseDatos(), leida);
+    const qint64 esquema = leida && version->exec() && version->next() ? version->value(0).toLongLong() : -1;
+    version->finish(); // no read transaction left open between statements
+    return esquema;
+}
+
 std::shared_ptr<QSqlQuery> clsConnAdmin::intentar(const QString& sql, const QVariantList& valores, bool& ok)
 {
     if (valores.isEmpty()) {
-        if (cambiaLasTablas(sql))
+        if (cambiaLasTablas(sql)) {
             m_cache.vaciar();
+            m_esquemaEnTransaccion = -1;
+        }
         auto consulta = std::make_shared<QSqlQuery>(baseDatos());
         consulta->setForwardOnly(true);
         ok = consulta->exec(sql);
@@ -140,14 +155,12 @@ std::shared_ptr<QSqlQuery> clsConnAdmin::intentar(const QString& sql, const QVar
         // version then goes into the text as a trailing comment, so a changed schema finds no
         // prepared statement and this one is prepared on the new tables, not re-prepared while it
         // runs.
-        bool leida = false;
-        auto repaso = m_cache.obtener(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 0"), baseDatos(), leida);
-        if (leida)
-            repaso->exec();
-        repaso->finish();
-        auto version = m_cache.obtener(QStringLiteral("PRAGMA schema_version"), baseDatos(), leida);
-        const qint64 esquema = leida && version->exec() && version->next() ? version->value(0).toLongLong() : -1;
-        version->finish(); // no read transaction left open between statements
+        // Inside a transaction the version read once holds: it began with the write lock, so no
+        // other connection changes the schema before it ends, and this one's own changes forget it.
+        const qint64 esquema =
+            m_nivel > 0 && m_esquemaEnTransaccion >= 0 ? m_esquemaEnTransaccion : leerEsquema();
+        if (m_nivel > 0)
+            m_esquemaEnTransaccion = esquema;
         if (esquema < 0) {
             consulta = std::make_shared<QSqlQuery>(baseDatos());
             consulta->setForwardOnly(true);
@@ -348,15 +361,18 @@ void clsConnAdmin::Cerrar()
         db.close();
     }
     m_nivel = 0;
+    m_esquemaEnTransaccion = -1;
     QSqlDatabase::removeDatabase(m_nombreConexion);
 }
 
 void clsConnAdmin::BeginTrans()
 {
-    if (m_nivel == 0)
+    if (m_nivel == 0) {
+        m_esquemaEnTransaccion = -1;
         ejecutarDirecto(m_motor == MotorBD::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
-    else
+    } else {
         ejecutarDirecto(QStringLiteral("SAVEPOINT nivel%1").arg(m_nivel));
+    }
     ++m_nivel;
 }
 
@@ -369,6 +385,8 @@ void clsConnAdmin::CommitTrans()
     else
         ejecutarDirecto(QStringLiteral("RELEASE SAVEPOINT nivel%1").arg(m_nivel - 1));
     --m_nivel;
+    if (m_nivel == 0)
+        m_esquemaEnTransaccion = -1;
 }
 
 void clsConnAdmin::RollbackTrans()
@@ -376,6 +394,7 @@ void clsConnAdmin::RollbackTrans()
     if (m_nivel == 0)
         return;
     --m_nivel;
+    m_esquemaEnTransaccion = -1; // a change of the schema undone here is forgotten with it
     if (m_nivel == 0) {
         ejecutarDirecto(QStringLiteral("ROLLBACK"));
     } else {

@@ -74,6 +74,7 @@ private:
     void ejecutarDirecto(const QString& sql);
     std::shared_ptr<QSqlQuery> intentar(const QString& sql, const QVariantList& valores, bool& ok);
     bool esFalloPorOcupada(const QSqlError& e) const;
+    qint64 leerEsquema();
     bool sePuedeRepetir(const QString& sql) const;
     Recordset leer(QSqlQuery& consulta);
     QString tablaDeConsulta(const QString& sql) const;
@@ -84,6 +85,7 @@ private:
     MotorBD m_motor = MotorBD::SQLite;
     int m_nivel = 0;
     CacheSentencias m_cache;
+    qint64 m_esquemaEnTransaccion = -1; // SQLite's schema version as read inside the open transaction
 };
 
 // The program's connection, created at start-up before anything reads the database.
