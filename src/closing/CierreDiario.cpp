@@ -215,11 +215,15 @@ CierreDiario::Resultado CierreDiario::ejecutar()
         return r;
     }
     r.exito = true;
-    // The day tables are empty again and the history grew: the planner learns both, or it would
-    // keep choosing indexes by the sizes of a day long gone. A failure here changes nothing stored.
+    // The history grew: the planner learns it, or it would keep choosing indexes by sizes long
+    // gone. The day tables the close emptied are not measured here: measured empty, the server
+    // would plan tomorrow's full day as empty; its own background analysis measures them as the
+    // day fills. A failure here changes nothing stored.
     if (ConexionBD->nivelTransaccion() == 0) {
         try {
-            EsquemaBD::actualizarEstadisticas(*ConexionBD);
+            EsquemaBD::actualizarEstadisticas(*ConexionBD, {QStringLiteral("CONGEN"), QStringLiteral("Rvent"),
+                                                            QStringLiteral("MOVINV"), QStringLiteral("COSTOS"),
+                                                            QStringLiteral("Konta"), QStringLiteral("RVMes")});
         } catch (const DatabaseError&) {
         }
     }

@@ -66,17 +66,20 @@ bool conCodigo(MovimientoInventario& mov, const QString& codigo)
     return true;
 }
 
-// Posts the movement under `codigo` when it has one; true when posted.
-bool registrar(MovimientoInventario mov, const QString& codigo, double item)
+// The close's movements, gathered in their order and posted together.
+using Pendientes = QList<DAO_MovInv::Pendiente>;
+
+// Adds the movement under `codigo` when it has one; true when added.
+bool registrar(Pendientes& pendientes, MovimientoInventario mov, const QString& codigo, double item)
 {
     if (!conCodigo(mov, codigo))
         return false;
-    exigir(DAO_MovInv().RegistrarMovimiento(mov, item), mov);
+    pendientes.append({mov, item});
     return true;
 }
 
 // The movements of one open production entry.
-void postearProduccion(const EstadoCierre& cierre, const Recordset& entrada)
+void postearProduccion(Pendientes& pendientes, const EstadoCierre& cierre, const Recordset& entrada)
 {
     const QString producido = entrada.texto(QStringLiteral("IdProducto"));
     const double cantidad = entrada.numero(QStringLiteral("Cantidad"));
@@ -89,7 +92,7 @@ void postearProduccion(const EstadoCierre& cierre, const Recordset& entrada)
     mov.Detalle = QStringLiteral("Producto Vendido ") + cierre.fechaTexto();
     mov.Usuario = cierre.Usuario;
     mov.Control = kGeneral;
-    registrar(mov, producido, 0);
+    registrar(pendientes, mov, producido, 0);
     // The warning below repeats the quantity, detail and user of the movement posted just before it.
     MovimientoInventario ultimo = mov;
 
@@ -104,7 +107,7 @@ void postearProduccion(const EstadoCierre& cierre, const Recordset& entrada)
         enBase.Detalle = mov.Detalle;
         enBase.Usuario = usuarioEntrada;
         enBase.Control = kGeneral;
-        if (registrar(enBase, base.codigo, 0))
+        if (registrar(pendientes, enBase, base.codigo, 0))
             ultimo = enBase;
     }
 
@@ -116,7 +119,7 @@ void postearProduccion(const EstadoCierre& cierre, const Recordset& entrada)
         ultimo.Concepto = QStringLiteral("=ojo=Producto sin Receta=ojo=");
         ultimo.Nombre = mov.Nombre;
         ultimo.Codigo = 99999999;
-        exigir(DAO_MovInv().RegistrarMovimiento(ultimo, 0), ultimo);
+        pendientes.append({ultimo, 0});
         return;
     }
     for (; !receta.Eof(); receta.MoveNext()) {
@@ -127,12 +130,12 @@ void postearProduccion(const EstadoCierre& cierre, const Recordset& entrada)
         linea.Detalle = QStringLiteral("Produccion de ") + receta.texto(QStringLiteral("producto"));
         linea.Usuario = usuarioEntrada;
         linea.Control = kGeneral;
-        registrar(linea, receta.texto(QStringLiteral("IdInsumo")), 0);
+        registrar(pendientes, linea, receta.texto(QStringLiteral("IdInsumo")), 0);
     }
 }
 
 // One sales row of the history: the item sold, and the ingredients of a product made for the sale.
-void postearVenta(const EstadoCierre& cierre, const Recordset& venta)
+void postearVenta(Pendientes& pendientes, const EstadoCierre& cierre, const Recordset& venta)
 {
     const QString vendido = venta.texto(QStringLiteral("Codigo"));
     const QString producto = venta.texto(QStringLiteral("NombreProducto"));
@@ -144,7 +147,7 @@ void postearVenta(const EstadoCierre& cierre, const Recordset& venta)
     mov.Cantidad = cantidad;
     mov.Detalle = QStringLiteral("Producto Vendido ") + cierre.fechaTexto();
     mov.Usuario = cierre.Usuario;
-    registrar(mov, vendido, 3);
+    registrar(pendientes, mov, vendido, 3);
 
     const bool terminado = venta.texto(QStringLiteral("Categoria")) == QLatin1String("Producto Terminado");
     if (!terminado && venta.numero(QStringLiteral("Inventario")) != 0)
@@ -160,7 +163,7 @@ void postearVenta(const EstadoCierre& cierre, const Recordset& venta)
         ingrediente.Detalle =
             QStringLiteral("Insumo de ") + producto + QLatin1Char(' ') + cierre.fechaTexto();
         ingrediente.Usuario = cierre.Usuario;
-        registrar(ingrediente, insumo.codigo, 4);
+        registrar(pendientes, ingrediente, insumo.codigo, 4);
     }
 }
 
@@ -172,10 +175,12 @@ void CerrarProduccion(const EstadoCierre& cierre)
         QStringLiteral("SELECT * FROM PRODUCCION WHERE Estado = 'Abierto' ORDER BY Nombre, IdProduccion"));
     cierre.AvanzarProgreso(45);
     QList<qlonglong> leidas;
+    Pendientes pendientes;
     for (; !abiertas.Eof(); abiertas.MoveNext()) {
-        postearProduccion(cierre, abiertas);
+        postearProduccion(pendientes, cierre, abiertas);
         leidas << abiertas.Fields(QStringLiteral("IdProduccion")).toLongLong();
     }
+    DAO_MovInv().RegistrarMovimientos(pendientes);
     // Earlier closes' production movements are in the history by now; this close's are still in the
     // day's journal and keep "General" until the next final close.
     ConexionBD->comando(QStringLiteral("UPDATE MOVINV SET Control = 'Cierre' WHERE Control = 'General'"));
@@ -197,8 +202,10 @@ void SalidasPorVentas(const EstadoCierre& cierre)
                        "WHERE (R.Concepto = 'Ventas' OR R.Concepto = 'Remision') AND R.Codigo <> '' "
                        "AND R.Fecha = ? ORDER BY R.Codigo, R.id"),
         {fecha});
+    Pendientes pendientes;
     for (; !ventas.Eof(); ventas.MoveNext())
-        postearVenta(cierre, ventas);
+        postearVenta(pendientes, cierre, ventas);
+    DAO_MovInv().RegistrarMovimientos(pendientes);
 
     // Only eight-character codes are stock items; other purchase rows are expenses.
     Recordset compras = ConexionBD->Query(

@@ -63,59 +63,98 @@ bool DAO_MovInv::esConceptoInterno(const QString& concepto)
 
 qlonglong DAO_MovInv::TomarIdMovimiento()
 {
+    return TomarIdsMovimiento(1);
+}
+
+qlonglong DAO_MovInv::TomarIdsMovimiento(int n)
+{
     // The row lock of the update serialises stations; an ID already present in either table (a row
     // written by older code under its own numbering) is stepped over.
     Recordset rs = bd().Query(QStringLiteral(
-        "UPDATE CONTADORES_INVENTARIO SET Ultimo = 1 + CASE "
-        "WHEN Ultimo >= (SELECT COALESCE(MAX(ID), 0) FROM MOVINVHOY) "
-        " AND Ultimo >= (SELECT COALESCE(MAX(ID), 0) FROM MOVINV) THEN Ultimo "
-        "WHEN (SELECT COALESCE(MAX(ID), 0) FROM MOVINVHOY) >= (SELECT COALESCE(MAX(ID), 0) FROM MOVINV) "
-        "THEN (SELECT COALESCE(MAX(ID), 0) FROM MOVINVHOY) "
-        "ELSE (SELECT COALESCE(MAX(ID), 0) FROM MOVINV) END "
-        "WHERE Nombre = 'Movimientos' RETURNING Ultimo"));
+                                  "UPDATE CONTADORES_INVENTARIO SET Ultimo = ? + CASE "
+                                  "WHEN Ultimo >= (SELECT COALESCE(MAX(ID), 0) FROM MOVINVHOY) "
+                                  " AND Ultimo >= (SELECT COALESCE(MAX(ID), 0) FROM MOVINV) THEN Ultimo "
+                                  "WHEN (SELECT COALESCE(MAX(ID), 0) FROM MOVINVHOY) >= "
+                                  "(SELECT COALESCE(MAX(ID), 0) FROM MOVINV) "
+                                  "THEN (SELECT COALESCE(MAX(ID), 0) FROM MOVINVHOY) "
+                                  "ELSE (SELECT COALESCE(MAX(ID), 0) FROM MOVINV) END "
+                                  "WHERE Nombre = 'Movimientos' RETURNING Ultimo"),
+                              {n});
     if (rs.Eof())
         throw DatabaseError(0, QStringLiteral("Falta el contador de movimientos de inventario; actualice la "
                                               "base de datos"));
-    return rs.Fields(0).toLongLong();
+    return rs.Fields(0).toLongLong() - n + 1;
 }
 
 bool DAO_MovInv::RegistrarMovimiento(const MovimientoInventario& mov, double item, const QString& fecha)
 {
-    QString columnas =
+    RegistrarMovimientos({Pendiente{mov, item}}, fecha);
+    return true;
+}
+
+void DAO_MovInv::RegistrarMovimientos(const QList<Pendiente>& movimientos, const QString& fecha)
+{
+    if (movimientos.isEmpty())
+        return;
+    static const QString kColumnas =
         QStringLiteral("ID, Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, Unidad, "
                        "IdTercero, SyA, NumeroRR, COSTO");
-    QString marcas = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
+    static const QString kMarcas = QStringLiteral("?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?");
+    const QString dia = fechaMovimiento(fecha);
     Transaccion t(bd());
-    QVariantList valores{TomarIdMovimiento(),
-                         QString::number(mov.Codigo),
-                         texto(mov.Nombre),
-                         texto(mov.Concepto),
-                         static_cast<int>(std::lround(item)),
-                         hora(),
-                         fechaMovimiento(fecha),
-                         mov.Cantidad,
-                         texto(mov.Detalle),
-                         oPorDefecto(mov.Usuario, usuario()),
-                         oPorDefecto(mov.Unidad, QStringLiteral("Unidad")),
-                         texto(mov.IdTercero),
-                         oPorDefecto(mov.SyA, QStringLiteral("0")),
-                         oPorDefecto(mov.NumeroRR, QStringLiteral("0")),
-                         mov.Costo};
-    if (!mov.Control.isEmpty()) {
-        columnas += QStringLiteral(", Control");
-        marcas += QStringLiteral(", ?");
-        valores << mov.Control;
+    const qlonglong primero = TomarIdsMovimiento(static_cast<int>(movimientos.size()));
+
+    // Rows with a control text and rows without (which take the column's default) go to separate
+    // statements; each statement within the smallest bound an engine build may set on its values.
+    const int porSentencia = 999 / 16;
+    QVariantList valores;
+    QStringList grupos;
+    bool conControl = false;
+    auto escribir = [&] {
+        if (grupos.isEmpty())
+            return;
+        bd().comando(QStringLiteral("INSERT INTO MOVINVHOY (%1%2) VALUES %3")
+                         .arg(kColumnas, conControl ? QStringLiteral(", Control") : QString(),
+                              grupos.join(QStringLiteral(", "))),
+                     valores);
+        valores.clear();
+        grupos.clear();
+    };
+    qlonglong id = primero;
+    for (const Pendiente& p : movimientos) {
+        const MovimientoInventario& mov = p.mov;
+        if (!grupos.isEmpty() && (conControl != !mov.Control.isEmpty() || grupos.size() == porSentencia))
+            escribir();
+        conControl = !mov.Control.isEmpty();
+        valores << id++ << QString::number(mov.Codigo) << texto(mov.Nombre) << texto(mov.Concepto)
+                << static_cast<int>(std::lround(p.item)) << hora() << dia << mov.Cantidad << texto(mov.Detalle)
+                << oPorDefecto(mov.Usuario, usuario()) << oPorDefecto(mov.Unidad, QStringLiteral("Unidad"))
+                << texto(mov.IdTercero) << oPorDefecto(mov.SyA, QStringLiteral("0"))
+                << oPorDefecto(mov.NumeroRR, QStringLiteral("0")) << mov.Costo;
+        if (conControl)
+            valores << mov.Control;
+        grupos << QStringLiteral("(%1%2)").arg(kMarcas, conControl ? QStringLiteral(", ?") : QString());
     }
-    // The new row is read back by its own key, not as the highest id, which another station may
-    // have written meanwhile.
-    bd().comando(QStringLiteral("INSERT INTO MOVINVHOY (%1) VALUES (%2)").arg(columnas, marcas), valores);
-    Recordset rs = filaHoy(valores.first().toLongLong());
-    DAO_Comunicaciones outbox;
-    outbox.setComunicacion(rs, kTablaMovimientos, QStringLiteral("A"), kCentral);
-    if (TerminalCliente && !esConceptoInterno(mov.Concepto))
-        outbox.setComunicacion(rs, kTablaMovimientos, QStringLiteral("A"), ClaveCliente + CodigoServidor);
+    escribir();
+
+    // The new rows are read back by their own keys, not as the highest ids, which another station
+    // may have written meanwhile.
+    Recordset rs = bd().Query(QStringLiteral("SELECT * FROM MOVINVHOY WHERE ID >= ? AND ID <= ? ORDER BY ID"),
+                              {primero, id - 1});
+    if (rs.RecordCount() != movimientos.size())
+        throw DatabaseError(0, QStringLiteral("Los movimientos de inventario no se registraron completos"));
+    // Each row for the central server; on a client terminal also for its linked server, unless the
+    // concept (as given, the rows come back in the same order) stays at this site.
+    const QString servidor = TerminalCliente ? ClaveCliente + CodigoServidor : QString();
+    int fila = 0;
+    DAO_Comunicaciones().insertarComunicaciones(
+        rs, kTablaMovimientos, QStringLiteral("A"), [&](const Recordset&) {
+            const QString& concepto = movimientos[fila++].mov.Concepto;
+            if (servidor.isEmpty() || esConceptoInterno(concepto))
+                return QStringList{kCentral};
+            return QStringList{kCentral, servidor};
+        });
     t.commit();
-    return true;
 }
 
 bool DAO_MovInv::RegistrarLineaDocumento(const MovimientoInventario& mov, const QString& destino, double item,

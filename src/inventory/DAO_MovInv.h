@@ -33,6 +33,9 @@ public:
     // so a row keeps its ID when it is archived. One atomic step, to be taken inside the transaction
     // that writes the row; never an ID that either table already holds.
     qlonglong TomarIdMovimiento();
+    // Takes `n` consecutive IDs in that one step, the same as n calls of TomarIdMovimiento; answers
+    // the first.
+    qlonglong TomarIdsMovimiento(int n);
 
     // ---- Journal writers ----
 
@@ -40,6 +43,15 @@ public:
     // current user when not given; the business date when `fecha` is empty) and queues it for the
     // central server, and on a client terminal for its linked server unless the concept is internal.
     bool RegistrarMovimiento(const MovimientoInventario& mov, double item, const QString& fecha = QString());
+    // A movement waiting to be posted, with its item number.
+    struct Pendiente
+    {
+        MovimientoInventario mov;
+        double item = 0;
+    };
+    // Posts the movements in their order as RegistrarMovimiento would one after another (the same
+    // IDs, rows and outbox rows), with a few statements for all of them: the day close posts hundreds.
+    void RegistrarMovimientos(const QList<Pendiente>& movimientos, const QString& fecha = QString());
     // Writes one goods-document line (its quantity as an absolute value), sets the ingredient's
     // last-in cost from it, queues it for `destino` (when given) and the central server. On a failure
     // (a line of quantity 0 included) it tells the user, writes nothing and answers false.

@@ -185,7 +185,7 @@ CREATE TABLE MOVINV (
     Antecedente TEXT
 );
 
-CREATE INDEX ix_MOVINV_Codigo_Concepto_Fecha ON MOVINV (Codigo, Concepto, Fecha);
+CREATE INDEX ix_MOVINV_Codigo_Concepto_Fecha ON MOVINV (Codigo, Concepto, Fecha, ID, Cantidad, COSTO);
 CREATE INDEX ix_MOVINV_Codigo_Fecha ON MOVINV (Codigo, Fecha);
 CREATE INDEX ix_MOVINV_Fecha_Concepto ON MOVINV (Fecha, Concepto);
 CREATE INDEX ix_MOVINV_Nombre ON MOVINV (Nombre);

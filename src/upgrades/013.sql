@@ -1,5 +1,5 @@
--- Version 13: the invoice history groups a range of days' sale lines by invoice; this index holds
--- every column it reads, in the order of its grouping, so the lines are neither fetched from the table
--- nor sorted.
-CREATE INDEX IF NOT EXISTS ix_CONGEN_Ventas ON CONGEN (Fecha, idFactura, idMesa, Especie, Tercero, Usuario, Valor,
-                                                       ImpVr, Hora, BImp, IDCOMANDA) WHERE Concepto = 'Ventas';
+-- Version 13: the item's index carries the columns its purchase reads need (quantity, cost, and
+-- the date and ID that order them), so the costs snapshot of every close reads the index alone
+-- instead of one table page per purchase since the first day.
+DROP INDEX IF EXISTS ix_MOVINV_Codigo_Concepto_Fecha;
+CREATE INDEX ix_MOVINV_Codigo_Concepto_Fecha ON MOVINV (Codigo, Concepto, Fecha, ID, Cantidad, COSTO);

@@ -74,6 +74,40 @@ TEST_P(Esquema, FailedStepLeavesNothingBehind)
     EXPECT_EQ(EsquemaBD::versionDe(conn()), 0);
 }
 
+// The server measures a listed table when it never did or when it more than doubled; an unlisted
+// one (a day table just emptied) is left to its own background analysis.
+TEST_P(Esquema, StatisticsAreTakenOnlyOfListedTablesThatGrew)
+{
+    EsquemaBD::actualizar(conn(), m_raiz.path());
+    conn().comando("CREATE TABLE diario (x INTEGER)");
+    conn().comando("INSERT INTO diario (x) VALUES (1)");
+    EsquemaBD::actualizarEstadisticas(conn(), {"pedidos"});
+    if (GetParam() != "postgresql")
+        return;
+    auto filas = [&](const char* tabla) {
+        return conn()
+            .Query("SELECT c.reltuples FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                   "WHERE n.nspname = current_schema() AND c.relname = ?",
+                   {QString::fromLatin1(tabla)})
+            .numero("reltuples");
+    };
+    EXPECT_EQ(filas("pedidos"), 1.0);
+    EXPECT_EQ(filas("diario"), -1.0);
+    // Only the close's own measuring is watched here.
+    conn().comando("ALTER TABLE pedidos SET (autovacuum_enabled = false)");
+
+    conn().comando("INSERT INTO pedidos (Fecha) VALUES ('2026-12-13')");
+    EsquemaBD::actualizarEstadisticas(conn(), {"pedidos"});
+    EXPECT_EQ(filas("pedidos"), 1.0) << "one row more in the same page is no growth";
+
+    conn().comando("INSERT INTO pedidos (Fecha) SELECT '2026-12-14' FROM generate_series(1, 2000)");
+    EsquemaBD::actualizarEstadisticas(conn(), {"pedidos"});
+    EXPECT_EQ(filas("pedidos"), 2002.0);
+    conn().comando("INSERT INTO pedidos (Fecha) SELECT '2026-12-15' FROM generate_series(1, 500)");
+    EsquemaBD::actualizarEstadisticas(conn(), {"pedidos"});
+    EXPECT_EQ(filas("pedidos"), 2002.0) << "a quarter more is left to the background analysis";
+}
+
 INSTANCIAR_POR_MOTOR(Esquema);
 
 TEST(EsquemaTexto, SplitsStatementsKeepingFunctionBodies)

@@ -52,6 +52,61 @@ TEST_P(Movimientos, PostingFillsDefaultsAndQueuesOncePerDestination)
     }
 }
 
+// The close posts hundreds of movements at once: the journal rows, their IDs (past a row the history
+// already holds) and the outbox copies must be those of posting them one after another.
+TEST_P(Movimientos, ManyAtOnceAreTheRowsAndCopiesOfOneByOne)
+{
+    TerminalCliente = true;
+    conn().comando("INSERT INTO MOVINV (ID, Codigo, Nombre, Concepto, Fecha, Cantidad) "
+                   "VALUES (500, '10110001', 'LOMO', 'Compra', '2026-03-13', 4)");
+    const char* conceptos[] = {"Producto Vendido", "Producido", "Producido ", "De Baja"};
+    QList<DAO_MovInv::Pendiente> pendientes;
+    // More rows than go in one statement, with and without a control text, mixed.
+    for (int i = 0; i < 70; ++i) {
+        MovimientoInventario m = mov(conceptos[i % 4], i - 3.5, 10110001 + i % 7);
+        if (i % 3 == 0 || i > 60)
+            m.Control = "General";
+        pendientes.append({m, double(i % 5)});
+    }
+    auto foto = [&] {
+        QStringList lineas;
+        for (Recordset rs = conn().Query("SELECT * FROM MOVINVHOY ORDER BY ID"); !rs.Eof(); rs.MoveNext()) {
+            QStringList campos;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                campos << rs.Fields(i).toString();
+            lineas << campos.join('|');
+        }
+        for (Recordset rs = conn().Query("SELECT Servicio, Tabla, Origen, Destino, Funcion, Enviado, Campo1, "
+                                         "Campo2, Campo4, Campo5, Campo8, Campo16, Campo17 FROM COMUNICACIONES "
+                                         "ORDER BY id");
+             !rs.Eof(); rs.MoveNext()) {
+            QStringList campos;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                campos << rs.Fields(i).toString();
+            lineas << campos.join('|');
+        }
+        return lineas;
+    };
+
+    DAO_MovInv dao;
+    QStringList unoAUno;
+    {
+        Transaccion deshacer(conn());
+        for (const DAO_MovInv::Pendiente& p : pendientes)
+            dao.RegistrarMovimiento(p.mov, p.item);
+        unoAUno = foto();
+    }
+    dao.RegistrarMovimientos(pendientes);
+    const QStringList juntos = foto();
+    EXPECT_EQ(juntos, unoAUno);
+    EXPECT_EQ(filas("SELECT MIN(ID) FROM MOVINVHOY"), 501);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM MOVINVHOY"), 70);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM COMUNICACIONES"), 70 + 35);
+    // The next single posting goes on after them.
+    dao.RegistrarMovimiento(mov("Devolucion", 1), 0);
+    EXPECT_EQ(filas("SELECT MAX(ID) FROM MOVINVHOY"), 571);
+}
+
 TEST_P(Movimientos, DocumentLinesStoreTheAbsoluteQuantityAndSetTheLastInCost)
 {
     insumo("10110001", "LOMO", "", 1, 0, "Materia Prima", "GRAMOS", 7);

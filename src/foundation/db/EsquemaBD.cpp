@@ -131,8 +131,51 @@ void EsquemaBD::instalarFunciones(clsConnAdmin& conexion, const QString& raiz)
 
 void EsquemaBD::actualizarEstadisticas(clsConnAdmin& conexion)
 {
-    conexion.comando(conexion.motor() == MotorBD::SQLite ? QStringLiteral("PRAGMA optimize")
-                                                         : QStringLiteral("ANALYZE"));
+    if (conexion.motor() == MotorBD::SQLite)
+        optimizarSQLite(conexion);
+    else
+        conexion.comando(QStringLiteral("ANALYZE"));
+}
+
+void EsquemaBD::optimizarSQLite(clsConnAdmin& conexion)
+{
+    // Each table is measured on a bounded sample of its index pages, so a year of history costs
+    // what a month does.
+    conexion.comando(QStringLiteral("PRAGMA analysis_limit = 400"));
+    conexion.comando(QStringLiteral("PRAGMA optimize"));
+}
+
+void EsquemaBD::actualizarEstadisticas(clsConnAdmin& conexion, const QStringList& tablas)
+{
+    if (conexion.motor() == MotorBD::SQLite) {
+        optimizarSQLite(conexion);
+        return;
+    }
+    if (tablas.isEmpty())
+        return;
+    // Measuring a big table reads thousands of its pages and costs the close half a second; one
+    // that grew by a day learns nothing the server's background analysis (at a tenth of changed
+    // rows) would not teach it soon. The close measures a table only when the planner's picture is
+    // far off: never measured, or its file now more than twice the size last taken (ANALYZE and
+    // VACUUM both record it). On a new database that is the first days; later, once in a long while.
+    QStringList marcas;
+    QVariantList nombres;
+    for (const QString& t : tablas) {
+        marcas << QStringLiteral("?");
+        nombres << t.toLower();
+    }
+    QStringList crecidas;
+    for (Recordset rs = conexion.Query(
+             QStringLiteral("SELECT c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                            "WHERE n.nspname = current_schema() AND c.relkind = 'r' AND c.relname IN (%1) "
+                            "AND (c.reltuples < 0 OR pg_relation_size(c.oid) > "
+                            "2 * c.relpages * current_setting('block_size')::integer) ORDER BY c.relname")
+                 .arg(marcas.join(QStringLiteral(", "))),
+             nombres);
+         !rs.Eof(); rs.MoveNext())
+        crecidas << rs.Fields(0).toString();
+    if (!crecidas.isEmpty())
+        conexion.comando(QStringLiteral("ANALYZE %1").arg(crecidas.join(QStringLiteral(", "))));
 }
 
 int EsquemaBD::versionDe(clsConnAdmin& conexion)

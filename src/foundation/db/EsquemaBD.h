@@ -16,7 +16,7 @@ class clsConnAdmin;
 class EsquemaBD
 {
 public:
-    static constexpr int kVersionActual = 13;
+    static constexpr int kVersionActual = 14;
 
     // Subsystem folders in the order their files are applied.
     static const QStringList& subsistemas();
@@ -37,8 +37,12 @@ public:
     // Refreshes what the query planner knows of the tables' sizes and values, so that each query
     // gets the index it needs (an open account by table and state, a month's history by date).
     // Call outside a transaction, after work that changed many rows. SQLite measures only the
-    // tables that grew or were never measured; the server measures every table by samples.
+    // tables that grew or were never measured, on bounded samples; the server measures every
+    // table by samples.
     static void actualizarEstadisticas(clsConnAdmin& conexion);
+    // The same after a day's work that filled `tablas`: the server measures only those of them
+    // never measured or grown to more than twice the size it last took; SQLite chooses as above.
+    static void actualizarEstadisticas(clsConnAdmin& conexion, const QStringList& tablas);
 
     // Creates (or replaces) the query functions on a PostgreSQL connection; nothing on SQLite,
     // where the connection registers them itself.
@@ -53,4 +57,5 @@ private:
     enum class Parte { Tablas, Vistas, Todo };
     static void aplicarArchivo(clsConnAdmin& conexion, const QString& ruta, bool esSemilla, Parte parte);
     static void crearFuncionesPostgres(clsConnAdmin& conexion, const QString& raiz, QStringList& informe);
+    static void optimizarSQLite(clsConnAdmin& conexion);
 };

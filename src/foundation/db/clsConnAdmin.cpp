@@ -355,6 +355,7 @@ void clsConnAdmin::Cerrar()
             // failure leaves the statistics as they were.
             QSqlQuery q(db);
             q.exec(QStringLiteral("PRAGMA busy_timeout = 100"));
+            q.exec(QStringLiteral("PRAGMA analysis_limit = 400"));
             q.exec(QStringLiteral("PRAGMA optimize"));
         }
         db.close();

@@ -46,7 +46,16 @@ void DAO_Comunicaciones::encolarFila(const Recordset& rs, int tabla, const QStri
 void DAO_Comunicaciones::encolarTodas(Recordset& rs, int tabla, const QString& funcion, const QString& destino,
                                       bool marcarNoEnviado)
 {
-    if (destino.isEmpty() || RstADO::RsVacio(rs))
+    if (destino.isEmpty())
+        return;
+    encolarTodas(rs, tabla, funcion, [&destino](const Recordset&) { return QStringList{destino}; },
+                 marcarNoEnviado);
+}
+
+void DAO_Comunicaciones::encolarTodas(Recordset& rs, int tabla, const QString& funcion, const Destinos& destinos,
+                                      bool marcarNoEnviado)
+{
+    if (RstADO::RsVacio(rs))
         return;
     // The day close queues thousands of rows at once: they go many to a statement, in their order,
     // each row exactly as encolarFila writes it.
@@ -79,11 +88,15 @@ void DAO_Comunicaciones::encolarTodas(Recordset& rs, int tabla, const QString& f
         filas = 0;
     };
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        valores << tabla << remitente << destino << funcion;
-        for (int i = 0; i < campos; ++i)
-            valores << TextoCampo::valor(rs.Fields(i));
-        if (++filas == porSentencia)
-            escribir();
+        for (const QString& destino : destinos(rs)) {
+            if (destino.isEmpty())
+                continue;
+            valores << tabla << remitente << destino << funcion;
+            for (int i = 0; i < campos; ++i)
+                valores << TextoCampo::valor(rs.Fields(i));
+            if (++filas == porSentencia)
+                escribir();
+        }
     }
     if (filas > 0)
         escribir();
@@ -103,6 +116,12 @@ void DAO_Comunicaciones::insertarComunicaciones(Recordset& rs, int tabla, const 
                                                const QString& destino)
 {
     encolarTodas(rs, tabla, funcion, destino, false);
+}
+
+void DAO_Comunicaciones::insertarComunicaciones(Recordset& rs, int tabla, const QString& funcion,
+                                               const Destinos& destinos)
+{
+    encolarTodas(rs, tabla, funcion, destinos, false);
 }
 
 void DAO_Comunicaciones::setComunicacion(const Recordset& rs, int tabla, const QString& funcion,

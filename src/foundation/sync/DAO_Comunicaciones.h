@@ -3,7 +3,10 @@
 #include "foundation/db/Recordset.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
+
+#include <functional>
 
 // The outbox: rows just written to a replicated table are copied as text into COMUNICACIONES,
 // addressed to a destination, for the synchroniser to send; the same table carries e-mails and
@@ -21,6 +24,11 @@ public:
     void insertarComunicacion(const Recordset& rs, int tabla, const QString& funcion, const QString& destino);
     // Queues every row and leaves the recordset on its first row.
     void insertarComunicaciones(Recordset& rs, int tabla, const QString& funcion, const QString& destino);
+    // The destinations of the row the recordset stands on; an empty one is skipped.
+    using Destinos = std::function<QStringList(const Recordset&)>;
+    // Queues every row once for each of its destinations, a row's copies together and the rows in
+    // their order, as many to a statement as fit; leaves the recordset on its first row.
+    void insertarComunicaciones(Recordset& rs, int tabla, const QString& funcion, const Destinos& destinos);
     void setComunicacion(const Recordset& rs, int tabla, const QString& funcion, const QString& destino);
     void setComunicacionRuta(Recordset& rs, int tabla, const QString& funcion, const QString& destino);
     void setComunicacionSucursales(const Recordset& rs, int tabla, const QString& funcion);
@@ -40,5 +48,7 @@ private:
     void encolarFila(const Recordset& rs, int tabla, const QString& funcion, const QString& destino,
                      bool marcarNoEnviado);
     void encolarTodas(Recordset& rs, int tabla, const QString& funcion, const QString& destino,
+                      bool marcarNoEnviado);
+    void encolarTodas(Recordset& rs, int tabla, const QString& funcion, const Destinos& destinos,
                       bool marcarNoEnviado);
 };
