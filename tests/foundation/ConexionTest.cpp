@@ -1,6 +1,7 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/EsquemaBD.h"
 #include "foundation/db/SentenciaSql.h"
+#include "foundation/db/CacheSentencias.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/MessageRecorder.h"
@@ -79,6 +80,22 @@ TEST_P(Conexion, WrongNumberOfValuesIsAnError)
     EXPECT_THROW(conn().comando("INSERT INTO notas (nombre, valor) VALUES (?, ?)", {"solo uno"}), DatabaseError);
     EXPECT_THROW(conn().comando("INSERT INTO notas (nombre) VALUES (?)", {"uno", "dos"}), DatabaseError);
     EXPECT_EQ(conn().Query("SELECT COUNT(*) FROM notas").Fields(0).toInt(), 2);
+}
+
+TEST_P(Conexion, FullStatementCacheLetsTheLeastRecentlyUsedGo)
+{
+    const int capacidad = CacheSentencias::kCapacidad;
+    auto correr = [&](int n) { conn().Query(QString("SELECT ? + %1 AS x").arg(n), {1}); };
+    // Twice the capacity leaves only the last `capacidad` texts, whatever ran before.
+    for (int n = 0; n < 2 * capacidad; ++n)
+        correr(n);
+    correr(capacidad); // the oldest, used again
+    const int antes = conn().sentenciasPreparadas();
+    correr(10000); // makes room by letting the next oldest go
+    correr(capacidad);
+    EXPECT_EQ(conn().sentenciasPreparadas() - antes, 1);
+    correr(capacidad + 1);
+    EXPECT_EQ(conn().sentenciasPreparadas() - antes, 2);
 }
 
 TEST_P(Conexion, ComandoCountsAffectedRows)

@@ -2,12 +2,12 @@
 
 std::shared_ptr<QSqlQuery> CacheSentencias::obtener(const QString& sql, const QSqlDatabase& baseDatos, bool& preparada)
 {
-    const auto it = m_consultas.constFind(sql);
-    if (it != m_consultas.constEnd()) {
-        m_uso.removeOne(sql);
-        m_uso.append(sql);
+    // Marking a use costs nothing per statement; only a full cache looks for the oldest.
+    const auto it = m_consultas.find(sql);
+    if (it != m_consultas.end()) {
+        it->usada = ++m_turno;
         preparada = true;
-        return it.value();
+        return it->consulta;
     }
     auto nueva = std::make_shared<QSqlQuery>(baseDatos);
     // Results are read whole at once either way; on PostgreSQL the driver's row-by-row mode for
@@ -17,15 +17,18 @@ std::shared_ptr<QSqlQuery> CacheSentencias::obtener(const QString& sql, const QS
     preparada = nueva->prepare(sql);
     if (!preparada)
         return nueva;
-    if (m_uso.size() >= kCapacidad)
-        m_consultas.remove(m_uso.takeFirst());
-    m_consultas.insert(sql, nueva);
-    m_uso.append(sql);
+    if (m_consultas.size() >= kCapacidad) {
+        auto masVieja = m_consultas.begin();
+        for (auto e = m_consultas.begin(); e != m_consultas.end(); ++e)
+            if (e->usada < masVieja->usada)
+                masVieja = e;
+        m_consultas.erase(masVieja);
+    }
+    m_consultas.insert(sql, Entrada{nueva, ++m_turno});
     return nueva;
 }
 
 void CacheSentencias::vaciar()
 {
     m_consultas.clear();
-    m_uso.clear();
 }

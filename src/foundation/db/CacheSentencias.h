@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QHash>
-#include <QList>
 #include <QSqlQuery>
 #include <QString>
 #include <memory>
@@ -22,7 +21,11 @@ public:
     int preparadas() const { return m_preparadas; }
 
 private:
-    QHash<QString, std::shared_ptr<QSqlQuery>> m_consultas;
-    QList<QString> m_uso; // oldest first
+    struct Entrada {
+        std::shared_ptr<QSqlQuery> consulta;
+        quint64 usada = 0; // the turn of its last use: the lowest leaves first
+    };
+    QHash<QString, Entrada> m_consultas;
+    quint64 m_turno = 0;
     int m_preparadas = 0;
 };
