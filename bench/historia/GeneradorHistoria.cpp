@@ -140,7 +140,7 @@ void GeneradorHistoria::generar(clsConnAdmin& conexion, const std::function<void
                              {alCierre[i], catalogo.insumos[i].codigo});
         t.commit();
     }
-    // The planner's statistics, as the program's close leaves them each night.
+    // The planner's statistics of every table, as a database in daily use has them.
     EsquemaBD::actualizarEstadisticas(conexion);
     Regimen = reg;
     fijarDia(abierto, QTime(20, 0));
