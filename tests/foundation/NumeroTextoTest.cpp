@@ -48,6 +48,10 @@ TEST(NumeroTexto, LeeNumerosEnEspanolDeColombia)
         {"12abc", {}, {}},
         {"nan", {}, {}},
         {"gratis", {}, {}},
+        {"12:10:00", {}, {}},
+        {"2024-03-14", {}, {}},
+        {"\t7\n", 7, 7},
+        {"\u0661\u0662", {}, {}}, // digits of another script
     };
     for (const Caso& c : casos) {
         const QString texto = QString::fromUtf8(c.texto);
@@ -106,6 +110,15 @@ TEST(NumeroTexto, EscribeNumerosEnEspanolDeColombia)
         {-0.4, 0, true, "0"},
         {1234.5, 2, false, "1234,50"},
         {1e20, 0, true, "100.000.000.000.000.000.000"},
+        {0, 0, true, "0"},
+        {0, 2, true, "0,00"},
+        {-0.004, 2, true, "0,00"}, // no sign before a rounded zero
+        {0.05, 2, true, "0,05"},
+        {999, 0, true, "999"},
+        {-1234567.891, 2, true, "-1.234.567,89"},
+        {123456789, 0, false, "123456789"},
+        {1e14 + 0.5, 1, true, "100.000.000.000.000,5"},
+        {1e14 + 0.5, 2, true, "100.000.000.000.000,50"}, // beyond the whole-number digits
         {std::numeric_limits<double>::quiet_NaN(), 2, true, ""},
     };
     for (const auto& c : casos)

@@ -12,18 +12,6 @@ namespace NumeroTexto {
 
 namespace {
 
-QString agruparMiles(const QString& digitos)
-{
-    QString r;
-    const int n = static_cast<int>(digitos.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            r += QLatin1Char('.');
-        r += digitos[i];
-    }
-    return r;
-}
-
 // A number written by Qt with "." for decimals, without the zeros that end its decimals.
 QString sinCerosDecimales(QString r)
 {
@@ -66,16 +54,47 @@ QString escribir(double valor, int decimales, bool agrupar)
     const double escalado = std::floor(std::fabs(valor) * std::pow(10.0, decimales) + 0.5 + 1e-9);
     // Every digit, the last `decimales` of them after the comma. Beyond what a double holds exactly
     // the digits come from the value's own decimal expansion instead of a whole-number cast.
-    QString digitos = escalado < 9e15
-                          ? QString::number(static_cast<qlonglong>(escalado))
-                          : QString::number(std::fabs(valor), 'f', decimales).remove(QLatin1Char('.'));
-    digitos = digitos.rightJustified(decimales + 1, QLatin1Char('0'));
-    const QString entero = digitos.left(digitos.size() - decimales);
-    QString r = agrupar ? agruparMiles(entero) : entero;
-    if (decimales > 0)
-        r += QLatin1Char(',') + digitos.right(decimales);
-    const bool cero = digitos.count(QLatin1Char('0')) == digitos.size();
-    return (valor < 0 && !cero ? QStringLiteral("-") : QString()) + r;
+    // Lists of a year of invoices write hundreds of thousands of amounts: the usual case is written
+    // from a buffer on the stack into one text, without intermediate texts.
+    char corto[32];
+    QByteArray largo;
+    const char* digitos = nullptr;
+    qsizetype n = 0;
+    if (escalado < 9e15) {
+        char* fin = corto + sizeof corto;
+        char* p = fin;
+        for (auto v = static_cast<qulonglong>(escalado); v > 0 || p == fin; v /= 10)
+            *--p = static_cast<char>('0' + v % 10);
+        while (fin - p < decimales + 1)
+            *--p = '0';
+        digitos = p;
+        n = fin - p;
+    } else {
+        largo = QByteArray::number(std::fabs(valor), 'f', decimales).replace(".", "");
+        if (largo.size() < decimales + 1)
+            largo.prepend(QByteArray(decimales + 1 - largo.size(), '0'));
+        digitos = largo.constData();
+        n = largo.size();
+    }
+    const qsizetype enteros = n - decimales;
+    const bool cero = std::all_of(digitos, digitos + n, [](char c) { return c == '0'; });
+    QString r(1 + enteros + enteros / 3 + 1 + decimales, Qt::Uninitialized);
+    QChar* const inicio = r.data();
+    QChar* p = inicio;
+    if (valor < 0 && !cero)
+        *p++ = QLatin1Char('-');
+    for (qsizetype i = 0; i < enteros; ++i) {
+        if (agrupar && i > 0 && (enteros - i) % 3 == 0)
+            *p++ = QLatin1Char('.');
+        *p++ = QLatin1Char(digitos[i]);
+    }
+    if (decimales > 0) {
+        *p++ = QLatin1Char(',');
+        for (qsizetype i = enteros; i < n; ++i)
+            *p++ = QLatin1Char(digitos[i]);
+    }
+    r.truncate(p - inicio);
+    return r;
 }
 
 QString moneda(double valor, int decimales)
@@ -128,6 +147,18 @@ double leer(const QString& texto, bool* ok, bool signoAlFinal, bool conExponente
 {
     if (ok)
         *ok = false;
+    // Only digits, blanks, signs, "$", "." and "," (and an exponent's letter) can make a number: a
+    // text with any other character is told at once, as most texts of a grid's cells are (names,
+    // dates, hours), before the patterns below are tried; so is the empty text.
+    if (texto.isEmpty())
+        return 0.0;
+    for (const QChar ch : texto) {
+        const char16_t u = ch.unicode();
+        const bool puede = (u >= u'0' && u <= u'9') || u == u'.' || u == u',' || u == u'$' || u == u'+' ||
+                           u == u'-' || (conExponente && (u == u'e' || u == u'E')) || ch.isSpace();
+        if (!puede)
+            return 0.0;
+    }
     QString s = texto.trimmed();
     bool negativo = false;
     bool conSigno = false;
