@@ -68,18 +68,13 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
                 "LEFT JOIN personas AS d ON d.clave = f.tercero "
                 "LEFT JOIN personas AS p ON p.clave = f.usuario ORDER BY f.id, f.mesa, f.fecha, f.primera"),
         {fechaInicial, fechaFinal});
-    // The money columns as the cash desk writes amounts.
-    Recordset r;
-    r.abrir(rs.columnas());
-    const int total = rs.indiceCampo(QStringLiteral("Total"));
-    const int subTotal = rs.indiceCampo(QStringLiteral("SubTotal"));
-    const int impuesto = rs.indiceCampo(QStringLiteral("Impuesto"));
-    for (QVariantList fila : rs.filas()) {
-        for (int i : {total, subTotal, impuesto})
-            fila[i] = Utilidades::FormatoMoneda(fila[i]);
-        r.agregarFila(fila);
-    }
-    return r;
+    // The money columns as the cash desk writes amounts, written over the numbers in place.
+    const int columnas[] = {rs.indiceCampo(QStringLiteral("Total")), rs.indiceCampo(QStringLiteral("SubTotal")),
+                            rs.indiceCampo(QStringLiteral("Impuesto"))};
+    for (QVariantList& fila : rs.filasEditables())
+        for (int i : columnas)
+            fila[i] = Utilidades::FormatoMoneda(fila.at(i));
+    return rs;
 }
 
 Recordset Dao_ConGen::ListaFacturasCredito(QString& fechaInicial, QString& fechaFinal)

@@ -82,7 +82,9 @@ void HistoricoFacturasModelo::CargarFacturasDia(const QDate& desde, const QDate&
     const int fecha = static_cast<int>(kCamposLista.indexOf(QStringLiteral("FECHA")));
     m_lista.clear();
     m_lista.reserve(rs.RecordCount());
-    for (const QVariantList& fila : rs.filas()) {
+    // Each row of the result is let go once its cells are made (the texts are shared, not copied),
+    // so a year's list never holds the result and the cells at once.
+    for (QVariantList& fila : rs.filasEditables()) {
         FilaLista f;
         f.celdas.reserve(columnas.size());
         for (int c : columnas) {
@@ -92,6 +94,7 @@ void HistoricoFacturasModelo::CargarFacturasDia(const QDate& desde, const QDate&
         f.numero = static_cast<qint64>(std::nearbyint(fila.at(id).toDouble()));
         f.mesa = f.celdas[mesa];
         f.fecha = f.celdas[fecha];
+        fila = QVariantList();
         m_lista.append(std::move(f));
     }
     if (m_lista.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "PruebaHistoria.h"
 
+#include "closing/Dao_ConGen.h"
 #include "closing/DialogHistoricoFacturas.h"
 #include "closing/EnlacesHistorico.h"
 #include "foundation/base/Utilidades.h"
@@ -97,6 +98,40 @@ TEST_P(HistoricoFacturas, ListColumnsFollowTheRegime)
         EXPECT_EQ(texto(*d, "lblDesdeHasta"), "Desde 101 Hasta 105");
         EXPECT_EQ(d->modelo().facturaActual(), 105); // on opening, the last of the day
     }
+}
+
+// The list's twelve cells are the invoice's fields in the columns' order, amounts written as the cash
+// desk writes them; an invoice voided by a negative line lists at zero.
+TEST_P(HistoricoFacturas, ListCellsAreTheInvoiceFieldsInColumnOrder)
+{
+    const qint64 cliente =
+        conn().Insert("INSERT INTO TERCEROS (IdDocumento, nombre) VALUES ('80123', 'Luz Rojas')");
+    ASSERT_EQ(Dao_ConGen().setClienteFactura(cliente, 102, d14), 2);
+    conn().comando("UPDATE CONGEN SET Especie = 'Efectivo' WHERE idFactura = '101'");
+    const bool decimales = FacturacionDecimales;
+    for (const bool conDecimales : {false, true}) {
+        FacturacionDecimales = conDecimales;
+        auto d = abrir();
+        QStringList filas;
+        for (const auto& f : d->modelo().lista()) {
+            ASSERT_EQ(f.celdas.size(), HistoricoFacturasModelo::kTitulosLista.size());
+            filas << QString::number(f.numero) + ">" + f.mesa + ">" + f.fecha + ">" + f.celdas.join('|');
+        }
+        const QString c = conDecimales ? ",00" : "";
+        EXPECT_EQ(filas,
+                  QStringList({"101>5>2024-03-14>101|5|32.500" + c + "|2.600" + c + "|35.100" + c +
+                                   "|12:12:00|2024-03-14|||Efectivo||",
+                               "102>1005>2024-03-14>102|1005|20.000" + c + "|1.600" + c + "|21.600" + c +
+                                   "|13:00:00|2024-03-14|Luz Rojas|80123|||",
+                               "103>2003>2024-03-14>103|2003|25.000" + c + "|2.000" + c + "|27.000" + c +
+                                   "|19:00:00|2024-03-14|||||",
+                               "105>8>2024-03-14>105|8|0" + c + "|0" + c + "|0" + c +
+                                   "|20:05:00|2024-03-14|||||"}))
+            << conDecimales;
+        EXPECT_EQ(d->findChild<FlexGridReport*>("mfgFacturas")->TextMatrix(2, QStringLiteral("Total")),
+                  "21.600" + c);
+    }
+    FacturacionDecimales = decimales;
 }
 
 TEST_P(HistoricoFacturas, SearchShowsEachNumberFoundAndKeepsTheShownOneOtherwise)

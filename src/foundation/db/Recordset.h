@@ -37,6 +37,9 @@ public:
     QString FieldName(int indice) const { return m_columnas.value(indice); }
     const QStringList& columnas() const { return m_columnas; }
     const QList<QVariantList>& filas() const { return m_filas; }
+    // The rows to change in place, for code that rewrites columns of a result it has just read
+    // (a year of invoices is not copied again to write its amounts).
+    QList<QVariantList>& filasEditables() { return m_filas; }
     // Index of a field by name, without regard to case; -1 when there is none.
     int indiceCampo(const QString& nombre) const;
 
