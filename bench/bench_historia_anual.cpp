@@ -1,11 +1,13 @@
 // Cost of the screens that read a year of history (see BaseHistoria.h; SQLite or PostgreSQL): the
-// invoice history of the last month and of the whole year (and that screen's list of the year), the
+// invoice history of the last month and of the whole year (and that screen's list of the year, alone
+// and with its grid filled), the
 // stock card of one ingredient over the year, the book balances of every ingredient, and a month's
 // sales by product. The invoice history is also measured as its bare statement through the engine's
 // own client library, on the same connection, to tell the program's cost from the statement's.
 #include "BaseHistoria.h"
 #include "PrincipalBench.h"
 #include "closing/Dao_ConGen.h"
+#include "closing/DialogHistoricoFacturas.h"
 #include "closing/HistoricoFacturasModelo.h"
 #include "foundation/db/FuncionesAccess.h"
 #include "historia/SinPantalla.h"
@@ -145,6 +147,21 @@ void BM_ListaFacturasAno(benchmark::State& state)
     }
 }
 
+// The invoice history screen asked for the year: the list above, then its grid filled.
+void BM_PantallaFacturasAno(benchmark::State& state)
+{
+    Historia& h = historia();
+    SinPantalla sinPantalla;
+    for (auto _ : state) {
+        DialogHistoricoFacturas pantalla;
+        pantalla.setFechas(h.ultimoCierre.addDays(-364), h.ultimoCierre);
+        pantalla.Consultar();
+        if (pantalla.modelo().lista().isEmpty())
+            state.SkipWithError("sin facturas");
+        state.counters["facturas"] = pantalla.modelo().lista().size();
+    }
+}
+
 void BM_FacturasMes(benchmark::State& state)
 {
     facturas(state, 30);
@@ -169,6 +186,7 @@ void BM_FacturasAnoCrudo(benchmark::State& state)
 }
 BENCHMARK(BM_FacturasAnoCrudo)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaFacturasAno)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PantallaFacturasAno)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_KardexAno(benchmark::State& state)
 {
@@ -215,5 +233,5 @@ BENCHMARK(BM_ProductosMes)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return ejecutarBenchmarks(argc, argv);
+    return ejecutarBenchmarks<QApplication>(argc, argv);
 }

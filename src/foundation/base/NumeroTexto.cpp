@@ -149,7 +149,7 @@ double leer(const QString& texto, bool* ok, bool signoAlFinal, bool conExponente
         *ok = false;
     // Only digits, blanks, signs, "$", "." and "," (and an exponent's letter) can make a number: a
     // text with any other character is told at once, as most texts of a grid's cells are (names,
-    // dates, hours), before the patterns below are tried; so is the empty text.
+    // kinds, hours), before the patterns below are tried; so is the empty text.
     if (texto.isEmpty())
         return 0.0;
     for (const QChar ch : texto) {
