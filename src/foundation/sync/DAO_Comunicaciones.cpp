@@ -167,11 +167,16 @@ void DAO_Comunicaciones::encolarSeleccion(const QString& tablaSql, const QString
     const Recordset forma = ConexionBD->Query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tablaSql));
     QString columnas = QStringLiteral("Servicio, Tabla, Origen, Destino, Funcion");
     QString seleccion = QStringLiteral("2, %1, CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT)").arg(tabla);
+    // CSTR writes a number as TextoCampo does, on both engines; a null stays null, as the row-by-row
+    // copy binds it. On SQLite, where CSTR is a call into the program, only real numbers need it:
+    // texts and whole numbers become the same texts by the column's own conversion.
+    const QString valor = ConexionBD->motor() == MotorBD::SQLite
+                              ? QStringLiteral("CASE typeof(%1) WHEN 'real' THEN CSTR(%1) WHEN 'blob' THEN NULL "
+                                               "ELSE %1 END")
+                              : QStringLiteral("CSTR(%1)");
     for (int i = 0; i < forma.FieldCount(); ++i) {
         columnas += QStringLiteral(", Campo%1").arg(i + 1);
-        // CSTR writes a number as TextoCampo does, on both engines; a null stays null, as the
-        // row-by-row copy binds it.
-        seleccion += QStringLiteral(", CSTR(%1)").arg(forma.FieldName(i));
+        seleccion += QStringLiteral(", ") + valor.arg(forma.FieldName(i));
     }
     const QString sql = QStringLiteral("INSERT INTO COMUNICACIONES (%1) SELECT %2 FROM %3 WHERE %4 ORDER BY %5")
                             .arg(columnas, seleccion, tablaSql, condicion, orden);
