@@ -69,6 +69,61 @@ TEST_P(Conexion, HostileTextAndNullRoundTrip)
     EXPECT_TRUE(rs.Fields("valor").isNull());
 }
 
+TEST_P(Conexion, EachKindOfValueComesBackAsStored)
+{
+    const QString texto = QString::fromUtf8("Ñandú 🍔 \"a\" 'b'");
+    const QByteArray datos("\x00\x01\xff binario", 12);
+    const QString blob = conn().motor() == MotorBD::SQLite ? "BLOB" : "BYTEA";
+    conn().comando("CREATE TABLE tipos (n BIGINT, r DOUBLE PRECISION, t TEXT, b " + blob + ")");
+    // Booleans and every width of integer go in as numbers; a long text, a null and an empty text
+    // keep what they are.
+    const QVariantList filas[] = {
+        {QVariant(qlonglong(9007199254740993)), 0.1 + 0.2, texto, datos},
+        {QVariant(true), QVariant(-2.5f), QString(QString(5000, QChar(u'x'))), QVariant()},
+        {QVariant(7u), QVariant(), QString(""), QVariant()},
+        {QVariant(), QVariant(1e300), QVariant(), QVariant()},
+    };
+    for (const auto& fila : filas)
+        conn().comando("INSERT INTO tipos (n, r, t, b) VALUES (?, ?, ?, ?)", fila);
+    Recordset rs = conn().Query("SELECT n, r, t, b FROM tipos ORDER BY n IS NULL, n DESC");
+    ASSERT_EQ(rs.RecordCount(), 4);
+    EXPECT_EQ(rs.Fields("n").toLongLong(), 9007199254740993LL);
+    EXPECT_EQ(rs.Fields("r").toDouble(), 0.1 + 0.2);
+    EXPECT_EQ(rs.texto("t"), texto);
+    EXPECT_EQ(rs.Fields("b").toByteArray(), datos);
+    rs.MoveNext();
+    EXPECT_EQ(rs.Fields("n").toLongLong(), 7);
+    EXPECT_TRUE(rs.Fields("r").isNull());
+    EXPECT_FALSE(rs.Fields("t").isNull());
+    EXPECT_TRUE(rs.texto("t").isEmpty());
+    rs.MoveNext();
+    EXPECT_EQ(rs.Fields("n").toLongLong(), 1);
+    EXPECT_EQ(rs.Fields("r").toDouble(), -2.5);
+    EXPECT_EQ(rs.texto("t").size(), 5000);
+    EXPECT_TRUE(rs.Fields("b").isNull());
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Fields("n").isNull());
+    EXPECT_EQ(rs.Fields("r").toDouble(), 1e300);
+    EXPECT_TRUE(rs.Fields("t").isNull());
+    EXPECT_EQ(rs.texto("t"), "");
+}
+
+TEST_P(Conexion, LongResultKeepsEveryCellWhenTextsRepeat)
+{
+    // Runs of equal texts, a change back to an earlier text and texts that differ only in length.
+    const QStringList nombres = {"a", "a", "ab", "a", "", "a", "ñ", "ñ", "n"};
+    Transaccion t(conn());
+    for (int i = 0; i < 300; ++i)
+        conn().comando("INSERT INTO notas (nombre, valor) VALUES (?, ?)", {nombres[i % nombres.size()], i});
+    t.commit();
+    Recordset rs = conn().Query("SELECT nombre, valor FROM notas ORDER BY valor");
+    ASSERT_EQ(rs.RecordCount(), 300);
+    for (int i = 0; i < 300; ++i, rs.MoveNext()) {
+        ASSERT_EQ(rs.texto("nombre"), nombres[i % nombres.size()]) << i;
+        ASSERT_EQ(rs.numero("valor"), i);
+    }
+}
+
 TEST_P(Conexion, WrongNumberOfValuesIsAnError)
 {
     EXPECT_THROW(conn().comando("INSERT INTO notas (nombre, valor) VALUES (?, ?)", {"solo uno"}), DatabaseError);

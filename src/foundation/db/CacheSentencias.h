@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "foundation/db/CachePorUso.h"
+
 #include <QSqlQuery>
 #include <QString>
 #include <memory>
@@ -21,11 +22,6 @@ public:
     int preparadas() const { return m_preparadas; }
 
 private:
-    struct Entrada {
-        std::shared_ptr<QSqlQuery> consulta;
-        quint64 usada = 0; // the turn of its last use: the lowest leaves first
-    };
-    QHash<QString, Entrada> m_consultas;
-    quint64 m_turno = 0;
+    CachePorUso<std::shared_ptr<QSqlQuery>> m_consultas{kCapacidad};
     int m_preparadas = 0;
 };

@@ -18,14 +18,31 @@ clsConnAdmin* ConexionBD = nullptr;
 
 namespace {
 
-DatabaseError errorDe(const QSqlError& e, const QString& sql)
+// The engine's own text of a failure.
+QString textoDe(const QSqlError& e)
 {
-    bool ok = false;
-    const int codigo = e.nativeErrorCode().toInt(&ok);
-    QString texto = e.databaseText().trimmed();
-    if (texto.isEmpty())
-        texto = e.text().trimmed();
-    return DatabaseError(ok ? codigo : 0, texto, sql);
+    const QString texto = e.databaseText().trimmed();
+    return texto.isEmpty() ? e.text().trimmed() : texto;
+}
+
+Recordset leer(QSqlQuery& consulta)
+{
+    Recordset rs;
+    const QSqlRecord registro = consulta.record();
+    QStringList columnas;
+    columnas.reserve(registro.count());
+    for (int i = 0; i < registro.count(); ++i)
+        columnas << registro.fieldName(i);
+    rs.abrir(columnas);
+    const int n = static_cast<int>(columnas.size());
+    while (consulta.next()) {
+        QVariantList fila;
+        fila.reserve(n);
+        for (int i = 0; i < n; ++i)
+            fila.append(consulta.value(i));
+        rs.agregarFila(fila);
+    }
+    return rs;
 }
 
 bool esIdentificadorSimple(const QString& s)
@@ -44,42 +61,6 @@ bool cambiaLasTablas(const QString& sql)
 {
     return empiezaCon(sql, "CREATE") || empiezaCon(sql, "ALTER") || empiezaCon(sql, "DROP") ||
            empiezaCon(sql, "SET ");
-}
-
-// True when the statement's result columns come from a "*" (SELECT *, t.*, RETURNING *): their
-// number follows the table. SQLite prepares a statement again by itself when another connection
-// changes a table, but Qt's SQLite driver keeps the column count of the first preparation and
-// reads past its row, so on SQLite such statements are prepared for every run, on a fresh schema.
-bool columnasDeComodin(const QString& sql)
-{
-    QString anterior; // the previous word or sign, in upper case
-    const int n = static_cast<int>(sql.size());
-    for (int i = 0; i < n; ++i) {
-        const QChar c = sql[i];
-        if (c.isSpace())
-            continue;
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            int j = i + 1;
-            while (j < n && sql[j] != c)
-                ++j;
-            i = j;
-            anterior = QStringLiteral("'");
-        } else if (c.isLetterOrNumber() || c == QLatin1Char('_')) {
-            int j = i;
-            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == QLatin1Char('_')))
-                ++j;
-            anterior = sql.mid(i, j - i).toUpper();
-            i = j - 1;
-        } else {
-            if (c == QLatin1Char('*') &&
-                (anterior == QLatin1String(",") || anterior == QLatin1String(".") || anterior == QLatin1String("SELECT") ||
-                 anterior == QLatin1String("DISTINCT") || anterior == QLatin1String("ALL") ||
-                 anterior == QLatin1String("RETURNING")))
-                return true;
-            anterior = QString(c);
-        }
-    }
-    return false;
 }
 
 OyenteSentencias& oyente()
@@ -105,9 +86,8 @@ bool clsConnAdmin::estaAbierta() const
     return QSqlDatabase::contains(m_nombreConexion) && baseDatos().isOpen();
 }
 
-bool clsConnAdmin::esFalloPorOcupada(const QSqlError& e) const
+bool clsConnAdmin::esFalloPorOcupada(const QString& codigo) const
 {
-    const QString codigo = e.nativeErrorCode();
     if (m_motor == MotorBD::SQLite)
         return codigo == QLatin1String("5") || codigo == QLatin1String("6"); // SQLITE_BUSY, SQLITE_LOCKED
     // serialization_failure, deadlock_detected, lock_not_available
@@ -123,63 +103,53 @@ bool clsConnAdmin::sePuedeRepetir(const QString& sql) const
     return m_motor == MotorBD::SQLite && empiezaCon(sql, "COMMIT");
 }
 
-qint64 clsConnAdmin::leerEsquema()
+clsConnAdmin::Intento clsConnAdmin::intentarQt(const QString& sql, const QVariantList& valores, Recordset* filas)
 {
-    bool leida = false;
-    auto repaso = m_cache.obtener(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 0"), baseDatos(), leida);
-    if (leida)
-        repaso->exec();
-    repaso->finish();
-    auto version = m_cache.obtener(QStringLiteral("PRAGMA schema_version"), baseDatos(), leida);
-    const qint64 esquema = leida && version->exec() && version->next() ? version->value(0).toLongLong() : -1;
-    version->finish(); // no read transaction left open between statements
-    return esquema;
-}
-
-std::shared_ptr<QSqlQuery> clsConnAdmin::intentar(const QString& sql, const QVariantList& valores, bool& ok)
-{
+    std::shared_ptr<QSqlQuery> consulta;
+    bool ok = false;
     if (valores.isEmpty()) {
-        if (cambiaLasTablas(sql)) {
+        if (cambiaLasTablas(sql))
             m_cache.vaciar();
-            m_esquemaEnTransaccion = -1;
-        }
-        auto consulta = std::make_shared<QSqlQuery>(baseDatos());
+        consulta = std::make_shared<QSqlQuery>(baseDatos());
         consulta->setForwardOnly(true);
         ok = consulta->exec(sql);
-        return consulta;
-    }
-    std::shared_ptr<QSqlQuery> consulta;
-    if (m_motor == MotorBD::SQLite && columnasDeComodin(sql)) {
-        // Kept prepared only for the schema it was prepared on. A read of the schema table makes
-        // the engine check its schema and reload one changed by another connection; the schema's
-        // version then goes into the text as a trailing comment, so a changed schema finds no
-        // prepared statement and this one is prepared on the new tables, not re-prepared while it
-        // runs.
-        // Inside a transaction the version read once holds: it began with the write lock, so no
-        // other connection changes the schema before it ends, and this one's own changes forget it.
-        const qint64 esquema =
-            m_nivel > 0 && m_esquemaEnTransaccion >= 0 ? m_esquemaEnTransaccion : leerEsquema();
-        if (m_nivel > 0)
-            m_esquemaEnTransaccion = esquema;
-        if (esquema < 0) {
-            consulta = std::make_shared<QSqlQuery>(baseDatos());
-            consulta->setForwardOnly(true);
-            ok = consulta->prepare(sql);
-        } else {
-            consulta = m_cache.obtener(sql + QStringLiteral("\n-- esquema %1").arg(esquema), baseDatos(), ok);
-        }
     } else {
         consulta = m_cache.obtener(sql, baseDatos(), ok);
+        if (ok) {
+            for (int i = 0; i < valores.size(); ++i)
+                consulta->bindValue(i, valores[i]);
+            ok = consulta->exec();
+        }
     }
-    if (!ok)
-        return consulta;
-    for (int i = 0; i < valores.size(); ++i)
-        consulta->bindValue(i, valores[i]);
-    ok = consulta->exec();
-    return consulta;
+    Intento r;
+    if (!ok) {
+        r.ok = false;
+        r.codigo = consulta->lastError().nativeErrorCode();
+        r.texto = textoDe(consulta->lastError());
+    } else if (filas) {
+        *filas = leer(*consulta);
+    } else {
+        r.afectadas = consulta->isSelect() ? 0 : consulta->numRowsAffected();
+    }
+    consulta->finish();
+    return r;
 }
 
-std::shared_ptr<QSqlQuery> clsConnAdmin::ejecutar(const QString& sql, const QVariantList& parametros)
+clsConnAdmin::Intento clsConnAdmin::intentar(const QString& sql, const QVariantList& valores, Recordset* filas)
+{
+    if (m_motor != MotorBD::SQLite)
+        return intentarQt(sql, valores, filas);
+    // A statement that changes tables runs once; the kept ones follow the change by themselves.
+    const auto hecho = m_sentenciasSqlite.ejecutar(sql, valores, filas, !cambiaLasTablas(sql));
+    Intento r;
+    r.ok = hecho.ok;
+    r.codigo = hecho.ok || hecho.codigo == 0 ? QString() : QString::number(hecho.codigo);
+    r.texto = hecho.texto;
+    r.afectadas = hecho.afectadas;
+    return r;
+}
+
+int clsConnAdmin::ejecutar(const QString& sql, const QVariantList& parametros, Recordset* filas)
 {
     if (!estaAbierta())
         throw DatabaseError(0, QStringLiteral("La conexión con la base de datos está cerrada"), sql);
@@ -189,49 +159,28 @@ std::shared_ptr<QSqlQuery> clsConnAdmin::ejecutar(const QString& sql, const QVar
     EsperaOcupada espera;
     bool preparadaDeNuevo = false;
     for (;;) {
-        bool ok = false;
-        auto q = intentar(s.sql, s.valores, ok);
-        if (ok)
-            return q;
-        const QSqlError error = q->lastError();
-        q->finish();
+        const Intento r = intentar(s.sql, s.valores, filas);
+        if (r.ok)
+            return r.afectadas;
         // Another station changed a table under this connection's prepared statements (SQLite
         // prepares them again by itself; the server refuses): prepare them afresh, once.
-        if (error.nativeErrorCode() == QLatin1String("0A000") && m_nivel == 0 && !preparadaDeNuevo) {
+        if (r.codigo == QLatin1String("0A000") && m_nivel == 0 && !preparadaDeNuevo) {
             m_cache.vaciar();
             preparadaDeNuevo = true;
             continue;
         }
-        if (!esFalloPorOcupada(error))
-            throw errorDe(error, sql);
+        bool esNumero = false;
+        const int codigo = r.codigo.toInt(&esNumero);
+        if (!esFalloPorOcupada(r.codigo))
+            throw DatabaseError(esNumero ? codigo : 0, r.texto, sql);
         if (!sePuedeRepetir(s.sql) || !espera.esperar())
-            throw DatabaseError::ocupada(errorDe(error, sql).code(), MensajesBD::ocupada(), sql);
+            throw DatabaseError::ocupada(esNumero ? codigo : 0, MensajesBD::ocupada(), sql);
     }
 }
 
 void clsConnAdmin::ejecutarDirecto(const QString& sql)
 {
-    ejecutar(sql, {})->finish();
-}
-
-Recordset clsConnAdmin::leer(QSqlQuery& consulta)
-{
-    Recordset rs;
-    const QSqlRecord registro = consulta.record();
-    QStringList columnas;
-    columnas.reserve(registro.count());
-    for (int i = 0; i < registro.count(); ++i)
-        columnas << registro.fieldName(i);
-    rs.abrir(columnas);
-    const int n = static_cast<int>(columnas.size());
-    while (consulta.next()) {
-        QVariantList fila;
-        fila.reserve(n);
-        for (int i = 0; i < n; ++i)
-            fila.append(consulta.value(i));
-        rs.agregarFila(fila);
-    }
-    return rs;
+    ejecutar(sql, {}, nullptr);
 }
 
 Recordset clsConnAdmin::Query(const QString& sql, const QVariantList& parametros)
@@ -240,9 +189,8 @@ Recordset clsConnAdmin::Query(const QString& sql, const QVariantList& parametros
     // A bare table or view name reads every row of it.
     const QString sentencia =
         esIdentificadorSimple(texto) ? QStringLiteral("SELECT * FROM %1").arg(texto) : sql;
-    auto q = ejecutar(sentencia, parametros);
-    Recordset rs = leer(*q);
-    q->finish();
+    Recordset rs;
+    ejecutar(sentencia, parametros, &rs);
     return rs;
 }
 
@@ -295,10 +243,7 @@ void clsConnAdmin::QueryProgres(const QString& sql, Recordset& destino, const QV
 
 int clsConnAdmin::comando(const QString& sql, const QVariantList& parametros)
 {
-    auto q = ejecutar(sql, parametros);
-    const int filas = q->isSelect() ? 0 : q->numRowsAffected();
-    q->finish();
-    return filas;
+    return ejecutar(sql, parametros, nullptr);
 }
 
 qint64 clsConnAdmin::Insert(const QString& sql, const QVariantList& parametros)
@@ -344,6 +289,7 @@ void clsConnAdmin::Cerrar()
     if (!QSqlDatabase::contains(m_nombreConexion))
         return;
     m_cache.vaciar();
+    m_sentenciasSqlite.usar(nullptr); // every statement let go before the engine closes
     {
         QSqlDatabase db = baseDatos();
         if (db.isOpen() && m_nivel > 0) {
@@ -361,14 +307,12 @@ void clsConnAdmin::Cerrar()
         db.close();
     }
     m_nivel = 0;
-    m_esquemaEnTransaccion = -1;
     QSqlDatabase::removeDatabase(m_nombreConexion);
 }
 
 void clsConnAdmin::BeginTrans()
 {
     if (m_nivel == 0) {
-        m_esquemaEnTransaccion = -1;
         ejecutarDirecto(m_motor == MotorBD::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
     } else {
         ejecutarDirecto(QStringLiteral("SAVEPOINT nivel%1").arg(m_nivel));
@@ -385,8 +329,6 @@ void clsConnAdmin::CommitTrans()
     else
         ejecutarDirecto(QStringLiteral("RELEASE SAVEPOINT nivel%1").arg(m_nivel - 1));
     --m_nivel;
-    if (m_nivel == 0)
-        m_esquemaEnTransaccion = -1;
 }
 
 void clsConnAdmin::RollbackTrans()
@@ -394,7 +336,6 @@ void clsConnAdmin::RollbackTrans()
     if (m_nivel == 0)
         return;
     --m_nivel;
-    m_esquemaEnTransaccion = -1; // a change of the schema undone here is forgotten with it
     if (m_nivel == 0) {
         ejecutarDirecto(QStringLiteral("ROLLBACK"));
     } else {

@@ -3,6 +3,7 @@
 #include "foundation/db/CacheSentencias.h"
 #include "foundation/db/MotorBD.h"
 #include "foundation/db/Recordset.h"
+#include "foundation/db/SentenciasSqlite.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -10,7 +11,6 @@
 #include <functional>
 
 class DatabaseError;
-class QSqlError;
 
 // The one way into the shared database. It owns one Qt SQL connection, to an SQLite file or to a
 // PostgreSQL server, and runs every query, statement and transaction of the program.
@@ -21,7 +21,8 @@ class QSqlError;
 // wait is used up the caller gets DatabaseError::esOcupada with a Spanish message and, inside a
 // transaction, the caller's Transaccion rolls back so nothing is half-written. On SQLite every
 // transaction takes the write lock at its start, so that it never fails half-way for a lock.
-// Statements with values are prepared once per connection and reused.
+// Statements are prepared once per connection and reused: on SQLite every statement, run straight
+// on the engine; on PostgreSQL those with values, through Qt's driver.
 class clsConnAdmin
 {
 public:
@@ -60,7 +61,10 @@ public:
     void enTransaccion(const std::function<void()>& trabajo);
 
     // How many statements this connection has prepared (a repeated statement is prepared once).
-    int sentenciasPreparadas() const { return m_cache.preparadas(); }
+    int sentenciasPreparadas() const
+    {
+        return m_motor == MotorBD::SQLite ? m_sentenciasSqlite.preparadas() : m_cache.preparadas();
+    }
 
     MotorBD motor() const { return m_motor; }
     const QString& destino() const { return m_destino; }
@@ -70,13 +74,21 @@ private:
     void abrirSqlite(bool crearSiNoExiste);
     void abrirPostgres();
     DatabaseError explicarFalloSqlite(const DatabaseError& e) const;
-    std::shared_ptr<QSqlQuery> ejecutar(const QString& sql, const QVariantList& parametros);
+    // How one run of a statement went: a failure's engine code and text, or the rows it changed.
+    struct Intento {
+        bool ok = true;
+        QString codigo;
+        QString texto;
+        int afectadas = 0;
+    };
+    // Runs a statement, waiting out a database busy with other stations; with `filas`, its result
+    // goes there. Gives the rows changed.
+    int ejecutar(const QString& sql, const QVariantList& parametros, Recordset* filas);
     void ejecutarDirecto(const QString& sql);
-    std::shared_ptr<QSqlQuery> intentar(const QString& sql, const QVariantList& valores, bool& ok);
-    bool esFalloPorOcupada(const QSqlError& e) const;
-    qint64 leerEsquema();
+    Intento intentar(const QString& sql, const QVariantList& valores, Recordset* filas);
+    Intento intentarQt(const QString& sql, const QVariantList& valores, Recordset* filas);
+    bool esFalloPorOcupada(const QString& codigo) const;
     bool sePuedeRepetir(const QString& sql) const;
-    Recordset leer(QSqlQuery& consulta);
     QString tablaDeConsulta(const QString& sql) const;
     QString claveDeTabla(const QString& tabla);
 
@@ -84,8 +96,8 @@ private:
     QString m_nombreConexion;
     MotorBD m_motor = MotorBD::SQLite;
     int m_nivel = 0;
-    CacheSentencias m_cache;
-    qint64 m_esquemaEnTransaccion = -1; // SQLite's schema version as read inside the open transaction
+    CacheSentencias m_cache;            // PostgreSQL's statements, through Qt's driver
+    SentenciasSqlite m_sentenciasSqlite; // SQLite's, straight on the engine
 };
 
 // The program's connection, created at start-up before anything reads the database.

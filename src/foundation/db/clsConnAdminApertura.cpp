@@ -133,6 +133,7 @@ void clsConnAdmin::abrirSqlite(bool crearSiNoExiste)
         throw explicarFalloSqlite(DatabaseError(codigoDe(db.lastError()), detalleDe(db.lastError())));
     auto* handle = *static_cast<sqlite3**>(db.driver()->handle().data());
     FuncionesAccess::registrarEnSqlite(handle);
+    m_sentenciasSqlite.usar(handle);
     try {
         // The engine reads the file only now: a file that is not a database, or is damaged, shows here.
         ejecutarDirecto(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
