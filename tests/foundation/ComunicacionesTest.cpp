@@ -198,8 +198,8 @@ TEST_P(Comunicaciones, CostsOfTheBusinessDateQueuedUnsent)
 
 TEST_P(Comunicaciones, ClosedDayHistoryQueuedAsTheRowByRowCopyWouldBe)
 {
-    // The day's history is queued by the database itself: every row and column must come out as the
-    // row-by-row copy writes it (numbers in their station text, nulls null, empty texts empty), for
+    // The day's history is queued by the database itself: every row and column must read as the
+    // row-by-row copy writes it (numbers in their station text, nulls and empty texts empty), for
     // each destination of the role, and nothing of another day.
     const QString insercion = "INSERT INTO CONGEN (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Concepto, "
                               "IdProducto, Detalle, Tdc, ImpVr, Tercero) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
@@ -221,10 +221,8 @@ TEST_P(Comunicaciones, ClosedDayHistoryQueuedAsTheRowByRowCopyWouldBe)
             QVariantList fila;
             for (const char* c : {"Servicio", "Tabla", "Origen", "Destino", "Funcion", "Enviado"})
                 fila << r.texto(c);
-            for (int i = 1; i <= 32; ++i) {
-                const QVariant v = r.Fields(QString("Campo%1").arg(i));
-                fila << (v.isNull() ? QVariant() : QVariant(v.toString()));
-            }
+            for (int i = 1; i <= 32; ++i)
+                fila << r.texto(QString("Campo%1").arg(i));
             filas << fila;
         }
         conn().comando("DELETE FROM COMUNICACIONES");

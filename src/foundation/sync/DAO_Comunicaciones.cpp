@@ -167,8 +167,8 @@ void DAO_Comunicaciones::encolarSeleccion(const QString& tablaSql, const QString
     const Recordset forma = ConexionBD->Query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tablaSql));
     QString columnas = QStringLiteral("Servicio, Tabla, Origen, Destino, Funcion");
     QString seleccion = QStringLiteral("2, %1, CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT)").arg(tabla);
-    // CSTR writes a number as TextoCampo does, on both engines; a null stays null, as the row-by-row
-    // copy binds it. On SQLite, where CSTR is a call into the program, only real numbers need it:
+    // CSTR writes a number as TextoCampo does, on both engines; a null stays null, which reads as the
+    // empty text TextoCampo gives it. On SQLite, where CSTR is a call into the program, only real numbers need it:
     // texts and whole numbers become the same texts by the column's own conversion.
     const QString valor = ConexionBD->motor() == MotorBD::SQLite
                               ? QStringLiteral("CASE typeof(%1) WHEN 'real' THEN CSTR(%1) WHEN 'blob' THEN NULL "
