@@ -50,6 +50,18 @@ void existenciasIniciales(clsConnAdmin& conexion, const CatalogoHistoria& c, Est
     }
 }
 
+// A restaurant closes once a day, and the server's background vacuum has the whole day to hand
+// the closed day's space in the day tables back; the generator closes its days one after another
+// far faster than that, and would leave those tables spread over the pages of every day gone by.
+// So it vacuums them itself after each closed day (outside the day's transaction, as VACUUM must
+// run), leaving them as a server in daily use would.
+void devolverEspacioDelDia(clsConnAdmin& conexion)
+{
+    if (conexion.motor() != MotorBD::PostgreSQL)
+        return;
+    conexion.comando(QStringLiteral("VACUUM Comandas, COMANCYG, Acompanamientos, MOVINVHOY, COMUNICACIONES"));
+}
+
 } // namespace
 
 GeneradorHistoria::GeneradorHistoria(const OpcionesHistoria& opciones) : m_opciones(opciones)
@@ -126,8 +138,10 @@ void GeneradorHistoria::generar(clsConnAdmin& conexion, const std::function<void
             CierrePrograma(conexion, catalogo, estado).contar(cajero);
         else if (cierre == CierreDia::Programa)
             CierrePrograma(conexion, catalogo, estado).cerrar(diaRestaurante, cajero);
-        if (!esAbierto)
+        if (!esAbierto) {
             alCierre = estado.existencias;
+            devolverEspacioDelDia(conexion);
+        }
         if (progreso)
             progreso(d + 1, m_opciones.dias + 1);
     }

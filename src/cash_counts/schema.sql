@@ -46,7 +46,8 @@ CREATE TABLE Rvent (
 );
 
 CREATE INDEX ix_Rvent_Fecha_Concepto ON Rvent (Fecha, Concepto);
-CREATE INDEX ix_Rvent_Concepto_NombreProducto ON Rvent (Concepto, NombreProducto);
+-- By concept, each concept's rows in date order: a close appends at the end of each concept's range.
+CREATE INDEX ix_Rvent_Concepto_Fecha ON Rvent (Concepto, Fecha);
 
 -- The month close appends one batch of rows dated the month's last day; the history repair
 -- appends rows of its own (Codigo holding the month "01".."07") and writes the product's

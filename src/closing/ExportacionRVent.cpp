@@ -17,13 +17,12 @@ void ExportarRVent(const EstadoCierre& cierre)
         QStringLiteral("SELECT id, Concepto, NombreProducto, Cantidad, Valor, Hora, Fecha, Item, Costo, "
                        "SubTotal, Codigo, Tercero FROM Rvent WHERE Fecha = ? ORDER BY Item, id"),
         {fecha});
-    const QString central = QString::fromLatin1(DAO_Comunicaciones::kServidorCentral);
-    DAO_Comunicaciones outbox;
-    for (; !filas.Eof(); filas.MoveNext()) {
-        outbox.insertarComunicacion(filas, 7, QStringLiteral("A"), central);
-        if (TerminalCliente)
-            outbox.insertarComunicacion(filas, 7, QStringLiteral("A"), ClaveCliente + CodigoServidor);
-    }
+    // Each row for the central server and, from a terminal, for its own server too.
+    QStringList destinos{QString::fromLatin1(DAO_Comunicaciones::kServidorCentral)};
+    if (TerminalCliente)
+        destinos << ClaveCliente + CodigoServidor;
+    DAO_Comunicaciones().insertarComunicaciones(filas, 7, QStringLiteral("A"),
+                                                [&destinos](const Recordset&) { return destinos; });
 }
 
 } // namespace ExportacionRVent

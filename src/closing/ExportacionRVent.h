@@ -4,8 +4,8 @@
 
 // The final close's export of the sales history: every Rvent row of the business date queued in the
 // outbox for the central server (table code 7), in line-number order, and on a client terminal a
-// second copy for its server site. Runs inside the close's transaction and opens none; database
-// errors reach the close.
+// second copy for its server site, many rows to a statement. Runs inside the close's transaction;
+// database errors reach the close.
 namespace ExportacionRVent
 {
 

@@ -196,6 +196,55 @@ TEST_P(Comunicaciones, CostsOfTheBusinessDateQueuedUnsent)
     EXPECT_EQ(filas("Campo6 = '12,5'"), 1);
 }
 
+TEST_P(Comunicaciones, ClosedDayHistoryQueuedAsTheRowByRowCopyWouldBe)
+{
+    // The day's history is queued by the database itself: every row and column must read as the
+    // row-by-row copy writes it (numbers in their station text, nulls and empty texts empty), for
+    // each destination of the role, and nothing of another day.
+    const QString insercion = "INSERT INTO CONGEN (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Concepto, "
+                              "IdProducto, Detalle, Tdc, ImpVr, Tercero) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+    const QList<QVariantList> filasCongen{
+        {"M1", "Bandeja O'Higgins", 1.0 / 3, 0.1 + 0.2, "2026-12-12", "13:05:00", "Ventas", 7, "", 1, 8403.361344537816,
+         QVariant()},
+        {"M2", QVariant(), -2.5, -4200.0, "2026-12-12", "13:10:00", "Ventas", QVariant(), QVariant(), QVariant(), 1e20,
+         "900123"},
+        {"M3", "Propina", 1e-05, 123456789.25, "2026-12-12", QVariant(), "Caja Recibido", 0, "x", 0, 0.0, ""},
+        {"M4", "Otro dia", 1.0, 5000.0, "2026-12-11", "09:00:00", "Ventas", 3, "", 0, 0.0, QVariant()},
+    };
+    for (const QVariantList& f : filasCongen)
+        conn().comando(insercion, f);
+    TerminalCliente = true;
+
+    auto cola = [&] {
+        QList<QVariantList> filas;
+        for (Recordset r = conn().Query("SELECT * FROM COMUNICACIONES ORDER BY id"); !r.Eof(); r.MoveNext()) {
+            QVariantList fila;
+            for (const char* c : {"Servicio", "Tabla", "Origen", "Destino", "Funcion", "Enviado"})
+                fila << r.texto(c);
+            for (int i = 1; i <= 32; ++i)
+                fila << r.texto(QString("Campo%1").arg(i));
+            filas << fila;
+        }
+        conn().comando("DELETE FROM COMUNICACIONES");
+        return filas;
+    };
+    dao.setConGen();
+    const QList<QVariantList> enBloque = cola();
+    Recordset rs = conn().Query("SELECT * FROM CONGEN WHERE Fecha = ? ORDER BY IDCOMANDA", {"2026-12-12"});
+    dao.setComunicacionRuta(rs, 24, "A", DAO_Comunicaciones::kServidorCentral);
+    const QList<QVariantList> filaPorFila = cola();
+
+    ASSERT_EQ(enBloque.size(), 6); // three rows for the terminal's server, then the same three for the centre
+    ASSERT_EQ(filaPorFila.size(), enBloque.size());
+    for (int i = 0; i < enBloque.size(); ++i)
+        for (int c = 0; c < enBloque[i].size(); ++c)
+            EXPECT_EQ(enBloque[i][c], filaPorFila[i][c]) << "fila " << i << ", columna " << c;
+    EXPECT_EQ(enBloque[0][3].toString(), "CV");
+    EXPECT_EQ(enBloque[3][3].toString(), "000000000000000");
+    EXPECT_EQ(enBloque[0][6 + 3].toString(), "0,3333333333333333"); // Cantidad
+    EXPECT_EQ(enBloque[0][6 + 4].toString(), "0,30000000000000004"); // Valor
+}
+
 TEST_P(Comunicaciones, MessagesForTheUser)
 {
     conn().comando("INSERT INTO MENSAJE (DESTINO, mensaje, PRIORIDAD) VALUES ('ana', 'm1', -2), ('ana', 'm2', 1), "

@@ -134,20 +134,59 @@ void DAO_Comunicaciones::setComunicacion(const Recordset& rs, int tabla, const Q
     t.commit();
 }
 
+QStringList DAO_Comunicaciones::destinosRuta(int tabla, const QString& destino)
+{
+    QStringList destinos;
+    if (ServidorUnoUno) {
+        if (kCopiaServidor.contains(tabla))
+            destinos << ClaveCliente + CodigoServidor;
+    } else if (ServidorUnoMuchos) {
+        if (kCopiaServidor.contains(tabla))
+            destinos << kCentral;
+    } else if (TerminalCliente) {
+        if (kCopiaTerminal.contains(tabla))
+            destinos << ClaveCliente + CodigoServidor;
+    }
+    destinos << destino;
+    return destinos;
+}
+
 void DAO_Comunicaciones::setComunicacionRuta(Recordset& rs, int tabla, const QString& funcion, const QString& destino)
 {
     Transaccion t(*ConexionBD);
-    if (ServidorUnoUno) {
-        if (kCopiaServidor.contains(tabla))
-            insertarComunicaciones(rs, tabla, funcion, ClaveCliente + CodigoServidor);
-    } else if (ServidorUnoMuchos) {
-        if (kCopiaServidor.contains(tabla))
-            insertarComunicaciones(rs, tabla, funcion, kCentral);
-    } else if (TerminalCliente) {
-        if (kCopiaTerminal.contains(tabla))
-            insertarComunicaciones(rs, tabla, funcion, ClaveCliente + CodigoServidor);
+    for (const QString& d : destinosRuta(tabla, destino))
+        insertarComunicaciones(rs, tabla, funcion, d);
+    t.commit();
+}
+
+void DAO_Comunicaciones::encolarSeleccion(const QString& tablaSql, const QString& condicion,
+                                          const QVariantList& valores, const QString& orden, int tabla,
+                                          const QString& funcion, const QStringList& destinos)
+{
+    // The table's columns in the order `SELECT *` gives them, as the row-by-row copy writes them.
+    const Recordset forma = ConexionBD->Query(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tablaSql));
+    QString columnas = QStringLiteral("Servicio, Tabla, Origen, Destino, Funcion");
+    QString seleccion = QStringLiteral("2, %1, CAST(? AS TEXT), CAST(? AS TEXT), CAST(? AS TEXT)").arg(tabla);
+    // CSTR writes a number as TextoCampo does, on both engines; a null stays null, which reads as the
+    // empty text TextoCampo gives it. On SQLite, where CSTR is a call into the program, only real numbers need it:
+    // texts and whole numbers become the same texts by the column's own conversion.
+    const QString valor = ConexionBD->motor() == MotorBD::SQLite
+                              ? QStringLiteral("CASE typeof(%1) WHEN 'real' THEN CSTR(%1) WHEN 'blob' THEN NULL "
+                                               "ELSE %1 END")
+                              : QStringLiteral("CSTR(%1)");
+    for (int i = 0; i < forma.FieldCount(); ++i) {
+        columnas += QStringLiteral(", Campo%1").arg(i + 1);
+        seleccion += QStringLiteral(", ") + valor.arg(forma.FieldName(i));
     }
-    insertarComunicaciones(rs, tabla, funcion, destino);
+    const QString sql = QStringLiteral("INSERT INTO COMUNICACIONES (%1) SELECT %2 FROM %3 WHERE %4 ORDER BY %5")
+                            .arg(columnas, seleccion, tablaSql, condicion, orden);
+    const QString remitente = origen();
+    Transaccion t(*ConexionBD);
+    for (const QString& destino : destinos) {
+        if (destino.isEmpty())
+            continue;
+        ConexionBD->comando(sql, QVariantList{remitente, destino, funcion} + valores);
+    }
     t.commit();
 }
 
@@ -233,8 +272,10 @@ void DAO_Comunicaciones::setAllCostos()
 
 void DAO_Comunicaciones::setConGen()
 {
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT * FROM CONGEN WHERE Fecha = ?"), {FechaSistema});
-    setComunicacionRuta(rs, 24, QStringLiteral("A"), kCentral);
+    // A day's history is thousands of rows: copied by the database itself, one statement for each
+    // destination, in the order the close copied them.
+    encolarSeleccion(QStringLiteral("CONGEN"), QStringLiteral("Fecha = ?"), {FechaSistema},
+                     QStringLiteral("IDCOMANDA"), 24, QStringLiteral("A"), destinosRuta(24, kCentral));
 }
 
 void DAO_Comunicaciones::setEMailSoporte(const QString& nombre, const QString& mensaje, const QString& telefono)

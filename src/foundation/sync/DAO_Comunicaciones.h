@@ -45,6 +45,14 @@ public:
     void setEMailSoporte(const QString& nombre, const QString& mensaje, const QString& telefono);
 
 private:
+    // Where a row of `tabla` goes besides `destino`, by this installation's role: the copies for
+    // its server first, then `destino`.
+    static QStringList destinosRuta(int tabla, const QString& destino);
+    // Queues the rows of the SQL table `tablaSql` that `condicion` (with `valores`) selects, in the
+    // order of `orden`, once for each destination, by one INSERT ... SELECT each: the same rows as
+    // the row-by-row copy of `SELECT *` for a table of text and number columns.
+    void encolarSeleccion(const QString& tablaSql, const QString& condicion, const QVariantList& valores,
+                          const QString& orden, int tabla, const QString& funcion, const QStringList& destinos);
     void encolarFila(const Recordset& rs, int tabla, const QString& funcion, const QString& destino,
                      bool marcarNoEnviado);
     void encolarTodas(Recordset& rs, int tabla, const QString& funcion, const QString& destino,
