@@ -87,9 +87,11 @@ const QString kInsertarKonta = QStringLiteral("INSERT INTO Konta (ID, NumeroComp
 
 void ContabilizarNotas(const EstadoCierre& cierre)
 {
+    // The notes not yet posted end their time with "%%". Written with these built-in functions, the
+    // condition is the one of the index that holds only those rows: the accounts' history is not read.
     Recordset notas = ConexionBD->Query(
         QStringLiteral("SELECT IdComanda, Valor, Nombre, Codigo, IdProducto, Concepto, Fecha, Hora FROM CXPG "
-                       "WHERE RIGHT(Hora, 2) = '%%' AND (IdProducto = 'NC' OR IdProducto = 'ND') "
+                       "WHERE SUBSTR(Hora, LENGTH(Hora) - 1) = '%%' AND (IdProducto = 'NC' OR IdProducto = 'ND') "
                        "ORDER BY Concepto, NombreProducto, IdComanda"));
     for (; !notas.Eof(); notas.MoveNext())
         postearNota(cierre, notas);

@@ -103,6 +103,9 @@ CREATE INDEX ix_CXPG_IdFactura ON CXPG (IdFactura);
 CREATE INDEX ix_CXPG_Fecha ON CXPG (Fecha);
 CREATE INDEX ix_CXPG_FechaPago ON CXPG (FechaPago);
 CREATE INDEX ix_CXPG_Concepto ON CXPG (Concepto);
+-- The notes not yet posted (their time marked with a closing "%%"), in the order the close posts them.
+CREATE INDEX ix_CXPG_NotasSinAsentar ON CXPG (Concepto, NombreProducto, IdComanda)
+    WHERE SUBSTR(Hora, LENGTH(Hora) - 1) = '%%';
 
 -- IdCodigo is handed out as the highest stored id plus one. Fecha is the business date of
 -- registration, "Fecha Reserva" the day reserved, Hora the reserved time as 'HH:mm:ss'.

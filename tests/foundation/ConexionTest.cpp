@@ -6,6 +6,7 @@
 #include "support/BaseDatosPrueba.h"
 #include "support/MessageRecorder.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -81,10 +82,14 @@ TEST_P(Conexion, EachKindOfValueComesBackAsStored)
         {QVariant(qlonglong(9007199254740993)), 0.1 + 0.2, texto, datos},
         {QVariant(true), QVariant(-2.5f), QString(QString(5000, QChar(u'x'))), QVariant()},
         {QVariant(7u), QVariant(), QString(""), QVariant()},
-        {QVariant(), QVariant(1e300), QVariant(), QVariant()},
+        // A null text (and a date with no value) is a null, as is a null byte string.
+        {QVariant(), QVariant(1e300), QString(), QByteArray()},
+        {QVariant(8), QVariant(), QVariant(QDate()), QVariant()},
     };
     for (const auto& fila : filas)
         conn().comando("INSERT INTO tipos (n, r, t, b) VALUES (?, ?, ?, ?)", fila);
+    EXPECT_EQ(conn().Query("SELECT COUNT(*) FROM tipos WHERE t IS NULL").Fields(0).toInt(), 2);
+    conn().comando("DELETE FROM tipos WHERE n = 8");
     Recordset rs = conn().Query("SELECT n, r, t, b FROM tipos ORDER BY n IS NULL, n DESC");
     ASSERT_EQ(rs.RecordCount(), 4);
     EXPECT_EQ(rs.Fields("n").toLongLong(), 9007199254740993LL);
