@@ -7,6 +7,10 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 
+#include <QHash>
+
+#include <bit>
+
 namespace
 {
 
@@ -68,12 +72,26 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
                 "LEFT JOIN personas AS d ON d.clave = f.tercero "
                 "LEFT JOIN personas AS p ON p.clave = f.usuario ORDER BY f.id, f.mesa, f.fecha, f.primera"),
         {fechaInicial, fechaFinal});
-    // The money columns as the cash desk writes amounts, written over the numbers in place.
+    // The money columns as the cash desk writes amounts, written over the numbers in place. A year
+    // of invoices repeats a few hundred amounts (the menu's prices): each is written once and its
+    // text shared, instead of a text made for every cell.
     const int columnas[] = {rs.indiceCampo(QStringLiteral("Total")), rs.indiceCampo(QStringLiteral("SubTotal")),
                             rs.indiceCampo(QStringLiteral("Impuesto"))};
+    QHash<quint64, QString> escritos;
     for (QVariantList& fila : rs.filasEditables())
-        for (int i : columnas)
-            fila[i] = Utilidades::FormatoMoneda(fila.at(i));
+        for (int i : columnas) {
+            QVariant& celda = fila[i];
+            if (celda.typeId() != QMetaType::Double) {
+                celda = Utilidades::FormatoMoneda(celda);
+                continue;
+            }
+            // By the number's exact bits: equal amounts only, and -0 apart from 0.
+            const auto clave = std::bit_cast<quint64>(celda.toDouble());
+            auto escrito = escritos.constFind(clave);
+            if (escrito == escritos.constEnd())
+                escrito = escritos.insert(clave, Utilidades::FormatoMoneda(celda));
+            celda = *escrito;
+        }
     return rs;
 }
 

@@ -129,6 +129,19 @@ TEST_P(Conexion, LongResultKeepsEveryCellWhenTextsRepeat)
     }
 }
 
+TEST_P(Conexion, StatementFailingPartWayThroughItsRowsIsAnError)
+{
+    // The third row fails after two were computed: the caller gets the error, never two rows.
+    const bool sqlite = conn().motor() == MotorBD::SQLite;
+    const QString sql = sqlite ? "WITH RECURSIVE s(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM s WHERE x < %1) "
+                                 "SELECT abs(CASE WHEN x = 3 THEN -9223372036854775807 - 1 ELSE x END) AS v FROM s"
+                               : "SELECT 10 / (3 - x) AS v FROM generate_series(1, %1) AS x";
+    EXPECT_THROW(conn().Query(sql.arg(5)), DatabaseError);
+    for (int vez = 0; vez < 2; ++vez) // prepared, then kept
+        EXPECT_THROW(conn().Query(sql.arg("?"), {5}), DatabaseError) << vez;
+    EXPECT_EQ(conn().Query(sql.arg("?"), {2}).RecordCount(), 2);
+}
+
 TEST_P(Conexion, WrongNumberOfValuesIsAnError)
 {
     EXPECT_THROW(conn().comando("INSERT INTO notas (nombre, valor) VALUES (?, ?)", {"solo uno"}), DatabaseError);

@@ -7,9 +7,10 @@ std::shared_ptr<QSqlQuery> CacheSentencias::obtener(const QString& sql, const QS
         return *guardada;
     }
     auto nueva = std::make_shared<QSqlQuery>(baseDatos);
-    // Results are read whole at once either way; on PostgreSQL the driver's row-by-row mode for
-    // forward-only statements only adds work on every run.
-    nueva->setForwardOnly(baseDatos.driverName() != QLatin1String("QPSQL"));
+    // Read once, front to back. On PostgreSQL the driver then takes the rows one at a time as they
+    // arrive, instead of holding the whole result besides the rows made of it: a year of invoices
+    // needs half the memory, and the time of touching it.
+    nueva->setForwardOnly(true);
     ++m_preparadas;
     preparada = nueva->prepare(sql);
     if (preparada)

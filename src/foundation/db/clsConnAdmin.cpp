@@ -25,6 +25,16 @@ QString textoDe(const QSqlError& e)
     return texto.isEmpty() ? e.text().trimmed() : texto;
 }
 
+// Both are the same text, a null text apart from an empty one.
+bool mismoTexto(const QVariant& a, const QVariant& b)
+{
+    if (a.typeId() != QMetaType::QString || b.typeId() != QMetaType::QString)
+        return false;
+    const auto* x = static_cast<const QString*>(a.constData());
+    const auto* y = static_cast<const QString*>(b.constData());
+    return x->isNull() == y->isNull() && *x == *y;
+}
+
 Recordset leer(QSqlQuery& consulta)
 {
     Recordset rs;
@@ -35,11 +45,21 @@ Recordset leer(QSqlQuery& consulta)
         columnas << registro.fieldName(i);
     rs.abrir(columnas);
     const int n = static_cast<int>(columnas.size());
+    // A text equal to the one above it in its column shares that one's string: a long result whose
+    // dates, names or kinds repeat keeps each of them once per run of equal rows.
+    QVariantList anterior(n);
     while (consulta.next()) {
         QVariantList fila;
         fila.reserve(n);
-        for (int i = 0; i < n; ++i)
-            fila.append(consulta.value(i));
+        for (int i = 0; i < n; ++i) {
+            QVariant valor = consulta.value(i);
+            QVariant& arriba = anterior[i];
+            if (mismoTexto(valor, arriba))
+                valor = arriba;
+            else
+                arriba = valor;
+            fila.append(std::move(valor));
+        }
         rs.agregarFila(fila);
     }
     return rs;
@@ -121,14 +141,18 @@ clsConnAdmin::Intento clsConnAdmin::intentarQt(const QString& sql, const QVarian
             ok = consulta->exec();
         }
     }
+    if (ok && filas) {
+        *filas = leer(*consulta);
+        // Rows arrive as the server makes them: one that fails part-way ends the reading with
+        // an error, not with a shorter result.
+        ok = !consulta->lastError().isValid();
+    }
     Intento r;
     if (!ok) {
         r.ok = false;
         r.codigo = consulta->lastError().nativeErrorCode();
         r.texto = textoDe(consulta->lastError());
-    } else if (filas) {
-        *filas = leer(*consulta);
-    } else {
+    } else if (!filas) {
         r.afectadas = consulta->isSelect() ? 0 : consulta->numRowsAffected();
     }
     consulta->finish();

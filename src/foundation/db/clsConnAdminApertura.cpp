@@ -167,6 +167,14 @@ void clsConnAdmin::abrirPostgres()
                             MensajesBD::servidorInaccesible(url.host(), url.port(5432), base, detalleDe(db.lastError())));
     ejecutarDirecto(QStringLiteral("SET client_encoding TO 'UTF8'"));
     ejecutarDirecto(QStringLiteral("SET client_min_messages TO WARNING"));
+    // The server's compiler of long queries loads itself on a session's first costly statement and
+    // then compiles each one again: a tenth to a quarter of a second on the first report or close of
+    // the day, for statements that run in well under a second anyway.
+    try {
+        ejecutarDirecto(QStringLiteral("SET jit TO off"));
+    } catch (const DatabaseError&) {
+        // A server without that compiler has nothing to turn off.
+    }
     const QString esquema = QUrlQuery(url).queryItemValue(QStringLiteral("schema"));
     if (!esquema.isEmpty()) {
         if (!esIdentificadorSimple(esquema))
