@@ -1,4 +1,4 @@
-// generar_historia DESTINO [--dias N] [--semilla S] [--por-cierre] [--abierto F]: a new database
+// generar_historia DESTINO [--dias N] [--semilla S] [--directo] [--abierto F]: a new database
 // (SQLite file or postgresql:// URI) filled with a year (or N days) of a busy restaurant's history,
 // for the benchmarks.
 #include "historia/GeneradorHistoria.h"
@@ -17,11 +17,12 @@ namespace
 
 int uso(QTextStream& errores)
 {
-    errores << "Uso: generar_historia DESTINO [--dias N] [--semilla S] [--por-cierre]\n"
+    errores << "Uso: generar_historia DESTINO [--dias N] [--semilla S] [--directo] [--abierto F]\n"
                "  DESTINO  un archivo SQLite que no exista, o postgresql://usuario@servidor:puerto/base\n"
                "  --dias   días cerrados de historia (365 si se omite); les sigue un día abierto\n"
                "  --semilla  la misma semilla da siempre la misma historia (1 si se omite)\n"
-               "  --por-cierre  cada día se cierra con el cierre diario del programa (más lento)\n"
+               "  --directo  cada día pasa a la historia por sentencias del generador, no por el\n"
+               "             cierre diario del programa: más rápido, pero con menos filas\n"
                "  --abierto  el día abierto con F facturas, todas liquidadas y la caja contada: listo\n"
                "             para el cierre diario\n";
     return 2;
@@ -40,18 +41,22 @@ int main(int argc, char** argv)
     OpcionesHistoria opciones;
     for (int i = 2; i < args.size(); ++i) {
         bool ok = i + 1 < args.size();
-        if (args[i] == QLatin1String("--por-cierre"))
-            ok = opciones.porCierre = true;
-        else if (args[i] == QLatin1String("--dias") && ok)
+        if (args[i] == QLatin1String("--directo")) {
+            opciones.porCierre = false;
+            ok = true;
+        } else if (args[i] == QLatin1String("--por-cierre")) { // the default; still taken
+            opciones.porCierre = true;
+            ok = true;
+        } else if (args[i] == QLatin1String("--dias") && ok) {
             opciones.dias = args[++i].toInt(&ok);
-        else if (args[i] == QLatin1String("--abierto") && ok) {
+        } else if (args[i] == QLatin1String("--abierto") && ok) {
             opciones.facturasAbierto = args[++i].toInt(&ok);
             ok = ok && opciones.facturasAbierto > 0;
-        }
-        else if (args[i] == QLatin1String("--semilla") && ok)
+        } else if (args[i] == QLatin1String("--semilla") && ok) {
             opciones.semilla = args[++i].toULongLong(&ok);
-        else
+        } else {
             ok = false;
+        }
         if (!ok || opciones.dias < 1)
             return uso(errores);
     }

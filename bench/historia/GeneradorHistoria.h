@@ -15,9 +15,11 @@ struct OpcionesHistoria {
     int facturasPorDia = 300;
     // The first closed day; the open day follows the last one.
     QDate primerDia = QDate(2025, 1, 1);
-    // Each day closed by the program's own day close (after the drawer is counted) instead of
-    // straight into the history: slower, and the history is exactly what the program writes.
-    bool porCierre = false;
+    // Each day closed by the program's own day close (after the drawer is counted): the history
+    // is exactly what the program writes. Off, the day goes straight into the history tables by
+    // the generator's own statements: faster, for tests of the generator, but with fewer rows than
+    // the program's close leaves (no costs snapshot, fewer stock movements and vouchers).
+    bool porCierre = true;
     // When above 0, the open day has this many invoices, every account settled and the drawer
     // counted: a day ready for the program's final close. Otherwise it is a busy day caught in the
     // evening, a quarter of its accounts still at their tables.

@@ -186,7 +186,7 @@ CREATE TABLE MOVINV (
 );
 
 CREATE INDEX ix_MOVINV_Codigo_Concepto_Fecha ON MOVINV (Codigo, Concepto, Fecha, ID, Cantidad, COSTO);
-CREATE INDEX ix_MOVINV_Codigo_Fecha ON MOVINV (Codigo, Fecha);
+CREATE INDEX ix_MOVINV_Codigo_Fecha ON MOVINV (Codigo, Fecha, Concepto, Cantidad, IdTercero, SyA);
 CREATE INDEX ix_MOVINV_Fecha_Concepto ON MOVINV (Fecha, Concepto);
 CREATE INDEX ix_MOVINV_Nombre ON MOVINV (Nombre);
 CREATE INDEX ix_MOVINV_NumeroRR_Concepto_IdTercero ON MOVINV (NumeroRR, Concepto, IdTercero);

@@ -22,6 +22,7 @@ OpcionesHistoria pocosDias(std::uint64_t semilla)
     o.semilla = semilla;
     o.facturasPorDia = 40;
     o.primerDia = QDate(2025, 1, 30);
+    o.porCierre = false; // the generator's own close, unless a test asks for the program's
     return o;
 }
 
