@@ -275,8 +275,11 @@ void DialogHistoricoFacturas::mostrarLista()
         mfgFacturas->setCols(static_cast<int>(HistoricoFacturasModelo::kTitulosLista.size()));
         for (int c = 0; c < HistoricoFacturasModelo::kTitulosLista.size(); ++c)
             mfgFacturas->setTextMatrix(0, c, HistoricoFacturasModelo::kTitulosLista[c]);
+        QList<QStringList> filas;
+        filas.reserve(m_modelo.lista().size());
         for (const auto& f : m_modelo.lista())
-            mfgFacturas->AddItem(f.celdas.join(QLatin1Char('\t')));
+            filas.append(f.celdas);
+        mfgFacturas->AddItems(filas);
         mfgFacturas->FormatoTabla();
         const bool comun = Regimen == QLatin1String("Comun");
         const int anchos[] = {750, 1000, comun ? 1500 : 0, comun ? 1500 : 0, comun ? 1500 : 2500, 1500};

@@ -859,6 +859,37 @@ void FlexGridReport::AddItem(const QString& elemento)
     m_consulta->setColWidth(0, 0);
 }
 
+void FlexGridReport::AddItems(const QList<QStringList>& filas)
+{
+    if (filas.isEmpty())
+        return;
+    const int h = m_auxiliar->Rows();
+    const int v = m_consulta->Rows();
+    // Each row made once, one text a column, and shared by both grids: on a year of rows the
+    // allocations, not the copying, are what a load costs.
+    const qsizetype columnas = m_auxiliar->Cols();
+    QList<QStringList> numeradas;
+    numeradas.reserve(filas.size());
+    for (qsizetype i = 0; i < filas.size(); ++i) {
+        QStringList fila;
+        fila.reserve(columnas);
+        fila.append(QString::number(h + i));
+        for (qsizetype c = 0; c + 1 < columnas && c < filas[i].size(); ++c)
+            fila.append(filas[i][c]);
+        fila.resize(columnas);
+        numeradas.append(std::move(fila));
+    }
+    m_auxiliar->AddItems(numeradas);
+    // The visible rows name the copy's new rows, also when the visible grid shows a search.
+    m_consulta->AddItems(numeradas);
+    SinRedibujar quieta(*m_consulta);
+    for (int f = v; f < m_consulta->Rows(); ++f)
+        for (int c = 1; c < m_consulta->Cols(); ++c)
+            if (!NumeroTexto::esNumero(m_consulta->TextMatrix(f, c)))
+                m_consulta->setAlineacionCelda(f, c, FlexGrid::IzquierdaCentro);
+    m_consulta->setColWidth(0, 0);
+}
+
 void FlexGridReport::tablasVisibles(bool visibles)
 {
     m_consulta->setVisible(visibles);

@@ -140,6 +140,9 @@ public:
     void Limpiar();
     // Appends a row to both grids; the texts are separated by tabs, the first lands in host column 0.
     void AddItem(const QString& elemento);
+    // Appends the rows to both grids as AddItem would one by one, each row's texts from host column
+    // 0, in one insertion per grid: for loading many rows at once.
+    void AddItems(const QList<QStringList>& filas);
     void UbicarComboboxTabla(const QString& columna);
     void tablasVisibles(bool visibles);
     void FormatoTabla();

@@ -417,6 +417,65 @@ TEST_F(Reporte, HostsBuildRowsThemselvesAndReadTheClickedRow)
     EXPECT_FALSE(reporte.ProgressBarVisible());
 }
 
+TEST_F(Reporte, RowsAddedTogetherLeaveBothGridsAsAddingThemOneByOne)
+{
+    // Blank cells, numbers, a number-like text, fewer and more cells than columns, a blank row and
+    // a cell holding a tab.
+    const QList<QStringList> filas = {
+        {"Mesa 4", "12.500", "", "x"},
+        {"1.234,5", "Ana"},
+        {},
+        {"", "", "", ""},
+        {"7", "-3,25", "a\tb", "sobra", "de más"},
+        {"$ 8.000", "0", "12:30", "2026-12-13"},
+    };
+    FlexGridReport uno;
+    for (FlexGridReport* r : {&reporte, &uno}) {
+        r->Limpiar();
+        r->setCols(4);
+        for (int k = 0; k < 4; ++k)
+            r->ValorS(0, k, QStringList({"Mesa", "Valor", "Nota", "Hora"})[k]);
+        // The first rows right under the titles, then more after a search.
+        if (r == &reporte) {
+            r->AddItems({{"Previa", "1"}, {"Otra", "2"}});
+        } else {
+            r->AddItem("Previa\t1");
+            r->AddItem("Otra\t2");
+        }
+        // Rows added while a search shows part of the copy name their row of the copy.
+        r->Filtrar("Otra", "Mesa");
+        r->setRow(1);
+    }
+    for (const QStringList& f : filas)
+        uno.AddItem(f.join(QLatin1Char('\t')));
+    reporte.AddItems(filas);
+    reporte.AddItems({});
+
+    for (auto [masivo, fila_a_fila] : {std::pair{&consulta(), uno.TablaConsulta()},
+                                       std::pair{&auxiliar(), uno.TablaAuxiliar()}}) {
+        SCOPED_TRACE(masivo->objectName().toStdString());
+        ASSERT_EQ(masivo->Rows(), fila_a_fila->Rows());
+        ASSERT_EQ(masivo->Cols(), fila_a_fila->Cols());
+        EXPECT_EQ(masivo->Row(), fila_a_fila->Row());
+        EXPECT_EQ(masivo->Col(), fila_a_fila->Col());
+        EXPECT_EQ(masivo->FixedRows(), fila_a_fila->FixedRows());
+        for (int c = 0; c < masivo->Cols(); ++c)
+            EXPECT_EQ(masivo->ColWidth(c), fila_a_fila->ColWidth(c)) << "columna " << c;
+        for (int f = 0; f < masivo->Rows(); ++f) {
+            EXPECT_EQ(masivo->RowHeight(f), fila_a_fila->RowHeight(f)) << "fila " << f;
+            for (int c = 0; c < masivo->Cols(); ++c) {
+                SCOPED_TRACE(testing::Message() << "celda " << f << "," << c);
+                EXPECT_EQ(masivo->TextMatrix(f, c), fila_a_fila->TextMatrix(f, c));
+                EXPECT_EQ(masivo->alineacionCelda(f, c), fila_a_fila->alineacionCelda(f, c));
+            }
+        }
+    }
+    // The search showed one row; the new ones follow it, numbered after the copy's two.
+    EXPECT_EQ(columna(consulta(), 0), QStringList({"2", "3", "4", "5", "6", "7", "8"}));
+    EXPECT_EQ(consulta().TextMatrix(6, 3), "a");
+    EXPECT_EQ(consulta().TextMatrix(6, 4), "b");
+}
+
 TEST_F(Reporte, ClickingUnderTheTitlesOfAnEmptyGridGivesItARow)
 {
     reporte.setCols(2);

@@ -78,6 +78,9 @@ public:
     void setText(const QString& texto);
     // Appends a row (or inserts it at `indice`) whose tab-separated texts fill columns 0, 1, ...
     void AddItem(const QString& elemento, int indice = -1);
+    // Appends the rows, each one's texts filling columns 0, 1, ..., as AddItem would one by one
+    // (a text holding tabs fills several columns), in a single insertion.
+    void AddItems(const QList<QStringList>& filas);
     // Removes a non-fixed row.
     void RemoveItem(int indice);
     // Empties every cell's text and format; rows, columns and sizes stay.

@@ -129,17 +129,45 @@ void FlexGridModelo::celdaCambiada(int f, int c)
     avisar(f, c);
 }
 
+namespace {
+
+// A row holding the texts from column 0; a single empty text leaves the row blank. A list of
+// exactly one text a column is shared rather than copied: a large load then costs one list a row.
+FilaGrid filaNueva(const QStringList& textos, int columnas)
+{
+    FilaGrid nueva;
+    if (textos.size() == columnas && !(columnas == 1 && textos[0].isEmpty())) {
+        nueva.textos = textos;
+    } else if (!(textos.size() == 1 && textos[0].isEmpty())) {
+        nueva.textos.resize(columnas);
+        for (int c = 0; c < columnas && c < textos.size(); ++c)
+            nueva.textos[c] = textos[c];
+    }
+    return nueva;
+}
+
+} // namespace
+
 void FlexGridModelo::insertarFila(int pos, const QStringList& textos)
 {
     pos = std::clamp(pos, 0, filas());
-    FilaGrid nueva;
-    if (!(textos.size() == 1 && textos[0].isEmpty())) {
-        nueva.textos.resize(m_columnas);
-        for (int c = 0; c < m_columnas && c < textos.size(); ++c)
-            nueva.textos[c] = textos[c];
-    }
+    FilaGrid nueva = filaNueva(textos, m_columnas);
     beginInsertRows(QModelIndex(), pos, pos);
     m_filas.insert(m_filas.begin() + pos, std::move(nueva));
+    endInsertRows();
+}
+
+void FlexGridModelo::anexarFilas(const QList<QStringList>& nuevas)
+{
+    if (nuevas.isEmpty())
+        return;
+    const int desde = filas();
+    beginInsertRows(QModelIndex(), desde, desde + static_cast<int>(nuevas.size()) - 1);
+    const size_t hacen = m_filas.size() + static_cast<size_t>(nuevas.size());
+    if (m_filas.capacity() < hacen)
+        m_filas.reserve(std::max(hacen, 2 * m_filas.capacity()));
+    for (const QStringList& textos : nuevas)
+        m_filas.push_back(filaNueva(textos, m_columnas));
     endInsertRows();
 }
 

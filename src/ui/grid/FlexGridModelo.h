@@ -73,6 +73,8 @@ public:
 
     // Inserts a row at `pos` (filas() appends) with the given texts from column 0; extra texts are dropped.
     void insertarFila(int pos, const QStringList& textos);
+    // Appends the rows at the end as insertarFila would one by one, announced to the views at once.
+    void anexarFilas(const QList<QStringList>& filas);
     void quitarFila(int pos);
     // Empties every cell's text and format; rows, columns and sizes stay.
     void limpiar();
