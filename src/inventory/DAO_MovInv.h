@@ -148,6 +148,9 @@ public:
     }
 
 private:
+    // Keeps each ingredient's sum of movements since its count as the history now stands, so that
+    // the book balances need not add the history up again until it changes.
+    void guardarSumasSaldos();
     qlonglong insertarEnHistoria(const MovimientoInventario& mov, const QString& fecha, bool conUnidad);
     qlonglong tomarNumero(const QString& clave);
     qlonglong siguienteNumero(const QString& clave);

@@ -100,7 +100,19 @@ void DAO_MovInv::setHistoricos()
     bd().comando(QStringLiteral("INSERT INTO MOVINV (ID, %1) SELECT ID, %1 FROM MOVINVHOY ORDER BY ID")
                      .arg(kColumnasDiario));
     bd().comando(QStringLiteral("DELETE FROM MOVINVHOY"));
+    guardarSumasSaldos();
     t.commit();
+}
+
+void DAO_MovInv::guardarSumasSaldos()
+{
+    // Emptied first, the balances add every sum up from the history as it now stands; those sums
+    // are kept, marked with what they were made from, for the reads until the next close.
+    bd().comando(QStringLiteral("DELETE FROM SaldosCierre"));
+    bd().comando(QStringLiteral(
+        "INSERT INTO SaldosCierre (Codigo, Movimientos, UInvF, Firma, HastaId) "
+        "SELECT S.Codigo, S.Cantidad_Movimientos, S.UINVF, (SELECT F.Firma FROM FirmaSaldosCierre F), "
+        "(SELECT COALESCE(MAX(H.ID), 0) FROM MOVINV H) FROM SaldoInsumosUltimoCierre S"));
 }
 
 void DAO_MovInv::correccionCortesias()

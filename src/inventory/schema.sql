@@ -249,6 +249,28 @@ CREATE TABLE porciones (
 
 CREATE INDEX ix_porciones_nombre_fecha ON porciones (nombre, fecha);
 
+-- FirmaSaldosCierre: the two settings that give goods documents their direction, as one text.
+CREATE VIEW FirmaSaldosCierre AS
+SELECT COALESCE((SELECT S.DESCRIPCION FROM XX0100 S WHERE UPPER(S.NOMBRE) = 'NUMERO IDENTIFICACION'
+                 ORDER BY S.Id LIMIT 1), '') || '|' ||
+       COALESCE((SELECT S.DESCRIPCION FROM XX0100 S WHERE UPPER(S.NOMBRE) = 'CODIGO SERVIDOR'
+                 ORDER BY S.Id LIMIT 1), '') AS Firma;
+
+-- The sum of each ingredient's movements as the last day close left it, so that a book balance
+-- does not add up the history again on every read: an ingredient never counted would add up every
+-- movement since the first day. A row stands only while what it was made from is unchanged: the
+-- same count date, no row added to the history since (its highest ID), the same two settings that
+-- give goods documents their direction. Otherwise the balance adds its movements up as before.
+-- The close writes every row again after it archives the day's journal.
+-- SaldosCierre: each ingredient's sum of movements since its count, as the last day close left it.
+CREATE TABLE SaldosCierre (
+    Codigo TEXT PRIMARY KEY,
+    Movimientos DOUBLE PRECISION NOT NULL,
+    UInvF TEXT NOT NULL,
+    Firma TEXT NOT NULL,
+    HastaId BIGINT NOT NULL
+);
+
 -- Book balance of each ingredient: the quantity of its latest count (UINVF, Cantidad_Inicial)
 -- plus every history movement dated after that count (Cantidad_Movimientos); counts and their
 -- differences are not movements. An ingredient never counted starts from 0 on 2001-01-01.
@@ -266,6 +288,7 @@ CREATE INDEX ix_porciones_nombre_fecha ON porciones (nombre, fecha);
 -- "Codigo Servidor") in SyA; those are goods that came into this store and count as entries.
 -- Every other concept is summed as stored. The program builds the same expression in
 -- BaseInventario::sqlCantidadConSigno for its own stock sums; the two must stay alike.
+-- While an ingredient's row of SaldosCierre stands, its sum is read from there instead.
 -- SaldoInsumosUltimoCierre: book balance of each ingredient, carried from its last count through the movement history.
 CREATE VIEW SaldoInsumosUltimoCierre AS
 SELECT B.Codigo, B.Nombre, B.Medida, B.Cantidad_Movimientos, B.Cantidad_Inicial,
@@ -273,26 +296,31 @@ SELECT B.Codigo, B.Nombre, B.Medida, B.Cantidad_Movimientos, B.Cantidad_Inicial,
 FROM (SELECT I.codigo AS Codigo,
              I.nombre AS Nombre,
              I.medida AS Medida,
-             COALESCE((SELECT SUM(CASE WHEN M.Concepto = 'Recibo' THEN ABS(M.Cantidad)
-                                       WHEN M.Concepto = 'Remision' THEN
-                                            CASE WHEN M.IdTercero <> ''
-                                                  AND M.IdTercero = (SELECT S.DESCRIPCION FROM XX0100 S
-                                                                     WHERE UPPER(S.NOMBRE) = 'NUMERO IDENTIFICACION'
-                                                                     ORDER BY S.Id LIMIT 1)
-                                                  AND M.SyA <> ''
-                                                  AND M.SyA = (SELECT S.DESCRIPCION FROM XX0100 S
-                                                               WHERE UPPER(S.NOMBRE) = 'CODIGO SERVIDOR'
-                                                               ORDER BY S.Id LIMIT 1)
-                                                 THEN ABS(M.Cantidad) ELSE -ABS(M.Cantidad) END
-                                       ELSE M.Cantidad END)
-                       FROM MOVINV M
-                       WHERE M.Codigo = I.codigo
-                         AND M.Fecha > COALESCE(I.UInvF, '2001-01-01')
-                         AND M.Concepto NOT IN ('Registro Inventario', 'Faltante', 'Sobrante')), 0.0)
+             CASE WHEN G.UInvF = COALESCE(I.UInvF, '2001-01-01')
+                   AND G.HastaId = (SELECT COALESCE(MAX(H.ID), 0) FROM MOVINV H)
+                   AND G.Firma = (SELECT F.Firma FROM FirmaSaldosCierre F)
+                  THEN G.Movimientos
+                  ELSE COALESCE((SELECT SUM(CASE WHEN M.Concepto = 'Recibo' THEN ABS(M.Cantidad)
+                                            WHEN M.Concepto = 'Remision' THEN
+                                                 CASE WHEN M.IdTercero <> ''
+                                                       AND M.IdTercero = (SELECT S.DESCRIPCION FROM XX0100 S
+                                                                          WHERE UPPER(S.NOMBRE) = 'NUMERO IDENTIFICACION'
+                                                                          ORDER BY S.Id LIMIT 1)
+                                                       AND M.SyA <> ''
+                                                       AND M.SyA = (SELECT S.DESCRIPCION FROM XX0100 S
+                                                                    WHERE UPPER(S.NOMBRE) = 'CODIGO SERVIDOR'
+                                                                    ORDER BY S.Id LIMIT 1)
+                                                      THEN ABS(M.Cantidad) ELSE -ABS(M.Cantidad) END
+                                            ELSE M.Cantidad END)
+                            FROM MOVINV M
+                            WHERE M.Codigo = I.codigo
+                              AND M.Fecha > COALESCE(I.UInvF, '2001-01-01')
+                              AND M.Concepto NOT IN ('Registro Inventario', 'Faltante', 'Sobrante')), 0.0) END
                  AS Cantidad_Movimientos,
              COALESCE(I.UInvC, 0.0) AS Cantidad_Inicial,
              COALESCE(I.UInvF, '2001-01-01') AS UINVF
       FROM INSUMOS I
+      LEFT JOIN SaldosCierre G ON G.Codigo = I.codigo
       WHERE LENGTH(I.codigo) > 4) B;
 
 -- Costs of each ingredient in two parts, so that average = ipromedio + rpromedio and

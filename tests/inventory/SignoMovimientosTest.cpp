@@ -2,6 +2,8 @@
 
 #include "inventory/BaseInventario.h"
 
+#include <functional>
+
 namespace
 {
 
@@ -102,6 +104,46 @@ TEST_P(SignoMovimientos, BalancePeriodSumsAndKardexCountDocumentsWithTheirDirect
     EXPECT_EQ(k.filas[4].celdas[3], "4"); // the retail purchase comes in
     EXPECT_EQ(k.filas[4].celdas[7], "18,00");
     EXPECT_EQ(k.filas[5].celdas[2], "Faltante");
+}
+
+TEST_P(SignoMovimientos, KeptSumsGiveTheBalanceOnlyWhileWhatTheyWereMadeFromStands)
+{
+    fichaConDocumentos();
+    auto saldo = [&] { return numero("SELECT Saldo FROM SaldoInsumosUltimoCierre WHERE Codigo = '10110001'"); };
+    // The close keeps the sum; a kept sum made wrong on purpose shows whether a read takes it.
+    auto cerrarYFalsear = [&] {
+        DAO_MovInv().setHistoricos();
+        EXPECT_DOUBLE_EQ(numero("SELECT Movimientos FROM SaldosCierre WHERE Codigo = '10110001'"),
+                         numero("SELECT Cantidad_Movimientos FROM SaldoInsumosUltimoCierre WHERE Codigo = '10110001'"));
+        conn().comando("UPDATE SaldosCierre SET Movimientos = 1000");
+    };
+    cerrarYFalsear();
+    EXPECT_DOUBLE_EQ(saldo(), 1010); // nothing changed: the kept sum is the balance
+
+    const struct {
+        const char* cambio;
+        std::function<void()> hacer;
+        double esperado;
+    } casos[] = {
+        {"a movement reaches the history", [&] { historia("10110001", "2026-03-03", "Inventario Recibido POS", 5); }, 23},
+        {"a count", [&] {
+             conn().comando("UPDATE INSUMOS SET UInvF = '2026-03-03', UInvC = 30 WHERE codigo = '10110001'");
+         }, 30},
+        {"our own identification changes", [&] {
+             conn().comando("UPDATE XX0100 SET DESCRIPCION = '800999' WHERE NOMBRE = 'Numero Identificacion'");
+         }, 30}, // after that count nothing is summed: the balance is the count
+    };
+    for (const auto& c : casos) {
+        cerrarYFalsear();
+        c.hacer();
+        EXPECT_DOUBLE_EQ(saldo(), c.esperado) << c.cambio;
+    }
+    // Before the count, the retail purchase turns into an exit with another identification.
+    conn().comando("UPDATE INSUMOS SET UInvF = '2026-03-01', UInvC = 10 WHERE codigo = '10110001'");
+    conn().comando("UPDATE XX0100 SET DESCRIPCION = '800555' WHERE NOMBRE = 'Numero Identificacion'");
+    cerrarYFalsear();
+    conn().comando("UPDATE XX0100 SET DESCRIPCION = '800999' WHERE NOMBRE = 'Numero Identificacion'");
+    EXPECT_DOUBLE_EQ(saldo(), 23 - 8);
 }
 
 TEST_P(SignoMovimientos, RecalculationSeesARemissionBetweenCountsAsAnExit)
