@@ -852,11 +852,7 @@ void FlexGridReport::AddItem(const QString& elemento)
     // The visible row names the copy's new row, also when the visible grid shows a search.
     const int v = m_consulta->Rows();
     m_consulta->AddItem(QString::number(h) + QLatin1Char('\t') + elemento);
-    SinRedibujar quieta(*m_consulta);
-    for (int c = 1; c < m_consulta->Cols(); ++c)
-        if (!NumeroTexto::esNumero(m_consulta->TextMatrix(v, c)))
-            m_consulta->setAlineacionCelda(v, c, FlexGrid::IzquierdaCentro);
-    m_consulta->setColWidth(0, 0);
+    alinearFilasNuevas(v);
 }
 
 void FlexGridReport::AddItems(const QList<QStringList>& filas)
@@ -882,8 +878,14 @@ void FlexGridReport::AddItems(const QList<QStringList>& filas)
     m_auxiliar->AddItems(numeradas);
     // The visible rows name the copy's new rows, also when the visible grid shows a search.
     m_consulta->AddItems(numeradas);
+    alinearFilasNuevas(v);
+}
+
+void FlexGridReport::alinearFilasNuevas(int desde)
+{
+    // Texts to the left, numbers where the grid puts them; the copy's row number stays hidden.
     SinRedibujar quieta(*m_consulta);
-    for (int f = v; f < m_consulta->Rows(); ++f)
+    for (int f = desde; f < m_consulta->Rows(); ++f)
         for (int c = 1; c < m_consulta->Cols(); ++c)
             if (!NumeroTexto::esNumero(m_consulta->TextMatrix(f, c)))
                 m_consulta->setAlineacionCelda(f, c, FlexGrid::IzquierdaCentro);

@@ -187,6 +187,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // Aligns the visible grid's rows from `desde` on, as every added row is aligned.
+    void alinearFilasNuevas(int desde);
     void construirEncabezado();
     void construirBarraEstado();
 

@@ -238,11 +238,7 @@ void FlexGrid::AddItem(const QString& elemento, int indice)
         return;
     }
     m_modelo->insertarFila(pos, elemento.split(QLatin1Char('\t')));
-    if (pos <= m_filasFijas) {
-        for (int f = 0; f <= m_filasFijas && f < Rows(); ++f)
-            aplicarAlto(f);
-        actualizarEncabezados();
-    }
+    trasFilasNuevas(pos);
     if (m_combinar && pos < Rows() - 1)
         actualizarCombinaciones();
 }
@@ -266,12 +262,18 @@ void FlexGrid::AddItems(const QList<QStringList>& filas)
             partidas.append(conTabulador(textos) ? textos.join(QLatin1Char('\t')).split(QLatin1Char('\t')) : textos);
         m_modelo->anexarFilas(partidas);
     }
-    // Rows appended at the end leave merged cells as they were; only a new fixed row changes the headers.
-    if (pos <= m_filasFijas) {
-        for (int f = 0; f <= m_filasFijas && f < Rows(); ++f)
-            aplicarAlto(f);
-        actualizarEncabezados();
-    }
+    // Rows appended at the end leave merged cells as they were.
+    trasFilasNuevas(pos);
+}
+
+void FlexGrid::trasFilasNuevas(int pos)
+{
+    // Only rows that land among or right under the fixed rows change the headers.
+    if (pos > m_filasFijas)
+        return;
+    for (int f = 0; f <= m_filasFijas && f < Rows(); ++f)
+        aplicarAlto(f);
+    actualizarEncabezados();
 }
 
 void FlexGrid::RemoveItem(int indice)

@@ -251,6 +251,9 @@ private:
     friend class FlexGridEncabezado;
     friend class FlexGridDelegado;
 
+    // The fixed rows' heights and headers again after rows were added at `pos`.
+    void trasFilasNuevas(int pos);
+
     struct ColumnaGrid {
         int ancho = -1; // twips; -1 default
         int alineacion = General;
