@@ -150,7 +150,7 @@ void aparte(const std::function<void()>& trabajo)
 }
 
 // The diners of the day's sales, as one sales-history row, also when none was noted.
-void comensales(EstadoCierre& e)
+void comensales(EstadoCierre&)
 {
     double total = 0;
     for (Recordset rs =

@@ -148,9 +148,13 @@ public:
     }
 
 private:
-    // Keeps each ingredient's sum of movements since its count as the history now stands, so that
-    // the book balances need not add the history up again until it changes.
-    void guardarSumasSaldos();
+    // Keep each ingredient's sum of movements since its count, and of its purchases, as the
+    // history now stands, so that the book balances and the costs need not add the history up
+    // again until it changes. Called with the journal just appended to the history and still in
+    // place; `hastaAntes` and `hasta` are the history's highest ID before and after.
+    void guardarSumasSaldos(qlonglong hastaAntes, qlonglong hasta);
+    void guardarSumasCompras(qlonglong hastaAntes, qlonglong hasta);
+    qlonglong ultimoIdHistoria();
     qlonglong insertarEnHistoria(const MovimientoInventario& mov, const QString& fecha, bool conUnidad);
     qlonglong tomarNumero(const QString& clave);
     qlonglong siguienteNumero(const QString& clave);

@@ -21,6 +21,9 @@ const QString kColumnasDiario =
     QStringLiteral("Codigo, Nombre, Concepto, Item, Hora, Fecha, Cantidad, Detalle, Usuario, "
                    "Unidad, IdTercero, SyA, NumeroRR, Control, COSTO, Confirmado");
 
+// Counts and their differences: not movements, in a book balance.
+const QString kNoSonMovimientos = QStringLiteral("('Registro Inventario', 'Faltante', 'Sobrante')");
+
 const QString kConsumos = QStringLiteral("('Inventario Cortesia', 'Cortesia', 'Consumo Empleados', "
                                          "'Consumo Adiministrativo')");
 
@@ -97,22 +100,66 @@ void DAO_MovInv::setHistoricos()
     for (; !repetidos.Eof(); repetidos.MoveNext())
         bd().comando(QStringLiteral("UPDATE MOVINVHOY SET ID = ? WHERE ID = ?"),
                      {TomarIdMovimiento(), repetidos.Fields(0).toLongLong()});
+    const qlonglong hastaAntes = ultimoIdHistoria();
     bd().comando(QStringLiteral("INSERT INTO MOVINV (ID, %1) SELECT ID, %1 FROM MOVINVHOY ORDER BY ID")
                      .arg(kColumnasDiario));
+    const qlonglong hasta = ultimoIdHistoria();
+    guardarSumasSaldos(hastaAntes, hasta);
+    guardarSumasCompras(hastaAntes, hasta);
     bd().comando(QStringLiteral("DELETE FROM MOVINVHOY"));
-    guardarSumasSaldos();
     t.commit();
 }
 
-void DAO_MovInv::guardarSumasSaldos()
+void DAO_MovInv::guardarSumasSaldos(qlonglong hastaAntes, qlonglong hasta)
 {
-    // Emptied first, the balances add every sum up from the history as it now stands; those sums
-    // are kept, marked with what they were made from, for the reads until the next close.
-    bd().comando(QStringLiteral("DELETE FROM SaldosCierre"));
+    // A sum that stood before the journal was appended (same count date, same settings, nothing
+    // added to the history since) takes the journal's movements on top: the history is now what it
+    // was plus those rows. Adding the whole history up again cost every close more as it grew.
+    bd().comando(QStringLiteral("DELETE FROM SaldosCierre WHERE HastaId <> ? "
+                                "OR Firma <> (SELECT F.Firma FROM FirmaSaldosCierre F) "
+                                "OR NOT EXISTS (SELECT 1 FROM INSUMOS I WHERE I.codigo = SaldosCierre.Codigo "
+                                "AND COALESCE(I.UInvF, '2001-01-01') = SaldosCierre.UInvF)"),
+                 {hastaAntes});
+    bd().comando(QStringLiteral("UPDATE SaldosCierre SET HastaId = ?, Movimientos = Movimientos + "
+                                "COALESCE((SELECT SUM(%1) FROM MOVINVHOY M WHERE M.Codigo = SaldosCierre.Codigo "
+                                "AND M.Fecha > SaldosCierre.UInvF AND M.Concepto NOT IN %2), 0.0)")
+                     .arg(sqlCantidadConSigno(QStringLiteral("M")), kNoSonMovimientos),
+                 {hasta});
+    // Any other ingredient's sum is added up from the history as it now stands.
     bd().comando(QStringLiteral(
         "INSERT INTO SaldosCierre (Codigo, Movimientos, UInvF, Firma, HastaId) "
-        "SELECT S.Codigo, S.Cantidad_Movimientos, S.UINVF, (SELECT F.Firma FROM FirmaSaldosCierre F), "
-        "(SELECT COALESCE(MAX(H.ID), 0) FROM MOVINV H) FROM SaldoInsumosUltimoCierre S"));
+        "SELECT S.Codigo, S.Cantidad_Movimientos, S.UINVF, (SELECT F.Firma FROM FirmaSaldosCierre F), ? "
+        "FROM SaldoInsumosUltimoCierre S WHERE NOT EXISTS (SELECT 1 FROM SaldosCierre G WHERE G.Codigo = S.Codigo)"),
+                 {hasta});
+}
+
+void DAO_MovInv::guardarSumasCompras(qlonglong hastaAntes, qlonglong hasta)
+{
+    // As with the balances: sums that stood take the journal's purchases on top, the others are
+    // added up again. An ingredient never bought keeps sums of 0, so it is not added up again
+    // either.
+    const QString compras = QStringLiteral("M.Concepto = 'Compra' AND M.Cantidad > 0");
+    bd().comando(QStringLiteral("DELETE FROM ComprasCierre WHERE HastaId <> ?"), {hastaAntes});
+    bd().comando(QStringLiteral("UPDATE ComprasCierre SET HastaId = ?, "
+                                "Valor = Valor + COALESCE((SELECT SUM(M.COSTO * M.Cantidad) FROM MOVINVHOY M "
+                                "WHERE M.Codigo = ComprasCierre.Codigo AND %1), 0.0), "
+                                "Cantidad = Cantidad + COALESCE((SELECT SUM(M.Cantidad) FROM MOVINVHOY M "
+                                "WHERE M.Codigo = ComprasCierre.Codigo AND %1), 0.0)")
+                     .arg(compras),
+                 {hasta});
+    bd().comando(QStringLiteral("INSERT INTO ComprasCierre (Codigo, Valor, Cantidad, HastaId) "
+                                "SELECT I.codigo, COALESCE((SELECT SUM(M.COSTO * M.Cantidad) FROM MOVINV M "
+                                "WHERE M.Codigo = I.codigo AND %1), 0.0), "
+                                "COALESCE((SELECT SUM(M.Cantidad) FROM MOVINV M WHERE M.Codigo = I.codigo AND %1), 0.0), ? "
+                                "FROM INSUMOS I WHERE LENGTH(I.codigo) > 4 "
+                                "AND NOT EXISTS (SELECT 1 FROM ComprasCierre K WHERE K.Codigo = I.codigo)")
+                     .arg(compras),
+                 {hasta});
+}
+
+qlonglong DAO_MovInv::ultimoIdHistoria()
+{
+    return bd().Query(QStringLiteral("SELECT COALESCE(MAX(ID), 0) AS n FROM MOVINV")).Fields(0).toLongLong();
 }
 
 void DAO_MovInv::correccionCortesias()

@@ -95,7 +95,7 @@ QList<MovimientoInventario> DAO_MovInv::faltantes(int grupo, const QString& cond
         QStringLiteral("SELECT M.ID AS numero, I.Nombre AS nomb, M.Concepto AS concepto, "
                        "M.Cantidad AS cant, M.Fecha AS fecht, M.Antecedente AS antecedente "
                        "FROM MOVINV M INNER JOIN INVENTAR I ON M.Nombre = I.Nombre WHERE "
-                       "(M.Concepto = 'Faltante' OR M.Concepto = 'Sobrante') AND I.Filtro = ? AND ") +
+                       "M.Concepto IN ('Faltante', 'Sobrante') AND I.Filtro = ? AND ") +
             condicion + QStringLiteral(" ORDER BY M.Fecha DESC, M.ID DESC"),
         {grupo, valor});
     QList<MovimientoInventario> lista;

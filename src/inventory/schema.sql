@@ -188,7 +188,9 @@ CREATE TABLE MOVINV (
 CREATE INDEX ix_MOVINV_Codigo_Concepto_Fecha ON MOVINV (Codigo, Concepto, Fecha, ID, Cantidad, COSTO);
 CREATE INDEX ix_MOVINV_Codigo_Fecha ON MOVINV (Codigo, Fecha, Concepto, Cantidad, IdTercero, SyA);
 CREATE INDEX ix_MOVINV_Fecha_Concepto ON MOVINV (Fecha, Concepto);
-CREATE INDEX ix_MOVINV_Nombre ON MOVINV (Nombre);
+-- Only count differences are found by item name; the close adds a row per item every day, and an
+-- index by name over the whole journal would take a page per item once the history is long.
+CREATE INDEX ix_MOVINV_Nombre_Diferencias ON MOVINV (Nombre) WHERE Concepto IN ('Faltante', 'Sobrante');
 CREATE INDEX ix_MOVINV_NumeroRR_Concepto_IdTercero ON MOVINV (NumeroRR, Concepto, IdTercero);
 CREATE INDEX ix_MOVINV_Control ON MOVINV (Control);
 
@@ -323,6 +325,18 @@ FROM (SELECT I.codigo AS Codigo,
       LEFT JOIN SaldosCierre G ON G.Codigo = I.codigo
       WHERE LENGTH(I.codigo) > 4) B;
 
+-- The sums of each ingredient's purchases in the history as the last day close left it, so that the
+-- daily costs snapshot does not add up every purchase since the first day again. A row stands only
+-- while no row has been added to the history since (its highest ID); otherwise the purchases are
+-- added up as before. Each close adds the day's purchases to the rows that stand.
+-- ComprasCierre: each ingredient's value and quantity bought in the history, as the last day close left them.
+CREATE TABLE ComprasCierre (
+    Codigo TEXT PRIMARY KEY,
+    Valor DOUBLE PRECISION NOT NULL,
+    Cantidad DOUBLE PRECISION NOT NULL,
+    HastaId BIGINT NOT NULL
+);
+
 -- Costs of each ingredient in two parts, so that average = ipromedio + rpromedio and
 -- last-in = iueps + rueps. The i-parts come from the item's purchases, the "Compra" movements
 -- that the final close posts with the unit price in COSTO: ipromedio is their average price
@@ -330,8 +344,9 @@ FROM (SELECT I.codigo AS Codigo,
 -- recorded unit cost (INSUMOS.Costo, kept by the recipe editor and goods receipts) as the
 -- r-parts instead; an item with purchases has r-parts of 0. No value is ever Null.
 -- The open day's purchases count as well, so that the snapshot of a close sees the purchases that
--- close has just posted. Callers that want one ingredient filter by codigo. Category rows are
--- left out.
+-- close has just posted. While an ingredient's row of ComprasCierre stands, the history's
+-- purchases are read from there instead of added up again. Callers that want one ingredient
+-- filter by codigo. Category rows are left out.
 -- CONSULTACOSTOS: average and last-in unit cost of each ingredient, from its purchases or else from its recorded cost.
 CREATE VIEW CONSULTACOSTOS AS
 SELECT I.codigo AS codigo,
@@ -339,8 +354,12 @@ SELECT I.codigo AS codigo,
        I.medida AS medida,
        COALESCE(I.CostoEstimado, 0.0) AS estimado,
        COALESCE((SELECT CASE WHEN SUM(C.q) > 0 THEN SUM(C.v) / SUM(C.q) ELSE 0.0 END
-                 FROM (SELECT SUM(COSTO * Cantidad) AS v, SUM(Cantidad) AS q FROM MOVINV
-                       WHERE Codigo = I.codigo AND Concepto = 'Compra' AND Cantidad > 0
+                 FROM (SELECT CASE WHEN K.Codigo IS NOT NULL THEN K.Valor
+                                   ELSE (SELECT SUM(COSTO * Cantidad) FROM MOVINV
+                                         WHERE Codigo = I.codigo AND Concepto = 'Compra' AND Cantidad > 0) END AS v,
+                              CASE WHEN K.Codigo IS NOT NULL THEN K.Cantidad
+                                   ELSE (SELECT SUM(Cantidad) FROM MOVINV
+                                         WHERE Codigo = I.codigo AND Concepto = 'Compra' AND Cantidad > 0) END AS q
                        UNION ALL
                        SELECT SUM(COSTO * Cantidad), SUM(Cantidad) FROM MOVINVHOY
                        WHERE Codigo = I.codigo AND Concepto = 'Compra' AND Cantidad > 0) C), 0.0) AS ipromedio,
@@ -361,4 +380,5 @@ SELECT I.codigo AS codigo,
               OR EXISTS (SELECT 1 FROM MOVINVHOY WHERE Codigo = I.codigo AND Concepto = 'Compra' AND Cantidad > 0)
             THEN 0.0 ELSE COALESCE(I.Costo, 0.0) END AS rueps
 FROM INSUMOS I
+LEFT JOIN ComprasCierre K ON K.Codigo = I.codigo AND K.HastaId = (SELECT COALESCE(MAX(H.ID), 0) FROM MOVINV H)
 WHERE LENGTH(I.codigo) > 4;

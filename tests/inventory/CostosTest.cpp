@@ -132,6 +132,43 @@ TEST_P(Costos, CostSettersAndTheCloseCarryingTheDaysCost)
     EXPECT_EQ(filas("SELECT COUNT(*) FROM PRODUCTOS WHERE PrecioUnidad = 2500"), 1);
 }
 
+TEST_P(Costos, CloseKeepsThePurchaseSumsAndAddsEachDaysOnTop)
+{
+    insumo("10110001", "LOMO", "", 1, 0, "Materia Prima", "GRAMOS", 80);
+    insumo("10110002", "CERDO", "", 1, 0, "Materia Prima", "GRAMOS", 70);
+    historia("10110001", "2026-03-01", "Compra", 2, "LOMO", 100);
+    auto promedio = [&](const char* codigo) {
+        return numero("SELECT ipromedio + rpromedio FROM CONSULTACOSTOS WHERE codigo = ?", {codigo});
+    };
+    auto compra = [&](const char* codigo, const char* nombre, double cantidad, double costo) {
+        conn().comando("INSERT INTO MOVINVHOY (ID, Codigo, Nombre, Concepto, Fecha, Cantidad, COSTO) "
+                       "VALUES (?, ?, ?, 'Compra', '2026-03-14', ?, ?)",
+                       {DAO_MovInv().TomarIdMovimiento(), codigo, nombre, cantidad, costo});
+    };
+    DAO_MovInv().setHistoricos();
+    EXPECT_DOUBLE_EQ(promedio("10110001"), 100);
+    EXPECT_DOUBLE_EQ(promedio("10110002"), 70); // never bought: its recorded cost
+
+    // The day's purchases go on top of the kept sums, which are first moved on purpose: a close
+    // that added the history up again would not show it. A returned purchase is not a purchase.
+    conn().comando("UPDATE ComprasCierre SET Valor = Valor + 1000 WHERE Codigo = '10110001'");
+    compra("10110001", "LOMO", 1, 130);
+    compra("10110001", "LOMO", -1, 500);
+    compra("10110002", "CERDO", 4, 50);
+    DAO_MovInv().setHistoricos();
+    EXPECT_DOUBLE_EQ(promedio("10110001"), (200 + 1000 + 130) / 3.0);
+    EXPECT_DOUBLE_EQ(promedio("10110002"), 50);
+
+    // A row added to the history since the close: the purchases are added up again, on reading and
+    // at the next close.
+    historia("10110001", "2026-03-15", "Compra", 1, "LOMO", 170);
+    EXPECT_DOUBLE_EQ(promedio("10110001"), (200 + 130 + 170) / 4.0);
+    DAO_MovInv().setHistoricos();
+    EXPECT_DOUBLE_EQ(numero("SELECT Valor FROM ComprasCierre WHERE Codigo = '10110001'"), 500);
+    EXPECT_DOUBLE_EQ(promedio("10110001"), 125);
+    EXPECT_DOUBLE_EQ(promedio("10110002"), 50);
+}
+
 INSTANCIAR_POR_MOTOR(Costos);
 
 } // namespace

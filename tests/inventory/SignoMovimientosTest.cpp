@@ -146,6 +146,52 @@ TEST_P(SignoMovimientos, KeptSumsGiveTheBalanceOnlyWhileWhatTheyWereMadeFromStan
     EXPECT_DOUBLE_EQ(saldo(), 23 - 8);
 }
 
+TEST_P(SignoMovimientos, CloseBuildsOnAStandingSumAndAddsUpAgainOneThatNoLongerStands)
+{
+    fichaConDocumentos();
+    auto saldo = [&] { return numero("SELECT Saldo FROM SaldoInsumosUltimoCierre WHERE Codigo = '10110001'"); };
+    // The balance added up from the whole history, whatever is kept.
+    auto saldoDesdeHistoria = [&] {
+        conn().BeginTrans();
+        conn().comando("DELETE FROM SaldosCierre");
+        const double s = saldo();
+        conn().RollbackTrans();
+        return s;
+    };
+    // A day of the journal in every direction; the kept sum is first moved by 1000, so a close that
+    // builds on it shows.
+    auto cerrarDia = [&](const QString& fecha) {
+        conn().comando("UPDATE SaldosCierre SET Movimientos = Movimientos + 1000");
+        linea("MOVINVHOY", "10110001", fecha, "Remision", 3, "900123", "7");
+        linea("MOVINVHOY", "10110001", fecha, "Recibo", 2, "900123", "7");
+        linea("MOVINVHOY", "10110001", fecha, "Remision", 4, "800555", "V");
+        linea("MOVINVHOY", "10110001", fecha, "Inventario Enviado POS", -1.5);
+        linea("MOVINVHOY", "10110001", fecha, "Sobrante", 7);
+        DAO_MovInv().setHistoricos();
+    };
+    DAO_MovInv().setHistoricos();
+    cerrarDia("2026-03-03");
+    EXPECT_NEAR(saldo(), 18 + 1.5 + 1000, 1e-9);
+    EXPECT_NEAR(saldoDesdeHistoria(), 18 + 1.5, 1e-9);
+
+    const struct {
+        const char* cambio;
+        std::function<void()> hacer;
+    } casos[] = {
+        {"a movement reached the history", [&] { historia("10110001", "2026-03-04", "Inventario Recibido POS", 5); }},
+        {"a count", [&] { conn().comando("UPDATE INSUMOS SET UInvF = '2026-03-04', UInvC = 30 WHERE codigo = '10110001'"); }},
+        {"our own identification changed", [&] {
+             conn().comando("UPDATE XX0100 SET DESCRIPCION = '800999' WHERE NOMBRE = 'Numero Identificacion'");
+         }},
+        {"the kept sum is gone", [&] { conn().comando("DELETE FROM SaldosCierre"); }},
+    };
+    for (const auto& c : casos) {
+        c.hacer();
+        cerrarDia("2026-03-05");
+        EXPECT_NEAR(saldo(), saldoDesdeHistoria(), 1e-9) << c.cambio;
+    }
+}
+
 TEST_P(SignoMovimientos, RecalculationSeesARemissionBetweenCountsAsAnExit)
 {
     insumo("10110002", "RES");

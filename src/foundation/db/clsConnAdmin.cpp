@@ -6,6 +6,7 @@
 #include "foundation/db/MensajesBD.h"
 #include "foundation/db/OyenteSentencias.h"
 #include "foundation/db/SentenciaSql.h"
+#include "foundation/db/VolcadoWal.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -314,6 +315,8 @@ void clsConnAdmin::Cerrar()
         return;
     m_cache.vaciar();
     m_sentenciasSqlite.usar(nullptr); // every statement let go before the engine closes
+    if (m_volcado)
+        m_volcado->detener();
     {
         QSqlDatabase db = baseDatos();
         if (db.isOpen() && m_nivel > 0) {

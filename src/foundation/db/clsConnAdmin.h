@@ -9,8 +9,10 @@
 #include <QString>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 
 class DatabaseError;
+class VolcadoWal;
 
 // The one way into the shared database. It owns one Qt SQL connection, to an SQLite file or to a
 // PostgreSQL server, and runs every query, statement and transaction of the program.
@@ -98,6 +100,7 @@ private:
     int m_nivel = 0;
     CacheSentencias m_cache;            // PostgreSQL's statements, through Qt's driver
     SentenciasSqlite m_sentenciasSqlite; // SQLite's, straight on the engine
+    std::unique_ptr<VolcadoWal> m_volcado; // SQLite's log copied into the file off the commits
 };
 
 // The program's connection, created at start-up before anything reads the database.

@@ -5,6 +5,7 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/FuncionesAccess.h"
 #include "foundation/db/MensajesBD.h"
+#include "foundation/db/VolcadoWal.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -134,6 +135,7 @@ void clsConnAdmin::abrirSqlite(bool crearSiNoExiste)
     auto* handle = *static_cast<sqlite3**>(db.driver()->handle().data());
     FuncionesAccess::registrarEnSqlite(handle);
     m_sentenciasSqlite.usar(handle);
+    m_volcado = std::make_unique<VolcadoWal>();
     try {
         // The engine reads the file only now: a file that is not a database, or is damaged, shows here.
         ejecutarDirecto(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
@@ -145,6 +147,7 @@ void clsConnAdmin::abrirSqlite(bool crearSiNoExiste)
             throw;
         throw explicarFalloSqlite(e);
     }
+    m_volcado->vigilar(handle, m_destino);
 }
 
 void clsConnAdmin::abrirPostgres()
