@@ -51,15 +51,17 @@ void existenciasIniciales(clsConnAdmin& conexion, const CatalogoHistoria& c, Est
 }
 
 // A restaurant closes once a day, and the server's background vacuum has the whole day to hand
-// the closed day's space in the day tables back; the generator closes its days one after another
-// far faster than that, and would leave those tables spread over the pages of every day gone by.
+// the closed day's space in the day tables back, and in the tables every close rewrites row by row
+// (the ingredients and their kept sums); the generator closes its days one after another far
+// faster than that, and would leave those tables spread over the pages of every day gone by.
 // So it vacuums them itself after each closed day (outside the day's transaction, as VACUUM must
 // run), leaving them as a server in daily use would.
 void devolverEspacioDelDia(clsConnAdmin& conexion)
 {
     if (conexion.motor() != MotorBD::PostgreSQL)
         return;
-    conexion.comando(QStringLiteral("VACUUM Comandas, COMANCYG, Acompanamientos, MOVINVHOY, COMUNICACIONES"));
+    conexion.comando(QStringLiteral("VACUUM Comandas, COMANCYG, Acompanamientos, MOVINVHOY, COMUNICACIONES, "
+                                    "INSUMOS, SaldosCierre, ComprasCierre"));
 }
 
 } // namespace
