@@ -135,7 +135,6 @@ void clsConnAdmin::abrirSqlite(bool crearSiNoExiste)
     auto* handle = *static_cast<sqlite3**>(db.driver()->handle().data());
     FuncionesAccess::registrarEnSqlite(handle);
     m_sentenciasSqlite.usar(handle);
-    m_volcado = std::make_unique<VolcadoWal>();
     try {
         // The engine reads the file only now: a file that is not a database, or is damaged, shows here.
         ejecutarDirecto(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
@@ -147,6 +146,7 @@ void clsConnAdmin::abrirSqlite(bool crearSiNoExiste)
             throw;
         throw explicarFalloSqlite(e);
     }
+    m_volcado = std::make_unique<VolcadoWal>();
     m_volcado->vigilar(handle, m_destino);
 }
 
