@@ -150,10 +150,12 @@ public:
 private:
     // Keep each ingredient's sum of movements since its count, and of its purchases, as the
     // history now stands, so that the book balances and the costs need not add the history up
-    // again until it changes. Called with the journal just appended to the history and still in
-    // place; `hastaAntes` and `hasta` are the history's highest ID before and after.
-    void guardarSumasSaldos(qlonglong hastaAntes, qlonglong hasta);
-    void guardarSumasCompras(qlonglong hastaAntes, qlonglong hasta);
+    // again until it changes. The sums that no longer stand are dropped before the journal is
+    // appended to the history; the others are kept with the journal on top once it is, while it is
+    // still in place; `hasta` is then the history's highest ID.
+    void descartarSumasVencidas();
+    void guardarSumasSaldos(qlonglong hasta);
+    void guardarSumasCompras(qlonglong hasta);
     qlonglong ultimoIdHistoria();
     qlonglong insertarEnHistoria(const MovimientoInventario& mov, const QString& fecha, bool conUnidad);
     qlonglong tomarNumero(const QString& clave);

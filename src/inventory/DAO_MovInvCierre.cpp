@@ -100,26 +100,37 @@ void DAO_MovInv::setHistoricos()
     for (; !repetidos.Eof(); repetidos.MoveNext())
         bd().comando(QStringLiteral("UPDATE MOVINVHOY SET ID = ? WHERE ID = ?"),
                      {TomarIdMovimiento(), repetidos.Fields(0).toLongLong()});
-    const qlonglong hastaAntes = ultimoIdHistoria();
+    descartarSumasVencidas();
     bd().comando(QStringLiteral("INSERT INTO MOVINV (ID, %1) SELECT ID, %1 FROM MOVINVHOY ORDER BY ID")
                      .arg(kColumnasDiario));
     const qlonglong hasta = ultimoIdHistoria();
-    guardarSumasSaldos(hastaAntes, hasta);
-    guardarSumasCompras(hastaAntes, hasta);
+    guardarSumasSaldos(hasta);
+    guardarSumasCompras(hasta);
     bd().comando(QStringLiteral("DELETE FROM MOVINVHOY"));
     t.commit();
 }
 
-void DAO_MovInv::guardarSumasSaldos(qlonglong hastaAntes, qlonglong hasta)
+void DAO_MovInv::descartarSumasVencidas()
 {
-    // A sum that stood before the journal was appended (same count date, same settings, nothing
-    // added to the history since) takes the journal's movements on top: the history is now what it
-    // was plus those rows. Adding the whole history up again cost every close more as it grew.
-    bd().comando(QStringLiteral("DELETE FROM SaldosCierre WHERE HastaId <> ? "
-                                "OR Firma <> (SELECT F.Firma FROM FirmaSaldosCierre F) "
+    // A sum no longer stands once its ingredient's count date or the settings that give goods
+    // documents their direction changed, or a row of its own ingredient that enters it reached the
+    // history after it was made (MovidosTrasCierre). The sums of the ingredients a count or a
+    // correction did not touch stand, and the close builds on them. The rows added since are
+    // gathered once for each table, not once for each kept sum.
+    bd().comando(QStringLiteral("DELETE FROM SaldosCierre WHERE Firma <> (SELECT F.Firma FROM FirmaSaldosCierre F) "
                                 "OR NOT EXISTS (SELECT 1 FROM INSUMOS I WHERE I.codigo = SaldosCierre.Codigo "
-                                "AND COALESCE(I.UInvF, '2001-01-01') = SaldosCierre.UInvF)"),
-                 {hastaAntes});
+                                "AND COALESCE(I.UInvF, '2001-01-01') = SaldosCierre.UInvF) "
+                                "OR Codigo IN (SELECT G.Codigo FROM SaldosCierre G JOIN MovidosTrasCierre T "
+                                "ON T.Codigo = G.Codigo WHERE T.UltimoMovimiento > G.HastaId)"));
+    bd().comando(QStringLiteral("DELETE FROM ComprasCierre WHERE Codigo IN (SELECT K.Codigo FROM ComprasCierre K "
+                                "JOIN MovidosTrasCierre T ON T.Codigo = K.Codigo WHERE T.UltimaCompra > K.HastaId)"));
+}
+
+void DAO_MovInv::guardarSumasSaldos(qlonglong hasta)
+{
+    // Every sum left stands for the history as it was before the journal was appended: it takes
+    // the journal's movements on top. Adding the whole history up again cost every close more as
+    // it grew.
     bd().comando(QStringLiteral("UPDATE SaldosCierre SET HastaId = ?, Movimientos = Movimientos + "
                                 "COALESCE((SELECT SUM(%1) FROM MOVINVHOY M WHERE M.Codigo = SaldosCierre.Codigo "
                                 "AND M.Fecha > SaldosCierre.UInvF AND M.Concepto NOT IN %2), 0.0)")
@@ -133,13 +144,12 @@ void DAO_MovInv::guardarSumasSaldos(qlonglong hastaAntes, qlonglong hasta)
                  {hasta});
 }
 
-void DAO_MovInv::guardarSumasCompras(qlonglong hastaAntes, qlonglong hasta)
+void DAO_MovInv::guardarSumasCompras(qlonglong hasta)
 {
     // As with the balances: sums that stood take the journal's purchases on top, the others are
     // added up again. An ingredient never bought keeps sums of 0, so it is not added up again
     // either.
     const QString compras = QStringLiteral("M.Concepto = 'Compra' AND M.Cantidad > 0");
-    bd().comando(QStringLiteral("DELETE FROM ComprasCierre WHERE HastaId <> ?"), {hastaAntes});
     bd().comando(QStringLiteral("UPDATE ComprasCierre SET HastaId = ?, "
                                 "Valor = Valor + COALESCE((SELECT SUM(M.COSTO * M.Cantidad) FROM MOVINVHOY M "
                                 "WHERE M.Codigo = ComprasCierre.Codigo AND %1), 0.0), "

@@ -261,8 +261,11 @@ SELECT COALESCE((SELECT S.DESCRIPCION FROM XX0100 S WHERE UPPER(S.NOMBRE) = 'NUM
 -- The sum of each ingredient's movements as the last day close left it, so that a book balance
 -- does not add up the history again on every read: an ingredient never counted would add up every
 -- movement since the first day. A row stands only while what it was made from is unchanged: the
--- same count date, no row added to the history since (its highest ID), the same two settings that
--- give goods documents their direction. Otherwise the balance adds its movements up as before.
+-- same count date, no movement of that ingredient added to the history since (HastaId, the
+-- history's highest ID when it was made), the same two settings that give goods documents their
+-- direction. Otherwise the balance adds its movements up as before. A count between closes
+-- writes counts and differences, which are not movements, so it leaves every sum standing; the
+-- count date it changes voids the sums of the ingredients it counted, and only theirs.
 -- The close writes every row again after it archives the day's journal.
 -- SaldosCierre: each ingredient's sum of movements since its count, as the last day close left it.
 CREATE TABLE SaldosCierre (
@@ -272,6 +275,24 @@ CREATE TABLE SaldosCierre (
     Firma TEXT NOT NULL,
     HastaId BIGINT NOT NULL
 );
+
+-- The history rows added since the kept sums were made (SaldosCierre, ComprasCierre), by
+-- ingredient: its highest ID among the rows that enter a book balance, and among its purchases.
+-- A kept sum of an ingredient stands while that ID is not past the sum's own; the ingredients a
+-- count or a correction did not touch keep theirs. IDs only grow, so the rows added since are
+-- the few past the oldest mark, read by the key; with no kept sum there is no mark and no row.
+-- The grouping is by an expression of the code, so that no plan reads the whole journal in the
+-- order of an index by code to group it.
+-- MovidosTrasCierre: each ingredient's highest movement and purchase IDs added to the history since the kept sums.
+CREATE VIEW MovidosTrasCierre AS
+SELECT H.Codigo || '' AS Codigo,
+       MAX(CASE WHEN H.Concepto NOT IN ('Registro Inventario', 'Faltante', 'Sobrante') THEN H.ID END)
+           AS UltimoMovimiento,
+       MAX(CASE WHEN H.Concepto = 'Compra' AND H.Cantidad > 0 THEN H.ID END) AS UltimaCompra
+FROM MOVINV H
+WHERE H.ID > (SELECT MIN(K.HastaId)
+              FROM (SELECT HastaId FROM SaldosCierre UNION ALL SELECT HastaId FROM ComprasCierre) K)
+GROUP BY H.Codigo || '';
 
 -- Book balance of each ingredient: the quantity of its latest count (UINVF, Cantidad_Inicial)
 -- plus every history movement dated after that count (Cantidad_Movimientos); counts and their
@@ -299,7 +320,7 @@ FROM (SELECT I.codigo AS Codigo,
              I.nombre AS Nombre,
              I.medida AS Medida,
              CASE WHEN G.UInvF = COALESCE(I.UInvF, '2001-01-01')
-                   AND G.HastaId = (SELECT COALESCE(MAX(H.ID), 0) FROM MOVINV H)
+                   AND COALESCE(T.UltimoMovimiento, 0) <= G.HastaId
                    AND G.Firma = (SELECT F.Firma FROM FirmaSaldosCierre F)
                   THEN G.Movimientos
                   ELSE COALESCE((SELECT SUM(CASE WHEN M.Concepto = 'Recibo' THEN ABS(M.Cantidad)
@@ -323,12 +344,14 @@ FROM (SELECT I.codigo AS Codigo,
              COALESCE(I.UInvF, '2001-01-01') AS UINVF
       FROM INSUMOS I
       LEFT JOIN SaldosCierre G ON G.Codigo = I.codigo
+      LEFT JOIN MovidosTrasCierre T ON T.Codigo = I.codigo
       WHERE LENGTH(I.codigo) > 4) B;
 
 -- The sums of each ingredient's purchases in the history as the last day close left it, so that the
 -- daily costs snapshot does not add up every purchase since the first day again. A row stands only
--- while no row has been added to the history since (its highest ID); otherwise the purchases are
--- added up as before. Each close adds the day's purchases to the rows that stand.
+-- while no purchase of that ingredient has been added to the history since (HastaId, the history's
+-- highest ID when it was made); otherwise its purchases are added up as before. Each close adds the
+-- day's purchases to the rows that stand.
 -- ComprasCierre: each ingredient's value and quantity bought in the history, as the last day close left them.
 CREATE TABLE ComprasCierre (
     Codigo TEXT PRIMARY KEY,
@@ -380,5 +403,6 @@ SELECT I.codigo AS codigo,
               OR EXISTS (SELECT 1 FROM MOVINVHOY WHERE Codigo = I.codigo AND Concepto = 'Compra' AND Cantidad > 0)
             THEN 0.0 ELSE COALESCE(I.Costo, 0.0) END AS rueps
 FROM INSUMOS I
-LEFT JOIN ComprasCierre K ON K.Codigo = I.codigo AND K.HastaId = (SELECT COALESCE(MAX(H.ID), 0) FROM MOVINV H)
+LEFT JOIN MovidosTrasCierre T ON T.Codigo = I.codigo
+LEFT JOIN ComprasCierre K ON K.Codigo = I.codigo AND COALESCE(T.UltimaCompra, 0) <= K.HastaId
 WHERE LENGTH(I.codigo) > 4;

@@ -2,6 +2,8 @@
 
 #include "foundation/db/DatabaseError.h"
 
+#include <functional>
+
 namespace
 {
 
@@ -202,6 +204,77 @@ TEST_P(CierreConteos, RecalculationRederivesDifferencesFromConsecutiveCounts)
     conn().comando("DELETE FROM MOVINV WHERE Fecha > '2025-12-10'");
     DAO_MovInv().RecalcularDiferencias(lomo);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM MOVINV WHERE Concepto IN ('Faltante', 'Sobrante')"), 2);
+}
+
+// The kept sums of the close (balances and purchases) are moved by 1000 on purpose after each close:
+// a read or a close that took a kept sum shows the move, one that added the history up again does not.
+TEST_P(CierreConteos, ACountLeavesTheKeptSumsOfTheIngredientsItDidNotTouchStanding)
+{
+    insumo("10110001", "LOMO");
+    insumo("10110002", "RES");
+    insumo("10110003", "CERDO");
+    for (const char* codigo : {"10110001", "10110002", "10110003"}) {
+        historia(codigo, "2026-03-01", "Compra", 2, QString(), 100);
+        historia(codigo, "2026-03-02", "Inventario Recibido POS", 5);
+    }
+    auto saldo = [&](const char* codigo) {
+        return numero("SELECT Saldo FROM SaldoInsumosUltimoCierre WHERE Codigo = ?", {codigo});
+    };
+    auto promedio = [&](const char* codigo) {
+        return numero("SELECT ipromedio FROM CONSULTACOSTOS WHERE codigo = ?", {codigo});
+    };
+    // What a read gives with nothing kept: every sum added up from the history.
+    auto desdeHistoria = [&](const std::function<double()>& leer) {
+        conn().BeginTrans();
+        conn().comando("DELETE FROM SaldosCierre");
+        conn().comando("DELETE FROM ComprasCierre");
+        const double s = leer();
+        conn().RollbackTrans();
+        return s;
+    };
+    auto moverSumas = [&] {
+        conn().comando("UPDATE SaldosCierre SET Movimientos = Movimientos + 1000");
+        conn().comando("UPDATE ComprasCierre SET Valor = Valor + 1000");
+    };
+    DAO_MovInv dao;
+    dao.setHistoricos();
+    moverSumas();
+
+    // The month-end count of LOMO (7 on the books) finds 4; a correction adds a movement of RES.
+    ASSERT_TRUE(dao.RegistrarInventario("10110001", 4));
+    historia("10110002", "2026-03-13", "De Baja", -1);
+    // LOMO and RES are added up again, the untouched CERDO keeps its (moved) sums.
+    EXPECT_DOUBLE_EQ(saldo("10110001"), 4);
+    EXPECT_DOUBLE_EQ(saldo("10110002"), desdeHistoria([&] { return saldo("10110002"); }));
+    EXPECT_DOUBLE_EQ(saldo("10110002"), 6);
+    EXPECT_DOUBLE_EQ(saldo("10110003"), 1007);
+    // Counts, differences and other movements are not purchases: every purchase sum stands.
+    for (const char* codigo : {"10110001", "10110002", "10110003"})
+        EXPECT_DOUBLE_EQ(promedio(codigo), 600) << codigo;
+    // A purchase of RES reaching the history voids RES's purchase sum alone.
+    historia("10110002", "2026-03-13", "Compra", 2, QString(), 200);
+    EXPECT_DOUBLE_EQ(promedio("10110002"), 150);
+    EXPECT_DOUBLE_EQ(promedio("10110003"), 600);
+
+    // The next close builds on the sums that stand and adds up the others again.
+    conn().comando("INSERT INTO MOVINVHOY (ID, Codigo, Nombre, Concepto, Fecha, Cantidad, COSTO) VALUES "
+                   "(?, '10110001', 'LOMO', 'Inventario Enviado POS', '2026-03-14', -1, 0), "
+                   "(?, '10110003', 'CERDO', 'Compra', '2026-03-14', 2, 400)",
+                   {dao.TomarIdMovimiento(), dao.TomarIdMovimiento()});
+    dao.setHistoricos();
+    const struct {
+        const char* codigo;
+        double movimientos, valor;
+    } esperados[] = {{"10110001", -1, 1200}, {"10110002", 8, 600}, {"10110003", 1009, 2000}};
+    for (const auto& e : esperados) {
+        EXPECT_DOUBLE_EQ(numero("SELECT Movimientos FROM SaldosCierre WHERE Codigo = ?", {e.codigo}),
+                         e.movimientos)
+            << e.codigo;
+        EXPECT_DOUBLE_EQ(numero("SELECT Valor FROM ComprasCierre WHERE Codigo = ?", {e.codigo}), e.valor)
+            << e.codigo;
+    }
+    EXPECT_DOUBLE_EQ(saldo("10110001"), 3);
+    EXPECT_DOUBLE_EQ(saldo("10110002"), desdeHistoria([&] { return saldo("10110002"); }));
 }
 
 INSTANCIAR_POR_MOTOR(CierreConteos);
