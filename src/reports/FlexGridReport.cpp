@@ -19,6 +19,7 @@
 #include "ui/drawing/Dibujos.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/grid/FlexGrid.h"
+#include "ui/grid/FlexGridModelo.h"
 #include "foundation/base/ModuleMsg.h"
 #include "ui/grid/PatronBusqueda.h"
 #include "ui/touch/TeclasVB.h"
@@ -884,11 +885,34 @@ void FlexGridReport::AddItems(const QList<QStringList>& filas)
 void FlexGridReport::alinearFilasNuevas(int desde)
 {
     // Texts to the left, numbers where the grid puts them; the copy's row number stays hidden.
+    // A long list repeats its texts down a column (dates, names, kinds of payment) and its rows
+    // repeat one pattern: a text equal to the one above it is not read again, and the rows of
+    // one pattern share a single list of alignments instead of one each.
     SinRedibujar quieta(*m_consulta);
-    for (int f = desde; f < m_consulta->Rows(); ++f)
-        for (int c = 1; c < m_consulta->Cols(); ++c)
-            if (!NumeroTexto::esNumero(m_consulta->TextMatrix(f, c)))
-                m_consulta->setAlineacionCelda(f, c, FlexGrid::IzquierdaCentro);
+    const int columnas = m_consulta->Cols();
+    QList<QString> arriba(columnas);
+    QList<bool> textoArriba(columnas, false);
+    QByteArray patron(columnas, char(-1));
+    QByteArray compartido;
+    for (int f = desde; f < m_consulta->Rows(); ++f) {
+        bool conTexto = false;
+        for (int c = 1; c < columnas; ++c) {
+            QString celda = m_consulta->TextMatrix(f, c);
+            if (f == desde || celda != arriba[c]) {
+                textoArriba[c] = !NumeroTexto::esNumero(celda);
+                arriba[c] = std::move(celda);
+            }
+            const char codigo = textoArriba[c] ? char(FlexGrid::IzquierdaCentro) : char(-1);
+            if (patron.at(c) != codigo)
+                patron[c] = codigo;
+            conTexto = conTexto || textoArriba[c];
+        }
+        if (!conTexto)
+            continue;
+        if (compartido != patron)
+            compartido = QByteArray(patron.constData(), patron.size());
+        m_consulta->modelo()->setAlineaciones(f, compartido);
+    }
     m_consulta->setColWidth(0, 0);
 }
 

@@ -476,6 +476,33 @@ TEST_F(Reporte, RowsAddedTogetherLeaveBothGridsAsAddingThemOneByOne)
     EXPECT_EQ(consulta().TextMatrix(6, 4), "b");
 }
 
+// A long list repeats its texts and its rows' patterns; the rows keep their alignments apart all the
+// same: one changed later changes no other.
+TEST_F(Reporte, RowsAlikeKeepTheirAlignmentsApart)
+{
+    reporte.Limpiar();
+    reporte.setCols(3);
+    for (int k = 0; k < 3; ++k)
+        reporte.ValorS(0, k, QStringList({"Nombre", "Valor", "Nota"})[k]);
+    reporte.AddItems({{"Ana", "1", "x"}, {"Ana", "1", "x"}, {"Ana", "2", "3"}, {"5", "Luis", "x"}});
+    const int izquierda = FlexGrid::IzquierdaCentro;
+    const QList<QList<int>> esperadas = {{-1, izquierda, -1, izquierda},
+                                         {-1, izquierda, -1, izquierda},
+                                         {-1, izquierda, -1, -1},
+                                         {-1, -1, izquierda, izquierda}};
+    auto alineaciones = [&](int f) {
+        QList<int> r;
+        for (int c = 0; c < consulta().Cols(); ++c)
+            r << consulta().alineacionCelda(f, c);
+        return r;
+    };
+    for (int f = 1; f <= 4; ++f)
+        EXPECT_EQ(alineaciones(f), esperadas[f - 1]) << "fila " << f;
+    consulta().setAlineacionCelda(2, 2, FlexGrid::DerechaCentro);
+    EXPECT_EQ(alineaciones(1), esperadas[0]);
+    EXPECT_EQ(consulta().alineacionCelda(2, 2), FlexGrid::DerechaCentro);
+}
+
 TEST_F(Reporte, ClickingUnderTheTitlesOfAnEmptyGridGivesItARow)
 {
     reporte.setCols(2);

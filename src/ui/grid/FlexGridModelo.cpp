@@ -108,6 +108,15 @@ void FlexGridModelo::setAlineacion(int f, int c, int alineacion)
     avisar(f, c);
 }
 
+void FlexGridModelo::setAlineaciones(int f, const QByteArray& alineaciones)
+{
+    if (f < 0 || f >= filas() || alineaciones.size() != m_columnas)
+        return;
+    fila(f).alineaciones = alineaciones;
+    if (m_avisar && m_columnas > 0)
+        emit dataChanged(index(f, 0), index(f, m_columnas - 1));
+}
+
 const FormatoCelda* FlexGridModelo::formato(int f, int c) const
 {
     if (!existe(f, c))

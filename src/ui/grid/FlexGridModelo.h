@@ -61,6 +61,9 @@ public:
     // The cell's own alignment code; -1 when it follows its column.
     int alineacion(int fila, int col) const;
     void setAlineacion(int fila, int col, int alineacion);
+    // Every cell's alignment code of a row at once, one a column (-1: follows its column), shared
+    // with the caller's list: rows given equal codes hold one list between them.
+    void setAlineaciones(int fila, const QByteArray& alineaciones);
 
     // nullptr when the cell has no format of its own.
     const FormatoCelda* formato(int fila, int col) const;
