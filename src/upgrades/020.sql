@@ -6,16 +6,18 @@
 DROP VIEW IF EXISTS SaldoInsumosUltimoCierre;
 DROP VIEW IF EXISTS CONSULTACOSTOS;
 DROP VIEW IF EXISTS MovidosTrasCierre;
+-- Grouped by an expression of the code, so that no plan reads the whole journal in the order of an
+-- index by code to group it.
 -- MovidosTrasCierre: each ingredient's highest movement and purchase IDs added to the history since the kept sums.
 CREATE VIEW MovidosTrasCierre AS
-SELECT H.Codigo AS Codigo,
+SELECT H.Codigo || '' AS Codigo,
        MAX(CASE WHEN H.Concepto NOT IN ('Registro Inventario', 'Faltante', 'Sobrante') THEN H.ID END)
            AS UltimoMovimiento,
        MAX(CASE WHEN H.Concepto = 'Compra' AND H.Cantidad > 0 THEN H.ID END) AS UltimaCompra
 FROM MOVINV H
 WHERE H.ID > (SELECT MIN(K.HastaId)
               FROM (SELECT HastaId FROM SaldosCierre UNION ALL SELECT HastaId FROM ComprasCierre) K)
-GROUP BY H.Codigo;
+GROUP BY H.Codigo || '';
 
 -- SaldoInsumosUltimoCierre: book balance of each ingredient, carried from its last count through the movement history.
 CREATE VIEW SaldoInsumosUltimoCierre AS
