@@ -211,7 +211,7 @@ QWidget* FrmPedido::construirCuenta()
     capa->addWidget(AsignaRecomendador ? m_datosCliente : m_datosRecomendado);
     capa->addWidget(AsignaRecomendador ? m_datosRecomendado : m_datosCliente);
     m_datosRecomendado->setVisible(AsignaRecomendador);
-    connect(m_datosCliente, &PanelTercero::asignar, this, [this] { m_comandos.AsignarCliente(); });
+    connect(m_datosCliente, &PanelTercero::asignar, this, &FrmPedido::asignarCliente);
     connect(m_datosRecomendado, &PanelTercero::asignar, this, [this] { m_comandos.AsignarRecomendador(); });
     connect(&m_pedido, &PedidoModelo::tercerosCambiados, this, [this] {
         m_datosCliente->mostrar(m_pedido.rotuloCliente());
@@ -589,6 +589,24 @@ void FrmPedido::marcarSalidaDomicilio()
         return;
     ComandosCuenta::DespacharDomicilio(numero);
     CargarListaDomicilios();
+}
+
+// On the deliveries tab the customer is a delivery's: with no delivery loaded the button starts a
+// new one (for a user who may take deliveries), never giving the customer to the table last touched.
+void FrmPedido::asignarCliente()
+{
+    const QString mesa = MesaActual();
+    const bool domicilio = mesa == QLatin1String("DOMICILIO") || Utilidades::TipoMesa(mesa) == 2;
+    if (domicilio || !m_tabMapa->isVisible() || m_tabMapa->currentIndex() != 1) {
+        m_comandos.AsignarCliente();
+        return;
+    }
+    if (UsuarioActual.EntidadActiva(QStringLiteral("Domicilios")))
+        OpcionTopMenu(QStringLiteral("Domicilios"));
+    else
+        ModuleMsg::MensajeAdvertencia(
+            QStringLiteral("Elija en la lista el domicilio al que desea asignar el cliente"),
+            NombreEstablecimiento);
 }
 
 void FrmPedido::Reinicio()

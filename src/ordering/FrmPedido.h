@@ -126,6 +126,7 @@ private:
     void MostrarPendientes();
     void recargarCuenta();
     void marcarSalidaDomicilio();
+    void asignarCliente();
     QWidget* construirDatosDomicilio(QWidget* padre);
     void mostrarDatosDomicilio();
     QString pedirNota(const QString& producto, const QString& categoria);

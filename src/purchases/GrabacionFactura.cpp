@@ -136,11 +136,17 @@ GrabacionFactura::Resultado GrabacionFactura::GrabarFactura(const FacturaCompra&
         return Resultado::Fallido;
     }
 
-    if (std::abs(m_neto) >= 0.005 && ImprimirNotificacionesCompras &&
-        ModuleMsg::MensajeSimple(
-            QStringLiteral("Registro de compra correcto\n\rDesea imprimir un recibo de compra"),
-            NombreEstablecimiento, IconoMensaje::Pregunta, BotonesMensaje::SiNo) == RespuestaMensaje::Si)
-        if (ImpresionEgresos* impresion = ImpresionEgresos::destino())
-            impresion->ReciboCompra(f.numero, f.proveedor.idTercero, false);
+    // The screen closes after the save: the user is always told that the purchase was stored,
+    // with the offer of its receipt when the business prints purchase notifications.
+    const QString correcto = QStringLiteral("Registro de compra correcto");
+    if (std::abs(m_neto) >= 0.005 && ImprimirNotificacionesCompras) {
+        if (ModuleMsg::MensajeSimple(correcto + QStringLiteral("\n\rDesea imprimir un recibo de compra"),
+                                     NombreEstablecimiento, IconoMensaje::Pregunta,
+                                     BotonesMensaje::SiNo) == RespuestaMensaje::Si)
+            if (ImpresionEgresos* impresion = ImpresionEgresos::destino())
+                impresion->ReciboCompra(f.numero, f.proveedor.idTercero, false);
+    } else {
+        aviso(correcto, IconoMensaje::Informacion);
+    }
     return Resultado::Grabado;
 }

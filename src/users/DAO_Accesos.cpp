@@ -4,6 +4,7 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "foundation/base/ModuleMsg.h"
+#include "users/GuardaAdministrador.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -24,6 +25,7 @@ bool DAO_Accesos::registrar(const QList<clsFuncion>& funciones, const QString& a
 {
     try {
         Transaccion t(*ConexionBD);
+        const GuardaAdministrador guarda;
         ConexionBD->comando(QStringLiteral("DELETE FROM \"Acceso-Funcion\" WHERE UPPER(ACCESO) = UPPER(?)"),
                             {acceso});
         for (const clsFuncion& f : funciones) {
@@ -32,8 +34,12 @@ bool DAO_Accesos::registrar(const QList<clsFuncion>& funciones, const QString& a
                 QStringLiteral("INSERT INTO \"Acceso-Funcion\" (ACCESO, IDFUNCION) VALUES (?, ?)"),
                 {perfil, f.id});
         }
+        guarda.comprobar(acceso);
         t.commit();
         return true;
+    } catch (const UltimoAdministrador& e) {
+        ModuleMsg::MensajeAdvertencia(e.text());
+        return false;
     } catch (const DatabaseError& e) {
         ModuleMsg::MensajeAdvertencia(
             QStringLiteral("Error %1 (%2) en procedimiento registrar de Módulo de clase DAO_Accesos")

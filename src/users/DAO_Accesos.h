@@ -19,7 +19,8 @@ public:
 
     // Replaces the profile's grants by the given functions (each grant takes the function's acceso,
     // or the profile's name when it has none, and its id), all in one transaction. On failure the old
-    // grants stay, a message is shown and the answer is false.
+    // grants stay, a message is shown and the answer is false; so too when the new grants would
+    // leave no administrator (GuardaAdministrador).
     bool registrar(const QList<clsFuncion>& funciones, const QString& acceso);
 
     // Every active function, ordered by entity and then name, keyed by name, granted or not to the

@@ -11,6 +11,7 @@
 #include "settings/VariablesGlobales.h"
 #include "foundation/base/ModuleMsg.h"
 #include "users/DAO_Accesos.h"
+#include "users/GuardaAdministrador.h"
 
 namespace
 {
@@ -158,6 +159,7 @@ clsUsuario Dao_Pw::getUsuarioClave(const QString& clave)
     usuario.setNick(rs.texto(QStringLiteral("nick")));
     usuario.setDocumento(rs.texto(QStringLiteral("Documento")));
     usuario.setId(rs.Fields(QStringLiteral("idTercero")).toInt());
+    usuario.setIdEmpleado(rs.Fields(QStringLiteral("IdEmpleado")).toInt());
     const QString perfil = rs.texto(QStringLiteral("acceso"));
     DAO_Accesos accesos;
     usuario.acceso().setFunciones(accesos.getListaFunciones(perfil));
@@ -413,6 +415,7 @@ double Dao_Pw::RegistrarUsuario(RegistroUsuario& usuario, const QImage* foto)
 bool Dao_Pw::ModificarUsuario(const RegistroUsuario& usuario, const QImage* foto)
 {
     Transaccion t(*ConexionBD);
+    const GuardaAdministrador guarda;
     // The row of the record's own party comes first, so that a name or code that another user also
     // has can never make this change land on that other user.
     Recordset rs = ConexionBD->Query(
@@ -447,6 +450,7 @@ bool Dao_Pw::ModificarUsuario(const RegistroUsuario& usuario, const QImage* foto
     Recordset escrito =
         ConexionBD->Query(QStringLiteral("SELECT * FROM PW WHERE idTercero = ?"), {idTercero});
     encolar(escrito, QStringLiteral("A"));
+    guarda.comprobar();
     t.commit();
     return true;
 }
@@ -481,8 +485,10 @@ void Dao_Pw::Eliminar(int idEmpleado, int idTercero)
         parametros << idTercero;
     }
     Transaccion t(*ConexionBD);
+    const GuardaAdministrador guarda;
     Recordset rs = ConexionBD->Query(QStringLiteral("SELECT * FROM PW WHERE ") + donde, parametros);
     encolar(rs, QStringLiteral("E"));
     ConexionBD->comando(QStringLiteral("DELETE FROM PW WHERE ") + donde, parametros);
+    guarda.comprobar();
     t.commit();
 }

@@ -71,7 +71,8 @@ public:
     // Changes the user found by party id, name or code (the row of the record's party id first):
     // profile, base, job, place, nick, code, address, telephone, name, document and photo; password,
     // party id and registration date stay. False, writing nothing, when no row matches; a
-    // DatabaseError, writing nothing, when the code belongs to somebody else.
+    // DatabaseError, writing nothing, when the code belongs to somebody else; UltimoAdministrador,
+    // writing nothing, when it would take the profile of the last administrator (GuardaAdministrador).
     bool ModificarUsuario(const RegistroUsuario& usuario, const QImage* foto = nullptr);
     // Sets the standard initial password; false after a message when it fails.
     bool InicializarClave(int idTercero);
@@ -81,7 +82,8 @@ public:
     // What a user types at the start screen: the code with at least three digits, then the password.
     static QString claveIngreso(int idEmpleado, const QString& clave);
     // Queues the code's rows for deletion, then deletes them; the party rows stay. With a party id
-    // only that person's row of the code goes.
+    // only that person's row of the code goes. UltimoAdministrador, deleting nothing, when it would
+    // delete the last administrator.
     void Eliminar(int idEmpleado, int idTercero = 0);
 
     // The default picture file of the program folder; a null image when it is missing.

@@ -320,7 +320,7 @@ void FrmAcceso::btnAdicionar_Click()
 {
     // What was typed is never emptied without asking; a save that fails keeps it on screen.
     if (FrmAccesoModelo::distintos(leerCampos(), m_mostrados) &&
-        ModuleMsg::MensajeConfirmacion(QStringLiteral("¿Desea grabar los cambios?"), NombreEstablecimiento)) {
+        ModuleMsg::MensajeConfirmacion(m_modelo.preguntaCambios(leerCampos()), NombreEstablecimiento)) {
         const FrmAccesoModelo::Resultado r = m_modelo.guardar(leerCampos());
         if (!r.guardado) {
             enfocar(r.foco);

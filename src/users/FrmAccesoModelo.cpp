@@ -7,6 +7,7 @@
 #include "settings/VariablesGlobales.h"
 #include "users/DAO_Accesos.h"
 #include "users/Dao_Pw.h"
+#include "users/GuardaAdministrador.h"
 #include "users/Pictogramas.h"
 #include "users/clsUsuario.h"
 
@@ -263,6 +264,9 @@ FrmAccesoModelo::Resultado FrmAccesoModelo::guardarCambios()
     bool hecho = false;
     try {
         hecho = pw.ModificarUsuario(r, m_foto.isNull() ? nullptr : &m_foto);
+    } catch (const UltimoAdministrador& e) {
+        error(e.text());
+        return {Foco::Ninguno, false};
     } catch (const DatabaseError& e) {
         qWarning().noquote() << "Cambio de usuario rechazado:" << e.text();
     }
@@ -324,6 +328,17 @@ void FrmAccesoModelo::mostrarClaveIngreso(int idEmpleado, const QString& nombre,
                                 .arg(nombre, Dao_Pw::claveIngreso(idEmpleado, clave),
                                      QStringLiteral("%1").arg(idEmpleado, 3, 10, QLatin1Char('0')), clave),
                             QStringLiteral("Clave de Ingreso"));
+}
+
+QString FrmAccesoModelo::preguntaCambios(const CamposUsuario& campos) const
+{
+    // Named as stored, not as typed: typing another person over a listed user changes that user.
+    if (!m_enRegistro && m_registro.idTercero > 0)
+        return QStringLiteral("¿Desea grabar los cambios de %1 (código %2)?")
+            .arg(m_registro.nombre.trimmed(), QString::number(m_registro.IdEmpleado));
+    const QString nombre = campos.nombre.trimmed().toUpper();
+    return nombre.isEmpty() ? QStringLiteral("¿Desea grabar los cambios del nuevo usuario?")
+                            : QStringLiteral("¿Desea grabar los cambios del nuevo usuario %1?").arg(nombre);
 }
 
 bool FrmAccesoModelo::distintos(const CamposUsuario& campos, const CamposUsuario& m)

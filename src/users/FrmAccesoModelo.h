@@ -78,6 +78,9 @@ public:
     // True when the boxes hold something other than what the screen showed last (blanks around a
     // text do not count): typed input that "Agregar nuevo" would lose.
     static bool distintos(const CamposUsuario& ahora, const CamposUsuario& mostrados);
+    // The question before "Agregar nuevo" saves what the boxes hold: it names the user whose changes
+    // would be saved (the loaded user as stored, or the new user as typed).
+    QString preguntaCambios(const CamposUsuario& campos) const;
     // Asks first; deletes the loaded user (never another one of the same code) and reads the lists
     // again. False when nothing was deleted (no user loaded, "No", or a failure that was told).
     bool eliminar();

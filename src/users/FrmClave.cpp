@@ -8,6 +8,7 @@
 #include "foundation/base/ModuleMsg.h"
 #include "ui/drawing/Twips.h"
 #include "users/Dao_Pw.h"
+#include "users/InicioSesion.h"
 #include "users/clsUsuario.h"
 
 #include <QGridLayout>
@@ -132,7 +133,11 @@ void FrmClave::Reiniciar()
 void FrmClave::Cmdcl_Click()
 {
     if (m_paso == 1) {
-        if (m_primera != QLatin1String(Dao_Pw::kClaveInicial) && m_primera.size() > 2) {
+        // A password whose key the start screen never looks up (a three-digit code and three
+        // characters) would lock its owner out.
+        const QString clave = Dao_Pw::claveIngreso(UsuarioActual.IdEmpleado(), m_primera);
+        if (m_primera != QLatin1String(Dao_Pw::kClaveInicial) && m_primera.size() > 2 &&
+            InicioSesion::claveCompleta(clave)) {
             Txt1->hide();
             Lbl1->hide();
             Txt2->show();

@@ -22,6 +22,7 @@
 #include "ui/touch/dlgInputBox.h"
 #include "ui/touch/xcKeypad.h"
 #include "users/Dao_Pw.h"
+#include "users/FrmClave.h"
 #include "users/InicioSesion.h"
 #include "users/Pictogramas.h"
 #include "users/ServiciosInicio.h"
@@ -411,8 +412,7 @@ void Frmmesero::teclaPulsada(QVariant& tecla)
 void Frmmesero::Cmdpw_Click()
 {
     const QString clave = Txtpw->Text();
-    // The three-digit code and at least four password characters.
-    if (clave.size() <= 6)
+    if (!InicioSesion::claveCompleta(clave))
         return;
     // A key the database could not even store matches nobody: it is not found, without a word.
     if (SentenciaSql::tieneCaracterNoAdmitido(clave))
@@ -426,6 +426,10 @@ void Frmmesero::Cmdpw_Click()
     }
     if (UsuarioActual.nombre().isEmpty())
         return; // the next character typed tries again with the longer key
+    if (InicioSesion::claveInsegura(clave, UsuarioActual.IdEmpleado())) {
+        cambiarClaveInicial();
+        return;
+    }
     if (UsuarioActual.labor() == QLatin1String("MAESTRO") && ClaveAdicional) {
         if (ValidarClaveAdicional())
             IniciarSesion();
@@ -434,6 +438,22 @@ void Frmmesero::Cmdpw_Click()
         return;
     }
     IniciarSesion();
+}
+
+// Every new or reset user starts with the same password, which every colleague knows: it never
+// opens a session. Its owner chooses a password of their own first, with the found user as the one
+// whose password changes; a saved change ends the program as every change does, so that the next
+// start asks for the new key. Closing the dialog leaves nobody logged in.
+void Frmmesero::cambiarClaveInicial()
+{
+    ModuleMsg::MensajeSimple(QStringLiteral("Su clave es insegura debe cambiarla"), NombreEstablecimiento,
+                             IconoMensaje::Exclamacion, BotonesMensaje::Aceptar);
+    Txtpw->setText(QString());
+    auto* dialogo = new FrmClave(this);
+    dialogo->setAttribute(Qt::WA_DeleteOnClose);
+    dialogo->setWindowModality(Qt::ApplicationModal);
+    connect(dialogo, &QDialog::finished, this, &Frmmesero::CerrarSesion);
+    dialogo->show();
 }
 
 bool Frmmesero::ValidarClaveAdicional()

@@ -72,6 +72,7 @@ private:
     void construirPie(QWidget* raiz);
 
     void Cmdpw_Click();
+    void cambiarClaveInicial();
     void IniciarSesion();
     void MostrarUsuario();
     void iniciarPedidoMesero();

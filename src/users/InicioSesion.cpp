@@ -7,6 +7,7 @@
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
 #include "foundation/base/ModuleMsg.h"
+#include "users/Dao_Pw.h"
 #include "users/clsUsuario.h"
 
 namespace InicioSesion
@@ -31,6 +32,16 @@ bool validarCodigoAdicional(const QString& respuesta)
         return false;
     }
     return true;
+}
+
+bool claveCompleta(const QString& clave)
+{
+    return clave.size() > 6;
+}
+
+bool claveInsegura(const QString& clave, int idEmpleado)
+{
+    return clave.trimmed() == Dao_Pw::claveIngreso(idEmpleado, QString::fromLatin1(Dao_Pw::kClaveInicial));
 }
 
 void verificarFecha()

@@ -17,6 +17,14 @@ QString codigoAdicional(const QDateTime& momento);
 // than 4 characters, the empty answer of Cancel included) and a wrong one are told to the user.
 bool validarCodigoAdicional(const QString& respuesta);
 
+// The start screen looks a key up from its seventh character on: three digits of code and at
+// least four of password, so that a user is never found before the whole code is typed.
+bool claveCompleta(const QString& clave);
+
+// True when the key's password is the standard initial password that every new or reset user
+// gets: a key every colleague can guess, which the start screen refuses until its owner changes it.
+bool claveInsegura(const QString& clave, int idEmpleado);
+
 // Warns when the computer's date is not the business date (only on a station without a
 // replication role) and, on any station, when the years differ. Changes nothing.
 void verificarFecha();

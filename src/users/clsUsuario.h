@@ -6,7 +6,7 @@
 #include <QString>
 
 // One user: identity, job, photo and rights. The login lookup (Dao_Pw::getUsuarioClave) fills
-// nombre, nick, Documento, id, labor, Imagen and the rights; a user nobody filled has an empty
+// nombre, nick, Documento, id, IdEmpleado, labor, Imagen and the rights; a user nobody filled has an empty
 // nombre, which is how the program tells that nobody is logged in.
 class clsUsuario
 {
@@ -19,7 +19,7 @@ public:
     int id() const { return m_id; }
     void setId(int id) { m_id = id; }
 
-    // Not filled by the login lookup: 0 in UsuarioActual.
+    // The employee code, the first digits of the login key.
     int IdEmpleado() const { return m_idEmpleado; }
     void setIdEmpleado(int codigo) { m_idEmpleado = codigo; }
 

@@ -106,19 +106,22 @@ INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('MAESTRO', 48);
 INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('MAESTRO', 49);
 -- A new restaurant's staff can work from the first day: each profile starts with what its name
 -- means, and the administrator edits the grants as before. The waiter takes orders (the entity
--- "Comandas" opens the order screen) and moves lines between tables, but neither settles, deletes
--- nor discounts; the cashier also settles, registers customers and deliveries, pays expenses and
--- runs the cash desk and its close; the kitchen sees the pending monitor only; the warehouse buys,
+-- "Comandas" opens the order screen), starts deliveries and moves lines between tables, but neither
+-- settles, deletes nor discounts; the cashier also settles, registers customers and deliveries, pays
+-- expenses from the drawer ("Compras y Gastos", where a stored invoice may be corrected but not
+-- deleted) and runs the cash desk and its close; the kitchen sees the pending monitor only; the warehouse buys,
 -- counts and moves stock; the supervisor gets everything but configuration and access rights.
 -- AUXILIAR and NEGADO start with nothing: what a helper may do differs from house to house.
 -- Only new databases get these rows; a working database keeps the grants its owner chose.
 INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('MESERO', 12);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('MESERO', 22);
 INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('CAJERO', 2);
 INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('CAJERO', 3);
 INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('CAJERO', 4);
 INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('CAJERO', 6);
 INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('CAJERO', 7);
 INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('CAJERO', 12);
+INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('CAJERO', 14);
 INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('CAJERO', 22);
 INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('CAJERO', 25);
 INSERT INTO "Acceso-Funcion" (ACCESO, IDFUNCION) VALUES ('CAJERO', 26);

@@ -575,6 +575,49 @@ TEST_P(FrmPedidoPrueba, ASearchPickWithoutCustomerAsksForOneAndAddsTheLineAnyway
     EXPECT_EQ(pantalla->pctDatosCliente()->lineas().first(), "Ana Gomez");
 }
 
+// On the deliveries tab "Asignar Cliente" is for a delivery: with a table last touched it starts a
+// new delivery (or, without the right to take deliveries, asks for one of the list), and never
+// gives the customer to that table; with a delivery chosen it is that delivery's customer.
+TEST_P(FrmPedidoPrueba, OnTheDeliveriesTabAsignarClienteIsForADelivery)
+{
+    conn().comando(
+        "INSERT INTO TERCEROS (nombre, Telefono1, Direccion) VALUES ('Ana Gomez', '3001234', 'Calle 5')");
+    const int ana = cuenta("SELECT idTercero FROM TERCEROS WHERE nombre = 'Ana Gomez'");
+    linea("1", "JUGO", 1, 3000);
+    linea("2001", "SOPA", 1, 5000);
+    DialogosPedidoFalsos dialogos;
+    dialogos.tercero = {ana, "Ana Gomez", "3001234", "Calle 5"};
+    abrir(&dialogos);
+    QTest::mouseClick(mesa(0), Qt::LeftButton);
+    ASSERT_EQ(pantalla->MesaActual(), "1");
+    pantalla->findChild<QTabWidget*>("SSTMapaMesas")->setCurrentIndex(1);
+
+    derechos(kFunciones, {"Comandas"});
+    mensajes.mensajes.clear();
+    QTest::mouseClick(pantalla->pctDatosCliente()->boton(), Qt::LeftButton);
+    EXPECT_TRUE(dialogos.abiertos.isEmpty());
+    EXPECT_EQ(mensajes.textos(),
+              QStringList{"Elija en la lista el domicilio al que desea asignar el cliente"});
+    EXPECT_EQ(pantalla->MesaActual(), "1");
+
+    derechos(kFunciones, kEntidades);
+    QTest::mouseClick(pantalla->pctDatosCliente()->boton(), Qt::LeftButton);
+    EXPECT_EQ(dialogos.abiertos, QStringList{"domicilio"});
+    EXPECT_EQ(pantalla->MesaActual(), "DOMICILIO");
+    EXPECT_EQ(
+        cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = '1' AND Tercero = ?", {QString::number(ana)}),
+        0);
+
+    pantalla->findChild<QTabWidget*>("SSTMapaMesas")->setCurrentIndex(1);
+    pantalla->pulsarDomicilio(1);
+    ASSERT_EQ(pantalla->MesaActual(), "2001");
+    QTest::mouseClick(pantalla->pctDatosCliente()->boton(), Qt::LeftButton);
+    EXPECT_EQ(dialogos.abiertos, (QStringList{"domicilio", "cliente"}));
+    EXPECT_EQ(
+        cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = '2001' AND Tercero = ?", {QString::number(ana)}),
+        1);
+}
+
 TEST_P(FrmPedidoPrueba, TheDeliveriesTabShowsTheDeliveryCustomer)
 {
     conn().comando("INSERT INTO TERCEROS (nombre, Telefono1, Direccion, Mail) VALUES "

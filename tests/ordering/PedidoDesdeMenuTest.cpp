@@ -180,7 +180,7 @@ TEST_P(PedidoDesdeMenu, SalirOnAWaiterStationLogsOut)
 {
     TipoEstacion = "MESERO";
     inicio();
-    teclear("1019397");
+    teclear("1012580");
     auto* p = qobject_cast<FrmPedido*>(inicio().pantallaAbierta("FrmPedido"));
     ASSERT_NE(p, nullptr);
     p->OpcionTopMenu("Salir");
@@ -377,11 +377,13 @@ TEST_P(PedidoDesdeMenu, ANewWaiterSavesAnOrderAndANewCashierSettlesIt)
         ADD_FAILURE() << "no se mostró la clave de " << nombre.toStdString();
         return QString();
     };
-    const QString mesero = registrar("Carla Ruiz", "7001", "MESERO");
-    const QString cajero = registrar("Diego Mora", "7002", "CAJERO");
+    // The key shown opens only the password change; the password chosen there is the person's own.
+    UsuarioActual = clsUsuario();
+    const QString mesero = clavePropia(registrar("Carla Ruiz", "7001", "MESERO"), "5813");
+    const QString cajero = clavePropia(registrar("Diego Mora", "7002", "CAJERO"), "7294");
     ASSERT_FALSE(mesero.isEmpty());
     ASSERT_FALSE(cajero.isEmpty());
-    UsuarioActual = clsUsuario();
+    EXPECT_EQ(finPrograma, 2);
 
     FrmPedido* p = vender(mesero);
     ASSERT_NE(p, nullptr);

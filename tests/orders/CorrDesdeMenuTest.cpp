@@ -47,14 +47,14 @@ TEST_P(CorrDesdeMenu, TheAdministratorAndTheCashierDeleteALineEach)
     pulsar("frmBotones", "Salir");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    teclear("1019397");
+    teclear("1012580");
     ASSERT_TRUE(conectado());
     inicio_.EntrarOpcion("Borrar");
     f = qobject_cast<FrmCorr*>(inicio_.pantallaAbierta("FrmCorr"));
     ASSERT_NE(f, nullptr);
     ASSERT_FALSE(f->modoGrilla());
     f->findChild<QPushButton*>("cmdEliminar")->click();
-    f->findChild<QLineEdit*>("txtClaveAutorizacion")->setText("1019397");
+    f->findChild<QLineEdit*>("txtClaveAutorizacion")->setText("1012580");
     guardar(f, "corr_navegador");
     f->findChild<QPushButton*>("cmdAceptar")->click();
     EXPECT_EQ(filas("SELECT COUNT(*) FROM Comandas WHERE Estado = 'Pendiente'"), antes - 2);

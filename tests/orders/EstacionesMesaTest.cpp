@@ -6,6 +6,7 @@
 #include "foundation/db/EsquemaBD.h"
 #include "invoices/ReversionFactura.h"
 #include "orders/DAO_Comandas.h"
+#include "support/ProcesoEstacion.h"
 #include "ui/touch/AvisoEspera.h"
 
 #include <QCoreApplication>
@@ -13,8 +14,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QWidget>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QThread>
 
 #include <cstdio>
@@ -37,19 +36,8 @@ struct Estacion {
     QList<clsComandas> pedido;
 };
 
-void responder(const QString& texto)
-{
-    printf("%s\n", texto.toUtf8().constData());
-    fflush(stdout);
-}
-
-QString leerOrden()
-{
-    char linea[512];
-    if (!fgets(linea, sizeof linea, stdin))
-        return QStringLiteral("fin");
-    return QString::fromUtf8(linea).trimmed();
-}
+using ProcesoEstacion::leerOrden;
+using ProcesoEstacion::responder;
 
 clsComandas lineaNueva(const QString& codigo, const QString& nombre, double unidades, double valor)
 {
@@ -146,8 +134,7 @@ void ejecutar(Estacion& e, const QStringList& orden, MessageRecorder& mensajes)
                     return;
                 *hecha = true;
                 responder(QStringLiteral("EN PAUSA"));
-                for (QString o = leerOrden(); o != QLatin1String("sigue") && o != QLatin1String("fin"); o = leerOrden()) {
-                }
+                ProcesoEstacion::esperarSigue();
             });
         } else if (verbo == QLatin1String("pausa")) {
             // Stops at the named point: until told "sigue", or for the milliseconds given.
@@ -160,9 +147,7 @@ void ejecutar(Estacion& e, const QStringList& orden, MessageRecorder& mensajes)
                 if (ms > 0)
                     QThread::msleep(static_cast<unsigned long>(ms));
                 else
-                    for (QString o = leerOrden(); o != QLatin1String("sigue") && o != QLatin1String("fin");
-                         o = leerOrden()) {
-                    }
+                    ProcesoEstacion::esperarSigue();
                 DAO_Comandas::puntoDePrueba = nullptr; // once
             };
         }
@@ -207,59 +192,14 @@ TEST(EstacionDeMesa, Atiende)
 
 // ---- the test's side ----
 
-// One station process, driven line by line.
-class Proceso
+// One table station process.
+class EstacionMesa : public Proceso
 {
 public:
-    explicit Proceso(const QString& destino)
+    explicit EstacionMesa(const QString& destino)
+        : Proceso(destino, kDestino, QStringLiteral("EstacionDeMesa.*"))
     {
-        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-        entorno.insert(kDestino, destino);
-        m_p.setProcessEnvironment(entorno);
-        m_p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=EstacionDeMesa.*")});
-        esperar(QStringLiteral("LISTA"));
     }
-    ~Proceso()
-    {
-        m_p.write("fin\n");
-        m_p.closeWriteChannel();
-        if (!m_p.waitForFinished(30000))
-            m_p.kill();
-    }
-    void enviar(const QString& orden) { m_p.write((orden + QLatin1Char('\n')).toUtf8()); }
-    // Sends the command and gives its answer, up to "HECHO".
-    QStringList orden(const QString& orden)
-    {
-        enviar(orden);
-        return esperar(QStringLiteral("HECHO"));
-    }
-    // Reads lines until one starts with `marca`; the lines before it.
-    QStringList esperar(const QString& marca, int ms = 60000)
-    {
-        QStringList leidas;
-        QElapsedTimer reloj;
-        reloj.start();
-        while (reloj.elapsed() < ms) {
-            while (m_p.canReadLine()) {
-                const QString linea = QString::fromUtf8(m_p.readLine()).trimmed();
-                if (linea.startsWith(marca))
-                    return leidas;
-                if (!linea.isEmpty() && !linea.startsWith(QLatin1String("Note:")) &&
-                    !linea.startsWith(QLatin1String("[")))
-                    leidas << linea;
-            }
-            if (!m_p.waitForReadyRead(200) && m_p.state() == QProcess::NotRunning)
-                break;
-        }
-        ADD_FAILURE() << "la estación no dijo " << marca.toStdString() << "; dijo: "
-                      << leidas.join(QLatin1String(" | ")).toStdString();
-        return leidas;
-    }
-    // True when nothing arrived within `ms` (the station is waiting its turn).
-    bool callada(int ms) { return !m_p.waitForReadyRead(ms); }
-
-private:
-    QProcess m_p;
 };
 
 qint64 facturaDe(const QStringList& respuesta)
@@ -318,8 +258,8 @@ TEST_P(EstacionesMesa, ATableSettledByTwoStationsGivesOneInvoice)
         linea("7", "SOPA", 1, 12500, 0, "Pendiente", "101");
         linea("7", "CERVEZA", 1, 6000, 0, "Pendiente", "102");
         const double antes = recibido();
-        Proceso a(bd().destino());
-        Proceso b(bd().destino());
+        EstacionMesa a(bd().destino());
+        EstacionMesa b(bd().destino());
         a.orden("cargar 7");
         b.orden("cargar 7");
         b.orden(QStringLiteral("pausa ") + punto);
@@ -369,10 +309,10 @@ TEST_P(EstacionesMesa, ASaveKeepsWhatAnotherStationDidSinceTheTableWasLoaded)
         conn().comando("DELETE FROM Comandas WHERE idMesa = '7'");
         linea("7", "SOPA", 1, 12500, 0, "Pendiente", "101");
         linea("7", "CERVEZA", 1, 6000, 0, "Pendiente", "102");
-        Proceso a(bd().destino());
+        EstacionMesa a(bd().destino());
         a.orden("cargar 7");
         {
-            Proceso b(bd().destino());
+            EstacionMesa b(bd().destino());
             b.orden("cargar 7");
             for (const QString& o : c.deB)
                 EXPECT_TRUE(b.orden(o).isEmpty()) << o.toStdString();
@@ -393,11 +333,11 @@ TEST_P(EstacionesMesa, ASaveKeepsWhatAnotherStationDidSinceTheTableWasLoaded)
 // voided copies written once, and the other station is told it was already reversed.
 TEST_P(EstacionesMesa, AnInvoiceIsReversedOnce)
 {
-    Proceso a(bd().destino());
+    EstacionMesa a(bd().destino());
     a.orden("cargar 7");
     const qint64 factura = facturaDe(a.orden("cobrar 7"));
     ASSERT_GT(factura, 0);
-    Proceso b(bd().destino());
+    EstacionMesa b(bd().destino());
     b.orden("pausa reversar");
     b.enviar(QStringLiteral("reversar %1 7").arg(factura));
     b.esperar("EN PAUSA");
@@ -417,7 +357,7 @@ TEST_P(EstacionesMesa, AWaitBehindAnotherStationIsShownAndThenTheWorkGoesOn)
 {
     QStringList avisos;
     EsperaOcupada::vincularAviso([&](const QString& t) { avisos << t; });
-    Proceso b(bd().destino());
+    EstacionMesa b(bd().destino());
     b.orden("cargar 7");
     b.orden("pausa grabar 2500");
     b.enviar("agregar 103 JUGO 1 5200");
@@ -502,8 +442,8 @@ TEST_P(EstacionesMesa, AStationSettlingDuringTheDayCloseWaitsThenSettlesOnTheDay
         linea("7", "CERVEZA", 1, 6000, 0, "Pendiente", "102");
         const QString dia = final ? "2025-03-08" : "2025-03-07";
 
-        Proceso a(bd().destino());
-        Proceso b(bd().destino());
+        EstacionMesa a(bd().destino());
+        EstacionMesa b(bd().destino());
         a.orden("cargar 7");
         const qint64 cerrada = facturaDe(a.orden("cobrar 7"));
         ASSERT_GT(cerrada, 0);

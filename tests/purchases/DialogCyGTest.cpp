@@ -4,6 +4,7 @@
 #include "purchases/DAO_ComanCyG.h"
 #include "purchases/DialogCyG.h"
 #include "purchases/ImpresionEgresos.h"
+#include "purchases/RecibosCompra.h"
 #include "support/DerechosPrueba.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/TextSearch.h"
@@ -21,17 +22,6 @@
 
 namespace
 {
-
-class RecibosCompra : public ImpresionEgresos
-{
-public:
-    void traslados(const QString&, const QString&, double) override {}
-    void ReciboCompra(const QString& idFactura, int idTercero, bool) override
-    {
-        recibos << QString("%1/%2").arg(idFactura).arg(idTercero);
-    }
-    QStringList recibos;
-};
 
 // The purchase screen for a cashier who may register suppliers and modify purchases.
 class CompraPantalla : public PruebaCompras

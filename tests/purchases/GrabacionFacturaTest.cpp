@@ -115,7 +115,8 @@ TEST_P(GrabarFactura, StoresLinesWithholdingAndPayableInOneGoAndReplacesThemWhen
     EXPECT_EQ(filas("COMUNICACIONES", "Tabla = 9 AND Funcion = 'E'"), 3);
     EXPECT_EQ(filas("COMUNICACIONES", "Tabla = 11 AND Funcion = 'A'"), 2);
     EXPECT_EQ(filas("COMUNICACIONES", "Tabla = 11 AND Funcion = 'E'"), 1);
-    EXPECT_TRUE(mensajes.mensajes.isEmpty());
+    // Each save is confirmed; without purchase notifications no receipt is offered.
+    EXPECT_EQ(mensajes.textos(), QStringList(3, "Registro de compra correcto"));
     EXPECT_TRUE(impresion.recibos.isEmpty());
 }
 
@@ -178,7 +179,9 @@ TEST_P(GrabarFactura, RefusalsAndFailuresLeaveTheDatabaseAsItWas)
     EXPECT_EQ(estado(), pagada);
 }
 
-TEST_P(GrabarFactura, TheReceiptIsOfferedAfterASaveWithATotal)
+// Every save is confirmed, since the screen closes after it; the receipt is offered only when the
+// business prints purchase notifications and there is a total to print.
+TEST_P(GrabarFactura, EverySaveIsConfirmedAndTheReceiptOfferedWhenNotificationsPrint)
 {
     const int acme = ids[0];
     ImprimirNotificacionesCompras = true;
@@ -188,11 +191,15 @@ TEST_P(GrabarFactura, TheReceiptIsOfferedAfterASaveWithATotal)
     FacturaCompra cero = factura(acme, "F-4");
     cero.lineas = {{"AGUA", "1", "0", "0", "1", "Ninguno", "", ""}};
     cero.reteIca = "";
-    grabacion.GrabarFactura(cero); // a total of 0 asks nothing
-    ASSERT_EQ(mensajes.mensajes.size(), 2);
-    EXPECT_EQ(mensajes.mensajes[0].texto,
-              "Registro de compra correcto\n\rDesea imprimir un recibo de compra");
+    grabacion.GrabarFactura(cero); // a total of 0 has nothing to print
+    ImprimirNotificacionesCompras = false;
+    grabacion.GrabarFactura(factura(acme, "F-5"));
+    const QString pregunta = "Registro de compra correcto\n\rDesea imprimir un recibo de compra";
+    EXPECT_EQ(mensajes.textos(), QStringList({pregunta, pregunta, "Registro de compra correcto",
+                                              "Registro de compra correcto"}));
     EXPECT_EQ(mensajes.mensajes[0].botones, BotonesMensaje::SiNo);
+    EXPECT_EQ(mensajes.mensajes[3].botones, BotonesMensaje::Aceptar);
+    EXPECT_EQ(mensajes.mensajes[3].icono, IconoMensaje::Informacion);
     EXPECT_EQ(impresion.recibos, QStringList{QString("F-1/%1/0").arg(acme)});
 }
 

@@ -1,7 +1,9 @@
 #include "PruebaUsuarios.h"
 
 #include "foundation/db/DatabaseError.h"
+#include "users/DAO_Accesos.h"
 #include "users/Dao_Pw.h"
+#include "users/GuardaAdministrador.h"
 
 namespace
 {
@@ -318,6 +320,57 @@ TEST_P(AdministracionUsuarios, DeletionQueuesTheRowsBeforeDeletingThem)
     ASSERT_EQ(borrados.size(), 1);
     EXPECT_EQ(borrados.first().mid(0, 5),
               QStringList({"E", "000000000000000", "101", QString::number(r.idTercero), "ANA"}));
+}
+
+// Whatever screen asks, no write takes away the last user who can reach the configuration and the
+// users again, and a refused write leaves everything (outbox included) as it was.
+TEST_P(AdministracionUsuarios, NoWriteLeavesTheBusinessWithoutAnAdministrator)
+{
+    QList<clsFuncion> sinAccesos; // MAESTRO's grants without "Modificar Accesos"
+    for (const clsFuncion& f : DAO_Accesos().getListaFunciones("MAESTRO"))
+        if (f.Habilitado && f.Funcion != "Modificar Accesos")
+            sinAccesos << f;
+    const int grants = filas("SELECT COUNT(*) FROM \"Acceso-Funcion\" WHERE ACCESO = 'MAESTRO'");
+    RegistroUsuario admin = dao.getPw(3);
+    admin.acceso = "SUPERVISOR";
+    const QString ultimo =
+        "No se puede eliminar ni cambiar el perfil de ADMINISTRADOR: es el último usuario con "
+        "derechos de configuración y de accesos.";
+    try {
+        dao.ModificarUsuario(admin);
+        ADD_FAILURE() << "demoted";
+    } catch (const UltimoAdministrador& e) {
+        EXPECT_EQ(e.text(), ultimo);
+    }
+    EXPECT_THROW(dao.Eliminar(1, 3), UltimoAdministrador);
+    EXPECT_THROW(dao.Eliminar(1), UltimoAdministrador);
+    EXPECT_FALSE(DAO_Accesos().registrar(sinAccesos, "maestro"));
+    EXPECT_EQ(mensajes.textos(),
+              QStringList({"No se pueden quitar al perfil MAESTRO los derechos de configuración y "
+                           "de accesos: ADMINISTRADOR es el último usuario que los tiene."}));
+    EXPECT_EQ(dao.getPw(3).acceso, "MAESTRO");
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM \"Acceso-Funcion\" WHERE ACCESO = 'MAESTRO'"), grants);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+
+    // Delivery customers never log in: whatever their profile grants, they are no administrators.
+    const QStringList derechos{"Modificar Configuracion", "Modificar Accesos", "Modificar Empleados"};
+    for (const QString& f : derechos)
+        otorgar("CLIENTE", f);
+    usuario(700, 700, "CLIENTE UNO", "1", "CLIENTE");
+    EXPECT_THROW(dao.Eliminar(1), UltimoAdministrador);
+
+    // A second administrator, of another profile with the three rights: now either may go.
+    DAO_Accesos().crearAcceso("GERENTE");
+    for (const QString& f : derechos)
+        otorgar("GERENTE", f);
+    usuario(701, 701, "LUZ", "2", "GERENTE");
+    mensajes.mensajes.clear();
+    EXPECT_TRUE(DAO_Accesos().registrar(sinAccesos, "MAESTRO"));
+    EXPECT_TRUE(dao.ModificarUsuario(admin));
+    // LUZ is the last one again: her profile keeps its rights and she stays.
+    EXPECT_FALSE(DAO_Accesos().registrar({}, "GERENTE"));
+    EXPECT_THROW(dao.Eliminar(701, 701), UltimoAdministrador);
+    EXPECT_EQ(GuardaAdministrador::administradores(), QStringList{"LUZ"});
 }
 
 TEST_P(AdministracionUsuarios, PasswordResetAndChange)

@@ -22,7 +22,7 @@ TEST_P(CapturasInicio, PantallaYMenus)
     Frmmesero& f = inicio();
     teclear("101");
     guardar(&f, "inicio_clave");
-    teclear("9397");
+    teclear("2580");
     pulsar("frmBotones", "Configuracion");
     guardar(&f, "inicio_menu_restringido");
     pulsar("frmBotones", "Salir");

@@ -410,7 +410,7 @@ TEST_P(PantallaUsuarios, AgregarNuevoAsksBeforeDroppingWhatWasTyped)
     // "No": the typed person is dropped by the user's own choice.
     mensajes.mensajes.clear();
     pulsar("btnAdicionar");
-    EXPECT_EQ(mensajes.textos(), QStringList({"¿Desea grabar los cambios?"}));
+    EXPECT_EQ(mensajes.textos(), QStringList({"¿Desea grabar los cambios del nuevo usuario JORGE RIOS?"}));
     EXPECT_EQ(texto("TextNombre"), "");
 
     // "Sí" with a check failing: nothing written, the input stays on screen.
@@ -419,7 +419,8 @@ TEST_P(PantallaUsuarios, AgregarNuevoAsksBeforeDroppingWhatWasTyped)
     mensajes.mensajes.clear();
     mensajes.respuestas = {true};
     pulsar("btnAdicionar");
-    EXPECT_EQ(mensajes.textos(), QStringList({"¿Desea grabar los cambios?", "Es necesario especificar un Nombre"}));
+    EXPECT_EQ(mensajes.textos(), QStringList({"¿Desea grabar los cambios del nuevo usuario JORGE RIOS?",
+                                              "Es necesario especificar un Nombre"}));
     EXPECT_EQ(texto("TextNombre"), "Jorge Rios");
     EXPECT_EQ(texto("TextCedula"), "123456");
     EXPECT_TRUE(pw("JORGE RIOS").Eof());
@@ -436,6 +437,76 @@ TEST_P(PantallaUsuarios, AgregarNuevoAsksBeforeDroppingWhatWasTyped)
     mensajes.mensajes.clear();
     pulsar("btnAdicionar");
     EXPECT_TRUE(mensajes.textos().isEmpty());
+}
+
+// The screen opens on the administrator: a new waiter typed over it and kept by "Agregar nuevo"
+// is saved over that user only after a question naming it, and the last administrator is never
+// demoted nor deleted, whichever button tries.
+TEST_P(PantallaUsuarios, TheLastAdministratorCanBeNeitherOverwrittenNorDemotedNorDeleted)
+{
+    const QString refusal =
+        "No se puede eliminar ni cambiar el perfil de ADMINISTRADOR: es el último usuario "
+        "con derechos de configuración y de accesos.";
+    abrir();
+    ASSERT_EQ(texto("TextNombre"), "ADMINISTRADOR");
+    auto teclearMesero = [&] {
+        escribir("TextNombre", "Pedro Mesa");
+        escribir("TextCedula", "80123");
+        escribir("TextNick", "PEDRO");
+        control<QComboBox>("cmbAcceso")->setCurrentText("MESERO");
+        control<QComboBox>("ComboLabor")->setCurrentText("MESERO");
+    };
+    auto administradorIntacto = [&] {
+        Recordset r = conn().Query("SELECT nombre, acceso, Documento FROM PW WHERE IdEmpleado = 1");
+        EXPECT_EQ(r.texto("nombre"), "ADMINISTRADOR");
+        EXPECT_EQ(r.texto("acceso"), "MAESTRO");
+        EXPECT_EQ(r.texto("Documento"), "0");
+        EXPECT_EQ(salidas("A") + salidas("E"), 0);
+        clsUsuario admin = Dao_Pw().getUsuarioClave("0011234");
+        EXPECT_EQ(admin.nombre(), "ADMINISTRADOR");
+    };
+
+    // "Aceptar" to the question: refused, the typed data stay for the user to put right.
+    teclearMesero();
+    mensajes.respuestas = {true};
+    pulsar("btnAdicionar");
+    EXPECT_EQ(mensajes.textos(),
+              QStringList({"¿Desea grabar los cambios de ADMINISTRADOR (código 1)?", refusal}));
+    administradorIntacto();
+    EXPECT_EQ(texto("TextNombre"), "Pedro Mesa");
+    EXPECT_EQ(caption(), "Modificar");
+
+    // "Cerrar": nothing saved, and a blank form for the new person.
+    mensajes.mensajes.clear();
+    pulsar("btnAdicionar");
+    EXPECT_EQ(mensajes.textos(), QStringList({"¿Desea grabar los cambios de ADMINISTRADOR (código 1)?"}));
+    EXPECT_EQ(texto("TextNombre"), "");
+    EXPECT_EQ(texto("TextNick"), "");
+    EXPECT_EQ(texto("TextCodigo"), "103");
+    EXPECT_EQ(caption(), "Grabar");
+    administradorIntacto();
+
+    // Demoting by "Modificar", or deleting: refused as well.
+    elegirFila("ADMINISTRADOR");
+    control<QComboBox>("cmbAcceso")->setCurrentText("SUPERVISOR");
+    mensajes.mensajes.clear();
+    pulsar("btnModificar");
+    EXPECT_EQ(mensajes.textos(), QStringList({refusal}));
+    mensajes.mensajes.clear();
+    mensajes.respuestas = {true};
+    pulsar("btnEliminar");
+    EXPECT_EQ(mensajes.textos(), QStringList({"¿Esta seguro que desea elimiar el registro?", refusal}));
+    administradorIntacto();
+
+    // With a second administrator the first may step down.
+    elegirFila("ANA PEREZ");
+    control<QComboBox>("cmbAcceso")->setCurrentText("MAESTRO");
+    pulsar("btnModificar");
+    elegirFila("ADMINISTRADOR");
+    control<QComboBox>("cmbAcceso")->setCurrentText("SUPERVISOR");
+    pulsar("btnModificar");
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM PW WHERE IdEmpleado = 1 AND acceso = 'SUPERVISOR'"), 1);
+    EXPECT_EQ(Dao_Pw().getUsuarioClave("1014444").nombre(), "ANA PEREZ");
 }
 
 TEST_P(PantallaUsuarios, TheAdministratorSetsAPasswordOfDigitsAndSeesTheKey)

@@ -7,14 +7,14 @@
 namespace
 {
 
-// The password change of the logged-in cashier (nick "ANA ", password 9397).
+// The password change of the logged-in cashier (nick "ANA ", password 2580).
 class CambioClave : public PruebaInicio
 {
 protected:
     void SetUp() override
     {
         PruebaInicio::SetUp();
-        UsuarioActual = Dao_Pw().getUsuarioClave("1019397");
+        UsuarioActual = Dao_Pw().getUsuarioClave("1012580");
         dialogo = std::make_unique<FrmClave>();
         dialogo->show();
     }
@@ -38,7 +38,7 @@ protected:
 
 TEST_P(CambioClave, SavedWhenTypedTwiceThenTheProgramEnds)
 {
-    for (const char* clave : {"4821", "a7b"}) {
+    for (const char* clave : {"4821", "a7bc"}) {
         escribir("Txt1", clave);
         aceptar();
         ASSERT_TRUE(enSegundoPaso()) << clave;
@@ -70,9 +70,10 @@ TEST_P(CambioClave, WeakOrUnconfirmedPasswordsAreRefused)
         const char* segunda; // nullptr: refused at the first step
         QString aviso;
     } casos[] = {
-        {"9397", nullptr, debil}, {"12", nullptr, debil},
-        {"7", nullptr, debil},    {"4821", "4822", reintente}, // one character differs
-        {"4821", "", reintente},                               // second box typed and emptied again
+        {"9397", nullptr, debil},    {"12", nullptr, debil}, {"7", nullptr, debil},
+        {"a7b", nullptr, debil},     // with code 101 a six-character key, which the start screen never tries
+        {"4821", "4822", reintente}, // one character differs
+        {"4821", "", reintente},     // second box typed and emptied again
     };
     for (const auto& c : casos) {
         mensajes.mensajes.clear();
@@ -95,7 +96,7 @@ TEST_P(CambioClave, WeakOrUnconfirmedPasswordsAreRefused)
         EXPECT_TRUE(caja("Txt1")->text().isEmpty());
         EXPECT_TRUE(caja("Txt2")->text().isEmpty());
     }
-    EXPECT_EQ(guardada(), "9397");
+    EXPECT_EQ(guardada(), "2580");
     EXPECT_EQ(finPrograma, 0);
 }
 
@@ -112,7 +113,7 @@ TEST_P(CambioClave, AcceptWithNothingTypedAndAtTheSecondStep)
     aceptar();
     EXPECT_TRUE(enSegundoPaso());
     EXPECT_TRUE(mensajes.mensajes.isEmpty());
-    EXPECT_EQ(guardada(), "9397");
+    EXPECT_EQ(guardada(), "2580");
 }
 
 TEST_P(CambioClave, NothingAnnouncedWhenTheRowWasNotChanged)

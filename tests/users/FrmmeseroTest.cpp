@@ -22,13 +22,13 @@ using PantallaInicio = PruebaInicio;
 TEST_P(PantallaInicio, LogsInByItselfWhenTheSeventhCharacterArrives)
 {
     teclear("101");
-    teclear("939");
+    teclear("258");
     // Six characters: nothing happens, the key stays for the next one.
     EXPECT_FALSE(conectado());
-    EXPECT_EQ(caja()->text(), "101939");
+    EXPECT_EQ(caja()->text(), "101258");
     EXPECT_TRUE(menu().isEmpty());
 
-    teclear("7");
+    teclear("0");
     EXPECT_EQ(UsuarioActual.nombre(), "ANA PEREZ");
     EXPECT_EQ(control<QLabel>("lblNombreUsuario")->text(), "ANA PEREZ");
     EXPECT_TRUE(control<QLabel>("pctFotoEmpleado")->isVisible());
@@ -67,7 +67,7 @@ TEST_P(PantallaInicio, KeysThatMatchNobodyLeaveTheScreenAsItWas)
     // A key holding a character the database cannot store is simply not found, as on both engines.
     caja()->clear();
     mensajes.mensajes.clear();
-    caja()->setText(QString("101") + QChar(0) + "9397");
+    caja()->setText(QString("101") + QChar(0) + "2580");
     teclear("7");
     EXPECT_FALSE(conectado());
     EXPECT_TRUE(mensajes.mensajes.isEmpty()) << mensajes.textos().join("|").toStdString();
@@ -79,9 +79,52 @@ TEST_P(PantallaInicio, KeysThatMatchNobodyLeaveTheScreenAsItWas)
     EXPECT_EQ(UsuarioActual.nombre(), "CARLA");
 }
 
+// Every new user starts with the same password: it opens no session, only the password change,
+// and once its owner chose another only that one logs in.
+TEST_P(PantallaInicio, TheInitialPasswordOnlyOpensThePasswordChange)
+{
+    usuario(506, 106, "RAUL", "9397", "CAJERO", "CAJERO");
+    usuario(507, 1000, "EVA", "9397", "CAJERO", "CAJERO");
+    auto dialogo = [this] { return inicio().findChild<FrmClave*>(); };
+    for (const char* clave : {"1069397", "10009397"}) {
+        mensajes.mensajes.clear();
+        teclear(QString::fromLatin1(clave));
+        EXPECT_EQ(mensajes.textos(), QStringList({"Su clave es insegura debe cambiarla"})) << clave;
+        EXPECT_EQ(mensajes.mensajes.value(0).tipo, "simple");
+        EXPECT_TRUE(menu().isEmpty()) << clave;
+        EXPECT_TRUE(caja()->text().isEmpty());
+        EXPECT_EQ(servicios.ingresos, 0);
+        ASSERT_NE(dialogo(), nullptr) << clave;
+        EXPECT_TRUE(dialogo()->isVisible());
+        EXPECT_EQ(dialogo()->windowTitle(), "Nueva Contraseña");
+        // Closed without a new password: nobody is logged in, the key is refused again next time.
+        dialogo()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(dialogo(), nullptr);
+        EXPECT_FALSE(conectado());
+        EXPECT_TRUE(caja()->isVisible());
+    }
+
+    EXPECT_EQ(clavePropia("1069397", "4826"), "1064826");
+    EXPECT_EQ(mensajes.textos().last(), "RAUL  su Clave se ha cambiado con exito!  ");
+    EXPECT_EQ(finPrograma, 1);
+
+    // The next start: the old key matches nobody, the new one logs in.
+    mensajes.mensajes.clear();
+    teclear("1069397");
+    EXPECT_FALSE(conectado());
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
+    EXPECT_EQ(dialogo(), nullptr);
+    caja()->clear();
+    teclear("1064826");
+    EXPECT_EQ(UsuarioActual.nombre(), "RAUL");
+    EXPECT_FALSE(menu().isEmpty());
+    EXPECT_EQ(servicios.ingresos, 1);
+}
+
 TEST_P(PantallaInicio, KeyBoxTakesNoPasteAndTheKeypadTypes)
 {
-    QApplication::clipboard()->setText("1019397");
+    QApplication::clipboard()->setText("1012580");
     caja()->setFocus();
     QTest::keyClick(caja(), Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(caja(), Qt::Key_Insert, Qt::ShiftModifier);
@@ -177,7 +220,7 @@ TEST_P(PantallaInicio, MenuRulesThatDependOnModeSalesAndSingleRights)
         conn().comando("DELETE FROM \"Acceso-Funcion\" WHERE ACCESO = 'CAJERO'");
         for (const QString& f : funciones)
             otorgar("CAJERO", f);
-        UsuarioActual = Dao_Pw().getUsuarioClave("1019397");
+        UsuarioActual = Dao_Pw().getUsuarioClave("1012580");
         return MenuUsuario::construir();
     };
     // The stylist mode renames the waiter performance entry.
@@ -324,7 +367,7 @@ TEST_P(PantallaInicio, EveryPressRefreshesTheBusinessDate)
 TEST_P(PantallaInicio, AnEntryWithAnEmptySubMenuSaysSo)
 {
     otorgar("CAJERO", "Registrar Egresos");
-    teclear("1019397");
+    teclear("1012580");
     EXPECT_EQ(menu().first(), "Caja");
     pulsar("frmBotones", "Caja");
     EXPECT_TRUE(subMenu().isEmpty());
@@ -460,7 +503,7 @@ TEST_P(PantallaInicio, WaiterStationGoesStraightToTheOrderScreen)
     Regimen = "Comun";
     mensajes.mensajes.clear();
 
-    QTest::keyClicks(f->findChild<TextValidador*>("Txtpw")->TextPrincipal(), "1019397");
+    QTest::keyClicks(f->findChild<TextValidador*>("Txtpw")->TextPrincipal(), "1012580");
     EXPECT_EQ(UsuarioActual.nombre(), "ANA PEREZ");
     QWidget* orden = f->pantallaAbierta("FrmPedido");
     ASSERT_NE(orden, nullptr);
@@ -483,7 +526,7 @@ TEST_P(PantallaInicio, WaiterStationGoesStraightToTheOrderScreen)
 
     // Without an order screen the waiter is told so and logged out again, the window stays.
     TablaOpciones::reemplazar("FrmPedido", {});
-    QTest::keyClicks(f->findChild<TextValidador*>("Txtpw")->TextPrincipal(), "1019397");
+    QTest::keyClicks(f->findChild<TextValidador*>("Txtpw")->TextPrincipal(), "1012580");
     EXPECT_FALSE(conectado());
     EXPECT_TRUE(ventana->isVisible());
     EXPECT_EQ(mensajes.textos(), QStringList({TablaOpciones::avisoNoDisponible("Vender")}));
@@ -513,7 +556,7 @@ TEST_P(PantallaInicio, RegimeMessagesAndClockInOfEachLogin)
 TEST_P(PantallaInicio, AFailureWhileCompletingTheLoginLogsOutAgain)
 {
     servicios.fallaIngreso = true;
-    teclear("1019397");
+    teclear("1012580");
     EXPECT_EQ(mensajes.textos(), QStringList({"database is locked"}));
     EXPECT_FALSE(conectado());
     EXPECT_TRUE(caja()->isVisible());
@@ -587,7 +630,7 @@ TEST_P(PantallaInicio, MasterUsersGiveTheExtraCodeOfTheCurrentMinute)
     // Non-master jobs are never asked; nor is the master when the setting is off.
     const qsizetype asked = preguntas.size();
     inicio().CerrarSesion();
-    teclear("1019397");
+    teclear("1012580");
     EXPECT_TRUE(conectado());
     inicio().CerrarSesion();
     ClaveAdicional = false;
@@ -628,7 +671,7 @@ TEST_P(PantallaInicio, WorkingDateWarnings)
     FechaSistemaDia = QDate(2026, 3, 13);
     ServidorUnoMuchos = false;
     mensajes.mensajes.clear();
-    teclear("1019397");
+    teclear("1012580");
     EXPECT_EQ(mensajes.textos(), QStringList({"La fecha de trabajo no coincide con la del PC Ajuste! "}));
     // With a replication role the business date opens a calendar, which logging out leaves open.
     auto* calendario = control<QCalendarWidget>("mvwFechaSistema");
@@ -673,7 +716,7 @@ TEST_P(PantallaInicio, OutsidePrograms)
         DireccionWamp = c.direccionWamp;
         procesos.corriendo = c.corriendo;
         procesos.iniciados.clear();
-        teclear("1019397");
+        teclear("1012580");
         EXPECT_TRUE(conectado());
         EXPECT_EQ(procesos.iniciados, c.iniciados) << c.estacion;
         inicio().CerrarSesion();
@@ -684,7 +727,7 @@ TEST_P(PantallaInicio, OutsidePrograms)
     procesos.iniciados.clear();
     DireccionWamp.clear();
     crear("Replica.exe");
-    teclear("1019397");
+    teclear("1012580");
     EXPECT_EQ(procesos.iniciados, QStringList({carpeta.filePath("Replica.exe")}));
 
     // The remote-support picture: missing program warns, an existing one is started.

@@ -36,8 +36,8 @@ TEST_P(Login, KeyFillsTheUserAndItsRightsUntilLogout)
     EXPECT_EQ(UsuarioActual.id(), 501);
     EXPECT_EQ(UsuarioActual.labor(), "CAJERO");
     EXPECT_EQ(UsuarioActual.Documento(), "D501");
-    // The lookup leaves code, password, address and telephone unfilled.
-    EXPECT_EQ(UsuarioActual.IdEmpleado(), 0);
+    // The lookup fills the code (the start of the key) and leaves password, address and telephone.
+    EXPECT_EQ(UsuarioActual.IdEmpleado(), 101);
     EXPECT_TRUE(UsuarioActual.pw().isEmpty());
     EXPECT_TRUE(UsuarioActual.Telefono().isEmpty());
 

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
@@ -67,7 +68,7 @@ public:
 };
 
 // The start screen on the whole schema, on a pinned clock (14 March 2026, 14:35) whose date is the
-// business date, with a cashier (101 / 9397) and a user whose profile grants nothing (102 / 5555).
+// business date, with a cashier (101 / 2580) and a user whose profile grants nothing (102 / 5555).
 // Profiles start without grants unless the fixture keeps those of a new database.
 class PruebaInicio : public PruebaUsuarios
 {
@@ -85,7 +86,7 @@ protected:
         FechaSistemaDia = QDate(2026, 3, 14);
         conn().comando(
             "UPDATE Comandas SET Fecha = '2026-03-14' WHERE NombreProducto = 'Registro de Control'");
-        usuario(501, 101, "ANA PEREZ", "9397", "CAJERO", "CAJERO");
+        usuario(501, 101, "ANA PEREZ", "2580", "CAJERO", "CAJERO");
         usuario(502, 102, "BETO", "5555", "NEGADO", "MESERO");
         ServiciosInicio::vincular(&servicios);
         Procesos::vincular(&procesos);
@@ -128,6 +129,24 @@ protected:
     // Types the text one character at a time, as a person does.
     void teclear(const QString& texto) { QTest::keyClicks(caja(), texto); }
     bool conectado() const { return !UsuarioActual.nombre().isEmpty(); }
+    // A user's first login with the initial password: the password change opens, takes the new one
+    // twice and is closed. The new key, or an empty text when no password change opened.
+    QString clavePropia(const QString& inicial, const QString& nueva)
+    {
+        teclear(inicial);
+        FrmClave* cambio = inicio().findChild<FrmClave*>();
+        if (!cambio) {
+            ADD_FAILURE() << "sin cambio de clave para " << inicial.toStdString();
+            return QString();
+        }
+        for (const char* caja : {"Txt1", "Txt2"}) {
+            QTest::keyClicks(cambio->findChild<QLineEdit*>(caja), nueva);
+            QTest::mouseClick(cambio->findChild<QPushButton*>("Cmdcl"), Qt::LeftButton);
+        }
+        cambio->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return inicial.chopped(4) + nueva;
+    }
 
     static QStringList captions(MatrizBotones* m)
     {
