@@ -158,7 +158,8 @@ void ComandosCuenta::imprimirEnNivel(int lista, bool conPropina, const QString& 
     const QString mesa = m_pedido.mesa();
     try {
         Transaccion deshacer(*ConexionBD); // never committed
-        m_pedido.CambiarListaPrecio(lista);
+        if (!m_pedido.CambiarListaPrecio(lista))
+            return;
         const std::optional<QList<clsComandas>> lineas = m_pedido.ConvertirPedido(0);
         if (!lineas)
             return;

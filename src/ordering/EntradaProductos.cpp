@@ -86,6 +86,10 @@ bool EntradaProductos::AgregarProducto(const RegistroProducto& producto)
         return false;
     }
     const int indice = m_pedido.agregarLinea(LineaPedido::deProducto(producto));
+    if (indice < 0) {
+        emit focoBusqueda();
+        return false;
+    }
     m_pedido.AbrirAcompanamientos(indice, producto);
     bool conNotas = false;
     try {

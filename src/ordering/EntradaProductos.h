@@ -42,7 +42,8 @@ public:
     bool CargarProductosCategoria(const QString& categoria);
     const QList<BotonProducto>& botones() const { return m_botones; }
 
-    // Appends one new line of the product; false (and the warning) when its unit price is 0.
+    // Appends one new line of the product; false (and the warning) when its unit price is 0 or
+    // the line would take the account past the ceiling.
     // Opens the side-dish choice when it has side dishes and asks for the note when it or its
     // category has preference notes.
     bool AgregarProducto(const RegistroProducto& producto);

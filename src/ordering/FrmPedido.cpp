@@ -564,8 +564,9 @@ void FrmPedido::pagar()
 {
     if (m_pedido.cantidadLineas() == 0)
         return;
-    if (ModoFuncionamiento != 4 && CantidadListasPrecio > 0)
-        m_pedido.CambiarListaPrecio(m_comandos.elegirListaPrecio());
+    if (ModoFuncionamiento != 4 && CantidadListasPrecio > 0 &&
+        !m_pedido.CambiarListaPrecio(m_comandos.elegirListaPrecio()))
+        return;
     MostrarPago();
 }
 

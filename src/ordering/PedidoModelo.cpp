@@ -78,8 +78,29 @@ int PedidoModelo::indiceDeFila(int fila) const
     return -1;
 }
 
+bool PedidoModelo::dentroDelTope(const QList<LineaPedido>& lineas, const QString& titulo)
+{
+    const double tope = NumeroTexto::topeValores();
+    // A value that is no finite number is not this check's: the save names the line holding it.
+    const auto pasa = [tope](double v) { return std::isfinite(v) && std::fabs(v) > tope; };
+    double cuenta = 0.0;
+    bool supera = false;
+    for (const LineaPedido& l : lineas) {
+        cuenta += l.valor;
+        supera = supera || pasa(l.cantidad) || pasa(l.valor);
+    }
+    if (!supera && !pasa(cuenta))
+        return true;
+    ModuleMsg::MensajeSimple(NumeroTexto::mensajeTope(tope), titulo, IconoMensaje::Exclamacion);
+    return false;
+}
+
 int PedidoModelo::agregarLinea(LineaPedido linea)
 {
+    QList<LineaPedido> lineas = m_lineas;
+    lineas.append(linea);
+    if (!dentroDelTope(lineas, QString()))
+        return -1;
     linea.fila = m_siguienteFila++;
     m_lineas.append(linea);
     emit lineasCambiadas();
@@ -97,17 +118,21 @@ bool PedidoModelo::CambiarCantidadProducto(double cantidad, int indice)
 {
     if (!valido(indice))
         return false;
-    if (!(cantidad > 0.0) || !(cantidad <= NumeroTexto::topeValores())) {
+    if (!(cantidad > 0.0) || !std::isfinite(cantidad)) {
         ModuleMsg::MensajeSimple(kCantidadNoValida, QString(), IconoMensaje::Critico);
         return false;
     }
-    LineaPedido& l = m_lineas[indice];
-    if (l.guardada() && cantidad < l.cantidad) {
+    if (m_lineas[indice].guardada() && cantidad < m_lineas[indice].cantidad) {
         avisarGuardada();
         return false;
     }
+    QList<LineaPedido> lineas = m_lineas;
+    LineaPedido& l = lineas[indice];
     l.cantidad = cantidad;
     repreciar(l);
+    if (!dentroDelTope(lineas, kCantidadNoValida))
+        return false;
+    m_lineas = lineas;
     emit lineasCambiadas();
     CalculoTotalesCuenta();
     return true;

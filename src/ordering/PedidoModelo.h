@@ -61,10 +61,14 @@ public:
     int indiceDeFila(int fila) const;
 
     // ---- Lines ----
-    // Appends the line with a new key; returns its index.
+    // Every line's quantity and value, and the account's value (the sum of the lines), stay within
+    // the program's ceiling (NumeroTexto::topeValores), whichever way a line is added or changed: a
+    // change that would pass it is refused with the ceiling's message and changes nothing.
+
+    // Appends the line with a new key; returns its index, or -1 when refused for the ceiling.
     int agregarLinea(LineaPedido linea);
-    // Sets the quantity and reprices the line. Refuses 0 or less, a value that is not finite or is
-    // above the program's ceiling ("Cantidad no valida") and the lowering of a stored line (that is
+    // Sets the quantity and reprices the line. Refuses 0 or less and a value that is not finite
+    // ("Cantidad no valida"), the ceiling as above, and the lowering of a stored line (that is
     // done with "Corregir").
     bool CambiarCantidadProducto(double cantidad, int indice);
     // A quantity as typed ("1,5"), read with the program's rule for quantities; a refusal is told
@@ -125,7 +129,8 @@ public:
     std::optional<QList<clsComandas>> ConvertirPedido(qint64 empleado) const;
     // Reprices every line at price level `lista` (0 the base price): a level price above 0 is
     // taken, 0 or less keeps the line; an unknown level price takes the base price. Totals follow.
-    void CambiarListaPrecio(int lista);
+    // False, and nothing changed, when the level would take the account past the ceiling.
+    bool CambiarListaPrecio(int lista);
     int listaPrecio() const { return m_listaPrecio; }
     // True when some line has not been saved yet.
     bool hayLineasNuevas() const;
@@ -145,6 +150,9 @@ signals:
 
 private:
     bool valido(int indice) const { return indice >= 0 && indice < m_lineas.size(); }
+    // Whether `lineas`, about to replace the account's, keep within the ceiling; a refusal is
+    // told under `titulo`.
+    static bool dentroDelTope(const QList<LineaPedido>& lineas, const QString& titulo);
     void avisarGuardada();
 
     QString m_mesa;

@@ -95,10 +95,10 @@ std::optional<QList<clsComandas>> PedidoModelo::ConvertirPedido(qint64 empleado)
     return r;
 }
 
-void PedidoModelo::CambiarListaPrecio(int lista)
+bool PedidoModelo::CambiarListaPrecio(int lista)
 {
-    m_listaPrecio = lista;
-    for (LineaPedido& l : m_lineas) {
+    QList<LineaPedido> lineas = m_lineas;
+    for (LineaPedido& l : lineas) {
         const bool conNivel = lista >= 1 && lista <= static_cast<int>(l.precios.size()) && l.conNiveles;
         if (conNivel) {
             const double precio = l.precios[lista - 1];
@@ -111,8 +111,13 @@ void PedidoModelo::CambiarListaPrecio(int lista)
             l.impuestoValor = l.cantidad * l.impuestoBase;
         }
     }
+    if (!dentroDelTope(lineas, QString()))
+        return false;
+    m_lineas = lineas;
+    m_listaPrecio = lista;
     emit lineasCambiadas();
     CalculoTotalesCuenta();
+    return true;
 }
 
 bool PedidoModelo::hayLineasNuevas() const

@@ -121,13 +121,15 @@ TEST_P(ValoresTecleados, AnOrderLineTakesExactlyTheTypedQuantityOrRefusesIt)
             EXPECT_TRUE(pedido.ConvertirPedido(0).has_value());
         }
     }
-    // A quantity handed over as a number passes the same ceiling.
+    // A quantity handed over as a number passes the same ceiling, with the same message.
     PedidoModelo pedido;
     pedido.agregarLinea(LineaPedido::deProducto(p));
     mensajes.mensajes.clear();
     EXPECT_FALSE(pedido.CambiarCantidadProducto(std::numeric_limits<double>::infinity(), 0));
     EXPECT_FALSE(pedido.CambiarCantidadProducto(1e15, 0));
-    EXPECT_EQ(mensajes.textos(), QStringList({"Cantidad no valida", "Cantidad no valida"}));
+    ASSERT_EQ(mensajes.mensajes.size(), 2);
+    EXPECT_EQ(mensajes.mensajes[0].texto, "Cantidad no valida");
+    esperarMensaje(mensajes.mensajes[1].texto, {"1000000000000000", kRechazado, kTope});
     EXPECT_EQ(pedido.lineas()[0].cantidad, 1);
 }
 

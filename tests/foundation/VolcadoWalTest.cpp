@@ -6,6 +6,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
 namespace {
 
 // An SQLite file in write-ahead mode, opened straight on the engine as the program's connection does.
@@ -38,12 +45,14 @@ protected:
             sentencia("INSERT INTO filas (texto) VALUES (printf('%.3900c', 'x'))");
         sentencia("COMMIT");
     }
-    qint64 entero(const char* sql)
+    // The first cell of the statement's first row.
+    std::string texto(const char* sql)
     {
         sqlite3_stmt* s = nullptr;
         EXPECT_EQ(sqlite3_prepare_v2(conexion, sql, -1, &s, nullptr), SQLITE_OK);
         EXPECT_EQ(sqlite3_step(s), SQLITE_ROW);
-        const qint64 v = sqlite3_column_int64(s, 0);
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        std::string v = t ? t : "";
         sqlite3_finalize(s);
         return v;
     }
@@ -55,9 +64,10 @@ protected:
     VolcadoWal volcado;
 };
 
-TEST_F(VolcadoWalPrueba, CommittedPagesReachTheFileAndTheLogStartsOverWhileWritingGoesOn)
+TEST_F(VolcadoWalPrueba, CommittedPagesReachTheFileAndTheLogStaysSmallWhileCommitsFollowEachOther)
 {
-    volcado.vigilar(conexion, archivo, 20);
+    constexpr int kMarca = 20;
+    volcado.vigilar(conexion, archivo, kMarca);
     const qint64 antes = tamano();
     escribir(5); // under the mark: no copy asked for
     EXPECT_EQ(volcado.esperar(), 0);
@@ -67,25 +77,24 @@ TEST_F(VolcadoWalPrueba, CommittedPagesReachTheFileAndTheLogStartsOverWhileWriti
     EXPECT_GE(volcado.esperar(), 1);
     EXPECT_GT(tamano(), antes + 60 * 3900); // the rows are in the file itself now
 
-    // Writing goes on while copies are made; once each copy is met, the log starts over, so it
-    // never holds more than a few transactions although far more was written.
-    for (int vuelta = 0; vuelta < 10; ++vuelta) {
-        for (int t = 0; t < 5; ++t)
-            escribir(30);
-        volcado.esperar();
+    // Commits one after another, never waiting for a copy: each next transaction begins before
+    // the thread's copy is done, so only the commit's own copy past the limit keeps the log from
+    // growing with everything written.
+    const qint64 pagina = 4096 + 24; // a page in the log, with its frame header
+    qint64 mayor = 0;
+    for (int t = 0; t < 50; ++t) {
+        escribir(30);
+        mayor = std::max(mayor, tamano("-wal"));
     }
-    EXPECT_LT(tamano("-wal"), 400 * 4096);
+    EXPECT_LT(mayor, (VolcadoWal::kVecesLimite * kMarca + 2 * 30) * pagina);
+    EXPECT_GT(volcado.copiasEnCommit(), 0);
     EXPECT_GT(tamano(), 1500 * 3900);
 
     // Nothing written is lost: the file read afresh holds every row, whole.
     cerrar();
     abrir();
-    EXPECT_EQ(entero("SELECT COUNT(*) FROM filas WHERE LENGTH(texto) = 3900"), 5 + 60 + 10 * 5 * 30);
-    sqlite3_stmt* s = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(conexion, "PRAGMA integrity_check", -1, &s, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
-    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)), "ok");
-    sqlite3_finalize(s);
+    EXPECT_EQ(texto("SELECT COUNT(*) FROM filas WHERE LENGTH(texto) = 3900"), std::to_string(5 + 60 + 50 * 30));
+    EXPECT_EQ(texto("PRAGMA integrity_check"), "ok");
 }
 
 TEST_F(VolcadoWalPrueba, StoppingWithACopyAskedForNeitherHangsNorLeavesCopiesUndone)
@@ -119,6 +128,68 @@ TEST(VolcadoWalConexion, AStationsConnectionLeavesEveryRowInTheFileWhenItCloses)
     EXPECT_FALSE(QFileInfo::exists(archivo + "-wal"));
     clsConnAdmin otra(archivo);
     EXPECT_EQ(otra.Query("SELECT COUNT(*) FROM filas").Fields(0).toInt(), 6000);
+}
+
+// A station's connection committing transactions of about 1,500 pages back to back, never waiting
+// for a copy, for as long as a rush of work might last: the log file, watched from another thread,
+// stays small all along, and the file read afresh is whole with every committed row.
+TEST(VolcadoWalConexion, CommitsBackToBackKeepTheLogSmallAndLoseNothing)
+{
+    constexpr int kFilas = 1500; // a page each
+    constexpr qint64 kTopeLog = 64LL * 1024 * 1024;
+    const auto kDuracion = std::chrono::seconds(20);
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath("rachas.db");
+    const std::filesystem::path log = (archivo + "-wal").toStdString();
+
+    std::atomic<qint64> mayor{0};
+    std::atomic<bool> terminado{false};
+    int vueltas = 0;
+    {
+        clsConnAdmin conn(archivo, true);
+        conn.comando("CREATE TABLE bloque (id INTEGER PRIMARY KEY, vuelta INTEGER, texto TEXT)");
+        conn.comando("CREATE TABLE vueltas (id INTEGER PRIMARY KEY)");
+        conn.comando("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                     "INSERT INTO bloque (id, vuelta, texto) SELECT i, 0, '' FROM n",
+                     {kFilas});
+
+        std::thread vigia([&] {
+            while (!terminado.load()) {
+                std::error_code e;
+                const auto t = std::filesystem::file_size(log, e);
+                if (!e && static_cast<qint64>(t) > mayor.load())
+                    mayor.store(static_cast<qint64>(t));
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        const auto fin = std::chrono::steady_clock::now() + kDuracion;
+        // A log past the bound ends the run at once: the fault would otherwise fill the disk.
+        while (std::chrono::steady_clock::now() < fin && mayor.load() < kTopeLog) {
+            const int vuelta = vueltas + 1;
+            Transaccion t(conn);
+            conn.comando("UPDATE bloque SET vuelta = ?, texto = printf('%.3900c', char(65 + ? % 26))", {vuelta, vuelta});
+            conn.comando("INSERT INTO vueltas (id) VALUES (?)", {vuelta});
+            t.commit();
+            vueltas = vuelta;
+        }
+        terminado.store(true);
+        vigia.join();
+    }
+    EXPECT_LT(mayor.load(), kTopeLog) << "after " << vueltas << " commits";
+    EXPECT_GT(vueltas, 10); // enough commits to have filled the log many times over
+
+    clsConnAdmin otra(archivo);
+    EXPECT_EQ(otra.Query("PRAGMA integrity_check").Fields(0).toString(), "ok");
+    const Recordset hechas = otra.Query("SELECT COUNT(*), MIN(id), MAX(id) FROM vueltas");
+    EXPECT_EQ(hechas.Fields(0).toInt(), vueltas);
+    EXPECT_EQ(hechas.Fields(1).toInt(), 1);
+    EXPECT_EQ(hechas.Fields(2).toInt(), vueltas);
+    EXPECT_EQ(otra.Query("SELECT COUNT(*) FROM bloque WHERE vuelta = ? AND LENGTH(texto) = 3900 AND "
+                         "texto = printf('%.3900c', char(65 + ? % 26))",
+                         {vueltas, vueltas})
+                  .Fields(0)
+                  .toInt(),
+              kFilas);
 }
 
 } // namespace

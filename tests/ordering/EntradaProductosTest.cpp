@@ -314,6 +314,38 @@ TEST_P(EntradaProductosPrueba, CodeEntryBoxes)
     EXPECT_EQ(codigos.txtNombreProducto()->Text(), "");
 }
 
+// On the order screen a quantity whose value passes the ceiling of every amount is refused as
+// the payment box refuses such an amount: the account keeps the one unit it had.
+TEST_P(EntradaProductosPrueba, AQuantityThatTakesTheBillPastTheCeilingIsRefused)
+{
+    conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, PrecioUnidad) "
+                   "VALUES ('301', 'BANDEJA', 'PLATOS', 12000)");
+    PanelCodigos codigos(entrada);
+    DatosTercero cliente;
+    cliente.idTercero = 9;
+    pedido.setCliente(cliente);
+    codigos.elegir({"301", "BANDEJA", ""});
+    ASSERT_EQ(pedido.cantidadLineas(), 1);
+    mensajes.mensajes.clear();
+    codigos.txtCantidad()->setText("1.000.000");
+    codigos.confirmarCantidad();
+    EXPECT_EQ(mensajes.textos(), QStringList{QString::fromUtf8("El valor supera el máximo permitido (10.000.000.000)")});
+    EXPECT_EQ(codigos.txtCantidad()->Text(), "1.000.000"); // kept for mending
+    ASSERT_EQ(pedido.cantidadLineas(), 1);
+    EXPECT_EQ(pedido.lineas()[0].cantidad, 1);
+    EXPECT_EQ(pedido.totales().valorCuenta, 12000);
+    const auto guardar = pedido.ConvertirPedido(0);
+    ASSERT_TRUE(guardar.has_value());
+    ASSERT_EQ(guardar->size(), 1);
+    EXPECT_EQ(guardar->at(0).cantidad(), -1);
+    EXPECT_EQ(guardar->at(0).valor(), 12000);
+
+    // Just below the ceiling the quantity is taken.
+    codigos.txtCantidad()->setText("833.333");
+    codigos.confirmarCantidad();
+    EXPECT_EQ(pedido.lineas()[0].cantidad, 833333);
+}
+
 INSTANCIAR_POR_MOTOR(EntradaProductosPrueba);
 
 } // namespace

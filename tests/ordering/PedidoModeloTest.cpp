@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 
@@ -89,6 +91,47 @@ TEST_F(PedidoModeloPrueba, NumberBoxRefusesZeroAndNegativeQuantities)
         EXPECT_EQ(recorder.mensajes[1].icono, IconoMensaje::Critico);
         EXPECT_EQ(modelo.lineas()[0].cantidad, 1) << n;
     }
+}
+
+// Whichever way a line is added or changed, no line's quantity or value, and not the account's
+// value, passes the ceiling of every amount; a refusal tells it and changes nothing.
+TEST_F(PedidoModeloPrueba, NoChangeTakesALineOrTheAccountPastTheCeiling)
+{
+    const QString kTope = QString::fromUtf8("El valor supera el máximo permitido (10.000.000.000)");
+    agregar("101", 12000, 0);
+    RegistroProducto conNivel = producto("102", 12000, 0);
+    conNivel.Precios[0] = 30000; // at level 1 the second line passes the ceiling by itself
+    modelo.agregarLinea(LineaPedido::deProducto(conNivel));
+    ASSERT_TRUE(modelo.CambiarCantidadProducto(400000, 1)); // 4.800.000.000
+    const struct {
+        const char* como;
+        std::function<bool()> cambio;
+    } casos[] = {
+        {"the number box", [&] { recorder.numeros = {1000000}; return modelo.pedirCantidad(0, "Cantidad"); }},
+        {"a quantity handed over", [&] { return modelo.CambiarCantidadProducto(1000000, 0); }},
+        {"a quantity above the ceiling itself", [&] { return modelo.CambiarCantidadProducto(2e10, 0); }},
+        {"the account's sum", [&] { return modelo.CambiarCantidadProducto(500000, 0); }}, // 6.000.000.000 more
+        {"a line added", [&] {
+             LineaPedido l = LineaPedido::deProducto(producto("103", 6e9, 0));
+             return modelo.agregarLinea(l) >= 0;
+         }},
+        {"a price level", [&] { return modelo.CambiarListaPrecio(1); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        recorder.mensajes.clear();
+        EXPECT_FALSE(c.cambio());
+        ASSERT_FALSE(recorder.mensajes.isEmpty());
+        EXPECT_EQ(recorder.mensajes.last().texto, kTope);
+        ASSERT_EQ(modelo.cantidadLineas(), 2);
+        EXPECT_EQ(modelo.lineas()[0].cantidad, 1);
+        EXPECT_EQ(modelo.lineas()[1].valor, 4.8e9);
+        EXPECT_EQ(modelo.totales().valorCuenta, 4.8e9 + 12000);
+        EXPECT_EQ(modelo.listaPrecio(), 0);
+    }
+    // Up to the ceiling itself everything is taken.
+    EXPECT_TRUE(modelo.CambiarCantidadProducto(433333, 0));
+    EXPECT_GE(modelo.agregarLinea(LineaPedido::deProducto(producto("104", 4000, 0))), 0);
 }
 
 // A stored line is corrected with "Corregir" (an audited deletion), never on the grid.

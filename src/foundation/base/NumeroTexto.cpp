@@ -250,6 +250,11 @@ void fijarTopeValores(double tope)
     g_topeValores = std::isfinite(tope) ? std::max(tope, kTopeValoresInicial) : kTopeValoresInicial;
 }
 
+QString mensajeTope(double tope)
+{
+    return QStringLiteral("El valor supera el máximo permitido (%1)").arg(escribir(tope, 0));
+}
+
 ValorTecleado leerValor(const QString& texto, const ReglaValor& regla)
 {
     ValorTecleado r;
@@ -266,7 +271,7 @@ ValorTecleado leerValor(const QString& texto, const ReglaValor& regla)
     else if (v == 0 && !regla.admiteCero)
         r.mensaje = QStringLiteral("Escriba un valor mayor que cero");
     else if (std::fabs(v) > tope)
-        r.mensaje = QStringLiteral("El valor supera el máximo permitido (%1)").arg(escribir(tope, 0));
+        r.mensaje = mensajeTope(tope);
     else if (regla.soloEnteros && v != std::trunc(v))
         r.mensaje = QStringLiteral("Escriba un número entero, sin decimales");
     if (!r.mensaje.isEmpty())

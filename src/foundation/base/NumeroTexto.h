@@ -57,6 +57,8 @@ ValorTecleado leerValor(const QString& texto, const ReglaValor& regla = ReglaVal
 inline constexpr double kTopeValoresInicial = 1e10;
 double topeValores();
 void fijarTopeValores(double tope);
+// The refusal of a value above `tope`, the same wherever the value comes from.
+QString mensajeTope(double tope = topeValores());
 
 // Two numbers joined by one "-", such as "15-20"; neither may carry a sign of its own after it.
 bool esRango(const QString& texto);

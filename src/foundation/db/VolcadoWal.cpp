@@ -49,10 +49,26 @@ int VolcadoWal::esperar()
     return m_hechas;
 }
 
-int VolcadoWal::alConfirmar(void* yo, sqlite3*, const char*, int paginas)
+int VolcadoWal::copiasEnCommit()
+{
+    std::lock_guard<std::mutex> cierre(m_cerrojo);
+    return m_enCommit;
+}
+
+int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int paginas)
 {
     auto* volcado = static_cast<VolcadoWal*>(yo);
-    if (paginas >= volcado->m_paginas) {
+    if (paginas >= kVecesLimite * volcado->m_paginas) {
+        // The copy waits for the readers of older states, with the connection's own busy wait,
+        // so that the log starts over; busy when another station is copying, and then the next
+        // commit tries again. The commit itself has succeeded whatever the copy gives.
+        {
+            std::lock_guard<std::mutex> copia(volcado->m_copiando);
+            sqlite3_wal_checkpoint_v2(conexion, base, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        }
+        std::lock_guard<std::mutex> cierre(volcado->m_cerrojo);
+        ++volcado->m_enCommit;
+    } else if (paginas >= volcado->m_paginas) {
         {
             std::lock_guard<std::mutex> cierre(volcado->m_cerrojo);
             ++volcado->m_pedidas;
@@ -73,8 +89,11 @@ void VolcadoWal::trabajar()
         // committed by then.
         const int hasta = m_pedidas;
         cierre.unlock();
-        // Busy only when another station is making the same copy; nothing is lost by leaving it.
-        sqlite3_wal_checkpoint_v2(m_propia, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        {
+            // Busy only when another station is making the same copy; nothing is lost by leaving it.
+            std::lock_guard<std::mutex> copia(m_copiando);
+            sqlite3_wal_checkpoint_v2(m_propia, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
         cierre.lock();
         m_atendidas = hasta;
         ++m_hechas;
