@@ -1,4 +1,5 @@
 #include "ui/touch/EnterEnCajas.h"
+#include "ui/touch/EstiloTactil.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Every dialog meets Enter as the program's do.
     EnterEnCajas::instalar();
+    // Screens are looked at in the program's own finger-sized style.
+    EstiloTactil::instalarEstiloDedos();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -13,6 +13,7 @@
 #include "app/InformesHistorico.h"
 #include "app/LibrosDocumentos.h"
 #include "app/PantallasMenu.h"
+#include "ui/touch/EstiloTactil.h"
 #include "ui/touch/FiltroRueda.h"
 #include "ui/shell/MDIForm1.h"
 #include "foundation/base/Utilidades.h"
@@ -112,6 +113,7 @@ void vincularImpresiones()
 
 int ejecutar(QApplication& app)
 {
+    EstiloTactil::instalarEstiloDedos();
     DialogosTactiles::instalar();
     FiltroRueda::instalar();
     EnterEnCajas::instalar();

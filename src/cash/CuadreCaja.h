@@ -85,6 +85,7 @@ public:
     // in place. Answers the row the walk ended on, or `fila` when nothing changed.
     static int plegar(const QList<bool>& negrita, QList<int>& altos, int fila);
 
-    static constexpr int kAltoFila = 240;
+    // A row as tall as a touch key (twips): headings and totals are touched to fold their rows.
+    static constexpr int kAltoFila = 720;
     static constexpr const char* kSeparador = "========================";
 };

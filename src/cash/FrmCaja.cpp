@@ -10,6 +10,7 @@
 #include "ui/grid/modTabla.h"
 #include "ui/shell/FinPrograma.h"
 #include "ui/touch/Almanaque.h"
+#include "ui/touch/EstiloTactil.h"
 #include "users/TablaOpciones.h"
 #include "users/clsUsuario.h"
 
@@ -39,7 +40,7 @@ const QColor kAusente(255, 128, 128);
 const QColor kPresente(128, 255, 128);
 const QColor kTitulo(0, 64, 0);
 const QColor kSeccion(0, 128, 0);
-constexpr int kAltoBoton = 44; // pixels: a finger's touch
+constexpr int kAltoBoton = EstiloTactil::kLadoMinimo; // pixels: a finger's touch
 
 FrmCaja::AccionCierre& accionCierre()
 {
@@ -173,6 +174,10 @@ FrmCaja::FrmCaja(QWidget* parent) : QWidget(parent)
     acciones->addWidget(cuadre, 0, 2);
     acciones->addWidget(parcial, 1, 0);
     acciones->addWidget(final, 1, 1);
+    // The screen's own way out, for a station without a window frame to close it by.
+    QPushButton* cerrar = boton("cmdCerrarCaja", QStringLiteral("Cerrar"));
+    acciones->addWidget(cerrar, 1, 2);
+    connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
     for (QPushButton* b : {correcciones, cuadre, parcial, final})
         b->hide();
 
@@ -257,6 +262,7 @@ FrmCaja::FrmCaja(QWidget* parent) : QWidget(parent)
     MonthView1->hide();
     FlexCuadre = new FlexGrid(FrmCuadre);
     FlexCuadre->setObjectName(QStringLiteral("FlexCuadre"));
+    FlexCuadre->setRowHeightMin(modTabla::AltoFilaTactil());
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(Label2, 1);
     auto* mandos = new QVBoxLayout;

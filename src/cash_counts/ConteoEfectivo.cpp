@@ -9,6 +9,7 @@
 #include "orders/DAO_Comandas.h"
 #include "printing/imprimir.h"
 #include "reports/FormatosReporte.h"
+#include "reports/SecuenciaReportesCaja.h"
 #include "settings/VariablesGlobales.h"
 #include "users/Dao_Pw.h"
 #include "users/clsUsuario.h"
@@ -37,6 +38,12 @@ void imprimirAvisando(const std::function<void()>& impresion)
 }
 
 } // namespace
+
+QString ConteoEfectivo::avisoSinParciales()
+{
+    return QStringLiteral("No hay reportes parciales que imprimir: elíjalos en Configuración General, "
+                          "pestaña «Opciones caja y cierre», «Información que se imprime al Cierre».");
+}
 
 int ConteoEfectivo::pesos(int indice)
 {
@@ -194,5 +201,9 @@ ConteoEfectivo::Registro ConteoEfectivo::registrar(Tipo tipo, const QString& apr
 
 void ConteoEfectivo::imprimirParciales()
 {
+    if (!hayReportesCaja()) {
+        ModuleMsg::MensajeAdvertencia(avisoSinParciales(), NombreEstablecimiento);
+        return;
+    }
     imprimirAvisando([] { imprimir().ImprimirReportesCaja(); });
 }

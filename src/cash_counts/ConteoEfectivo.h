@@ -75,8 +75,10 @@ public:
     // nothing stored.
     Registro registrar(Tipo tipo, const QString& aprueba, const QString& observaciones);
 
-    // "Lista Parciales": the reports of the open day that the settings ask for; a failure is told.
+    // "Lista Parciales": the reports of the open day that the settings ask for; a failure is told,
+    // and so is a press with none of them asked for (avisoSinParciales), which would print nothing.
     static void imprimirParciales();
+    static QString avisoSinParciales();
 
 private:
     int m_seleccion = 0;

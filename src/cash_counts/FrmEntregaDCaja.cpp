@@ -16,6 +16,7 @@
 #include "ui/touch/ModuleInboxPw.h"
 #include "ui/touch/TituloPrograma.h"
 #include "ui/touch/dlgInputBox.h"
+#include "ui/touch/xcKeypad.h"
 #include "users/clsUsuario.h"
 
 #include <QApplication>
@@ -105,6 +106,14 @@ FrmEntregaDCaja::FrmEntregaDCaja(QWidget* parent)
     Text1->setFixedSize(Twips::tamano(1500, 600));
     Text1->installEventFilter(this);
     Text1->hide();
+    // The quantity is typed with the fingers too, on a keypad at the frame's right while it is asked.
+    kpdCantidad = new xcKeypad(Frame1);
+    kpdCantidad->setObjectName(QStringLiteral("kpdCantidad"));
+    kpdCantidad->resize(xcKeypad::tamanoMinimo());
+    kpdCantidad->move(Frame1->width() - kpdCantidad->width() - kRealce / 2,
+                      (Frame1->height() - kpdCantidad->height()) / 2);
+    kpdCantidad->hide();
+    connect(kpdCantidad, &xcKeypad::TeclaPulsada, this, [this](QVariant& tecla) { teclaKeypad(tecla); });
 
     MSFlexGrid1 = new FlexGrid(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
@@ -239,6 +248,8 @@ void FrmEntregaDCaja::AbrirEntrada()
     Text1->move(Label1->x() + Label1->width() + kRealce / 2, arriba);
     Label1->show();
     Text1->show();
+    kpdCantidad->show();
+    kpdCantidad->raise();
     Text1->setFocus();
     m_entrada = true;
 }
@@ -260,6 +271,7 @@ void FrmEntregaDCaja::MostrarDenominaciones()
         imagen->show();
     Text1->hide();
     Label1->hide();
+    kpdCantidad->hide();
     lblTotalRegistrado->setText(m_conteo.textoTotal());
     Label4->show();
     m_conteo.seleccionar(0);
@@ -338,6 +350,23 @@ bool FrmEntregaDCaja::teclaCantidad(QKeyEvent* evento)
         return false;
     QApplication::beep();
     return true;
+}
+
+void FrmEntregaDCaja::teclaKeypad(const QVariant& tecla)
+{
+    if (!m_entrada)
+        return;
+    const QString t = tecla.toString();
+    if (t == QLatin1String("Sign")) {
+        ActualizarDenominacion();
+    } else if (t == QLatin1String("Clear")) {
+        Text1->clear();
+    } else if (t.size() == 1 && ConteoEfectivo::teclaAceptada(Text1->text(), t.at(0))) {
+        Text1->setText(Text1->text() + t);
+    } else {
+        QApplication::beep();
+    }
+    Text1->setFocus();
 }
 
 void FrmEntregaDCaja::cmdRegistrar_Click()

@@ -3,6 +3,7 @@
 #include "cash_counts/ConteoEfectivo.h"
 
 #include <QDialog>
+#include <QVariant>
 
 class BtnGeneral;
 class FlexGrid;
@@ -11,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class xcKeypad;
 
 // "Inventario de Valores en Efectivo": the cashier picks each bill or coin with the arrow keys, the
 // pointer or a touch, types how many there are, and registers the count: the first count of the
@@ -39,6 +41,8 @@ protected:
 private:
     bool teclaClave(int tecla);
     bool teclaCantidad(QKeyEvent* evento);
+    // A key of the on-screen keypad, for the quantity being entered.
+    void teclaKeypad(const QVariant& tecla);
     void Command1_Click();
     void cmdRegistrar_Click();
     void cmdRegistroFinal_Click();
@@ -58,6 +62,7 @@ private:
     QLineEdit* Txt = nullptr;
     QLabel* Label1 = nullptr;
     QLineEdit* Text1 = nullptr;
+    xcKeypad* kpdCantidad = nullptr;
     FlexGrid* MSFlexGrid1 = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;

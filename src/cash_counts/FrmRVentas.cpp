@@ -3,6 +3,7 @@
 #include "cash_counts/InformeCierreDiario.h"
 #include "cash_counts/ResumenVentasModelo.h"
 #include "foundation/base/Errores.h"
+#include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
@@ -130,6 +131,20 @@ void FrmRVentas::Consultar()
 
 void FrmRVentas::Imprimir()
 {
+    // Before the range has a closed day the report would be a bare header: say so instead.
+    bool vacio = false;
+    try {
+        vacio = ResumenVentasModelo::consultar(DTPickerFecha->date(), DTPicker1->date()).isEmpty();
+    } catch (const DatabaseError& e) {
+        Errores::mostrar(e.code(), e.text(), QStringLiteral("ButtonImprimir_Click"), QStringLiteral("Formulario"),
+                         QStringLiteral("FrmRVentas"));
+        return;
+    }
+    if (vacio) {
+        ModuleMsg::MensajeAdvertencia(ResumenVentasModelo::avisoSinDatos(DTPickerFecha->date(), DTPicker1->date()),
+                                      NombreEstablecimiento);
+        return;
+    }
     InformeCierreDiario::imprimir(ResumenVentasModelo::textoFecha(DTPickerFecha->date()),
                                   ResumenVentasModelo::textoFecha(DTPicker1->date()));
 }

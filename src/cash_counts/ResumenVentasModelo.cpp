@@ -67,3 +67,10 @@ QString ResumenVentasModelo::tituloExportacion(const QDate& primera, const QDate
     return QStringLiteral("Resumen de caja de ") + textoFecha(primera) + QStringLiteral(" a ") +
            textoFecha(ultima);
 }
+
+QString ResumenVentasModelo::avisoSinDatos(const QDate& primera, const QDate& ultima)
+{
+    const QString rango = primera == ultima ? QStringLiteral("el %1").arg(textoFecha(primera))
+                                            : QStringLiteral("del %1 al %2").arg(textoFecha(primera), textoFecha(ultima));
+    return QStringLiteral("No hay ventas de días cerrados %1: no hay nada que imprimir.").arg(rango);
+}

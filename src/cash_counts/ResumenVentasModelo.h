@@ -31,4 +31,6 @@ public:
     // The dates as the screen passes them on: "dd/MM/yyyy".
     static QString textoFecha(const QDate& fecha);
     static QString tituloExportacion(const QDate& primera, const QDate& ultima);
+    // Said instead of printing when the range holds no closed day.
+    static QString avisoSinDatos(const QDate& primera, const QDate& ultima);
 };

@@ -478,7 +478,7 @@ void DialogAdProducto::eliminar()
 
 void DialogAdProducto::exportar()
 {
-    const QString ruta = LibrosCatalogo::elegirDestino(this);
+    const QString ruta = LibrosCatalogo::elegirDestino(this, QStringLiteral("Lista precios productos punto de venta"));
     if (ruta.isEmpty())
         return;
     pgbAbreExcel->setValue(0);

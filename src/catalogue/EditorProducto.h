@@ -20,7 +20,8 @@ public:
     enum Marco { Compra = 0, Venta, Adicionales, Inventario, Receta };
     static constexpr int kMarcos = 5;
     // Design heights of the frames and of the box they move in, in twips.
-    static constexpr std::array<int, kMarcos> kAltos{975, 4575, 4455, 1215, 4455};
+    // Each is tall enough for its fields at a finger's size (a row of 48 pixels, 720 twips).
+    static constexpr std::array<int, kMarcos> kAltos{1350, 5400, 4455, 1350, 4455};
     static constexpr int kAltoContenedor = 6375;
     static constexpr int kPasoBarra = 480;
 

@@ -24,9 +24,9 @@ QString elegirLibro(QWidget* padre)
     return SelectorArchivo::actual().abrir(padre, QStringLiteral("Importar de Excel"), filtro());
 }
 
-QString elegirDestino(QWidget* padre)
+QString elegirDestino(QWidget* padre, const QString& titulo)
 {
-    return SelectorArchivo::destinoLibro(padre);
+    return SelectorArchivo::destinoLibro(padre, titulo);
 }
 
 bool leer(const QString& ruta, QProgressBar* barra, Recordset& rs)

@@ -18,8 +18,9 @@ namespace LibrosCatalogo
 QString filtro();
 // The workbook to import; empty when the user chose none.
 QString elegirLibro(QWidget* padre);
-// Where to write an export, always ending in ".xlsx"; empty when the user chose none.
-QString elegirDestino(QWidget* padre);
+// Where to write an export, always ending in ".xlsx", proposing a file name made of `titulo`; empty
+// when the user chose none.
+QString elegirDestino(QWidget* padre, const QString& titulo);
 // Reads the workbook in the import layout; false, after telling the user why, when it cannot be read.
 bool leer(const QString& ruta, QProgressBar* barra, Recordset& rs);
 

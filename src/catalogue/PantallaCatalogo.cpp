@@ -156,7 +156,7 @@ void PantallaCatalogo::editarFila(int fila)
 
 void PantallaCatalogo::exportar()
 {
-    QString ruta = LibrosCatalogo::elegirDestino(this);
+    QString ruta = LibrosCatalogo::elegirDestino(this, kTituloExportacion);
     if (ruta.isEmpty())
         return;
     fgrListaPrecios->NombreArchivo = kTituloExportacion;
@@ -176,9 +176,10 @@ void PantallaCatalogo::importar()
         CargarProductos();
 }
 
+// Titled as the menu option that opens it: the price-list screen is another one.
 dlgProductos::dlgProductos(QWidget* parent)
     : PantallaCatalogo(
-          QStringLiteral("dlgProductos"), QStringLiteral("Lista de Precios"),
+          QStringLiteral("dlgProductos"), QStringLiteral("Crear, Modificar o Eliminar un Producto"),
           [] { return DAO_Productos().DetallesProductos(); }, parent)
 {
 }

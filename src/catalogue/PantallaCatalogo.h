@@ -52,7 +52,7 @@ private:
     BtnGeneral* cmdCerrar;
 };
 
-// "Lista de Precios": the catalogue grid of the products.
+// "Crear, Modificar o Eliminar un Producto": the catalogue grid of the products.
 class dlgProductos : public PantallaCatalogo
 {
     Q_OBJECT

@@ -10,7 +10,10 @@
 #include "settings/VariablesGlobales.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/grid/UtilidadesFormularios.h"
+#include "inventory/DAO_PUCAB.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EstiloTactil.h"
+#include "ui/touch/NumeroTactil.h"
 #include "ui/touch/SelectorArchivo.h"
 
 #include <QCheckBox>
@@ -119,13 +122,19 @@ dlgProducto::dlgProducto(QWidget* parent) : QDialog(parent)
     txtNombre = caja(QStringLiteral("txtNombre"), QStringLiteral("Nombre Producto"), this);
     lblCodigo = new QLabel(QStringLiteral("Codigo del Producto"), this);
     lblCodigo->setObjectName(QStringLiteral("lblCodigo"));
+    cmdClasificacion = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Clasificación"), this);
+    cmdClasificacion->setObjectName(QStringLiteral("cmdClasificacion"));
+    cmdClasificacion->hide();
+    auto* cabecera = new QHBoxLayout;
+    cabecera->addWidget(lblCodigo, 1);
+    cabecera->addWidget(cmdClasificacion);
     chkVendo = new QCheckBox(QStringLiteral("Lo vendo"), this);
     chkCompro = new QCheckBox(QStringLiteral("Lo compro"), this);
     chkCuento = new QCheckBox(QStringLiteral("Lo cuento"), this);
     chkPreparo = new QCheckBox(QStringLiteral("Lo preparo"), this);
     auto* banderas = new QHBoxLayout;
     for (QCheckBox* c : {chkVendo, chkCompro, chkCuento, chkPreparo}) {
-        c->setMinimumHeight(40);
+        c->setMinimumHeight(EstiloTactil::kLadoMinimo);
         banderas->addWidget(c);
     }
 
@@ -159,7 +168,7 @@ dlgProducto::dlgProducto(QWidget* parent) : QDialog(parent)
     botones->addWidget(cmdSalir);
 
     auto* capa = new QVBoxLayout(this);
-    capa->addWidget(lblCodigo);
+    capa->addLayout(cabecera);
     capa->addWidget(txtNombre);
     capa->addLayout(banderas);
     capa->addWidget(frmContenedor);
@@ -186,6 +195,7 @@ dlgProducto::dlgProducto(QWidget* parent) : QDialog(parent)
     connect(cmdGrabar, &BtnGeneral::Click, this, &dlgProducto::grabar);
     connect(cmdEliminar, &BtnGeneral::Click, this, &dlgProducto::eliminar);
     connect(cmdSalir, &BtnGeneral::Click, this, &dlgProducto::salir);
+    connect(cmdClasificacion, &BtnGeneral::Click, this, &dlgProducto::elegirClasificacion);
     m_ferreteria = ModoFuncionamiento == 4;
     // A shop article is always bought and sold: the flags and the stacked frames do not apply.
     frmFerreteria->setVisible(m_ferreteria);
@@ -212,8 +222,11 @@ QWidget* dlgProducto::crearMarcoVenta()
     auto* m = new QGroupBox(QStringLiteral("Venta"), frmOpciones);
     m->setObjectName(QStringLiteral("frmVenta"));
     txtPrecio = caja(QStringLiteral("txtPrecio"), QStringLiteral("Valor producto"), m);
-    for (int i = 0; i < 3; ++i)
+    NumeroTactil::vincular(txtPrecio, QStringLiteral("Precio"));
+    for (int i = 0; i < 3; ++i) {
         txtPrecioOpcional[i] = caja(QStringLiteral("txtPrecioOpcional%1").arg(i), QString(), m);
+        NumeroTactil::vincular(txtPrecioOpcional[i], QStringLiteral("Precio %1").arg(i + 1));
+    }
     cboCategoria = combo(QStringLiteral("cboCategoria"), true, m);
     cboArea = combo(QStringLiteral("cboArea"), true, m);
     cboArea->setToolTip(QStringLiteral("Si el Nombre del negocio no se encuentra, puede escribir en nombre que dese"));
@@ -227,7 +240,7 @@ QWidget* dlgProducto::crearMarcoVenta()
     auto* cmdImg = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Imagen"), m);
     cmdImg->setObjectName(QStringLiteral("cmdImg"));
     chkCombo = new QCheckBox(QStringLiteral("Combo"), m);
-    chkCombo->setMinimumHeight(40);
+    chkCombo->setMinimumHeight(EstiloTactil::kLadoMinimo);
 
     auto* f = new QFormLayout;
     f->addRow(QStringLiteral("Precio:  "), txtPrecio);
@@ -260,8 +273,8 @@ QWidget* dlgProducto::crearMarcoAdicionales()
     const int anchos[] = {1, 2000, 550, 1000, 1000, 700, 900}; // "Eliminar" readable whole
     for (int c = 0; c < 7; ++c)
         msgAdicionales->setColumnWidth(c, anchos[c] / kTwipsPorPixel);
-    auto* cmdAdd = new BtnGeneral(BtnGeneral::Nuevo, QStringLiteral("Agregar"), m);
-    cmdAdd->setObjectName(QStringLiteral("cmdAddAdicional"));
+    cmdAddAdicional = new BtnGeneral(BtnGeneral::Nuevo, QStringLiteral("Agregar"), m);
+    cmdAddAdicional->setObjectName(QStringLiteral("cmdAddAdicional"));
 
     cpxDatoAcompanamiento = new QGroupBox(QStringLiteral("Dato Acompanamiento"), m);
     cpxDatoAcompanamiento->setObjectName(QStringLiteral("cpxDatoAcompanamiento"));
@@ -269,6 +282,7 @@ QWidget* dlgProducto::crearMarcoAdicionales()
     prepararBusqueda(txtAdicional, QStringLiteral("txtAdicional"));
     cmbGrupo = combo(QStringLiteral("cmbGrupo"), true, cpxDatoAcompanamiento);
     txtCantidadAdicional = caja(QStringLiteral("txtCantidadAdicional"), QStringLiteral("Cantidad"), cpxDatoAcompanamiento);
+    NumeroTactil::vincular(txtCantidadAdicional, QStringLiteral("Cantidad"));
     LabelMedida = new QLabel(QStringLiteral("Medida"), cpxDatoAcompanamiento);
     auto* cmdGuardar = new BtnGeneral(BtnGeneral::Guardar, QString(), cpxDatoAcompanamiento);
     cmdGuardar->setObjectName(QStringLiteral("cmdGuardarAdicional"));
@@ -293,12 +307,12 @@ QWidget* dlgProducto::crearMarcoAdicionales()
     auto* izquierda = new QVBoxLayout;
     izquierda->addWidget(msgAdicionales, 1);
     izquierda->addWidget(cpxDatoAcompanamiento);
-    izquierda->addWidget(cmdAdd, 0, Qt::AlignLeft);
+    izquierda->addWidget(cmdAddAdicional, 0, Qt::AlignLeft);
     auto* h = new QHBoxLayout(m);
     h->addLayout(izquierda, 1);
     h->addLayout(orden);
 
-    connect(cmdAdd, &BtnGeneral::Click, this, &dlgProducto::agregarAcompanamiento);
+    connect(cmdAddAdicional, &BtnGeneral::Click, this, &dlgProducto::agregarAcompanamiento);
     connect(cmdGuardar, &BtnGeneral::Click, this, &dlgProducto::guardarAcompanamiento);
     connect(cmdCerrar, &BtnGeneral::Click, this, &dlgProducto::cerrarAcompanamiento);
     connect(msgAdicionales, &QTableWidget::cellClicked, this, &dlgProducto::pulsarAcompanamiento);
@@ -321,6 +335,8 @@ QWidget* dlgProducto::crearMarcoInventario()
         "El tipo de inventario clasifica los insumos en grupos para facilitar la recoleccion de datos"));
     txtStockMin = caja(QStringLiteral("txtStockMin"), QString(), m);
     txtStockMax = caja(QStringLiteral("txtStockMax"), QString(), m);
+    NumeroTactil::vincular(txtStockMin, QStringLiteral("Stock Minimo"));
+    NumeroTactil::vincular(txtStockMax, QStringLiteral("Stock Maximo"));
     auto* h = new QHBoxLayout(m);
     h->addWidget(new QLabel(QStringLiteral("Lista inventario"), m));
     h->addWidget(cboListaInventario, 2);
@@ -346,6 +362,7 @@ QWidget* dlgProducto::crearMarcoReceta()
     txtInusmoRz = new TextSearch(m);
     prepararBusqueda(txtInusmoRz, QStringLiteral("txtInusmoRz"));
     txtCantidadRz = caja(QStringLiteral("txtCantidadRz"), QStringLiteral("Cantidad"), m);
+    NumeroTactil::vincular(txtCantidadRz, QStringLiteral("Cantidad"));
     auto* cmdAceptar = new BtnGeneral(BtnGeneral::Guardar, QStringLiteral("Aceptar"), m);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptarRz"));
     auto* entrada = new QHBoxLayout;
@@ -397,7 +414,6 @@ void dlgProducto::showEvent(QShowEvent* evento)
     if (m_activado)
         return;
     m_activado = true;
-    // The picker shows over the dialog; closed without a choice, the editor closes unwritten.
     QTimer::singleShot(0, this, [this] {
         if (!activar()) {
             QDialog::reject();
@@ -438,11 +454,12 @@ bool dlgProducto::activar()
         organizarPaneles();
         return true;
     }
-    codigo = elegirCategoria ? elegirCategoria(this) : QString();
-    if (codigo.isEmpty())
-        return false;
+    // A new item opens on its fields, on the classification chosen for the last new item; the
+    // picker waits for "Clasificación" or the save, and closing it leaves the entries as they are.
+    codigo = ultimaClasificacion();
     m_editor.codigo = codigo;
-    lblCodigo->clear();
+    cmdClasificacion->show();
+    mostrarClasificacion();
     if (m_ferreteria)
         frmFerreteria->mostrar(EditorProducto::CamposFerreteria());
     mostrarCampos(EditorProducto::Campos());
@@ -587,7 +604,7 @@ void dlgProducto::agregarAcompanamiento()
     txtCantidadAdicional->clear();
     m_editor.acompanamientos.agregarFila();
     mostrarAcompanamientos();
-    cpxDatoAcompanamiento->show();
+    verEntradaAcompanamiento(true);
     txtAdicional->setFocus();
 }
 
@@ -607,13 +624,22 @@ void dlgProducto::guardarAcompanamiento()
             cmbGrupo->setFocus();
         return;
     }
-    cpxDatoAcompanamiento->hide();
+    verEntradaAcompanamiento(false);
     mostrarAcompanamientos();
+}
+
+void dlgProducto::verEntradaAcompanamiento(bool ver)
+{
+    // The frame is as tall as the stack allows: the entry takes the grid's place while it is open,
+    // so that every field and both its buttons show whole.
+    cpxDatoAcompanamiento->setVisible(ver);
+    msgAdicionales->setVisible(!ver);
+    cmdAddAdicional->setVisible(!ver);
 }
 
 void dlgProducto::cerrarAcompanamiento()
 {
-    cpxDatoAcompanamiento->hide();
+    verEntradaAcompanamiento(false);
     m_editor.acompanamientos.cerrarPanel();
     mostrarAcompanamientos();
 }
@@ -629,7 +655,7 @@ void dlgProducto::pulsarAcompanamiento(int filaPulsada, int col)
         txtCantidadAdicional->setText(NumeroTexto::escribirSimple(f.cantidad));
         cmbGrupo->setEditText(f.grupo);
         LabelMedida->setText(f.medida);
-        cpxDatoAcompanamiento->show();
+        verEntradaAcompanamiento(true);
         txtAdicional->setFocus();
     } else if (col == columna(msgAdicionales, QStringLiteral("Eliminar"))) {
         if (ModuleMsg::MensajeSimple(QStringLiteral("Esta seguro que desea eliminar este elemento"),
@@ -641,8 +667,45 @@ void dlgProducto::pulsarAcompanamiento(int filaPulsada, int col)
     }
 }
 
+QString& dlgProducto::ultimaClasificacion()
+{
+    static QString ultima;
+    return ultima;
+}
+
+void dlgProducto::mostrarClasificacion()
+{
+    QString nombre;
+    if (!codigo.isEmpty()) {
+        try {
+            nombre = DAO_PUCAB().getCodigoPadre(codigo);
+        } catch (const DatabaseError&) {
+            // the code alone says it
+        }
+    }
+    lblCodigo->setText(codigo.isEmpty() ? QStringLiteral("Clasificación: sin elegir")
+                                        : QStringLiteral("Clasificación: ") + (nombre.isEmpty() ? codigo : nombre));
+}
+
+bool dlgProducto::elegirClasificacion()
+{
+    const QString elegido = elegirCategoria ? elegirCategoria(this) : QString();
+    if (elegido.isEmpty())
+        return false; // closed without a choice: the entries stay
+    codigo = elegido;
+    m_editor.codigo = elegido;
+    ultimaClasificacion() = elegido;
+    mostrarClasificacion();
+    return true;
+}
+
 void dlgProducto::grabar()
 {
+    if (m_editor.nuevo() && m_editor.codigo.isEmpty() && !elegirClasificacion()) {
+        ModuleMsg::MensajeSimple(QStringLiteral("Elija la clasificación del producto con «Clasificación»"),
+                                 NombreEstablecimiento, IconoMensaje::Informacion);
+        return;
+    }
     EditorProducto::Resultado r;
     if (m_ferreteria) {
         EditorProducto::CamposFerreteria c = frmFerreteria->leer();

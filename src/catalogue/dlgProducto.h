@@ -28,11 +28,17 @@ class dlgProducto : public QDialog
 public:
     explicit dlgProducto(QWidget* parent = nullptr);
 
-    // The item to edit; empty for a new one (the category picker runs first).
+    // The item to edit; empty for a new one, which opens on the classification chosen for the last
+    // new item (none the first time) and changes it with "Clasificación".
     QString codigo;
     // Asks for the classification of a new item; empty when the user chose none. The program shows
     // the category picker; tests answer directly.
     std::function<QString(QWidget*)> elegirCategoria;
+    // "Clasificación": the picker; its choice becomes the new item's classification. False, with
+    // nothing changed, when it was closed without a choice.
+    bool elegirClasificacion();
+    // The classification the next new item opens on.
+    static QString& ultimaClasificacion();
 
     EditorProducto& editor() { return m_editor; }
 
@@ -45,6 +51,7 @@ public:
     // The entries and the frames as shown (tests read and write them).
     QLineEdit* txtNombre;
     QLabel* lblCodigo;
+    BtnGeneral* cmdClasificacion;
     QCheckBox* chkVendo;
     QCheckBox* chkCompro;
     QCheckBox* chkCuento;
@@ -76,6 +83,7 @@ public:
     QLineEdit* txtCantidadAdicional;
     QLabel* LabelMedida;
     QWidget* cpxDatoAcompanamiento;
+    BtnGeneral* cmdAddAdicional;
     QListWidget* msgListaOrden;
     // Retail mode shows this frame instead of the stacked ones.
     MarcoFerreteria* frmFerreteria;
@@ -111,6 +119,8 @@ private:
     void pintarImagen(const QImage& imagen);
     void mostrarReceta();
     void mostrarAcompanamientos();
+    void verEntradaAcompanamiento(bool ver);
+    void mostrarClasificacion();
 
     EditorProducto m_editor;
     QString m_rutaImagen;

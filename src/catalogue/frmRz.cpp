@@ -330,7 +330,7 @@ void frmRz::reiniciar()
 
 void frmRz::exportar()
 {
-    const QString ruta = LibrosCatalogo::elegirDestino(this);
+    const QString ruta = LibrosCatalogo::elegirDestino(this, QStringLiteral("Lista Recetas"));
     if (ruta.isEmpty())
         return;
     Recordset rs = DAO_Rzs().getAllRs();

@@ -458,7 +458,8 @@ void DialogAdInvt::eliminar()
 void DialogAdInvt::exportarLista()
 {
     const QString ruta = SelectorArchivo::actual().guardar(
-        this, QStringLiteral("Exportar lista"), QStringLiteral("Arvhivos xls|*.xls|Archivos xlsx|*.xlsx|Todos | *.*"));
+        this, QStringLiteral("Exportar lista"), QStringLiteral("Arvhivos xls|*.xls|Archivos xlsx|*.xlsx|Todos | *.*"),
+        SelectorArchivo::nombreLibro(QStringLiteral("Lista insumos registrados")));
     if (ruta.isEmpty())
         return;
     pgbAbreExcel->setRange(0, 5);

@@ -352,7 +352,8 @@ void FrmVerInvt::AbrirKardex()
 void FrmVerInvt::ExportarSaldos()
 {
     const QString ruta = SelectorArchivo::actual().guardar(
-        this, QStringLiteral("Exportar saldos"), QStringLiteral("Arvhivos xls|*.xls|Archivos xlsx|*.xlsx|Todos | *.*"));
+        this, QStringLiteral("Exportar saldos"), QStringLiteral("Arvhivos xls|*.xls|Archivos xlsx|*.xlsx|Todos | *.*"),
+        SelectorArchivo::nombreLibro(QStringLiteral("Saldos Insumos")));
     if (ruta.isEmpty())
         return;
     if (!msgListaInusmos) {

@@ -198,7 +198,7 @@ void FlexGridReport::construirEncabezado()
     m_encabezado = new QFrame(this);
     m_encabezado->setObjectName(QStringLiteral("Header"));
     m_encabezado->setFrameShape(QFrame::NoFrame);
-    m_encabezado->setFixedHeight(Twips::aPixeles(600));
+    m_encabezado->setFixedHeight(EstiloTactil::kLadoMinimo + 4);
 
     m_labelFiltro = new QLabel(QStringLiteral("Filtro de Busqueda"), m_encabezado);
     m_labelFiltro->setObjectName(QStringLiteral("LabelFiltro"));
@@ -221,8 +221,9 @@ void FlexGridReport::construirEncabezado()
     m_lupa = new QToolButton(m_encabezado);
     m_lupa->setObjectName(QStringLiteral("imgLupa"));
     m_lupa->setAutoRaise(true);
-    m_lupa->setFixedSize(Twips::tamano(360, 360));
-    m_lupa->setIconSize(m_lupa->size());
+    // Touch targets: the magnifier and the bar's buttons are as large as a key.
+    m_lupa->setFixedSize(EstiloTactil::kLadoMinimo, EstiloTactil::kLadoMinimo);
+    m_lupa->setIconSize(Twips::tamano(360, 360));
     m_lupa->setIcon(Dibujos::icono(Dibujos::Icono::Consulta, 48));
     m_lupa->setCursor(Qt::PointingHandCursor);
     connect(m_lupa, &QToolButton::clicked, this, &FlexGridReport::buscar);
@@ -242,7 +243,7 @@ void FlexGridReport::construirBarraEstado()
     m_barraEstado = new QFrame(this);
     m_barraEstado->setObjectName(QStringLiteral("StatusBar"));
     m_barraEstado->setFrameShape(QFrame::NoFrame);
-    m_barraEstado->setFixedHeight(Twips::aPixeles(615));
+    m_barraEstado->setFixedHeight(EstiloTactil::kLadoMinimo + 4);
 
     auto* capa = new QHBoxLayout(m_barraEstado);
     capa->setContentsMargins(0, 0, 0, 0);
@@ -261,7 +262,7 @@ void FlexGridReport::construirBarraEstado()
         auto* boton = new QToolButton(m_barraEstado);
         boton->setObjectName(QString::fromLatin1(b.nombre));
         boton->setToolTip(QString::fromLatin1(b.ayuda));
-        boton->setFixedSize(Twips::tamano(495, 495));
+        boton->setFixedSize(EstiloTactil::kLadoMinimo, EstiloTactil::kLadoMinimo);
         boton->setIcon(b.imagen);
         boton->setIconSize(Twips::tamano(360, 360));
         boton->setStyleSheet(QStringLiteral("QToolButton { background: rgb(128, 255, 255); border: 1px solid "
@@ -404,6 +405,8 @@ void FlexGridReport::formatoGrid(FlexGrid& grid)
 {
     if (!modTabla::AspectoComun(grid, 8))
         return;
+    // Its rows are picked with a finger as any grid's.
+    grid.setRowHeightMin(modTabla::AltoFilaTactil());
     grid.setRow(0);
     grid.setCol(grid.Cols() - 1);
 }
@@ -1217,7 +1220,7 @@ void FlexGridReport::ExportarExcel(QString& ruta)
         NombreArchivo = kPrefijoReporte + Reloj::ahora().toString(QStringLiteral("HHmmss"));
     // The user says where the workbook goes: a file left in a temporary folder is never found again.
     if (ruta.isEmpty())
-        ruta = SelectorArchivo::destinoLibro(this);
+        ruta = SelectorArchivo::destinoLibro(this, NombreArchivo);
     if (ruta.isEmpty())
         return;
 

@@ -20,6 +20,11 @@ void imprimirReportesCaja(const ReportesCaja& reportes)
     }
 }
 
+bool hayReportesCaja()
+{
+    return ImprimirCuadreCaja || ImprimirRelacionFacturas || ImprimirVentasLinea || ImprimirVentaAcompanamientos;
+}
+
 ReportesCaja reportesCajaDe(imprimir& impresion)
 {
     return {

@@ -15,5 +15,7 @@ struct ReportesCaja {
 // Runs, in order, each report whose setting is on: "Imprimir Cuadre Caja", "Imprimir Relacion
 // Facturas", "Imprimir Ventas Linea", "Imprimir Venta Acompanamientos". An error stops the sequence.
 void imprimirReportesCaja(const ReportesCaja& reportes);
+// Whether any of those four settings is on, so that the sequence prints something.
+bool hayReportesCaja();
 // The real reports of the printing class, as the sequence calls them.
 ReportesCaja reportesCajaDe(imprimir& impresion);

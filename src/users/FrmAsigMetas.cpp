@@ -30,9 +30,13 @@ FrmAsigMetas::FrmAsigMetas(QWidget* parent) : QWidget(parent)
     ButtonGrabar = new BtnGeneral(BtnGeneral::Guardar, QStringLiteral("Grabar"), this);
     ButtonGrabar->setObjectName(QStringLiteral("ButtonGrabar"));
 
+    auto* cmdCerrar = new BtnGeneral(BtnGeneral::Cerrar, QString(), this);
+    cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
+
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
     botones->addWidget(ButtonGrabar);
+    botones->addWidget(cmdCerrar);
     auto* principal = new QVBoxLayout(this);
     principal->addWidget(msgMetas, 1);
     principal->addLayout(botones);
@@ -42,6 +46,7 @@ FrmAsigMetas::FrmAsigMetas(QWidget* parent) : QWidget(parent)
     connect(msgMetas, &FlexGrid::KeyUp, this, &FrmAsigMetas::msgMetas_KeyUp);
     connect(txtMeta, &TextValidador::KeyPress, this, &FrmAsigMetas::txtMeta_KeyPress);
     connect(ButtonGrabar, &BtnGeneral::Click, this, &QWidget::close);
+    connect(cmdCerrar, &BtnGeneral::Click, this, &QWidget::close);
 
     m_modelo.cargar(FechaSistemaDia.isValid() ? FechaSistemaDia : QDate::fromString(FechaSistema, Qt::ISODate),
                     FacturacionDecimales);

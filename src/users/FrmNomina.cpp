@@ -3,10 +3,13 @@
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "ui/grid/FlexGrid.h"
+#include "ui/grid/modTabla.h"
+#include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -18,9 +21,16 @@ FrmNomina::FrmNomina(QWidget* parent) : QWidget(parent)
     EstiloTactil::iconoPrincipal(this);
     MSFlexGrid1 = new FlexGrid(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    auto* cmdCerrar = new BtnGeneral(BtnGeneral::Cerrar, QString(), this);
+    cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    botones->addWidget(cmdCerrar);
     auto* principal = new QVBoxLayout(this);
     principal->addWidget(MSFlexGrid1);
+    principal->addLayout(botones);
     resize(900, 600);
+    connect(cmdCerrar, &BtnGeneral::Click, this, &QWidget::close);
     connect(MSFlexGrid1, &FlexGrid::KeyPress, this, &FrmNomina::MSFlexGrid1_KeyPress);
     connect(MSFlexGrid1, &FlexGrid::KeyUp, this, &FrmNomina::MSFlexGrid1_KeyUp);
     llenar();
@@ -56,7 +66,7 @@ void FrmNomina::llenar()
     for (int c = 0; c < 8; ++c)
         g.setTextMatrix(0, c, QString::fromLatin1(kTitulos[c]));
     g.setColWidth(0, 2500);
-    g.setRowHeightMin(450);
+    g.setRowHeightMin(modTabla::AltoFilaTactil());
 }
 
 void FrmNomina::changeEvent(QEvent* e)

@@ -2,6 +2,8 @@
 
 #include "support/SelectorArchivoFalso.h"
 #include "ui/grid/FlexGrid.h"
+#include "catalogue/dlgProducto.h"
+#include "ui/touch/BtnGeneral.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/xcKeyboard.h"
@@ -10,6 +12,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QScrollArea>
+#include <QTableView>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QStyle>
@@ -18,7 +23,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -30,8 +37,51 @@
 namespace
 {
 
-// The screens worked with the fingers; on the others only the keypads are touch targets.
-const QStringList kPantallasTactiles{"FrmPedido", "FrmEntregaDCaja", "Frmmesas", "FrmPDA"};
+// The screens worked with the fingers; on the others only the keypads are touch targets. On these
+// every button, check box, combo, grid row and list row is a finger's target, no control is cut off
+// by the window or the frame holding it, and the window has a close button of its own.
+const QStringList kPantallasTactiles{"FrmPedido",   "FrmEntregaDCaja", "Frmmesas",      "FrmPDA",
+                                     "FrmCaja",     "FrmAsigMetas",    "FrmNomina",     "frmHistoricoRemisiones",
+                                     "FrmRVentas",  "dlgProductos",    "dlgProducto"};
+
+// A control that runs past the frame that holds it (or past the screen), so that part of it cannot
+// be seen or touched. Inside a scroll area only the area itself must be whole: its contents scroll.
+QString recorte(const QWidget* w, const QWidget* pantalla)
+{
+    for (const QWidget* c = w; c && c != pantalla; c = c->parentWidget()) {
+        const QWidget* p = c->parentWidget();
+        if (!p || c->isWindow())
+            break;
+        if (const auto* area = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
+            area && area->viewport() == p)
+            continue; // contents of a scroll area: they scroll into sight
+        if (!p->rect().contains(c->geometry()))
+            return QStringLiteral("%1 %2,%3 %4x%5 fuera de %6 %7x%8")
+                .arg(c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName())
+                .arg(c->x())
+                .arg(c->y())
+                .arg(c->width())
+                .arg(c->height())
+                .arg(p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className()) : p->objectName())
+                .arg(p->width())
+                .arg(p->height());
+    }
+    return QString();
+}
+
+// The button that closes the screen: a standard close button, or one captioned for it.
+bool tieneCierre(const QWidget* pantalla)
+{
+    for (const BtnGeneral* b : pantalla->findChildren<BtnGeneral*>())
+        if (b->isVisibleTo(pantalla) && b->tipo() == BtnGeneral::Cerrar)
+            return true;
+    static const QRegularExpression cerrar(QStringLiteral("^\\s*(Cerrar|Salir|Regresar|Volver)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    for (const QAbstractButton* b : pantalla->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(pantalla) && cerrar.match(b->text()).hasMatch())
+            return true;
+    return false;
+}
 
 const QRegularExpression kIngles(QStringLiteral(
     "\\b(January|February|March|April|May|June|July|August|September|October|November|December|"
@@ -173,14 +223,35 @@ protected:
             for (QAbstractItemView* v : pantalla->findChildren<QAbstractItemView*>()) {
                 if (!esVisible(v) || qobject_cast<FlexGrid*>(v->parentWidget()) || !v->model() || v->model()->rowCount() == 0)
                     continue;
-                if (v->sizeHintForRow(0) > 0 && v->sizeHintForRow(0) < EstiloTactil::kFilaMinima)
-                    fallas.append({caption, QStringLiteral("lista %1 con filas de %2 px").arg(v->objectName()).arg(v->sizeHintForRow(0))});
+                const auto* tabla = qobject_cast<QTableView*>(v);
+                const int alto = tabla ? tabla->rowHeight(0) : v->sizeHintForRow(0);
+                if (alto > 0 && alto < EstiloTactil::kFilaMinima)
+                    fallas.append({caption, QStringLiteral("lista %1 con filas de %2 px").arg(v->objectName()).arg(alto)});
             }
             for (QCheckBox* c : pantalla->findChildren<QCheckBox*>()) {
                 const int lado = c->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, c);
-                if (esVisible(c) && lado < EstiloTactil::kCasillaMinima)
-                    fallas.append({caption, QStringLiteral("casilla %1 de %2 px").arg(c->objectName()).arg(lado)});
+                if (esVisible(c) && (lado < EstiloTactil::kCasillaMinima || c->height() < EstiloTactil::kLadoMinimo))
+                    fallas.append({caption, QStringLiteral("casilla %1 de %2 px en %3 px de alto")
+                                                .arg(c->objectName())
+                                                .arg(lado)
+                                                .arg(c->height())});
             }
+            for (QComboBox* c : pantalla->findChildren<QComboBox*>())
+                if (esVisible(c) && c->height() < EstiloTactil::kLadoMinimo)
+                    fallas.append({caption, QStringLiteral("lista %1 de %2 px de alto").arg(c->objectName()).arg(c->height())});
+            for (QWidget* w : pantalla->findChildren<QWidget*>()) {
+                if (!esVisible(w) || !(qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
+                                       qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
+                                       qobject_cast<BtnGeneral*>(w) || qobject_cast<QAbstractItemView*>(w)))
+                    continue;
+                if (esPivote(w) || qobject_cast<QLineEdit*>(w->parentWidget()))
+                    continue;
+                const QString fuera = recorte(w, pantalla);
+                if (!fuera.isEmpty())
+                    fallas.append({caption, QStringLiteral("control cortado: %1").arg(fuera)});
+            }
+            if (!tieneCierre(pantalla))
+                fallas.append({caption, QStringLiteral("sin botón para cerrar")});
         }
         QStringList textos;
         for (QLabel* l : pantalla->findChildren<QLabel*>())
@@ -257,12 +328,58 @@ TEST_P(RecorridoPantallas, EveryScreenOfTheAdministratorsMenuFitsAFingerAndShows
             fallas.append({caption, QStringLiteral("mide %1x%2").arg(ventana->width()).arg(ventana->height())});
         revisar(caption, pantalla);
         capturar(pantalla, fila->pantalla);
+        // The cash register's reconciliation is a page of its own.
+        if (auto* cuadre = pantalla->findChild<QPushButton*>(QStringLiteral("cmdCuadre"));
+            cuadre && cuadre->isVisibleTo(pantalla)) {
+            cuadre->click();
+            QCoreApplication::processEvents();
+            revisar(caption + QStringLiteral(" / Cuadre de Caja"), pantalla);
+            capturar(pantalla, fila->pantalla + QStringLiteral("_cuadre"));
+        }
         pantalla->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_GT(vistas.size(), 20);
     for (const Falla& falla : fallas)
         ADD_FAILURE() << falla.pantalla.toStdString() << ": " << falla.detalle.toStdString();
+}
+
+// The product form with every frame on and the side-dish entry open, as it shows at 1024x768.
+TEST_P(RecorridoPantallas, TheProductFormFitsAFingerWithEveryFrameAndTheSideDishEntryOpen)
+{
+    inicio();
+    teclear("0011234");
+    ASSERT_TRUE(conectado());
+    dlgProducto d;
+    d.elegirCategoria = [](QWidget*) { return QStringLiteral("1011"); };
+    d.show();
+    QTest::qWait(20);
+    d.chkVendo->setChecked(true);
+    d.chkCuento->setChecked(true);
+    d.chkCombo->setChecked(true);
+    d.agregarAcompanamiento();
+    QCoreApplication::processEvents();
+    EXPECT_LE(d.frameGeometry().height(), 768);
+    EXPECT_LE(d.frameGeometry().width(), 1024);
+    // Each frame in turn scrolled into sight, as a finger would bring it.
+    for (QGroupBox* marco : d.marcos) {
+        if (!marco->isVisible())
+            continue;
+        d.frmContenedor->ensureWidgetVisible(marco, 0, 0);
+        QCoreApplication::processEvents();
+        revisar(QStringLiteral("Información de producto / ") + marco->title(), &d);
+    }
+    capturar(&d, QStringLiteral("dlgProducto_acompanamientos"));
+    d.cerrarAcompanamiento();
+    d.chkVendo->setChecked(false);
+    d.chkCompro->setChecked(true);
+    d.chkPreparo->setChecked(false);
+    QCoreApplication::processEvents();
+    revisar(QStringLiteral("Información de producto / compra"), &d);
+    for (const Falla& falla : fallas)
+        ADD_FAILURE() << falla.pantalla.toStdString() << ": " << falla.detalle.toStdString();
+    d.codigo.clear();
+    d.done(QDialog::Rejected);
 }
 
 // The walk's eye for captions, on buttons whose fit is known.

@@ -196,22 +196,22 @@ TEST_P(FrmCajaTest, TheReconciliationFoldsItsBlocks)
     }
     tocar(cuadre(), ventas);
     for (int r = ventas + 1; r < total; ++r)
-        EXPECT_EQ(cuadre()->RowHeight(r), 240);
+        EXPECT_EQ(cuadre()->RowHeight(r), CuadreCaja::kAltoFila);
     capturas.guardar(&f, "caja_cuadre_ventas");
     tocar(cuadre(), ventas);
     EXPECT_EQ(altos(), inicial);
     tocar(cuadre(), total); // the total opens the same block from below
-    EXPECT_EQ(cuadre()->RowHeight(ventas + 1), 240);
-    EXPECT_EQ(cuadre()->RowHeight(ventas), 240);
+    EXPECT_EQ(cuadre()->RowHeight(ventas + 1), CuadreCaja::kAltoFila);
+    EXPECT_EQ(cuadre()->RowHeight(ventas), CuadreCaja::kAltoFila);
 
     const int notas = fila("Notas Debito y Credito");
     const int fin = cuadre()->Rows() - 1;
-    EXPECT_EQ(cuadre()->RowHeight(notas + 1), 240); // the notes start open
+    EXPECT_EQ(cuadre()->RowHeight(notas + 1), CuadreCaja::kAltoFila); // the notes start open
     tocar(cuadre(), notas);
     EXPECT_EQ(cuadre()->RowHeight(notas + 1), 0);
-    EXPECT_EQ(cuadre()->RowHeight(fin), 240);
+    EXPECT_EQ(cuadre()->RowHeight(fin), CuadreCaja::kAltoFila);
     tocar(cuadre(), fin); // upwards only
-    EXPECT_EQ(cuadre()->RowHeight(notas + 1), 240);
+    EXPECT_EQ(cuadre()->RowHeight(notas + 1), CuadreCaja::kAltoFila);
 
     hijo("cmdCerrarCuadre")->click();
     EXPECT_TRUE(hijo("CmdSaldoI")->isVisible());

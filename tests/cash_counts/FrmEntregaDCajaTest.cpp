@@ -133,6 +133,21 @@ TEST_P(FrmEntregaDCajaTest, TheDrawerIsCountedWithTheArrowsEnterAndTouches)
     EXPECT_EQ(hijo<QLabel>("lblTotalRegistrado")->text(), "$ 62.500");
     capturas.guardar(&f, "entrega_conteo");
 
+    // The fingers count on the keypad beside the entry: a letter has no key, Enter registers.
+    tecla(Qt::Key_Return);
+    auto* keypad = hijo<QWidget>("kpdCantidad");
+    ASSERT_TRUE(keypad->isVisible());
+    for (const char* k : {"cmdNum(2)", "cmdDot", "cmdNum(5)", "cmdDot"})
+        keypad->findChild<QPushButton*>(k)->click();
+    EXPECT_EQ(text1()->text(), "2,5"); // the second comma is refused
+    keypad->findChild<QPushButton*>("cmdBack")->click();
+    EXPECT_TRUE(text1()->text().isEmpty());
+    keypad->findChild<QPushButton*>("cmdNum(2)")->click();
+    keypad->findChild<QPushButton*>("cmdSign")->click();
+    EXPECT_FALSE(f.entradaAbierta());
+    EXPECT_FALSE(keypad->isVisible());
+    EXPECT_TRUE(grid().contains("50.000|2|100.000")) << grid().join(' ').toStdString();
+
     // "Cerrar" stores nothing.
     pulsar("cmdCerrar");
     EXPECT_FALSE(f.isVisible());
@@ -264,8 +279,9 @@ TEST_P(FrmEntregaDCajaTest, TheRightsShowTheReportsAndPrintThePartialClose)
     ImprimirFacturaEn = "Caja";
     abrir();
     EXPECT_TRUE(hijo<BtnGeneral>("cmdHistorialEntregas")->isVisible());
-    pulsar("cmdParcial"); // every report switched off
+    pulsar("cmdParcial"); // every report switched off: nothing to print, and the user is told
     EXPECT_TRUE(fabrica.impresos().isEmpty());
+    EXPECT_EQ(mensajes.textos().last(), ConteoEfectivo::avisoSinParciales());
     ImprimirCuadreCaja = true;
     pulsar("cmdParcial");
     ASSERT_EQ(fabrica.impresos().size(), 1);

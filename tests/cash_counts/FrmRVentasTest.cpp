@@ -130,6 +130,25 @@ TEST_P(FrmRVentasPrueba, PrintsAndExportsThePickersRange)
     EXPECT_EQ(mensajes.mensajes.size(), 1);
 }
 
+// Before the day is closed the report would be a bare header: the user is told and nothing prints.
+TEST_P(FrmRVentasPrueba, PrintingARangeWithoutClosedDaysSaysSoInsteadOfPrintingAHeader)
+{
+    FrmRVentas f;
+    f.setFechas(QDate(2024, 3, 1), QDate(2024, 3, 2));
+    QStringList impresos;
+    InformeCierreDiario::vincular([&](const QString& a, const QString& b) { impresos << a + " a " + b; });
+    MessageRecorder mensajes;
+    f.findChild<BtnGeneral*>("ButtonImprimir")->Click();
+    EXPECT_TRUE(impresos.isEmpty());
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_EQ(mensajes.mensajes[0].texto,
+              "No hay ventas de días cerrados del 01/03/2024 al 02/03/2024: no hay nada que imprimir.");
+    f.setFechas(QDate(2024, 3, 2), QDate(2024, 3, 2));
+    f.Imprimir();
+    EXPECT_EQ(mensajes.mensajes.last().texto, "No hay ventas de días cerrados el 02/03/2024: no hay nada que imprimir.");
+    EXPECT_TRUE(impresos.isEmpty());
+}
+
 TEST_P(FrmRVentasPrueba, Captura)
 {
     const QString carpeta = qEnvironmentVariable("BRIVANTA_CAPTURAS");

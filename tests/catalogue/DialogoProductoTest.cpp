@@ -32,6 +32,7 @@ protected:
         LongitudPrefijoInventario = 4;
         Regimen = "Comun";
         FuentesPrograma::instalar();
+        dlgProducto::ultimaClasificacion().clear();
     }
     void TearDown() override
     {
@@ -65,9 +66,16 @@ protected:
 TEST_P(DialogoProducto, ANewItemIsSavedUnderThePickedClassification)
 {
     dlgProducto d;
-    d.elegirCategoria = [](QWidget*) { return QStringLiteral("1011"); };
+    int preguntas = 0;
+    d.elegirCategoria = [&preguntas](QWidget*) {
+        ++preguntas;
+        return QStringLiteral("1011");
+    };
     abrir(d);
-    EXPECT_EQ(d.codigo, "1011");
+    // The fields come first; the classification is asked at the save, none having been chosen yet.
+    EXPECT_EQ(preguntas, 0);
+    EXPECT_TRUE(d.codigo.isEmpty());
+    EXPECT_EQ(d.lblCodigo->text(), "Clasificación: sin elegir");
     EXPECT_EQ(d.cboUnidadMedidida->currentText(), "Unidad");
     EXPECT_EQ(d.txtPrecio->text(), "0");
     EXPECT_FALSE(barra(d));
@@ -79,20 +87,67 @@ TEST_P(DialogoProducto, ANewItemIsSavedUnderThePickedClassification)
     Capturas(GetParam() == "sqlite").guardar(&d, "dlgProducto_nuevo");
 
     d.grabar();
+    EXPECT_EQ(preguntas, 1);
     EXPECT_EQ(mensajes.textos().last(), "Registro Correcto");
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM INSUMOS WHERE nombre = 'LIMONADA' AND codigo LIKE '1011%'"), 1);
     EXPECT_EQ(texto("SELECT Categoria FROM PRODUCTOS WHERE NombreProducto = 'LIMONADA'"), "BEBIDAS");
+
+    // The next new item opens on that classification and is saved without a question.
+    dlgProducto otro;
+    otro.elegirCategoria = d.elegirCategoria;
+    abrir(otro);
+    EXPECT_EQ(otro.codigo, "1011");
+    EXPECT_TRUE(otro.lblCodigo->text().startsWith("Clasificación: ")) << otro.lblCodigo->text().toStdString();
+    otro.txtNombre->setText("Naranjada");
+    otro.chkVendo->setChecked(true);
+    otro.txtPrecio->setText("5000");
+    otro.cboCategoria->setEditText("BEBIDAS");
+    otro.grabar();
+    EXPECT_EQ(mensajes.textos().last(), "Registro Correcto");
+    EXPECT_EQ(preguntas, 1);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM INSUMOS WHERE nombre = 'NARANJADA' AND codigo LIKE '1011%'"), 1);
 }
 
-TEST_P(DialogoProducto, APickerClosedWithoutAChoiceClosesTheEditorUnwritten)
+TEST_P(DialogoProducto, APickerClosedWithoutAChoiceLeavesTheEntriesOnScreen)
 {
     dlgProducto d;
     d.elegirCategoria = [](QWidget*) { return QString(); };
     abrir(d);
-    EXPECT_FALSE(d.isVisible());
-    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_TRUE(d.isVisible());
+    d.txtNombre->setText("Limonada");
+    d.elegirClasificacion();
+    EXPECT_TRUE(d.isVisible());
+    d.grabar();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.txtNombre->text(), "Limonada");
+    EXPECT_EQ(mensajes.textos().last(), "Elija la clasificación del producto con «Clasificación»");
     EXPECT_EQ(filas("SELECT COUNT(*) FROM INSUMOS"), 0);
+}
+
+// The side-dish entry takes the grid's place while open, and its quantity is given on the number
+// box's keypad with a touch on the box; an empty box answered with nothing stays empty.
+TEST_P(DialogoProducto, TheSideDishEntryShowsWholeAndTakesItsQuantityOnAKeypad)
+{
+    dlgProducto d;
+    abrir(d);
+    d.chkVendo->setChecked(true);
+    d.chkCombo->setChecked(true);
+    d.agregarAcompanamiento();
+    EXPECT_TRUE(d.cpxDatoAcompanamiento->isVisible());
+    EXPECT_FALSE(d.msgAdicionales->isVisible());
+    mensajes.numeros = {2.5};
+    QTest::mouseClick(d.txtCantidadAdicional, Qt::LeftButton);
+    EXPECT_EQ(d.txtCantidadAdicional->text(), "2,5");
+    ASSERT_FALSE(mensajes.mensajes.isEmpty());
+    EXPECT_EQ(mensajes.mensajes.last().tipo, "numero");
+    EXPECT_EQ(mensajes.mensajes.last().texto, "Cantidad");
+    d.txtCantidadAdicional->clear();
+    QTest::mouseClick(d.txtCantidadAdicional, Qt::LeftButton); // answered with the 0 offered
+    EXPECT_TRUE(d.txtCantidadAdicional->text().isEmpty());
+    d.cerrarAcompanamiento();
+    EXPECT_FALSE(d.cpxDatoAcompanamiento->isVisible());
+    EXPECT_TRUE(d.msgAdicionales->isVisible());
 }
 
 TEST_P(DialogoProducto, AStoredProductShowsItsFramesPanelsAndScrollBar)
@@ -112,7 +167,7 @@ TEST_P(DialogoProducto, AStoredProductShowsItsFramesPanelsAndScrollBar)
         EXPECT_TRUE(visible(d, m)) << m;
     EXPECT_TRUE(barra(d));
     // Frames stacked in their order, without overlap.
-    EXPECT_EQ(d.marcos[EditorProducto::Receta]->y(), (4575 + 4455 + 1215) / 15);
+    EXPECT_EQ(d.marcos[EditorProducto::Receta]->y(), (5400 + 4455 + 1350) / 15);
     ASSERT_EQ(d.msgReceta->rowCount(), 1);
     EXPECT_EQ(d.msgReceta->item(0, 1)->text(), "CARNE");
     // Costs as every amount on the screens: Colombian decimals and grouping.

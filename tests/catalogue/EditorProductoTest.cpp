@@ -45,13 +45,13 @@ TEST(EditorProductoMarcos, FlagsExcludeEachOtherAndTheFramesStack)
     todas.vendo = todas.combo = todas.cuento = todas.preparo = true;
     const EditorProducto::Apilado a = EditorProducto::apilar(todas);
     EXPECT_TRUE(a.barra);
-    EXPECT_EQ(a.maximo, -18);
-    EXPECT_EQ(a.arriba[EditorProducto::Receta], 4575 + 4455 + 1215);
+    EXPECT_EQ(a.maximo, -20);
+    EXPECT_EQ(a.arriba[EditorProducto::Receta], 5400 + 4455 + 1350);
 
     EditorProducto::Marcas cuento;
     cuento.cuento = true;
     EXPECT_FALSE(EditorProducto::apilar(cuento).barra);
-    EXPECT_EQ(EditorProducto::apilar(cuento).alto, 1215 + 240);
+    EXPECT_EQ(EditorProducto::apilar(cuento).alto, 1350 + 240);
 }
 
 TEST_P(EditorProductoPrueba, NewItemsGetAProductOnlyWithAPrice)

@@ -55,7 +55,7 @@ TEST_P(PantallaCatalogoTest, BothScreensListTheCatalogueAndOpenTheEditor)
     insumo("20000001", "HARINA");
     dlgProductos precios;
     abrir(precios);
-    EXPECT_EQ(precios.windowTitle(), "Lista de Precios");
+    EXPECT_EQ(precios.windowTitle(), "Crear, Modificar o Eliminar un Producto");
     EXPECT_EQ(columna0(precios), (QStringList{"20000001", "10010001"})); // by name
     Capturas(GetParam() == "sqlite").guardar(&precios, "dlgProductos");
 

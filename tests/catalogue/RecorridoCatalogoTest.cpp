@@ -82,8 +82,11 @@ TEST_P(RecorridoCatalogo, TheProductListOpensFromTheMenuAndItsNewProductOpensThe
     EXPECT_TRUE(nombres.contains("PAN"));
     guardar(lista, "recorrido_lista_productos");
 
-    // The editor of a new product starts from the classification picker.
+    // The editor of a new product opens on its fields; "Clasificación" walks the classification
+    // picker, and closing the picker without a choice leaves the editor open.
+    dlgProducto::ultimaClasificacion().clear();
     QStringList vistas;
+    QString clasificacion;
     bool ocupado = false;
     QTimer reloj;
     reloj.setInterval(50);
@@ -92,21 +95,28 @@ TEST_P(RecorridoCatalogo, TheProductListOpensFromTheMenuAndItsNewProductOpensThe
         if (ocupado || !modal)
             return;
         ocupado = true;
-        if (modal->objectName() == "DialogCategoriasInsumos" && vistas.isEmpty()) {
+        auto* editor = qobject_cast<dlgProducto*>(modal);
+        if (editor && (vistas.isEmpty() || vistas.size() == 2)) {
+            vistas << modal->objectName();
+            guardar(modal, vistas.size() == 1 ? "recorrido_nuevo_producto_editor" : "recorrido_nuevo_producto_elegido");
+            if (vistas.size() == 1) {
+                QTimer::singleShot(0, editor, [editor] { editor->elegirClasificacion(); });
+            } else {
+                clasificacion = editor->codigo;
+                editor->reject();
+            }
+        } else if (modal->objectName() == "DialogCategoriasInsumos" && vistas.size() == 1) {
             vistas << modal->objectName();
             guardar(modal, "recorrido_nuevo_producto_categoria");
             elegir(modal, "ALIMENTOS") && elegir(modal, "CARNES") && elegir(modal, "RES");
-        } else if (modal->objectName() == "dlgProducto" && vistas.size() == 1) {
-            vistas << modal->objectName();
-            guardar(modal, "recorrido_nuevo_producto_editor");
-            static_cast<QDialog*>(modal)->reject();
         }
         ocupado = false;
     });
     reloj.start();
     pulsarBoton(lista, "cmdNuevoProducto");
     reloj.stop();
-    EXPECT_EQ(vistas, (QStringList{"DialogCategoriasInsumos", "dlgProducto"}));
+    EXPECT_EQ(vistas, (QStringList{"dlgProducto", "DialogCategoriasInsumos", "dlgProducto"}));
+    EXPECT_EQ(clasificacion, "1011");
     lista->close();
 }
 
@@ -130,21 +140,23 @@ TEST_P(RecorridoCatalogo, ANewIngredientFromThePurchaseScreenIsOfferedInThePurch
         if (ocupado || !modal)
             return;
         ocupado = true;
-        if (modal->objectName() == "DialogCategoriasInsumos" && vistas.isEmpty()) {
-            vistas << modal->objectName();
-            elegir(modal, "ALIMENTOS") && elegir(modal, "CARNES") && elegir(modal, "RES");
-        } else if (auto* editor = qobject_cast<dlgProducto*>(modal); editor && vistas.size() == 1) {
+        if (auto* editor = qobject_cast<dlgProducto*>(modal); editor && vistas.isEmpty()) {
             vistas << modal->objectName();
             editor->txtNombre->setText("Mango");
             editor->chkCompro->setChecked(true);
-            editor->grabar();
+            // The first new item has no classification yet: the save asks for it.
+            QTimer::singleShot(0, editor, [editor] { editor->grabar(); });
+        } else if (modal->objectName() == "DialogCategoriasInsumos" && vistas.size() == 1) {
+            vistas << modal->objectName();
+            elegir(modal, "ALIMENTOS") && elegir(modal, "CARNES") && elegir(modal, "RES");
         }
         ocupado = false;
     });
+    dlgProducto::ultimaClasificacion().clear();
     reloj.start();
     pulsarBoton(compra, "CommandRegistrarInsumo");
     reloj.stop();
-    EXPECT_EQ(vistas, (QStringList{"DialogCategoriasInsumos", "dlgProducto"}));
+    EXPECT_EQ(vistas, (QStringList{"dlgProducto", "DialogCategoriasInsumos"}));
     EXPECT_EQ(mensajes.textos(), QStringList{"Registro Correcto"});
     EXPECT_EQ(conn().Query("SELECT COUNT(*) FROM INSUMOS WHERE nombre = 'MANGO'").Fields(0).toInt(), 1);
 

@@ -648,6 +648,24 @@ TEST_F(ExportarReporte, TheHostNamesTheTitleOrThePath)
     reporte.ExportarExcel(vacia);
     EXPECT_EQ(vacia, carpeta.filePath("lista.xlsx"));
     EXPECT_EQ(LibroXlsx(vacia).texto("B6"), "LISTA DE PRECIOS");
+    // The file dialog proposes the title as the workbook's name, not the folder's.
+    EXPECT_EQ(selector.nombres, QStringList({"Lista de Precios.xlsx"}));
+}
+
+TEST(NombreLibro, ATitleBecomesAFileNameAFolderAccepts)
+{
+    const struct {
+        const char* titulo;
+        const char* nombre;
+    } casos[] = {
+        {"Lista de Precios", "Lista de Precios.xlsx"},
+        {"Resumen de caja de 14/03/2024 a 15/03/2024", "Resumen de caja de 14-03-2024 a 15-03-2024.xlsx"},
+        {"Ventas: \"hoy\" <caja>?*|", "Ventas- -hoy- -caja----.xlsx"},
+        {"  ", "Libro.xlsx"},
+        {"Reporte.", "Reporte.xlsx"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(SelectorArchivo::nombreLibro(QString::fromUtf8(c.titulo)), QString::fromUtf8(c.nombre)) << c.titulo;
 }
 
 TEST_F(ExportarReporte, AWorkbookNoProgramOpensIsNamed)

@@ -20,12 +20,14 @@ public:
         filtros << filtro;
         return respuesta;
     }
-    QString guardar(QWidget* padre, const QString& titulo, const QString& filtro) override
+    QString guardar(QWidget* padre, const QString& titulo, const QString& filtro, const QString& nombre) override
     {
+        nombres << nombre;
         return abrir(padre, titulo, filtro);
     }
 
     QString respuesta;
     QStringList titulos;
     QStringList filtros;
+    QStringList nombres; // the file names proposed when saving
 };

@@ -160,6 +160,24 @@ TEST(MatrizBotones, ElClickLlevaElIndicePorReferencia)
     EXPECT_EQ(y.m.IndiceActual(), 0); // a right click does not move the pivot
 }
 
+// A touch screen has no right button: a finger held on a standard button is its right click, and
+// lifting it then picks nothing; a short touch still picks.
+TEST(MatrizBotones, UnDedoSostenidoEsElClickDerechoYNoElige)
+{
+    QList<int> derechos;
+    Matriz y(4, MatrizBotones::Estandar);
+    QObject::connect(&y.m, &MatrizBotones::ClickRight, [&](int& i) { derechos << i; });
+    const QPoint centro = y.boton(2)->rect().center();
+    QTest::mousePress(y.boton(2), Qt::LeftButton, {}, centro);
+    QTest::qWait(BotonTactil::kPulsacionLarga + 200);
+    QTest::mouseRelease(y.boton(2), Qt::LeftButton, {}, centro);
+    EXPECT_EQ(derechos, QList<int>{2});
+    EXPECT_TRUE(y.clicks.isEmpty());
+    QTest::mouseClick(y.boton(2), Qt::LeftButton);
+    EXPECT_EQ(y.clicks, QList<int>{2});
+    EXPECT_EQ(derechos, QList<int>{2});
+}
+
 TEST(MatrizBotones, CaptionCeroTambienEsElDelPivote)
 {
     Matriz x(4);

@@ -210,7 +210,7 @@ TEST(modTablaFormatoGrid, StylesOnlyGridsWithDataAndHooksTheWheelOnce)
     EXPECT_EQ(grid.SelectionMode(), FlexGrid::SeleccionPorFila);
     EXPECT_EQ(grid.AllowUserResizing(), 1);
     EXPECT_TRUE(grid.WordWrap());
-    EXPECT_EQ(grid.RowHeightMin(), 500);
+    EXPECT_EQ(grid.RowHeightMin(), 720); // rows a finger picks
     EXPECT_EQ(grid.FontName(), "Arial");
     EXPECT_DOUBLE_EQ(grid.FontSize(), 8);
     for (int c = 0; c < 2; ++c) {

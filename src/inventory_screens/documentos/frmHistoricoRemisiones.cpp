@@ -19,13 +19,18 @@ frmHistoricoRemisiones::frmHistoricoRemisiones(QWidget* parent) : QWidget(parent
     fgrConsulta->setObjectName(QStringLiteral("fgrConsulta"));
     fgrConsulta->setFiltro(false);
 
+    auto* cmdCerrar = new BtnGeneral(BtnGeneral::Cerrar, QString(), this);
+    cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
+
     QHBoxLayout* arriba = barraFechas(this, &dtpFechaInicial, &dtpFechaFinal, cmdConsultar);
+    arriba->addWidget(cmdCerrar);
     auto* capa = new QVBoxLayout(this);
     capa->addLayout(arriba);
     capa->addWidget(fgrConsulta, 1);
     resize(Twips::tamano(13620, 8520).boundedTo(QSize(1000, 740)));
 
     connect(cmdConsultar, &BtnGeneral::Click, this, &frmHistoricoRemisiones::cmdConsultar_Click);
+    connect(cmdCerrar, &BtnGeneral::Click, this, &QWidget::close);
 }
 
 void frmHistoricoRemisiones::setPeriodo(const QDate& desde, const QDate& hasta)

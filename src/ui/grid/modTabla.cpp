@@ -9,6 +9,7 @@
 #include "foundation/db/RstADO.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/clsMW.h"
+#include "ui/touch/EstiloTactil.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -253,8 +254,13 @@ void FormatoGrid(FlexGrid& grid, double tamanoFuente)
 {
     if (!AspectoComun(grid, tamanoFuente))
         return;
-    grid.setRowHeightMin(500);
+    grid.setRowHeightMin(AltoFilaTactil());
     instalarRueda(grid);
+}
+
+int AltoFilaTactil()
+{
+    return EstiloTactil::kLadoMinimo * Twips::PorPixel;
 }
 
 bool AspectoComun(FlexGrid& grid, double tamanoFuente)

@@ -47,8 +47,10 @@ QString EnUnaLinea(QString texto);
 // The common look, for a grid with at least one data row (a grid with only its header is left as it
 // is): one fixed header row 800 twips high with white background and bold centred titles, no fixed
 // column, light grey lines, whole-row selection, resizable columns, "Arial" of the given size with
-// word wrap, rows at least 500 twips high, and wheel scrolling of one row per turn.
+// word wrap, rows a finger can pick (kAltoFilaTactil), and wheel scrolling of one row per turn.
 void FormatoGrid(FlexGrid& grid, double tamanoFuente);
+// The least height of a grid row a finger picks, in twips: as tall as a touch key.
+int AltoFilaTactil();
 // All of the common look but the rows' least height and the wheel, which the report grids leave to
 // their host. False, and nothing done, for a grid without data rows.
 bool AspectoComun(FlexGrid& grid, double tamanoFuente);

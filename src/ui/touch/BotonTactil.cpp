@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QStyle>
 #include <QTextOption>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -14,10 +15,19 @@ namespace
 constexpr double LetraMinima = 6.5;
 }
 
-BotonTactil::BotonTactil(QWidget* parent) : QAbstractButton(parent)
+BotonTactil::BotonTactil(QWidget* parent) : QAbstractButton(parent), m_sostenido(new QTimer(this))
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    m_sostenido->setSingleShot(true);
+    m_sostenido->setInterval(kPulsacionLarga);
+    connect(m_sostenido, &QTimer::timeout, this, [this] {
+        if (!isDown() || !isEnabled())
+            return;
+        m_sostenidoHecho = true;
+        setDown(false);
+        emit clickDerecho();
+    });
 }
 
 void BotonTactil::setColorFondo(ColorVB::Valor color)
@@ -50,7 +60,10 @@ void BotonTactil::mousePressEvent(QMouseEvent* e)
         e->accept();
         return;
     }
+    m_sostenidoHecho = false;
     QAbstractButton::mousePressEvent(e);
+    if (m_derecho && e->button() == Qt::LeftButton && isDown())
+        m_sostenido->start();
 }
 
 void BotonTactil::mouseReleaseEvent(QMouseEvent* e)
@@ -61,6 +74,12 @@ void BotonTactil::mouseReleaseEvent(QMouseEvent* e)
         e->accept();
         if (avisar)
             emit clickDerecho();
+        return;
+    }
+    m_sostenido->stop();
+    if (m_sostenidoHecho) {
+        m_sostenidoHecho = false;
+        e->accept();
         return;
     }
     QAbstractButton::mouseReleaseEvent(e);

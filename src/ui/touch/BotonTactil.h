@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
+class QTimer;
+
 // A large touch button drawn by itself: its own back colour (a system colour is resolved when it
 // is drawn), a picture placed around the caption, a caption that wraps onto several lines, and
 // a clear pressed look. Disabled, its caption and picture turn grey.
@@ -37,8 +39,11 @@ public:
     void setImagen(const QPixmap& imagen);
     int posicionImagen() const { return m_posicion; }
     void setPosicionImagen(int posicion);
-    // Buttons that right-clicks should reach (the standard kind of the button matrix) say so.
+    // Buttons that right-clicks should reach (the standard kind of the button matrix) say so. On
+    // such a button a finger held down kPulsacionLarga milliseconds counts as the right click, and
+    // its release then clicks nothing: a touch screen has no second button.
     void setAceptaBotonDerecho(bool si) { m_derecho = si; }
+    static constexpr int kPulsacionLarga = 700;
 
     QSize sizeHint() const override;
 
@@ -56,4 +61,6 @@ private:
     int m_posicion = Encima;
     bool m_derecho = false;
     bool m_derechoAbajo = false;
+    QTimer* m_sostenido = nullptr; // runs while a finger holds a button that takes right clicks
+    bool m_sostenidoHecho = false;  // the hold was reported: the release clicks nothing
 };

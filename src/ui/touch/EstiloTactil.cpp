@@ -5,11 +5,66 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 
 #include <algorithm>
 
 namespace EstiloTactil {
+
+namespace
+{
+
+// The square of a check box or option button, and the width of a scroll bar.
+constexpr int kCasilla = 28;
+constexpr int kBarra = 24;
+
+class EstiloDedos : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metrica, const QStyleOption* opcion, const QWidget* widget) const override
+    {
+        switch (metrica) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+            return std::max(kCasilla, QProxyStyle::pixelMetric(metrica, opcion, widget));
+        case PM_ScrollBarExtent:
+            return std::max(kBarra, QProxyStyle::pixelMetric(metrica, opcion, widget));
+        default:
+            return QProxyStyle::pixelMetric(metrica, opcion, widget);
+        }
+    }
+
+    QSize sizeFromContents(ContentsType tipo, const QStyleOption* opcion, const QSize& tamano,
+                           const QWidget* widget) const override
+    {
+        QSize s = QProxyStyle::sizeFromContents(tipo, opcion, tamano, widget);
+        switch (tipo) {
+        case CT_CheckBox:
+        case CT_RadioButton:
+        case CT_ItemViewItem:
+        case CT_ComboBox:
+            s.setHeight(std::max(s.height(), kLadoMinimo));
+            break;
+        default:
+            break;
+        }
+        return s;
+    }
+};
+
+} // namespace
+
+void instalarEstiloDedos()
+{
+    if (dynamic_cast<EstiloDedos*>(QApplication::style()))
+        return;
+    // The platform's own style underneath; the proxy takes it over.
+    QApplication::setStyle(new EstiloDedos(QStyleFactory::create(QApplication::style()->name())));
+}
 
 QString hojaBoton()
 {

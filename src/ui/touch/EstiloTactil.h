@@ -16,8 +16,14 @@ namespace EstiloTactil {
 // The smallest targets a finger hits without missing, in pixels: a key or a button both ways, a
 // row of a touch grid or list, a check box's square.
 inline constexpr int kLadoMinimo = 48;
-inline constexpr int kFilaMinima = 32;
+inline constexpr int kFilaMinima = kLadoMinimo;
 inline constexpr int kCasillaMinima = 24;
+
+// The program's style made for fingers, over the platform's own: check boxes with a large square,
+// check boxes and option buttons on a row as tall as a key, list, table and combo rows as tall as a key, scroll
+// bars a finger can drag. The program installs it once after the QApplication exists, before any
+// window is built; the tests that look at screens install it too, to see what the program shows.
+void instalarEstiloDedos();
 
 QString hojaBoton();
 // Gives a button the touch look and keeps it from taking the focus, so that touching it does not

@@ -41,10 +41,12 @@ namespace
 
 // Qt's own dialog, so that its texts can be given in Spanish; the list view has no English column
 // titles.
-QString preguntar(QWidget* padre, const QString& titulo, const QString& filtro, bool guardar)
+QString preguntar(QWidget* padre, const QString& titulo, const QString& filtro, bool guardar,
+                  const QString& nombre = QString())
 {
-    QFileDialog dialogo(padre, titulo, guardar ? SelectorArchivo::carpetaDocumentos() : QString(),
-                        SelectorArchivo::filtroQt(filtro));
+    // Given a bare folder, the dialog would propose the folder's own name as the file's.
+    const QString inicio = guardar ? QDir(SelectorArchivo::carpetaDocumentos()).filePath(nombre) : QString();
+    QFileDialog dialogo(padre, titulo, inicio, SelectorArchivo::filtroQt(filtro));
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
     dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -66,9 +68,10 @@ QString SelectorArchivoSistema::abrir(QWidget* padre, const QString& titulo, con
     return preguntar(padre, titulo, filtro, false);
 }
 
-QString SelectorArchivoSistema::guardar(QWidget* padre, const QString& titulo, const QString& filtro)
+QString SelectorArchivoSistema::guardar(QWidget* padre, const QString& titulo, const QString& filtro,
+                                       const QString& nombre)
 {
-    return preguntar(padre, titulo, filtro, true);
+    return preguntar(padre, titulo, filtro, true, nombre);
 }
 
 QString SelectorArchivo::carpetaDocumentos()
@@ -77,9 +80,20 @@ QString SelectorArchivo::carpetaDocumentos()
     return documentos.isEmpty() ? QDir::homePath() : documentos;
 }
 
-QString SelectorArchivo::destinoLibro(QWidget* padre)
+QString SelectorArchivo::nombreLibro(const QString& titulo)
 {
-    QString ruta = actual().guardar(padre, QStringLiteral("Exportar a Excel"), QStringLiteral("Archivos xlsx|*.xlsx"));
+    QString nombre = titulo;
+    nombre.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]")), QStringLiteral("-"));
+    nombre = nombre.trimmed();
+    while (nombre.endsWith(QLatin1Char('.')))
+        nombre.chop(1);
+    return (nombre.isEmpty() ? QStringLiteral("Libro") : nombre) + QStringLiteral(".xlsx");
+}
+
+QString SelectorArchivo::destinoLibro(QWidget* padre, const QString& titulo)
+{
+    QString ruta = actual().guardar(padre, QStringLiteral("Exportar a Excel"), QStringLiteral("Archivos xlsx|*.xlsx"),
+                                    nombreLibro(titulo));
     // The file is a .xlsx workbook whatever name was typed; another extension would mislead the
     // program that opens it.
     if (!ruta.isEmpty() && QFileInfo(ruta).suffix().compare(QStringLiteral("xlsx"), Qt::CaseInsensitive) != 0)
