@@ -1,15 +1,19 @@
 #pragma once
 
+#include "foundation/base/MemoriaProceso.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 #include <type_traits>
 
-// The main of a benchmark program: the Qt application its code needs (QApplication for benchmarks
-// that build widgets, offscreen unless a platform was chosen), then every registered benchmark.
+// The main of a benchmark program: the heap limits the program sets at start-up, the Qt application
+// its code needs (QApplication for benchmarks that build widgets, offscreen unless a platform was
+// chosen), then every registered benchmark.
 template <typename Aplicacion = QCoreApplication> int ejecutarBenchmarks(int argc, char** argv)
 {
+    MemoriaProceso::fijarLimites();
     if constexpr (std::is_same_v<Aplicacion, QApplication>) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -12,6 +12,7 @@
 // sequences set back too), so every run starts from the same rows and the commit is left out of
 // both figures alike. Every run of the close gets a fresh copy, its commit and its statistics
 // refresh included.
+#include "foundation/base/MemoriaProceso.h"
 #include "BaseHistoria.h"
 #include "SentenciasGrabadas.h"
 #include "historia/SinPantalla.h"
@@ -391,6 +392,7 @@ BENCHMARK_CAPTURE(BM_CierreFinal, Crudo, true)->Unit(benchmark::kMillisecond)->I
 
 int main(int argc, char** argv)
 {
+    MemoriaProceso::fijarLimites();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

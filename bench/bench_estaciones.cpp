@@ -1,14 +1,22 @@
 // The cost of what every sale stands on, through the connection against the raw driver, on both
 // engines in one run: taking a shared counter, and writing a 10-line order in one transaction. And
-// four stations (processes) taking 1,000 order counters each from one database at once.
+// four stations (processes) taking 1,000 order counters each from one database at once. And a
+// night: one account taken and settled through the order screen's and the payment panel's models,
+// committed, on a new database whose open day already holds 0, 1,000 or 3,000 settled invoices,
+// beside the very statements it sent replayed raw.
 // PostgreSQL runs when BRIVANTA_TEST_PG names a server (postgresql://user@host:port/dbname).
+#include "foundation/base/MemoriaProceso.h"
 #include "BaseBench.h"
+#include "SentenciasGrabadas.h"
+#include "historia/Azar.h"
+#include "historia/TurnoEstacion.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/EsquemaBD.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -17,6 +25,7 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -243,6 +252,76 @@ void BM_CuatroEstaciones(benchmark::State& state, bool postgres)
     state.SetItemsProcessed(state.iterations() * kEstaciones * kTomas);
 }
 
+// --- a night ---
+
+// Two new databases that go in step: the program takes and settles on one, and the statements it
+// sent are replayed raw on the other, so that the replay does the very work the program did (the
+// same counters taken, the same rows found) and commits it as the program did. Both open days are
+// filled alike by the program beforehand, and neither database is ever closed before the end: the
+// planner has no statistics but those the program itself takes.
+void BM_Noche(benchmark::State& state, bool postgres)
+{
+    const int facturas = static_cast<int>(state.range(0));
+    BaseBench bdPrograma(postgres, true);
+    BaseBench bdCrudo(postgres, true);
+    std::unique_ptr<clsConnAdmin> crudo = abrirEstacion(bdCrudo.destino);
+    TurnoEstacion(true);
+    std::unique_ptr<clsConnAdmin> programa = abrirEstacion(bdPrograma.destino);
+    TurnoEstacion(true);
+    for (clsConnAdmin* c : {crudo.get(), programa.get()}) {
+        ConexionBD = c;
+        TurnoEstacion turno;
+        Azar azar(20251213);
+        for (int i = 0; i < facturas; ++i) {
+            const QString mesa = QString::number(1 + i % 40);
+            if (!turno.tomar(mesa, 2 + azar.entre(0, 3), azar) || turno.cobrar(mesa) < 1) {
+                state.SkipWithError(qPrintable(QStringLiteral("el día no se llenó: ") + turno.advertencia()));
+                ConexionBD = nullptr;
+                return;
+            }
+        }
+    }
+    TurnoEstacion turno;
+    Azar azar(7);
+    SentenciasGrabadas grabadas;
+    std::vector<double> msPrograma;
+    std::vector<double> msCrudo;
+    for (auto _ : state) {
+        QElapsedTimer reloj;
+        reloj.start();
+        qint64 factura = 0;
+        grabadas.grabar(*programa, [&] {
+            if (turno.tomar(QStringLiteral("50"), 4, azar))
+                factura = turno.cobrar(QStringLiteral("50"));
+        });
+        msPrograma.push_back(static_cast<double>(reloj.nsecsElapsed()) / 1e6);
+        state.SetIterationTime(msPrograma.back() / 1e3);
+        if (factura < 1) {
+            state.SkipWithError(qPrintable(QStringLiteral("la cuenta no se cobró: ") + turno.advertencia()));
+            break;
+        }
+        reloj.restart();
+        const QString error = grabadas.reproducir(*crudo);
+        msCrudo.push_back(static_cast<double>(reloj.nsecsElapsed()) / 1e6);
+        if (!error.isEmpty()) {
+            state.SkipWithError(qPrintable(error));
+            break;
+        }
+    }
+    grabadas.olvidarPreparadas();
+    ConexionBD = nullptr;
+    if (msPrograma.empty() || msCrudo.empty())
+        return;
+    const auto mediana = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["programa_mediana_ms"] = mediana(msPrograma);
+    state.counters["crudo_mediana_ms"] = mediana(msCrudo);
+    state.counters["programa/crudo"] = mediana(msPrograma) / mediana(msCrudo);
+    state.counters["sentencias"] = grabadas.cantidad();
+}
+
 void registrar()
 {
     benchmark::RegisterBenchmark("Consecutivo/SQLite/conexion", BM_Consecutivo_Conexion, false);
@@ -252,6 +331,17 @@ void registrar()
     benchmark::RegisterBenchmark("CuatroEstaciones/SQLite", BM_CuatroEstaciones, false)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
+    for (const bool postgres : {false, true}) {
+        if (postgres && servidorPg().isEmpty())
+            break;
+        benchmark::RegisterBenchmark(postgres ? "Noche/PostgreSQL" : "Noche/SQLite", BM_Noche, postgres)
+            ->Arg(0)
+            ->Arg(1000)
+            ->Arg(3000)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(60);
+    }
     if (servidorPg().isEmpty())
         return;
     benchmark::RegisterBenchmark("Consecutivo/PostgreSQL/conexion", BM_Consecutivo_Conexion, true);
@@ -267,6 +357,7 @@ void registrar()
 
 int main(int argc, char** argv)
 {
+    MemoriaProceso::fijarLimites();
     QCoreApplication app(argc, argv);
     if (argc == 4 && QByteArray(argv[1]) == "--estacion")
         return estacion(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());

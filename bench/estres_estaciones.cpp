@@ -5,21 +5,27 @@
 //  - four stations load, add to and save 20 shared tables for a minute (--segundos N to change it):
 //    no line saved is lost and no line is written over; then every table is settled and the money
 //    received is again the money billed.
+//  - a night on a new database: four stations each take and settle accounts one after another
+//    through the order screen's and the payment panel's models (400 each, --noche N to change it):
+//    each station's last 30 accounts cost no more than half again its first 30, and every table
+//    ends settled with the money received equal to the money billed.
 // It prints its figures and ends with 1 when a check fails.
+#include "foundation/base/MemoriaProceso.h"
 #include "BaseBench.h"
+#include "historia/Azar.h"
+#include "historia/TurnoEstacion.h"
 #include "foundation/base/Dinero.h"
 #include "foundation/db/DatabaseError.h"
-#include "foundation/db/EsquemaBD.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
 #include "settings/VariablesGlobales.h"
-#include "users/clsUsuario.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -39,14 +45,8 @@ QString nombreMesa(int n)
 
 void prepararEstacion(const QString& destino, std::unique_ptr<clsConnAdmin>& conexion)
 {
-    RestablecerVariablesGlobales();
-    conexion = EsquemaBD::abrir(destino, false);
-    ConexionBD = conexion.get();
-    FechaSistema = DAO_Comandas().fechaTrabajo();
-    FechaSistemaDia = QDate::fromString(FechaSistema, QStringLiteral("yyyy-MM-dd"));
+    conexion = abrirEstacion(destino);
     Regimen = QStringLiteral("Simplificado");
-    UsuarioActual = clsUsuario();
-    UsuarioActual.setNombre(QStringLiteral("ESTACION"));
 }
 
 clsComandas lineaNueva(QRandomGenerator& azar)
@@ -173,6 +173,42 @@ int estacionGrabado(const QString& destino, quint32 semilla, int segundos)
     }
     printf("GRABADAS %d MODIFICADAS %d OCUPADAS %d LINEAS %d VALOR %.0f\n", grabadas, modificadas, ocupadas,
            lineas, valor);
+    ConexionBD = nullptr;
+    return 0;
+}
+
+// Takes and settles `cuentas` accounts one after another on station `estacion`'s own 40 tables, as a
+// waiter and a cashier would; prints each account's milliseconds ("T take settle"), then its
+// count of refused ones.
+int estacionNoche(const QString& destino, int estacion, int cuentas)
+{
+    std::unique_ptr<clsConnAdmin> conexion = abrirEstacion(destino);
+    TurnoEstacion turno;
+    Azar azar(static_cast<std::uint64_t>(estacion));
+    int fallidas = 0;
+    for (int i = 0; i < cuentas; ++i) {
+        const QString mesa = QString::number(estacion * 100 + 1 + i % 40);
+        QElapsedTimer reloj;
+        reloj.start();
+        bool ok = false;
+        qint64 tomar = 0;
+        try {
+            ok = turno.tomar(mesa, 2 + azar.entre(0, 3), azar);
+            tomar = reloj.nsecsElapsed();
+            ok = ok && turno.cobrar(mesa) > 0;
+        } catch (const DatabaseError& e) {
+            fprintf(stderr, "%s\n", e.text().toUtf8().constData());
+        }
+        const qint64 total = reloj.nsecsElapsed();
+        if (!ok) {
+            ++fallidas;
+            if (!turno.advertencia().isEmpty())
+                fprintf(stderr, "%s\n", turno.advertencia().toUtf8().constData());
+        }
+        printf("T %.3f %.3f\n", static_cast<double>(tomar) / 1e6, static_cast<double>(total - tomar) / 1e6);
+    }
+    printf("FALLIDAS %d\n", fallidas);
+    fflush(stdout);
     ConexionBD = nullptr;
     return 0;
 }
@@ -305,22 +341,130 @@ bool escenarios(bool postgres, int segundos)
     return ok;
 }
 
+double media(const std::vector<double>& v, size_t desde, size_t hasta)
+{
+    double suma = 0;
+    for (size_t i = desde; i < hasta; ++i)
+        suma += v[i];
+    return hasta > desde ? suma / static_cast<double>(hasta - desde) : 0.0;
+}
+
+double mediana(std::vector<double> v)
+{
+    if (v.empty())
+        return 0.0;
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+bool noche(bool postgres, int cuentas)
+{
+    constexpr int kEstaciones = 4;
+    constexpr size_t kTramo = 30;
+    const char* motor = postgres ? "PostgreSQL" : "SQLite";
+    BaseBench bd(postgres, true);
+    // The menu is entered at a station that stays open all night: the database is never closed,
+    // so the planner has no statistics but those the program itself takes.
+    std::unique_ptr<clsConnAdmin> propia = abrirEstacion(bd.destino);
+    TurnoEstacion(true);
+    clsConnAdmin& c = *propia;
+
+    printf("%s: una noche, %d estaciones toman y cobran %d cuentas cada una\n", motor, kEstaciones, cuentas);
+    QElapsedTimer reloj;
+    reloj.start();
+    std::vector<std::unique_ptr<QProcess>> procesos;
+    for (int i = 1; i <= kEstaciones; ++i) {
+        procesos.push_back(std::make_unique<QProcess>());
+        procesos.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        procesos.back()->start(QCoreApplication::applicationFilePath(),
+                               {QStringLiteral("--noche-estacion"), bd.destino, QString::number(i),
+                                QString::number(cuentas)});
+    }
+    bool ok = true;
+    int fallidas = 0;
+    std::vector<double> cobros;
+    std::vector<double> todas;
+    for (size_t e = 0; e < procesos.size(); ++e) {
+        QProcess& p = *procesos[e];
+        p.waitForFinished(-1);
+        std::vector<double> cuenta;
+        std::vector<double> cobro;
+        for (const QByteArray& linea : p.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> partes = linea.trimmed().split(' ');
+            if (partes.size() == 3 && partes[0] == "T") {
+                cobro.push_back(partes[2].toDouble());
+                cuenta.push_back(partes[1].toDouble() + partes[2].toDouble());
+            } else if (partes.size() == 2 && partes[0] == "FALLIDAS") {
+                fallidas += partes[1].toInt();
+            }
+        }
+        fallidas += p.exitCode() != 0 || static_cast<int>(cuenta.size()) != cuentas ? 1 : 0;
+        cobros.insert(cobros.end(), cobro.begin(), cobro.end());
+        todas.insert(todas.end(), cuenta.begin(), cuenta.end());
+        if (cuenta.size() < 2 * kTramo)
+            continue;
+        const double primeras = media(cuenta, 0, kTramo);
+        const double ultimas = media(cuenta, cuenta.size() - kTramo, cuenta.size());
+        printf("  estación %zu: tomar y cobrar una cuenta, primeras %zu %.1f ms, últimas %zu %.1f ms (%.2f×); "
+               "cobrar %.1f → %.1f ms\n",
+               e + 1, kTramo, primeras, kTramo, ultimas, ultimas / primeras, media(cobro, 0, kTramo),
+               media(cobro, cobro.size() - kTramo, cobro.size()));
+        ok &= comprobar(ultimas <= 1.5 * primeras, "las últimas 30 cuentas cuestan a lo más 1,5 veces las primeras");
+    }
+    printf("  %lld ms; cuentas %zu; tomar y cobrar: mediana %.1f ms, peor %.1f ms; cobrar: mediana %.1f ms, peor "
+           "%.1f ms\n",
+           static_cast<long long>(reloj.elapsed()), todas.size(), mediana(todas),
+           todas.empty() ? 0.0 : *std::max_element(todas.begin(), todas.end()), mediana(cobros),
+           cobros.empty() ? 0.0 : *std::max_element(cobros.begin(), cobros.end()));
+    if (!postgres)
+        printf("  estadísticas del planificador al final: %s\n",
+               numero(c, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'sqlite_stat1'")) > 0
+                   ? "tomadas por el programa"
+                   : "ninguna");
+    const double recibido =
+        -numero(c, QStringLiteral("SELECT COALESCE(SUM(Valor), 0) FROM Comandas WHERE Concepto = 'Caja Recibido'"));
+    const double facturado = numero(
+        c, QStringLiteral("SELECT COALESCE(SUM(Valor), 0) FROM Comandas WHERE Concepto = 'Ventas' AND Estado = 'Cancelado'"));
+    ok &= comprobar(fallidas == 0, "ninguna cuenta ni estación falló");
+    ok &= comprobar(numero(c, QStringLiteral("SELECT COUNT(DISTINCT idFactura) FROM Comandas WHERE Concepto = "
+                                             "'Ventas' AND Estado = 'Cancelado'")) == kEstaciones * cuentas,
+                    "una factura por cuenta");
+    ok &= comprobar(numero(c, QStringLiteral("SELECT COUNT(*) FROM Comandas WHERE Estado = 'Pendiente' AND "
+                                             "Concepto = 'Ventas'")) == 0,
+                    "ninguna línea abierta");
+    ok &= comprobar(recibido > 0 && Dinero::iguales(recibido, facturado), "dinero recibido = dinero facturado");
+    ConexionBD = nullptr;
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    MemoriaProceso::fijarLimites();
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
     if (a.size() == 4 && a[1] == QLatin1String("--cobro"))
         return estacionCobro(a[2], a[3].toUInt());
     if (a.size() == 5 && a[1] == QLatin1String("--grabado"))
         return estacionGrabado(a[2], a[3].toUInt(), a[4].toInt());
-    int segundos = 60;
-    const int i = static_cast<int>(a.indexOf(QStringLiteral("--segundos")));
-    if (i > 0 && i + 1 < a.size())
-        segundos = qMax(1, a[i + 1].toInt());
-    bool ok = escenarios(false, segundos);
-    if (!servidorPg().isEmpty())
-        ok &= escenarios(true, segundos);
+    if (a.size() == 5 && a[1] == QLatin1String("--noche-estacion"))
+        return estacionNoche(a[2], a[3].toInt(), a[4].toInt());
+    const auto opcion = [&a](const QString& nombre, int siNo) {
+        const int i = static_cast<int>(a.indexOf(nombre));
+        return i > 0 && i + 1 < a.size() ? qMax(1, a[i + 1].toInt()) : siNo;
+    };
+    const int segundos = opcion(QStringLiteral("--segundos"), 60);
+    const int cuentas = opcion(QStringLiteral("--noche"), 400);
+    // With --noche only the night is run.
+    const bool todo = !a.contains(QStringLiteral("--noche"));
+    bool ok = true;
+    for (const bool postgres : {false, true}) {
+        if (postgres && servidorPg().isEmpty())
+            break;
+        if (todo)
+            ok &= escenarios(postgres, segundos);
+        ok &= noche(postgres, cuentas);
+    }
     return ok ? 0 : 1;
 }

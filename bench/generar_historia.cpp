@@ -1,6 +1,7 @@
 // generar_historia DESTINO [--dias N] [--semilla S] [--directo] [--abierto F]: a new database
 // (SQLite file or postgresql:// URI) filled with a year (or N days) of a busy restaurant's history,
 // for the benchmarks.
+#include "foundation/base/MemoriaProceso.h"
 #include "historia/GeneradorHistoria.h"
 
 #include "foundation/db/DatabaseError.h"
@@ -32,6 +33,7 @@ int uso(QTextStream& errores)
 
 int main(int argc, char** argv)
 {
+    MemoriaProceso::fijarLimites();
     QCoreApplication app(argc, argv);
     QTextStream salida(stdout);
     QTextStream errores(stderr);

@@ -1,9 +1,11 @@
 #include "app/Arranque.h"
+#include "foundation/base/MemoriaProceso.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    MemoriaProceso::fijarLimites();
     // Options such as --init-db work without a screen.
     if (Arranque::esOpcionSinPantalla(argc, argv)) {
         QCoreApplication app(argc, argv);

@@ -9,12 +9,15 @@
 #include "purchases/DAO_ComanCyG.h"
 #include "settings/VariablesGlobales.h"
 
+#include <QMap>
 #include <QTime>
 #include <cmath>
 #include <optional>
 
-// The account record: about fifteen small reads of the day table and its neighbours. Nothing is
-// written and nothing is cached; missing data gives empty arrays, zeros, "NN" and the business date.
+// The account record: a few small reads of the account's rows in the day table (each served by an
+// index on the table and invoice number, however many accounts the day already holds) and of its
+// neighbours. Nothing is written and nothing is cached; missing data gives empty arrays, zeros,
+// "NN" and the business date.
 
 namespace
 {
@@ -40,6 +43,146 @@ QString filtroMesa(const QString& idMesa, QVariantList& parametros)
         return QString();
     parametros << idMesa;
     return QStringLiteral(" AND idMesa = ?");
+}
+
+// One row of an account (of any kind: sale, money received, bill print) as its record's figures
+// read it.
+struct FilaCuenta {
+    QString concepto;
+    QString nombre;
+    QString fecha;
+    QString hora;
+    QString detalle;
+    QVariant detalle2;
+    QString impx;
+    QVariant valor;
+    QVariant bimp;
+    QVariant impvr;
+    QVariant tercero;
+    QVariant usuario;
+};
+
+// Every row of an invoice (of an open account without a number: invoice 0) at its table, or
+// anywhere when no table is named, in the order written: one read serves the money received, the
+// payments, the taxes, the date and last time, the customer and the referrer.
+QList<FilaCuenta> filasCuenta(qint64 idFactura, const QString& idMesa)
+{
+    QVariantList p{idFactura};
+    const QString mesa = filtroMesa(idMesa, p);
+    QList<FilaCuenta> filas;
+    for (Recordset rs = ConexionBD->Query(
+             QStringLiteral("SELECT Concepto, NombreProducto, Fecha, Hora, Detalle, Detalle2, ImpX, Valor, BImp, "
+                            "ImpVr, Tercero, Usuario FROM Comandas WHERE idFactura = ?") +
+                 mesa + QStringLiteral(" ORDER BY IdComanda"),
+             p);
+         !rs.Eof(); rs.MoveNext()) {
+        FilaCuenta f;
+        f.concepto = rs.texto(QStringLiteral("Concepto"));
+        f.nombre = rs.texto(QStringLiteral("NombreProducto"));
+        f.fecha = rs.texto(QStringLiteral("Fecha"));
+        f.hora = rs.texto(QStringLiteral("Hora"));
+        f.detalle = rs.texto(QStringLiteral("Detalle"));
+        f.detalle2 = rs.Fields(QStringLiteral("Detalle2"));
+        f.impx = rs.texto(QStringLiteral("ImpX"));
+        f.valor = rs.Fields(QStringLiteral("Valor"));
+        f.bimp = rs.Fields(QStringLiteral("BImp"));
+        f.impvr = rs.Fields(QStringLiteral("ImpVr"));
+        f.tercero = rs.Fields(QStringLiteral("Tercero"));
+        f.usuario = rs.Fields(QStringLiteral("Usuario"));
+        filas.append(f);
+    }
+    return filas;
+}
+
+bool esRecibido(const FilaCuenta& f)
+{
+    return f.concepto == QLatin1String("Caja Recibido");
+}
+
+double valorRecibido(const QList<FilaCuenta>& filas)
+{
+    double pago = 0.0;
+    bool alguno = false;
+    for (const FilaCuenta& f : filas) {
+        if (!esRecibido(f) || f.nombre != QLatin1String("Valor recibido ventas"))
+            continue;
+        const double d = numeroO(f.detalle2);
+        pago = alguno ? std::max(pago, d) : d;
+        alguno = true;
+    }
+    return pago;
+}
+
+QList<PagoCuenta> pagosCuenta(const QList<FilaCuenta>& filas)
+{
+    QList<PagoCuenta> pagos;
+    for (const FilaCuenta& f : filas) {
+        if (!esRecibido(f) || f.valor.isNull() || numeroO(f.valor) == 0.0)
+            continue;
+        PagoCuenta pago;
+        // The method's name past "Valor recibido", and the medium.
+        pago.Etiqueta = f.nombre.mid(14) + QLatin1Char(' ') + f.detalle;
+        pago.Valor = std::abs(numeroO(f.valor));
+        pago.Hora = f.hora;
+        pago.Nombre = f.nombre;
+        pagos.append(pago);
+    }
+    if (pagos.isEmpty())
+        pagos.append(PagoCuenta());
+    return pagos;
+}
+
+// Base and tax of each rate, in the order of the rate's text.
+QList<ImpuestoCuenta> impuestosCuenta(const QList<FilaCuenta>& filas, double factor)
+{
+    QMap<QString, ImpuestoCuenta> porTasa;
+    for (const FilaCuenta& f : filas) {
+        if (f.impx.isEmpty() || f.impx == QLatin1String("0"))
+            continue;
+        ImpuestoCuenta& i = porTasa[f.impx];
+        i.Impuesto = f.impx;
+        i.Base += numeroO(f.bimp);
+        i.Valor += numeroO(f.impvr);
+    }
+    QList<ImpuestoCuenta> impuestos;
+    for (ImpuestoCuenta i : porTasa) {
+        if (factor > 0.0) {
+            i.Base *= factor;
+            i.Valor *= factor;
+        }
+        impuestos.append(i);
+    }
+    if (impuestos.isEmpty())
+        impuestos.append(ImpuestoCuenta());
+    return impuestos;
+}
+
+// The greatest of a text column (the party ids are kept as text), as a number; 0 when none.
+int mayorId(const QList<FilaCuenta>& filas, QVariant FilaCuenta::*columna)
+{
+    QString mayor;
+    bool alguno = false;
+    for (const FilaCuenta& f : filas) {
+        const QVariant& v = f.*columna;
+        if (v.isNull())
+            continue;
+        const QString t = v.toString();
+        if (!alguno || t > mayor)
+            mayor = t;
+        alguno = true;
+    }
+    return alguno ? static_cast<int>(numeroO(mayor)) : 0;
+}
+
+QString fechaCuenta(const QList<FilaCuenta>& filas)
+{
+    return filas.isEmpty() ? FechaSistema : filas.first().fecha;
+}
+
+QString ultimaHora(const QList<FilaCuenta>& filas)
+{
+    const QString hora = filas.isEmpty() ? QString() : filas.last().hora;
+    return hora.isEmpty() ? QStringLiteral("00:00:00") : hora;
 }
 
 // Minutes of the day of a clock time "HH:mm:ss"; 0 when it is not one.
@@ -69,7 +212,8 @@ DatosCuenta DAO_Comandas::getCuenta(qint64& idFactura, QString& idMesa, double d
     c.Lineas = getLineasCuenta(idMesa, idFactura);
     c.Descuento =
         descuento != 0.0 ? descuento : DAO_ComanCyG().getDescuentoFactura(static_cast<int>(idFactura));
-    c.Recibido = getValorRecibido(idFactura, idMesa);
+    const QList<FilaCuenta> filas = filasCuenta(idFactura, idMesa);
+    c.Recibido = valorRecibido(filas);
 
     double factor = 0.0;
     if (c.Lineas.size() > 1) {
@@ -81,7 +225,7 @@ DatosCuenta DAO_Comandas::getCuenta(qint64& idFactura, QString& idMesa, double d
         c.Total = c.SubTotal - c.Descuento;
     }
 
-    c.Pagos = getPagosCuenta(idFactura, idMesa);
+    c.Pagos = pagosCuenta(filas);
     if (!c.Pagos[0].Etiqueta.isEmpty()) {
         c.ConPagos = true;
         for (const PagoCuenta& p : c.Pagos) {
@@ -104,12 +248,12 @@ DatosCuenta DAO_Comandas::getCuenta(qint64& idFactura, QString& idMesa, double d
         factor = 0.0; // a settled invoice's taxes are stored already discounted
     }
 
-    c.Impuestos = getImpuestosCuenta(idFactura, idMesa, factor);
+    c.Impuestos = impuestosCuenta(filas, factor);
     c.Personas = getPersonasCuenta(idMesa, idFactura);
     c.Mesero = getMeseroFactura(idFactura, idMesa);
     c.Permanencia = static_cast<qint16>(getTiempoPermanencia(idMesa, idFactura));
-    c.Fecha = getFechaCuenta(idFactura, idMesa);
-    c.Hora = getUltimaHora(idFactura, idMesa);
+    c.Fecha = idFactura == 0 ? FechaSistema : fechaCuenta(filas);
+    c.Hora = idFactura == 0 ? Utilidades::Ahora() : ultimaHora(filas);
 
     c.TipoMesa = Utilidades::TipoMesa(idMesa);
 
@@ -121,9 +265,13 @@ DatosCuenta DAO_Comandas::getCuenta(qint64& idFactura, QString& idMesa, double d
     }
 
     DAO_Terceros terceros;
-    c.Cliente = terceros.getTercero(getClienteCuenta(idFactura, idMesa));
-    c.Recomendador = terceros.getTercero(getRecomendadorCuenta(idFactura, idMesa));
-    c.DetalleDomicilio = getDetalleDomicilio(idMesa);
+    c.Cliente = terceros.getTercero(mayorId(filas, &FilaCuenta::tercero));
+    c.Recomendador = terceros.getTercero(mayorId(filas, &FilaCuenta::usuario));
+    // Only a delivery carries a delivery detail, and a delivery's account is the only one of its
+    // number in the day. A dining table's number serves many accounts in a night: its lines were
+    // all read for nothing (and their line discounts, kept in the same column, taken for a detail).
+    if (c.TipoMesa == 2)
+        c.DetalleDomicilio = getDetalleDomicilio(idMesa);
 
     if (Regimen == QStringLiteral("Comun") && c.Cliente.regimen.toUpper() == QStringLiteral("COMUN")) {
         if (idFactura < 1) {
@@ -228,46 +376,12 @@ QList<LineaComanda> DAO_Comandas::getLineasPendientes(const QString& idMesa)
 
 double DAO_Comandas::getValorRecibido(qint64 idFactura, const QString& idMesa)
 {
-    QVariantList p{idFactura};
-    const QString mesa = filtroMesa(idMesa, p);
-    double pago = 0.0;
-    bool alguno = false;
-    for (Recordset rs = ConexionBD->Query(
-             QStringLiteral("SELECT Detalle2 FROM Comandas WHERE Concepto = 'Caja Recibido' "
-                            "AND NombreProducto = 'Valor recibido ventas' AND idFactura = ?") +
-                 mesa,
-             p);
-         !rs.Eof(); rs.MoveNext()) {
-        const double d = numeroO(rs.Fields(0));
-        pago = alguno ? std::max(pago, d) : d;
-        alguno = true;
-    }
-    return pago;
+    return valorRecibido(filasCuenta(idFactura, idMesa));
 }
 
 QList<PagoCuenta> DAO_Comandas::getPagosCuenta(qint64 idFactura, const QString& idMesa)
 {
-    QVariantList p{idFactura};
-    const QString mesa = filtroMesa(idMesa, p);
-    QList<PagoCuenta> pagos;
-    for (Recordset rs = ConexionBD->Query(
-             QStringLiteral("SELECT NombreProducto, Hora, MID(NombreProducto, 15) || ' ' || "
-                            "COALESCE(Detalle, '') AS NOM, "
-                            "ABS(Valor) AS VAL FROM Comandas WHERE Concepto = 'Caja Recibido' AND Valor <> 0 "
-                            "AND idFactura = ?") +
-                 mesa + QStringLiteral(" ORDER BY IdComanda"),
-             p);
-         !rs.Eof(); rs.MoveNext()) {
-        PagoCuenta pago;
-        pago.Etiqueta = rs.texto(QStringLiteral("NOM"));
-        pago.Valor = rs.numero(QStringLiteral("VAL"));
-        pago.Hora = rs.texto(QStringLiteral("Hora"));
-        pago.Nombre = rs.texto(QStringLiteral("NombreProducto"));
-        pagos.append(pago);
-    }
-    if (pagos.isEmpty())
-        pagos.append(PagoCuenta());
-    return pagos;
+    return pagosCuenta(filasCuenta(idFactura, idMesa));
 }
 
 double DAO_Comandas::getCambioEfectivo(qint64 idFactura)
@@ -285,29 +399,7 @@ double DAO_Comandas::getCambioEfectivo(qint64 idFactura)
 
 QList<ImpuestoCuenta> DAO_Comandas::getImpuestosCuenta(qint64 idFactura, const QString& idMesa, double factor)
 {
-    QVariantList p{idFactura};
-    const QString mesa = filtroMesa(idMesa, p);
-    QList<ImpuestoCuenta> impuestos;
-    for (Recordset rs = ConexionBD->Query(
-             QStringLiteral(
-                 "SELECT ImpX AS IMPUESTO, SUM(CDBL(BImp)) AS BASE, SUM(ImpVr) AS IVA FROM Comandas "
-                 "WHERE ImpX <> '' AND ImpX <> '0' AND idFactura = ?") +
-                 mesa + QStringLiteral(" GROUP BY ImpX ORDER BY ImpX"),
-             p);
-         !rs.Eof(); rs.MoveNext()) {
-        ImpuestoCuenta i;
-        i.Impuesto = rs.texto(QStringLiteral("IMPUESTO"));
-        i.Base = rs.numero(QStringLiteral("BASE"));
-        i.Valor = rs.numero(QStringLiteral("IVA"));
-        if (factor > 0.0) {
-            i.Base *= factor;
-            i.Valor *= factor;
-        }
-        impuestos.append(i);
-    }
-    if (impuestos.isEmpty())
-        impuestos.append(ImpuestoCuenta());
-    return impuestos;
+    return impuestosCuenta(filasCuenta(idFactura, idMesa), factor);
 }
 
 int DAO_Comandas::getPersonasCuenta(const QString& idMesa, qint64 idFactura)
@@ -368,45 +460,22 @@ int DAO_Comandas::getTiempoPermanencia(const QString& idMesa, qint64 idFactura)
 
 QString DAO_Comandas::getFechaCuenta(qint64 idFactura, const QString& idMesa)
 {
-    if (idFactura == 0)
-        return FechaSistema;
-    QVariantList p{idFactura};
-    const QString mesa = filtroMesa(idMesa, p);
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Fecha FROM Comandas WHERE idFactura = ?") + mesa +
-                                         QStringLiteral(" ORDER BY IdComanda LIMIT 1"),
-                                     p);
-    return RstADO::RsVacio(rs) ? FechaSistema : rs.texto(QStringLiteral("Fecha"));
+    return idFactura == 0 ? FechaSistema : fechaCuenta(filasCuenta(idFactura, idMesa));
 }
 
 QString DAO_Comandas::getUltimaHora(qint64 idFactura, const QString& idMesa)
 {
-    if (idFactura == 0)
-        return Utilidades::Ahora();
-    QVariantList p{idFactura};
-    const QString mesa = filtroMesa(idMesa, p);
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Hora FROM Comandas WHERE idFactura = ?") + mesa +
-                                         QStringLiteral(" ORDER BY IdComanda DESC LIMIT 1"),
-                                     p);
-    const QString hora = RstADO::RsVacio(rs) ? QString() : rs.texto(QStringLiteral("Hora"));
-    return hora.isEmpty() ? QStringLiteral("00:00:00") : hora;
+    return idFactura == 0 ? Utilidades::Ahora() : ultimaHora(filasCuenta(idFactura, idMesa));
 }
 
 int DAO_Comandas::getClienteCuenta(qint64 idFactura, const QString& idMesa)
 {
-    QVariantList p{idFactura};
-    const QString mesa = filtroMesa(idMesa, p);
-    Recordset rs = ConexionBD->Query(
-        QStringLiteral("SELECT MAX(Tercero) AS Id FROM Comandas WHERE idFactura = ?") + mesa, p);
-    return RstADO::RsVacio(rs) ? 0 : static_cast<int>(numeroO(rs.Fields(0)));
+    return mayorId(filasCuenta(idFactura, idMesa), &FilaCuenta::tercero);
 }
 
 int DAO_Comandas::getRecomendadorCuenta(qint64 idFactura, const QString& idMesa)
 {
-    QVariantList p{idFactura};
-    const QString mesa = filtroMesa(idMesa, p);
-    Recordset rs = ConexionBD->Query(
-        QStringLiteral("SELECT MAX(Usuario) AS Id FROM Comandas WHERE idFactura = ?") + mesa, p);
-    return RstADO::RsVacio(rs) ? 0 : static_cast<int>(numeroO(rs.Fields(0)));
+    return mayorId(filasCuenta(idFactura, idMesa), &FilaCuenta::usuario);
 }
 
 QString DAO_Comandas::getMesaFactura(qint64 idFactura)

@@ -1,5 +1,6 @@
 #include "orders/DAO_Comandas.h"
 
+#include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/RstADO.h"
 #include "foundation/db/clsConnAdmin.h"
@@ -114,7 +115,9 @@ void DAO_Comandas::getCuentaRemision(qint64& numero, QString& idMesa, DatosCuent
     DAO_Terceros terceros;
     c.Cliente = terceros.getTercero(getClienteCuenta(numero, idMesa));
     c.Recomendador = terceros.getTercero(getRecomendadorCuenta(numero, idMesa));
-    c.DetalleDomicilio = getDetalleDomicilio(idMesa);
+    // As for an invoice: only a delivery has a delivery detail.
+    if (Utilidades::TipoMesa(idMesa) == 2)
+        c.DetalleDomicilio = getDetalleDomicilio(idMesa);
     cuenta = c;
 }
 

@@ -70,7 +70,9 @@ CREATE INDEX ix_Comandas_Estado ON Comandas (Estado);
 CREATE INDEX ix_Comandas_idFactura ON Comandas (idFactura);
 -- An open account's lines: every open line has invoice 0, so the invoice number alone finds the whole day.
 CREATE INDEX ix_Comandas_idMesa_idFactura ON Comandas (idMesa, idFactura);
-CREATE INDEX ix_Comandas_Concepto ON Comandas (Concepto);
+-- No index by kind of row (Concepto) alone: a third of the day is of each kind, so it never spares
+-- a read of the day, and without planner statistics (a new restaurant's first night) it looked as
+-- good as the account's own indexes, so the account's reads took it and read every sale of the day.
 CREATE INDEX ix_Comandas_NombreProducto ON Comandas (NombreProducto);
 CREATE INDEX ix_Comandas_CodigoAB ON Comandas (CodigoAB);
 -- The tablet relay looks for the kitchen marks many times a second.

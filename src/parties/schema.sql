@@ -99,7 +99,8 @@ CREATE TABLE CXPG (
 );
 
 CREATE INDEX ix_CXPG_IdEmpleado_Estado ON CXPG (IdEmpleado, Estado);
-CREATE INDEX ix_CXPG_IdFactura ON CXPG (IdFactura);
+-- An invoice's rows of its day, before the day's rows of every invoice.
+CREATE INDEX ix_CXPG_IdFactura_Fecha ON CXPG (IdFactura, Fecha);
 CREATE INDEX ix_CXPG_Fecha ON CXPG (Fecha);
 CREATE INDEX ix_CXPG_FechaPago ON CXPG (FechaPago);
 CREATE INDEX ix_CXPG_Concepto ON CXPG (Concepto);

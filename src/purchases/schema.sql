@@ -43,6 +43,8 @@ CREATE TABLE COMANCYG (
 CREATE INDEX ix_COMANCYG_Concepto_Especie ON COMANCYG (Concepto, Especie);
 CREATE INDEX ix_COMANCYG_IdFactura_Tercero ON COMANCYG (IdFactura, Tercero);
 CREATE INDEX ix_COMANCYG_NombreProducto ON COMANCYG (NombreProducto);
+-- An invoice's discount or withholding entry, before every entry of that name in the day.
+CREATE INDEX ix_COMANCYG_IdFactura_NombreProducto ON COMANCYG (IdFactura, NombreProducto);
 CREATE INDEX ix_COMANCYG_CodigoAB ON COMANCYG (CodigoAB);
 CREATE INDEX ix_COMANCYG_Mesero ON COMANCYG (Mesero);
 

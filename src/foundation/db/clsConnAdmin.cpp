@@ -347,6 +347,35 @@ void clsConnAdmin::BeginTrans()
     ++m_nivel;
 }
 
+namespace
+{
+
+void estadisticasSiCrecio(const QSqlDatabase& db)
+{
+    // A new restaurant's database has no planner statistics until its first close, and a station
+    // may stay open all night while the day's tables grow from a few rows to thousands. The engine
+    // measures again (on bounded samples) only the tables this connection has read that were never
+    // measured or have grown 25 times since: once in a while, and nothing at all most times.
+    // Best effort: a database busy with another station's writing is not waited for (the next
+    // commit tries again), and a failure leaves the statistics as they were.
+    // The commits are counted per thread: a station writes through one connection per thread.
+    constexpr int kCommitsEntreRevisiones = 200;
+    thread_local int commits = 0;
+    if (++commits < kCommitsEntreRevisiones)
+        return;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA busy_timeout")) || !q.next())
+        return;
+    const int espera = q.value(0).toInt();
+    q.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    q.exec(QStringLiteral("PRAGMA analysis_limit = 400"));
+    if (q.exec(QStringLiteral("PRAGMA optimize")))
+        commits = 0;
+    q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(espera));
+}
+
+} // namespace
+
 void clsConnAdmin::CommitTrans()
 {
     if (m_nivel == 0)
@@ -356,6 +385,8 @@ void clsConnAdmin::CommitTrans()
     else
         ejecutarDirecto(QStringLiteral("RELEASE SAVEPOINT nivel%1").arg(m_nivel - 1));
     --m_nivel;
+    if (m_nivel == 0 && m_motor == MotorBD::SQLite)
+        estadisticasSiCrecio(baseDatos());
 }
 
 void clsConnAdmin::RollbackTrans()
