@@ -53,7 +53,8 @@ public:
         entorno.insert(QString::fromLatin1(variable), destino);
         m_p.setProcessEnvironment(entorno);
         m_p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filtro});
-        esperar(QStringLiteral("LISTA"));
+        // A sanitized test binary on a loaded machine may take minutes to start.
+        esperar(QStringLiteral("LISTA"), 240000);
     }
     ~Proceso()
     {
