@@ -1,5 +1,3 @@
-#include "ui/touch/EnterEnCajas.h"
-
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,8 +6,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                      : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    // Every dialog meets Enter as the program's do.
-    EnterEnCajas::instalar();
+    // No program-wide key filter here: each dialog must keep Enter in its boxes by itself, as it does
+    // wherever it is opened from.
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
