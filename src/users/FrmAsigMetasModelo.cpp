@@ -92,7 +92,7 @@ void FrmAsigMetasModelo::guardar()
                                 {valor, rs.Fields(QStringLiteral("Id"))});
         else
             ConexionBD->comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, Comision) VALUES (?, ?, ?)"),
-                                {kMeta, iso(d.fecha), std::nearbyint(valor)});
+                                {kMeta, iso(d.fecha), valor});
     }
     t.commit();
 }

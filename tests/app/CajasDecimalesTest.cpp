@@ -49,11 +49,11 @@ protected:
         Regimen = "Simplificado";
         conn().comando("INSERT INTO PUAB (Codigo, Nombre) VALUES ('1001', 'PLATOS')");
         conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, PrecioUnidad, Categoria, ImpX, Negocio, "
-                       "Bloquear, ImpVr) VALUES ('10010001', 'SOPA', 5000, 'PLATOS', 1, 'COCINA', 0, 0)");
+                       "Bloquear, ImpVr) VALUES ('10019001', 'SOPA', 5000, 'PLATOS', 1, 'COCINA', 0, 0)");
         conn().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, nombre, proveedor) VALUES "
                        "(7, '900', 'HOSPITAL', 0)");
         conn().comando("INSERT INTO ListaPrecios (Documento, Nombre, Codigo, Valor) VALUES "
-                       "('900', 'HOSPITAL', '10010001', 4000)");
+                       "('900', 'HOSPITAL', '10019001', 4000)");
     }
     void TearDown() override
     {
@@ -79,7 +79,7 @@ public:
     {
         std::unique_ptr<QWidget> pagina(PestanasDescuentos::descuentos());
         pagina->resize(1024, 700);
-        pagina->findChild<QTabWidget*>("sstabDescuentos")->setCurrentIndex(indice);
+        qobject_cast<QTabWidget*>(pagina.get())->setCurrentIndex(indice);
         pagina->show();
         return pagina;
     }
@@ -154,7 +154,7 @@ public:
         if (d.txtValor->isVisible())
             return {};
         d.guardar();
-        return {true, numero("SELECT Valor FROM ListaPrecios WHERE Documento = '900' AND Codigo = '10010001'")};
+        return {true, numero("SELECT Valor FROM ListaPrecios WHERE Documento = '900' AND Codigo = '10019001'")};
     }
 
     Lectura meta(const QString& tecleado)
@@ -223,6 +223,8 @@ TEST_P(CajasDecimales, EveryDecimalBoxTakesColombianDecimalsOrRefusesThemWithThe
             FechaSistemaDia = QDate(2026, 12, 12);
             mensajes.mensajes.clear();
             const Lectura l = (this->*c.teclear)(QString::fromLatin1(tecleado));
+            if (!l.tomado && !c.soloEnteros)
+                ADD_FAILURE() << mensajes.textos().join(" | ").toStdString();
             if (c.soloEnteros) {
                 EXPECT_FALSE(l.tomado);
                 EXPECT_EQ(mensajes.textos(),

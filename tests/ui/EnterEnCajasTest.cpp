@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <gtest/gtest.h>
 
 // A dialog that protects itself keeps Enter in its boxes wherever it is opened from: the box takes
 // the key and the default button is never pressed by it. The tests run without any program-wide
