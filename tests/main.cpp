@@ -1,4 +1,3 @@
-#include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/EstiloTactil.h"
 
 #include <QApplication>
@@ -9,8 +8,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                      : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    // Every dialog meets Enter as the program's do.
-    EnterEnCajas::instalar();
+    // No program-wide key filter here: each dialog must keep Enter in its boxes by itself, as it does
+    // wherever it is opened from.
     // Screens are looked at in the program's own finger-sized style.
     EstiloTactil::instalarEstiloDedos();
     ::testing::InitGoogleTest(&argc, argv);

@@ -10,8 +10,10 @@
 #include "ui/drawing/Fuentes.h"
 #include "ui/drawing/Twips.h"
 #include "ui/grid/FlexGrid.h"
+#include "ui/grid/ModuleFlexGrid.h"
 #include "ui/shell/FinPrograma.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/ModuleInboxPw.h"
 #include "ui/touch/TituloPrograma.h"
@@ -65,6 +67,7 @@ BtnGeneral* boton(const char* nombre, int tipo, const QString& caption, QWidget*
 FrmEntregaDCaja::FrmEntregaDCaja(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    EnterEnCajas::proteger(this);
     setObjectName(QStringLiteral("FrmEntregaDCaja"));
     setWindowTitle(QStringLiteral("Inventario de Valores en Efectivo"));
     EstiloTactil::iconoPrincipal(this);
@@ -311,6 +314,10 @@ bool FrmEntregaDCaja::eventFilter(QObject* objeto, QEvent* evento)
 
 bool FrmEntregaDCaja::teclaClave(int tecla)
 {
+    // The pointer leaves for the screen's corner at every key: resting over a picture it would
+    // choose that picture again and undo what the arrows chose.
+    MSFlexGrid1->setEnabled(true);
+    ModuleFlexGrid::MoverCursor(this, QString(), 0, 0);
     if (m_entrada)
         return true;
     switch (tecla) {

@@ -91,7 +91,7 @@ Recordset DAO_listaPrecios::getPreciosDocumento(const QString& Documento)
     return ConexionBD->Query(
         QStringLiteral("SELECT P.NombreProducto AS \"Producto\", L.Valor AS \"Valor\" FROM ListaPrecios AS L "
                        "INNER JOIN PRODUCTOS AS P ON P.CodigoAB = L.Codigo WHERE L.Documento = ? "
-                       "ORDER BY P.NombreProducto"),
+                       "ORDER BY LENGTH(P.CodigoAB), P.CodigoAB"),
         {Documento});
 }
 

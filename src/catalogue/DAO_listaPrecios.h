@@ -33,8 +33,9 @@ public:
     // Gives the product of that name the price in every list of the table: its price row updated, or
     // inserted under the list's name (the first in order when a list carries two). One transaction.
     void addProducto(const QString& nombre, double valor);
-    // The price rows of one list: "Producto" (the product's name) and "Valor", by product name; prices
-    // of codes that name no product are left out.
+    // The price rows of one list: "Producto" (the product's name) and "Valor", in the catalogue's own
+    // order (by product code, the order products were registered in), so that the editor walks them
+    // as the products stand in the table; prices of codes that name no product are left out.
     Recordset getPreciosDocumento(const QString& Documento);
     // Saves one party's list in one transaction: its list row first when it has none with its id,
     // then one price per product name.

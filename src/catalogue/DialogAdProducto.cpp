@@ -3,6 +3,7 @@
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/ImportacionProductos.h"
 #include "catalogue/LibrosCatalogo.h"
+#include "catalogue/NumerosCatalogo.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
@@ -11,10 +12,12 @@
 #include "inventory_screens/DialogCategoriasInsumos.h"
 #include "settings/VariablesGlobales.h"
 #include "spreadsheets/modExcel.h"
+#include "ui/drawing/clasBackGround.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/grid/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/SelectorArchivo.h"
 
@@ -89,6 +92,7 @@ QLabel* etiqueta(const QString& texto, QWidget* padre)
 
 DialogAdProducto::DialogAdProducto(QWidget* parent) : QDialog(parent)
 {
+    EnterEnCajas::proteger(this);
     setObjectName(QStringLiteral("DialogAdProducto"));
     setWindowTitle(QStringLiteral("Agregar Producto"));
     EstiloTactil::iconoPrincipal(this);
@@ -364,9 +368,12 @@ void DialogAdProducto::mostrar()
     const int i = CboImpuestos->currentIndex();
     FrameValorImpuesto->setVisible(i >= 0 && i < m_modelo.tipos.size() && m_modelo.tipos[i].pideValor);
     llenarNiveles(m_modelo.textosNiveles());
-    Picture1->setPixmap(r.TieneImagen
-                            ? QPixmap::fromImage(r.Imagen).scaled(Picture1->size(), Qt::KeepAspectRatio)
-                            : QPixmap());
+    pintarImagen(r.TieneImagen ? r.Imagen : QImage());
+}
+
+void DialogAdProducto::pintarImagen(const QImage& imagen)
+{
+    clasBackGround::PintarAjustada(Picture1, imagen);
 }
 
 void DialogAdProducto::tomarFila(const QString& codigo)
@@ -413,8 +420,7 @@ void DialogAdProducto::elegirImagen()
                                  IconoMensaje::Critico);
         return;
     }
-    Picture1->setPixmap(
-        QPixmap::fromImage(imagen).scaled(Picture1->size() - QSize(4, 4), Qt::KeepAspectRatio));
+    pintarImagen(imagen);
     m_modelo.rutaImagen = ruta;
 }
 
@@ -444,13 +450,20 @@ void DialogAdProducto::editarNivel(int fila)
     txtListaPrecio->setFocus();
 }
 
+// A price the rule refuses is told and the box stays on its cell; the cell never takes a number
+// other than the one typed.
 void DialogAdProducto::aceptarNivel()
 {
     const int fila = msgListaPrecios->currentRow();
     if (fila >= 0) {
-        bool ok = false;
-        NumeroTexto::leer(txtListaPrecio->text(), &ok);
-        msgListaPrecios->item(fila, 1)->setText(ok ? txtListaPrecio->text().trimmed() : QStringLiteral("0"));
+        const NumeroTexto::ValorTecleado leido = NumerosCatalogo::precioCelda(txtListaPrecio->text());
+        if (!leido.valido) {
+            ModuleMsg::MensajeAdvertencia(leido.mensaje, NombreEstablecimiento);
+            txtListaPrecio->setFocus();
+            txtListaPrecio->selectAll();
+            return;
+        }
+        msgListaPrecios->item(fila, 1)->setText(NumeroTexto::escribirSimple(leido.valor));
     }
     txtListaPrecio->hide();
 }

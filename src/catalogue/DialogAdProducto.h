@@ -74,6 +74,8 @@ private:
     void reiniciar();
     void mostrar();
     void llenarNiveles(const QStringList& textos);
+    // The product's picture in its box, as large as it fits, centred; none clears the box.
+    void pintarImagen(const QImage& imagen);
 
     AdProductoModelo m_modelo;
     QLabel* Label7;

@@ -46,4 +46,11 @@ QString rechazoSinImpuesto(const RegistroProducto& producto)
         .arg(producto.NombreProducto.trimmed());
 }
 
+NumeroTexto::ValorTecleado precioCelda(const QString& texto)
+{
+    NumeroTexto::ReglaValor regla;
+    regla.admiteCero = true;
+    return NumeroTexto::leerValor(texto.trimmed().isEmpty() ? QStringLiteral("0") : texto, regla);
+}
+
 } // namespace NumerosCatalogo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/base/NumeroTexto.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -20,5 +22,9 @@ double impuestoIncluido(double monto, double tasa);
 // index names no tax row, and selling it would charge no tax, or nothing at all. Empty when it can be
 // sold (always under the simplified regime). Reads the stored product; database errors reach the caller.
 QString rechazoSinImpuesto(const RegistroProducto& producto);
+// A price typed into a price cell (a weekday price, an agreed price) read by the typed-value rule:
+// 0, no price, is one, and so is an emptied box; a negative price or a text that is no number is
+// refused with the rule's message.
+NumeroTexto::ValorTecleado precioCelda(const QString& texto);
 
 } // namespace NumerosCatalogo

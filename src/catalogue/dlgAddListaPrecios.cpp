@@ -1,6 +1,7 @@
 #include "catalogue/dlgAddListaPrecios.h"
 
 #include "catalogue/DAO_listaPrecios.h"
+#include "catalogue/NumerosCatalogo.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/db/DatabaseError.h"
@@ -30,14 +31,6 @@ QLabel* etiqueta(const QString& texto, bool negrita, QWidget* padre)
     f.setPointSizeF(10);
     l->setFont(f);
     return l;
-}
-
-// The value a cell holds: the number typed, 0 for anything else.
-QString valorCelda(const QString& texto)
-{
-    bool ok = false;
-    NumeroTexto::leer(texto, &ok);
-    return ok ? texto.trimmed() : QStringLiteral("0");
 }
 
 } // namespace
@@ -136,16 +129,35 @@ void dlgAddListaPrecios::editarFila(int fila)
     txtValor->setFocus();
 }
 
+// While typing, the cell follows the box whenever the box holds a price ("0," on the way to "0,5"
+// is one); what the rule refuses is told on Enter or on saving, and the cell keeps its last price.
 void dlgAddListaPrecios::escribirValor()
 {
     const int fila = msgListaPrecios->currentRow();
-    if (fila >= 0 && msgListaPrecios->item(fila, 1))
-        msgListaPrecios->item(fila, 1)->setText(valorCelda(txtValor->text()));
+    const NumeroTexto::ValorTecleado leido = NumerosCatalogo::precioCelda(txtValor->text());
+    if (fila >= 0 && msgListaPrecios->item(fila, 1) && leido.valido)
+        msgListaPrecios->item(fila, 1)->setText(NumeroTexto::escribirSimple(leido.valor));
+}
+
+bool dlgAddListaPrecios::valorAceptado()
+{
+    if (!txtValor->isVisible())
+        return true;
+    const NumeroTexto::ValorTecleado leido = NumerosCatalogo::precioCelda(txtValor->text());
+    if (leido.valido) {
+        escribirValor();
+        return true;
+    }
+    ModuleMsg::MensajeAdvertencia(leido.mensaje, NombreEstablecimiento);
+    txtValor->setFocus();
+    txtValor->selectAll();
+    return false;
 }
 
 void dlgAddListaPrecios::siguienteFila()
 {
-    escribirValor();
+    if (!valorAceptado())
+        return;
     const int fila = msgListaPrecios->currentRow();
     if (fila + 1 < msgListaPrecios->rowCount())
         editarFila(fila + 1);
@@ -155,6 +167,8 @@ void dlgAddListaPrecios::siguienteFila()
 
 void dlgAddListaPrecios::guardar()
 {
+    if (!valorAceptado())
+        return;
     QList<QPair<QString, double>> precios;
     for (int f = 0; f < msgListaPrecios->rowCount(); ++f)
         precios.append(

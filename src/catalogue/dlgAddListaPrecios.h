@@ -36,6 +36,9 @@ public:
 
 private:
     void escribirValor();
+    // The box's price when the box is open: true when the rule takes it (and the cell holds it);
+    // otherwise the rule's message is shown and the box keeps the focus.
+    bool valorAceptado();
 
     DatosTercero m_tercero;
 };

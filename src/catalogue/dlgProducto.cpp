@@ -8,6 +8,7 @@
 #include "inventory/DAO_Inventar.h"
 #include "inventory_screens/DialogCategoriasInsumos.h"
 #include "settings/VariablesGlobales.h"
+#include "ui/drawing/clasBackGround.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/grid/UtilidadesFormularios.h"
 #include "inventory/DAO_PUCAB.h"
@@ -537,12 +538,7 @@ void dlgProducto::organizarPaneles()
 
 void dlgProducto::pintarImagen(const QImage& imagen)
 {
-    if (imagen.isNull()) {
-        pctImagen->clear();
-        return;
-    }
-    const int lado = pctImagen->width() - 2 * 32 / kTwipsPorPixel;
-    pctImagen->setPixmap(QPixmap::fromImage(imagen.scaled(lado, lado, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    clasBackGround::PintarAjustada(pctImagen, imagen);
 }
 
 void dlgProducto::mostrarReceta()

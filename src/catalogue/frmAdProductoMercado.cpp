@@ -4,6 +4,7 @@
 #include "settings/VariablesGlobales.h"
 #include "ui/drawing/Twips.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/ModuleComponentes.h"
 
@@ -55,6 +56,7 @@ QFont negrita()
 
 frmAdProductoMercado::frmAdProductoMercado(QWidget* parent) : QDialog(parent)
 {
+    EnterEnCajas::proteger(this);
     setObjectName(QStringLiteral("frmAdProductoMercado"));
     setWindowTitle(QStringLiteral("REGISTRO DE PRODUCTO"));
     EstiloTactil::iconoPrincipal(this);

@@ -4,6 +4,7 @@
 #include "ui/grid/UtilidadesFormularios.h"
 #include "ui/grid/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EnterEnCajas.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -49,6 +50,7 @@ frmBloquearProductos::frmBloquearProductos(QWidget* parent)
     , cmdAceptar(new BtnGeneral(BtnGeneral::Aceptar, QStringLiteral("Aceptar")))
     , cmdCerrar(new BtnGeneral(BtnGeneral::Cerrar, QStringLiteral("Cerrar")))
 {
+    EnterEnCajas::proteger(this);
     setObjectName(QStringLiteral("frmBloquearProductos"));
     setWindowTitle(QStringLiteral("Bloquear Productos"));
     setWindowFlags((windowFlags() | Qt::WindowMinimizeButtonHint) & ~Qt::WindowMaximizeButtonHint);

@@ -4,6 +4,7 @@
 #include "ui/drawing/Twips.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/EtiquetaCampo.h"
 #include "ui/touch/dlgInputBox.h"
 
@@ -88,6 +89,7 @@ void llenar(FlexGrid* g, const QList<ConsultaFacturas::Fila>& filas, const QList
 
 FrmCFacturas::FrmCFacturas(QWidget* parent) : QDialog(parent)
 {
+    EnterEnCajas::proteger(this);
     setObjectName(QStringLiteral("FrmCFacturas"));
     setWindowTitle(QStringLiteral("Consulta Facturas"));
     m_modelo.pedirTexto = [](const QString& mensaje, const QString& titulo) {

@@ -178,7 +178,9 @@ bool ReversionFactura::reversar(const QString& justificacion)
                 const Impuestos impuestos =
                     recalcularImpuestos(filas.texto(QStringLiteral("NombreProducto")), valor);
                 filas.setField(QStringLiteral("Estado"), QStringLiteral("Pendiente"));
-                filas.setField(QStringLiteral("Especie"), QString());
+                // An empty text, not a null: the reopened line reads as unpaid to every query that
+                // compares Especie with a text.
+                filas.setField(QStringLiteral("Especie"), QStringLiteral(""));
                 filas.setField(QStringLiteral("ok"), QStringLiteral("0"));
                 filas.setField(QStringLiteral("BImp"), impuestos.base);
                 filas.setField(QStringLiteral("ImpVr"), impuestos.impuesto);

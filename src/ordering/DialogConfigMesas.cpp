@@ -4,6 +4,7 @@
 #include "foundation/db/DatabaseError.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/drawing/Twips.h"
+#include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/ModuleComponentes.h"
 #include "ui/touch/SelectorArchivo.h"
 #include "ui/touch/dlgInputBox.h"
@@ -51,6 +52,7 @@ int entero(double v)
 
 DialogConfigMesas::DialogConfigMesas(QWidget* padre) : QDialog(padre)
 {
+    EnterEnCajas::proteger(this);
     setObjectName(QStringLiteral("DialogConfigMesas"));
     setWindowTitle(QStringLiteral("Configuracion de mapa de mesas"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

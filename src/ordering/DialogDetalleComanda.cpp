@@ -4,6 +4,7 @@
 #include "foundation/db/Recordset.h"
 #include "ordering/DialogTeclado.h"
 #include "ui/drawing/Twips.h"
+#include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/ModuleComponentes.h"
 
 #include <QGuiApplication>
@@ -31,6 +32,7 @@ DialogDetalleComanda::DialogDetalleComanda(QWidget* padre)
       m_mas(new QPushButton(QStringLiteral("Mas Detalles"), this)),
       m_cargar(new QPushButton(QStringLiteral("Cargar"), this))
 {
+    EnterEnCajas::proteger(this);
     setWindowTitle(QStringLiteral("Detalles Pedido"));
     m_marco->setObjectName(QStringLiteral("frmOpciones"));
     m_texto->setObjectName(QStringLiteral("TextDetalle"));

@@ -12,6 +12,7 @@
 #include "ui/drawing/Fuentes.h"
 #include "ui/drawing/Twips.h"
 #include "ui/grid/TextSearch.h"
+#include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/TextValidador.h"
 
@@ -62,6 +63,7 @@ FrmCyG::FrmCyG(QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
+    EnterEnCajas::proteger(this);
     setObjectName(QStringLiteral("FrmCyG"));
     setWindowTitle(QStringLiteral("Registro de Compras y Gastos"));
     EstiloTactil::iconoPrincipal(this);

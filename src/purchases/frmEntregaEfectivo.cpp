@@ -3,6 +3,7 @@
 #include "purchases/TrasladoEfectivo.h"
 #include "ui/drawing/Fuentes.h"
 #include "ui/drawing/Twips.h"
+#include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/TextValidador.h"
 
@@ -38,6 +39,7 @@ frmEntregaEfectivo::frmEntregaEfectivo(QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
+    EnterEnCajas::proteger(this);
     setObjectName(QStringLiteral("frmEntregaEfectivo"));
     setWindowTitle(QStringLiteral("Traslado Efectivo"));
     EstiloTactil::iconoPrincipal(this);

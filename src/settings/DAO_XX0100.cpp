@@ -318,7 +318,7 @@ bool DAO_XX0100::EsVisible(const QString& clave)
 // To set value and second value of an existing key, callers call first without and then with the
 // second value.
 void DAO_XX0100::setVariable(const QString& clave, const QString& valor, const QString& valor2,
-                             int porcentaje)
+                             double porcentaje)
 {
     clsConnAdmin& c = bd();
     Transaccion t(c);

@@ -50,7 +50,7 @@ public:
     bool EsVisible(const QString& clave); // visible flag of the first row; false when none
     // Update-then-insert of one setting (see the .cpp for the three forms).
     void setVariable(const QString& clave, const QString& valor, const QString& valor2 = QString(),
-                     int porcentaje = 0);
+                     double porcentaje = 0);
     void SetVisible(const QString& clave, bool visible); // every row with the key; creates none
     // Sets VR of the first row with the key; false, writing nothing, when there is none.
     bool GuardarVariableII(const QString& clave, const QString& valor);

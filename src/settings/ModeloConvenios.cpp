@@ -138,9 +138,8 @@ bool ModeloConvenios::guardar(const QString& nombre)
                 const double descuento = NumeroTexto::leer(fila.descuento, &ok);
                 if (!ok || descuento <= 0)
                     continue;
-                // Whole percent, halves to the even neighbour.
-                const int entero = NumeroTexto::leerEntero(fila.descuento);
-                dao.setVariable(claveDias(n), QString::number(d), fila.desde + kSeparador + fila.hasta, entero);
+                // Stored as typed: "0,5" is half a percent, never rounded to another discount.
+                dao.setVariable(claveDias(n), QString::number(d), fila.desde + kSeparador + fila.hasta, descuento);
             }
             for (const Categoria& c : m_categorias)
                 if (c.marcada)

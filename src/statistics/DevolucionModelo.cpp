@@ -55,7 +55,8 @@ DevolucionModelo::Rechazo DevolucionModelo::revisar(const Entrada& e) const
     const double cantidad = NumeroTexto::leer(e.cantidad, &ok);
     if (!ok || cantidad == 0.0)
         return {QStringLiteral("La cantidad no puede ser cero"), Campo::Cantidad};
-    if (!NumeroTexto::esNumero(e.factura))
+    // An invoice number has no decimals: "12,3" is refused rather than read as invoice 123.
+    if (!NumeroTexto::esNumero(e.factura) || e.factura.contains(u','))
         return {QStringLiteral("Debe escribir un numero de factura valido"), Campo::Factura};
     return revisarValor(e.cantidad, e.valor);
 }

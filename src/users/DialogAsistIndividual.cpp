@@ -3,6 +3,7 @@
 #include "foundation/base/Reloj.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/modTabla.h"
+#include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/EstiloTactil.h"
 #include "users/clsUsuario.h"
 
@@ -38,6 +39,7 @@ DialogAsistIndividual::DialogAsistIndividual(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_modelo(UsuarioActual.nombre(), Reloj::hoy())
 {
+    EnterEnCajas::proteger(this);
     setObjectName(QStringLiteral("DialogAsistIndividual"));
     setWindowTitle(QStringLiteral("Asistencia Individual"));
     EstiloTactil::iconoPrincipal(this);

@@ -7,6 +7,7 @@
 #include "settings/VariablesGlobales.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/SelectorArchivo.h"
 #include "ui/touch/dlgInputBox.h"
@@ -93,6 +94,7 @@ int idDe(const QStringList& valores)
 FrmAcceso::FrmAcceso(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
+    EnterEnCajas::proteger(this);
     setObjectName(QStringLiteral("FrmAcceso"));
     setWindowTitle(QStringLiteral("Administrador de Terceros"));
     EstiloTactil::iconoPrincipal(this);

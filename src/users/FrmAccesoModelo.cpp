@@ -194,7 +194,8 @@ FrmAccesoModelo::Resultado FrmAccesoModelo::registrarNuevo()
         return {Foco::Codigo, false};
     }
     bool esNumero = false;
-    const int base = NumeroTexto::leerEntero(m_campos.base, &esNumero);
+    // Read as typed, as a change reads it: "1500,5" is not rounded to another base.
+    const double base = NumeroTexto::leer(m_campos.base, &esNumero);
     if (!esNumero) {
         error(QStringLiteral("La Base debe ser un valor numerico"));
         return {Foco::Base, false};

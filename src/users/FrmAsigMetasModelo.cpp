@@ -1,7 +1,9 @@
 #include "users/FrmAsigMetasModelo.h"
 
+#include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "settings/VariablesGlobales.h"
 #include "users/DAO_Program.h"
 
 #include <cmath>
@@ -47,11 +49,18 @@ void FrmAsigMetasModelo::cargar(const QDate& negocio, bool decimales)
 
 bool FrmAsigMetasModelo::fijarMeta(int indice, const QString& texto)
 {
-    bool ok = false;
-    const double valor = NumeroTexto::leer(texto, &ok);
-    if (!ok || indice < 0 || indice >= m_dias.size())
+    if (indice < 0 || indice >= m_dias.size())
         return false;
-    m_dias[indice].meta = formatear(valor);
+    // Without decimal billing a goal is whole pesos: "0,5" is refused, never shown as 1.
+    NumeroTexto::ReglaValor regla;
+    regla.admiteCero = true;
+    regla.soloEnteros = !m_decimales;
+    const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(texto, regla);
+    if (!leido.valido) {
+        ModuleMsg::MensajeAdvertencia(leido.mensaje, NombreEstablecimiento);
+        return false;
+    }
+    m_dias[indice].meta = formatear(leido.valor);
     return true;
 }
 
@@ -83,7 +92,7 @@ void FrmAsigMetasModelo::guardar()
                                 {valor, rs.Fields(QStringLiteral("Id"))});
         else
             ConexionBD->comando(QStringLiteral("INSERT INTO Program (Nombre, Fecha, Comision) VALUES (?, ?, ?)"),
-                                {kMeta, iso(d.fecha), std::nearbyint(valor)});
+                                {kMeta, iso(d.fecha), valor});
     }
     t.commit();
 }

@@ -23,7 +23,8 @@ public:
     void cargar(const QDate& negocio, bool decimales);
     const QList<Dia>& dias() const { return m_dias; }
 
-    // A goal typed for the day at `indice`: a number is shown grouped and kept; any other text
+    // A goal typed for the day at `indice`: a number the typed-value rule takes (whole pesos unless
+    // billing has decimals) is shown grouped and kept; anything else is told with the rule's message,
     // changes nothing and gives false.
     bool fijarMeta(int indice, const QString& texto);
     // Delete on the goal cell: empties it (the stored goal stays).

@@ -3,6 +3,7 @@
 #include "foundation/db/DatabaseError.h"
 #include "ui/shell/FinPrograma.h"
 #include "settings/VariablesGlobales.h"
+#include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/drawing/Fuentes.h"
 #include "foundation/base/ModuleMsg.h"
@@ -51,6 +52,7 @@ FrmClave::FrmClave(QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
+    EnterEnCajas::proteger(this);
     setObjectName(QStringLiteral("FrmClave"));
     setWindowTitle(QStringLiteral("Nueva Contraseña"));
     EstiloTactil::iconoPrincipal(this);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -46,6 +47,14 @@ QStringList FrmNomina::nombres()
     return lista;
 }
 
+namespace
+{
+
+// Pixels around a title: the cell's own inset and a little air.
+constexpr int kHolguraTitulo = 12;
+
+} // namespace
+
 bool FrmNomina::aceptaCaracter(const QString& texto, QChar caracter)
 {
     return NumeroTexto::esNumero(QStringLiteral("0") + texto + caracter);
@@ -66,6 +75,12 @@ void FrmNomina::llenar()
     for (int c = 0; c < 8; ++c)
         g.setTextMatrix(0, c, QString::fromLatin1(kTitulos[c]));
     g.setColWidth(0, 2500);
+    // A column is never narrower than its title, so that " Honorarios" reads whole.
+    const QFontMetrics medida(g.font());
+    for (int c = 1; c < 8; ++c) {
+        const int pixeles = medida.horizontalAdvance(QString::fromLatin1(kTitulos[c])) + kHolguraTitulo;
+        g.setColWidth(c, std::max(g.ColWidth(c), pixeles * FlexGrid::kTwipsPorPixel));
+    }
     g.setRowHeightMin(modTabla::AltoFilaTactil());
 }
 

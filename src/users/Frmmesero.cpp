@@ -4,6 +4,7 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/SentenciaSql.h"
 #include "foundation/station/Instalacion.h"
+#include "ui/drawing/clasBackGround.h"
 #include "ui/shell/MDIForm1.h"
 #include "foundation/base/Procesos.h"
 #include "foundation/base/Utilidades.h"
@@ -493,11 +494,10 @@ void Frmmesero::IniciarSesion()
 
 void Frmmesero::MostrarUsuario()
 {
-    const QSize caja = pctFotoEmpleado->size();
+    // The photo is painted fitted and centred in its box; without one the box shows the blank portrait.
     const QImage foto = UsuarioActual.Imagen();
-    pctFotoEmpleado->setPixmap(
-        foto.isNull() ? Pictogramas::fotoVacia(caja)
-                      : QPixmap::fromImage(foto.scaled(caja, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    clasBackGround::PintarAjustada(pctFotoEmpleado, foto);
+    pctFotoEmpleado->setPixmap(foto.isNull() ? Pictogramas::fotoVacia(pctFotoEmpleado->size()) : QPixmap());
     lblNombreUsuario->setText(UsuarioActual.nombre());
     pctFotoEmpleado->show();
     ServiciosInicio::actual().setIngreso();

@@ -132,6 +132,8 @@ TEST_P(DialogRventasPrueba, ExportWritesThePlainWorkbookAndOpensIt)
 TEST_P(DialogRventasPrueba, Captura)
 {
     Capturas capturas(GetParam() == "sqlite");
+    if (!capturas.activas())
+        GTEST_SKIP() << "Solo toma una imagen: BRIVANTA_CAPTURAS no está definida o el motor no es SQLite";
     DialogRventas d;
     d.show();
     capturas.guardar(&d, "resumen_ventas_mes");

@@ -14,6 +14,7 @@
 #include "ui/touch/dlgInputBox.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -152,6 +153,20 @@ TEST_P(FrmEntregaDCajaTest, TheDrawerIsCountedWithTheArrowsEnterAndTouches)
     pulsar("cmdCerrar");
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(filas("EntrEfectivo"), 0);
+}
+
+// Every key in the key field sends the pointer to the screen's top-left corner, so that a pointer
+// resting over a picture does not choose it again behind the arrows' back.
+TEST_P(FrmEntregaDCajaTest, EveryKeyInTheKeyFieldSendsThePointerToTheCorner)
+{
+    FrmEntregaDCaja& f = abrir();
+    const QPoint fuera = f.frameGeometry().bottomRight() + QPoint(20, 20);
+    for (const Qt::Key k : {Qt::Key_Right, Qt::Key_A, Qt::Key_Down}) {
+        QCursor::setPos(fuera);
+        tecla(k);
+        EXPECT_EQ(QCursor::pos(), QPoint(0, 0)) << k;
+    }
+    EXPECT_TRUE(resaltada(4)); // the arrows still chose: right, then down
 }
 
 TEST_P(FrmEntregaDCajaTest, AHandoverNeedsTheKeyOfAnotherCashierAndEndsTheProgram)

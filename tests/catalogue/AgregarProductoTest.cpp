@@ -5,6 +5,7 @@
 #include "support/Capturas.h"
 #include "support/EscritorioFalso.h"
 #include "support/SelectorArchivoFalso.h"
+#include "ui/drawing/LienzoPersistente.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
 
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -64,7 +66,12 @@ TEST_P(AgregarProductoTest, AnIngredientBecomesAProductWithNineWeekdayLevels)
     d.txtPrecio->setText("15000");
     d.ComboNegocio->setEditText("cocina");
     nivel(d, 0, "14.000");
-    nivel(d, 8, "abc"); // not a number: 0
+    nivel(d, 8, "abc"); // not a number: told, the box stays and the cell keeps its price
+    EXPECT_TRUE(d.txtListaPrecio->isVisible());
+    EXPECT_EQ(d.msgListaPrecios->item(8, 1)->text(), "0");
+    EXPECT_EQ(mensajes.textos(), QStringList{QString::fromUtf8(
+                                     "\"abc\" no es un valor válido. Escríbalo con cifras, por ejemplo 12.000,50")});
+    mensajes.mensajes.clear();
     nivel(d, 7, "12,5");
     Capturas(GetParam() == "sqlite").guardar(&d, "DialogAdProducto");
     d.grabar();
@@ -134,6 +141,34 @@ TEST_P(AgregarProductoTest, SaveChecksComeInOrder)
         EXPECT_EQ(mensajes.textos(), QStringList{c.mensaje}) << c.busqueda << c.precio;
     }
     EXPECT_EQ(filas("SELECT COUNT(*) FROM PRODUCTOS"), 0);
+}
+
+// The product's picture fills its box as far as it fits without distortion, centred: a picture
+// twice as wide as high leaves equal empty bands above and below it.
+TEST_P(AgregarProductoTest, ThePictureIsPaintedFittedAndCentredInItsBox)
+{
+    producto("10010001", "SOPA", 8000, "PLATOS");
+    QImage foto(40, 20, QImage::Format_RGB32);
+    foto.fill(Qt::blue);
+    selector.respuesta = carpeta.filePath("ancha.png");
+    ASSERT_TRUE(foto.save(selector.respuesta));
+    DialogAdProducto d;
+    d.show();
+    d.tomarFila("10010001");
+    d.elegirImagen();
+    const LienzoPersistente* lienzo = LienzoPersistente::existente(d.Picture1);
+    ASSERT_NE(lienzo, nullptr);
+    const QImage pintada = lienzo->imagen();
+    const QSize caja = d.Picture1->size();
+    const int banda = (caja.height() - caja.width() / 2) / 2;
+    ASSERT_GT(banda, 2);
+    EXPECT_EQ(pintada.pixelColor(caja.width() / 2, caja.height() / 2), QColor(Qt::blue));
+    EXPECT_EQ(pintada.pixelColor(caja.width() / 2, banda / 2).alpha(), 0);
+    EXPECT_EQ(pintada.pixelColor(caja.width() / 2, caja.height() - 1 - banda / 2).alpha(), 0);
+    // Another product without a picture clears the box.
+    insumo("10010005", "ARROZ", 1, 1, 0, "", "Producto Terminado");
+    d.tomarFila("10010005");
+    EXPECT_EQ(lienzo->imagen().pixelColor(caja.width() / 2, caja.height() / 2).alpha(), 0);
 }
 
 TEST_P(AgregarProductoTest, ModifyKeepsTheStoredPictureAfterAnExportAndRefusesANegativePrice)

@@ -3,6 +3,7 @@
 #include "app/FuentesPrograma.h"
 #include "catalogue/MarcoFerreteria.h"
 #include "catalogue/dlgProducto.h"
+#include "ui/drawing/LienzoPersistente.h"
 #include "ui/grid/FuentesListas.h"
 #include "settings/VariablesGlobales.h"
 #include "support/Capturas.h"
@@ -283,10 +284,16 @@ TEST_P(DialogoProducto, APictureMustBeAnImage)
     selector.respuesta = texto;
     d.elegirImagen();
     EXPECT_EQ(mensajes.textos().last(), "Imagen no Valida");
-    EXPECT_TRUE(d.pctImagen->pixmap().isNull());
+    // The box shows what is painted on it: nothing, then the picture over the whole square box.
+    const auto pintado = [&d](QPoint p) {
+        const LienzoPersistente* lienzo = LienzoPersistente::existente(d.pctImagen);
+        return lienzo ? lienzo->imagen().pixelColor(p) : QColor(Qt::transparent);
+    };
+    EXPECT_EQ(pintado({75, 75}).alpha(), 0);
     selector.respuesta = png;
     d.elegirImagen();
-    EXPECT_FALSE(d.pctImagen->pixmap().isNull());
+    EXPECT_EQ(pintado({75, 75}), QColor(Qt::red));
+    EXPECT_EQ(pintado({2, 2}), QColor(Qt::red));
 }
 
 TEST_P(DialogoProducto, DeletingIsRefusedInUseAndOtherwiseTakesTheProduct)

@@ -145,7 +145,9 @@ TEST_P(ListasConvenio, ListEditorShowsSavesAndShowsAgainThePartysPrices)
     {
         dlgAddListaPrecios d(7);
         EXPECT_EQ(d.ldlDocumento->text(), "900");
-        EXPECT_EQ(lineas(d), (QStringList{"AREPA=1500", "SOPA=4000"}));
+        // The products stand as in the catalogue (SOPA was registered first), not by name, so that
+        // Enter walks them from the first line to the last.
+        EXPECT_EQ(lineas(d), (QStringList{"SOPA=4000", "AREPA=1500"}));
         d.show();
         Capturas(GetParam() == "sqlite").guardar(&d, "dlgAddListaPrecios");
         d.editarFila(0);
@@ -154,16 +156,22 @@ TEST_P(ListasConvenio, ListEditorShowsSavesAndShowsAgainThePartysPrices)
         EXPECT_TRUE(d.txtValor->isVisible());
         EXPECT_EQ(d.msgListaPrecios->currentRow(), 1);
         d.txtValor->setText("abc");
+        d.siguienteFila(); // not a price: told, the box stays on its line
+        EXPECT_TRUE(d.txtValor->isVisible());
+        EXPECT_EQ(mensajes.textos(), QStringList{QString::fromUtf8(
+                                         "\"abc\" no es un valor válido. Escríbalo con cifras, por ejemplo 12.000,50")});
+        mensajes.mensajes.clear();
+        d.txtValor->setText("0,5");
         d.siguienteFila(); // the last line hides the box
         EXPECT_FALSE(d.txtValor->isVisible());
-        EXPECT_EQ(lineas(d), (QStringList{"AREPA=1600", "SOPA=0"}));
+        EXPECT_EQ(lineas(d), (QStringList{"SOPA=1600", "AREPA=0,5"}));
         d.guardar();
         EXPECT_EQ(mensajes.textos(), QStringList{"Registro correcto"});
     }
     // The party had no list row with its id: it got one, besides its prices.
     EXPECT_EQ(filas("SELECT COUNT(*) FROM ListaPrecios WHERE idTercero = 7"), 1);
     dlgAddListaPrecios otra(7);
-    EXPECT_EQ(lineas(otra), (QStringList{"AREPA=1600", "SOPA=0"}));
+    EXPECT_EQ(lineas(otra), (QStringList{"SOPA=1600", "AREPA=0,5"}));
     EXPECT_EQ(precio("800", "SOPA"), 1);
 }
 

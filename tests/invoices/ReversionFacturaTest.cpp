@@ -131,6 +131,10 @@ TEST_P(ReversionFacturaTest, ACashInvoiceGoesBackToAPendingAccountWithItsTrail)
                                    {"Vino D'Oro", "Pendiente", "", "0", 2.0, 3.0, "Licor 100"},
                                    {"Producto Viejo", "Pendiente", "", "0", 0.0, 0.0, "0"},
                                    {"Sin Tarifa", "Pendiente", "", "0", 70.0, 0.0, "0"}}));
+    // An empty text, not a null: the pending-account queries compare Especie with ''.
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM Comandas WHERE idFactura = 110 AND Concepto = 'Ventas' "
+                    "AND Especie = ''"),
+              QList<QVariantList>({{5}}));
     EXPECT_EQ(filas("SELECT NombreProducto, Valor, Estado FROM Comandas WHERE idFactura = 110 "
                     "AND Concepto <> 'Ventas' ORDER BY IdComanda"),
               QList<QVariantList>({{"Valor recibido ventas..500", 0.0, "Cancelado"},

@@ -150,6 +150,20 @@ TEST_P(PantallaCorr, OnlyTheLinesOwnWaitersKeyDeletesIt)
     EXPECT_FALSE(boton("cmdEliminar")->isEnabled());
 }
 
+TEST_P(PantallaCorr, DeletingTheLastLineSaysEachTimeTheListIsCountedThatNoneIsLeft)
+{
+    const int id = linea("7", "SOPA");
+    abrir("2011234");
+    boton("cmdEliminar")->click();
+    f->findChild<QLineEdit*>("txtClaveAutorizacion")->setText("2011234");
+    boton("cmdAceptar")->click();
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM Comandas WHERE IdComanda = ?", {id}), 0);
+    EXPECT_EQ(mensajes.textos(), QStringList({"No hay registros pendientes", "Reversion Realizada",
+                                              "No hay registros pendientes"}));
+    for (const char* nombre : {"Command1", "Command2", "Command3", "Command4", "cmdEliminar"})
+        EXPECT_FALSE(boton(nombre)->isEnabled()) << nombre;
+}
+
 INSTANCIAR_POR_MOTOR(PantallaCorr);
 
 } // namespace

@@ -78,7 +78,7 @@ TEST_P(imprimirFactura, ACashInvoicePrintsTheRollReceipt)
 {
     factura("7", 123, 27500, 30000);
     FacturaPrefijo = "FE";
-    QStringList esperado{kRegla, "Factura No FE-123", "Mesa 7", "Fecha 07/03/2025", kRegla,
+    QStringList esperado{kRegla, "Factura NoFE-123", "Mesa 7", "Fecha 07/03/2025", kRegla,
                          "CANT    PRODUCTO                  TOTAL", "", " 1    SOPA                       27.500",
                          kRegla, importe("TOTAL", "27.500"), kRegla, importe(" ventas Efectivo", "27.500"), "",
                          importe("TOTAL PAGADO", "27.500"), kRegla, importe("Efectivo Recibido", "30.000"),

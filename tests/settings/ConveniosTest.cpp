@@ -66,7 +66,7 @@ TEST_P(Convenios, AnAgreementIsStoredPerWeekdayAndCategoryUnderItsTrimmedUpperNa
     EXPECT_FALSE(otro.categorias().at(0).marcada);
 }
 
-TEST_P(Convenios, DiscountsAreWholeHalvesToEvenAndAHundredIsRefused)
+TEST_P(Convenios, DiscountsAreStoredAsTypedAndAHundredIsRefused)
 {
     dia(1, "08", "10", "10,5");
     dia(2, "08", "10", "11,5");
@@ -86,7 +86,10 @@ TEST_P(Convenios, DiscountsAreWholeHalvesToEvenAndAHundredIsRefused)
                            "El valor no puede ser negativo",
                            QString::fromUtf8("\"nan\" no es un valor válido. Escríbalo con cifras, por ejemplo 12.000,50")}));
     ASSERT_TRUE(modelo.agregar("Sur"));
-    EXPECT_EQ(filas(), QStringList({"DtoCD SUR|1|08**10|10", "DtoCD SUR|2|08**10|12", "DtoCD SUR|3|08**10|99"}));
+    EXPECT_EQ(filas(), QStringList({"DtoCD SUR|1|08**10|10.5", "DtoCD SUR|2|08**10|11.5", "DtoCD SUR|3|08**10|99"}));
+    // Read back as typed.
+    modelo.seleccionar("SUR");
+    EXPECT_EQ(modelo.dia(1).descuento, "10,5");
 }
 
 TEST_P(Convenios, ChangingAndDeletingTouchOnlyTheChosenAgreement)

@@ -53,10 +53,23 @@ TEST(TextValidador, EnteroAgrupaMilesMientrasSeEscribe)
     EXPECT_EQ(cambios, 2); // a keystroke that reformats raises Change twice
     QTest::keyClick(cuadro(t), Qt::Key_5);
     EXPECT_EQ(cuadro(t)->text(), QStringLiteral("12.345"));
-    QTest::keyClick(cuadro(t), Qt::Key_Comma); // removed again by the reformatting
-    EXPECT_EQ(cuadro(t)->text(), QStringLiteral("12.345"));
     QTest::keyClick(cuadro(t), Qt::Key_Backspace);
     EXPECT_EQ(cuadro(t)->text(), QStringLiteral("1.234"));
+}
+
+// The grouping never changes the number typed: decimals stay as typed, and it is the host's rule
+// that takes them or refuses them with its message.
+TEST(TextValidador, EnteroKeepsTheDecimalsTyped)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"0,5", "0,5"}, {"11,5", "11,5"}, {"12345,678", "12.345,678"}, {"1,", "1,"}, {"12.5", "12,5"}};
+    for (const auto& [tecleado, esperado] : casos) {
+        TextValidador t;
+        t.setTipo(TextValidador::Entero);
+        QTest::keyClicks(cuadro(t), QString::fromLatin1(tecleado));
+        EXPECT_EQ(t.Text(), QString::fromLatin1(esperado)) << tecleado;
+        EXPECT_EQ(cuadro(t)->cursorPosition(), cuadro(t)->text().size()) << tecleado;
+    }
 }
 
 TEST(TextValidador, FiltroNumerico)

@@ -62,9 +62,11 @@ TEST_P(Metas, TypedGoalsAreSavedOnClosing)
     escribir(1, "1500000"); // the 5th: new
     EXPECT_EQ(grid->TextMatrix(1, 1), "1.500.000");
     EXPECT_FALSE(caja->isVisible());
-    escribir(2, "mucho"); // not a number: the box stays, the cell too
+    escribir(2, "mucho"); // not a number: told, the box stays, the cell too
     EXPECT_TRUE(caja->isVisible());
     EXPECT_EQ(grid->TextMatrix(2, 1), "Sin Asignar");
+    EXPECT_EQ(mensajes.textos(),
+              QStringList({QString::fromUtf8("\"mucho\" no es un valor válido. Escríbalo con cifras, por ejemplo 12.000,50")}));
     escribir(4, "950000"); // the 8th: new
     // Delete on the 8th's goal, and on the 12th's date: the date stays, the stored goal too.
     for (int fila : {4, 8}) {
@@ -75,7 +77,13 @@ TEST_P(Metas, TypedGoalsAreSavedOnClosing)
     }
     EXPECT_EQ(grid->TextMatrix(4, 1), "");
     EXPECT_EQ(grid->TextMatrix(8, 0), "12/03/2026");
-    escribir(9, "2.000.000,7"); // the 13th: stored whole
+    // Without decimal billing a goal is whole pesos: decimals are refused, never rounded.
+    mensajes.mensajes.clear();
+    escribir(9, "2.000.000,7");
+    EXPECT_TRUE(caja->isVisible());
+    EXPECT_EQ(mensajes.textos(), QStringList({QString::fromUtf8("Escriba un número entero, sin decimales")}));
+    mensajes.mensajes.clear();
+    escribir(9, "2.000.001"); // the 13th
     escribir(10, "1.000.000"); // the 14th
     pantalla->close();
     delete pantalla;

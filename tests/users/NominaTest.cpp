@@ -3,6 +3,7 @@
 #include "ui/grid/FlexGrid.h"
 #include "users/FrmNomina.h"
 
+#include <QFontMetrics>
 #include <QTest>
 
 namespace
@@ -59,6 +60,21 @@ TEST_P(Nomina, TypedNumbersOnlyAndARefillOnActivation)
     EXPECT_EQ(grid->Rows(), 5);
     EXPECT_EQ(grid->TextMatrix(4, 4), "");
     EXPECT_EQ(grid->TextMatrix(3, 0), "BETO");
+}
+
+// At 1024x768 every title reads whole: its column leaves room for the text inside the cell's inset.
+TEST_P(Nomina, EveryTitleFitsItsColumn)
+{
+    FrmNomina pantalla;
+    pantalla.resize(1024, 768);
+    pantalla.show();
+    auto* grid = pantalla.findChild<FlexGrid*>("MSFlexGrid1");
+    const QFontMetrics medida(grid->font());
+    for (int c = 0; c < 8; ++c) {
+        const QString titulo = grid->TextMatrix(0, c);
+        EXPECT_LE(medida.horizontalAdvance(titulo) + 5, grid->ColWidth(c) / FlexGrid::kTwipsPorPixel)
+            << titulo.toStdString();
+    }
 }
 
 INSTANCIAR_POR_MOTOR(Nomina);

@@ -11,6 +11,7 @@
 #include "ui/grid/modTabla.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EnterEnCajas.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -56,6 +57,7 @@ QPushButton* botonTactil(const QString& texto, const QString& nombre, QWidget* p
 
 DialogRemision::DialogRemision(QWidget* parent) : QDialog(parent)
 {
+    EnterEnCajas::proteger(this);
     setObjectName(QStringLiteral("DialogRemision"));
     setWindowTitle(QStringLiteral("Remision o Recibo de Insumos y/o Productos"));
     construir();

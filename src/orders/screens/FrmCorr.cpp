@@ -9,6 +9,7 @@
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EnterEnCajas.h"
 #include "users/clsUsuario.h"
 
 #include <QCloseEvent>
@@ -66,6 +67,7 @@ void pintar(QLabel* l, bool rojo)
 
 FrmCorr::FrmCorr(QWidget* padre) : QDialog(padre)
 {
+    EnterEnCajas::proteger(this);
     setObjectName(QStringLiteral("FrmCorr"));
     setWindowTitle(QStringLiteral("Situacion de Registros"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -313,6 +315,9 @@ void FrmCorr::aceptar()
 {
     if (m_navegador.eliminar(txtClaveAutorizacion->text()))
         txtClaveAutorizacion->clear();
+    // Whatever the key did, the list is read again: another station may have changed it meanwhile,
+    // and an emptied list says so again.
+    m_navegador.cargar();
     mostrarRegistro();
 }
 

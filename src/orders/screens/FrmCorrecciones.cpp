@@ -6,6 +6,7 @@
 #include "reports/FlexGridReport.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/SelectorFecha.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ QRect enTwips(int x, int y, int ancho, int alto)
 
 FrmCorrecciones::FrmCorrecciones(QWidget* parent) : QDialog(parent)
 {
+    EnterEnCajas::proteger(this);
     setWindowTitle(QStringLiteral("Lista de correciones"));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
     if (parent)

@@ -8,6 +8,7 @@
 #include "ui/grid/TextSearch.h"
 #include "ui/grid/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EnterEnCajas.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -42,6 +43,7 @@ QPushButton* boton(QWidget* padre, const QString& nombre, const QString& texto, 
 
 DialogClienteFactura::DialogClienteFactura(QWidget* parent) : QDialog(parent)
 {
+    EnterEnCajas::proteger(this);
     prepararDialogo(*this, QStringLiteral("DialogClienteFactura"),
                     QStringLiteral("Seleccion y Registro de Terceros"), 9600, 9300);
 

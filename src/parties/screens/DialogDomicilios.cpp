@@ -8,6 +8,7 @@
 #include "reports/FlexGridReport.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EnterEnCajas.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,7 @@ void busqueda(TextSearch* caja, bool porNombre)
 
 DialogDomicilios::DialogDomicilios(QWidget* parent) : QDialog(parent)
 {
+    EnterEnCajas::proteger(this);
     prepararDialogo(*this, QStringLiteral("DialogDomicilios"),
                     QStringLiteral("Registro de Clientes con Domicilios"), 9000, 7800);
 

@@ -7,6 +7,7 @@
 #include "reports/FlexGridReport.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/SelectorFecha.h"
 
@@ -25,6 +26,7 @@ const QColor kRojo(0xFF, 0x00, 0x00);
 
 FrmCProvee::FrmCProvee(QWidget* parent) : QDialog(parent)
 {
+    EnterEnCajas::proteger(this);
     ControlesTercero::prepararDialogo(*this, QStringLiteral("FrmCProvee"), QStringLiteral("Poveedor --> "),
                                       12000, 9600);
     ControlesTercero::etiqueta(this, QStringLiteral("Fecha Limite"), 240, 240, 1500);

@@ -16,6 +16,7 @@
 #include "ui/touch/Almanaque.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/ControlPanelXP.h"
+#include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/TextValidador.h"
 
@@ -71,6 +72,7 @@ void pintarPorEstado(FlexGridReport& grid, const QList<clsReserva>& reservas)
 } // namespace
 FrmReservas::FrmReservas(QWidget* parent) : QDialog(parent)
 {
+    EnterEnCajas::proteger(this);
     setObjectName(QStringLiteral("FrmReservas"));
     setWindowTitle(QStringLiteral("Registro de Reservas"));
     EstiloTactil::iconoPrincipal(this);

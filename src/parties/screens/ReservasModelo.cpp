@@ -4,6 +4,8 @@
 #include "parties/DAO_Reservas.h"
 #include "settings/VariablesGlobales.h"
 
+#include <cmath>
+
 const QColor ReservasModelo::kPendiente(255, 192, 192);
 const QColor ReservasModelo::kCumplida(128, 255, 128);
 const QColor ReservasModelo::kMarcoPendiente(128, 128, 128);
@@ -32,12 +34,13 @@ void ReservasModelo::normalizarAbonos(Cajas& cajas)
 bool ReservasModelo::validar(const Cajas& cajas, Rechazo& rechazo)
 {
     bool esNumero = false;
-    const int personas = NumeroTexto::leerEntero(cajas.personas, &esNumero);
+    const double personas = NumeroTexto::leer(cajas.personas, &esNumero);
     if (cajas.nombre.isEmpty())
         rechazo = {QStringLiteral("Debe seleccionar un cliente para la reserva"), IconoMensaje::Informacion,
                    Foco::Ninguno};
-    // The store keeps the count as a small whole number: outside 1 to 999 it is no count of guests.
-    else if (!esNumero || personas < 1 || personas > 999)
+    // The store keeps the count as a small whole number: outside 1 to 999, or with decimals ("2,5"
+    // is not read as 2), it is no count of guests.
+    else if (!esNumero || personas < 1 || personas > 999 || personas != std::trunc(personas))
         rechazo = {QStringLiteral("Falta el Numero de Personas"), IconoMensaje::Informacion, Foco::Personas};
     else if (cajas.mesa.isEmpty())
         rechazo = {QStringLiteral("Falta el Numero de la mesa"), IconoMensaje::Informacion, Foco::Mesa};

@@ -36,6 +36,15 @@ QRect clasBackGround::destino(QSize superficie, QSize imagen, ModoAjuste modo)
     return QRect(pixel((sw - dw) / 2.0), pixel((sh - dh) / 2.0), dw, dh);
 }
 
+void clasBackGround::PintarAjustada(QWidget* superficie, const QImage& imagen)
+{
+    clasBackGround pintor;
+    pintor.setForm(superficie);
+    pintor.setImagen(imagen);
+    pintor.setScaleMargin(32);
+    pintor.Refresh();
+}
+
 void clasBackGround::Refresh()
 {
     pintar(Ajustado);

@@ -20,6 +20,10 @@ public:
     // An empty rectangle when the picture has no size.
     static QRect destino(QSize superficie, QSize imagen, ModoAjuste modo);
 
+    // What the screens showing a photo do: one painter for the call, on `superficie`, with the margin
+    // they all set, fitted (a null picture just clears the box). The drawing stays after the call.
+    static void PintarAjustada(QWidget* superficie, const QImage& imagen);
+
     // Clears the surface and paints the picture fitted inside it, centred.
     void Refresh();
     // Clears the surface and paints the picture at its own size, centred (a larger picture is cut

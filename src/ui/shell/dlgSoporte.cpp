@@ -3,6 +3,7 @@
 #include "foundation/sync/DAO_Comunicaciones.h"
 #include "ui/shell/MDIForm1.h"
 #include "foundation/base/ModuleMsg.h"
+#include "ui/touch/EnterEnCajas.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@ QLabel* etiqueta(const QString& texto, QWidget* padre)
 
 dlgSoporte::dlgSoporte(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
+    EnterEnCajas::proteger(this);
     setObjectName(QStringLiteral("dlgSoporte"));
     setWindowTitle(QStringLiteral("Mensaje de soporte"));
     if (MDIForm1::principal())

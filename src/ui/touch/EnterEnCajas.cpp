@@ -59,6 +59,16 @@ protected:
 
 namespace EnterEnCajas {
 
+void proteger(QDialog* dialogo)
+{
+    static const QString kNombre = QStringLiteral("EnterEnCajas");
+    if (!dialogo || dialogo->findChild<QObject*>(kNombre, Qt::FindDirectChildrenOnly))
+        return;
+    auto* filtro = new FiltroEnter(dialogo);
+    filtro->setObjectName(kNombre);
+    dialogo->installEventFilter(filtro);
+}
+
 void instalar()
 {
     static FiltroEnter* filtro = nullptr;

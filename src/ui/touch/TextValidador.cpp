@@ -55,15 +55,17 @@ QString sinMarcasDeMiles(const QString& t)
     return QString(t).remove(u'.');
 }
 
-// A typed amount as money: "$ ", the whole part grouped, and the decimals as far as they were
-// typed (at most two), so that the amount can still be typed digit by digit. `t` is a number.
-QString montoTecleado(const QString& t)
+// A typed number with its whole part grouped and its decimals as far as they were typed, so that
+// the number can still be typed digit by digit and reads as the same number: "0,5" stays half, never
+// 5. Money carries "$ " and at most two decimals. `t` is a number.
+QString numeroTecleado(const QString& t, bool moneda)
 {
     const qsizetype coma = t.indexOf(u',');
-    QString r = QStringLiteral("$ ") + NumeroTexto::escribir(std::fabs(NumeroTexto::leer(t.left(coma))), 0);
+    QString r = (moneda ? QStringLiteral("$ ") : QString()) +
+                NumeroTexto::escribir(std::fabs(NumeroTexto::leer(t.left(coma))), 0);
     if (coma >= 0) {
         QString decimales;
-        for (qsizetype i = coma + 1; i < t.size() && t[i].isDigit() && decimales.size() < 2; ++i)
+        for (qsizetype i = coma + 1; i < t.size() && t[i].isDigit() && (!moneda || decimales.size() < 2); ++i)
             decimales += t[i];
         r += u',' + decimales;
     }
@@ -147,10 +149,8 @@ void TextValidador::cambio()
         m_hint->hide();
         QString formato = t;
         const QString numero = sinMarcasDeMiles(t);
-        if (m_tipo == Entero && NumeroTexto::esNumero(numero))
-            formato = NumeroTexto::escribir(NumeroTexto::leer(numero), 0);
-        else if (m_tipo == Moneda && NumeroTexto::esNumero(numero))
-            formato = montoTecleado(numero);
+        if ((m_tipo == Entero || m_tipo == Moneda) && NumeroTexto::esNumero(numero))
+            formato = numeroTecleado(numero, m_tipo == Moneda);
         if (formato != t) {
             // Runs this handling once more inside, where the text formats to itself.
             m_texto->setText(formato);

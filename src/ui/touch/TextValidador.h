@@ -10,7 +10,8 @@ class QFocusEvent;
 
 // The standard one-line input box. A grey hint shows inside it while it is empty, and its type
 // decides which keys it takes and how it formats what was typed:
-//   0 free text; 1 whole number grouped by thousands while typing; 2 a number or a range "15-20",
+//   0 free text; 1 a number grouped by thousands while typing (decimals kept as typed: the box never
+//   turns "0,5" into another number; the host's rule decides whether it takes them); 2 a number or a range "15-20",
 //   checked when the box is left; 3 a number as typed; 4 money; 5 a key shown as "X".
 class TextValidador : public QWidget
 {
