@@ -202,7 +202,7 @@ TEST_P(CuadreCajaTest, TheDaysTaxesAgreeToThePesoWithTheInvoicesAndTheClose)
     const QStringList filas = vistas(hoy());
     auto bloque = [&filas](int desde, const QString& encabezado) {
         const qsizetype i = filas.indexOf(encabezado, desde);
-        return filas.mid(i, filas.indexOf(QRegularExpression("^S\\|"), i) - i + 1);
+        return filas.mid(i, filas.indexOf(QRegularExpression("S\\|.*"), i) - i + 1);
     };
     const qsizetype tarjeta = filas.indexOf("T|Tarjetas y Bancos|||");
     EXPECT_EQ(bloque(0, "E|Ventas|||"),

@@ -508,6 +508,8 @@ TEST_P(FrmPedidoPrueba, ATrayTouchedOffersItsSideDishesAndItsNoteAndBothAreSaved
                    "('103', '601', 'BANDEJA', 'ARROZ', 1, 'GRAMOS', 'VARIABLE 1'), "
                    "('103', '602', 'BANDEJA', 'PAPA', 1, 'GRAMOS', 'VARIABLE 1'), "
                    "('103', '603', 'BANDEJA', 'ENSALADA', 1, 'GRAMOS', 'VARIABLE 2')");
+    conn().comando("INSERT INTO INSUMOS (codigo, nombre) VALUES ('601', 'ARROZ'), ('602', 'PAPA'), "
+                   "('603', 'ENSALADA')");
     conn().comando("INSERT INTO PREFERENCIASX (Categoria, Preferencia) VALUES ('BANDEJA', 'sin sal'), "
                    "('BANDEJA', 'bien asado')");
     DAO_Productos().CargarListaProductosVenta(); // as the program's start-up does

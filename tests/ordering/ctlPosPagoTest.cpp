@@ -230,7 +230,7 @@ TEST_P(ctlPosPagoTest, SinPropinaOnADeliveryCollectsTheDeliveryCharge)
     EXPECT_EQ(lista(), QStringList({"Efectivo 20.000", "Efectivo 17.000"}));
     EXPECT_EQ(conn()
                   .Query("SELECT -SUM(Valor) FROM Comandas WHERE idMesa = '2001' AND Concepto = 'Caja Recibido' "
-                         "AND LOWER(NombreProducto) = 'valor recibido propinas'")
+                         "AND NombreProducto = 'Valor recibido domicilio'")
                   .Fields(0)
                   .toDouble(),
               3000.0);

@@ -66,8 +66,10 @@ TEST_P(PrimeraFactura, TheFirstInvoiceCarriesTheBusinessHeaderUnderTheTitleFactu
     QTest::mouseClick(dialogo->findChild<BtnGeneral*>("ButtonAplicar")->findChild<BotonTactil*>(),
                       Qt::LeftButton);
     ASSERT_TRUE(dialogo.isNull() || !dialogo->isVisible());
-    EXPECT_TRUE(mensajes.mensajes.isEmpty());
+    EXPECT_TRUE(mensajes.mensajes.isEmpty()) << mensajes.textos().join('\n').toStdString();
 
+    conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio, PrecioUnidad) VALUES "
+                   "('101', 'SOPA', 'COCINA', 10800)");
     conn().comando("INSERT INTO Comandas (idMesa, NombreProducto, Cantidad, Valor, Fecha, Hora, Estado, Concepto, "
                    "CodigoAB, ImpX, BImp, ImpVr, idFactura) VALUES ('7', 'SOPA', -1, 10800, ?, '12:30:00', "
                    "'Cancelado', 'Ventas', '101', 'Impoconsumo 8', 10000, 800, 1)",

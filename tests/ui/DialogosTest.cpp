@@ -174,9 +174,10 @@ TEST_F(Dialogos, LaPreguntaCancelableDiceCualDeLosTresSePulso)
                 const QRect lugar(botones[i]->mapTo(caja, QPoint(0, 0)), botones[i]->size());
                 EXPECT_TRUE(caja->rect().contains(lugar)) << textos[i].toStdString();
                 EXPECT_GE(lugar.height(), 48);
-                if (i > 0)
+                if (i > 0) {
                     EXPECT_GT(lugar.left(), botones[i - 1]->mapTo(caja, QPoint(0, 0)).x() +
                                                 botones[i - 1]->width());
+                }
             }
             if (c.boton)
                 QTest::mouseClick(hijo<QPushButton>(caja, c.boton), Qt::LeftButton);
