@@ -166,9 +166,10 @@ QString TemaEstructuraFactura::tamanoPapel() const
 // The three paper sizes exclude each other.
 void TemaEstructuraFactura::alMarcar(const QString& control, bool marcada)
 {
-    if (!marcada)
+    const QStringList papeles{kFiscal, kCarta, kMediaCarta};
+    if (!marcada || !papeles.contains(control))
         return;
-    for (const QString& c : {kFiscal, kCarta, kMediaCarta})
+    for (const QString& c : papeles)
         if (c != control)
             marcar(c, false);
 }
