@@ -5,7 +5,9 @@
 #include "settings/VariablesGlobales.h"
 
 #include <QHash>
+#include <QMap>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -28,6 +30,38 @@ QString fechaCorta(const QDate& d)
 // How a detail amount goes into the columns: A money in when positive, B money out when positive.
 enum class Regla { A, B };
 
+// Whole pesos as printed amounts are written: halves away from zero, with the nudge that keeps a
+// half binary cannot hold exactly (1.234,5) going up.
+qint64 pesosImpresos(double valor)
+{
+    const qint64 entero = static_cast<qint64>(std::floor(std::fabs(valor) + 0.5 + 1e-9));
+    return valor < 0 ? -entero : entero;
+}
+
+// Amounts in whole pesos that add up to their sum as it is printed: each part is its own amount
+// rounded down, and the pesos still missing go one each to the parts with the largest fractions
+// (the first of equal ones). Rounding each part by itself could put the parts a peso off their sum.
+QList<qint64> repartir(const QList<double>& partes)
+{
+    QList<qint64> r;
+    QList<qsizetype> orden;
+    double suma = 0;
+    qint64 base = 0;
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        suma += partes[i];
+        r << static_cast<qint64>(std::floor(partes[i] + 1e-9));
+        base += r.last();
+        orden << i;
+    }
+    std::stable_sort(orden.begin(), orden.end(), [&](qsizetype a, qsizetype b) {
+        return partes[a] - static_cast<double>(r[a]) > partes[b] - static_cast<double>(r[b]);
+    });
+    const qint64 faltan = std::clamp<qint64>(pesosImpresos(suma) - base, 0, partes.size());
+    for (qint64 i = 0; i < faltan; ++i)
+        ++r[orden[i]];
+    return r;
+}
+
 class Constructor
 {
 public:
@@ -35,6 +69,8 @@ public:
 
     CuadreCaja::Resultado construir()
     {
+        if (Regimen == QLatin1String("Comun"))
+            repartirImpuestos();
         m_r.columnas = m_o.columnas;
         m_r.titulo = NombreEstablecimiento + QStringLiteral("\nCuadre de Caja\n") + fechaCorta(m_o.fecha);
         titulo(kEfectivo, m_o.altoTituloEfectivo);
@@ -127,19 +163,20 @@ private:
         return lista;
     }
 
-    // Every invoice's sales received in any kind: a split payment shares its taxes by it.
-    QHash<QString, qint64> recibidoPorFactura()
+    // Every invoice's sales received, by kind: a split payment shares its taxes by it.
+    QHash<QString, QMap<QString, qint64>> recibidoPorFactura()
     {
-        QHash<QString, qint64> total;
+        QHash<QString, QMap<QString, qint64>> recibido;
         const QVariantList v = conFecha();
         for (Recordset rs = ConexionBD->Query(
-                 QStringLiteral("SELECT idFactura, Valor FROM %1 WHERE LOWER(NombreProducto) = "
+                 QStringLiteral("SELECT idFactura, Especie, Valor FROM %1 WHERE LOWER(NombreProducto) = "
                                 "'valor recibido ventas'%2")
                      .arg(m_o.tablaVentas, filtroFecha()),
                  v);
              !rs.Eof(); rs.MoveNext())
-            total[factura(rs)] += CuadreCaja::pesos(-rs.numero(QStringLiteral("Valor")));
-        return total;
+            recibido[factura(rs)][rs.texto(QStringLiteral("Especie"))] +=
+                CuadreCaja::pesos(-rs.numero(QStringLiteral("Valor")));
+        return recibido;
     }
 
     // The tax of every invoice by rate text, from its sale lines that carry one.
@@ -155,6 +192,56 @@ private:
              !rs.Eof(); rs.MoveNext())
             mapa[factura(rs)].append({rs.texto(QStringLiteral("ImpX")), rs.numero(QStringLiteral("iva"))});
         return mapa;
+    }
+
+    // The day's taxes in whole pesos, by invoice, kind of payment and rate, worked out once for both
+    // sections. Each rate's taxes of the invoices that received money add up to that rate's taxes of
+    // the day as the invoices and the close print them, and each invoice's taxes are shared between
+    // the kinds it was paid in, in proportion to what each received, to the peso.
+    void repartirImpuestos()
+    {
+        const QHash<QString, QMap<QString, qint64>> recibido = recibidoPorFactura();
+        const QHash<QString, QList<QPair<QString, double>>> tasas = impuestosPorFactura();
+        QStringList facturas;
+        for (auto it = tasas.cbegin(); it != tasas.cend(); ++it) {
+            qint64 total = 0;
+            for (qint64 monto : recibido.value(it.key()))
+                total += monto;
+            if (total != 0)
+                facturas << it.key();
+        }
+        std::sort(facturas.begin(), facturas.end());
+        QStringList nombres;
+        for (const QString& f : std::as_const(facturas))
+            for (const auto& [tasa, iva] : tasas.value(f))
+                if (!nombres.contains(tasa))
+                    nombres << tasa;
+        nombres.sort(); // each invoice lists its rates in this order
+        for (const QString& tasa : std::as_const(nombres)) {
+            QStringList deTasa;
+            QList<double> valores;
+            for (const QString& f : std::as_const(facturas))
+                for (const auto& [t, iva] : tasas.value(f))
+                    if (t == tasa) {
+                        deTasa << f;
+                        valores << iva;
+                    }
+            const QList<qint64> porFactura = repartir(valores);
+            for (qsizetype i = 0; i < deTasa.size(); ++i) {
+                const QMap<QString, qint64> especies = recibido.value(deTasa[i]);
+                qint64 total = 0;
+                for (qint64 monto : especies)
+                    total += monto;
+                QList<double> partes;
+                for (qint64 monto : especies)
+                    partes << static_cast<double>(porFactura[i]) * static_cast<double>(monto) /
+                                  static_cast<double>(total);
+                const QList<qint64> cuotas = repartir(partes);
+                qsizetype k = 0;
+                for (auto e = especies.cbegin(); e != especies.cend(); ++e, ++k)
+                    m_impuestos[deTasa[i]][e.key()].append({tasa, cuotas[k]});
+            }
+        }
     }
 
     Recordset pagos(const QString& nombre, const QString& especie)
@@ -224,14 +311,9 @@ private:
         QList<qint64> cuotas; // per invoice, the taxes of this kind
         QList<QPair<QString, qint64>> impuestos;
         if (comun) {
-            const QHash<QString, qint64> totales = recibidoPorFactura();
-            const QHash<QString, QList<QPair<QString, double>>> tasas = impuestosPorFactura();
             for (const Recibo& r : ventas) {
-                const qint64 total = totales.value(r.factura);
                 qint64 suma = 0;
-                for (const auto& [tasa, iva] : tasas.value(r.factura)) {
-                    const double parte = total == 0 ? 0.0 : iva * static_cast<double>(r.monto) / static_cast<double>(total);
-                    const qint64 cuota = CuadreCaja::pesos(parte);
+                for (const auto& [tasa, cuota] : m_impuestos.value(r.factura).value(especie)) {
                     impuestos.append({QStringLiteral("Factura Numero ") + r.factura + QLatin1Char(' ') + tasa, cuota});
                     suma += cuota;
                 }
@@ -416,6 +498,8 @@ private:
     const CuadreCaja::Origen& m_o;
     CuadreCaja::Resultado m_r;
     qint64 m_s = 0;
+    // Invoice → kind of payment → (rate, taxes in pesos), from repartirImpuestos.
+    QHash<QString, QHash<QString, QList<QPair<QString, qint64>>>> m_impuestos;
 };
 
 } // namespace

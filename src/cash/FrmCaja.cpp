@@ -50,9 +50,48 @@ FrmCaja::AccionCierre& accionCierre()
 
 int& pausaDespedida()
 {
-    static int milisegundos = 3000;
+    static int milisegundos = 6000;
     return milisegundos;
 }
+
+// The farewell after a close: the program ends when the pause is over or at the first touch or key,
+// whichever comes first. The touch that ends it reaches nothing else.
+class Despedida : public QObject
+{
+public:
+    Despedida(QObject* padre, int milisegundos) : QObject(padre)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        QTimer::singleShot(milisegundos, this, [this] { terminar(); });
+    }
+    ~Despedida() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::TouchBegin:
+        case QEvent::KeyPress:
+            terminar();
+            return true;
+        default:
+            return QObject::eventFilter(objeto, e);
+        }
+    }
+
+private:
+    void terminar()
+    {
+        if (m_terminada)
+            return;
+        m_terminada = true;
+        QCoreApplication::instance()->removeEventFilter(this);
+        FinPrograma::terminar();
+    }
+
+    bool m_terminada = false;
+};
 
 QLabel* etiqueta(const char* nombre, const QString& texto, QWidget* padre)
 {
@@ -466,7 +505,9 @@ void FrmCaja::cierre(bool final, const QString& caption)
     Label13->setText(QStringLiteral("Hasta Mañana y Muchas Gracias!"));
     Label13->show();
     m_estado.EnCierre = true; // no refresh reads the closed day again on the way out
-    QTimer::singleShot(pausaDespedida(), this, [] { FinPrograma::terminar(); });
+    // The farewell is drawn at once and stays to be read.
+    Label13->repaint();
+    new Despedida(this, pausaDespedida());
 }
 
 void FrmCaja::mostrarPanel(bool visible)

@@ -40,7 +40,8 @@ void ControlPago::cargaCuenta(const CuentaPorCobrar& cuenta)
     m_bloqueada = false;
     // Whatever the host computed, an account that carries no tip is charged none.
     m_modelo.cargar(cuenta.valorCuenta,
-                    PropinaCuenta::aplica(cuenta.mesa) ? std::max(cuenta.valorPropina, 0.0) : 0.0);
+                    PropinaCuenta::aplica(cuenta.mesa) ? std::max(cuenta.valorPropina, 0.0) : 0.0,
+                    PropinaCuenta::esDomicilio(cuenta.mesa));
     if (cuenta.mesa.isEmpty()) {
         m_bloqueada = true;
         return;

@@ -3,6 +3,7 @@
 #include "catalogue/CatalogoVenta.h"
 #include "catalogue/DAO_Productos.h"
 #include "foundation/base/ModuleMsg.h"
+#include "foundation/base/PreguntaCancelable.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/station/Instalacion.h"
 #include "ordering/DialogDetalleComanda.h"
@@ -516,10 +517,17 @@ void FrmPedido::OpcionTopMenu(const QString& caption)
 
 bool FrmPedido::resolverLineasNuevas()
 {
-    if (!m_pedido.hayLineasNuevas() ||
-        !ModuleMsg::MensajeConfirmacion(QStringLiteral("¿Desea grabar los cambios?"), NombreEstablecimiento))
+    if (!m_pedido.hayLineasNuevas())
         return true;
-    return grabar([this] { return m_comandos.GrabarPedido(); });
+    switch (PreguntaCancelable::preguntar(QStringLiteral("¿Desea grabar los cambios?"), NombreEstablecimiento)) {
+    case PreguntaCancelable::Respuesta::Aceptar:
+        return grabar([this] { return m_comandos.GrabarPedido(); });
+    case PreguntaCancelable::Respuesta::Cancelar:
+        return false; // the account stays on screen with its lines
+    case PreguntaCancelable::Respuesta::Cerrar:
+        break;
+    }
+    return true;
 }
 
 bool FrmPedido::grabar(const std::function<bool()>& guardar)

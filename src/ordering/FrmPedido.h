@@ -106,8 +106,8 @@ protected:
 
 private:
     // Before another account replaces the one on screen: lines taken but not saved are either saved
-    // ("¿Desea grabar los cambios?" answered yes) or dropped by the user's own choice. False when the
-    // save failed, and the account stays.
+    // ("¿Desea grabar los cambios?" answered Aceptar) or dropped by the user's own choice (Cerrar).
+    // False when the user called the change off (Cancelar) or the save failed: the account stays.
     bool resolverLineasNuevas();
     // Runs a save of the account and shows in its line what became of the kitchen tickets.
     bool grabar(const std::function<bool()>& guardar);

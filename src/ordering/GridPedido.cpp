@@ -150,7 +150,8 @@ void GridPedido::mostrar()
         poner(f, QStringLiteral("Impuesto Valor"), numero(l.impuestoValor));
         poner(f, QStringLiteral("Impuesto Nombre"), l.impuestoNombre);
         poner(f, QStringLiteral("Mesero"), l.mesero);
-        poner(f, QStringLiteral("Detalle"), l.detalle);
+        const QString detalle = m_modelo.detalleVisible(i);
+        poner(f, QStringLiteral("Detalle"), detalle);
         poner(f, QStringLiteral("Fila"), QString::number(l.fila));
         poner(f, QStringLiteral("Area"), l.area);
         poner(f, QStringLiteral("Descuento"), l.descuento);
@@ -167,8 +168,8 @@ void GridPedido::mostrar()
         int alto = kAltoNormal;
         if (m_vistaDetalle)
             alto = m_altoPorNota.contains(l.fila)
-                       ? PedidoModelo::altoFilaNota(l.detalle)
-                       : std::max(kAltoDetalle, PedidoModelo::altoFilaNota(l.detalle));
+                       ? PedidoModelo::altoFilaNota(detalle)
+                       : std::max(kAltoDetalle, PedidoModelo::altoFilaNota(detalle));
         m_grid->setRowHeight(f, alto);
     }
     m_grid->setColWidth(modTabla::BuscarColumna(QStringLiteral("Detalle"), *m_grid),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 struct RegistroProducto;
@@ -17,6 +18,7 @@ struct LineaPedido {
     QString impuestoNombre;
     QString mesero;
     QString detalle; // the note, its lines joined by CR LF
+    QStringList acompanamientos; // of a stored line: its side dishes as the order store writes them
     int fila = 0;    // the key tying side dishes to the line; never repeats while the screen lives
     QString area;    // preparation area
     QString descuento;

@@ -20,9 +20,10 @@ bool positivo(double monto)
 
 } // namespace
 
-void PagoPanelModelo::cargar(double valorCuenta, double valorPropina)
+void PagoPanelModelo::cargar(double valorCuenta, double valorPropina, bool domicilio)
 {
     m_medios = MediosPago;
+    m_domicilio = domicilio;
     m_filas.clear();
     m_valorCuenta = valorCuenta;
     m_propina = valorPropina;
@@ -101,9 +102,11 @@ double PagoPanelModelo::pagoTotal()
 double PagoPanelModelo::sinPropina()
 {
     m_botonesHabilitados = false;
-    const double resto = m_valorCuenta - m_totalPagado;
-    m_totalCobrar = m_valorCuenta;
-    m_propina = 0.0;
+    const double resto = sinPropinaPorCobrar() - m_totalPagado;
+    if (!m_domicilio) {
+        m_totalCobrar = m_valorCuenta;
+        m_propina = 0.0;
+    }
     if (!positivo(resto) || m_medioActual.isEmpty())
         return 0.0;
     agregarFila(resto);
@@ -193,7 +196,7 @@ QString PagoPanelModelo::textoPagoTotal() const
 
 QString PagoPanelModelo::textoSinPropina() const
 {
-    const double resto = m_totalCobrar - m_propina - m_totalPagado;
+    const double resto = sinPropinaPorCobrar() - m_totalPagado;
     return QStringLiteral("Grabar el Saldo\n") + m_medioActual + QLatin1Char(' ') +
            (positivo(resto) ? Utilidades::FormatoMoneda(resto) : QString()) + QStringLiteral("\nSin propina");
 }

@@ -25,8 +25,10 @@ public:
     enum class Confirmacion { Pendiente, Liquidar, PreguntarCambio, SinCambio };
 
     // Starts a fresh account: the methods from the settings, the amounts and the tip of the account,
-    // an empty list, nothing paid, no change, both total buttons enabled and shown.
-    void cargar(double valorCuenta, double valorPropina);
+    // an empty list, nothing paid, no change, both total buttons enabled and shown. On a delivery
+    // (`domicilio`) the amount in the tip's place is the delivery charge, which is owed all the same:
+    // "Sin propina" collects it with the rest.
+    void cargar(double valorCuenta, double valorPropina, bool domicilio = false);
 
     const QList<MedioPago>& medios() const { return m_medios; }
     // Makes the method at `posicion` current (no change until the confirmation works it out) and
@@ -42,7 +44,7 @@ public:
     // "Pago Total": a new row of the current method with what is still to pay; the amount added.
     double pagoTotal();
     // "Sin propina": the tip is dropped and a new row pays the rest of the value without it; the
-    // amount added (none when the rows already cover that value).
+    // amount added (none when the rows already cover that value). A delivery charge is never dropped.
     double sinPropina();
     // The tip in effect becomes `propina` (0 or more): the amount to collect follows, the payment
     // rows stay.
@@ -80,6 +82,8 @@ public:
 private:
     void sumar();
     void agregarFila(double monto);
+    // What "Sin propina" leaves to collect: the value without the tip, or with the delivery charge.
+    double sinPropinaPorCobrar() const { return m_domicilio ? m_totalCobrar : m_valorCuenta; }
 
     QList<MedioPago> m_medios;
     QList<FilaPago> m_filas;
@@ -88,6 +92,7 @@ private:
     double m_totalCobrar = 0.0;
     double m_totalPagado = 0.0;
     double m_cambio = 0.0;
+    bool m_domicilio = false;
     QString m_medioActual;
     // The method the status shows: "Ninguno" pays nothing and leaves the status as it was, until an
     // amount is taken with it.

@@ -6,6 +6,7 @@
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
+#include "orders/DAO_Acompanamientos.h"
 #include "orders/DAO_Comandas.h"
 #include "users/clsUsuario.h"
 
@@ -299,6 +300,8 @@ int PedidoModelo::CargarAcompanamientos(const QList<double>& cantidades)
         }
     }
     CerrarAcompanamientos();
+    if (agregados > 0)
+        emit lineasCambiadas(); // the detail view lists them under the line
     return agregados;
 }
 
@@ -332,6 +335,12 @@ void PedidoModelo::CargarCuentaMesa()
         l.fila = m_siguienteFila++;
         m_lineas.append(l);
     }
+    QList<qint64> ids;
+    for (const LineaPedido& l : std::as_const(m_lineas))
+        ids << l.idComanda;
+    const QHash<qint64, QStringList> acompanamientos = DAO_Acompanamientos().rotulosDe(ids);
+    for (LineaPedido& l : m_lineas)
+        l.acompanamientos = acompanamientos.value(l.idComanda);
     m_cliente = cuenta.Cliente;
     m_recomendador = cuenta.Recomendador;
     m_personas = cuenta.Personas;
@@ -393,6 +402,22 @@ void PedidoModelo::setRotuloRecomendador(const QStringList& rotulo)
 {
     m_rotuloRecomendador = rotulo;
     emit tercerosCambiados();
+}
+
+QString PedidoModelo::detalleVisible(int indice) const
+{
+    if (indice < 0 || indice >= m_lineas.size())
+        return QString();
+    const LineaPedido& l = m_lineas[indice];
+    QStringList piezas;
+    if (!l.detalle.isEmpty())
+        piezas << l.detalle;
+    piezas << l.acompanamientos;
+    for (const clsAcompanamientos& a : m_acompanamientos) {
+        if (a.fila() == l.fila)
+            piezas << DAO_Acompanamientos::rotulo(a.cantidad() * l.cantidad, a.insumo());
+    }
+    return piezas.join(QStringLiteral("\r\n"));
 }
 
 int PedidoModelo::altoFilaNota(const QString& nota)

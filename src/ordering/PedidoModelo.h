@@ -59,6 +59,9 @@ public:
     int cantidadLineas() const { return static_cast<int>(m_lineas.size()); }
     // Index of the line with that key; -1 when it is gone.
     int indiceDeFila(int fila) const;
+    // What "Ver Detalle" shows of a line: its note, then each side dish chosen for it (stored, or
+    // waiting for the save), its lines joined by CR LF.
+    QString detalleVisible(int indice) const;
 
     // ---- Lines ----
     // Every line's quantity and value, and the account's value (the sum of the lines), stay within

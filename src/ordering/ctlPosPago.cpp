@@ -125,6 +125,7 @@ void ctlPosPago::construir()
     TxtPago->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TxtPago->setGeometry(Twips::rect(120, 520, 2415, 615));
     TxtPago->installEventFilter(this);
+    connect(TxtPago, &QLineEdit::textEdited, this, [this] { m_montoTomado = false; });
     xcKeypadPago = new xcKeypad(FrmValorRecibido);
     xcKeypadPago->setObjectName(QStringLiteral("xcKeypadPago"));
     // The keypad gets what its keys need under a finger; the frame grows down to hold it, the notes
@@ -164,6 +165,9 @@ void ctlPosPago::construir()
     mzMediosPago->setObjectName(QStringLiteral("mzMediosPago"));
     mzMediosPago->setGeometry(Twips::rect(2880, 3720, 10935, 3135));
     connect(mzMediosPago, &MatrizBotones::Click, this, [this](int& indice) {
+        if (m_montoTomado)
+            TxtPago->clear();
+        m_montoTomado = false;
         m_control.elegirMedio(indice);
         MostrarEstadoPago();
     });
@@ -184,6 +188,7 @@ void ctlPosPago::construir()
             m_control.agregarMonto(valor);
             MostrarEstadoPago();
             TxtPago->selectAll(); // the next key starts a new amount
+            m_montoTomado = !TxtPago->text().isEmpty();
         });
     }
     frmBilletes->hide();
@@ -242,6 +247,7 @@ void ctlPosPago::CargaCuenta(const CuentaPorCobrar& cuenta)
 {
     cargaMediosPago();
     TxtPago->clear();
+    m_montoTomado = false;
     m_control.cargaCuenta(cuenta);
     TxtPago->clear();
     MostrarEstadoPago();
@@ -280,12 +286,14 @@ void ctlPosPago::MostrarEstadoPago()
 void ctlPosPago::enterMonto()
 {
     const QString texto = TxtPago->text();
-    if (texto.trimmed().isEmpty())
-        return;
+    const bool tomado = m_montoTomado;
+    m_montoTomado = false;
     TxtPago->clear();
-    const bool tomado = m_control.agregarTecleado(texto);
+    if (texto.trimmed().isEmpty() || tomado)
+        return;
+    const bool aceptado = m_control.agregarTecleado(texto);
     MostrarEstadoPago();
-    if (!tomado) {
+    if (!aceptado) {
         // The refused amount stays to be mended; the next key replaces it.
         TxtPago->setText(texto);
         TxtPago->selectAll();
@@ -298,6 +306,8 @@ void ctlPosPago::teclaPulsada(QVariant& tecla)
     if (TxtPago->text().isEmpty() || TxtPago->selectedText() == TxtPago->text())
         TxtPago->clear();
     const QString texto = tecla.toString();
+    if (texto != QStringLiteral("Sign"))
+        m_montoTomado = false;
     if (texto == QStringLiteral("Clear")) {
         TxtPago->clear();
     } else if (texto == QStringLiteral("Sign")) {

@@ -63,6 +63,9 @@ private:
     std::unique_ptr<DialogosPago> m_propios;
     ControlPago m_control;
     bool m_panelVisible = false;
+    // The amount box shows a bank note already added: it is there to be read, not to be added again
+    // by Enter nor carried to another method.
+    bool m_montoTomado = false;
 
     QFrame* frmEstado;
     QLabel* LblXPagar;

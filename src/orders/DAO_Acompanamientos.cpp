@@ -1,6 +1,7 @@
 #include "orders/DAO_Acompanamientos.h"
 
 #include "catalogue/DAO_Productos.h"
+#include "foundation/base/NumeroTexto.h"
 #include "foundation/sync/DAO_Comunicaciones.h"
 #include "foundation/db/RstADO.h"
 #include "foundation/db/clsConnAdmin.h"
@@ -97,6 +98,34 @@ QList<LineaComanda> DAO_Acompanamientos::getAcompanamientosComanda(const QString
     if (lineas.isEmpty())
         lineas.append(LineaComanda());
     return lineas;
+}
+
+QHash<qint64, QStringList> DAO_Acompanamientos::rotulosDe(const QList<qint64>& idsComanda)
+{
+    QHash<qint64, QStringList> porLinea;
+    QStringList marcas;
+    QVariantList valores;
+    for (qint64 id : idsComanda) {
+        if (id <= 0)
+            continue;
+        marcas << QStringLiteral("?");
+        valores << id;
+    }
+    if (valores.isEmpty())
+        return porLinea;
+    for (Recordset rs = ConexionBD->Query(QStringLiteral("SELECT IDCOMANDA, ACOMPANAMIENTO, CANTIDAD FROM "
+                                                         "Acompanamientos WHERE IDCOMANDA IN (%1) ORDER BY ID")
+                                              .arg(marcas.join(QLatin1Char(','))),
+                                          valores);
+         !rs.Eof(); rs.MoveNext())
+        porLinea[static_cast<qint64>(rs.numero(QStringLiteral("IDCOMANDA")))] << rotulo(
+            rs.numero(QStringLiteral("CANTIDAD")), rs.texto(QStringLiteral("ACOMPANAMIENTO")));
+    return porLinea;
+}
+
+QString DAO_Acompanamientos::rotulo(double cantidad, const QString& nombre)
+{
+    return QStringLiteral("+ ") + NumeroTexto::escribirSimple(std::fabs(cantidad)) + QLatin1Char(' ') + nombre;
 }
 
 Recordset DAO_Acompanamientos::getAcompanamientosRs(qint64 idComanda)

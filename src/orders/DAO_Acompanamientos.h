@@ -5,8 +5,10 @@
 #include "orders/RegistroAcompanamiento.h"
 #include "orders/clsAcompanamientos.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The side dishes chosen for order lines (table Acompanamientos, tied to a line by its IdComanda),
 // their kitchen-ticket selection, their turning into stock consumption, and the blocking of a side
@@ -22,6 +24,11 @@ public:
     QList<LineaComanda> getAcompanamientosComanda(const QString& idMesa, qint64 idFactura,
                                                   const QString& area, bool todasAreas, bool remoto);
     Recordset getAcompanamientosRs(qint64 idComanda);
+    // The side dishes of each of the lines, by line id, in the order they were chosen, each as
+    // rotulo() writes it; lines without side dishes are absent.
+    QHash<qint64, QStringList> rotulosDe(const QList<qint64>& idsComanda);
+    // A side dish as the kitchen and the order screen show it under its dish: "+ 1 PAPA FRITA".
+    static QString rotulo(double cantidad, const QString& nombre);
     // From index 0; one empty record when the line has none.
     QList<RegistroAcompanamiento> getAcompanamientosLinea(qint64 idComanda);
     // Day close: every side dish of the day becomes consumption in the stock journal, expanded into

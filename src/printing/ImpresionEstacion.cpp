@@ -35,6 +35,14 @@ OrigenComandas ImpresionEstacion::origenDe(const QString& idMesa, qint64 idFactu
         DAO_Comandas().RestaurarMarcaImpresion(QList<qint64>(ids.cbegin(), ids.cend()), marca);
     };
     origen.marca = remoto ? QStringLiteral("C") : QStringLiteral("X");
+    origen.acompanamientosDe = [](const QList<int>& ids) {
+        QHash<int, QStringList> r;
+        const QHash<qint64, QStringList> rotulos =
+            DAO_Acompanamientos().rotulosDe(QList<qint64>(ids.cbegin(), ids.cend()));
+        for (auto it = rotulos.cbegin(); it != rotulos.cend(); ++it)
+            r.insert(static_cast<int>(it.key()), it.value());
+        return r;
+    };
     return origen;
 }
 

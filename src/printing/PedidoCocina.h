@@ -2,8 +2,10 @@
 
 #include "orders/DatosCuenta.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -39,4 +41,7 @@ struct OrigenComandas {
     std::function<void(const QList<int>& idsComanda, const QString& marca)> restaurar;
     // The mark the lines carried before they were claimed ("X", "C" for remote orders, "E" deleted).
     QString marca = QStringLiteral("X");
+    // The side dishes chosen for each of the lines, by line id, to print under their dish; unset
+    // prints none.
+    std::function<QHash<int, QStringList>(const QList<int>& idsComanda)> acompanamientosDe;
 };

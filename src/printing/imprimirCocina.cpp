@@ -102,6 +102,13 @@ void imprimir::imprimirItems(const QList<LineaComanda>& lineas, int desde, bool 
                              const OrigenComandas* origen)
 {
     ObjetoImpresora& objeto = impresora();
+    QHash<int, QStringList> acompanamientos;
+    if (conFlecha && origen && origen->acompanamientosDe) {
+        QList<int> ids;
+        for (qsizetype i = desde; i < lineas.size(); ++i)
+            ids << lineas[i].idComanda;
+        acompanamientos = origen->acompanamientosDe(ids);
+    }
     for (qsizetype i = desde; i < lineas.size(); ++i) {
         const LineaComanda& linea = lineas[i];
         objeto.setFuente(kTicket, 12, false);
@@ -115,6 +122,9 @@ void imprimir::imprimirItems(const QList<LineaComanda>& lineas, int desde, bool 
                     if (!pieza.trimmed().isEmpty())
                         imprimeLineas(QStringLiteral("-> ") + pieza, kAnchoTicket, 0, 0);
                 }
+                // The cook of the dish sees what goes with it, whichever area prepares it.
+                for (const QString& acompanamiento : acompanamientos.value(linea.idComanda))
+                    imprimeLineas(acompanamiento, kAnchoTicket, 0, 0);
             } else {
                 imprimeLineas(linea.Detalle, kAnchoTicket, 0, 0);
             }

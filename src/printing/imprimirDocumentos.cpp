@@ -204,19 +204,23 @@ void imprimir::BloqueTotales(DatosCuenta& cuenta)
 void imprimir::PieFiscal()
 {
     impresora().linea(regla());
+    // As in the header, a line whose datum is not filled in yet is left out.
     const struct {
         QString clave;
         QString texto;
+        QString dato;
     } lineas[] = {
-        {QStringLiteral("Regimen"), QStringLiteral("Regimen ") + Regimen},
-        {QStringLiteral("Resolucion Dian Facturacion"), QStringLiteral("Resolucion DIAN ") + ResolucionDianFacturacion},
-        {QStringLiteral("Resolucion Dian Fecha"), QStringLiteral(" Del ") + ResolucionDianFecha},
+        {QStringLiteral("Regimen"), QStringLiteral("Regimen ") + Regimen, Regimen},
+        {QStringLiteral("Resolucion Dian Facturacion"), QStringLiteral("Resolucion DIAN ") + ResolucionDianFacturacion,
+         ResolucionDianFacturacion},
+        {QStringLiteral("Resolucion Dian Fecha"), QStringLiteral(" Del ") + ResolucionDianFecha, ResolucionDianFecha},
         {QStringLiteral("Factura Inicial"),
-         QStringLiteral("Desde ") + FacturaInicial + QStringLiteral(" Hasta ") + FacturaFinal},
+         QStringLiteral("Desde ") + FacturaInicial + QStringLiteral(" Hasta ") + FacturaFinal,
+         FacturaInicial + FacturaFinal},
     };
     DAO_XX0100 ajustes;
     for (const auto& linea : lineas) {
-        if (ajustes.EsVisible(linea.clave))
+        if (!linea.dato.trimmed().isEmpty() && ajustes.EsVisible(linea.clave))
             imprimeLineas(linea.texto, kAncho, 2, 0);
     }
 }

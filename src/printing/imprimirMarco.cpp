@@ -173,24 +173,27 @@ void imprimir::Encabezado(bool conFecha)
 {
     impresora().linea(Regla(QLatin1Char('='), kAnchoRegla));
     const QString blanco = QStringLiteral(" ");
+    // `dato` is what the line tells: a line whose datum the business has not filled in yet is left
+    // out rather than printed as a bare label.
     const struct {
         QString clave;
         QString texto;
+        QString dato;
     } lineas[] = {
-        {QStringLiteral("Nombre Establecimiento"), NombreEstablecimiento},
-        {QStringLiteral("Actividad Economica"), ActividadEconomica},
+        {QStringLiteral("Nombre Establecimiento"), NombreEstablecimiento, NombreEstablecimiento},
+        {QStringLiteral("Actividad Economica"), ActividadEconomica, ActividadEconomica},
         {QStringLiteral("Codigo Actividad Economica"),
-         QStringLiteral("Codigo Actividad Economica ") + CodigoActividadEconomica},
-        {QStringLiteral("Numero Identificacion"), Nit + blanco + NumeroIdentificacion},
-        {QStringLiteral("Nombre Representante Legal"), NombreRepresentanteLegal + blanco +
-                                                           Apellido1RepresentanteLegal + blanco +
-                                                           Apellido2RepresentanteLegal},
-        {QStringLiteral("Direccion"), Direccion},
-        {QStringLiteral("Telefono 1"), QStringLiteral("Tel ") + Telefono1},
+         QStringLiteral("Codigo Actividad Economica ") + CodigoActividadEconomica, CodigoActividadEconomica},
+        {QStringLiteral("Numero Identificacion"), Nit + blanco + NumeroIdentificacion, NumeroIdentificacion},
+        {QStringLiteral("Nombre Representante Legal"),
+         NombreRepresentanteLegal + blanco + Apellido1RepresentanteLegal + blanco + Apellido2RepresentanteLegal,
+         NombreRepresentanteLegal + Apellido1RepresentanteLegal + Apellido2RepresentanteLegal},
+        {QStringLiteral("Direccion"), Direccion, Direccion},
+        {QStringLiteral("Telefono 1"), QStringLiteral("Tel ") + Telefono1, Telefono1},
     };
     DAO_XX0100 ajustes;
     for (const auto& linea : lineas) {
-        if (ajustes.EsVisible(linea.clave))
+        if (!linea.dato.trimmed().isEmpty() && ajustes.EsVisible(linea.clave))
             imprimeLineas(linea.texto, kAnchoDocumento, 2, 0);
     }
     if (conFecha)

@@ -9,6 +9,7 @@
 #include "printing/ListaImpresoras.h"
 #include "settings/DiaSemana.h"
 #include "settings/LecturaConfiguracion.h"
+#include "settings/NombresDocumento.h"
 #include "settings/VariablesGlobales.h"
 #include "foundation/base/ModuleMsg.h"
 
@@ -812,12 +813,10 @@ void DAO_XX0100::VariablesEntorno2()
     PersonasFactura = l.flagUno(QStringLiteral("Personas Factura"));
     NombreMeseroFactura = l.flagUno(QStringLiteral("Nombre Mesero Factura"));
     TamanoFactura = l.texto(QStringLiteral("Tamaño de Factura"));
-    NombreFacturaNoCerrada = l.texto(QStringLiteral("Nombre factura no cerrada"));
-    if (NombreFacturaNoCerrada.isEmpty())
-        NombreFacturaNoCerrada = comun ? QStringLiteral("Pre Factura") : QStringLiteral("Pre Boleto Fiscal");
-    NombreFacturaCerrada = l.texto(QStringLiteral("Nombre factura cerrada"));
-    if (NombreFacturaCerrada.isEmpty())
-        NombreFacturaCerrada = comun ? QStringLiteral("Factura") : QStringLiteral("Boleto Fiscal");
+    NombreFacturaNoCerrada = NombresDocumento::titulo(NombresDocumento::Documento::NoCerrada,
+                                                      l.texto(QStringLiteral("Nombre factura no cerrada")), comun);
+    NombreFacturaCerrada = NombresDocumento::titulo(NombresDocumento::Documento::Cerrada,
+                                                    l.texto(QStringLiteral("Nombre factura cerrada")), comun);
     TituloVendedor = l.texto(QStringLiteral("Titulo del Vendedor"));
     if (TituloVendedor.isEmpty())
         TituloVendedor = QStringLiteral("Mesero");

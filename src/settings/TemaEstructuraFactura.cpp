@@ -2,6 +2,7 @@
 
 #include "settings/DAO_XX0100.h"
 #include "settings/LecturaConfiguracion.h"
+#include "settings/NombresDocumento.h"
 
 namespace
 {
@@ -62,6 +63,10 @@ const QString kCarta = QStringLiteral("OptionImpresionCarta");
 const QString kMediaCarta = QStringLiteral("OptionImpresionMediaCarta");
 const QString kTamano = QString::fromUtf8("Tamaño de Factura");
 const QString kPresentacion = QStringLiteral("Presentacion Productos Cuenta");
+const QString kRegimen = QStringLiteral("Regimen");
+const QString kClaveCerrada = QStringLiteral("Nombre factura cerrada");
+const QString kClaveNoCerrada = QStringLiteral("Nombre factura no cerrada");
+using NombresDocumento::Documento;
 
 QString deClave(const char* c)
 {
@@ -115,15 +120,10 @@ void TemaEstructuraFactura::cargar(const LecturaConfiguracion& lectura)
 
     // The names come from the table, not from what this station loaded at start-up, so that an
     // Apply here never puts back a name another station has changed since.
-    const bool comun = lectura.texto(QStringLiteral("Regimen")) == QLatin1String("Comun");
-    const QString cerrada = lectura.texto(QStringLiteral("Nombre factura cerrada"));
-    escribir(kCerrada, !cerrada.isEmpty() ? cerrada
-                       : comun            ? QStringLiteral("Factura")
-                                          : QStringLiteral("Boleto Fiscal"));
-    const QString noCerrada = lectura.texto(QStringLiteral("Nombre factura no cerrada"));
-    escribir(kNoCerrada, !noCerrada.isEmpty() ? noCerrada
-                         : comun              ? QStringLiteral("Pre Factura")
-                                              : QStringLiteral("Pre Boleto Fiscal"));
+    m_regimenCargado = lectura.texto(kRegimen);
+    const bool comun = m_regimenCargado == QLatin1String("Comun");
+    escribir(kCerrada, NombresDocumento::titulo(Documento::Cerrada, lectura.texto(kClaveCerrada), comun));
+    escribir(kNoCerrada, NombresDocumento::titulo(Documento::NoCerrada, lectura.texto(kClaveNoCerrada), comun));
     const QString vendedor = lectura.texto(QStringLiteral("Titulo del Vendedor"));
     escribir(kVendedor, vendedor.isEmpty() ? kMesero : vendedor);
 
@@ -141,8 +141,13 @@ void TemaEstructuraFactura::guardar(DAO_XX0100& dao)
     guardarClaves(dao, kCasillas);
     dao.setVariable(kPresentacion, m_compuesta ? QStringLiteral("Compuesto") : QStringLiteral("Simple"));
     dao.setVariable(kTamano, tamanoPapel());
-    dao.setVariable(QStringLiteral("Nombre factura cerrada"), texto(kCerrada));
-    dao.setVariable(QStringLiteral("Nombre factura no cerrada"), texto(kNoCerrada));
+    // The establishment tab has saved the regime already: the titles follow the regime saved.
+    const QString regimen = dao.ObtenerVariable(kRegimen);
+    const bool comun = regimen == QLatin1String("Comun");
+    const bool cambio = regimen != m_regimenCargado;
+    dao.setVariable(kClaveCerrada, NombresDocumento::titulo(Documento::Cerrada, texto(kCerrada), comun, cambio));
+    dao.setVariable(kClaveNoCerrada,
+                    NombresDocumento::titulo(Documento::NoCerrada, texto(kNoCerrada), comun, cambio));
     for (const auto& [control, clave] : kLargos)
         dao.setLongVariable(deClave(clave), texto(deClave(control)));
     const QString vendedor = texto(kVendedor);
@@ -161,9 +166,10 @@ QString TemaEstructuraFactura::tamanoPapel() const
 // The three paper sizes exclude each other.
 void TemaEstructuraFactura::alMarcar(const QString& control, bool marcada)
 {
-    if (!marcada)
+    const QStringList papeles{kFiscal, kCarta, kMediaCarta};
+    if (!marcada || !papeles.contains(control))
         return;
-    for (const QString& c : {kFiscal, kCarta, kMediaCarta})
+    for (const QString& c : papeles)
         if (c != control)
             marcar(c, false);
 }

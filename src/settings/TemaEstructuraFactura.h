@@ -31,4 +31,6 @@ private:
     void reiniciar();
 
     bool m_compuesta = false;
+    // The regime stored when the panel loaded: a change on Apply retitles the documents.
+    QString m_regimenCargado;
 };

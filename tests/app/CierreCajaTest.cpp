@@ -38,7 +38,7 @@ protected:
     {
         caja.reset();
         FrmCaja::setAccionCierre({});
-        FrmCaja::setPausaDespedida(3000);
+        FrmCaja::setPausaDespedida(6000);
         CierreDiario::setFallaPrueba({});
         FinPrograma::vincular({});
         PruebaCaja::TearDown();
@@ -90,6 +90,28 @@ TEST_P(CierreCajaTest, ThePartialCloseAsksRunsSaysGoodbyeAndEndsTheProgram)
     EXPECT_EQ(filas("Comandas"), 1);
     capturas.guardar(caja.get(), "cierre_despedida");
     QTRY_COMPARE(fin, 1);
+}
+
+// The farewell is drawn and stays: the program ends after the pause, or at once when the screen is
+// touched, and the touch presses nothing beneath.
+TEST_P(CierreCajaTest, TheFarewellStaysToBeReadUntilTouched)
+{
+    FrmCaja::setPausaDespedida(60 * 60 * 1000);
+    abrir();
+    mensajes.respuestas = {true};
+    QTest::mouseClick(boton("cmdCierreParcial"), Qt::LeftButton);
+    auto* despedida = caja->findChild<QLabel*>("Label13");
+    EXPECT_EQ(despedida->text(), "Hasta Mañana y Muchas Gracias!");
+    EXPECT_TRUE(despedida->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fin, 0);
+
+    const int antes = static_cast<int>(mensajes.mensajes.size());
+    QTest::mouseClick(despedida, Qt::LeftButton);
+    EXPECT_EQ(fin, 1);
+    QTest::mouseClick(caja.get(), Qt::LeftButton);
+    EXPECT_EQ(fin, 1);
+    EXPECT_EQ(mensajes.mensajes.size(), antes);
 }
 
 TEST_P(CierreCajaTest, NoToTheQuestionWritesNothingAndTheScreenGoesOn)

@@ -1,6 +1,7 @@
 #include "cash/CuadreCaja.h"
 #include "PruebaCaja.h"
 #include "closing/Dao_ConGen.h"
+#include "foundation/base/Utilidades.h"
 #include "orders/DAO_Comandas.h"
 
 #include <QRegularExpression>
@@ -183,6 +184,44 @@ TEST_P(CuadreCajaTest, TheOpenDayUnderBothRegimes)
     const QStringList sinDescuentos = vistas(hoy());
     Regimen = "Otro";
     EXPECT_EQ(vistas(hoy()), sinDescuentos);
+}
+
+// Taxes of a few pesos and cents: invoice 201, paid half in cash and half by card, owes 1.481,48 of
+// tax, which its printout and the close show as 1.481. Each kind's share is 740,74: rounded apart,
+// both would show 741, a peso more than the invoice and the close.
+TEST_P(CuadreCajaTest, TheDaysTaxesAgreeToThePesoWithTheInvoicesAndTheClose)
+{
+    diaVacio(0);
+    linea("5", "P01", "Bandeja Paisa", -1, 20000, 18518.52, 1481.48, "Cocina", "12:10:00", 201, "Efectivo y Tarjeta");
+    recibido("5", "Valor recibido ventas", 10000, "Efectivo", "12:50:00", 201);
+    recibido("5", "Valor recibido ventas", 10000, "Tarjeta", "12:50:00", 201);
+    linea("6", "P02", "Limonada", -1, 10800, 10000, 800, "Bar", "13:10:00", 202, "Efectivo");
+    recibido("6", "Valor recibido ventas", 10800, "Efectivo", "13:50:00", 202);
+    conTasas();
+
+    const QStringList filas = vistas(hoy());
+    auto bloque = [&filas](int desde, const QString& encabezado) {
+        const qsizetype i = filas.indexOf(encabezado, desde);
+        return filas.mid(i, filas.indexOf(QRegularExpression("S\\|.*"), i) - i + 1);
+    };
+    const qsizetype tarjeta = filas.indexOf("T|Tarjetas y Bancos|||");
+    EXPECT_EQ(bloque(0, "E|Ventas|||"),
+              QStringList({"E|Ventas|||", "D|Ventas Factura Numero 201|9.259|||h",
+                           "D|Ventas Factura Numero 202|10.000|||h",
+                           "S|Valor recibido ventas|" + kSep + "|" + kSep + "|19.259"}));
+    EXPECT_EQ(bloque(0, "E|Impuestos|||"),
+              QStringList({"E|Impuestos|||", "D|Factura Numero 201 IVA 8%|741|||h",
+                           "D|Factura Numero 202 IVA 8%|800|||h",
+                           "S|Valor recibido Impuestos|" + kSep + "|" + kSep + "|1.541"}));
+    EXPECT_EQ(bloque(static_cast<int>(tarjeta), "E|Impuestos|||"),
+              QStringList({"E|Impuestos|||", "D|Factura Numero 201 IVA 8%|740|||h",
+                           "S|Valor recibido Impuestos|" + kSep + "|" + kSep + "|740"}));
+
+    // 1.541 + 740: the day's taxes as the close takes them.
+    double delDia = 0;
+    for (const ImpuestoCuenta& i : DAO_Comandas().getImpuestosVentas())
+        delDia += i.Valor;
+    EXPECT_EQ(Utilidades::FormatoMoneda(delDia), "2.281");
 }
 
 TEST_P(CuadreCajaTest, AnEmptyDayShowsItsFrame)

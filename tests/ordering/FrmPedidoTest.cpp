@@ -13,6 +13,12 @@
 #include "ordering/PanelTercero.h"
 #include "ordering/SeleccionCuenta.h"
 #include "ordering/ctlPosPago.h"
+#include "orders/ImpresionComandas.h"
+#include "printing/ImpresionEstacion.h"
+#include "support/FabricaImpresorasFalsa.h"
+#include "support/ListaImpresorasFalsa.h"
+#include "support/TextoImpreso.h"
+#include "ui/grid/modTabla.h"
 #include "ordering/frmPendientesComanda.h"
 #include "orders/DAO_Comandas.h"
 #include "settings/VariablesGlobales.h"
@@ -485,14 +491,25 @@ TEST_P(FrmPedidoPrueba, DiscountCustomerAndDispatchFromTheScreen)
     captura("pedido_domicilio_despachado");
 }
 
+// The side dish chosen reaches the cook: "Ver Detalle" lists it under the note, and the kitchen
+// ticket prints it under its dish.
 TEST_P(FrmPedidoPrueba, ATrayTouchedOffersItsSideDishesAndItsNoteAndBothAreSavedWithTheLine)
 {
-    conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, PrecioUnidad) VALUES "
-                   "('103', 'BANDEJA', 'PLATOS', 12000)");
+    ListaImpresorasFalsa impresoras{{"Caja", "Cocina"}};
+    FabricaImpresorasFalsa fabrica;
+    ImpresionEstacion impresion;
+    ImpresionComandas::vincular(&impresion);
+    ImprimirComanda = "Impresora";
+    NumeroDeComandas = 1;
+    ImpresorasArea = {{"Cocina", "Ninguna", "COCINA", 1, 0}};
+    conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, PrecioUnidad, Negocio) VALUES "
+                   "('103', 'BANDEJA', 'PLATOS', 12000, 'COCINA')");
     conn().comando("INSERT INTO RZS (IdProducto, IdInsumo, producto, insumo, cantidad, medida, tipo) VALUES "
                    "('103', '601', 'BANDEJA', 'ARROZ', 1, 'GRAMOS', 'VARIABLE 1'), "
                    "('103', '602', 'BANDEJA', 'PAPA', 1, 'GRAMOS', 'VARIABLE 1'), "
                    "('103', '603', 'BANDEJA', 'ENSALADA', 1, 'GRAMOS', 'VARIABLE 2')");
+    conn().comando("INSERT INTO INSUMOS (codigo, nombre) VALUES ('601', 'ARROZ'), ('602', 'PAPA'), "
+                   "('603', 'ENSALADA')");
     conn().comando("INSERT INTO PREFERENCIASX (Categoria, Preferencia) VALUES ('BANDEJA', 'sin sal'), "
                    "('BANDEJA', 'bien asado')");
     DAO_Productos().CargarListaProductosVenta(); // as the program's start-up does
@@ -533,7 +550,26 @@ TEST_P(FrmPedidoPrueba, ATrayTouchedOffersItsSideDishesAndItsNoteAndBothAreSaved
     QTest::mouseClick(opciones->cmdCargar(), Qt::LeftButton);
     EXPECT_FALSE(opciones->isVisible());
 
+    auto* detalle = pantalla->findChild<QAbstractButton*>("cmdDetallePedido");
+    ASSERT_NE(detalle, nullptr);
+    QTest::mouseClick(detalle, Qt::LeftButton);
+    FlexGrid* pedido = pantalla->findChild<FlexGrid*>("msgPedido");
+    ASSERT_NE(pedido, nullptr);
+    const int columna = modTabla::BuscarColumna("Detalle", *pedido);
+    EXPECT_EQ(pedido->TextMatrix(2, columna), "sin sal\r\nbien asado\r\n+ 2 ENSALADA");
+    EXPECT_EQ(pedido->TextMatrix(1, columna), "");
+    captura("pedido_detalle_acompanamientos");
+    QTest::mouseClick(detalle, Qt::LeftButton);
+
     pantalla->OpcionTopMenu("Grabar");
+    ImpresionComandas::vincular(nullptr);
+    ASSERT_EQ(fabrica.impresos().size(), 1);
+    QStringList ticket;
+    for (const QString& fila : textoImpreso(*fabrica.impresos().first().impresora))
+        ticket << fila.trimmed();
+    const qsizetype plato = ticket.indexOf("1 BANDEJA");
+    ASSERT_GE(plato, 0) << ticket.join('\n').toStdString();
+    EXPECT_EQ(ticket.mid(plato, 4), QStringList({"1 BANDEJA", "-> SIN SAL", "-> BIEN ASADO", "+ 2 ENSALADA"}));
     const int bandeja = cuenta("SELECT IdComanda FROM Comandas WHERE idMesa = '1' AND CodigoAB = '103'");
     ASSERT_GT(bandeja, 0);
     EXPECT_EQ(valor("SELECT Detalle FROM Comandas WHERE IdComanda = ?", {bandeja}).toString(),

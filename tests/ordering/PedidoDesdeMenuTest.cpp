@@ -1,5 +1,6 @@
 #include "catalogue/CatalogoVenta.h"
 #include "catalogue/DAO_Productos.h"
+#include "foundation/base/PreguntaCancelable.h"
 #include "ordering/FrmPedido.h"
 #include "ordering/MapaMesas.h"
 #include "ordering/MediosPagoPrueba.h"
@@ -318,15 +319,36 @@ TEST_P(PedidoDesdeMenu, LeavingAnAccountWithUnsavedLinesAsksToSaveThem)
     };
     const QString pregunta = QStringLiteral("¿Desea grabar los cambios?");
 
-    // Table 2 holds a saved soup; a second one is taken and "Mostrador" pressed: yes saves it.
+    // Table 2 holds a saved soup; a second one is taken and "Mostrador" pressed: Cancelar stays on
+    // the table with both lines and saves nothing.
     QTest::mouseClick(mesa(1), Qt::LeftButton);
     QTest::mouseClick(mesa(1), Qt::LeftButton);
     tocar("mzCategorias", "PLATOS");
     tocar("mzProductos", "SOPA");
     mensajes.mensajes.clear();
-    mensajes.respuestas = {true};
-    p->OpcionTopMenu("Mostrador");
-    EXPECT_EQ(mensajes.textos().filter(pregunta).size(), 1);
+    {
+        QStringList preguntas;
+        QList<PreguntaCancelable::Respuesta> elecciones{PreguntaCancelable::Respuesta::Cancelar,
+                                                       PreguntaCancelable::Respuesta::Aceptar};
+        PreguntaCancelable::vincular([&](const QString& texto, const QString&) {
+            preguntas << texto;
+            return elecciones.isEmpty() ? PreguntaCancelable::Respuesta::Cancelar : elecciones.takeFirst();
+        });
+        const struct Desvincular {
+            ~Desvincular() { PreguntaCancelable::vincular({}); }
+        } desvincular;
+        p->OpcionTopMenu("Mostrador");
+        EXPECT_EQ(preguntas, QStringList{pregunta});
+        EXPECT_TRUE(mensajes.mensajes.isEmpty());
+        EXPECT_EQ(p->MesaActual(), "2");
+        EXPECT_EQ(p->pedido().cantidadLineas(), 2);
+        EXPECT_TRUE(p->pedido().hayLineasNuevas());
+        EXPECT_EQ(lineas("2"), 1);
+
+        // Asked again, Aceptar saves it.
+        p->OpcionTopMenu("Mostrador");
+        EXPECT_EQ(preguntas.size(), 2);
+    }
     EXPECT_EQ(lineas("2"), 2);
     EXPECT_EQ(p->MesaActual(), "MOSTRADOR");
 

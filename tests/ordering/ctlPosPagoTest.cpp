@@ -42,10 +42,11 @@ protected:
         pago.reset();
         PruebaPedidos::TearDown();
     }
-    CuentaPorCobrar cuenta5(double valor, double propina)
+    CuentaPorCobrar cuenta5(double valor, double propina) { return cuenta("5", valor, propina); }
+    CuentaPorCobrar cuenta(const QString& mesa, double valor, double propina)
     {
         CuentaPorCobrar c;
-        c.mesa = "5";
+        c.mesa = mesa;
         c.valorCuenta = valor;
         c.valorPropina = propina;
         clsComandas l;
@@ -53,7 +54,7 @@ protected:
         l.setNombreProducto("SOPA");
         l.setCantidad(-1);
         l.setValor(valor);
-        l.setId(linea("5", "SOPA", 1, valor));
+        l.setId(linea(mesa, "SOPA", 1, valor));
         c.pedido = {l};
         return c;
     }
@@ -179,6 +180,60 @@ TEST_P(ctlPosPagoTest, CashShowsTheNotesAndTheListShowsEachMethodOnce)
     pago->CargaCuenta(cuenta5(1000, 0));
     EXPECT_TRUE(hijo<QPushButton>("cmdPagoTotal")->isVisible());
     EXPECT_FALSE(hijo<QPushButton>("cmdPagoParcial")->isVisible());
+}
+
+// The box shows the last note taken, to be read: Enter does not add it again, and choosing another
+// method empties it, so that the note's amount never goes to the card as well.
+TEST_P(ctlPosPagoTest, ANoteTakenIsNeitherAddedAgainNorCarriedToAnotherMethod)
+{
+    pago->show();
+    pago->CargaCuenta(cuenta5(47500, 0));
+    auto* caja = hijo<QLineEdit>("TxtPago");
+    hijo<QToolButton>("Image1_1")->click(); // 20.000
+    hijo<QToolButton>("Image1_2")->click(); // 10.000
+    EXPECT_EQ(caja->text(), "10000");
+    QTest::keyClick(caja, Qt::Key_Return);
+    enter();
+    EXPECT_EQ(lista(), QStringList{"Efectivo 30.000"});
+
+    hijo<QToolButton>("Image1_2")->click();
+    elegir(1);
+    EXPECT_EQ(caja->text(), "");
+    QTest::keyClick(caja, Qt::Key_Return);
+    EXPECT_EQ(lista(), QStringList{"Efectivo 40.000"});
+    EXPECT_EQ(hijo<QLabel>("LblXPagar")->text(), "Por pagar 7.500");
+
+    // What is typed after a note is added as usual.
+    elegir(0);
+    hijo<QToolButton>("Image1_3")->click(); // 5.000
+    QTest::keyClicks(caja, "2500");
+    EXPECT_EQ(caja->text(), "2500");
+    QTest::keyClick(caja, Qt::Key_Return);
+    EXPECT_EQ(finalizados, 1);
+    EXPECT_EQ(lista(), QStringList{"Efectivo 47.500"});
+}
+
+// On a delivery the charge stands where a tip would: "Sin propina" collects it with the rest.
+TEST_P(ctlPosPagoTest, SinPropinaOnADeliveryCollectsTheDeliveryCharge)
+{
+    ValorDomicilio = 3000;
+    pago->show();
+    pago->CargaCuenta(cuenta("2001", 34000, 3000));
+    auto* sinPropina = hijo<QPushButton>("cmdPagoParcial");
+    ASSERT_TRUE(sinPropina->isVisible());
+    EXPECT_EQ(sinPropina->text(), "Grabar el Saldo\nEfectivo 37.000\nSin propina");
+    hijo<QToolButton>("Image1_1")->click(); // 20.000
+    EXPECT_EQ(sinPropina->text(), "Grabar el Saldo\nEfectivo 17.000\nSin propina");
+    sinPropina->click();
+    EXPECT_EQ(finalizados, 1);
+    ASSERT_GT(pago->control().numeroFactura(), 0);
+    EXPECT_EQ(lista(), QStringList({"Efectivo 20.000", "Efectivo 17.000"}));
+    EXPECT_EQ(conn()
+                  .Query("SELECT -SUM(Valor) FROM Comandas WHERE idMesa = '2001' AND Concepto = 'Caja Recibido' "
+                         "AND NombreProducto = 'Valor recibido domicilio'")
+                  .Fields(0)
+                  .toDouble(),
+              3000.0);
 }
 
 // "Propina" asks the tip, shows what is now to pay and tells the host; an account that carries no tip

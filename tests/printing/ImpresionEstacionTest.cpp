@@ -10,6 +10,8 @@
 namespace
 {
 
+const QString kSeparador(43, '-');
+
 // The order store's kitchen prints reaching the station's printers through the bound implementation,
 // over the real order lines and ticket counter.
 class ImpresionEstacionDatos : public PruebaPedidos
@@ -83,12 +85,16 @@ TEST_P(ImpresionEstacionDatos, AnOrderPrintsOneNumberedTicketPerAreaAndClaimsIts
     EXPECT_EQ(marca(remota), " ");
 }
 
+// A side dish made in another area goes out first on that area's printer; every side dish chosen
+// (one that is no product of any area too) prints under its dish on the dish's own ticket.
 TEST_P(ImpresionEstacionDatos, ASideDishMadeInTheBarGoesOutFirstOnTheBarPrinter)
 {
     const int sopa = marcada("7", "101", "X", "SOPA DEL DIA");
+    marcada("7", "101", "X", "SOPA DEL DIA");
     conn().comando("INSERT INTO Acompanamientos (IDCOMANDA, NOMBREPRODUCTO, CODPRODUCTO, ACOMPANAMIENTO, CODINSUMO, "
-                   "CANTIDAD) VALUES (?, 'SOPA DEL DIA', 101, 'PAPAS', 103, 2)",
-                   {sopa});
+                   "CANTIDAD) VALUES (?, 'SOPA DEL DIA', 101, 'PAPAS', 103, 2), "
+                   "(?, 'SOPA DEL DIA', 101, 'Arroz Blanco', 601, 1)",
+                   {sopa, sopa});
 
     destino().ComandaFactura("7", "LUIS", 0, false);
 
@@ -96,7 +102,13 @@ TEST_P(ImpresionEstacionDatos, ASideDishMadeInTheBarGoesOutFirstOnTheBarPrinter)
     EXPECT_TRUE(documento(0).contains("Acompañamiento"));
     EXPECT_TRUE(documento(0).contains("2 PAPAS"));
     EXPECT_TRUE(documento(0).contains("SOPA DEL DIA"));
-    EXPECT_TRUE(documento(1).contains("Pedido 1"));
+    EXPECT_FALSE(documento(0).contains("ARROZ BLANCO"));
+    const QStringList cocina = documento(1);
+    EXPECT_TRUE(cocina.contains("Pedido 1"));
+    const qsizetype plato = cocina.indexOf("1 SOPA DEL DIA");
+    ASSERT_GE(plato, 0);
+    EXPECT_EQ(cocina.mid(plato, 5), QStringList({"1 SOPA DEL DIA", "+ 2 PAPAS", "+ 1 ARROZ BLANCO", kSeparador,
+                                                 "1 SOPA DEL DIA"}));
 }
 
 TEST_P(ImpresionEstacionDatos, TheHeadingComesFromTheAccountKind)

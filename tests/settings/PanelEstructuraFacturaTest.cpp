@@ -136,6 +136,40 @@ TEST_P(PanelEstructuraFactura, DocumentNamesComeFromTheTableNotFromThisStation)
     EXPECT_EQ(valor("Nombre factura no cerrada"), "Pre Factura");
 }
 
+// The program's own titles follow the regime saved on the same Apply; a title the business typed
+// stays. Under the common regime the other regime's title never stays: its documents are invoices.
+TEST_P(PanelEstructuraFactura, TheDocumentTitlesFollowTheRegimeSaved)
+{
+    const struct {
+        const char* regimen;
+        const char* guardado; // "" for no row
+        const char* nuevoRegimen;
+        const char* titulo;
+        const char* tituloCuenta;
+    } casos[] = {
+        {"Simplificado", "", "Comun", "Factura", "Pre Factura"},
+        {"Simplificado", "Boleto Fiscal", "Comun", "Factura", "Pre Factura"},
+        {"Comun", "Boleto Fiscal", "Comun", "Factura", "Pre Factura"},
+        {"Comun", "Factura", "Simplificado", "Boleto Fiscal", "Pre Boleto Fiscal"},
+        {"Simplificado", "Factura", "Simplificado", "Factura", "Pre Boleto Fiscal"},
+        {"Simplificado", "Factura Electronica", "Comun", "Factura Electronica", "Pre Factura"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.regimen) + " " + c.guardado + " " + c.nuevoRegimen);
+        conn().comando("DELETE FROM XX0100");
+        fila("Regimen", c.regimen);
+        if (*c.guardado)
+            fila("Nombre factura cerrada", c.guardado);
+        ModeloConfiguracion& m = cargado();
+        m.establecimiento().escribir("ComboRegimen", c.nuevoRegimen);
+        ASSERT_TRUE(m.aplicar());
+        EXPECT_EQ(valor("Nombre factura cerrada"), c.titulo);
+        EXPECT_EQ(valor("Nombre factura no cerrada"), c.tituloCuenta);
+        EXPECT_EQ(NombreFacturaCerrada, c.titulo);
+        EXPECT_EQ(cargado().estructuraFactura().texto("TextNCuentaCerrada"), c.titulo);
+    }
+}
+
 } // namespace
 
 INSTANCIAR_POR_MOTOR(PanelEstructuraFactura);

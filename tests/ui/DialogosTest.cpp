@@ -1,3 +1,4 @@
+#include "foundation/base/PreguntaCancelable.h"
 #include "settings/VariablesGlobales.h"
 #include "support/ImpresionQt.h"
 #include "support/MessageRecorder.h"
@@ -29,6 +30,7 @@ protected:
     {
         NombreEstablecimiento = m_nombre;
         ModuleMsg::vincular(nullptr);
+        PreguntaCancelable::vincular({});
     }
 
     template <typename T>
@@ -142,6 +144,48 @@ TEST_F(Dialogos, LaPreguntaSoloEsVerdaderaConAceptar)
         caja.close(); // the window's close box
         EXPECT_FALSE(caja.seleccion);
         EXPECT_FALSE(caja.isVisible());
+    }
+}
+
+// The question that can be called off: three whole buttons side by side, each with its answer; the
+// window's own close calls it off too.
+TEST_F(Dialogos, LaPreguntaCancelableDiceCualDeLosTresSePulso)
+{
+    DialogosTactiles::instalar();
+    const struct {
+        const char* boton; // nullptr: the window's close box
+        PreguntaCancelable::Respuesta respuesta;
+    } casos[] = {{"OKButton", PreguntaCancelable::Respuesta::Aceptar},
+                 {"CancelButton", PreguntaCancelable::Respuesta::Cerrar},
+                 {"cmdCancelar", PreguntaCancelable::Respuesta::Cancelar},
+                 {nullptr, PreguntaCancelable::Respuesta::Cancelar}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.boton ? c.boton : "cierre");
+        QStringList textos;
+        QTimer::singleShot(0, [&] {
+            auto* caja = qobject_cast<dglMsgBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(caja, nullptr);
+            QList<QPushButton*> botones;
+            for (const char* n : {"OKButton", "CancelButton", "cmdCancelar"}) {
+                botones << hijo<QPushButton>(caja, n);
+                textos << botones.last()->text();
+            }
+            for (int i = 0; i < botones.size(); ++i) {
+                const QRect lugar(botones[i]->mapTo(caja, QPoint(0, 0)), botones[i]->size());
+                EXPECT_TRUE(caja->rect().contains(lugar)) << textos[i].toStdString();
+                EXPECT_GE(lugar.height(), 48);
+                if (i > 0) {
+                    EXPECT_GT(lugar.left(), botones[i - 1]->mapTo(caja, QPoint(0, 0)).x() +
+                                                botones[i - 1]->width());
+                }
+            }
+            if (c.boton)
+                QTest::mouseClick(hijo<QPushButton>(caja, c.boton), Qt::LeftButton);
+            else
+                caja->close();
+        });
+        EXPECT_EQ(PreguntaCancelable::preguntar(QStringLiteral("¿Desea grabar los cambios?")), c.respuesta);
+        EXPECT_EQ(textos, QStringList({"Aceptar", "Cerrar", "Cancelar"}));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/touch/DialogosTactiles.h"
 
+#include "foundation/base/PreguntaCancelable.h"
 #include "ui/touch/dglMsgBox.h"
 #include "ui/touch/dglNumberBox.h"
 
@@ -111,4 +112,11 @@ void DialogosTactiles::instalar()
 {
     static DialogosTactiles dialogos;
     ModuleMsg::vincular(&dialogos);
+    PreguntaCancelable::vincular([](const QString& texto, const QString& titulo) {
+        dglMsgBox caja(dglMsgBox::Pregunta, ventanaActiva());
+        caja.conCancelar();
+        caja.Preparar(texto, titulo);
+        caja.exec();
+        return caja.respuesta;
+    });
 }

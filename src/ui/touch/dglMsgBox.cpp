@@ -105,13 +105,32 @@ dglMsgBox::dglMsgBox(int tipoMsgbox, QWidget* parent)
 
     connect(OKButton, &QPushButton::clicked, this, [this] {
         seleccion = true;
+        respuesta = PreguntaCancelable::Respuesta::Aceptar;
         accept();
     });
     connect(CancelButton, &QPushButton::clicked, this, [this] {
         seleccion = false;
+        respuesta = PreguntaCancelable::Respuesta::Cerrar;
         reject();
     });
     connect(cmdAceptar, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void dglMsgBox::conCancelar()
+{
+    if (cmdCancelar || TipoMsgbox != Pregunta)
+        return;
+    cmdCancelar = botonDialogo(QStringLiteral("cmdCancelar"), QStringLiteral("Cancelar"), frmBtn[0]);
+    auto* fila = static_cast<QHBoxLayout*>(frmBtn[0]->layout());
+    fila->insertSpacing(fila->count() - 1, Twips::aPixeles(585));
+    fila->insertWidget(fila->count() - 1, cmdCancelar);
+    setFixedSize(Twips::tamano(6375 + 2175 + 585, 3240));
+    respuesta = PreguntaCancelable::Respuesta::Cancelar;
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] {
+        seleccion = false;
+        respuesta = PreguntaCancelable::Respuesta::Cancelar;
+        reject();
+    });
 }
 
 void dglMsgBox::Preparar(const QString& texto, const QString& caption)

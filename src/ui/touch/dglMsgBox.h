@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/base/PreguntaCancelable.h"
+
 #include <QDialog>
 
 #include <array>
@@ -21,10 +23,16 @@ public:
     // Text and caption as the message functions give them: a warning or success text longer than
     // 50 characters is shown in the smaller font; an empty caption shows the establishment name.
     void Preparar(const QString& texto, const QString& caption);
+    // The question gets a third button, "Cancelar", for calling off what asked it; the box widens
+    // to hold it. Closing the window then answers Cancelar too.
+    void conCancelar();
 
     int TipoMsgbox;
     // True when "Aceptar" of the question closed the box.
     bool seleccion = false;
+    // The button that closed the question; the window's own close counts as "Cancelar" when it is
+    // offered, else as "Cerrar".
+    PreguntaCancelable::Respuesta respuesta = PreguntaCancelable::Respuesta::Cerrar;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -36,4 +44,5 @@ private:
     QPushButton* OKButton;
     QPushButton* CancelButton;
     QPushButton* cmdAceptar;
+    QPushButton* cmdCancelar = nullptr;
 };
