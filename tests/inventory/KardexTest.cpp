@@ -2,6 +2,7 @@
 
 #include "inventory/KardexRejilla.h"
 #include "ui/grid/FlexGrid.h"
+#include "ui/grid/modTabla.h"
 #include "reports/FlexGridReport.h"
 
 namespace
@@ -84,7 +85,8 @@ TEST_P(Kardex, GridsShowTheCardAndTheDailyConsumption)
     EXPECT_EQ(grid.TextMatrix(2, "Concepto"), "Faltante");
     EXPECT_EQ(grid.ColWidth(3), 0);
     EXPECT_EQ(grid.ColWidth(13), 1000);
-    EXPECT_EQ(grid.RowHeight(0), 650);
+    // The title row asks for 650 twips; a finger-sized row is the floor.
+    EXPECT_EQ(grid.RowHeight(0), std::max(650, modTabla::AltoFilaTactil()));
 
     conn().comando("INSERT INTO INVENTAR (Codigo, Nombre, Porcion, Medida, CantidadMedida, Filtro) VALUES "
                    "(0, 'CARNE', 'PORCION', 'UNIDAD', 1, 2)");

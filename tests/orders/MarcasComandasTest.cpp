@@ -152,7 +152,8 @@ TEST_P(MarcasComandas, InvoicePrintNoteKeepsDiscountsAndChange)
     ASSERT_EQ(c.Lineas.size(), 3);
     EXPECT_EQ(c.Lineas[1].Descuento, "500");
     EXPECT_EQ(c.Cambio, 2000.0);
-    EXPECT_EQ(c.DetalleDomicilio, " 500");
+    // A dining table has no delivery detail: the line discount in the same column is not one.
+    EXPECT_EQ(c.DetalleDomicilio, "");
 }
 
 INSTANCIAR_POR_MOTOR(MarcasComandas);
