@@ -240,7 +240,7 @@ TEST_P(PantallaUsuarios, APersonTypedByHandBecomesAPartyAndAUser)
     ASSERT_FALSE(r.Eof());
     EXPECT_EQ(r.Fields("IdEmpleado").toInt(), 103);
     EXPECT_EQ(r.texto("pw"), "9397");
-    EXPECT_DOUBLE_EQ(r.numero("Base"), 1234);
+    EXPECT_DOUBLE_EQ(r.numero("Base"), 1234.5); // as typed, as editing stores it
     EXPECT_EQ(r.texto("Documento"), "123456");
     EXPECT_NE(r.Fields("idTercero").toInt(), elegida);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM TERCEROS"), partes + 1);
