@@ -7,9 +7,9 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
-#include "orders/DAO_Correcciones.h"
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
+#include "users/RegistroCorrecciones.h"
 
 namespace
 {
@@ -184,7 +184,7 @@ PosicionCaja::Resultado PosicionCaja::refrescar(EstadoCaja& estado)
             QStringLiteral("Ojo hay una diferencia en Balance de Facturacion Pagada.  revise!"),
             NombreEstablecimiento, IconoMensaje::Critico);
         try {
-            DAO_Correcciones().registrar(QStringLiteral("Balance Inconsistente"),
+            RegistroCorrecciones().registrar(QStringLiteral("Balance Inconsistente"),
                                          QStringLiteral("Balance Inconsistente Hora ") + Utilidades::Ahora(),
                                          QStringLiteral("Comandas"), 0, QStringLiteral("0"),
                                          QStringLiteral("0"));

@@ -5,13 +5,13 @@
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/FuncionesAccess.h"
 #include "settings/VariablesGlobales.h"
-#include "spreadsheets/modExcel.h"
 #include "ui/drawing/Twips.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/UtilidadesFormularios.h"
 #include "ui/grid/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/TextValidador.h"
+#include "ui/grid/LibroRejilla.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -154,7 +154,7 @@ void DialogRventas::Exportar()
     const QString mes = ComboMes->currentText();
     const QString ruta =
         QDir(Utilidades::RutaAplicacion()).filePath(QStringLiteral("Ventas") + mes + QStringLiteral(".xlsx"));
-    if (!modExcel::ExportarFlexGridExcel(ruta, *TablaVentas, QStringLiteral("Ventas ") + mes))
+    if (!LibroRejilla::ExportarFlexGridExcel(ruta, *TablaVentas, QStringLiteral("Ventas ") + mes))
         return;
     ModuleMsg::MensajeSimple(QStringLiteral("Datos totalmente exportados"),
                              QStringLiteral("Proceso completo"), IconoMensaje::Informacion);

@@ -8,14 +8,14 @@
 #include "foundation/db/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_PUCAB.h"
-#include "orders/DAO_Correcciones.h"
 #include "parties/DAO_Terceros.h"
 #include "settings/VariablesGlobales.h"
 #include "foundation/base/ModuleMsg.h"
+#include "users/RegistroCorrecciones.h"
 
 #include <QFile>
 
-using NumerosCatalogo::numero;
+using NumeroTexto::deColumna;
 
 namespace
 {
@@ -110,16 +110,16 @@ RegistroProducto DAO_Productos::getProducto(const QVariant& codigo, int idTercer
                 fuente = convenio.Fields(QStringLiteral("Valor"));
         }
     }
-    r.PrecioUnidad = numero(fuente);
+    r.PrecioUnidad = deColumna(fuente);
     for (int i = 0; i < 9; ++i)
-        r.Precios[i] = numero(rs.Fields(QStringLiteral("Precio%1").arg(i + 1)));
+        r.Precios[i] = deColumna(rs.Fields(QStringLiteral("Precio%1").arg(i + 1)));
 
     const bool minorista = ModoFuncionamiento == 4;
     if (!NumerosCatalogo::regimenComun()) {
         if (!minorista) {
             r.PrecioVenta = r.PrecioUnidad;
         } else {
-            const double divisor = numero(rs.Fields(QStringLiteral("Precio1")));
+            const double divisor = deColumna(rs.Fields(QStringLiteral("Precio1")));
             r.PrecioVenta = Utilidades::Redondear(r.PrecioUnidad / (divisor != 0 ? divisor : 1), true);
         }
         return r;
@@ -133,7 +133,7 @@ RegistroProducto DAO_Productos::getProducto(const QVariant& codigo, int idTercer
         return r;
     r.ImpX = impuesto.Fields(QStringLiteral("ImpX")).toInt();
     r.NombreImpuesto = impuesto.texto(QStringLiteral("DESCRIPCION"));
-    const double tasa = numero(impuesto.Fields(QStringLiteral("VR")));
+    const double tasa = deColumna(impuesto.Fields(QStringLiteral("VR")));
     for (int i = 0; i < 9; ++i) // level prices include their tax, as the unit price does
         r.ImpuestosPrecios[i] = r.Precios[i] - r.Precios[i] / (1 + tasa / 100);
     if (!minorista) {
@@ -143,7 +143,7 @@ RegistroProducto DAO_Productos::getProducto(const QVariant& codigo, int idTercer
     } else {
         r.PrecioVenta = r.PrecioUnidad * (tasa + 100) / 100;
         r.ImpVr = tasa > 0 ? NumerosCatalogo::impuestoIncluido(r.PrecioVenta, tasa)
-                           : numero(rs.Fields(QStringLiteral("ImpVr")));
+                           : deColumna(rs.Fields(QStringLiteral("ImpVr")));
     }
     return r;
 }
@@ -177,14 +177,14 @@ RegistroProducto DAO_Productos::getProductoNombre(QString& nombre)
     r.Categoria = rs.texto(QStringLiteral("Categoria"));
     r.Negocio = rs.texto(QStringLiteral("Negocio"));
     r.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
-    r.PrecioUnidad = numero(rs.Fields(QStringLiteral("PrecioUnidad")));
+    r.PrecioUnidad = deColumna(rs.Fields(QStringLiteral("PrecioUnidad")));
     r.ImpX = rs.Fields(QStringLiteral("ImpX")).toInt();
     r.CodigoAB = rs.texto(QStringLiteral("CodigoAB"));
     if (r.CodigoAB.isEmpty())
         r.CodigoAB = QStringLiteral("0");
     leerClasificacion(r);
     if (comun) {
-        const double tasa = numero(rs.Fields(QStringLiteral("TasaImpuesto")));
+        const double tasa = deColumna(rs.Fields(QStringLiteral("TasaImpuesto")));
         r.ImpVr = tasa > 0 ? NumerosCatalogo::impuestoIncluido(r.PrecioUnidad, tasa) : tasa;
         r.NombreImpuesto = rs.texto(QStringLiteral("DescripcionImpuesto"));
     }
@@ -249,7 +249,7 @@ int DAO_Productos::RegistrarProducto(RegistroProducto& p, const QString& rutaIma
             .arg(columnasPrecios()),
         valores);
 
-    DAO_Correcciones().registrar(p.CodigoAB + QStringLiteral(" - ") + nombre,
+    RegistroCorrecciones().registrar(p.CodigoAB + QStringLiteral(" - ") + nombre,
                                  QStringLiteral("Nuevo Producto"), QStringLiteral("Productos"), 1,
                                  QStringLiteral("0"), QStringLiteral("0"));
     Recordset fila = getProductoRs(p.CodigoAB);
@@ -291,7 +291,7 @@ bool DAO_Productos::ModificarProducto(RegistroProducto& p, const QString& rutaIm
     valores << p.CodigoAB;
     ConexionBD->comando(sql, valores);
 
-    DAO_Correcciones().registrar(p.CodigoAB + QStringLiteral(" - ") + nombre,
+    RegistroCorrecciones().registrar(p.CodigoAB + QStringLiteral(" - ") + nombre,
                                  QStringLiteral("Modifica Producto"), QStringLiteral("Productos"), 1,
                                  QStringLiteral("0"), QStringLiteral("0"));
     Recordset fila =

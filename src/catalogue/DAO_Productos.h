@@ -54,13 +54,6 @@ public:
     // Fills ListaProductosVenta, CantidadListasPrecio and each item's side-dish groups and side dishes.
     void CargarListaProductosVenta();
 
-    // ---- Recipe expansion ----
-    // The stock items (and quantities) one unit of the product consumes, walking down recipes of
-    // items that are counted in no inventory list. Callers at the top pass factor 0 and an empty
-    // parent. A recipe that leads back to itself through other items is refused with a DatabaseError.
-    QList<InsumoConsumido> getInsumosProducto(const QString& codigo, bool enReceta = false, double factor = 0,
-                                              const QString& codigoPadre = QString());
-
     // ---- Lists and lookups ("*" is the sentinel row, never a product) ----
     // Code and name of every named product, by name; on an error a warning and a closed recordset.
     Recordset getAllNombresRs();
@@ -115,7 +108,4 @@ public:
     bool setPreferencia(const QString& CategoriaoProducto, const QString& preferencia);
     bool EliminarPreferencia(const QString& CategoriaoProducto, const QString& preferencia);
 
-private:
-    QList<InsumoConsumido> expandir(const QString& codigo, bool enReceta, double factor,
-                                    const QString& codigoPadre, QStringList& camino);
 };

@@ -1,12 +1,12 @@
 // Recipe expansion: which stock items, and how much of each, one unit of a product consumes.
-#include "catalogue/DAO_Productos.h"
-#include "catalogue/NumerosCatalogo.h"
+#include "catalogue/DAO_Rzs.h"
+#include "foundation/base/NumeroTexto.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/RstADO.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 
-using NumerosCatalogo::numero;
+using NumeroTexto::deColumna;
 
 namespace
 {
@@ -15,7 +15,7 @@ namespace
 // record gives when the column holds no number).
 double cantidadPropia(const QVariant& v)
 {
-    const double n = numero(v);
+    const double n = deColumna(v);
     return n != 0 ? n : 1;
 }
 
@@ -36,14 +36,14 @@ bool tieneLineas(const QString& codigo)
 
 } // namespace
 
-QList<InsumoConsumido> DAO_Productos::getInsumosProducto(const QString& codigo, bool enReceta, double factor,
+QList<InsumoConsumido> DAO_Rzs::getInsumosProducto(const QString& codigo, bool enReceta, double factor,
                                                          const QString& codigoPadre)
 {
     QStringList camino;
     return expandir(codigo, enReceta, factor, codigoPadre, camino);
 }
 
-QList<InsumoConsumido> DAO_Productos::expandir(const QString& codigo, bool enReceta, double factor,
+QList<InsumoConsumido> DAO_Rzs::expandir(const QString& codigo, bool enReceta, double factor,
                                                const QString& codigoPadre, QStringList& camino)
 {
     if (codigoPadre.isEmpty() && !enReceta) {
@@ -72,7 +72,7 @@ QList<InsumoConsumido> DAO_Productos::expandir(const QString& codigo, bool enRec
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString item = codigoNormalizado(rs.Fields(QStringLiteral("CODIGO")));
         const double propia = cantidadPropia(rs.Fields(QStringLiteral("CANTIDAD")));
-        const double num = numero(rs.Fields(QStringLiteral("CANTIDADRECETA"))) / propia;
+        const double num = deColumna(rs.Fields(QStringLiteral("CANTIDADRECETA"))) / propia;
         const QVariant inventario = rs.Fields(QStringLiteral("INVENTARIO"));
         bool hoja = inventario.isNull() || inventario.toInt() != 0;
         RegistroInsumo presentacion;
@@ -86,7 +86,7 @@ QList<InsumoConsumido> DAO_Productos::expandir(const QString& codigo, bool enRec
                 resultado.append(InsumoConsumido());
             else
                 resultado.append({item, rs.texto(QStringLiteral("NOMBRE")), propia * num,
-                                  propia * num * numero(rs.Fields(QStringLiteral("COSTO")))});
+                                  propia * num * deColumna(rs.Fields(QStringLiteral("COSTO")))});
             continue;
         }
         if (presentacion.codigo != codigo && camino.contains(presentacion.codigo))

@@ -1,6 +1,6 @@
 // Lists and lookups of the product screens, and the product side of the preference notes.
 #include "catalogue/DAO_Productos.h"
-#include "catalogue/NumerosCatalogo.h"
+#include "foundation/base/NumeroTexto.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/base/Errores.h"
 #include "foundation/db/RstADO.h"
@@ -12,7 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-using NumerosCatalogo::numero;
+using NumeroTexto::deColumna;
 
 namespace
 {
@@ -93,7 +93,7 @@ QList<RegistroProducto> DAO_Productos::ListaProductosNombre(const QString& texto
     for (; !rs.Eof(); rs.MoveNext()) {
         RegistroProducto r;
         r.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
-        r.PrecioUnidad = numero(rs.Fields(QStringLiteral("PrecioUnidad")));
+        r.PrecioUnidad = deColumna(rs.Fields(QStringLiteral("PrecioUnidad")));
         r.CodigoAB = rs.texto(QStringLiteral("CodigoAB"));
         lista.append(r);
     }
@@ -222,7 +222,7 @@ QList<InsumoConsumido> DAO_Productos::ListaInsumosReceta(const QString& nombrePr
     for (; !rs.Eof(); rs.MoveNext()) {
         InsumoConsumido i;
         i.nombre = rs.texto(QStringLiteral("NOMBRE"));
-        i.cantidad = numero(rs.Fields(QStringLiteral("NUM")));
+        i.cantidad = deColumna(rs.Fields(QStringLiteral("NUM")));
         lista.append(i);
     }
     return lista;
@@ -316,7 +316,7 @@ int DAO_Productos::getCuantasListasPrecio()
             return 0;
         int niveles = 0;
         for (int i = 0; i < 3; ++i)
-            if (!rs.Fields(i).isNull() && numero(rs.Fields(i)) > 0)
+            if (!rs.Fields(i).isNull() && deColumna(rs.Fields(i)) > 0)
                 ++niveles;
         return niveles;
     } catch (const DatabaseError& e) {

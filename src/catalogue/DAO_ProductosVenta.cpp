@@ -9,7 +9,7 @@
 
 #include <QHash>
 
-using NumerosCatalogo::numero;
+using NumeroTexto::deColumna;
 
 QList<RegistroProducto> DAO_Productos::getProductosVenta()
 {
@@ -38,13 +38,13 @@ QList<RegistroProducto> DAO_Productos::getProductosVenta()
     lista.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
         RegistroProducto r;
-        r.PrecioUnidad = numero(rs.Fields(QStringLiteral("PrecioUnidad")));
+        r.PrecioUnidad = deColumna(rs.Fields(QStringLiteral("PrecioUnidad")));
         r.PrecioVenta = r.PrecioUnidad;
         const QVariant vr = comun ? rs.Fields(QStringLiteral("Vr")) : QVariant();
         const bool conTasa = comun && !vr.isNull() && !vr.toString().trimmed().isEmpty();
-        const double tasa = conTasa ? numero(vr) : 0;
+        const double tasa = conTasa ? deColumna(vr) : 0;
         for (int i = 0; i < 9; ++i) {
-            r.Precios[i] = numero(rs.Fields(QStringLiteral("Precio%1").arg(i + 1)));
+            r.Precios[i] = deColumna(rs.Fields(QStringLiteral("Precio%1").arg(i + 1)));
             if (conTasa)
                 r.ImpuestosPrecios[i] = r.Precios[i] - r.Precios[i] / (1 + tasa / 100);
         }

@@ -1,6 +1,5 @@
 #include "catalogue/DAO_Rzs.h"
 
-#include "catalogue/NumerosCatalogo.h"
 #include "foundation/sync/DAO_Comunicaciones.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/base/NumeroTexto.h"
@@ -8,11 +7,11 @@
 #include "foundation/db/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_Inventar.h"
-#include "orders/DAO_Correcciones.h"
 #include "settings/VariablesGlobales.h"
 #include "foundation/base/ModuleMsg.h"
+#include "users/RegistroCorrecciones.h"
 
-using NumerosCatalogo::numero;
+using NumeroTexto::deColumna;
 
 namespace
 {
@@ -59,7 +58,7 @@ double costoDe(const QString& vista, const QString& columna, const QString& codi
 {
     Recordset rs =
         ConexionBD->Query(QStringLiteral("SELECT %1 FROM %2 WHERE codigo = ?").arg(columna, vista), {codigo});
-    return RstADO::RsVacio(rs) ? 0 : numero(rs.Fields(0));
+    return RstADO::RsVacio(rs) ? 0 : deColumna(rs.Fields(0));
 }
 
 } // namespace
@@ -80,7 +79,7 @@ QList<QStringList> DAO_Rzs::lista_producto_compuesto(const QString& producto)
         QList<QStringList> lineas{QStringList{QString(), QString()}};
         for (; !rs.Eof(); rs.MoveNext())
             lineas.append({rs.texto(QStringLiteral("insumo")),
-                           NumeroTexto::escribirSimple(numero(rs.Fields(QStringLiteral("cantidad"))))});
+                           NumeroTexto::escribirSimple(deColumna(rs.Fields(QStringLiteral("cantidad"))))});
         return lineas;
     } catch (const DatabaseError& e) {
         ModuleMsg::MensajeAdvertencia(e.text(), QStringLiteral("Error dao_rzs lista_producto_compuesto"));
@@ -173,7 +172,7 @@ void DAO_Rzs::setRecetaFija(const QList<LineaReceta>& lineas)
                 continue;
             // Only fixed lines are written here, whatever the caller left in the type.
             insertarLinea(l, QStringLiteral("FIJO"), kNulo, QStringLiteral("X"));
-            DAO_Correcciones().registrar(l.insumo, QStringLiteral("Modificacion Receta ") + l.producto,
+            RegistroCorrecciones().registrar(l.insumo, QStringLiteral("Modificacion Receta ") + l.producto,
                                          QStringLiteral("Rzs"), l.cantidad, QStringLiteral("0"),
                                          QStringLiteral("0"));
             encolarPrimera(
@@ -195,7 +194,7 @@ void DAO_Rzs::setRelacionInsumo(const QList<LineaReceta>& lineas)
         if (l.insumo.isEmpty())
             continue;
         insertarLinea(l, QStringLiteral("RELACION"), kNulo, QStringLiteral("X"));
-        DAO_Correcciones().registrar(l.insumo, QStringLiteral("Modificacion Receta ") + l.producto,
+        RegistroCorrecciones().registrar(l.insumo, QStringLiteral("Modificacion Receta ") + l.producto,
                                      QStringLiteral("Rzs"), l.cantidad, QStringLiteral("0"),
                                      QStringLiteral("0"));
     }
@@ -219,7 +218,7 @@ void DAO_Rzs::setRecetaVariable(const QList<LineaReceta>& lineas)
             if (l.insumo.isEmpty() && l.IdInsumo <= 0)
                 continue;
             insertarLinea(l, l.tipo, l.NombreGrupo.isEmpty() ? l.tipo : l.NombreGrupo, kNulo);
-            DAO_Correcciones().registrar(
+            RegistroCorrecciones().registrar(
                 l.insumo, QStringLiteral("Modificacion Receta Acompañamientos") + l.producto,
                 QStringLiteral("Rzs"), l.cantidad, QStringLiteral("0"), QStringLiteral("0"));
             // The row of this very group, so that an ingredient offered in two groups sends both.
@@ -244,7 +243,7 @@ QList<LineaReceta> DAO_Rzs::getRecetaFija(const QVariant& codigo, bool plano)
             l.IdInsumo = codigoEntero(rs, QStringLiteral("IdInsumo"));
             l.insumo = rs.texto(QStringLiteral("insumo"));
             l.medida = rs.texto(QStringLiteral("medida"));
-            l.cantidad = numero(rs.Fields(QStringLiteral("cantidad")));
+            l.cantidad = deColumna(rs.Fields(QStringLiteral("cantidad")));
             lineas.append(l);
         }
     } else {
@@ -260,10 +259,10 @@ QList<LineaReceta> DAO_Rzs::getRecetaFija(const QVariant& codigo, bool plano)
             l.IdProducto = codigoEntero(rs, QStringLiteral("IDPRODUCTO"));
             l.IdInsumo = codigoEntero(rs, QStringLiteral("CODIGO"));
             l.insumo = rs.texto(QStringLiteral("NOMBRE"));
-            l.costo = numero(rs.Fields(QStringLiteral("COSTO")));
-            l.costoEstimado = numero(rs.Fields(QStringLiteral("COSTOESTIMADO")));
+            l.costo = deColumna(rs.Fields(QStringLiteral("COSTO")));
+            l.costoEstimado = deColumna(rs.Fields(QStringLiteral("COSTOESTIMADO")));
             l.medida = rs.texto(QStringLiteral("MEDIDA"));
-            l.cantidad = numero(rs.Fields(QStringLiteral("CANTIDAD")));
+            l.cantidad = deColumna(rs.Fields(QStringLiteral("CANTIDAD")));
             lineas.append(l);
         }
     }
@@ -282,7 +281,7 @@ QList<LineaReceta> DAO_Rzs::getRecetasInsumo(const QVariant& codigo)
         l.insumo = rs.texto(QStringLiteral("insumo"));
         l.producto = rs.texto(QStringLiteral("producto"));
         l.medida = rs.texto(QStringLiteral("medida"));
-        l.cantidad = numero(rs.Fields(QStringLiteral("cantidad")));
+        l.cantidad = deColumna(rs.Fields(QStringLiteral("cantidad")));
         lineas.append(l);
     }
     return lineas.isEmpty() ? unaEnBlanco() : lineas;
@@ -299,8 +298,8 @@ QList<LineaReceta> lineasLeidas(Recordset& rs)
         l.IdInsumo = codigoEntero(rs, QStringLiteral("IDINSUMO"));
         l.insumo = rs.texto(QStringLiteral("NOMBRE"));
         l.medida = rs.texto(QStringLiteral("RMED"));
-        l.cantidad = numero(rs.Fields(QStringLiteral("CANT")));
-        l.costoEstimado = numero(rs.Fields(QStringLiteral("COSTOESTIMADO")));
+        l.cantidad = deColumna(rs.Fields(QStringLiteral("CANT")));
+        l.costoEstimado = deColumna(rs.Fields(QStringLiteral("COSTOESTIMADO")));
         l.tipo = rs.texto(QStringLiteral("Tip"));
         l.NombreGrupo = rs.texto(QStringLiteral("NombreGrupo"));
         l.Actualiza = rs.texto(QStringLiteral("Actualiza"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/GruposProducto.h"
+#include "catalogue/InsumoConsumido.h"
 #include "catalogue/LineaReceta.h"
 #include "foundation/db/Recordset.h"
 
@@ -66,4 +67,15 @@ public:
     QList<LineaReceta> getInsumosAcompanamiento(const QString& codigo);
     // The same for every product that has side-dish lines, by product code.
     QHash<QString, QList<LineaReceta>> getInsumosAcompanamientoProductos();
+
+    // ---- Recipe expansion ----
+    // The stock items (and quantities) one unit of the product consumes, walking down recipes of
+    // items that are counted in no inventory list. Callers at the top pass factor 0 and an empty
+    // parent. A recipe that leads back to itself through other items is refused with a DatabaseError.
+    QList<InsumoConsumido> getInsumosProducto(const QString& codigo, bool enReceta = false, double factor = 0,
+                                              const QString& codigoPadre = QString());
+
+private:
+    QList<InsumoConsumido> expandir(const QString& codigo, bool enReceta, double factor,
+                                    const QString& codigoPadre, QStringList& camino);
 };

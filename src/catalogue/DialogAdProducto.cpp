@@ -11,7 +11,6 @@
 #include "inventory/DAO_Inventar.h"
 #include "inventory_screens/DialogCategoriasInsumos.h"
 #include "settings/VariablesGlobales.h"
-#include "spreadsheets/modExcel.h"
 #include "ui/drawing/clasBackGround.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/TextSearch.h"
@@ -20,6 +19,7 @@
 #include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/SelectorArchivo.h"
+#include "ui/grid/LibroRejilla.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -498,7 +498,7 @@ void DialogAdProducto::exportar()
     pgbAbreExcel->show();
     Recordset rs = DAO_Productos().DetallesProductos();
     modTabla::CargarGrid(rs, *TablaImpresion);
-    if (modExcel::ExportarTablaExcel(ruta, *TablaImpresion,
+    if (LibroRejilla::ExportarTablaExcel(ruta, *TablaImpresion,
                                      QStringLiteral("Lista precios productos punto de venta"), QVariant(),
                                      pgbAbreExcel)) {
         ModuleMsg::MensajeSimple(QStringLiteral("Datos totalmente exportados"),

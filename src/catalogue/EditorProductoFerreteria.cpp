@@ -46,7 +46,7 @@ QList<double> EditorProducto::tasasImpuestos()
         return tasas;
     for (; !tipos.Eof(); tipos.MoveNext())
         if (tipos.texto(QStringLiteral("descripcion")) != QLatin1String("Ninguno"))
-            tasas << NumerosCatalogo::numero(tipos.Fields(QStringLiteral("Vr")));
+            tasas << NumeroTexto::deColumna(tipos.Fields(QStringLiteral("Vr")));
     return tasas;
 }
 

@@ -14,8 +14,6 @@ namespace NumerosCatalogo
 
 // Exactly "Comun" is the common tax regime; anything else the simplified one.
 bool regimenComun();
-// The value as a number; 0 when it is null or not numeric (a rate kept as text reads as its number).
-double numero(const QVariant& valor);
 // The tax contained in an amount that includes it, at a rate in percent: a × r ÷ (100 + r).
 double impuestoIncluido(double monto, double tasa);
 // Why the product cannot be sold for want of its tax, naming it: under the common regime its tax

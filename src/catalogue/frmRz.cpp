@@ -9,7 +9,6 @@
 #include "foundation/db/Recordset.h"
 #include "inventory/DAO_Inventar.h"
 #include "settings/VariablesGlobales.h"
-#include "spreadsheets/modExcel.h"
 #include "ui/drawing/ColorVB.h"
 #include "ui/drawing/Twips.h"
 #include "ui/grid/FlexGrid.h"
@@ -17,6 +16,7 @@
 #include "ui/grid/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
+#include "ui/grid/LibroRejilla.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -336,7 +336,7 @@ void frmRz::exportar()
     Recordset rs = DAO_Rzs().getAllRs();
     modTabla::CargarGrid(rs, *msgTablaTodasRzs);
     pgrExportacionExcel->show();
-    if (modExcel::ExportarTablaExcel(ruta, *msgTablaTodasRzs, QStringLiteral("Lista Recetas"), QVariant(),
+    if (LibroRejilla::ExportarTablaExcel(ruta, *msgTablaTodasRzs, QStringLiteral("Lista Recetas"), QVariant(),
                                      pgrExportacionExcel))
         Utilidades::AbrirArchivo(ruta);
     pgrExportacionExcel->hide();

@@ -1,14 +1,14 @@
 #include "closing/InventarioCierre.h"
 
-#include "catalogue/DAO_Productos.h"
+#include "catalogue/DAO_Rzs.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
-#include "orders/DAO_Correcciones.h"
 #include "settings/VariablesGlobales.h"
+#include "users/RegistroCorrecciones.h"
 
 #include <QList>
 
@@ -38,7 +38,7 @@ std::optional<qlonglong> codigoEntero(const QString& codigo)
 // staff which item to correct.
 void anotarCodigoInvalido(const MovimientoInventario& mov, const QString& codigo)
 {
-    DAO_Correcciones().registrar(
+    RegistroCorrecciones().registrar(
         mov.Nombre + QStringLiteral(" (código ") + codigo + QLatin1Char(')'),
         QStringLiteral("Código no numérico: ") + mov.Concepto + QStringLiteral(" sin registrar"),
         QStringLiteral("Cierre Inventario"), mov.Cantidad, QStringLiteral("0"), QStringLiteral("0"));
@@ -153,7 +153,7 @@ void postearVenta(Pendientes& pendientes, const EstadoCierre& cierre, const Reco
     if (!terminado && venta.numero(QStringLiteral("Inventario")) != 0)
         return;
     const QString propio = BaseInventario::codigoNumerico(vendido.trimmed());
-    for (const InsumoConsumido& insumo : DAO_Productos().getInsumosProducto(vendido, false, 0, QString())) {
+    for (const InsumoConsumido& insumo : DAO_Rzs().getInsumosProducto(vendido, false, 0, QString())) {
         if (BaseInventario::codigoNumerico(insumo.codigo.trimmed()) == propio)
             continue;
         MovimientoInventario ingrediente;

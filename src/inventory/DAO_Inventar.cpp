@@ -9,8 +9,8 @@
 #include "foundation/db/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 #include "inventory/DAO_PUCAB.h"
-#include "orders/DAO_Correcciones.h"
 #include "settings/VariablesGlobales.h"
+#include "users/RegistroCorrecciones.h"
 
 #include <optional>
 
@@ -270,7 +270,7 @@ qlonglong DAO_Inventar::RegistrarInsumo(const RegistroInsumo& insumo)
     }
 
     Recordset rs = getInsumoRs(codigo, false);
-    DAO_Correcciones().registrar(nombre + QStringLiteral(" - ") + codigo, QStringLiteral("Nuevo Inusmo"),
+    RegistroCorrecciones().registrar(nombre + QStringLiteral(" - ") + codigo, QStringLiteral("Nuevo Inusmo"),
                                  QStringLiteral("Insumos"), 1, QStringLiteral("0"), QStringLiteral("0"));
     encolar(rs, QStringLiteral("A"));
     RegistrarPreparacion(codigo);
@@ -294,7 +294,7 @@ bool DAO_Inventar::ModificarInsumo(const RegistroInsumo& insumo, bool detalle)
         return false;
 
     RegistrarPreparacion(insumo.codigo);
-    DAO_Correcciones().registrar(insumo.nombre + QStringLiteral(" - ") + insumo.codigo,
+    RegistroCorrecciones().registrar(insumo.nombre + QStringLiteral(" - ") + insumo.codigo,
                                  QStringLiteral("Modificacion Inusmo"), QStringLiteral("Insumos"), 1,
                                  QStringLiteral("0"), QStringLiteral("0"));
     Recordset rs = getInsumoRs(insumo.codigo, false);

@@ -3,7 +3,7 @@
 
 #include "inventory/DAO_Inventar.h"
 
-#include "catalogue/DAO_Productos.h"
+#include "catalogue/DAO_Rzs.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
@@ -26,7 +26,7 @@ RegistroInsumo par(const QString& codigo, double cantidad)
 // blank lines (a recipe line whose item is gone); they name no stock and are left out.
 QList<InsumoConsumido> consumoDe(const QString& codigo)
 {
-    QList<InsumoConsumido> lineas = DAO_Productos().getInsumosProducto(codigo);
+    QList<InsumoConsumido> lineas = DAO_Rzs().getInsumosProducto(codigo);
     lineas.removeIf([](const InsumoConsumido& l) { return l.codigo.isEmpty(); });
     return lineas;
 }

@@ -7,9 +7,9 @@
 #include "foundation/db/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 #include "inventory/DAO_Inventar.h"
-#include "orders/DAO_Correcciones.h"
 #include "settings/VariablesGlobales.h"
 #include "foundation/base/ModuleMsg.h"
+#include "users/RegistroCorrecciones.h"
 
 #include <QSet>
 #include <cmath>
@@ -227,7 +227,7 @@ void DAO_MovInv::EliminarRegistro(qlonglong id)
     if (rs.Eof())
         return;
     DAO_Comunicaciones().setComunicacion(rs, kTablaMovimientos, QStringLiteral("E"), kCentral);
-    DAO_Correcciones().registrar(rs.texto(QStringLiteral("Nombre")), rs.texto(QStringLiteral("Concepto")),
+    RegistroCorrecciones().registrar(rs.texto(QStringLiteral("Nombre")), rs.texto(QStringLiteral("Concepto")),
                                  QStringLiteral("Traslado Insumos"), rs.numero(QStringLiteral("Cantidad")),
                                  QStringLiteral("0"), QStringLiteral("0"));
     bd().comando(QStringLiteral("DELETE FROM MOVINVHOY WHERE ID = ?"), {id});

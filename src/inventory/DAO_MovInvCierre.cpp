@@ -7,7 +7,7 @@
 #include "foundation/db/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 #include "inventory/DAO_Inventar.h"
-#include "orders/DAO_Correcciones.h"
+#include "users/RegistroCorrecciones.h"
 
 #include <cmath>
 
@@ -58,7 +58,7 @@ void DAO_MovInv::setCompra(const QString& codigo, double cantidad, double valor)
             // A presentation whose base item is gone becomes a base item itself.
             bd().comando(QStringLiteral("UPDATE INSUMOS SET Padre = codigo WHERE codigo = ?"), {guardado});
             Recordset rs = bd().Query(QStringLiteral("SELECT * FROM INSUMOS WHERE codigo = ?"), {guardado});
-            DAO_Correcciones().registrar(insumo.nombre + QStringLiteral(" - ") + insumo.codigo,
+            RegistroCorrecciones().registrar(insumo.nombre + QStringLiteral(" - ") + insumo.codigo,
                                          QStringLiteral("Modificacion Inusmo"), QStringLiteral("Insumos"), 1,
                                          QStringLiteral("0"), QStringLiteral("0"));
             DAO_Comunicaciones().setComunicacion(rs, 1, QStringLiteral("A"),

@@ -7,12 +7,12 @@
 #include "inventory_screens/DialogCategoriasInsumos.h"
 #include "foundation/base/Utilidades.h"
 #include "settings/VariablesGlobales.h"
-#include "spreadsheets/modExcel.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/modTabla.h"
 #include "ui/touch/SelectorArchivo.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/grid/LibroRejilla.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -473,7 +473,7 @@ void DialogAdInvt::exportarLista()
         mostrarError(e.text());
         return;
     }
-    if (modExcel::ExportarTablaExcel(ruta, *msgListaInusmos, QStringLiteral("Lista insumos registrados"), QVariant(),
+    if (LibroRejilla::ExportarTablaExcel(ruta, *msgListaInusmos, QStringLiteral("Lista insumos registrados"), QVariant(),
                                      pgbAbreExcel)) {
         ModuleMsg::MensajeExito(QStringLiteral("Datos totalmente exportados"), QStringLiteral("Proceso completo"));
         Utilidades::AbrirArchivo(ruta);

@@ -15,13 +15,13 @@
 #include "reports/FlexGridReport.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
-#include "spreadsheets/modExcel.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/modTabla.h"
 #include "ui/drawing/Twips.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/SelectorArchivo.h"
 #include "ui/touch/dlgInputBox.h"
+#include "ui/grid/LibroRejilla.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -372,7 +372,7 @@ void FrmVerInvt::ExportarSaldos()
         ModuleMsg::MensajeAdvertencia(e.text());
         return;
     }
-    if (modExcel::ExportarTablaExcel(ruta, *msgListaInusmos, QStringLiteral("Saldos Insumos"), QVariant(), pgrCarga)) {
+    if (LibroRejilla::ExportarTablaExcel(ruta, *msgListaInusmos, QStringLiteral("Saldos Insumos"), QVariant(), pgrCarga)) {
         ModuleMsg::MensajeExito(QStringLiteral("Datos totalmente exportados"), QStringLiteral("Proceso completo"));
         Utilidades::AbrirArchivo(ruta);
     }

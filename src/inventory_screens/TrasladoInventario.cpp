@@ -1,6 +1,6 @@
 #include "inventory_screens/TrasladoInventario.h"
 
-#include "catalogue/DAO_Productos.h"
+#include "catalogue/DAO_Rzs.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/Recordset.h"
@@ -162,7 +162,7 @@ TrasladoInventario::Resultado TrasladoInventario::registrarBajaProducto(double q
     // then those the search gave.
     const QString codigo = m_insumo.codigo.isEmpty() ? m_codigo : m_insumo.codigo;
     const QString nombre = m_insumo.nombre.isEmpty() ? nombreMostrado : m_insumo.nombre;
-    const QList<InsumoConsumido> receta = DAO_Productos().getInsumosProducto(codigo, true, 0, QString());
+    const QList<InsumoConsumido> receta = DAO_Rzs().getInsumosProducto(codigo, true, 0, QString());
     if (receta.isEmpty() || receta.first().nombre.isEmpty()) {
         Resultado r;
         r.hecho = true;

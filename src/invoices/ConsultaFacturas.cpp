@@ -9,10 +9,10 @@
 #include "foundation/db/clsConnAdmin.h"
 #include "invoices/ReversionFactura.h"
 #include "orders/DAO_Comandas.h"
-#include "orders/DAO_Correcciones.h"
 #include "printing/imprimir.h"
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
+#include "users/RegistroCorrecciones.h"
 
 #include <cmath>
 
@@ -141,7 +141,7 @@ void ConsultaFacturas::mostrar()
     // Sums built in different orders may differ by a residue: only a real difference is flagged.
     if (c.ConPagos && !Dinero::iguales(c.Total, c.PagadoVentas)) {
         v.balanceInconsistente = true;
-        DAO_Correcciones().registrar(QStringLiteral("Balance Inconsistente Factura No ") +
+        RegistroCorrecciones().registrar(QStringLiteral("Balance Inconsistente Factura No ") +
                                          QString::number(m_actual),
                                      QStringLiteral("Balance Inconsistente Factura "),
                                      QStringLiteral("Comandas"), 1, QString::number(m_actual), c.Mesa);

@@ -1,6 +1,6 @@
 #include "orders/DAO_Acompanamientos.h"
 
-#include "catalogue/DAO_Productos.h"
+#include "catalogue/DAO_Rzs.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/sync/DAO_Comunicaciones.h"
 #include "foundation/db/RstADO.h"
@@ -174,7 +174,7 @@ void DAO_Acompanamientos::ConsolidarCierre()
         if (rs.numero(QStringLiteral("Inventario")) != 0.0 &&
             rs.texto(QStringLiteral("Categoria")) != QStringLiteral("Producto Terminado"))
             continue;
-        for (const InsumoConsumido& i : DAO_Productos().getInsumosProducto(QString::number(codigo))) {
+        for (const InsumoConsumido& i : DAO_Rzs().getInsumosProducto(QString::number(codigo))) {
             if (i.codigo.isEmpty() || i.codigo == QString::number(codigo))
                 continue;
             registrarMovimiento(i.codigo.toLongLong(), i.nombre,

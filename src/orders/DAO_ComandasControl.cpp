@@ -4,9 +4,9 @@
 #include "foundation/db/RstADO.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/clsConnAdmin.h"
-#include "orders/DAO_Correcciones.h"
 #include "foundation/base/ModuleMsg.h"
 #include "settings/VariablesGlobales.h"
+#include "users/RegistroCorrecciones.h"
 
 // The control row carries the counters every station shares. Each counter is taken with one
 // UPDATE ... RETURNING, so the increment and the read are a single step of the database: two
@@ -206,7 +206,7 @@ qint64 DAO_Comandas::IdFacturaCuenta(const QString& idMesa, int modificacion)
     if (numero <= 0)
         throw DatabaseError(0, QStringLiteral("No se pudo asignar un número de factura: el registro de "
                                               "control falta o su consecutivo no es válido"));
-    DAO_Correcciones().registrar(QStringLiteral("Asignacion idFactura a la mesa  ") + idMesa,
+    RegistroCorrecciones().registrar(QStringLiteral("Asignacion idFactura a la mesa  ") + idMesa,
                                  QStringLiteral("Asignacion idFactura"), QStringLiteral("Comandas"), 1,
                                  QString::number(numero), idMesa);
     tr.commit();

@@ -4,9 +4,9 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/RstADO.h"
 #include "foundation/db/clsConnAdmin.h"
-#include "orders/DAO_Correcciones.h"
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
+#include "users/RegistroCorrecciones.h"
 
 #include <algorithm>
 
@@ -109,7 +109,7 @@ qint64 DAO_Comandas::MarcarImpresion(const QString& idMesa)
         ConexionBD->comando(QStringLiteral("INSERT INTO Comandas (idMesa, NombreProducto, Concepto, Fecha, Hora, "
                                            "Mesero, ok) VALUES (?, 'Impresion Cuenta', 'Impresion', ?, ?, ?, '')"),
                             {idMesa, FechaSistema, Utilidades::Ahora(), UsuarioActual.nombre()});
-        DAO_Correcciones().registrar(QStringLiteral("Impresion Cuenta Mesa ") + idMesa,
+        RegistroCorrecciones().registrar(QStringLiteral("Impresion Cuenta Mesa ") + idMesa,
                                      QStringLiteral("Impresion Cuenta"), QStringLiteral("Comandas"), 1,
                                      QString::number(numero), idMesa);
         tr.commit();

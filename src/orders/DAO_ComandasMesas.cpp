@@ -6,8 +6,8 @@
 #include "foundation/db/RstADO.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "foundation/sync/DAO_Comunicaciones.h"
-#include "orders/DAO_Correcciones.h"
 #include "settings/VariablesGlobales.h"
+#include "users/RegistroCorrecciones.h"
 
 #include <QSet>
 #include <algorithm>
@@ -172,7 +172,7 @@ bool DAO_Comandas::TrasladarProducto(qint64 idComanda, const QString& destino, d
             {queda, valorQueda, baseQueda, valorQueda - baseQueda, idComanda});
         encolarLinea(nueva);
     }
-    DAO_Correcciones().registrar(l.texto(QStringLiteral("NombreProducto")), concepto, QStringLiteral("Comandas"), 1,
+    RegistroCorrecciones().registrar(l.texto(QStringLiteral("NombreProducto")), concepto, QStringLiteral("Comandas"), 1,
                                  QString::number(idFactura), destino);
     encolarLinea(idComanda);
     tr.commit();
@@ -191,7 +191,7 @@ void DAO_Comandas::TransladarMesa(const QString& origen, const QString& destino)
     const QString nombre = QStringLiteral("Traslado ") + origen + QStringLiteral(" a ") + destino;
     const QString concepto = QStringLiteral("Traslado Completo de la mesa ") + origen +
                              QStringLiteral(" a la mesa ") + destino;
-    DAO_Correcciones log;
+    RegistroCorrecciones log;
     log.registrar(nombre, concepto, QStringLiteral("Comandas"), 1, QString::number(idFactura), origen);
     log.registrar(nombre, concepto, QStringLiteral("Comandas"), 1, QString::number(idFactura), destino);
     Recordset rs = ConexionBD->Query(

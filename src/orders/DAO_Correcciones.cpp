@@ -5,20 +5,13 @@
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "settings/VariablesGlobales.h"
+#include "users/RegistroCorrecciones.h"
 #include "users/clsUsuario.h"
 
 #include <cmath>
 
 namespace
 {
-
-// An invoice number given as text: its whole-number value, 0 when it is not one.
-qint64 numeroFactura(const QString& texto)
-{
-    bool ok = false;
-    const double d = texto.trimmed().toDouble(&ok);
-    return ok ? static_cast<qint64>(d) : 0;
-}
 
 qint64 siguienteDe(Recordset& rs)
 {
@@ -55,17 +48,6 @@ Recordset DAO_Correcciones::ListaCorrecionesDia(const QVariant& fechaInicial, co
         {Utilidades::FechaSql(fechaInicial), Utilidades::FechaSql(fechaFinal)});
 }
 
-void DAO_Correcciones::registrar(const QString& nombreProducto, const QString& concepto, const QString& tabla,
-                                 double cantidad, const QString& idFactura, const QString& idMesa)
-{
-    ConexionBD->comando(
-        QStringLiteral("INSERT INTO Correcciones (Hora, Fecha, Valor, NombreProducto, Cantidad, "
-                       "Concepto, responsable, Estado, idFactura, idMesa) "
-                       "VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?)"),
-        {Utilidades::Ahora(), FechaSistema, nombreProducto, cantidad, concepto, UsuarioActual.nombre(), tabla,
-         numeroFactura(idFactura), idMesa});
-}
-
 void DAO_Correcciones::EliminacionComanda(qint64 idComanda, const QString& idMesa,
                                           const QString& nombreProducto, double cantidad, double valor,
                                           const QString& hora, const QString& mesero,
@@ -77,7 +59,7 @@ void DAO_Correcciones::EliminacionComanda(qint64 idComanda, const QString& idMes
             "mesero, responsable, Concepto, IdProducto, idFactura, horacorrec, idcomanda) "
             "VALUES (?, ?, ?, ?, ?, ?, 'Comandas', ?, ?, 'Comanda Borrada', 12, ?, ?, ?)"),
         {idMesa, nombreProducto, cantidad, valor, FechaSistema, hora, mesero, UsuarioActual.nombre(),
-         numeroFactura(idFactura), Utilidades::Ahora(),
+         RegistroCorrecciones::numeroFactura(idFactura), Utilidades::Ahora(),
          conId ? QVariant(idComanda) : QVariant(QMetaType(QMetaType::LongLong))});
 }
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QVariant>
 
-// The corrections log: the audit trail every subsystem writes when it corrects, deletes, moves,
+// The corrections log (its generic row is RegistroCorrecciones'): the audit trail every subsystem writes when it corrects, deletes, moves,
 // voids or gives away something. Rows are only ever added; the log is never replicated and never
 // emptied by the day close. Stateless; no operation opens a transaction of its own, so a write made
 // inside a caller's transaction stands or falls with it. Database errors reach the caller.
@@ -20,9 +20,6 @@ public:
     bool registrar_conversion(const QString& unidad, double cantidad, const QString& medida);
     // Every row dated between the two dates (both included), rows without idcomanda first.
     Recordset ListaCorrecionesDia(const QVariant& fechaInicial, const QVariant& fechaFinal);
-    // One generic audit row: now, the business date, value 0, the current user as responsible.
-    void registrar(const QString& nombreProducto, const QString& concepto, const QString& tabla,
-                   double cantidad, const QString& idFactura, const QString& idMesa);
     // One deleted order line ("Comanda Borrada"), from the values of its row. The line's id is kept
     // (`conId`) only when the waiter who took it deleted it with his key; a supervisor's deletion
     // leaves it empty.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/Printer.h"
+#include "foundation/base/Printer.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "printing/LineasImpresion.h"
-#include "printing/Printer.h"
+#include "foundation/base/Printer.h"
 
 #include <QString>
 

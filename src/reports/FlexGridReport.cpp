@@ -13,8 +13,7 @@
 #include "ui/grid/UtilidadesFormularios.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "ui/grid/modTabla.h"
-#include "printing/Printer.h"
-#include "spreadsheets/modExcel.h"
+#include "foundation/base/Printer.h"
 #include "ui/drawing/ColorVB.h"
 #include "ui/drawing/Dibujos.h"
 #include "ui/touch/EstiloTactil.h"
@@ -26,6 +25,7 @@
 #include "ui/touch/TextValidador.h"
 #include "ui/drawing/Twips.h"
 #include "ui/grid/clsMW.h"
+#include "ui/grid/LibroRejilla.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -1226,7 +1226,7 @@ void FlexGridReport::ExportarExcel(QString& ruta)
 
     m_barra->setValue(0);
     m_barra->show();
-    const bool escrito = modExcel::ExportarTablaExcel(ruta, *m_consulta, NombreArchivo, 0, m_barra);
+    const bool escrito = LibroRejilla::ExportarTablaExcel(ruta, *m_consulta, NombreArchivo, 0, m_barra);
     if (escrito) {
         ModuleMsg::MensajeExito(QStringLiteral("Datos totalmente exportados"),
                                 QStringLiteral("Proceso completo"));

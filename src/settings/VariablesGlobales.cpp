@@ -4,39 +4,24 @@
 
 // Defined without initialisers: RestablecerVariablesGlobales gives each its starting value, so that
 // the defaults stand in one place.
-int ModoFuncionamiento;
 QString NombreRepresentanteLegal;
 QString Apellido1RepresentanteLegal;
 QString Apellido2RepresentanteLegal;
-QString NombreEstablecimiento;
-QString ActividadEconomica;
 QString Nit;
 QString FacturaPrefijo;
-QString NumeroIdentificacion;
 QString ResolucionDianFacturacion;
 QString ResolucionDianFecha;
 QString FacturaInicial;
 QString FacturaFinal;
 QString Regimen;
 QString CodigoActividadEconomica;
-QString Direccion;
-QString Telefono1;
 QString Telefono2;
-QString ClaveCliente;
 QString ImprimirAlGrabar;
-QString FechaSistema;
-QDate FechaSistemaDia;
-QString CodigoSucursal;
 QString NombreSucursal;
 QString SitioRecepcionRemision;
 QString NombreSincronizador;
 QString DireccionTeamViewer;
 QString DireccionWamp;
-bool TerminalCliente;
-bool ServidorUnoUno;
-bool ServidorUnoMuchos;
-bool SucursalDependiente;
-QString CodigoServidor;
 QStringList NombresPrecios;
 bool PreguntarCopiaFactura;
 int NumeroCopiasFacturas;
@@ -87,7 +72,6 @@ bool OpcionPropina5y10;
 bool PropinaAntesImprimir;
 bool PropinaMostrador;
 bool RedondearValores;
-bool FacturacionDecimales;
 bool ClaveAdicional;
 bool AsignarVentasAEmpleado;
 bool AsignaVentaMostrador;

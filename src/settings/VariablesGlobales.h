@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/base/ValoresNegocio.h"
 #include "printing/ImpresoraArea.h"
 #include "settings/MedioPago.h"
 
@@ -14,39 +15,24 @@
 // Before the first load every variable holds the value an empty settings table gives.
 
 // ---- Establishment, fiscal data, branch and replication (first loader) ----
-extern int ModoFuncionamiento;              // "Modo Funcionamiento": 3 stylist screens, 4 retail mode
 extern QString NombreRepresentanteLegal;    // "Nombre Representante Legal"
 extern QString Apellido1RepresentanteLegal; // "Apellido 1 Representante Legal"
 extern QString Apellido2RepresentanteLegal; // "Apellido 2 Representante Legal"
-extern QString NombreEstablecimiento;       // "Nombre Establecimiento"; default caption of messages
-extern QString ActividadEconomica;          // "Actividad Economica"
 extern QString Nit;                         // "Nit"
 extern QString FacturaPrefijo;              // "Factura Prefijo"
-extern QString NumeroIdentificacion;        // "Numero Identificacion"
 extern QString ResolucionDianFacturacion;   // "Resolucion Dian Facturacion"
 extern QString ResolucionDianFecha;         // "Resolucion Dian Fecha"
 extern QString FacturaInicial;              // "Factura Inicial": first number of the authorised range
 extern QString FacturaFinal;                // "Factura Final": last number of the authorised range
 extern QString Regimen;                     // "Regimen": exactly "Comun" is the common regime
 extern QString CodigoActividadEconomica;    // "Codigo Actividad Economica"
-extern QString Direccion;                   // "Direccion"
-extern QString Telefono1;                   // "Telefono 1"
 extern QString Telefono2;                   // "Telefono 2"
-extern QString ClaveCliente;                // "Clave": the installation's client key
 extern QString ImprimirAlGrabar;            // "Imprimir al grabar": "Aplica" prints the invoice at settlement
-extern QString FechaSistema;                // business date, stored form "yyyy-MM-dd"
-extern QDate FechaSistemaDia;               // the same business date as a date
-extern QString CodigoSucursal;              // "Codigo Sucursales y Agencias"
 extern QString NombreSucursal;              // "Nombre Sucursales y Agencias"
 extern QString SitioRecepcionRemision;      // "Sitio Recepcion Remisiones": the receiving site of remission documents
 extern QString NombreSincronizador;         // "Nombre Sincronizador"
 extern QString DireccionTeamViewer;         // "Direccion TeamViewer" (value followed by VR)
 extern QString DireccionWamp;               // "Direccion Wamp" (value followed by VR)
-extern bool TerminalCliente;                // "Terminal Cliente" = "1"
-extern bool ServidorUnoUno;                 // "Servidor Uno Uno" = "1"
-extern bool ServidorUnoMuchos;              // "Servidor Uno Muchos" = "1"
-extern bool SucursalDependiente;            // "Sucursal Dependiente" = "1"
-extern QString CodigoServidor;              // "Codigo Servidor"
 extern QStringList NombresPrecios;          // names of price levels 0 (base price) to 5
 
 // ---- Printing and documents ----
@@ -103,7 +89,6 @@ extern bool OpcionPropina5y10;    // "Opcion Propina 5% y 10%" = "1"
 extern bool PropinaAntesImprimir; // "Propina Antes Imprimir" = "1"
 extern bool PropinaMostrador;     // "Propina Mostrador" = "1"
 extern bool RedondearValores;     // "Redondear Valores", off only with "0"
-extern bool FacturacionDecimales; // "Facturacion Decimales" = "1"
 
 // ---- Order taking and login ----
 extern bool ClaveAdicional;                 // "Clave Adicional" = "1"

@@ -4,7 +4,7 @@
 
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/RutaImpresion.h"
-#include "printing/Printer.h"
+#include "foundation/base/Printer.h"
 #include "printing/PrinterQt.h"
 #include "spreadsheets/ArchivoReemplazo.h"
 

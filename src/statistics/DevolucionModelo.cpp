@@ -7,6 +7,7 @@
 #include "inventory/DAO_MovInv.h"
 #include "inventory/MovimientoInventario.h"
 #include "orders/DAO_Correcciones.h"
+#include "users/RegistroCorrecciones.h"
 
 namespace
 {
@@ -87,7 +88,7 @@ qint64 DevolucionModelo::registrar(const Entrada& e)
         throw DatabaseError(0, QStringLiteral("No se pudo registrar el movimiento de inventario"));
     DAO_Correcciones log;
     const qint64 bono = log.TomarBonoDevolucion();
-    log.registrar(e.producto, QStringLiteral("Bono Devolucion"), QStringLiteral("Devoluciones"), cantidad,
+    RegistroCorrecciones().registrar(e.producto, QStringLiteral("Bono Devolucion"), QStringLiteral("Devoluciones"), cantidad,
                   factura, QString::number(bono));
     t.commit();
     return bono;

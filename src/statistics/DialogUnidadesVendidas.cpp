@@ -5,13 +5,13 @@
 #include "foundation/base/Utilidades.h"
 #include "reports/FlexGridReport.h"
 #include "settings/VariablesGlobales.h"
-#include "spreadsheets/modExcel.h"
 #include "statistics/AnoConsulta.h"
 #include "ui/drawing/Fuentes.h"
 #include "ui/grid/UtilidadesFormularios.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/SelectorFecha.h"
 #include "ui/touch/TextValidador.h"
+#include "ui/grid/LibroRejilla.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -250,7 +250,7 @@ void DialogUnidadesVendidas::ExportarExcel()
     const QString ruta =
         QDir(Utilidades::RutaAplicacion())
             .filePath(QStringLiteral("unidades Vendidas ") + m_periodoConsulta + QStringLiteral(".xlsx"));
-    if (!modExcel::ExportarFlexGridExcel(ruta, *TablaResultado->TablaConsulta(),
+    if (!LibroRejilla::ExportarFlexGridExcel(ruta, *TablaResultado->TablaConsulta(),
                                          QStringLiteral("Unidades Vendidas ") + m_periodoConsulta)) {
         ModuleMsg::MensajeSimple(QStringLiteral("Error en el Proceso"), kTitulo, IconoMensaje::Critico);
         return;

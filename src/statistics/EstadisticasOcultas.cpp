@@ -5,7 +5,6 @@
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/Crosstab.h"
 #include "foundation/db/clsConnAdmin.h"
-#include "spreadsheets/modExcel.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -307,14 +306,4 @@ QString EstadisticasVentasModelo::rutaExportacion(const QDate& fechaSistema) con
 {
     return Utilidades::RutaAplicacion() + QStringLiteral("/exportaciones/") + concepto + QLatin1Char(' ') +
            QString::number(fechaSistema.month()) + QStringLiteral(".xlsx");
-}
-
-bool EstadisticasVentasModelo::ExportarEstadistica(const FlexGrid& grid, const QDate& fechaSistema) const
-{
-    const QString ruta = rutaExportacion(fechaSistema);
-    QDir().mkpath(QFileInfo(ruta).absolutePath());
-    if (!modExcel::ExportarTablaExcel(ruta, grid, QStringLiteral("Comisiones"), true))
-        return false;
-    ModuleMsg::MensajeExito(QStringLiteral(" Datos exportados "));
-    return true;
 }

@@ -8,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-class FlexGrid;
 
 // What the sales statistics screen shows, without the screen: the crosstabs of one month of the
 // sales history (by day and payment medium, by product or purchased item and day), their "Total"
@@ -93,8 +92,6 @@ public:
     static QList<int> AlternarColumnas(QList<int> anchos, const QStringList& totales, int columnaActual);
     // "<concept> <month>.xlsx" in the program folder's "exportaciones".
     QString rutaExportacion(const QDate& fechaSistema) const;
-    // Writes the grid there under the title "Comisiones" and says so; false when it could not.
-    bool ExportarEstadistica(const FlexGrid& grid, const QDate& fechaSistema) const;
 
 private:
     static void periodo(int mes, int anio, QString* desde, QString* hasta);

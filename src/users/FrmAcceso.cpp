@@ -11,6 +11,7 @@
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/SelectorArchivo.h"
 #include "ui/touch/dlgInputBox.h"
+#include "users/Pictogramas.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -101,6 +102,7 @@ FrmAcceso::FrmAcceso(QWidget* parent)
     setFixedSize(kAncho, kAlto);
     construir();
 
+    m_modelo.setFotoVacia(Pictogramas::fotoVacia(QSize(240, 240)).toImage());
     CargarUsuarios();
     const FrmAccesoModelo::Botones permitidos = FrmAccesoModelo::botonesPermitidos();
     btnModificar->setVisible(permitidos.modificar);

@@ -8,7 +8,6 @@
 #include "users/DAO_Accesos.h"
 #include "users/Dao_Pw.h"
 #include "users/GuardaAdministrador.h"
-#include "users/Pictogramas.h"
 #include "users/clsUsuario.h"
 
 #include <QDebug>
@@ -48,10 +47,10 @@ FrmAccesoModelo::Botones FrmAccesoModelo::botonesPermitidos()
     return b;
 }
 
-QImage FrmAccesoModelo::fotoPorDefecto()
+QImage FrmAccesoModelo::fotoPorDefecto() const
 {
     const QImage archivo = Dao_Pw::imagenPorDefecto();
-    return archivo.isNull() ? Pictogramas::fotoVacia(QSize(240, 240)).toImage() : archivo;
+    return archivo.isNull() ? m_fotoVacia : archivo;
 }
 
 void FrmAccesoModelo::CargarUsuarios()

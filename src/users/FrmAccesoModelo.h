@@ -102,8 +102,10 @@ public:
     // True when a listed user is loaded (delete and reset act on it).
     bool hayUsuario() const { return !m_enRegistro && m_registro.idTercero > 0; }
 
-    // The program's default photo: the picture file, else the one drawn in code.
-    static QImage fotoPorDefecto();
+    // The program's default photo: the picture file, else the empty-photo picture the screen
+    // hands in (drawing it is the screen's business).
+    QImage fotoPorDefecto() const;
+    void setFotoVacia(const QImage& foto) { m_fotoVacia = foto; }
 
 private:
     void mostrarRegistro(const RegistroUsuario& r);
@@ -118,6 +120,7 @@ private:
     RegistroUsuario m_registro;
     CamposUsuario m_campos;
     QImage m_foto;
+    QImage m_fotoVacia;
     int m_terceroElegido = 0;
     bool m_enRegistro = false;
 };

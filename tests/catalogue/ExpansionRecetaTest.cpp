@@ -1,6 +1,6 @@
 #include "PruebaCatalogo.h"
 
-#include "catalogue/DAO_Productos.h"
+#include "catalogue/DAO_Rzs.h"
 #include "foundation/db/DatabaseError.h"
 
 namespace
@@ -9,7 +9,7 @@ namespace
 class ExpansionReceta : public PruebaCatalogo
 {
 protected:
-    DAO_Productos dao;
+    DAO_Rzs dao;
 
     QStringList expandir(const QString& codigo, bool enReceta = false)
     {

@@ -1,6 +1,7 @@
 #include "PruebaPedidos.h"
 
 #include "orders/DAO_Correcciones.h"
+#include "users/RegistroCorrecciones.h"
 
 namespace
 {
@@ -24,7 +25,7 @@ protected:
 TEST_P(Correcciones, WritersStoreTextAsGivenWithTheirMarks)
 {
     const QString nombre = "PIÑA O'HARA";
-    dao.registrar(nombre, "Concepto 'raro'", "Productos", 2.5, "0", "0");
+    RegistroCorrecciones().registrar(nombre, "Concepto 'raro'", "Productos", 2.5, "0", "0");
     dao.EliminacionComanda(77, "12", nombre, -2, 18000, "11:59:00", "LUIS MESERO", "345");
     EXPECT_EQ(nombre, "PIÑA O'HARA");
 
@@ -132,10 +133,10 @@ TEST_P(Correcciones, ReturnVouchersAreNumberedInSeriesAndConversionsAdded)
 {
     EXPECT_EQ(dao.getSiguenteBonoDevolucion(), 1);
     // The returns dialog logs each voucher with its number as the account id.
-    dao.registrar("SOPA", "Bono Devolucion", "Devoluciones", 1, "300", "1");
+    RegistroCorrecciones().registrar("SOPA", "Bono Devolucion", "Devoluciones", 1, "300", "1");
     EXPECT_EQ(dao.getSiguenteBonoDevolucion(), 2);
-    dao.registrar("JUGO", "Bono Devolucion", "Devoluciones", 1, "301", "9");
-    dao.registrar("AGUA", "Otro", "Devoluciones", 1, "0", "50");
+    RegistroCorrecciones().registrar("JUGO", "Bono Devolucion", "Devoluciones", 1, "301", "9");
+    RegistroCorrecciones().registrar("AGUA", "Otro", "Devoluciones", 1, "0", "50");
     EXPECT_EQ(dao.getSiguenteBonoDevolucion(), 10);
 
     EXPECT_TRUE(dao.registrar_conversion("BOTELLA", 750, "CC"));

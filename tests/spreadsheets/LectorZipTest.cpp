@@ -1,8 +1,8 @@
 #include "spreadsheets/LectorZip.h"
-#include "spreadsheets/modExcel.h"
 #include "support/ImpresionQt.h"
 #include "support/MessageRecorder.h"
 #include "ui/grid/FlexGrid.h"
+#include "ui/grid/LibroRejilla.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +27,7 @@ QByteArray libroDePrueba(const QTemporaryDir& carpeta)
     grid.setTextMatrix(0, 1, "Nombre");
     grid.setTextMatrix(1, 1, QString(2000, QLatin1Char('x')));
     MessageRecorder mensajes;
-    EXPECT_TRUE(modExcel::ExportarTablaExcel(ruta, grid, "Prueba"));
+    EXPECT_TRUE(LibroRejilla::ExportarTablaExcel(ruta, grid, "Prueba"));
     return leerArchivo(ruta);
 }
 

@@ -1,9 +1,9 @@
-#include "spreadsheets/modExcel.h"
 #include "settings/VariablesGlobales.h"
 #include "support/ImpresionQt.h"
 #include "support/LibroXlsx.h"
 #include "support/MessageRecorder.h"
 #include "ui/grid/FlexGrid.h"
+#include "ui/grid/LibroRejilla.h"
 
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -53,7 +53,7 @@ TEST_F(ExportarTabla, WritesHeadingTitleTitlesAndRowsWhereTheLayoutPutsThem)
 {
     llenar({"Codigo", "Nombre", "Valor"},
            {{"7", "=SUMA(A1)", "1.500"}, {"8", "Arroz", "2.250,5"}, {"9", "", "-3"}});
-    ASSERT_TRUE(modExcel::ExportarTablaExcel(ruta(), grid, QStringLiteral("Lista de precios")));
+    ASSERT_TRUE(LibroRejilla::ExportarTablaExcel(ruta(), grid, QStringLiteral("Lista de precios")));
     EXPECT_TRUE(mensajes.mensajes.isEmpty());
 
     LibroXlsx libro(ruta());
@@ -113,7 +113,7 @@ TEST_F(ExportarTabla, AGridOfTitlesOnlyGivesATableOfTitlesAndOneEmptyRow)
 {
     llenar({"Codigo", "Nombre"}, {});
     grid.setColWidth(0, 600); // every column shown: the heading stays in column A
-    ASSERT_TRUE(modExcel::ExportarTablaExcel(ruta(), grid, QStringLiteral("Vacio")));
+    ASSERT_TRUE(LibroRejilla::ExportarTablaExcel(ruta(), grid, QStringLiteral("Vacio")));
     LibroXlsx libro(ruta());
     EXPECT_EQ(libro.texto("A6"), "VACIO");
     EXPECT_EQ(libro.texto("B7"), "Codigo");
@@ -126,7 +126,7 @@ TEST_F(ExportarTabla, EveryColumnHiddenWritesNoHeadingAndRepeatsColumnA)
 {
     llenar({"Codigo"}, {{"1"}});
     grid.setColWidth(1, 9);
-    ASSERT_TRUE(modExcel::ExportarTablaExcel(ruta(), grid, QStringLiteral("Oculto")));
+    ASSERT_TRUE(LibroRejilla::ExportarTablaExcel(ruta(), grid, QStringLiteral("Oculto")));
     LibroXlsx libro(ruta());
     for (int f = 1; f <= 6; ++f)
         EXPECT_TRUE(libro.fila(f).isEmpty()) << f;
@@ -138,7 +138,7 @@ TEST_F(ExportarTabla, InRetailModeValorColumnsBecomeTheUnitPriceFormula)
     ModoFuncionamiento = 4;
     llenar({"Producto", "Total", "Cantidad", "Valor venta", "valor costo"},
            {{"Gaseosa", "6000", "3", "2000", "900"}});
-    ASSERT_TRUE(modExcel::ExportarTablaExcel(ruta(), grid, QStringLiteral("Detal")));
+    ASSERT_TRUE(LibroRejilla::ExportarTablaExcel(ruta(), grid, QStringLiteral("Detal")));
     LibroXlsx libro(ruta());
     EXPECT_EQ(libro.celda("E8").formula, "IF(D8=0, 0, $D$8/D8)");
     // The title is matched as written: "valor" in lower case keeps its texts.
@@ -146,7 +146,7 @@ TEST_F(ExportarTabla, InRetailModeValorColumnsBecomeTheUnitPriceFormula)
     EXPECT_EQ(libro.texto("F8"), "900");
 
     ModoFuncionamiento = 0;
-    ASSERT_TRUE(modExcel::ExportarTablaExcel(ruta(), grid, QStringLiteral("Detal")));
+    ASSERT_TRUE(LibroRejilla::ExportarTablaExcel(ruta(), grid, QStringLiteral("Detal")));
     EXPECT_EQ(LibroXlsx(ruta()).texto("E8"), "2000");
 }
 
@@ -171,7 +171,7 @@ TEST_F(ExportarTabla, TheBarAdvancesAboutEveryFifthOfTheRows)
         barra.setRange(0, 100);
         barra.setValue(50);
         QSignalSpy cambios(&barra, &QProgressBar::valueChanged);
-        ASSERT_TRUE(modExcel::ExportarTablaExcel(ruta(), grid, QStringLiteral("P"), QVariant(), &barra));
+        ASSERT_TRUE(LibroRejilla::ExportarTablaExcel(ruta(), grid, QStringLiteral("P"), QVariant(), &barra));
         QList<int> valores;
         for (const auto& c : cambios)
             valores << c.at(0).toInt();
@@ -186,7 +186,7 @@ TEST_F(ExportarTabla, AFileThatCannotBeWrittenIsToldAndReportedAsFailure)
 {
     llenar({"Codigo"}, {{"1"}});
     const QString imposible = carpeta.filePath(QStringLiteral("no/existe/reporte.xlsx"));
-    EXPECT_FALSE(modExcel::ExportarTablaExcel(imposible, grid, QStringLiteral("X")));
+    EXPECT_FALSE(LibroRejilla::ExportarTablaExcel(imposible, grid, QStringLiteral("X")));
     ASSERT_EQ(mensajes.mensajes.size(), 1);
     EXPECT_TRUE(mensajes.mensajes[0].texto.startsWith("No se pudo guardar el libro"));
     EXPECT_FALSE(QFile::exists(imposible));
@@ -195,7 +195,7 @@ TEST_F(ExportarTabla, AFileThatCannotBeWrittenIsToldAndReportedAsFailure)
 TEST_F(ExportarTabla, RepeatedAndEmptyTitlesStillMakeAValidTable)
 {
     llenar({"Valor", "valor", ""}, {{"1", "2", "3"}});
-    ASSERT_TRUE(modExcel::ExportarTablaExcel(ruta(), grid, QStringLiteral("T")));
+    ASSERT_TRUE(LibroRejilla::ExportarTablaExcel(ruta(), grid, QStringLiteral("T")));
     LibroXlsx libro(ruta());
     EXPECT_EQ(libro.texto("A7"), "Columna1");
     EXPECT_EQ(libro.texto("B7"), "Valor");

@@ -3,6 +3,7 @@
 #include "reports/FlexGridReport.h"
 #include "statistics/PruebaEstadisticas.h"
 #include "support/MessageRecorder.h"
+#include "statistics/ExportacionEstadistica.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -143,7 +144,7 @@ TEST_P(EstadisticasOcultas, ExportGoesToTheExportsFolder)
     EXPECT_EQ(QFileInfo(ruta).absoluteDir().dirName(), "exportaciones");
     FlexGridReport reporte;
     reporte.AddItem(QStringLiteral("Bandeja\t1000"));
-    EXPECT_TRUE(modelo.ExportarEstadistica(*reporte.TablaConsulta(), QDate(2016, 3, 15)));
+    EXPECT_TRUE(ExportarEstadistica(modelo, *reporte.TablaConsulta(), QDate(2016, 3, 15)));
     EXPECT_TRUE(QFileInfo::exists(QDir(casa.path()).filePath("exportaciones/Ventas 3.xlsx")));
     EXPECT_EQ(mensajes.textos(), QStringList({" Datos exportados "}));
 

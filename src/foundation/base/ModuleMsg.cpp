@@ -2,6 +2,11 @@
 
 #include <QDebug>
 
+QString MessageSink::PedirTexto(const QString&, const QString&, const QString& defecto)
+{
+    return defecto;
+}
+
 RespuestaMensaje MessageSink::MensajeSimple(const QString& texto, const QString& titulo, IconoMensaje icono,
                                             BotonesMensaje botones)
 {
@@ -78,6 +83,11 @@ RespuestaMensaje MensajeSimple(const QString& texto, const QString& titulo, Icon
                                BotonesMensaje botones)
 {
     return destino()->MensajeSimple(texto, titulo, icono, botones);
+}
+
+QString PedirTexto(const QString& pregunta, const QString& titulo, const QString& defecto)
+{
+    return destino()->PedirTexto(pregunta, titulo, defecto);
 }
 
 } // namespace ModuleMsg

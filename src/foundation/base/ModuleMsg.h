@@ -23,6 +23,8 @@ public:
     // the same kind: a question for two or three buttons, a warning or a success message otherwise.
     virtual RespuestaMensaje MensajeSimple(const QString& texto, const QString& titulo, IconoMensaje icono,
                                            BotonesMensaje botones);
+    // A line of text asked of the user; a destination without a way to ask answers the default.
+    virtual QString PedirTexto(const QString& pregunta, const QString& titulo, const QString& defecto);
 };
 
 namespace ModuleMsg {
@@ -37,5 +39,6 @@ void MensajeAdvertencia(const QString& texto, const QString& titulo = QString())
 double PedirNumero(const QString& etiqueta, const QString& titulo, double cantidad, int tipoNumero, double limite);
 RespuestaMensaje MensajeSimple(const QString& texto, const QString& titulo, IconoMensaje icono,
                                BotonesMensaje botones = BotonesMensaje::Aceptar);
+QString PedirTexto(const QString& pregunta, const QString& titulo, const QString& defecto = QString());
 
 } // namespace ModuleMsg

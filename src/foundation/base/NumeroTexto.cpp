@@ -309,4 +309,17 @@ bool esNumero(const QVariant& valor)
     return esTipoNumerico(valor) || esNumero(valor.toString());
 }
 
+double deColumna(const QVariant& valor)
+{
+    if (valor.isNull())
+        return 0;
+    bool ok = false;
+    if (valor.typeId() == QMetaType::QString) {
+        const double n = valor.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        return ok ? n : 0;
+    }
+    const double n = valor.toDouble(&ok);
+    return ok ? n : 0;
+}
+
 } // namespace NumeroTexto

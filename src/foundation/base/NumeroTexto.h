@@ -65,5 +65,8 @@ bool esRango(const QString& texto);
 // True when the value holds a number type (not a text).
 bool esTipoNumerico(const QVariant& valor);
 bool esNumero(const QVariant& valor);
+// A column's value as a number: 0 when it is null or not numeric; a text reads with a point or a
+// comma as its decimal separator, as either engine or a station wrote it ("19", "19.5", "19,5").
+double deColumna(const QVariant& valor);
 
 } // namespace NumeroTexto

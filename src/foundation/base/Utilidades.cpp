@@ -4,7 +4,7 @@
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/base/RutaImpresion.h"
-#include "settings/VariablesGlobales.h"
+#include "foundation/base/ValoresNegocio.h"
 #include "foundation/base/ModuleMsg.h"
 
 #include <QCoreApplication>

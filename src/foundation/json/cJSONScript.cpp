@@ -5,7 +5,6 @@
 #include "foundation/json/cStringBuilder.h"
 #include "foundation/base/ModuleMsg.h"
 
-#include <QInputDialog>
 #include <QStringList>
 
 namespace
@@ -50,7 +49,7 @@ private:
 cJSONScript::cJSONScript()
     : m_aviso([](const QString& texto, const QString& titulo) { ModuleMsg::MensajeExito(texto, titulo); }),
       m_entrada([](const QString& pregunta, const QString& titulo, const QString& defecto) {
-          return QInputDialog::getText(nullptr, titulo, pregunta, QLineEdit::Normal, defecto);
+          return ModuleMsg::PedirTexto(pregunta, titulo, defecto);
       })
 {
 }

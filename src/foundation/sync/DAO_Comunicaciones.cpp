@@ -3,7 +3,7 @@
 #include "foundation/db/RstADO.h"
 #include "foundation/base/TextoCampo.h"
 #include "foundation/db/clsConnAdmin.h"
-#include "settings/VariablesGlobales.h"
+#include "foundation/base/ValoresNegocio.h"
 
 #include <QSet>
 #include <QStringList>

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QList>
+#include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
@@ -119,4 +120,9 @@ void DialogosTactiles::instalar()
         caja.exec();
         return caja.respuesta;
     });
+}
+
+QString DialogosTactiles::PedirTexto(const QString& pregunta, const QString& titulo, const QString& defecto)
+{
+    return QInputDialog::getText(ventanaActiva(), titulo, pregunta, QLineEdit::Normal, defecto);
 }

@@ -16,6 +16,7 @@ public:
     // The plain system message box, with the title, icon and buttons the screen asks for.
     RespuestaMensaje MensajeSimple(const QString& texto, const QString& titulo, IconoMensaje icono,
                                    BotonesMensaje botones) override;
+    QString PedirTexto(const QString& pregunta, const QString& titulo, const QString& defecto) override;
 
     // Binds ModuleMsg to the touch dialogs for the rest of the program's life; the program calls
     // it once at start-up, after the QApplication exists.

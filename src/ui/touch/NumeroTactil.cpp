@@ -2,7 +2,7 @@
 
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
-#include "settings/VariablesGlobales.h"
+#include "foundation/base/ValoresNegocio.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #include "ui/touch/SelectorFecha.h"
 
 #include "foundation/base/Reloj.h"
-#include "settings/VariablesGlobales.h"
+#include "foundation/base/ValoresNegocio.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>

@@ -1,6 +1,6 @@
 #include "ui/touch/dglMsgBox.h"
 
-#include "settings/VariablesGlobales.h"
+#include "foundation/base/ValoresNegocio.h"
 #include "ui/drawing/Dibujos.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/drawing/Fuentes.h"

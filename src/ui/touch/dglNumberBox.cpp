@@ -2,7 +2,7 @@
 
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
-#include "settings/VariablesGlobales.h"
+#include "foundation/base/ValoresNegocio.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/drawing/Fuentes.h"
 #include "foundation/base/ModuleMsg.h"

@@ -1,10 +1,9 @@
-#include "spreadsheets/modExcel.h"
+#include "ui/grid/LibroRejilla.h"
 
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
-#include "settings/DAO_XX0100.h"
-#include "settings/VariablesGlobales.h"
+#include "foundation/base/ValoresNegocio.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/modTabla.h"
 
@@ -23,7 +22,7 @@
 #include <memory>
 #include <vector>
 
-namespace modExcel
+namespace LibroRejilla
 {
 
 namespace
@@ -303,13 +302,9 @@ bool ExportarFlexGridExcel(const QString& ruta, const FlexGrid& grid, const QStr
     format_set_font_size(datos, 8);
     lxw_format* ultimaFila = formatoTitulos(8);
 
-    DAO_XX0100 ajustes;
-    const QString lineas[3][2] = {{QStringLiteral("Nombre Establecimiento: "),
-                                   ajustes.ObtenerVariable(QStringLiteral("Nombre Establecimiento"))},
-                                  {QStringLiteral("Actividad Economica: "),
-                                   ajustes.ObtenerVariable(QStringLiteral("Actividad Economica"))},
-                                  {QStringLiteral("Tipo Identificacion: "),
-                                   ajustes.ObtenerVariable(QStringLiteral("Numero Identificacion"))}};
+    const QString lineas[3][2] = {{QStringLiteral("Nombre Establecimiento: "), NombreEstablecimiento},
+                                  {QStringLiteral("Actividad Economica: "), ActividadEconomica},
+                                  {QStringLiteral("Tipo Identificacion: "), NumeroIdentificacion}};
     for (int i = 0; i < 3; ++i) {
         const auto fila = static_cast<lxw_row_t>(i);
         worksheet_merge_range(hoja, fila, 0, fila, 2, textos(lineas[i][0]), etiqueta);
@@ -355,4 +350,4 @@ bool ExportarFlexGridExcel(const QString& ruta, const FlexGrid& grid, const QStr
     return cerrar(libro, ruta);
 }
 
-} // namespace modExcel
+} // namespace LibroRejilla

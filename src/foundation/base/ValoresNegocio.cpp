@@ -1,0 +1,18 @@
+#include "foundation/base/ValoresNegocio.h"
+
+QString NombreEstablecimiento;
+QString ClaveCliente;
+QString FechaSistema;
+QDate FechaSistemaDia;
+QString CodigoSucursal;
+bool TerminalCliente;
+bool ServidorUnoUno;
+bool ServidorUnoMuchos;
+bool SucursalDependiente;
+QString CodigoServidor;
+bool FacturacionDecimales;
+int ModoFuncionamiento;
+QString ActividadEconomica;
+QString NumeroIdentificacion;
+QString Direccion;
+QString Telefono1;
