@@ -10,10 +10,10 @@
 #include "foundation/station/Instalacion.h"
 #include "ordering/DAO_Zonas.h"
 #include "ordering/ListasMapa.h"
+#include "screens/users/Frmmesero.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/shell/MDIForm1.h"
-#include "users/Frmmesero.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 #include "PrincipalBench.h"
 #include "foundation/db/EsquemaBD.h"
 #include "foundation/db/clsConnAdmin.h"
-#include "parties/DAO_CxPg.h"
+#include "parties/cuentas/DAO_CxPg.h"
 #include "settings/VariablesGlobales.h"
 
 #include <QDate>

@@ -6,13 +6,13 @@
 // own client library, on the same connection, to tell the program's cost from the statement's.
 #include "BaseHistoria.h"
 #include "PrincipalBench.h"
-#include "closing/Dao_ConGen.h"
-#include "closing/DialogHistoricoFacturas.h"
 #include "closing/HistoricoFacturasModelo.h"
 #include "foundation/db/FuncionesAccess.h"
 #include "historia/SinPantalla.h"
+#include "history/Dao_ConGen.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
+#include "screens/closing/DialogHistoricoFacturas.h"
 #include "settings/VariablesGlobales.h"
 #include "statistics/EstadisticasVentasModelo.h"
 

@@ -5,8 +5,8 @@
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/db/EsquemaBD.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "screens/spreadsheets/ImportarExcel.h"
 #include "settings/VariablesGlobales.h"
-#include "spreadsheets/ImportarExcel.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // Cost of reading a workbook in the import layout: a sheet of 10,000 rows and 20 columns (codes,
 // names, prices and dates, as price lists carry them) read into a recordset.
 #include "PrincipalBench.h"
-#include "spreadsheets/ImportarExcel.h"
+#include "screens/spreadsheets/ImportarExcel.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -4,8 +4,8 @@
 #include "PrincipalBench.h"
 #include "foundation/db/EsquemaBD.h"
 #include "foundation/db/clsConnAdmin.h"
-#include "settings/DialogConfiguracion.h"
-#include "settings/ModeloConfiguracion.h"
+#include "screens/settings/DialogConfiguracion.h"
+#include "settings/panel/ModeloConfiguracion.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 // Cost of sharing out a month of tips among the waiters, over a history of 20,000 sale lines of
 // closed days (SQLite): 2,000 invoices of ten lines by two or three waiters, each with a tip.
 #include "PrincipalBench.h"
-#include "closing/Dao_ConGen.h"
 #include "foundation/db/EsquemaBD.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "history/Dao_ConGen.h"
 #include "settings/VariablesGlobales.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // Cost of working out the stock balances of a large list: 5,000 ingredients against 20,000 entries
 // of the open day (consumption, purchases, transfers and production), and of the three views.
 #include "PrincipalBench.h"
-#include "inventory_screens/SaldosInventario.h"
+#include "inventory/panel/SaldosInventario.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>

@@ -2,10 +2,10 @@
 
 #include "accounting/NumeroComprobante.h"
 #include "cash_counts/DAO_Rvent.h"
-#include "closing/Dao_ConGen.h"
 #include "closing/LineasCierre.h"
 #include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "history/Dao_ConGen.h"
 #include "inventory/DAO_MovInv.h"
 #include "orders/DAO_Comandas.h"
 #include "purchases/DAO_ComanCyG.h"

@@ -4,7 +4,7 @@
 #include "DiaRestaurante.h"
 #include "SinPantalla.h"
 
-#include "cash_counts/ConteoEfectivo.h"
+#include "cash_counts/panel/ConteoEfectivo.h"
 #include "closing/CierreDiario.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/db/clsConnAdmin.h"

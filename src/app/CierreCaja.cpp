@@ -1,7 +1,7 @@
 #include "app/CierreCaja.h"
 
-#include "cash/FrmCaja.h"
 #include "closing/CierreDiario.h"
+#include "screens/cash/FrmCaja.h"
 
 namespace CierreCaja
 {

@@ -1,12 +1,12 @@
 #include "app/DialogosPagoPrograma.h"
 
-#include "catalogue/dlgListaPrecio.h"
-#include "inventory_screens/dlgModificarFormulacion.h"
-#include "parties/screens/DialogDomicilios.h"
-#include "parties/screens/dlgAsignarCliene.h"
-#include "parties/screens/dlgClienteCredito.h"
-#include "parties/screens/frmPrePago.h"
-#include "users/DialogSeleccionEmpleado.h"
+#include "screens/catalogue/dlgListaPrecio.h"
+#include "screens/inventory/dlgModificarFormulacion.h"
+#include "screens/parties/DialogDomicilios.h"
+#include "screens/parties/dlgAsignarCliene.h"
+#include "screens/parties/dlgClienteCredito.h"
+#include "screens/parties/frmPrePago.h"
+#include "screens/users/DialogSeleccionEmpleado.h"
 
 namespace
 {

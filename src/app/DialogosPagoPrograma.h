@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ordering/DialogosPagoPantalla.h"
-#include "ordering/DialogosPedidoPantalla.h"
+#include "screens/ordering/DialogosPagoPantalla.h"
+#include "screens/ordering/DialogosPedidoPantalla.h"
 
 // The payment flows' dialogs with the staff choice of the users subsystem (a charge to a job's
 // staff opens "Empleados" for those jobs), the credit entity and the customer-account payment of the

@@ -1,10 +1,10 @@
 #include "app/DialogosTerceros.h"
 
-#include "closing/EnlacesHistorico.h"
-#include "inventory_screens/documentos/EnlacesRemision.h"
-#include "parties/screens/DialogClienteFactura.h"
-#include "parties/screens/dlgAsignarCliene.h"
-#include "parties/screens/dlgClienteCredito.h"
+#include "history/EnlacesHistorico.h"
+#include "inventory/panel/documentos/EnlacesRemision.h"
+#include "screens/parties/DialogClienteFactura.h"
+#include "screens/parties/dlgAsignarCliene.h"
+#include "screens/parties/dlgClienteCredito.h"
 #include "ui/shell/MDIForm1.h"
 
 namespace DialogosTerceros

@@ -1,10 +1,10 @@
 #include "app/FuentesPrograma.h"
 
 #include "catalogue/DAO_Productos.h"
-#include "closing/Dao_ConGen.h"
+#include "history/Dao_ConGen.h"
 #include "printing/FuentesFactura.h"
-#include "printing/ListaImpresoras.h"
 #include "settings/DAO_XX0100.h"
+#include "settings/ListaImpresoras.h"
 #include "settings/VariablesGlobales.h"
 #include "spreadsheets/modExcel.h"
 #include "ui/grid/FuentesListas.h"

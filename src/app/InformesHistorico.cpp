@@ -1,11 +1,11 @@
 #include "app/InformesHistorico.h"
 
 #include "cash_counts/InformeCierreDiario.h"
-#include "closing/Dao_ConGen.h"
-#include "closing/EnlacesHistorico.h"
 #include "foundation/base/Errores.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/db/DatabaseError.h"
+#include "history/Dao_ConGen.h"
+#include "history/EnlacesHistorico.h"
 #include "printing/ErrorImpresion.h"
 #include "printing/imprimir.h"
 #include "reports/RelacionFacturasDia.h"

@@ -1,8 +1,8 @@
 #include "app/LibrosDocumentos.h"
 
 #include "foundation/base/ModuleMsg.h"
-#include "inventory_screens/documentos/EnlacesRemision.h"
-#include "parties/LibroFacturaCompra.h"
+#include "inventory/panel/documentos/EnlacesRemision.h"
+#include "parties/cuentas/LibroFacturaCompra.h"
 #include "spreadsheets/modExcel.h"
 
 namespace LibrosDocumentos

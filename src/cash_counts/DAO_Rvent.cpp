@@ -1,8 +1,8 @@
 #include "cash_counts/DAO_Rvent.h"
 
-#include "catalogue/DAO_Rzs.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "inventory/DAO_Rzs.h"
 #include "settings/VariablesGlobales.h"
 
 #include <QVector>

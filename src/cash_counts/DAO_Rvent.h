@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cash_counts/RegistroRVent.h"
 #include "foundation/db/Recordset.h"
+#include "orders/RegistroRVent.h"
 
 #include <QList>
 #include <QString>

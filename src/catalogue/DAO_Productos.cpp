@@ -1,16 +1,16 @@
 #include "catalogue/DAO_Productos.h"
 
-#include "catalogue/DAO_Rzs.h"
 #include "catalogue/NumerosCatalogo.h"
-#include "foundation/sync/DAO_Comunicaciones.h"
-#include "foundation/db/RstADO.h"
+#include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Utilidades.h"
+#include "foundation/db/RstADO.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "foundation/sync/DAO_Comunicaciones.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_PUCAB.h"
+#include "inventory/DAO_Rzs.h"
 #include "parties/DAO_Terceros.h"
 #include "settings/VariablesGlobales.h"
-#include "foundation/base/ModuleMsg.h"
 #include "users/RegistroCorrecciones.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue/InsumoConsumido.h"
 #include "catalogue/RegistroProducto.h"
 #include "foundation/db/Recordset.h"
+#include "inventory/InsumoConsumido.h"
 
 #include <QImage>
 #include <QList>

@@ -2,10 +2,10 @@
 // ListaProductosVenta for the order-taking screen.
 #include "catalogue/CatalogoVenta.h"
 #include "catalogue/DAO_Productos.h"
-#include "catalogue/DAO_Rzs.h"
 #include "catalogue/NumerosCatalogo.h"
 #include "foundation/db/RstADO.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "inventory/DAO_Rzs.h"
 
 #include <QHash>
 

@@ -1,12 +1,12 @@
 #include "catalogue/EditorProducto.h"
 
 #include "catalogue/DAO_Productos.h"
-#include "catalogue/DAO_Rzs.h"
 #include "catalogue/NumerosCatalogo.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
+#include "inventory/DAO_Rzs.h"
 
 #include <cmath>
 #include <tuple>

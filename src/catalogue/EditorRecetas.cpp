@@ -1,11 +1,11 @@
 #include "catalogue/EditorRecetas.h"
 
-#include "catalogue/DAO_Rzs.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
+#include "inventory/DAO_Rzs.h"
 #include "settings/VariablesGlobales.h"
 
 void EditorRecetas::reiniciar()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/LineaReceta.h"
+#include "inventory/LineaReceta.h"
 #include "inventory/RegistroInsumo.h"
 
 #include <QList>

@@ -7,7 +7,7 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
-#include "parties/DAO_CxPg.h"
+#include "parties/cuentas/DAO_CxPg.h"
 #include "purchases/DAO_ComanCyG.h"
 #include "settings/VariablesGlobales.h"
 #include "users/DAO_Comisiones.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "closing/Dao_ConGen.h"
 #include "closing/EstadoCierre.h"
+#include "history/Dao_ConGen.h"
 
 #include <optional>
 

@@ -2,7 +2,6 @@
 
 #include "cash_counts/DAO_Rvent.h"
 #include "closing/AsientosCierre.h"
-#include "closing/Dao_ConGen.h"
 #include "closing/EfectivoCierre.h"
 #include "closing/ExportacionRVent.h"
 #include "closing/InventarioCierre.h"
@@ -16,6 +15,7 @@
 #include "foundation/db/clsConnAdmin.h"
 #include "foundation/sync/DAO_Comunicaciones.h"
 #include "foundation/sync/DAO_Mensaje.h"
+#include "history/Dao_ConGen.h"
 #include "inventory/DAO_Costos.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"

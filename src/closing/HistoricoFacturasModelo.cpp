@@ -1,11 +1,11 @@
 #include "closing/HistoricoFacturasModelo.h"
 
-#include "closing/Dao_ConGen.h"
-#include "closing/EnlacesHistorico.h"
 #include "foundation/base/Dinero.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
+#include "history/Dao_ConGen.h"
+#include "history/EnlacesHistorico.h"
 #include "orders/DAO_Correcciones.h"
 #include "printing/imprimir.h"
 #include "settings/VariablesGlobales.h"

@@ -1,12 +1,12 @@
 #include "closing/InventarioCierre.h"
 
-#include "catalogue/DAO_Rzs.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
+#include "inventory/DAO_Rzs.h"
 #include "settings/VariablesGlobales.h"
 #include "users/RegistroCorrecciones.h"
 

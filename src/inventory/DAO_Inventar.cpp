@@ -1,14 +1,14 @@
 #include "inventory/DAO_Inventar.h"
 
-#include "catalogue/DAO_Rzs.h"
-#include "foundation/sync/DAO_Comunicaciones.h"
-#include "foundation/db/DatabaseError.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/base/Utilidades.h"
+#include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "foundation/sync/DAO_Comunicaciones.h"
 #include "inventory/BaseInventario.h"
 #include "inventory/DAO_PUCAB.h"
+#include "inventory/DAO_Rzs.h"
 #include "settings/VariablesGlobales.h"
 #include "users/RegistroCorrecciones.h"
 

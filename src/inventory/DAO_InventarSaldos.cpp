@@ -3,11 +3,11 @@
 
 #include "inventory/DAO_Inventar.h"
 
-#include "catalogue/DAO_Rzs.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 #include "inventory/DAO_Produccion.h"
+#include "inventory/DAO_Rzs.h"
 
 using namespace BaseInventario;
 

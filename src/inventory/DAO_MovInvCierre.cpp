@@ -2,11 +2,11 @@
 
 #include "inventory/DAO_MovInv.h"
 
-#include "catalogue/DAO_Rzs.h"
-#include "foundation/sync/DAO_Comunicaciones.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "foundation/sync/DAO_Comunicaciones.h"
 #include "inventory/BaseInventario.h"
 #include "inventory/DAO_Inventar.h"
+#include "inventory/DAO_Rzs.h"
 #include "users/RegistroCorrecciones.h"
 
 #include <cmath>

@@ -1,18 +1,18 @@
 #include "invoices/ConsultaFacturas.h"
 
-#include "closing/EnlacesHistorico.h"
 #include "foundation/base/Dinero.h"
 #include "foundation/base/Errores.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "history/EnlacesHistorico.h"
 #include "invoices/ReversionFactura.h"
 #include "orders/DAO_Comandas.h"
 #include "printing/imprimir.h"
 #include "settings/VariablesGlobales.h"
-#include "users/clsUsuario.h"
 #include "users/RegistroCorrecciones.h"
+#include "users/clsUsuario.h"
 
 #include <cmath>
 

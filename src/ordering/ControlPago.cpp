@@ -9,7 +9,7 @@
 #include "ordering/DialogosPago.h"
 #include "orders/DAO_Comandas.h"
 #include "orders/PropinaCuenta.h"
-#include "parties/DAO_CxPg.h"
+#include "parties/cuentas/DAO_CxPg.h"
 #include "printing/ErrorImpresion.h"
 #include "printing/imprimir.h"
 #include "settings/VariablesGlobales.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ordering/clsMesa.h"
 #include "orders/DatosCuenta.h"
+#include "orders/clsMesa.h"
 
 #include <QColor>
 #include <QList>

@@ -1,12 +1,12 @@
 #include "orders/DAO_Acompanamientos.h"
 
-#include "catalogue/DAO_Rzs.h"
 #include "foundation/base/NumeroTexto.h"
-#include "foundation/sync/DAO_Comunicaciones.h"
 #include "foundation/db/RstADO.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "foundation/sync/DAO_Comunicaciones.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
+#include "inventory/DAO_Rzs.h"
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "cash_counts/RegistroRVent.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/Recordset.h"
-#include "ordering/clsMesa.h"
 #include "orders/DatosCuenta.h"
 #include "orders/EstadoMesa.h"
 #include "orders/PosicionEfectivo.h"
+#include "orders/RegistroRVent.h"
 #include "orders/clsAcompanamientos.h"
 #include "orders/clsComandas.h"
+#include "orders/clsMesa.h"
 #include "purchases/TotalesEspecie.h"
 
 #include <QDate>

@@ -1,12 +1,12 @@
 #include "orders/DAO_Comandas.h"
 
-#include "catalogue/DAO_Rzs.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/RstADO.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "foundation/sync/DAO_Comunicaciones.h"
 #include "inventory/DAO_MovInv.h"
+#include "inventory/DAO_Rzs.h"
 #include "inventory/MovimientoInventario.h"
 #include "orders/DAO_Acompanamientos.h"
 #include "orders/DAO_Correcciones.h"

@@ -1,11 +1,11 @@
 #include "orders/DAO_Comandas.h"
 #include "orders/PropinaCuenta.h"
 
-#include "foundation/db/RstADO.h"
 #include "foundation/base/Utilidades.h"
+#include "foundation/db/RstADO.h"
 #include "foundation/db/clsConnAdmin.h"
-#include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"
+#include "parties/cuentas/DAO_CxPg.h"
 #include "purchases/DAO_ComanCyG.h"
 #include "settings/VariablesGlobales.h"
 

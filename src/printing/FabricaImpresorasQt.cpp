@@ -3,8 +3,8 @@
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/base/Utilidades.h"
-#include "printing/ListaImpresoras.h"
 #include "printing/PrinterQt.h"
+#include "settings/ListaImpresoras.h"
 #include "settings/VariablesGlobales.h"
 
 #include <QDir>

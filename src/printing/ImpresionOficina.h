@@ -1,6 +1,6 @@
 #pragma once
 
-#include "parties/ImpresionCxPg.h"
+#include "parties/cuentas/ImpresionCxPg.h"
 #include "purchases/ImpresionEgresos.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 #include "printing/ErrorImpresion.h"
 #include "printing/FabricaImpresoras.h"
 #include "printing/FabricaImpresorasQt.h"
-#include "printing/ListaImpresoras.h"
+#include "settings/ListaImpresoras.h"
 
 ObjetoImpresora& ObjetoImpresora::global()
 {

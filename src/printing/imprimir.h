@@ -1,7 +1,7 @@
 #pragma once
 
-#include "printing/ImpresoraArea.h"
 #include "printing/PedidoCocina.h"
+#include "settings/ImpresoraArea.h"
 
 struct DatosTercero;
 class clsInsumos;

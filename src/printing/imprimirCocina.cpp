@@ -7,8 +7,8 @@
 #include "foundation/base/Utilidades.h"
 #include "printing/ErrorImpresion.h"
 #include "printing/FabricaImpresorasQt.h"
-#include "printing/ListaImpresoras.h"
 #include "printing/ObjetoImpresora.h"
+#include "settings/ListaImpresoras.h"
 #include "settings/VariablesGlobales.h"
 
 #include <QDir>

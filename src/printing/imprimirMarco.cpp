@@ -5,9 +5,9 @@
 #include "foundation/base/Reloj.h"
 #include "foundation/base/Utilidades.h"
 #include "printing/FabricaImpresorasQt.h"
-#include "printing/ListaImpresoras.h"
 #include "printing/ObjetoImpresora.h"
 #include "settings/DAO_XX0100.h"
+#include "settings/ListaImpresoras.h"
 #include "settings/VariablesGlobales.h"
 
 #include <QFileInfo>

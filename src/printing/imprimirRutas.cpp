@@ -6,9 +6,9 @@
 #include "foundation/db/Recordset.h"
 #include "printing/ErrorImpresion.h"
 #include "printing/FabricaImpresorasQt.h"
-#include "printing/ListaImpresoras.h"
 #include "printing/ObjetoImpresora.h"
 #include "settings/DAO_XX0100.h"
+#include "settings/ListaImpresoras.h"
 #include "settings/VariablesGlobales.h"
 
 #include <algorithm>

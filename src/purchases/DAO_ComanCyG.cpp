@@ -1,13 +1,13 @@
 #include "purchases/DAO_ComanCyG.h"
 
-#include "foundation/sync/DAO_Comunicaciones.h"
-#include "foundation/db/DatabaseError.h"
-#include "foundation/base/Reloj.h"
-#include "foundation/db/clsConnAdmin.h"
-#include "parties/DAO_CxPg.h"
-#include "parties/DatosTercero.h"
-#include "settings/VariablesGlobales.h"
 #include "foundation/base/ModuleMsg.h"
+#include "foundation/base/Reloj.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "foundation/sync/DAO_Comunicaciones.h"
+#include "parties/DatosTercero.h"
+#include "parties/cuentas/DAO_CxPg.h"
+#include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
 
 #include <QStringList>

@@ -3,10 +3,10 @@
 #include "reports/CierreDiario.h"
 
 #include "cash_counts/DAO_Rvent.h"
-#include "closing/Dao_ConGen.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
+#include "history/Dao_ConGen.h"
 #include "printing/LineasImpresion.h"
 #include "printing/ObjetoImpresora.h"
 #include "printing/imprimir.h"

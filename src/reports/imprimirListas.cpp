@@ -4,7 +4,7 @@
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Reloj.h"
 #include "orders/DAO_Correcciones.h"
-#include "parties/DAO_CxPg.h"
+#include "parties/cuentas/DAO_CxPg.h"
 #include "printing/ObjetoImpresora.h"
 #include "printing/imprimir.h"
 #include "reports/FormatosReporte.h"

@@ -1,10 +1,10 @@
 // "RELACION DE FACTURAS": the settled invoices with their totals (bases and taxes under the common
 // regime), grouped by sales class or walked number by number, then the discounts granted.
-#include "closing/Dao_ConGen.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/Recordset.h"
+#include "history/Dao_ConGen.h"
 #include "orders/DAO_Comandas.h"
 #include "printing/ObjetoImpresora.h"
 #include "printing/imprimir.h"

@@ -1,11 +1,11 @@
 // The sales by line of a closed day, laid out by absolute places on the roll.
 #include "reports/VentaDiariaHistorico.h"
 
-#include "closing/Dao_ConGen.h"
 #include "foundation/base/Dinero.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
+#include "history/Dao_ConGen.h"
 #include "printing/ObjetoImpresora.h"
 #include "printing/imprimir.h"
 #include "reports/MarcoReporte.h"

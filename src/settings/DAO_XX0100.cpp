@@ -1,17 +1,17 @@
 #include "settings/DAO_XX0100.h"
 
-#include "foundation/db/Crosstab.h"
-#include "foundation/db/DatabaseError.h"
+#include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Reloj.h"
+#include "foundation/db/Crosstab.h"
+#include "foundation/db/DatabaseError.h"
 #include "foundation/db/RstADO.h"
 #include "foundation/db/clsConnAdmin.h"
-#include "printing/ListaImpresoras.h"
 #include "settings/DiaSemana.h"
 #include "settings/LecturaConfiguracion.h"
+#include "settings/ListaImpresoras.h"
 #include "settings/NombresDocumento.h"
 #include "settings/VariablesGlobales.h"
-#include "foundation/base/ModuleMsg.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/db/Recordset.h"
-#include "printing/ImpresoraArea.h"
 #include "settings/BloqueoCategoria.h"
+#include "settings/ImpresoraArea.h"
 #include "settings/MedioPago.h"
 
 #include <QList>

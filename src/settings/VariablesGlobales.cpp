@@ -71,7 +71,6 @@ bool Propina;
 bool OpcionPropina5y10;
 bool PropinaAntesImprimir;
 bool PropinaMostrador;
-bool RedondearValores;
 bool ClaveAdicional;
 bool AsignarVentasAEmpleado;
 bool AsignaVentaMostrador;

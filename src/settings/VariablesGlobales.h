@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/base/ValoresNegocio.h"
-#include "printing/ImpresoraArea.h"
+#include "settings/ImpresoraArea.h"
 #include "settings/MedioPago.h"
 
 #include <QDate>
@@ -88,7 +88,6 @@ extern bool Propina;              // "Propina" = "Aplica"
 extern bool OpcionPropina5y10;    // "Opcion Propina 5% y 10%" = "1"
 extern bool PropinaAntesImprimir; // "Propina Antes Imprimir" = "1"
 extern bool PropinaMostrador;     // "Propina Mostrador" = "1"
-extern bool RedondearValores;     // "Redondear Valores", off only with "0"
 
 // ---- Order taking and login ----
 extern bool ClaveAdicional;                 // "Clave Adicional" = "1"

@@ -1,9 +1,9 @@
 // The letter-size sales invoice: reading the account and writing its workbook and rendering.
 #include "spreadsheets/modExcel.h"
 
-#include "closing/Dao_ConGen.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
+#include "history/Dao_ConGen.h"
 #include "orders/DAO_Comandas.h"
 #include "orders/DAO_Correcciones.h"
 #include "settings/VariablesGlobales.h"

@@ -1,7 +1,7 @@
 #include "statistics/ExportacionVentasModelo.h"
 
-#include "closing/Dao_ConGen.h"
 #include "foundation/base/Utilidades.h"
+#include "history/Dao_ConGen.h"
 #include "orders/DAO_Comandas.h"
 #include "settings/VariablesGlobales.h"
 

@@ -1,9 +1,9 @@
 #include "app/CierreCaja.h"
 
 #include "../cash/PruebaCaja.h"
-#include "cash/FrmCaja.h"
 #include "closing/CierreDiario.h"
 #include "foundation/db/DatabaseError.h"
+#include "screens/cash/FrmCaja.h"
 #include "support/Capturas.h"
 #include "ui/shell/FinPrograma.h"
 

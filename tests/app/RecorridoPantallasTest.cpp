@@ -1,10 +1,10 @@
 #include "users/PruebaInicio.h"
 
+#include "screens/catalogue/dlgProducto.h"
 #include "support/SelectorArchivoFalso.h"
 #include "ui/grid/FlexGrid.h"
-#include "catalogue/dlgProducto.h"
-#include "ui/touch/BtnGeneral.h"
 #include "ui/touch/BotonTactil.h"
+#include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/xcKeyboard.h"
 #include "ui/touch/xcKeypad.h"

@@ -1,10 +1,10 @@
 #include "../inventory/PruebaInventario.h"
 
-#include "cash_counts/ConteoEfectivo.h"
+#include "cash_counts/panel/ConteoEfectivo.h"
 #include "catalogue/EditorProducto.h"
 #include "catalogue/RegistroProducto.h"
 #include "foundation/base/NumeroTexto.h"
-#include "inventory_screens/documentos/DocumentoMercancia.h"
+#include "inventory/panel/documentos/DocumentoMercancia.h"
 #include "ordering/LineaPedido.h"
 #include "ordering/MediosPagoPrueba.h"
 #include "ordering/PagoPanelModelo.h"

@@ -1,7 +1,7 @@
-#include "cash/CuadreCaja.h"
 #include "PruebaCaja.h"
-#include "closing/Dao_ConGen.h"
+#include "cash/CuadreCaja.h"
 #include "foundation/base/Utilidades.h"
+#include "history/Dao_ConGen.h"
 #include "orders/DAO_Comandas.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cash/PruebaCaja.h"
-#include "cash_counts/ConteoEfectivo.h"
+#include "cash_counts/panel/ConteoEfectivo.h"
 #include "foundation/base/NumeroTexto.h"
 
 #include <QPair>

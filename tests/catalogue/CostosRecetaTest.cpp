@@ -1,6 +1,6 @@
 #include "PruebaCatalogo.h"
 
-#include "catalogue/DAO_Rzs.h"
+#include "inventory/DAO_Rzs.h"
 
 namespace
 {

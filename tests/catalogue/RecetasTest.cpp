@@ -1,7 +1,7 @@
 #include "PruebaCatalogo.h"
 
-#include "catalogue/DAO_Rzs.h"
 #include "foundation/db/DatabaseError.h"
+#include "inventory/DAO_Rzs.h"
 
 namespace
 {

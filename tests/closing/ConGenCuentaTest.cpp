@@ -1,7 +1,7 @@
 #include "PruebaHistoria.h"
 
 #include "app/FuentesPrograma.h"
-#include "closing/Dao_ConGen.h"
+#include "history/Dao_ConGen.h"
 #include "printing/FuentesFactura.h"
 #include "support/MessageRecorder.h"
 

@@ -1,7 +1,7 @@
 #include "PruebaHistoria.h"
 
-#include "closing/Dao_ConGen.h"
 #include "foundation/base/Reloj.h"
+#include "history/Dao_ConGen.h"
 #include "support/MessageRecorder.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "PruebaHistoria.h"
 
-#include "closing/Dao_ConGen.h"
+#include "history/Dao_ConGen.h"
 
 namespace
 {

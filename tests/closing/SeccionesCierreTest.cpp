@@ -1,10 +1,10 @@
 #include "PruebaCierre.h"
 
-#include "closing/Dao_ConGen.h"
 #include "closing/EfectivoCierre.h"
 #include "closing/LineasCierre.h"
 #include "closing/SeccionesCierre.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "history/Dao_ConGen.h"
 
 namespace
 {

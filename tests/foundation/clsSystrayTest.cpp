@@ -1,5 +1,5 @@
-#include "foundation/station/clsSystray.h"
 #include "support/AreaNotificacionGrabadora.h"
+#include "ui/station/clsSystray.h"
 
 #include <QSignalSpy>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "inventory/DAO_Conversion.h"
 #include "inventory/DAO_Costos.h"
-#include "inventory/DAO_Prociones.h"
+#include "inventory/panel/DAO_Prociones.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "PruebaInventario.h"
 
-#include "inventory_screens/documentos/DocumentoMercancia.h"
-#include "inventory_screens/documentos/EnlacesRemision.h"
+#include "inventory/panel/documentos/DocumentoMercancia.h"
+#include "inventory/panel/documentos/EnlacesRemision.h"
 #include "support/EscritorioFalso.h"
 #include "support/FabricaImpresorasFalsa.h"
 #include "support/ListaImpresorasFalsa.h"

@@ -1,6 +1,6 @@
 #include "PruebaInventario.h"
 
-#include "inventory_screens/EditorInsumo.h"
+#include "inventory/panel/EditorInsumo.h"
 
 namespace
 {

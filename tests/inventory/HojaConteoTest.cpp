@@ -1,4 +1,4 @@
-#include "inventory_screens/HojaConteo.h"
+#include "inventory/panel/HojaConteo.h"
 
 #include "foundation/db/Recordset.h"
 

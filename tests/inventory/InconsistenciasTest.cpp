@@ -1,6 +1,6 @@
 #include "PruebaInventario.h"
 
-#include "inventory_screens/VistaInconsistencias.h"
+#include "inventory/panel/VistaInconsistencias.h"
 
 namespace
 {

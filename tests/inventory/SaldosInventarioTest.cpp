@@ -1,4 +1,4 @@
-#include "inventory_screens/SaldosInventario.h"
+#include "inventory/panel/SaldosInventario.h"
 #include "settings/VariablesGlobales.h"
 
 #include <gtest/gtest.h>

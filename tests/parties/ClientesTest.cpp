@@ -1,6 +1,6 @@
 #include "PruebaTerceros.h"
 
-#include "parties/DAO_Clientes.h"
+#include "parties/cuentas/DAO_Clientes.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "PruebaTerceros.h"
 
-#include "parties/DAO_CxPg.h"
-#include "parties/screens/CuentaTerceroModelo.h"
-#include "parties/screens/ListaCreditosModelo.h"
+#include "parties/cuentas/DAO_CxPg.h"
+#include "parties/panel/CuentaTerceroModelo.h"
+#include "parties/panel/ListaCreditosModelo.h"
 #include "support/DerechosPrueba.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "PruebaTerceros.h"
 
 #include "foundation/db/DatabaseError.h"
-#include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"
+#include "parties/cuentas/DAO_CxPg.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "PruebaTerceros.h"
 
 #include "foundation/db/DatabaseError.h"
-#include "parties/DAO_CxPg.h"
+#include "parties/cuentas/DAO_CxPg.h"
 
 namespace
 {

@@ -3,8 +3,8 @@
 #include "PruebaTerceros.h"
 
 #include "parties/DAO_Terceros.h"
-#include "parties/screens/AperturaDialogo.h"
-#include "reports/FlexGridReport.h"
+#include "screens/parties/AperturaDialogo.h"
+#include "ui/grid/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
 
 #include <QAbstractButton>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "foundation/db/Recordset.h"
 #include "foundation/base/Reloj.h"
+#include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
-#include "parties/ImpresionCxPg.h"
-#include "parties/LibroFacturaCompra.h"
+#include "parties/cuentas/ImpresionCxPg.h"
+#include "parties/cuentas/LibroFacturaCompra.h"
 #include "settings/VariablesGlobales.h"
 #include "support/MessageRecorder.h"
 #include "support/PruebaEstacion.h"

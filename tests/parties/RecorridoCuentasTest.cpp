@@ -1,9 +1,9 @@
 #include "PruebaRecorrido.h"
 
-#include "parties/DAO_CxPg.h"
-#include "reports/FlexGridReport.h"
+#include "parties/cuentas/DAO_CxPg.h"
 #include "support/Capturas.h"
 #include "ui/grid/FlexGrid.h"
+#include "ui/grid/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/TextValidador.h"
 

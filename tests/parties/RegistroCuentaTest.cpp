@@ -1,7 +1,7 @@
 #include "PruebaTerceros.h"
 
-#include "parties/DAO_CxPg.h"
-#include "parties/screens/RegistroCuentaModelo.h"
+#include "parties/cuentas/DAO_CxPg.h"
+#include "parties/panel/RegistroCuentaModelo.h"
 #include "users/clsAsistencia.h"
 
 #include <gtest/gtest.h>

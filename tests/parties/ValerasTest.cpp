@@ -1,7 +1,7 @@
 #include "PruebaTerceros.h"
 
-#include "parties/DAO_PrePago.h"
-#include "parties/DAO_Valera.h"
+#include "parties/cuentas/DAO_PrePago.h"
+#include "parties/cuentas/DAO_Valera.h"
 
 namespace
 {

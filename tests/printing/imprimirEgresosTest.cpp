@@ -2,8 +2,8 @@
 
 #include "app/Arranque.h"
 #include "orders/ImpresionComandas.h"
-#include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"
+#include "parties/cuentas/DAO_CxPg.h"
 #include "printing/imprimir.h"
 #include "purchases/ImpresionEgresos.h"
 #include "support/FabricaImpresorasFalsa.h"

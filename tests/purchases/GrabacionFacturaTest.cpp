@@ -1,8 +1,8 @@
 #include "PruebaCompras.h"
 
 #include "foundation/base/NumeroTexto.h"
-#include "parties/DAO_CxPg.h"
 #include "parties/DAO_Terceros.h"
+#include "parties/cuentas/DAO_CxPg.h"
 #include "purchases/FacturaCompra.h"
 #include "purchases/GrabacionFactura.h"
 #include "purchases/ImpresionEgresos.h"

@@ -2,7 +2,7 @@
 #include "support/BaseDatosPrueba.h"
 #include "support/MessageRecorder.h"
 #include "ui/grid/FlexGrid.h"
-#include "reports/FlexGridReport.h"
+#include "ui/grid/FlexGridReport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "app/InformesHistorico.h"
 #include "cash_counts/InformeCierreDiario.h"
-#include "closing/EnlacesHistorico.h"
+#include "history/EnlacesHistorico.h"
 #include "printing/imprimir.h"
 #include "reports/RelacionFacturasDia.h"
 

@@ -1,5 +1,5 @@
-#include "settings/ModeloConvenios.h"
 #include "settings/PruebaPanel.h"
+#include "settings/panel/ModeloConvenios.h"
 #include "support/FallaInsercion.h"
 #include "support/MessageRecorder.h"
 

@@ -1,6 +1,6 @@
 #include "parties/DAO_Terceros.h"
-#include "settings/OperacionesServidor.h"
-#include "settings/PruebaConexionServidor.h"
+#include "settings/panel/OperacionesServidor.h"
+#include "settings/panel/PruebaConexionServidor.h"
 #include "support/MessageRecorder.h"
 #include "support/PruebaEstacion.h"
 

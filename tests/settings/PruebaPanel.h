@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ModeloConfiguracion.h"
+#include "settings/panel/ModeloConfiguracion.h"
 #include "support/PruebaEstacion.h"
 
 #include <QHash>

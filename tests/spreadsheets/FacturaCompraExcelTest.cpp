@@ -1,6 +1,6 @@
-#include "purchases/PruebaCompras.h"
 #include "app/LibrosDocumentos.h"
-#include "parties/LibroFacturaCompra.h"
+#include "parties/cuentas/LibroFacturaCompra.h"
+#include "purchases/PruebaCompras.h"
 
 #include "purchases/DAO_ComanCyG.h"
 #include "spreadsheets/FacturaCompraHoja.h"

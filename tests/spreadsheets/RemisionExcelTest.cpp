@@ -1,7 +1,7 @@
 #include "inventory/PruebaInventario.h"
 
 #include "app/LibrosDocumentos.h"
-#include "inventory_screens/documentos/EnlacesRemision.h"
+#include "inventory/panel/documentos/EnlacesRemision.h"
 #include "parties/DAO_Terceros.h"
 #include "spreadsheets/RemisionHoja.h"
 #include "spreadsheets/modExcel.h"

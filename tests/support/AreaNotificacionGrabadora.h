@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/station/AreaNotificacion.h"
+#include "ui/station/AreaNotificacion.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "printing/FabricaImpresoras.h"
-#include "printing/ListaImpresoras.h"
 #include "printing/ObjetoImpresora.h"
+#include "settings/ListaImpresoras.h"
 #include "support/PrinterFalso.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/ListaImpresoras.h"
+#include "settings/ListaImpresoras.h"
 
 // A printer list chosen by the test; bound for as long as it lives.
 class ListaImpresorasFalsa : public ListaImpresoras

@@ -4,20 +4,20 @@
 
 #include "app/PantallasMenu.h"
 
-#include "foundation/db/DatabaseError.h"
-#include "foundation/station/Instalacion.h"
 #include "foundation/base/Procesos.h"
 #include "foundation/base/Reloj.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/station/Instalacion.h"
+#include "screens/users/FrmClave.h"
+#include "screens/users/Frmmesero.h"
+#include "screens/users/TablaOpciones.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/shell/FinPrograma.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/TextValidador.h"
 #include "ui/touch/dlgInputBox.h"
-#include "users/FrmClave.h"
-#include "users/Frmmesero.h"
 #include "users/ServiciosInicio.h"
-#include "users/TablaOpciones.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -16,3 +16,4 @@ QString ActividadEconomica;
 QString NumeroIdentificacion;
 QString Direccion;
 QString Telefono1;
+bool RedondearValores;

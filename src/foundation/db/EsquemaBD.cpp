@@ -42,10 +42,10 @@ const QStringList& EsquemaBD::subsistemas()
         QStringLiteral("foundation"),   QStringLiteral("ui"),          QStringLiteral("settings"),
         QStringLiteral("users"),        QStringLiteral("catalogue"),   QStringLiteral("orders"),
         QStringLiteral("printing"),     QStringLiteral("ordering"),    QStringLiteral("parties"),
-        QStringLiteral("purchases"),    QStringLiteral("inventory"),   QStringLiteral("inventory_screens"),
-        QStringLiteral("cash"),         QStringLiteral("cash_counts"), QStringLiteral("closing"),
-        QStringLiteral("invoices"),     QStringLiteral("reports"),     QStringLiteral("statistics"),
-        QStringLiteral("spreadsheets"), QStringLiteral("accounting")};
+        QStringLiteral("purchases"),    QStringLiteral("inventory"),   QStringLiteral("cash"),
+        QStringLiteral("cash_counts"),  QStringLiteral("closing"),     QStringLiteral("invoices"),
+        QStringLiteral("reports"),      QStringLiteral("statistics"),  QStringLiteral("spreadsheets"),
+        QStringLiteral("accounting")};
     return lista;
 }
 

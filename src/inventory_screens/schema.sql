@@ -1,6 +1,0 @@
--- Inventory, production and cost screens and goods documents.
--- These screens own no table of their own. A goods document (a remission of goods sent or a
--- receipt of goods received) has no header table: it is the set of rows of the day's stock
--- journal MOVINVHOY (later MOVINV) that share NumeroRR, Concepto, IdTercero and possibly SyA,
--- and its numbers come from the settings rows "Numero de Remision" and
--- "Numero de Recibo Productos y/o Insumos". Those tables are created with the inventory data layer.

@@ -1,0 +1,74 @@
+#include "parties/panel/ClienteCreditoModelo.h"
+
+#include "foundation/db/DatabaseError.h"
+#include "parties/panel/ReglasTercero.h"
+
+namespace
+{
+const QString kFormulario = QStringLiteral("dlgClienteCreditoIndustrial");
+const QString kDosBlancos = QStringLiteral("  ");
+} // namespace
+
+void ClienteCreditoModelo::reiniciar()
+{
+    idCliente = 0;
+    TasaIcaCredito = 0.0;
+    TasaRteFteCredito = 0.0;
+}
+
+bool ClienteCreditoModelo::mostrarCliente(int idTercero, Cajas* cajas)
+{
+    const DatosTercero t = ReglasTercero::leer(m_dao, idTercero, kFormulario);
+    if (t.nombre.isEmpty())
+        return false;
+    cajas->documento = t.IdDocumento + kDosBlancos;
+    cajas->nombre = t.nombre + kDosBlancos;
+    cajas->telefono = t.Telefono1;
+    cajas->direccion = t.Direccion;
+    cajas->comun = ReglasTercero::esComun(t.regimen);
+    cajas->rteFteP = ReglasTercero::texto(t.RteFteP * 100);
+    cajas->icaP = ReglasTercero::texto(t.IcaP);
+    idCliente = t.idTercero;
+    return true;
+}
+
+bool ClienteCreditoModelo::aceptar(const Cajas& cajas, Foco* foco)
+{
+    if (foco)
+        *foco = Foco::Ninguno;
+    if (cajas.nombre.trimmed().isEmpty())
+        return ReglasTercero::rechazar(QStringLiteral("Debe escribir un nombre para el cliente"),
+                                       Foco::Nombre, foco);
+    if (cajas.documento.trimmed().isEmpty())
+        return ReglasTercero::rechazar(QStringLiteral("Debe escribir un documento para el cliente"),
+                                       Foco::Documento, foco);
+
+    try {
+        DatosTercero t = idCliente != 0 ? m_dao.getTercero(idCliente) : DatosTercero();
+        t.IdDocumento = cajas.documento;
+        t.Direccion = cajas.direccion;
+        t.nombre = cajas.nombre;
+        t.Telefono1 = cajas.telefono;
+        t.idTercero = idCliente;
+        t.cliente = true;
+        t.regimen = cajas.comun ? QStringLiteral("Comun") : QStringLiteral("Simplificado");
+        t.RteFteP = ReglasTercero::numero(cajas.rteFteP, 0.0);
+        t.IcaP = ReglasTercero::numero(cajas.icaP, 0.0);
+        if (idCliente != 0) {
+            // A party deleted at another station since it was chosen cannot be granted the credit.
+            if (!m_dao.Modificar(t)) {
+                ReglasTercero::advertir(ReglasTercero::kModificacionFallida);
+                return false;
+            }
+        } else {
+            idCliente = m_dao.Registrar(t);
+        }
+        TasaRteFteCredito = t.RteFteP;
+        TasaIcaCredito = t.IcaP;
+        NombreCredito = t.nombre;
+    } catch (const DatabaseError& e) {
+        ReglasTercero::errorBase(e, QStringLiteral("cmdAceptar_Click"), kFormulario);
+        return false;
+    }
+    return true;
+}

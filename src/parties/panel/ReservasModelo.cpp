@@ -1,0 +1,123 @@
+#include "parties/panel/ReservasModelo.h"
+
+#include "foundation/base/NumeroTexto.h"
+#include "parties/cuentas/DAO_Reservas.h"
+#include "settings/VariablesGlobales.h"
+
+#include <cmath>
+
+const QColor ReservasModelo::kPendiente(255, 192, 192);
+const QColor ReservasModelo::kCumplida(128, 255, 128);
+const QColor ReservasModelo::kMarcoPendiente(128, 128, 128);
+
+void ReservasModelo::limpiar()
+{
+    m_id = 0;
+    m_tercero = DatosTercero();
+    m_tercero.cliente = true;
+}
+
+clsReserva ReservasModelo::cargar(int idReserva)
+{
+    m_id = idReserva;
+    return DAO_Reservas().getReserva(idReserva);
+}
+
+void ReservasModelo::normalizarAbonos(Cajas& cajas)
+{
+    for (QString* caja : {&cajas.efectivo, &cajas.tarjeta, &cajas.consignacion}) {
+        if (!NumeroTexto::esNumero(*caja))
+            *caja = QStringLiteral("0");
+    }
+}
+
+bool ReservasModelo::validar(const Cajas& cajas, Rechazo& rechazo)
+{
+    bool esNumero = false;
+    const double personas = NumeroTexto::leer(cajas.personas, &esNumero);
+    if (cajas.nombre.isEmpty())
+        rechazo = {QStringLiteral("Debe seleccionar un cliente para la reserva"), IconoMensaje::Informacion,
+                   Foco::Ninguno};
+    // The store keeps the count as a small whole number: outside 1 to 999, or with decimals ("2,5"
+    // is not read as 2), it is no count of guests.
+    else if (!esNumero || personas < 1 || personas > 999 || personas != std::trunc(personas))
+        rechazo = {QStringLiteral("Falta el Numero de Personas"), IconoMensaje::Informacion, Foco::Personas};
+    else if (cajas.mesa.isEmpty())
+        rechazo = {QStringLiteral("Falta el Numero de la mesa"), IconoMensaje::Informacion, Foco::Mesa};
+    else if (!cajas.fecha.isValid() || cajas.fecha < FechaSistemaDia)
+        rechazo = {QStringLiteral("Fecha de la reserva no puede ser menor a la fecha del sistema"),
+                   IconoMensaje::Exclamacion, Foco::Fecha};
+    else
+        return true;
+    return false;
+}
+
+double ReservasModelo::monto(const QString& texto)
+{
+    bool ok = false;
+    const double valor = NumeroTexto::leer(texto, &ok);
+    return ok ? valor : 0.0;
+}
+
+QString ReservasModelo::diaSemana(const QDate& fecha)
+{
+    static const char* const dias[] = {"Lunes ",   "Martes ", "Miercoles ", "Jueves ",
+                                       "Viernes ", "Sabado ", "Domingo "};
+    return fecha.isValid() ? QString::fromLatin1(dias[fecha.dayOfWeek() - 1]) : QString();
+}
+
+QString ReservasModelo::textoAbono(double monto)
+{
+    return NumeroTexto::escribir(monto, FacturacionDecimales ? 2 : 0);
+}
+
+DatosTercero ReservasModelo::tercero(const Cajas& cajas) const
+{
+    DatosTercero t = m_tercero;
+    t.nombre = cajas.nombre;
+    t.Telefono1 = cajas.telefono;
+    t.cliente = true;
+    return t;
+}
+
+bool ReservasModelo::guardar(Cajas& cajas, Rechazo& rechazo)
+{
+    normalizarAbonos(cajas);
+    if (!validar(cajas, rechazo))
+        return false;
+    const int personas = NumeroTexto::leerEntero(cajas.personas);
+    DAO_Reservas dao;
+    if (m_editando) {
+        dao.ModificarReserva(m_id, tercero(cajas), cajas.fecha, cajas.hora, personas, cajas.mesa,
+                             cajas.detalles, false, monto(cajas.efectivo), monto(cajas.tarjeta),
+                             monto(cajas.consignacion));
+    } else {
+        m_id = dao.RegistrarReserva(tercero(cajas), cajas.fecha, cajas.hora, personas, cajas.mesa,
+                                    cajas.detalles, monto(cajas.efectivo), monto(cajas.tarjeta),
+                                    monto(cajas.consignacion));
+    }
+    return true;
+}
+
+bool ReservasModelo::modificar(Cajas& cajas, Rechazo& rechazo)
+{
+    if (m_id <= 0)
+        return false;
+    normalizarAbonos(cajas);
+    if (!validar(cajas, rechazo))
+        return false;
+    DAO_Reservas().ModificarReserva(m_id, tercero(cajas), cajas.fecha, cajas.hora,
+                                    NumeroTexto::leerEntero(cajas.personas), cajas.mesa, cajas.detalles, true,
+                                    monto(cajas.efectivo), monto(cajas.tarjeta), monto(cajas.consignacion));
+    return true;
+}
+
+bool ReservasModelo::tieneAbono(const Cajas& cajas)
+{
+    return monto(cajas.efectivo) + monto(cajas.tarjeta) + monto(cajas.consignacion) > 0.0;
+}
+
+void ReservasModelo::cumplir(int idReserva)
+{
+    DAO_Reservas().Cumplir(idReserva, 0);
+}

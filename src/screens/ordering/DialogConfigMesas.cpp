@@ -1,0 +1,543 @@
+#include "screens/ordering/DialogConfigMesas.h"
+
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/db/DatabaseError.h"
+#include "settings/VariablesGlobales.h"
+#include "ui/drawing/Twips.h"
+#include "ui/touch/EnterEnCajas.h"
+#include "ui/touch/ModuleComponentes.h"
+#include "ui/touch/SelectorArchivo.h"
+#include "ui/touch/dlgInputBox.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+using Manija = MapaMesasModelo::Manija;
+using Campo = MapaMesasModelo::Campo;
+
+// Every kind of picture the map can show, in one choice first.
+constexpr const char* kFiltroImagenes = "Imágenes|*.bmp;*.jpg;*.jpeg;*.png;*.gif|Todos|*.*";
+constexpr const char* kIndice = "indice";
+constexpr double kAlturaBoton = 600;
+
+QLabel* etiqueta(const QString& texto, const QRect& r, QWidget* padre)
+{
+    auto* l = new QLabel(texto, padre);
+    l->setGeometry(r);
+    return l;
+}
+
+QString textoNumero(double v)
+{
+    return QString::number(v, 'f', v == std::round(v) ? 0 : 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+int entero(double v)
+{
+    return static_cast<int>(std::lround(std::clamp(v, 0.0, 32767.0)));
+}
+
+} // namespace
+
+DialogConfigMesas::DialogConfigMesas(QWidget* padre) : QDialog(padre)
+{
+    EnterEnCajas::proteger(this);
+    setObjectName(QStringLiteral("DialogConfigMesas"));
+    setWindowTitle(QStringLiteral("Configuracion de mapa de mesas"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Twips::tamano(11985, 10470));
+
+    auto* pisos = new QGroupBox(QStringLiteral("Datos de Pisos"), this);
+    pisos->setGeometry(Twips::rect(120, 60, 11745, 900));
+    etiqueta(QStringLiteral("Nombre"), Twips::rect(120, 360, 900, 400), pisos);
+    TextNombrePiso = new QLineEdit(QStringLiteral("Nombre del Piso"), pisos);
+    TextNombrePiso->setObjectName(QStringLiteral("TextNombrePiso"));
+    TextNombrePiso->setGeometry(Twips::rect(1020, 300, 3300, 500));
+    boton(QStringLiteral("Agregar Zona"), QStringLiteral("cmdAgregarZona"), Twips::rect(4500, 240, 2300, kAlturaBoton), pisos);
+    boton(QStringLiteral("Cargar Imagen"), QStringLiteral("cmdCargarImagen"), Twips::rect(6900, 240, 2300, kAlturaBoton), pisos);
+    boton(QStringLiteral("Eliminar Zona"), QStringLiteral("cmdEliminarZona"), Twips::rect(9300, 240, 2300, kAlturaBoton), pisos);
+
+    auto* piso = new QGroupBox(QStringLiteral("Nombre Del Piso"), this);
+    piso->setGeometry(Twips::rect(2820, 1000, 9135, 9420));
+    FrameZonas = new QWidget(piso);
+    FrameZonas->setObjectName(QStringLiteral("FrameZonas"));
+    FrameZonas->setGeometry(Twips::rect(60, 300, 9015, 735));
+    PictureZona = new QLabel(piso);
+    PictureZona->setObjectName(QStringLiteral("PictureZona"));
+    PictureZona->setGeometry(Twips::rect(60, 1080, MapaMesasModelo::kAnchoSuperficie, MapaMesasModelo::kAltoSuperficie));
+    PictureZona->setFrameShape(QFrame::Box);
+    PictureZona->setScaledContents(true);
+    PictureZona->setAutoFillBackground(true);
+    QPalette fondo = PictureZona->palette();
+    fondo.setColor(QPalette::Window, Qt::white);
+    PictureZona->setPalette(fondo);
+
+    auto* zona = new QPushButton(QStringLiteral("Nombre del Zona"), FrameZonas);
+    zona->setObjectName(QStringLiteral("ButtonZona"));
+    connect(zona, &QAbstractButton::clicked, this, [this] { mostrarZona(0); });
+    m_zonas << zona;
+
+    const Qt::CursorShape cursores[] = {Qt::SizeFDiagCursor, Qt::SizeBDiagCursor, Qt::SizeBDiagCursor,
+                                        Qt::SizeFDiagCursor};
+    const char* nombres[] = {"ComTamIzq", "ComTamArriba", "ComTamAbajo", "ComTamDer"};
+    for (int m = 0; m < 4; ++m) {
+        auto* h = new QFrame(PictureZona);
+        h->setObjectName(QString::fromLatin1(nombres[m]));
+        h->resize(Twips::tamano(MapaMesasModelo::kLadoManija, MapaMesasModelo::kLadoManija));
+        h->setAutoFillBackground(true);
+        QPalette p = h->palette();
+        p.setColor(QPalette::Window, QColor(58, 110, 165));
+        h->setPalette(p);
+        h->setCursor(cursores[m]);
+        h->setProperty(kIndice, m);
+        h->installEventFilter(this);
+        h->hide();
+        m_manijas << h;
+    }
+
+    construirIzquierda();
+
+    try {
+        m_modelo.leer();
+    } catch (const DatabaseError& e) {
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("No se pudo leer el mapa de mesas: ") + e.text(),
+                                      NombreEstablecimiento);
+        m_modelo.cargar({}, {});
+    }
+    dibujarMesas();
+
+    connect(TextNombrePiso, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (m_actualizando)
+            return;
+        m_modelo.renombrarZona(t);
+        if (QAbstractButton* b = m_zonas.value(m_modelo.zonaActual()))
+            b->setText(t);
+    });
+    connect(TextNombreMesa, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (m_actualizando)
+            return;
+        m_modelo.renombrarMesa(t);
+        if (QAbstractButton* b = m_mesas.value(m_modelo.mesaSeleccionada()))
+            b->setText(t);
+    });
+}
+
+QPushButton* DialogConfigMesas::boton(const QString& texto, const QString& nombre, const QRect& r, QWidget* padre)
+{
+    auto* b = new QPushButton(texto, padre);
+    b->setObjectName(nombre);
+    b->setGeometry(r);
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, [this, nombre] {
+        if (nombre == QLatin1String("cmdAgregarZona"))
+            agregarZona();
+        else if (nombre == QLatin1String("cmdCargarImagen"))
+            cargarImagenZona();
+        else if (nombre == QLatin1String("cmdEliminarZona"))
+            eliminarZona();
+        else if (nombre == QLatin1String("BtnAdMesa"))
+            agregarMesa();
+        else if (nombre == QLatin1String("BtnDelMesa"))
+            eliminarMesa();
+        else if (nombre == QLatin1String("ButtonImagenMesa"))
+            cargarImagenMesa();
+        else if (nombre == QLatin1String("BtnCuadricula"))
+            cargarCuadricula();
+        else if (nombre == QLatin1String("CommandGrabar"))
+            grabar();
+    });
+    return b;
+}
+
+void DialogConfigMesas::construirIzquierda()
+{
+    const double x = 120;
+    const double ancho = 2580;
+    etiqueta(QStringLiteral("Nombre"), Twips::rect(x, 1060, ancho, 255), this);
+    TextNombreMesa = new QLineEdit(QStringLiteral("Numero de la Mesa"), this);
+    TextNombreMesa->setObjectName(QStringLiteral("TextNombreMesa"));
+    TextNombreMesa->setGeometry(Twips::rect(x, 1340, ancho, 480));
+    boton(QStringLiteral("Agregar Mesa"), QStringLiteral("BtnAdMesa"), Twips::rect(x, 1920, ancho, kAlturaBoton), this);
+    boton(QStringLiteral("Eliminar Mesa"), QStringLiteral("BtnDelMesa"), Twips::rect(x, 2600, ancho, kAlturaBoton), this);
+    etiqueta(QStringLiteral("Imagen"), Twips::rect(x, 3280, ancho, 255), this);
+    ButtonImagenMesa = boton(QString(), QStringLiteral("ButtonImagenMesa"), Twips::rect(x, 3540, 1400, 900), this);
+    ButtonImagenMesa->setIconSize(Twips::tamano(1300, 800));
+
+    etiqueta(QStringLiteral("Tamaño"), Twips::rect(x, 4520, ancho, 255), this);
+    TxtAncho = cajaNumero(QStringLiteral("Ancho"), 4800, &VScrollW, Campo::Ancho);
+    TxtAlto = cajaNumero(QStringLiteral("Alto"), 5360, &VScrollH, Campo::Alto);
+    etiqueta(QStringLiteral("Movimiento"), Twips::rect(x, 5960, ancho, 255), this);
+    TxtX = cajaNumero(QStringLiteral("Eje x"), 6240, &VScrollX, Campo::X);
+    TxtY = cajaNumero(QStringLiteral("Eje y"), 6800, &VScrollY, Campo::Y);
+
+    auto* cuadricula = new QGroupBox(QStringLiteral("Cuadricula"), this);
+    cuadricula->setGeometry(Twips::rect(x, 7340, ancho, 2400));
+    const struct {
+        const char* texto;
+        const char* nombre;
+        QLineEdit** caja;
+    } cajas[] = {{"Filas", "TextFilas", &TextFilas},
+                 {"Columnas", "TextColumnas", &TextColumnas},
+                 {"Inicial", "TextMesaInicial", &TextMesaInicial}};
+    for (int k = 0; k < 3; ++k) {
+        etiqueta(QString::fromLatin1(cajas[k].texto), Twips::rect(90, 330 + k * 470, 1250, 420), cuadricula);
+        *cajas[k].caja = new QLineEdit(QStringLiteral("0"), cuadricula);
+        (*cajas[k].caja)->setObjectName(QString::fromLatin1(cajas[k].nombre));
+        (*cajas[k].caja)->setGeometry(Twips::rect(1350, 300 + k * 470, 1100, 440));
+    }
+    boton(QStringLiteral("Cargar Cuadricula"), QStringLiteral("BtnCuadricula"), Twips::rect(90, 1720, 2400, kAlturaBoton),
+          cuadricula);
+
+    boton(QStringLiteral("Grabar Mapa"), QStringLiteral("CommandGrabar"), Twips::rect(x, 9820, ancho, 600), this);
+}
+
+QLineEdit* DialogConfigMesas::cajaNumero(const QString& texto, double arriba, QScrollBar** barra, Campo campo)
+{
+    static const char* nombres[] = {"TxtX", "TxtY", "TxtAncho", "TxtAlto"};
+    static const char* barras[] = {"VScrollX", "VScrollY", "VScrollW", "VScrollH"};
+    const int k = static_cast<int>(campo);
+    etiqueta(texto, Twips::rect(120, arriba + 60, 900, 420), this);
+    auto* caja = new QLineEdit(this);
+    caja->setObjectName(QString::fromLatin1(nombres[k]));
+    caja->setGeometry(Twips::rect(1020, arriba, 1200, 480));
+    caja->installEventFilter(this);
+    caja->setProperty(kIndice, k);
+    *barra = new QScrollBar(Qt::Vertical, this);
+    (*barra)->setObjectName(QString::fromLatin1(barras[k]));
+    (*barra)->setGeometry(Twips::rect(2280, arriba, 420, 480));
+    (*barra)->setRange(0, 32767);
+    (*barra)->setSingleStep(10);
+    (*barra)->setPageStep(10);
+    connect(*barra, &QScrollBar::valueChanged, this, [this, campo](int v) { aplicarBarra(campo, v); });
+    return caja;
+}
+
+QWidget* DialogConfigMesas::manija(Manija m) const
+{
+    return m_manijas.value(static_cast<int>(m));
+}
+
+void DialogConfigMesas::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (m_activada)
+        return;
+    m_activada = true;
+    mostrarDatosMesa();
+    cargarBotonesZonas();
+    mostrarZona(0);
+}
+
+void DialogConfigMesas::cargarBotonesZonas()
+{
+    const QList<RegistroZona>& zonas = m_modelo.zonas();
+    int filas = 1;
+    ModuleComponentes::DistribuirComponentes(
+        m_zonas, FrameZonas, static_cast<int>(zonas.size()), 0, filas, false, 0,
+        [this](QAbstractButton* plantilla, int indice) {
+            QAbstractButton* b = ModuleComponentes::CopiarBoton(plantilla);
+            connect(b, &QAbstractButton::clicked, this, [this, indice] { mostrarZona(indice); });
+            return b;
+        });
+    for (int i = 0; i < m_zonas.size(); ++i) {
+        if (i < zonas.size())
+            m_zonas[i]->setText(zonas[i].nombre);
+        else
+            m_zonas[i]->hide();
+    }
+}
+
+void DialogConfigMesas::mostrarZona(int z)
+{
+    m_modelo.mostrarZona(z);
+    const RegistroZona zona = m_modelo.zonas().value(m_modelo.zonaActual());
+    if (zona.ImagenCargada)
+        PictureZona->setPixmap(QPixmap::fromImage(zona.Imagen));
+    else
+        PictureZona->clear();
+    dibujarMesas();
+    m_actualizando = true;
+    TextNombrePiso->setText(zona.nombre);
+    m_actualizando = false;
+    TextNombrePiso->setFocus();
+    TextNombrePiso->selectAll();
+    mostrarManijas(false);
+}
+
+void DialogConfigMesas::dibujarMesas()
+{
+    for (int i = 0; i < m_modelo.mesas().size(); ++i)
+        dibujarMesa(i);
+}
+
+void DialogConfigMesas::dibujarMesa(int i)
+{
+    while (m_mesas.size() <= i) {
+        auto* b = new QPushButton(PictureZona);
+        b->setObjectName(QStringLiteral("ButtonMesa"));
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->setAutoDefault(false);
+        b->setProperty(kIndice, static_cast<int>(m_mesas.size()));
+        b->installEventFilter(this);
+        m_mesas << b;
+    }
+    const RegistroMesa& m = m_modelo.mesas()[i];
+    QAbstractButton* b = m_mesas[i];
+    b->setText(m.idmesa);
+    const QRectF r = m_modelo.rectMesa(i);
+    b->setGeometry(Twips::rect(r.left(), r.top(), r.width(), r.height()));
+    b->setIcon(m.RutaImagen.isEmpty() ? QIcon() : QIcon(m.RutaImagen));
+    b->setVisible(m_modelo.visible(i));
+}
+
+void DialogConfigMesas::mostrarDatosMesa()
+{
+    const int i = m_modelo.mesaSeleccionada();
+    m_actualizando = true;
+    TextNombreMesa->setText(m_modelo.mesas().value(i).idmesa);
+    const QList<std::pair<QLineEdit*, QScrollBar*>> pares{
+        {TxtX, VScrollX}, {TxtY, VScrollY}, {TxtAncho, VScrollW}, {TxtAlto, VScrollH}};
+    for (int k = 0; k < pares.size(); ++k) {
+        const double v = m_modelo.valorCampo(static_cast<Campo>(k));
+        pares[k].first->setText(textoNumero(v));
+        pares[k].second->blockSignals(true);
+        pares[k].second->setValue(entero(v));
+        pares[k].second->blockSignals(false);
+    }
+    m_actualizando = false;
+    ubicarManijas();
+}
+
+void DialogConfigMesas::ubicarManijas()
+{
+    for (int m = 0; m < m_manijas.size(); ++m) {
+        const QRectF r = m_modelo.rectManija(static_cast<Manija>(m));
+        m_manijas[m]->setGeometry(Twips::rect(r.left(), r.top(), r.width(), r.height()));
+        m_manijas[m]->raise();
+    }
+}
+
+void DialogConfigMesas::mostrarManijas(bool ver)
+{
+    for (QFrame* h : m_manijas)
+        h->setVisible(ver);
+}
+
+void DialogConfigMesas::seleccionarMesa(int i)
+{
+    m_modelo.seleccionar(i);
+    dibujarMesa(i);
+    if (QAbstractButton* b = m_mesas.value(i))
+        ButtonImagenMesa->setIcon(b->icon());
+    mostrarDatosMesa();
+    mostrarManijas(true);
+}
+
+// A new zone is named first; its picture is optional and comes from "Cargar Imagen". Cancelling
+// the name adds nothing.
+void DialogConfigMesas::agregarZona()
+{
+    const QString propuesto = QStringLiteral("Zona %1").arg(m_modelo.zonas().size() + 1);
+    const QString nombre =
+        dlgInputBox::InputBox(QStringLiteral("Nombre de la nueva zona"), NombreEstablecimiento, propuesto).trimmed();
+    if (nombre.isEmpty())
+        return;
+    m_modelo.agregarZona();
+    m_modelo.renombrarZona(nombre);
+    cargarBotonesZonas();
+    mostrarZona(m_modelo.zonaActual());
+}
+
+void DialogConfigMesas::cargarImagenZona()
+{
+    const QString ruta = SelectorArchivo::actual().abrir(this, QStringLiteral("Imagen de la zona"),
+                                                         QString::fromUtf8(kFiltroImagenes));
+    if (ruta.isEmpty())
+        return;
+    const QImage imagen(ruta);
+    if (imagen.isNull()) {
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("No se pudo abrir la imagen ") + ruta, NombreEstablecimiento);
+        return;
+    }
+    m_modelo.asignarImagenZona(imagen.scaled(PictureZona->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    PictureZona->setPixmap(QPixmap::fromImage(m_modelo.zonas()[m_modelo.zonaActual()].Imagen));
+}
+
+void DialogConfigMesas::eliminarZona()
+{
+    if (m_modelo.zonas().size() <= 1)
+        return;
+    m_modelo.eliminarZona();
+    cargarBotonesZonas();
+    mostrarZona(0);
+}
+
+void DialogConfigMesas::agregarMesa()
+{
+    const int i = m_modelo.agregarMesa();
+    dibujarMesa(i);
+    m_mesas[i]->raise();
+}
+
+void DialogConfigMesas::eliminarMesa()
+{
+    m_modelo.eliminarMesa();
+    dibujarMesa(m_modelo.mesaSeleccionada());
+    mostrarManijas(false);
+}
+
+void DialogConfigMesas::cargarImagenMesa()
+{
+    const QString ruta = SelectorArchivo::actual().abrir(this, QStringLiteral("Imagen de la mesa"),
+                                                         QString::fromUtf8(kFiltroImagenes));
+    if (ruta.isEmpty())
+        return;
+    m_modelo.asignarImagenMesa(ruta);
+    ButtonImagenMesa->setIcon(QIcon(ruta));
+    dibujarMesa(m_modelo.mesaSeleccionada());
+}
+
+void DialogConfigMesas::cargarCuadricula()
+{
+    if (!m_modelo.cargarCuadricula(TextFilas->text(), TextColumnas->text(), TextMesaInicial->text()))
+        return;
+    dibujarMesas();
+    mostrarManijas(false);
+}
+
+void DialogConfigMesas::grabar()
+{
+    if (m_modelo.grabar())
+        accept();
+}
+
+void DialogConfigMesas::aplicarBarra(Campo campo, int valor)
+{
+    if (m_actualizando)
+        return;
+    const QString texto = QString::number(valor);
+    QLineEdit* cajas[] = {TxtX, TxtY, TxtAncho, TxtAlto};
+    cajas[static_cast<int>(campo)]->setText(texto);
+    m_modelo.aplicarCampo(campo, texto);
+    dibujarMesa(m_modelo.mesaSeleccionada());
+    ubicarManijas();
+}
+
+void DialogConfigMesas::aplicarCaja(Campo campo)
+{
+    QLineEdit* cajas[] = {TxtX, TxtY, TxtAncho, TxtAlto};
+    if (!m_modelo.aplicarCampo(campo, cajas[static_cast<int>(campo)]->text()))
+        return;
+    dibujarMesa(m_modelo.mesaSeleccionada());
+    ubicarManijas();
+}
+
+bool DialogConfigMesas::eventFilter(QObject* objeto, QEvent* evento)
+{
+    auto* w = qobject_cast<QWidget*>(objeto);
+    if (!w)
+        return QDialog::eventFilter(objeto, evento);
+    const int i = w->property(kIndice).toInt();
+    if (auto* b = qobject_cast<QAbstractButton*>(w); b && m_mesas.contains(b))
+        return filtrarMesa(i, evento) || QDialog::eventFilter(objeto, evento);
+    if (auto* h = qobject_cast<QFrame*>(w); h && m_manijas.contains(h))
+        return filtrarManija(i, evento) || QDialog::eventFilter(objeto, evento);
+    if (evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            aplicarCaja(static_cast<Campo>(i));
+            return true;
+        }
+        const QString t = tecla->text();
+        if (t.size() == 1 && t[0].isPrint()) {
+            if (t == QLatin1String(".")) {
+                static_cast<QLineEdit*>(w)->insert(QStringLiteral(","));
+                return true;
+            }
+            return !(t[0].isDigit() || t == QLatin1String(","));
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+bool DialogConfigMesas::filtrarMesa(int i, QEvent* evento)
+{
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress: {
+        const QPointF p = static_cast<QMouseEvent*>(evento)->position();
+        m_inicioArrastre = QPoint(qRound(Twips::dePixeles(qRound(p.x()))), qRound(Twips::dePixeles(qRound(p.y()))));
+        m_arrastrando = true;
+        m_mesas[i]->setFocus();
+        seleccionarMesa(i);
+        return true;
+    }
+    case QEvent::MouseMove: {
+        if (!m_arrastrando || i != m_modelo.mesaSeleccionada())
+            return true;
+        const QPointF p = static_cast<QMouseEvent*>(evento)->position();
+        const QRectF r = m_modelo.rectMesa(i);
+        m_modelo.moverMesa(r.left() - (m_inicioArrastre.x() - Twips::dePixeles(qRound(p.x()))),
+                           r.top() - (m_inicioArrastre.y() - Twips::dePixeles(qRound(p.y()))));
+        dibujarMesa(i);
+        mostrarDatosMesa();
+        mostrarManijas(true);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        m_arrastrando = false;
+        mostrarDatosMesa();
+        mostrarManijas(true);
+        return true;
+    case QEvent::KeyPress: {
+        const QString t = static_cast<QKeyEvent*>(evento)->text();
+        if (t.size() != 1 || !t[0].isPrint())
+            return false;
+        TextNombreMesa->setText(t);
+        TextNombreMesa->setFocus();
+        TextNombreMesa->setCursorPosition(1);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+bool DialogConfigMesas::filtrarManija(int m, QEvent* evento)
+{
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+        m_manijaArrastrada = m;
+        m_inicioArrastre = static_cast<QMouseEvent*>(evento)->position().toPoint();
+        return true;
+    case QEvent::MouseMove:
+        return m_manijaArrastrada == m;
+    case QEvent::MouseButtonRelease: {
+        if (m_manijaArrastrada != m)
+            return true;
+        m_manijaArrastrada = -1;
+        const QPoint suelta = static_cast<QMouseEvent*>(evento)->position().toPoint();
+        const QPoint enSuperficie = m_manijas[m]->mapTo(PictureZona, suelta);
+        if (!PictureZona->rect().contains(enSuperficie))
+            return true;
+        // The handle's centre goes as far as the pointer went, so a drop moves it by exactly that.
+        const QPointF centro = m_modelo.rectManija(static_cast<Manija>(m)).center();
+        const QPoint paso = suelta - m_inicioArrastre;
+        m_modelo.soltarManija(static_cast<Manija>(m), centro.x() + Twips::dePixeles(paso.x()),
+                              centro.y() + Twips::dePixeles(paso.y()));
+        dibujarMesa(m_modelo.mesaSeleccionada());
+        mostrarDatosMesa();
+        return true;
+    }
+    default: return false;
+    }
+}

@@ -1,0 +1,59 @@
+#include "screens/ordering/GridTotales.h"
+
+#include "foundation/base/Utilidades.h"
+#include "ordering/PedidoModelo.h"
+#include "settings/VariablesGlobales.h"
+#include "ui/drawing/Twips.h"
+#include "ui/grid/FlexGrid.h"
+
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace
+{
+constexpr int kAltoFila = 400;
+}
+
+GridTotales::GridTotales(PedidoModelo& modelo, QWidget* padre)
+    : QWidget(padre), m_modelo(modelo), m_grid(new FlexGrid(this))
+{
+    m_grid->setObjectName(QStringLiteral("msgTotalesCuenta"));
+    auto* capas = new QVBoxLayout(this);
+    capas->setContentsMargins(0, 0, 0, 0);
+    capas->addWidget(m_grid);
+    m_grid->setCols(2);
+    m_grid->setFixedRows(0);
+    m_grid->setFixedCols(0);
+    m_grid->setRowHeightMin(kAltoFila);
+    m_grid->setColAlignment(1, FlexGrid::DerechaCentro);
+    m_grid->setFontBold(true);
+    m_grid->setBackColorBkg(Qt::white);
+    connect(&m_modelo, &PedidoModelo::totalesCambiados, this, &GridTotales::mostrar);
+    setAnchoCuenta(m_anchoCuenta);
+}
+
+void GridTotales::setAnchoCuenta(int twips)
+{
+    m_anchoCuenta = twips;
+    const bool minorista = ModoFuncionamiento == 4;
+    m_grid->setColWidth(0, std::max(0, twips - (minorista ? 3700 : 1700)));
+    m_grid->setColWidth(1, minorista ? 3500 : 1500);
+    mostrar();
+}
+
+int GridTotales::altoNecesario() const
+{
+    return kAltoFila * (m_grid->Rows() + 1 + (Propina ? 2 : 0));
+}
+
+void GridTotales::mostrar()
+{
+    const auto& filas = m_modelo.totales().filas;
+    m_grid->setRows(static_cast<int>(filas.size()));
+    for (int i = 0; i < filas.size(); ++i) {
+        m_grid->setTextMatrix(i, 0, filas[i].etiqueta);
+        m_grid->setTextMatrix(i, 1, Utilidades::FormatoMoneda(filas[i].monto));
+        m_grid->setRowHeight(i, kAltoFila);
+    }
+    setFixedHeight(Twips::aPixeles(altoNecesario()));
+}

@@ -1,0 +1,501 @@
+#include "screens/purchases/DialogCyG.h"
+
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/base/NumeroTexto.h"
+#include "foundation/db/DatabaseError.h"
+#include "foundation/db/Recordset.h"
+#include "inventory/DAO_Inventar.h"
+#include "parties/DAO_Terceros.h"
+#include "purchases/DAO_ComanCyG.h"
+#include "purchases/GrabacionFactura.h"
+#include "purchases/ImpresionEgresos.h"
+#include "purchases/MensajesCompras.h"
+#include "screens/purchases/FrmCyG.h"
+#include "screens/users/TablaOpciones.h"
+#include "settings/DAO_XX0100.h"
+#include "settings/VariablesGlobales.h"
+#include "ui/drawing/Fuentes.h"
+#include "ui/drawing/Twips.h"
+#include "ui/grid/FlexGrid.h"
+#include "ui/grid/TextSearch.h"
+#include "ui/grid/UtilidadesFormularios.h"
+#include "ui/grid/modTabla.h"
+#include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EstiloTactil.h"
+#include "ui/touch/TextValidador.h"
+#include "users/clsUsuario.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace
+{
+
+using M = TablaFacturaModelo;
+using MensajesCompras::aviso;
+
+QLabel* etiqueta(QWidget* padre, const QString& texto, QRect lugar, double puntos = 9.75, bool negrita = true)
+{
+    auto* l = new QLabel(texto, padre);
+    l->setFont(Fuentes::crear(QStringLiteral("Arial"), puntos, negrita));
+    l->setGeometry(lugar);
+    return l;
+}
+
+QFrame* marco(QWidget* padre, const char* nombre, QRect lugar)
+{
+    auto* f = new QFrame(padre);
+    f->setObjectName(QString::fromLatin1(nombre));
+    f->setFrameShape(QFrame::NoFrame);
+    f->setGeometry(lugar);
+    return f;
+}
+
+TextValidador* entrada(QWidget* padre, const char* nombre, int tipo, const QString& hint, QRect lugar)
+{
+    auto* t = new TextValidador(padre);
+    t->setObjectName(QString::fromLatin1(nombre));
+    t->setTipo(tipo);
+    t->setCaption(hint);
+    t->setGeometry(lugar);
+    return t;
+}
+
+BtnGeneral* boton(QWidget* padre, const char* nombre, int tipo, const char* caption, int x, int y)
+{
+    auto* b = new BtnGeneral(tipo, QString::fromUtf8(caption), padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->move(x, y);
+    return b;
+}
+
+void errorPantalla(const DatabaseError& e, const char* procedimiento)
+{
+    MensajesCompras::error(e, QString::fromLatin1(procedimiento), QStringLiteral("DialogCyG"));
+}
+
+} // namespace
+
+DialogCyG::DialogCyG(QWidget* parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+{
+    setObjectName(QStringLiteral("DialogCyG"));
+    setWindowTitle(QStringLiteral("Registro de Compras y Gastos"));
+    EstiloTactil::iconoPrincipal(this);
+    EstiloTactil::fondo(this, Qt::white);
+    setFixedSize(1000, 700);
+    construir();
+
+    QList<M::TipoImpuesto> impuestos;
+    for (Recordset rs = DAO_XX0100().lista_Tipos_Impuesto(); !rs.Eof(); rs.MoveNext())
+        impuestos << M::TipoImpuesto{rs.texto(QStringLiteral("descripcion")),
+                                     rs.numero(QStringLiteral("Vr"))};
+    m_lineas.setImpuestos(impuestos);
+    m_lineas.setMedidas([](const QString& base) { return DAO_XX0100().ListaMedidaInsumosReceta(base); });
+    ReiniciarRegistro();
+}
+
+void DialogCyG::construir()
+{
+    FrameEspeciePago = marco(this, "FrameEspeciePago", QRect(8, 8, 300, 80));
+    etiqueta(FrameEspeciePago, QStringLiteral("Formas de Pago"), QRect(0, 0, 300, 22));
+    const char* const especies[] = {"Efectivo", "Tarjeta", "Crédito"};
+    for (int i = 0; i < 3; ++i) {
+        OptionEspecie[i] = new QRadioButton(QString::fromUtf8(especies[i]), FrameEspeciePago);
+        OptionEspecie[i]->setObjectName(QStringLiteral("OptionEspecie_%1").arg(i));
+        OptionEspecie[i]->setFont(Fuentes::crear(QStringLiteral("Arial"), 9.75, true));
+        OptionEspecie[i]->setGeometry(i * 100, 28, 98, 44);
+        connect(OptionEspecie[i], &QRadioButton::clicked, this, [this, i] { elegirEspecie(i); });
+    }
+
+    LblTercero = new QLabel(this);
+    LblTercero->setObjectName(QStringLiteral("LblTercero"));
+    LblTercero->setAlignment(Qt::AlignCenter);
+    LblTercero->setFont(Fuentes::crear(QStringLiteral("Arial Rounded MT Bold"), 12));
+    LblTercero->setStyleSheet(QStringLiteral("QLabel { background: rgb(255, 255, 128); }"));
+    LblTercero->setGeometry(8, 96, 300, 56);
+
+    FrameProveedor = marco(this, "FrameProveedor", QRect(320, 8, 672, 140));
+    etiqueta(FrameProveedor, QStringLiteral("Nombre ó Nit del proveedor"), QRect(0, 0, 420, 22));
+    TxtDocumento = entrada(FrameProveedor, "TxtDocumento", TextValidador::Rango,
+                           QStringLiteral("<Documento>"), QRect(440, 28, 220, 34));
+    LabelAviso =
+        etiqueta(FrameProveedor,
+                 QStringLiteral("El proveedor no esta registrado; registrelo escribiendo el numero de "
+                                "cedula y presionando ENTER"),
+                 QRect(0, 72, 420, 40), 8.25, false);
+    LabelAviso->setObjectName(QStringLiteral("LabelAviso"));
+    LabelAviso->setWordWrap(true);
+    auto* interno =
+        etiqueta(FrameProveedor, QStringLiteral("Proveedor Interno"), QRect(462, 76, 200, 20), 8.25);
+    auto* externo =
+        etiqueta(FrameProveedor, QStringLiteral("Proveedor Externo"), QRect(462, 100, 200, 20), 8.25);
+    interno->setIndent(22);
+    externo->setIndent(22);
+    for (auto [y, color] : {std::pair{78, "rgb(255, 128, 128)"}, std::pair{102, "white"}}) {
+        auto* cuadro = new QLabel(FrameProveedor);
+        cuadro->setGeometry(440, y, 16, 16);
+        cuadro->setStyleSheet(
+            QStringLiteral("QLabel { background: %1; border: 1px solid gray; }").arg(color));
+    }
+    txtProveedor = new TextSearch(FrameProveedor);
+    txtProveedor->setObjectName(QStringLiteral("txtProveedor"));
+    txtProveedor->setCaption(QStringLiteral("Nit o Nombredel proveedor"));
+    txtProveedor->setGeometry(0, 28, 420, 34);
+
+    FrameNumeroFactura = marco(this, "FrameNumeroFactura", QRect(320, 156, 420, 44));
+    etiqueta(FrameNumeroFactura, QStringLiteral("Factura Numero"), QRect(0, 6, 130, 30));
+    TextIdFactura = entrada(FrameNumeroFactura, "TextIdFactura", TextValidador::Libre,
+                            QStringLiteral("<Numero de Factura>"), QRect(136, 4, 280, 34));
+
+    construirRegistro();
+
+    cmdTraslados = boton(this, "cmdTraslados", BtnGeneral::Nuevo, "Traslados", 8, 636);
+    CommandRegistrarInsumo =
+        boton(this, "CommandRegistrarInsumo", BtnGeneral::Nuevo, "Nuevo Insumo", 124, 636);
+    CommandGrabarSalir = boton(this, "CommandGrabarSalir", BtnGeneral::Guardar, "Grabar", 770, 636);
+    cmdSalir = boton(this, "cmdSalir", BtnGeneral::Cerrar, "Salir", 886, 636);
+
+    connect(txtProveedor, &TextSearch::SelectOption, this, [this](QStringList& v) { proveedorElegido(v); });
+    connect(txtProveedor, &TextSearch::KeyPress, this, &DialogCyG::proveedorEnter);
+    connect(TxtDocumento, &TextValidador::KeyPress, this, &DialogCyG::documentoEnter);
+    connect(TextIdFactura, &TextValidador::KeyPress, this, &DialogCyG::facturaEnter);
+    connect(CommandGrabarSalir, &BtnGeneral::Click, this, [this] {
+        // A refused or failed save keeps the screen and what was typed.
+        if (GrabarFactura())
+            close();
+    });
+    connect(cmdSalir, &BtnGeneral::Click, this, &QDialog::close);
+    connect(cmdTraslados, &BtnGeneral::Click, this, [this] {
+        FrmCyG gastos(this);
+        gastos.exec();
+    });
+    connect(CommandRegistrarInsumo, &BtnGeneral::Click, this, &DialogCyG::nuevoInsumo);
+}
+
+void DialogCyG::construirRegistro()
+{
+    FrameRegistro = marco(this, "FrameRegistro", QRect(8, 208, 984, 420));
+    TablaFactura = new FlexGrid(FrameRegistro);
+    TablaFactura->setObjectName(QStringLiteral("TablaFactura"));
+    TablaFactura->setGeometry(0, 0, 984, 250);
+    TablaImpuestos = new FlexGrid(FrameRegistro);
+    TablaImpuestos->setObjectName(QStringLiteral("TablaImpuestos"));
+    TablaImpuestos->setGeometry(0, 282, 440, 136);
+    LabelMedidaHistorico = etiqueta(FrameRegistro, QString(), QRect(0, 256, 600, 22), 8.25);
+    LabelMedidaHistorico->setObjectName(QStringLiteral("LabelMedidaHistorico"));
+    LabelReteFuente = etiqueta(FrameRegistro, QStringLiteral("Ret. Fuente"), QRect(456, 290, 100, 30));
+    txtReteFuente = entrada(FrameRegistro, "txtReteFuente", TextValidador::Entero,
+                            QStringLiteral("Ret. Fuente"), QRect(560, 288, 160, 34));
+    LabelReteICA = etiqueta(FrameRegistro, QStringLiteral("Ret. ICA"), QRect(456, 334, 100, 30));
+    txtReteICA = entrada(FrameRegistro, "txtReteICA", TextValidador::Entero, QStringLiteral("Ret.ICA"),
+                         QRect(560, 332, 160, 34));
+    LabelTotal = etiqueta(FrameRegistro, QStringLiteral("Total cuenta"), QRect(736, 282, 248, 90), 12);
+    LabelTotal->setObjectName(QStringLiteral("LabelTotal"));
+    LabelTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cmdCopy = new QToolButton(FrameRegistro);
+    cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
+    cmdCopy->setText(QStringLiteral("Copiar"));
+    cmdCopy->setToolTip(QStringLiteral("Copiar"));
+    cmdCopy->setGeometry(456, 376, 80, 40);
+    ButtonImprimir = new QToolButton(FrameRegistro);
+    ButtonImprimir->setObjectName(QStringLiteral("ButtonImprimir"));
+    ButtonImprimir->setText(QStringLiteral("Imprimir"));
+    ButtonImprimir->setToolTip(QStringLiteral("Imprimime el Contenido de la Tabla"));
+    ButtonImprimir->setGeometry(544, 376, 80, 40);
+
+    // The in-cell editors, laid over the current cell of the line grid.
+    TextPivote = entrada(FrameRegistro, "TextPivote", TextValidador::Numero, QString(), QRect(0, 0, 100, 30));
+    ComboImpuesto = new QComboBox(FrameRegistro);
+    ComboImpuesto->setObjectName(QStringLiteral("ComboImpuesto"));
+    ComboImpuesto->setEditable(true);
+    ComboImpuesto->resize(160, 30);
+    txtInsumo = new TextSearch(FrameRegistro);
+    txtInsumo->setObjectName(QStringLiteral("txtInsumo"));
+    txtInsumo->setCaption(QStringLiteral("Nombre del Insumo"));
+    txtInsumo->resize(300, 30);
+
+    connect(TablaFactura, &FlexGrid::Click, this, [this] {
+        m_lineas.Click(TablaFactura->Row(), TablaFactura->Col());
+        mostrarTabla();
+    });
+    connect(TablaFactura, &FlexGrid::DblClick, this, [this] {
+        m_lineas.DobleClick(TablaFactura->Row());
+        mostrarTabla();
+    });
+    connect(TablaFactura, &FlexGrid::Scroll, this, [this] {
+        m_lineas.Scroll();
+        mostrarTabla();
+    });
+    connect(txtInsumo, &TextSearch::SelectOption, this, [this](QStringList& v) {
+        m_lineas.ElegirInsumo(v);
+        mostrarTabla();
+    });
+    connect(TextPivote, &TextValidador::KeyPress, this, [this](int& tecla) {
+        if (tecla == '.')
+            tecla = ',';
+        if (tecla != 13)
+            return;
+        tecla = 0;
+        m_lineas.EnterTexto(TextPivote->Text());
+        mostrarTabla();
+    });
+    // Enter in the list editor, typed or chosen; typing alone never writes the cell.
+    ComboImpuesto->setInsertPolicy(QComboBox::NoInsert);
+    connect(ComboImpuesto->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        m_lineas.EnterLista(ComboImpuesto->currentText(),
+                            ComboImpuesto->findText(ComboImpuesto->currentText()));
+        mostrarTabla();
+    });
+    connect(ComboImpuesto, &QComboBox::activated, this, [this](int i) {
+        m_lineas.EnterLista(ComboImpuesto->itemText(i), i);
+        mostrarTabla();
+    });
+    connect(cmdCopy, &QToolButton::clicked, this,
+            [this] { Utilidades::CopiarGridPortapapeles(*TablaFactura); });
+    connect(ButtonImprimir, &QToolButton::clicked, this, &DialogCyG::imprimirRecibo);
+}
+
+void DialogCyG::ReiniciarRegistro()
+{
+    try {
+        Recordset proveedores = DAO_Terceros().ListaProveedores();
+        txtProveedor->CargarRecordSet(proveedores);
+        txtInsumo->CargarConsulta(DAO_Inventar().getNombresCyGSQL());
+    } catch (const DatabaseError& e) {
+        errorPantalla(e, "ReiniciarRegistro");
+    }
+    txtProveedor->setColumnaFiltro(1);
+    txtProveedor->setColumnaFiltro(2);
+    txtProveedor->setNumeroResultados(10);
+    const int anchos[] = {0, 1200, 3500, 0};
+    for (int c = 0; c < 4; ++c)
+        txtProveedor->setColWidth(c, anchos[c]);
+    txtProveedor->setResaltarIgualQue(3, QStringLiteral("EMPLEADO"), ColorVB::RGB(255, 128, 128));
+    txtProveedor->setResaltarIgualQue(3, QStringLiteral("PROVEEDOR"), ColorVB::RGB(255, 255, 255));
+    txtProveedor->setText(QString());
+    txtInsumo->hide();
+    txtInsumo->setColumnaFiltro(0);
+    txtInsumo->setColumnaFiltro(1);
+    const int anchosInsumo[] = {1000, 4500, 0, 1000, 2500, 1000};
+    for (int c = 0; c < 6; ++c)
+        txtInsumo->setColWidth(c, anchosInsumo[c]);
+    txtInsumo->setNumeroResultados(8);
+
+    LblTercero->clear();
+    LblTercero->hide();
+    txtProveedor->hide();
+    m_proveedor = DatosTercero();
+    m_especie.clear();
+    TextIdFactura->setEnabled(true);
+    TextIdFactura->setText(QString());
+    FrameEspeciePago->setEnabled(true);
+    FrameProveedor->hide();
+    FrameRegistro->hide();
+    FrameNumeroFactura->hide();
+    for (QRadioButton* op : OptionEspecie) {
+        op->setAutoExclusive(false);
+        op->setChecked(false);
+        op->setAutoExclusive(true);
+    }
+    TxtDocumento->hide();
+    TxtDocumento->setText(QString());
+    LabelAviso->hide();
+    txtReteFuente->setText(QString());
+    txtReteICA->setText(QString());
+    m_lineas.Reiniciar();
+    mostrarTabla();
+    CalcularTotales();
+}
+
+void DialogCyG::elegirEspecie(int indice)
+{
+    m_especie = OptionEspecie[indice]->text();
+    FrameProveedor->show();
+    txtProveedor->show();
+    txtProveedor->setEnabled(true);
+    txtProveedor->setFocus();
+}
+
+void DialogCyG::facturaEnter(int& tecla)
+{
+    txtProveedor->setEnabled(false);
+    const QString numero = TextIdFactura->Text();
+    if (numero.isEmpty()) {
+        FrameRegistro->hide();
+        return;
+    }
+    if (tecla != 13)
+        return;
+    tecla = 0;
+    TextIdFactura->setEnabled(false);
+    FrameRegistro->show();
+    bool guardada = false;
+    try {
+        guardada = !DAO_ComanCyG()
+                        .getFacturaProveedor(numero, m_proveedor.idTercero)
+                        .first()
+                        .NombreProducto.isEmpty();
+    } catch (const DatabaseError& e) {
+        errorPantalla(e, "TextIdFactura_KeyPress");
+    }
+    if (UsuarioActual.FuncionActiva(QStringLiteral("Modificar Compras y Gastos"))) {
+        CargarFactura(numero);
+    } else if (guardada) {
+        // Without the right to modify purchases a stored number cannot be entered again.
+        aviso(QStringLiteral(
+                  "La factura %1 ya está registrada para este proveedor y usted no tiene permiso para "
+                  "modificarla.")
+                  .arg(numero),
+              IconoMensaje::Exclamacion);
+        TextIdFactura->setEnabled(true);
+        TextIdFactura->setText(QString());
+        FrameRegistro->hide();
+        return;
+    }
+    m_lineas.Click(m_lineas.filas() - 1, M::Nombre);
+    mostrarTabla();
+}
+
+void DialogCyG::CargarFactura(const QString& numero)
+{
+    QList<LineaCyG> lineas;
+    try {
+        lineas = DAO_ComanCyG().getFacturaProveedor(numero, m_proveedor.idTercero);
+    } catch (const DatabaseError& e) {
+        errorPantalla(e, "CargarFactura");
+        return;
+    }
+    double fuente = 0.0, ica = 0.0;
+    if (!m_lineas.CargarLineas(lineas, &fuente, &ica))
+        return;
+    if (fuente != 0.0)
+        txtReteFuente->setText(NumeroTexto::escribirSimple(fuente));
+    if (ica != 0.0)
+        txtReteICA->setText(NumeroTexto::escribirSimple(ica));
+    mostrarTabla();
+}
+
+void DialogCyG::mostrarTabla()
+{
+    FlexGrid& g = *TablaFactura;
+    const bool comun = Regimen.toUpper() == QLatin1String("COMUN");
+    g.setRedraw(false);
+    g.setCols(M::NumeroColumnas);
+    g.setRows(m_lineas.filas());
+    g.setFixedRows(1);
+    for (int f = 0; f < m_lineas.filas(); ++f)
+        for (int c = 0; c < M::NumeroColumnas; ++c)
+            g.setTextMatrix(f, c, m_lineas.celda(f, c));
+    const QList<int> anchos = M::Anchos(comun, ManejoInventarioSinPresentaciones);
+    for (int c = 0; c < anchos.size(); ++c)
+        if (anchos[c] >= 0)
+            g.setColWidth(c, anchos[c]);
+    g.setRowHeightMin(345);
+    g.setRedraw(true);
+    LabelMedidaHistorico->setText(m_lineas.etiquetaMedida());
+
+    TextPivote->hide();
+    ComboImpuesto->hide();
+    txtInsumo->hide();
+    const int fila = m_lineas.fila();
+    const int col = m_lineas.columna();
+    if (fila >= 1 && fila < g.Rows())
+        g.setRow(fila);
+    switch (m_lineas.editor()) {
+    case M::Editor::Texto:
+        TextPivote->setTipo(m_lineas.tipoTexto());
+        TextPivote->setText(m_lineas.textoEditor());
+        modTabla::UbicarEnCelda(g, *TextPivote, fila, col);
+        break;
+    case M::Editor::Lista:
+        ComboImpuesto->clear();
+        ComboImpuesto->addItems(m_lineas.opciones());
+        ComboImpuesto->setCurrentIndex(m_lineas.seleccion());
+        ComboImpuesto->setEditText(m_lineas.textoLista());
+        modTabla::UbicarEnCelda(g, *ComboImpuesto, fila, col);
+        break;
+    case M::Editor::Busqueda:
+        txtInsumo->setText(m_lineas.textoBusqueda());
+        modTabla::UbicarEnCelda(g, *txtInsumo, fila, col);
+        break;
+    case M::Editor::Ninguno:
+        break;
+    }
+    if (m_lineas.recalculos() != m_recalculos) {
+        m_recalculos = m_lineas.recalculos();
+        CalcularTotales();
+    }
+}
+
+void DialogCyG::CalcularTotales()
+{
+    const CalculoFacturaCompra::Totales t = CalculoFacturaCompra::CalcularTotales(
+        m_lineas.FilasTotales(), m_proveedor, 0.0, txtReteFuente->Text(), txtReteICA->Text());
+    modTabla::LimpiarGrid(*TablaImpuestos);
+    TablaImpuestos->setCols(3);
+    TablaImpuestos->setTextMatrix(0, 0, QStringLiteral("Impuesto"));
+    TablaImpuestos->setTextMatrix(0, 1, QStringLiteral("Base Impuesto"));
+    TablaImpuestos->setTextMatrix(0, 2, QStringLiteral("Valor Impuesto"));
+    for (const QString& fila : CalculoFacturaCompra::filasResumen(t))
+        TablaImpuestos->AddItem(fila);
+    modTabla::FormatoGrid(*TablaImpuestos, 8);
+    TablaImpuestos->setColWidth(0, 1500);
+    TablaImpuestos->setColWidth(1, 1500);
+    TablaImpuestos->setRowHeight(0, 250);
+    // The simplified regime withholds nothing: both inputs 0 and out of sight.
+    if (t.regimenComun) {
+        if (t.retencionPropuesta)
+            txtReteFuente->setText(NumeroTexto::escribirSimple(t.retencionFuente));
+        for (TextValidador* rete : {txtReteFuente, txtReteICA})
+            if (!NumeroTexto::esNumero(rete->Text()))
+                rete->setText(QStringLiteral("0"));
+    } else {
+        txtReteFuente->setText(QStringLiteral("0"));
+        txtReteICA->setText(QStringLiteral("0"));
+    }
+    for (QWidget* w : {static_cast<QWidget*>(TablaImpuestos), static_cast<QWidget*>(txtReteFuente),
+                       static_cast<QWidget*>(txtReteICA), static_cast<QWidget*>(LabelReteFuente),
+                       static_cast<QWidget*>(LabelReteICA)})
+        w->setVisible(t.regimenComun);
+    LabelTotal->setText(t.textoTotal);
+}
+
+bool DialogCyG::GrabarFactura()
+{
+    FacturaCompra f;
+    f.numero = TextIdFactura->Text();
+    f.proveedor = m_proveedor;
+    f.especie = m_especie;
+    f.lineas = m_lineas.LineasGrabar();
+    f.reteIca = txtReteICA->Text();
+    f.reteFuente = txtReteFuente->Text();
+    const GrabacionFactura::Resultado r = GrabacionFactura().GrabarFactura(f);
+    return r == GrabacionFactura::Resultado::Grabado || r == GrabacionFactura::Resultado::SinNumero;
+}
+
+void DialogCyG::imprimirRecibo()
+{
+    if (ImpresionEgresos* impresion = ImpresionEgresos::destino())
+        impresion->ReciboCompra(TextIdFactura->Text(), m_proveedor.idTercero, false);
+}
+
+void DialogCyG::nuevoInsumo()
+{
+    const TablaOpciones::Fabrica fabrica = TablaOpciones::fabrica(QStringLiteral("dlgProducto"));
+    if (!fabrica) {
+        aviso(TablaOpciones::avisoNoDisponible(QStringLiteral("Nuevo Insumo")), IconoMensaje::Informacion);
+        return;
+    }
+    if (auto* editor = qobject_cast<QDialog*>(fabrica())) {
+        editor->setParent(this, editor->windowFlags() | Qt::Dialog);
+        editor->exec();
+        delete editor;
+    }
+}

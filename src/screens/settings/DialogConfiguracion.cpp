@@ -1,0 +1,210 @@
+#include "screens/settings/DialogConfiguracion.h"
+
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/db/DatabaseError.h"
+#include "screens/settings/FiltroTeclaNumerica.h"
+#include "screens/settings/PestanasConfiguracion.h"
+#include "screens/settings/VistaConvenios.h"
+#include "screens/settings/VistaCortesias.h"
+#include "screens/settings/VistaDescuentos.h"
+#include "screens/settings/VistaEstructuraFactura.h"
+#include "screens/settings/VistaImpresoras.h"
+#include "screens/settings/VistaImpuestos.h"
+#include "screens/settings/VistaInventarios.h"
+#include "screens/settings/VistaMediosPago.h"
+#include "screens/settings/VistaServidor.h"
+#include "settings/VariablesGlobales.h"
+#include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EstiloTactil.h"
+#include "ui/touch/PestanasLaterales.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace
+{
+
+// The boxes that take only numbers.
+const char* const kNumericas[] = {"TextCedula",       "TextCodigoActividad", "TextFacturaInicial",
+                                  "TextFacturaFinal", "TxtServicio",         "TextValorDescuento",
+                                  "txtNumeroRemision"};
+
+void primeraPestana(QWidget* ventana, const char* nombre)
+{
+    if (auto* t = ventana->findChild<QTabWidget*>(QString::fromLatin1(nombre)))
+        t->setCurrentIndex(0);
+}
+
+} // namespace
+
+DialogConfiguracion::DialogConfiguracion(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("DialogConfiguracion"));
+    setWindowTitle(QStringLiteral("Panel de Configuracion"));
+    EstiloTactil::iconoPrincipal(this);
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    PestanasLaterales::aplicar(SSTab1);
+    PestanasConfiguracion::construir(SSTab1);
+
+    ButtonAplicar = new BtnGeneral(BtnGeneral::Guardar, QString(), this);
+    ButtonAplicar->setObjectName(QStringLiteral("ButtonAplicar"));
+    ButtonSalir = new BtnGeneral(BtnGeneral::Cerrar, QString(), this);
+    ButtonSalir->setObjectName(QStringLiteral("ButtonSalir"));
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(ButtonAplicar);
+    botones->addWidget(ButtonSalir);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(SSTab1, 1);
+    v->addLayout(botones);
+    resize(1000, 720);
+
+    for (const char* nombre : kNumericas)
+        FiltroTeclaNumerica::instalar(findChild<QLineEdit*>(QString::fromLatin1(nombre)));
+    new VistaImpuestos(findChild<QWidget*>(QStringLiteral("PaginaImpuestos")), m_modelo.impuestos());
+    for (int i = 0; i < TemaImpuestos::kImpuestos; ++i) {
+        QLabel* l = findChild<QLabel*>(PestanasConfiguracion::nombreEtiquetaTasa(i));
+        l->installEventFilter(this);
+        m_etiquetasTasa << l;
+    }
+    connect(ButtonAplicar, &BtnGeneral::Click, this, &DialogConfiguracion::ButtonAplicar_Click);
+    connect(ButtonSalir, &BtnGeneral::Click, this, &QDialog::close);
+
+    try {
+        m_modelo.cargar();
+    } catch (const DatabaseError& e) {
+        ButtonAplicar->setEnabled(false);
+        ModuleMsg::MensajeAdvertencia(e.text(), NombreEstablecimiento);
+    }
+    // The grids show what the load read.
+    new VistaInventarios(findChild<QWidget*>(QStringLiteral("PaginaInventarios")), m_modelo.inventarios());
+    new VistaCortesias(findChild<QWidget*>(QStringLiteral("PaginaCortesias")), m_modelo.cortesias());
+    new VistaMediosPago(findChild<QWidget*>(QStringLiteral("PaginaMediosPago")), m_modelo.mediosPago());
+    new VistaEstructuraFactura(findChild<QWidget*>(QStringLiteral("SSTabEstructuraFactura")),
+                               m_modelo.estructuraFactura());
+    new VistaImpresoras(findChild<QWidget*>(QStringLiteral("PaginaImpresorasComandas")), m_modelo.impresoras());
+    new VistaServidor(findChild<QWidget*>(QStringLiteral("PaginaInformacionGeneral")), m_modelo.establecimiento());
+    new VistaDescuentos(findChild<QWidget*>(QStringLiteral("PaginaHoraFeliz")), m_modelo.descuentos(),
+                        [this] { refrescar(); });
+    new VistaConvenios(findChild<QWidget*>(QStringLiteral("PaginaConvenios")), m_modelo.convenios());
+    vincular();
+    refrescar();
+}
+
+void DialogConfiguracion::vincular()
+{
+    for (ModeloTema* tema : m_modelo.temas()) {
+        for (const QString& control : tema->controlesCasilla()) {
+            if (auto* c = findChild<QAbstractButton*>(control))
+                connect(c, &QAbstractButton::clicked, this, [this, tema, control](bool marcada) {
+                    tema->marcar(control, marcada);
+                    refrescar();
+                });
+        }
+        for (const QString& control : tema->controlesTexto()) {
+            if (auto* c = findChild<QLineEdit*>(control))
+                connect(c, &QLineEdit::textChanged, this,
+                        [tema, control](const QString& t) { tema->escribir(control, t); });
+            else if (auto* combo = findChild<QComboBox*>(control))
+                connect(combo, &QComboBox::currentTextChanged, this,
+                        [tema, control](const QString& t) { tema->escribir(control, t); });
+            else if (auto* largo = findChild<QPlainTextEdit*>(control))
+                connect(largo, &QPlainTextEdit::textChanged, this,
+                        [tema, control, largo] { tema->escribir(control, largo->toPlainText()); });
+        }
+    }
+    if (auto* fecha = findChild<QDateEdit*>(QStringLiteral("DTPFechaResolucion")))
+        connect(fecha, &QDateEdit::dateChanged, this,
+                [this](const QDate& d) { m_modelo.establecimiento().setFechaResolucion(d); });
+}
+
+void DialogConfiguracion::refrescar()
+{
+    for (ModeloTema* tema : m_modelo.temas()) {
+        for (const QString& control : tema->controlesCasilla()) {
+            if (auto* c = findChild<QAbstractButton*>(control)) {
+                const QSignalBlocker bloqueo(c);
+                c->setChecked(tema->casilla(control));
+                c->setEnabled(tema->habilitado(control));
+            }
+        }
+        for (const QString& control : tema->controlesTexto()) {
+            const QString texto = tema->texto(control);
+            if (auto* c = findChild<QLineEdit*>(control)) {
+                const QSignalBlocker bloqueo(c);
+                if (c->text() != texto)
+                    c->setText(texto);
+                c->setEnabled(tema->habilitado(control));
+            } else if (auto* combo = findChild<QComboBox*>(control)) {
+                const QSignalBlocker bloqueo(combo);
+                if (combo->currentText() != texto)
+                    combo->setCurrentText(texto);
+            } else if (auto* largo = findChild<QPlainTextEdit*>(control)) {
+                const QSignalBlocker bloqueo(largo);
+                if (largo->toPlainText() != texto)
+                    largo->setPlainText(texto);
+            }
+        }
+    }
+    if (auto* fecha = findChild<QDateEdit*>(QStringLiteral("DTPFechaResolucion"))) {
+        const QSignalBlocker bloqueo(fecha);
+        fecha->setDate(m_modelo.establecimiento().fechaResolucion());
+    }
+}
+
+void DialogConfiguracion::ButtonAplicar_Click()
+{
+    try {
+        if (!m_modelo.aplicar()) {
+            refrescar();
+            return;
+        }
+    } catch (const DatabaseError& e) {
+        refrescar();
+        ModuleMsg::MensajeAdvertencia(e.text(), NombreEstablecimiento);
+        return;
+    }
+    close();
+}
+
+void DialogConfiguracion::seleccionarImpuesto(int indice)
+{
+    m_modelo.impuestos().abrir(indice);
+    refrescar();
+    findChild<QLineEdit*>(TemaImpuestos::controlNombre(indice))->setFocus();
+}
+
+bool DialogConfiguracion::event(QEvent* e)
+{
+    // Every return to the panel starts on the first tab of each tab control.
+    if (e->type() == QEvent::WindowActivate) {
+        SSTab1->setCurrentIndex(0);
+        primeraPestana(this, "SSTab2");
+        primeraPestana(this, "SSTabEstructuraFactura");
+    }
+    return QDialog::event(e);
+}
+
+bool DialogConfiguracion::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease) {
+        const int indice = m_etiquetasTasa.indexOf(static_cast<QLabel*>(objeto));
+        if (indice >= 0) {
+            seleccionarImpuesto(indice);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, e);
+}

@@ -1,0 +1,29 @@
+#include "screens/settings/FiltroTeclaNumerica.h"
+
+#include "foundation/base/Utilidades.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+void FiltroTeclaNumerica::instalar(QLineEdit* caja)
+{
+    caja->installEventFilter(new FiltroTeclaNumerica(caja));
+}
+
+bool FiltroTeclaNumerica::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    auto* tecla = static_cast<QKeyEvent*>(e);
+    const QString texto = tecla->text();
+    if (texto.size() != 1 || !texto.at(0).isPrint() || (tecla->modifiers() & Qt::ControlModifier))
+        return false;
+    int codigo = texto.at(0).unicode();
+    if (!Utilidades::ValidarTeclaNumerica(codigo, false))
+        return true;
+    if (codigo != texto.at(0).unicode()) {
+        static_cast<QLineEdit*>(objeto)->insert(QString(QChar(codigo)));
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,179 @@
+#include "screens/statistics/dlgDevoluciones.h"
+
+#include "catalogue/DAO_Productos.h"
+#include "foundation/base/Errores.h"
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/db/DatabaseError.h"
+#include "ui/drawing/Fuentes.h"
+#include "ui/drawing/Twips.h"
+#include "ui/grid/TextSearch.h"
+#include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EstiloTactil.h"
+#include "ui/touch/TextValidador.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace
+{
+
+QLabel* etiqueta(const QString& texto, QWidget* padre)
+{
+    auto* l = new QLabel(texto, padre);
+    l->setFont(Fuentes::crear(QStringLiteral("MS Sans Serif"), 12, true));
+    return l;
+}
+
+TextValidador* numero(const char* nombre, int tipo, const QString& hint, QWidget* padre)
+{
+    auto* t = new TextValidador(padre);
+    t->setObjectName(QString::fromLatin1(nombre));
+    t->setTipo(tipo);
+    t->setCaption(hint);
+    t->setMinimumHeight(44);
+    return t;
+}
+
+} // namespace
+
+dlgDevoluciones::dlgDevoluciones(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("dlgDevoluciones"));
+    setWindowTitle(QStringLiteral("Devoluciones"));
+    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint &
+                   ~Qt::WindowMaximizeButtonHint & ~Qt::WindowMinimizeButtonHint);
+    EstiloTactil::fondo(this, Qt::white);
+
+    txtNombreProducto = new TextSearch(this);
+    txtNombreProducto->setObjectName(QStringLiteral("txtNombreProducto"));
+    txtNombreProducto->setCaption(QStringLiteral("Busueda por nombre de producto"));
+    txtCantidad = numero("txtCantidad", TextValidador::Numero, QStringLiteral("Cantidad"), this);
+    txtValor = numero("txtValor", TextValidador::Numero, QStringLiteral("Valor"), this);
+    txtIdFactura = numero("txtIdFactura", TextValidador::Entero, QStringLiteral("Nùmero Factura"), this);
+    cmdAceptar = new BtnGeneral(BtnGeneral::Aceptar, QString(), this);
+    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdCerrar = new BtnGeneral(BtnGeneral::Cerrar, QString(), this);
+    cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
+
+    auto* campos = new QGridLayout;
+    campos->addWidget(etiqueta(QStringLiteral("Cantidad"), this), 0, 0);
+    campos->addWidget(txtCantidad, 1, 0);
+    campos->addWidget(etiqueta(QStringLiteral("Valor"), this), 2, 0);
+    campos->addWidget(txtValor, 3, 0);
+    campos->addWidget(etiqueta(QStringLiteral("Nùmero Factura"), this), 4, 0);
+    campos->addWidget(txtIdFactura, 5, 0);
+    campos->setColumnStretch(1, 1);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    botones->addWidget(cmdAceptar);
+    botones->addWidget(cmdCerrar);
+    auto* principal = new QVBoxLayout(this);
+    principal->addWidget(etiqueta(QStringLiteral("Nombre Producto"), this));
+    principal->addWidget(txtNombreProducto);
+    principal->addLayout(campos);
+    principal->addStretch(1);
+    principal->addLayout(botones);
+    resize(Twips::aPixeles(7590), Twips::aPixeles(4695));
+
+    connect(txtNombreProducto, &TextSearch::SelectOption, this,
+            [this](QStringList& valores) { productoElegido(valores); });
+    connect(txtCantidad, &TextValidador::KeyPress, this, [this](int& tecla) {
+        if (tecla == 13)
+            txtCantidad_Enter();
+    });
+    connect(txtValor, &TextValidador::LostFocus, this, &dlgDevoluciones::txtValor_LostFocus);
+    connect(cmdAceptar, &BtnGeneral::Click, this, &dlgDevoluciones::cmdAceptar_Click);
+    connect(cmdCerrar, &BtnGeneral::Click, this, &QDialog::reject);
+
+    txtNombreProducto->CargarConsulta(DAO_Productos().ListaProductosBusqueda());
+    txtNombreProducto->setNumeroResultados(20);
+    txtNombreProducto->setColumnaFiltro(1);
+    txtNombreProducto->setColumnaFiltro(3);
+}
+
+// The name column takes what the search box's width leaves to the others.
+void dlgDevoluciones::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    const int ancho = static_cast<int>(Twips::dePixeles(txtNombreProducto->width()));
+    const int anchos[] = {1000, std::max(1000, ancho - 5100), 2000, 2000};
+    for (int c = 0; c < 4; ++c)
+        txtNombreProducto->setColWidth(c, anchos[c]);
+}
+
+void dlgDevoluciones::productoElegido(const QStringList& valores)
+{
+    if (valores.size() < 2 || valores[0].trimmed().isEmpty())
+        return;
+    const DevolucionModelo::Propuesta p = m_modelo.elegirProducto(valores[0].trimmed(), valores[1]);
+    txtNombreProducto->setText(p.producto);
+    txtCantidad->setText(p.cantidad);
+    txtValor->setText(p.valor);
+    txtIdFactura->setText(p.factura);
+    txtCantidad->setFocus();
+}
+
+void dlgDevoluciones::txtCantidad_Enter()
+{
+    txtValor->setText(m_modelo.valorPara(txtCantidad->Text()));
+    txtValor->setFocus();
+}
+
+void dlgDevoluciones::txtValor_LostFocus()
+{
+    const DevolucionModelo::Rechazo r = m_modelo.revisarValor(txtCantidad->Text(), txtValor->Text());
+    if (r)
+        avisar(r);
+}
+
+void dlgDevoluciones::cmdAceptar_Click()
+{
+    const DevolucionModelo::Entrada e = entrada();
+    if (const DevolucionModelo::Rechazo r = m_modelo.revisar(e)) {
+        avisar(r);
+        return;
+    }
+    try {
+        m_modelo.registrar(e);
+    } catch (const DatabaseError& error) {
+        Errores::mostrar(error.code(), error.text(), QStringLiteral("cmdAceptar_Click"),
+                         QStringLiteral("Formulario"), objectName());
+        return;
+    }
+    ModuleMsg::MensajeExito(QStringLiteral("Registro correctamente almacenado"));
+    accept();
+}
+
+DevolucionModelo::Entrada dlgDevoluciones::entrada() const
+{
+    // The product box keeps the blanks the choice added; the model trims where it must.
+    return {txtNombreProducto->Text(), txtCantidad->Text(), txtValor->Text(), txtIdFactura->Text()};
+}
+
+QWidget* dlgDevoluciones::caja(DevolucionModelo::Campo campo) const
+{
+    switch (campo) {
+    case DevolucionModelo::Campo::Producto:
+        return txtNombreProducto;
+    case DevolucionModelo::Campo::Cantidad:
+        return txtCantidad;
+    case DevolucionModelo::Campo::Valor:
+        return txtValor;
+    case DevolucionModelo::Campo::Factura:
+        return txtIdFactura;
+    case DevolucionModelo::Campo::Ninguno:
+        break;
+    }
+    return nullptr;
+}
+
+void dlgDevoluciones::avisar(const DevolucionModelo::Rechazo& r)
+{
+    ModuleMsg::MensajeAdvertencia(r.mensaje);
+    if (QWidget* w = caja(r.campo))
+        w->setFocus();
+}

@@ -1,0 +1,192 @@
+#include "screens/users/FrmClave.h"
+
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/db/DatabaseError.h"
+#include "settings/VariablesGlobales.h"
+#include "ui/drawing/Fuentes.h"
+#include "ui/drawing/Twips.h"
+#include "ui/shell/FinPrograma.h"
+#include "ui/touch/EnterEnCajas.h"
+#include "ui/touch/EstiloTactil.h"
+#include "users/Dao_Pw.h"
+#include "users/InicioSesion.h"
+#include "users/clsUsuario.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace
+{
+
+QLineEdit* cajaClave(QWidget* padre, const char* nombre)
+{
+    auto* caja = new QLineEdit(padre);
+    caja->setObjectName(QString::fromLatin1(nombre));
+    caja->setMaxLength(4);
+    caja->setEchoMode(QLineEdit::Password);
+    caja->setFont(Fuentes::crear(QStringLiteral("MS Sans Serif"), 12, true));
+    caja->setAlignment(Qt::AlignCenter);
+    caja->setStyleSheet(
+        QStringLiteral("QLineEdit { lineedit-password-character: 42; border: 1px solid #7a8290;"
+                       " border-radius: 4px; background: white; }"));
+    caja->setMinimumSize(Twips::tamano(1200, 495));
+    caja->setContextMenuPolicy(Qt::NoContextMenu);
+    return caja;
+}
+
+const char* const kAviso[] = {
+    "La Contraseña corresponde a cuatro caracteres alfa numericos y ellos son su acceso a el sistema.",
+    "Esta contraseña es personal e intrasferible, esta bajo su responsabilidad.",
+    "La utilizacion indebida de esta contraseña es su responsabilidad.",
+    "Para el ingreso al sistema necesitara de su codigo personal y su contraseña.",
+    "Vigile su contraseña y no permita que otras personas la conzcan por que puede tener problemas.",
+    "Cambie su contraseña regularmente.",
+};
+
+} // namespace
+
+FrmClave::FrmClave(QWidget* parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    EnterEnCajas::proteger(this);
+    setObjectName(QStringLiteral("FrmClave"));
+    setWindowTitle(QStringLiteral("Nueva Contraseña"));
+    EstiloTactil::iconoPrincipal(this);
+    setAutoFillBackground(true);
+    QPalette fondo = palette();
+    fondo.setColor(QPalette::Window, Qt::white);
+    setPalette(fondo);
+
+    const QFont letra = Fuentes::crear(QStringLiteral("Arial"), 11.25, true);
+    Lbl1 = new QLabel(QStringLiteral("Nueva Contraseña"), this);
+    Lbl1->setObjectName(QStringLiteral("Lbl1"));
+    Lbl1->setFont(letra);
+    Txt1 = cajaClave(this, "Txt1");
+    Lbl2 = new QLabel(QStringLiteral("Repita  La Nueva Contraseña"), this);
+    Lbl2->setObjectName(QStringLiteral("Lbl2"));
+    Lbl2->setFont(letra);
+    Lbl2->setAlignment(Qt::AlignCenter);
+    Lbl2->setWordWrap(true);
+    Txt2 = cajaClave(this, "Txt2");
+    Cmdcl = new QPushButton(QStringLiteral("Aceptar"), this);
+    Cmdcl->setObjectName(QStringLiteral("Cmdcl"));
+    Cmdcl->setFont(Fuentes::crear(QStringLiteral("Arial"), 12, true));
+    Cmdcl->setStyleSheet(EstiloTactil::hojaBoton());
+    Cmdcl->setMinimumSize(Twips::tamano(1575, 675));
+    Cmdcl->setAutoDefault(false);
+
+    QStringList frases;
+    for (const char* f : kAviso)
+        frases << QString::fromUtf8(f);
+    Label1 = new QLabel(frases.join(QLatin1Char('\n')), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(Fuentes::crear(QStringLiteral("Arial"), 11.25));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setMargin(Twips::aPixeles(105));
+    Label1->setStyleSheet(
+        QStringLiteral("QLabel { background: #1f4e9c; color: white; border-radius: 6px; }"));
+
+    auto* izquierda = new QGridLayout;
+    izquierda->addWidget(Lbl1, 0, 0);
+    izquierda->addWidget(Txt1, 1, 0, Qt::AlignHCenter);
+    izquierda->addWidget(Lbl2, 2, 0);
+    izquierda->addWidget(Txt2, 3, 0, Qt::AlignHCenter);
+    izquierda->setRowStretch(4, 1);
+    izquierda->addWidget(Cmdcl, 5, 0, Qt::AlignHCenter);
+    izquierda->setVerticalSpacing(Twips::aPixeles(120));
+    auto* capas = new QHBoxLayout(this);
+    capas->setContentsMargins(Twips::aPixeles(120), Twips::aPixeles(120), Twips::aPixeles(120),
+                              Twips::aPixeles(120));
+    capas->setSpacing(Twips::aPixeles(180));
+    capas->addLayout(izquierda);
+    capas->addWidget(Label1, 1);
+    setFixedSize(Twips::tamano(8280, 3900));
+
+    Lbl2->hide();
+    Txt2->hide();
+    connect(Txt1, &QLineEdit::textChanged, this, [this](const QString& t) {
+        m_primera = t;
+        m_paso = 1;
+    });
+    connect(Txt2, &QLineEdit::textChanged, this, [this](const QString& t) {
+        m_segunda = t;
+        m_paso = 2;
+    });
+    connect(Cmdcl, &QPushButton::clicked, this, &FrmClave::Cmdcl_Click);
+    Txt1->setFocus();
+}
+
+void FrmClave::Reiniciar()
+{
+    Txt1->show();
+    Txt1->clear();
+    Txt2->clear();
+    Txt2->hide();
+    Lbl1->show();
+    Lbl2->hide();
+    Txt1->setFocus();
+}
+
+void FrmClave::Cmdcl_Click()
+{
+    if (m_paso == 1) {
+        // A password whose key the start screen never looks up (a three-digit code and three
+        // characters) would lock its owner out.
+        const QString clave = Dao_Pw::claveIngreso(UsuarioActual.IdEmpleado(), m_primera);
+        if (m_primera != QLatin1String(Dao_Pw::kClaveInicial) && m_primera.size() > 2 &&
+            InicioSesion::claveCompleta(clave)) {
+            Txt1->hide();
+            Lbl1->hide();
+            Txt2->show();
+            Lbl2->show();
+            Txt2->setFocus();
+        } else {
+            ModuleMsg::MensajeAdvertencia(QStringLiteral("No es una Clave segura cambiela! "),
+                                          NombreEstablecimiento);
+            Reiniciar();
+        }
+        return;
+    }
+    if (m_segunda == m_primera && !m_primera.isEmpty()) {
+        guardar();
+        return;
+    }
+    noCambiada();
+}
+
+// The password stays as it was: the user is told and starts again from the first box.
+void FrmClave::noCambiada()
+{
+    ModuleMsg::MensajeAdvertencia(UsuarioActual.nick() +
+                                      QStringLiteral("  su Clave No se ha Cambiado reintente!  "),
+                                  NombreEstablecimiento);
+    Reiniciar();
+    m_paso = 0;
+}
+
+// Only a password that really reached the user's row is announced as changed and ends the program;
+// otherwise the user is told and may try again with the old password still valid.
+void FrmClave::guardar()
+{
+    const QString anterior = UsuarioActual.pw();
+    UsuarioActual.setPw(m_primera);
+    bool guardada = false;
+    try {
+        guardada = UsuarioActual.Modificar();
+    } catch (const DatabaseError& e) {
+        ModuleMsg::MensajeAdvertencia(e.text(), NombreEstablecimiento);
+    }
+    if (!guardada) {
+        UsuarioActual.setPw(anterior);
+        noCambiada();
+        return;
+    }
+    ModuleMsg::MensajeExito(UsuarioActual.nick() + QStringLiteral("  su Clave se ha cambiado con exito!  "),
+                            NombreEstablecimiento);
+    FinPrograma::terminar();
+}

@@ -1,0 +1,308 @@
+#include "parties/PruebaTerceros.h"
+
+#include "parties/DAO_Terceros.h"
+#include "parties/cuentas/DAO_Reservas.h"
+#include "screens/parties/FrmReservas.h"
+#include "support/FallaInsercion.h"
+#include "ui/grid/FlexGrid.h"
+#include "ui/grid/FlexGridReport.h"
+#include "ui/touch/Almanaque.h"
+#include "ui/touch/TextValidador.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimeEdit>
+
+#include <functional>
+#include <memory>
+
+namespace
+{
+
+// "Registro de Reservas" offscreen over the real reservations store, on the business date Saturday
+// 11/01/2025, with the messages and the reservation slips recorded.
+class FrmReservasTest : public PruebaTerceros
+{
+protected:
+    void SetUp() override
+    {
+        PruebaTerceros::SetUp();
+        NombreEstablecimiento = "La Terraza";
+        cliente = DAO_Terceros().getTercero(tercero("LUCIA MENDEZ", "77", "c"));
+    }
+    FrmReservas& abrir()
+    {
+        ventana = std::make_unique<FrmReservas>();
+        ventana->resize(1024, 768);
+        ventana->show();
+        return *ventana;
+    }
+    template <typename T> T* hijo(const char* nombre)
+    {
+        T* c = ventana->findChild<T*>(QString::fromLatin1(nombre));
+        EXPECT_NE(c, nullptr) << nombre;
+        return c;
+    }
+    int reservar(const QDate& dia, double efectivo = 0)
+    {
+        return DAO_Reservas().RegistrarReserva(cliente, dia, "19:30", 4, "5", "Ventana", efectivo, 0, 0);
+    }
+    // Fills the first tab with a valid reservation for the given day.
+    void llenar(const QDate& dia, const QString& efectivo = QString())
+    {
+        hijo<QLineEdit>("TextNombreCliente")->setText("Ana Gomez");
+        hijo<QLineEdit>("TextTelefono")->setText("3001234567");
+        hijo<QDateEdit>("dtpFecha")->setDate(dia);
+        hijo<QTimeEdit>("dtpHora")->setTime(QTime(20, 30));
+        hijo<QLineEdit>("TextPersonas")->setText("4");
+        hijo<QLineEdit>("TextMesa")->setText("7");
+        hijo<TextValidador>("txtAbonoEfectivo")->setText(efectivo);
+    }
+    QStringList textos() const { return mensajes.textos(); }
+    QColor fondo(const char* grid, int fila)
+    {
+        FlexGrid* g = hijo<FlexGridReport>(grid)->TablaConsulta();
+        g->setRow(fila);
+        g->setCol(1);
+        return g->CellBackColor();
+    }
+
+    DatosTercero cliente;
+    ImpresionCxPgGrabadora impresora;
+    std::unique_ptr<FrmReservas> ventana;
+};
+
+TEST_P(FrmReservasTest, OpeningMarksTheMonthAndLoadsTheThreeLists)
+{
+    fecha(QDate(2025, 1, 10));
+    reservar(QDate(2025, 1, 11)); // registered yesterday, still pending
+    fecha(QDate(2025, 1, 11));
+    reservar(QDate(2025, 1, 17));
+    FacturacionDecimales = true;
+
+    abrir();
+    EXPECT_EQ(ventana->windowTitle(), "Registro de Reservas");
+    EXPECT_EQ(hijo<QLabel>("LabelFechaConsulta0")->text(), "Fecha Consulta 11/01/2025");
+    EXPECT_EQ(hijo<FlexGridReport>("fgrConsultaReservas")->rows(), 2);
+    EXPECT_EQ(hijo<FlexGridReport>("fgrReservasHoy")->rows(), 2);
+    EXPECT_EQ(hijo<FlexGridReport>("fgrReservasHoy")->TextMatrix(1, QString("Fecha")), "17/01/2025");
+    EXPECT_EQ(hijo<FlexGridReport>("fgrListaPendientes")->rows(), 2);
+    EXPECT_EQ(hijo<FlexGridReport>("fgrListaPendientes")->TextMatrix(1, QString("Cerrar")),
+              "Clic para cerrar");
+    EXPECT_EQ(hijo<TextValidador>("txtAbonoTarjetaConsulta")->tipo(), TextValidador::Numero);
+    EXPECT_EQ(hijo<QLabel>("Label7")->text(), "Sabado ");
+    EXPECT_EQ(hijo<QTimeEdit>("dtpHora")->time(), QTime(14, 0));
+    EXPECT_TRUE(textos().isEmpty()) << textos().join("|").toStdString();
+
+    ventana.reset();
+    FacturacionDecimales = false;
+    abrir();
+    EXPECT_EQ(hijo<TextValidador>("txtAbonoEfectivo")->tipo(), TextValidador::Entero);
+}
+
+TEST_P(FrmReservasTest, EachCheckStopsTheSaveWithItsMessage)
+{
+    abrir();
+    ventana->activateWindow();
+    QApplication::setActiveWindow(ventana.get());
+    const struct {
+        const char* caso;
+        std::function<void()> cambio;
+        QString mensaje;
+        const char* foco; // the box that takes the focus, if any
+    } casos[] = {
+        {"no name", [&] { hijo<QLineEdit>("TextNombreCliente")->clear(); },
+         "Debe seleccionar un cliente para la reserva", nullptr},
+        {"no persons", [&] { hijo<QLineEdit>("TextPersonas")->clear(); }, "Falta el Numero de Personas",
+         "TextPersonas"},
+        {"too many persons", [&] { hijo<QLineEdit>("TextPersonas")->setText("1000"); },
+         "Falta el Numero de Personas", "TextPersonas"},
+        {"no table", [&] { hijo<QLineEdit>("TextMesa")->clear(); }, "Falta el Numero de la mesa", "TextMesa"},
+        {"yesterday", [&] { hijo<QDateEdit>("dtpFecha")->setDate(QDate(2025, 1, 10)); },
+         "Fecha de la reserva no puede ser menor a la fecha del sistema", "dtpFecha"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        mensajes.mensajes.clear();
+        llenar(QDate(2025, 1, 11), "abc");
+        caso.cambio();
+        ventana->registrar();
+        ASSERT_EQ(mensajes.mensajes.size(), 1);
+        EXPECT_EQ(mensajes.mensajes[0].texto, caso.mensaje);
+        EXPECT_EQ(mensajes.mensajes[0].titulo, "Datos de Registro");
+        EXPECT_EQ(hijo<TextValidador>("txtAbonoEfectivo")->Text(), "0");
+        if (caso.foco) {
+            EXPECT_EQ(QApplication::focusWidget(), hijo<QWidget>(caso.foco));
+        }
+        hijo<QLineEdit>("TextDetalles")->setFocus();
+    }
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM RESERVAS").toInt(), 0);
+
+    // The consult tab refuses yesterday as well.
+    const int id = reservar(QDate(2025, 1, 11));
+    hijo<Almanaque>("dtpAlmanaque")->setValue(QDate(2025, 1, 11));
+    ventana->elegirDia(QDate(2025, 1, 11));
+    ventana->elegirConsulta(1);
+    EXPECT_EQ(ventana->modelo().idActual(), id);
+    hijo<QDateEdit>("dtpFechaConsulta")->setDate(QDate(2025, 1, 10));
+    mensajes.mensajes.clear();
+    ventana->modificar();
+    EXPECT_EQ(textos(), QStringList{"Fecha de la reserva no puede ser menor a la fecha del sistema"});
+}
+
+TEST_P(FrmReservasTest, ASaveAsksWhetherToPrintAndListsTheReservationAsPending)
+{
+    abrir();
+    llenar(QDate(2025, 1, 17), "50000");
+    mensajes.respuestas = {false};
+    ventana->registrar();
+    EXPECT_EQ(textos(), QStringList{"Desea Imprimir el Tiquete de Reserva"});
+    EXPECT_TRUE(impresora.impresos.isEmpty());
+    EXPECT_EQ(valor("SELECT Hora FROM RESERVAS").toString(), "20:30:00");
+    EXPECT_EQ(valor("SELECT Abono FROM RESERVAS").toDouble(), 50000);
+    EXPECT_EQ(hijo<FlexGridReport>("fgrReservasHoy")->rows(), 2);
+    EXPECT_EQ(fondo("fgrReservasHoy", 1), ReservasModelo::kPendiente);
+    // The boxes are empty again and nothing is in hand: printing does nothing.
+    EXPECT_TRUE(hijo<QLineEdit>("TextNombreCliente")->text().isEmpty());
+    ventana->imprimirReserva();
+    EXPECT_TRUE(impresora.impresos.isEmpty());
+
+    llenar(QDate(2025, 1, 17));
+    mensajes.respuestas = {true};
+    ventana->registrar();
+    EXPECT_EQ(impresora.impresos, QStringList{"reserva 2"});
+}
+
+TEST_P(FrmReservasTest, AFailedRegistrationKeepsWhatWasTypedForASecondPress)
+{
+    abrir();
+    llenar(QDate(2025, 1, 17), "1000");
+    provocarFallaInsercion(conn(), "RESERVAS", "NEW.IdCodigo = 1");
+    ventana->registrar();
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_TRUE(mensajes.mensajes[0].texto.contains("BtnRegistrar_Click"))
+        << textos().join('|').toStdString();
+    EXPECT_EQ(hijo<QLineEdit>("TextNombreCliente")->text(), "Ana Gomez");
+    EXPECT_EQ(hijo<TextValidador>("txtAbonoEfectivo")->Text(), "1.000");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CXPG").toInt(), 0);
+
+    conn().comando(conn().motor() == MotorBD::SQLite ? "DROP TRIGGER falla"
+                                                     : "DROP TRIGGER falla ON RESERVAS");
+    reservar(QDate(2025, 1, 18)); // meanwhile another station takes that id
+    mensajes.mensajes.clear();
+    mensajes.respuestas = {false};
+    ventana->registrar();
+    EXPECT_EQ(textos(), QStringList{"Desea Imprimir el Tiquete de Reserva"});
+    EXPECT_EQ(valor("SELECT Nombre FROM RESERVAS WHERE IdCodigo = 2").toString(), "Ana Gomez");
+}
+
+TEST_P(FrmReservasTest, ADayWithTwoReservationsPaintsThemAndNarrowsTheKeyColumns)
+{
+    reservar(QDate(2025, 1, 17));
+    reservar(QDate(2025, 1, 18));
+    reservar(QDate(2025, 1, 18));
+    abrir();
+    auto* grid = hijo<FlexGridReport>("fgrConsultaReservas");
+    hijo<Almanaque>("dtpAlmanaque")->setValue(QDate(2025, 1, 17));
+    ventana->elegirDia(QDate(2025, 1, 17));
+    EXPECT_EQ(grid->rows(), 2);
+    EXPECT_NE(grid->ColWidth(QString("idcodigo")), 10);
+
+    hijo<Almanaque>("dtpAlmanaque")->setValue(QDate(2025, 1, 18));
+    ventana->elegirDia(QDate(2025, 1, 18));
+    EXPECT_EQ(hijo<QLabel>("LabelFechaConsulta0")->text(), "Fecha Consulta 18/01/2025");
+    ASSERT_EQ(grid->rows(), 3);
+    EXPECT_EQ(grid->ColWidth(QString("idcodigo")), 10);
+    EXPECT_EQ(grid->ColWidth(QString("Estado")), 10);
+    EXPECT_EQ(fondo("fgrConsultaReservas", 2), ReservasModelo::kPendiente);
+}
+
+TEST_P(FrmReservasTest, ADepositBlocksTheStateButtonAndTheClose)
+{
+    fecha(QDate(2025, 1, 10));
+    const int conAbono = reservar(QDate(2025, 1, 20), 20000);
+    const int sinAbono = reservar(QDate(2025, 1, 21));
+    fecha(QDate(2025, 1, 11));
+    reservar(QDate(2025, 1, 17), 1000);
+    abrir();
+
+    ventana->elegirHoy(1);
+    ventana->cambiarEstado();
+    EXPECT_EQ(textos(),
+              QStringList{"No puede cumplir una reserva con abono hasta que el cliente la haga efectiva"});
+
+    // The pending list: the latest registration first.
+    auto* pendientes = hijo<FlexGridReport>("fgrListaPendientes");
+    ASSERT_EQ(pendientes->rows(), 3);
+    const int filaConAbono = pendientes->TextMatrix(1, QString("ID")).toInt() == conAbono ? 1 : 2;
+    mensajes.mensajes.clear();
+    ventana->elegirPendiente(filaConAbono, "Cliente"); // only the close column acts
+    EXPECT_TRUE(textos().isEmpty());
+    ventana->elegirPendiente(filaConAbono, "Cerrar");
+    EXPECT_EQ(textos(), QStringList{"No se puede cerrar una reserva con abono, debe cambiarle la fecha"});
+
+    mensajes.mensajes.clear();
+    mensajes.respuestas = {true};
+    ventana->elegirPendiente(3 - filaConAbono, "Cerrar");
+    EXPECT_EQ(textos(), QStringList{"Esta seguro que quiere cerrar esta reserva"});
+    EXPECT_EQ(DAO_Reservas().getReserva(sinAbono).estado, "Cumplida");
+    EXPECT_EQ(pendientes->rows(), 2);
+}
+
+TEST_P(FrmReservasTest, AFulfilledReservationShowsCumplidaAndCannotBeSaved)
+{
+    const int id = reservar(QDate(2025, 1, 11));
+    abrir();
+    ventana->elegirHoy(1);
+    EXPECT_EQ(hijo<QLineEdit>("TextNombreCliente")->text(), "LUCIA MENDEZ ");
+    EXPECT_EQ(hijo<QPushButton>("chkEstado")->text(), "Pendiente");
+    mensajes.respuestas = {true};
+    ventana->cambiarEstado();
+    EXPECT_EQ(textos(), QStringList{"Una ves Cumplida la reserva no podra midificarla"});
+    EXPECT_EQ(DAO_Reservas().getReserva(id).estado, "Cumplida");
+    EXPECT_EQ(hijo<QPushButton>("chkEstado")->text(), "Cumplida");
+    EXPECT_FALSE(hijo<QPushButton>("chkEstado")->isEnabled());
+    EXPECT_FALSE(hijo<QWidget>("BtnRegistrar")->isEnabled());
+
+    hijo<Almanaque>("dtpAlmanaque")->setValue(QDate(2025, 1, 11));
+    ventana->elegirDia(QDate(2025, 1, 11));
+    ventana->elegirConsulta(1);
+    EXPECT_FALSE(hijo<QWidget>("cmdModificar")->isEnabled());
+    EXPECT_FALSE(hijo<QWidget>("frmConsultaReserva")->isEnabled());
+}
+
+TEST_P(FrmReservasTest, CapturesOfEachTab)
+{
+    const QString carpeta = qEnvironmentVariable("BRIVANTA_CAPTURAS");
+    if (carpeta.isEmpty() || GetParam() != "sqlite")
+        GTEST_SKIP() << "BRIVANTA_CAPTURAS no está definida";
+    QDir().mkpath(carpeta);
+    fecha(QDate(2025, 1, 10));
+    reservar(QDate(2025, 1, 12));
+    fecha(QDate(2025, 1, 11));
+    reservar(QDate(2025, 1, 17), 50000);
+    reservar(QDate(2025, 1, 17));
+    abrir();
+    auto* pestanas = hijo<QTabWidget>("SSTab");
+    const char* nombres[] = {"reservas_registro", "reservas_consulta", "reservas_sin_cumplir"};
+    for (int i = 0; i < 3; ++i) {
+        pestanas->setCurrentIndex(i);
+        if (i == 1) {
+            hijo<Almanaque>("dtpAlmanaque")->setValue(QDate(2025, 1, 17));
+            ventana->elegirDia(QDate(2025, 1, 17));
+            ventana->elegirConsulta(1);
+        }
+        QTest::qWait(50);
+        EXPECT_TRUE(ventana->grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombres[i]) + ".png")));
+    }
+}
+
+INSTANCIAR_POR_MOTOR(FrmReservasTest);
+
+} // namespace

@@ -1,0 +1,225 @@
+#include "parties/PruebaPantallasTerceros.h"
+
+#include "screens/parties/FrmInfoProveedores.h"
+#include "screens/parties/dlgClienteCreditoIndustrial.h"
+#include "screens/parties/dlgProveedor.h"
+#include "ui/grid/TextSearch.h"
+#include "ui/touch/TextValidador.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
+namespace
+{
+
+class RegistroProveedores : public PruebaPantallasTerceros
+{
+protected:
+    template <typename D> std::unique_ptr<D> abrir(int id = 0)
+    {
+        auto d = std::make_unique<D>();
+        if constexpr (std::is_same_v<D, dlgProveedor>)
+            d->idCliente = id;
+        d->show();
+        return d;
+    }
+    static TextSearch* busqueda(QWidget& d, const char* n) { return hijo<TextSearch>(d, n); }
+    static TextValidador* tasa(QWidget& d, const char* n) { return hijo<TextValidador>(d, n); }
+    static bool marcoVisible(QWidget& d) { return !hijo<QGroupBox>(d, "frmImpuestos")->isHidden(); }
+    static void elegir(QWidget& d, const char* caja, int id)
+    {
+        QStringList fila{QString::number(id)};
+        emit busqueda(d, caja)->SelectOption(fila);
+    }
+    // A supplier of the common regime, large taxpayer, with a credit limit.
+    int proveedoraComun()
+    {
+        DatosTercero t;
+        t.nombre = "DISTRIBUIDORA ANDINA";
+        t.IdDocumento = "900-7";
+        t.regimen = "Comun";
+        t.GranContribuyente = true;
+        t.proveedor = true;
+        t.Cupo = 1200;
+        return dao.Registrar(t);
+    }
+};
+
+TEST_P(RegistroProveedores, TheTaxFrameFollowsTheRegimeInAnyCase)
+{
+    auto d = abrir<dlgProveedor>();
+    EXPECT_FALSE(marcoVisible(*d));
+    auto* regimen = hijo<QComboBox>(*d, "cboRegimen");
+    for (const auto& [texto, visible] : {std::pair{"comun", true}, std::pair{"Simplificado", false},
+                                         std::pair{"COMUN", true}, std::pair{"Comun ", false}}) {
+        regimen->setEditText(texto);
+        EXPECT_EQ(marcoVisible(*d), visible) << texto;
+    }
+
+    const int id = proveedoraComun();
+    auto cargado = abrir<dlgProveedor>(id);
+    EXPECT_TRUE(marcoVisible(*cargado));
+    EXPECT_EQ(tasa(*cargado, "txtIcaP")->Text(), "0");
+    EXPECT_EQ(tasa(*cargado, "txtRteFteP")->Text(), "0");
+    EXPECT_TRUE(hijo<QCheckBox>(*cargado, "chkGranContribiyente")->isChecked());
+    EXPECT_EQ(busqueda(*cargado, "txtsNombre")->Text(), "DISTRIBUIDORA ANDINA   ");
+}
+
+TEST_P(RegistroProveedores, NewSupplierKeepsMarksButNotRates)
+{
+    auto d = abrir<dlgProveedor>();
+    pulsar(*d, "cmdAceptar");
+    EXPECT_EQ(mensajes.textos(), QStringList{"Debe ingresar un nombre de proveedor"});
+    busqueda(*d, "txtsNombre")->setText("Lacteos del Valle");
+    pulsar(*d, "cmdAceptar");
+    EXPECT_EQ(mensajes.textos().last(), "El valor del documento no puede ser nulo");
+
+    busqueda(*d, "txtsDocumento")->setText("811-2");
+    hijo<QComboBox>(*d, "cboRegimen")->setEditText("Comun");
+    hijo<QComboBox>(*d, "cboPersona")->setEditText("Juridica");
+    hijo<QCheckBox>(*d, "chkGranContribiyente")->setChecked(true);
+    hijo<QCheckBox>(*d, "chkAutorretenedor")->setChecked(true);
+    tasa(*d, "txtIcaP")->setText("9,66");
+    tasa(*d, "txtRteFteP")->setText("2,5");
+    mensajes.mensajes.clear();
+    pulsar(*d, "cmdAceptar");
+    EXPECT_EQ(mensajes.textos(), QStringList{"Registro de informacion correcta"});
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(d->modelo().tercero().IcaP, 9.66);
+    EXPECT_DOUBLE_EQ(d->modelo().tercero().RteFteP, 2.5);
+
+    const DatosTercero t = dao.getTerceroNombre("LACTEOS DEL VALLE");
+    EXPECT_TRUE(t.GranContribuyente && t.Autorretenedor && t.proveedor);
+    EXPECT_FALSE(t.cliente);
+    EXPECT_EQ(t.Persona, "Juridica");
+    auto otra = abrir<dlgProveedor>(t.idTercero);
+    EXPECT_EQ(tasa(*otra, "txtIcaP")->Text(), "0");
+    EXPECT_EQ(tasa(*otra, "txtRteFteP")->Text(), "0");
+}
+
+TEST_P(RegistroProveedores, ChangingAnExistingSupplierStoresItsMarksAndKeepsTheRest)
+{
+    const int id = proveedoraComun();
+    const int cliente = tercero("ANA MARIA RUIZ", "55", "c");
+    auto d = abrir<dlgProveedor>(id);
+    hijo<QCheckBox>(*d, "chkGranContribiyente")->setChecked(false);
+    hijo<QCheckBox>(*d, "chkAutorretenedor")->setChecked(true);
+    hijo<QLineEdit>(*d, "TextMail")->clear(); // an emptied box does not clear the stored value
+    conn().comando("DELETE FROM COMUNICACIONES");
+    pulsar(*d, "cmdAceptar");
+    EXPECT_EQ(mensajes.textos(), QStringList{"Modificacion de informacion correcta"});
+    DatosTercero t = dao.getTercero(id);
+    EXPECT_FALSE(t.GranContribuyente);
+    EXPECT_TRUE(t.Autorretenedor);
+    EXPECT_EQ(t.Mail, "No Definido");
+    EXPECT_EQ(t.Cupo, 1200.0);
+    EXPECT_EQ(t.nombre, "DISTRIBUIDORA ANDINA");
+    EXPECT_FALSE(cola().isEmpty());
+
+    // A customer chosen in the name search becomes a supplier as well.
+    auto otro = abrir<dlgProveedor>();
+    elegir(*otro, "txtsNombre", cliente);
+    EXPECT_EQ(otro->idCliente, cliente);
+    EXPECT_EQ(busqueda(*otro, "txtsDocumento")->Text(), "55   ");
+    pulsar(*otro, "cmdAceptar");
+    t = dao.getTercero(cliente);
+    EXPECT_TRUE(t.cliente && t.proveedor);
+
+    // Closing without saving leaves no party chosen.
+    auto cerrado = abrir<dlgProveedor>(id);
+    pulsar(*cerrado, "CommandButton");
+    EXPECT_EQ(cerrado->idCliente, 0);
+}
+
+TEST_P(RegistroProveedores, TheSupplierListOpensTheDialogAndReloads)
+{
+    const int id = proveedoraComun();
+    tercero("SOLO CLIENTE", "1", "c");
+    FrmInfoProveedores lista;
+    EXPECT_EQ(lista.windowTitle(), "Informacion Proveedores");
+    EXPECT_EQ(titulos(*lista.grid()),
+              (QStringList{"idtercero", "A", "E", "NOMBRE", "DOCUMENTO", "DIRECCION", "TELEFONO1", "MAIL"}));
+    EXPECT_EQ(columna(*lista.grid(), "NOMBRE"), QStringList{"DISTRIBUIDORA ANDINA"});
+    EXPECT_EQ(lista.grid()->ColWidth("NOMBRE"), 2000);
+
+    int abierto = -1;
+    trabajarDialogo = [&](QDialog& d) { abierto = static_cast<dlgProveedor&>(d).idCliente; };
+    lista.grid()->setRow(1);
+    emit lista.grid()->DblClk();
+    EXPECT_EQ(abierto, id);
+
+    trabajarDialogo = [&](QDialog& d) {
+        busqueda(d, "txtsNombre")->setText("Frutas La Vega");
+        busqueda(d, "txtsDocumento")->setText("70");
+        pulsar(d, "cmdAceptar");
+    };
+    pulsar(lista, "BntNuevoCliente");
+    EXPECT_EQ(columna(*lista.grid(), "NOMBRE"), (QStringList{"DISTRIBUIDORA ANDINA", "FRUTAS LA VEGA"}));
+}
+
+TEST_P(RegistroProveedores, CreditEntityWithoutAPartyRegistersACustomer)
+{
+    for (const bool comun : {false, true}) {
+        SCOPED_TRACE(comun);
+        auto d = abrir<dlgClienteCreditoIndustrial>();
+        busqueda(*d, "txtDocumento")->setText(comun ? "A-1" : "A-2");
+        busqueda(*d, "txtNombre")->setText(comun ? "Industrias Sol" : "Industrias Luna");
+        hijo<QCheckBox>(*d, "chkComun")->setChecked(comun);
+        EXPECT_EQ(marcoVisible(*d), comun);
+        tasa(*d, "txtIcaP")->setText("11,04");
+        tasa(*d, "txtRteFteP")->setText(comun ? "2,5" : "x");
+        pulsar(*d, "cmdAceptar");
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+        ASSERT_GT(d->idCliente(), 0);
+        const DatosTercero t = dao.getTercero(d->idCliente());
+        EXPECT_EQ(t.regimen, comun ? "Comun" : "Simplificado");
+        EXPECT_TRUE(t.cliente);
+        EXPECT_FALSE(t.proveedor || t.empleado || t.socio || t.otro);
+        EXPECT_EQ(d->NombreCredito(), comun ? "Industrias Sol" : "Industrias Luna");
+        EXPECT_DOUBLE_EQ(d->TasaIcaCredito(), 11.04);
+        EXPECT_DOUBLE_EQ(d->TasaRteFteCredito(), comun ? 2.5 : 0.0);
+    }
+    EXPECT_TRUE(mensajes.mensajes.isEmpty()); // no confirmation of the save
+}
+
+TEST_P(RegistroProveedores, CreditEntityChosenUpdatedOrClosed)
+{
+    const int id = proveedoraComun();
+    auto d = abrir<dlgClienteCreditoIndustrial>();
+    busqueda(*d, "txtNombre")->setText("   ");
+    busqueda(*d, "txtDocumento")->setText("1");
+    pulsar(*d, "cmdAceptar");
+    EXPECT_EQ(mensajes.textos(), QStringList{"Debe escribir un nombre para el cliente"});
+    busqueda(*d, "txtNombre")->setText("X");
+    busqueda(*d, "txtDocumento")->setText("  ");
+    pulsar(*d, "cmdAceptar");
+    EXPECT_EQ(mensajes.textos().last(), "Debe escribir un documento para el cliente");
+
+    elegir(*d, "txtDocumento", id);
+    EXPECT_EQ(busqueda(*d, "txtNombre")->Text(), "DISTRIBUIDORA ANDINA  ");
+    EXPECT_TRUE(hijo<QCheckBox>(*d, "chkComun")->isChecked());
+    EXPECT_TRUE(marcoVisible(*d));
+    EXPECT_EQ(tasa(*d, "txtIcaP")->Text(), "0");
+    tasa(*d, "txtIcaP")->setText("7");
+    pulsar(*d, "cmdCerrar");
+    EXPECT_EQ(d->idCliente(), 0);
+    EXPECT_EQ(d->TasaIcaCredito(), 0.0);
+    EXPECT_EQ(d->TasaRteFteCredito(), 0.0);
+
+    auto otra = abrir<dlgClienteCreditoIndustrial>();
+    elegir(*otra, "txtNombre", id);
+    hijo<QCheckBox>(*otra, "chkComun")->setChecked(false);
+    pulsar(*otra, "cmdAceptar");
+    EXPECT_EQ(otra->idCliente(), id);
+    const DatosTercero t = dao.getTercero(id);
+    EXPECT_TRUE(t.cliente && t.proveedor && t.GranContribuyente);
+    EXPECT_EQ(t.regimen, "Simplificado");
+    EXPECT_EQ(t.Cupo, 1200.0);
+    EXPECT_EQ(t.nombre, "DISTRIBUIDORA ANDINA");
+}
+
+INSTANCIAR_POR_MOTOR(RegistroProveedores);
+
+} // namespace

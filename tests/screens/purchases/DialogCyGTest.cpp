@@ -1,0 +1,217 @@
+#include "purchases/PruebaCompras.h"
+
+#include "parties/DAO_Terceros.h"
+#include "purchases/DAO_ComanCyG.h"
+#include "purchases/ImpresionEgresos.h"
+#include "purchases/RecibosCompra.h"
+#include "screens/purchases/DialogCyG.h"
+#include "support/DerechosPrueba.h"
+#include "ui/grid/FlexGrid.h"
+#include "ui/grid/TextSearch.h"
+#include "ui/touch/BtnGeneral.h"
+#include "ui/touch/TextValidador.h"
+#include "users/clsAccesoUsuario.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <memory>
+
+namespace
+{
+
+// The purchase screen for a cashier who may register suppliers and modify purchases.
+class CompraPantalla : public PruebaCompras
+{
+protected:
+    void SetUp() override
+    {
+        PruebaCompras::SetUp();
+        Regimen = "Comun";
+        DerechosPrueba::conceder({"Registrar Proveedores", "Modificar Compras y Gastos"});
+        ImpresionEgresos::vincular(&impresion);
+        abrir();
+    }
+    void TearDown() override
+    {
+        ventana.reset();
+        ImpresionEgresos::vincular(nullptr);
+        PruebaCompras::TearDown();
+    }
+    void abrir()
+    {
+        ventana = std::make_unique<DialogCyG>();
+        ventana->show();
+    }
+    template <typename T> T* hijo(const char* nombre) { return ventana->findChild<T*>(nombre); }
+    bool visible(const char* nombre) { return hijo<QWidget>(nombre)->isVisibleTo(ventana.get()); }
+    void enter(const char* nombre, const QString& texto)
+    {
+        TextValidador* t = hijo<TextValidador>(nombre);
+        t->setText(texto);
+        QTest::keyClick(t->TextPrincipal(), Qt::Key_Return);
+    }
+    int proveedor(const char* nombre, const char* documento)
+    {
+        DatosTercero t;
+        t.nombre = nombre;
+        t.IdDocumento = documento;
+        t.proveedor = true;
+        return DAO_Terceros().Registrar(t);
+    }
+    void elegirProveedor(int id)
+    {
+        QTest::mouseClick(hijo<QRadioButton>("OptionEspecie_2"), Qt::LeftButton);
+        QStringList v{QString::number(id), "", "", "PROVEEDOR"};
+        emit hijo<TextSearch>("txtProveedor")->SelectOption(v);
+    }
+    QString celda(int fila, const char* titulo)
+    {
+        FlexGrid* g = hijo<FlexGrid>("TablaFactura");
+        for (int c = 0; c < g->Cols(); ++c)
+            if (g->TextMatrix(0, c) == titulo)
+                return g->TextMatrix(fila, c);
+        return "?";
+    }
+
+    MessageRecorder mensajes;
+    RecibosCompra impresion;
+    std::unique_ptr<DialogCyG> ventana;
+};
+
+TEST_P(CompraPantalla, AnUnknownNameIsRegisteredAsSupplierFromItsDocument)
+{
+    QTest::mouseClick(hijo<QRadioButton>("OptionEspecie_0"), Qt::LeftButton);
+    EXPECT_TRUE(visible("FrameProveedor"));
+    TextSearch* busqueda = hijo<TextSearch>("txtProveedor");
+    busqueda->setText("Frutas Doña Inés");
+    int tecla = 13;
+    emit busqueda->KeyPress(tecla);
+    EXPECT_TRUE(visible("TxtDocumento"));
+    EXPECT_TRUE(visible("LabelAviso"));
+
+    enter("TxtDocumento", "12a");
+    EXPECT_EQ(mensajes.textos(), QStringList{"El numero de documento no es valido"});
+    // Typed key by key, a second "-" reaches the check instead of vanishing into "12-345".
+    auto* documento = hijo<TextValidador>("TxtDocumento");
+    documento->setText(QString());
+    mensajes.mensajes.clear();
+    QTest::keyClicks(documento->TextPrincipal(), "12-34-5");
+    QTest::keyClick(documento->TextPrincipal(), Qt::Key_Return);
+    EXPECT_EQ(documento->Text(), "12-34-5");
+    EXPECT_EQ(mensajes.textos(), QStringList{"El numero de documento no es valido"});
+    EXPECT_EQ(conn().Query("SELECT COUNT(*) FROM TERCEROS WHERE IdDocumento LIKE '12%'").Fields(0).toInt(), 0);
+    mensajes.respuestas = {true};
+    enter("TxtDocumento", "900777-1");
+    EXPECT_EQ(mensajes.textos().last(), "El proveedor no esta registrado, ¿Desea Registrarlo?");
+    EXPECT_EQ(mensajes.mensajes.last().botones, BotonesMensaje::SiNo);
+    Recordset t = conn().Query("SELECT nombre, proveedor FROM TERCEROS WHERE IdDocumento = '900777-1'");
+    ASSERT_EQ(t.RecordCount(), 1);
+    EXPECT_EQ(t.texto("nombre"), "FRUTAS DOÑA INÉS");
+    EXPECT_EQ(t.Fields("proveedor").toInt(), 1);
+    EXPECT_EQ(hijo<QLabel>("LblTercero")->text(), "Frutas Doña Inés\r\n900777-1");
+    EXPECT_FALSE(visible("FrameProveedor"));
+    EXPECT_TRUE(visible("FrameNumeroFactura"));
+}
+
+TEST_P(CompraPantalla, AStoredInvoiceLoadsWithItsLinesAndWithholdings)
+{
+    const int acme = proveedor("ACME", "900-1");
+    DAO_ComanCyG dao;
+    const DatosTercero t = DAO_Terceros().getTercero(acme);
+    dao.RegistrarCyG(t, "1", "TOMATE", 200, 238, 4, "Crédito", "ACME", "F-1", "IVA 19", "KILO", "620501001");
+    dao.RegistrarCyG(t, "2", "BOLSA", 100, 150, 1, "Crédito", "ACME", "F-1", "Impuesto Viejo", "",
+                     "620501001");
+    dao.RegistrarCyG(t, "0", "Retencion Fuente", 35, -35, 1, "Crédito", "ACME", "F-1", "0", "", "236540003");
+    dao.RegistrarCyG(t, "0", "Retencion ICA", 20, -20, 1, "Crédito", "ACME", "F-1", "0", "", "236540003");
+
+    elegirProveedor(acme);
+    enter("TextIdFactura", "F-1");
+    EXPECT_TRUE(visible("FrameRegistro"));
+    EXPECT_EQ(celda(1, "Nombre Insumo"), "TOMATE");
+    EXPECT_EQ(celda(1, "ImpX"), "True");
+    EXPECT_EQ(celda(2, "Nombre Insumo"), "BOLSA"); // its tax has no settings row
+    EXPECT_EQ(celda(2, "Vr Imp"), "$ 50,00");
+    EXPECT_EQ(celda(2, "ImpX"), "False");
+    EXPECT_EQ(celda(3, "Nombre Insumo"), "");
+    EXPECT_EQ(hijo<TextValidador>("txtReteFuente")->Text(), "35");
+    EXPECT_EQ(hijo<TextValidador>("txtReteICA")->Text(), "20");
+    EXPECT_TRUE(visible("txtInsumo")); // on the empty entry row
+}
+
+TEST_P(CompraPantalla, SavingAsksForTheReceiptAndPrintsItOnYes)
+{
+    const int acme = proveedor("ACME", "900-1");
+    ImprimirNotificacionesCompras = true;
+    elegirProveedor(acme);
+    enter("TextIdFactura", "F-9");
+    FlexGrid* g = hijo<FlexGrid>("TablaFactura");
+    QStringList v{"0", "GAS", "513525001", "Unidad"};
+    emit hijo<TextSearch>("txtInsumo")->SelectOption(v);
+    enter("TextPivote", "2");
+    QComboBox* lista = hijo<QComboBox>("ComboImpuesto");
+    ASSERT_TRUE(lista->isVisibleTo(ventana.get()));
+    lista->setCurrentText("IVA 5");
+    emit lista->lineEdit()->returnPressed();
+    enter("TextPivote", "8000");
+    EXPECT_EQ(g->Rows(), 3);
+    EXPECT_EQ(hijo<QLabel>("LabelTotal")->text(), "8.400");
+
+    mensajes.respuestas = {true};
+    emit hijo<BtnGeneral>("CommandGrabarSalir")->Click();
+    EXPECT_EQ(filas("COMANCYG", "IdFactura = 'F-9'"), 1);
+    EXPECT_EQ(filas("CXPG", "IdFactura = 'F-9' AND Estado = 'Pendiente'"), 1);
+    EXPECT_EQ(impresion.recibos, QStringList{QString("F-9/%1").arg(acme)});
+    EXPECT_FALSE(ventana->isVisible());
+}
+
+TEST_P(CompraPantalla, ARefusedSaveKeepsTheScreenOpen)
+{
+    const int acme = proveedor("ACME", "900-1");
+    elegirProveedor(acme);
+    enter("TextIdFactura", "F-9");
+    QStringList v{"0", "GAS", "513525001", "Unidad"};
+    emit hijo<TextSearch>("txtInsumo")->SelectOption(v); // named, but no quantity yet
+    emit hijo<BtnGeneral>("CommandGrabarSalir")->Click();
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_TRUE(mensajes.textos()[0].contains("GAS"));
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(filas("COMANCYG", "IdFactura = 'F-9'"), 0);
+}
+
+TEST_P(CompraPantalla, WithoutTheRightAStoredNumberIsRefused)
+{
+    const int acme = proveedor("ACME", "900-1");
+    DAO_ComanCyG().RegistrarCyG(DAO_Terceros().getTercero(acme), "1", "TOMATE", 200, 238, 4, "Efectivo",
+                                "ACME", "F-1", "IVA 19", "KILO", "620501001");
+    UsuarioActual.setAcceso(clsAccesoUsuario());
+    elegirProveedor(acme);
+    enter("TextIdFactura", "F-1");
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_TRUE(mensajes.textos()[0].contains("F-1"));
+    EXPECT_FALSE(visible("FrameRegistro"));
+    EXPECT_TRUE(hijo<TextValidador>("TextIdFactura")->isEnabled());
+    enter("TextIdFactura", "F-2"); // a new number goes on
+    EXPECT_TRUE(visible("FrameRegistro"));
+}
+
+TEST_P(CompraPantalla, TheSimplifiedRegimeWithholdsNothing)
+{
+    Regimen = "Simplificado";
+    abrir();
+    elegirProveedor(proveedor("ACME", "900-1"));
+    enter("TextIdFactura", "F-1");
+    for (const char* rete : {"txtReteFuente", "txtReteICA"}) {
+        EXPECT_FALSE(visible(rete)) << rete;
+        EXPECT_EQ(hijo<TextValidador>(rete)->Text(), "0") << rete;
+    }
+    EXPECT_FALSE(visible("TablaImpuestos"));
+    EXPECT_EQ(hijo<QLabel>("LabelTotal")->text(), "0");
+}
+
+INSTANCIAR_POR_MOTOR(CompraPantalla);
+
+} // namespace

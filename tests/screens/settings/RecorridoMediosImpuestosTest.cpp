@@ -1,0 +1,144 @@
+#include "foundation/db/RstADO.h"
+#include "screens/settings/DialogConfiguracion.h"
+#include "support/Capturas.h"
+#include "support/SelectorArchivoFalso.h"
+#include "support/TecladoTexto.h"
+#include "ui/grid/FlexGrid.h"
+#include "ui/touch/BtnGeneral.h"
+#include "users/PruebaInicio.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+
+// The administrator names a spare payment method, gives it a picture and a discount, changes one
+// product's tax, applies, and finds all three on reopening: by pointer and keys, as a person does.
+// With BRIVANTA_CAPTURAS naming a folder, pictures of the four tabs are written there.
+namespace
+{
+
+class RecorridoMediosImpuestos : public PruebaInicio
+{
+protected:
+    DialogConfiguracion* abrirPanel()
+    {
+        pulsar("frmBotones", "Configuracion");
+        pulsar("frmSubMenu", "Configuracion General");
+        auto* panel = qobject_cast<DialogConfiguracion*>(inicio().pantallaAbierta("DialogConfiguracion"));
+        if (panel) {
+            panel->resize(1024, 700);
+            // The panel goes back to its first tab when it is activated: let that happen first.
+            EXPECT_TRUE(QTest::qWaitForWindowActive(panel));
+            QTest::qWait(20);
+        }
+        return panel;
+    }
+    static QTabWidget* pestanas(QWidget* panel) { return panel->findChild<QTabWidget*>("SSTab1"); }
+    static void irA(QWidget* panel, const QString& titulo)
+    {
+        QTabWidget* t = pestanas(panel);
+        for (int i = 0; i < t->count(); ++i)
+            if (t->tabText(i) == titulo)
+                t->setCurrentIndex(i);
+        QTest::qWait(20);
+    }
+    static void pulsarCelda(FlexGrid* g, int fila, int col)
+    {
+        g->vista()->scrollTo(g->vista()->model()->index(fila, col));
+        const QPoint centro = g->vista()->viewport()->mapFrom(g, g->rectCelda(fila, col).center());
+        QTest::mouseClick(g->vista()->viewport(), Qt::LeftButton, {}, centro);
+    }
+    static int filaDe(FlexGrid* g, int col, const QString& texto)
+    {
+        for (int f = 1; f < g->Rows(); ++f)
+            if (g->TextMatrix(f, col) == texto)
+                return f;
+        return -1;
+    }
+    void capturar(QWidget* panel, const QString& nombre) { capturas.guardar(panel, nombre); }
+    Capturas capturas{GetParam() == "sqlite"};
+};
+
+TEST_P(RecorridoMediosImpuestos, SpareMethodAndProductTaxSurviveApplyAndReopen)
+{
+    conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, PrecioUnidad, ImpX, Actualiza) "
+                   "VALUES ('101', 'LIMONADA', 'BEBIDAS', 5000, 1, '')");
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath("nequi.png");
+    QImage dibujo(40, 30, QImage::Format_RGB32);
+    dibujo.fill(QColor(200, 0, 120));
+    ASSERT_TRUE(dibujo.save(ruta));
+    SelectorArchivoFalso selector;
+    selector.respuesta = ruta;
+
+    inicio();
+    teclear("0011234");
+    ASSERT_TRUE(conectado());
+    DialogConfiguracion* panel = abrirPanel();
+    ASSERT_NE(panel, nullptr);
+
+    irA(panel, "Inventarios");
+    capturar(panel, "recorrido_inventarios");
+    irA(panel, "Cortesias");
+    capturar(panel, "recorrido_cortesias");
+
+    // The spare slot "5": a name, a discount of 5 and a picture.
+    irA(panel, "Medios de Pago Facturacion");
+    auto* medios = panel->findChild<FlexGrid*>("FlexMediosDP");
+    const int fila = filaDe(medios, 0, "5");
+    ASSERT_GT(fila, 0);
+    auto* editor = panel->findChild<QLineEdit*>("TxtMp");
+    pulsarCelda(medios, fila, 1);
+    ASSERT_TRUE(editor->isVisible());
+    editor->selectAll();
+    teclearTexto(editor, "Nequi");
+    QTest::keyClick(editor, Qt::Key_Return);
+    pulsarCelda(medios, fila, 3);
+    ASSERT_TRUE(editor->isVisible());
+    editor->selectAll();
+    QTest::keyClicks(editor, "5");
+    QTest::keyClick(editor, Qt::Key_Return);
+    pulsarCelda(medios, fila, 4);
+    EXPECT_EQ(selector.titulos.value(0), "Imagen");
+    EXPECT_EQ(medios->TextMatrix(fila, 1), "Nequi");
+    EXPECT_EQ(medios->TextMatrix(fila, 3), "5");
+    capturar(panel, "recorrido_medios_pago");
+
+    // LIMONADA steps from IVA 19 to IVA 5.
+    irA(panel, "Impuestos");
+    QTest::mouseClick(panel->findChild<QPushButton*>("Frame3"), Qt::LeftButton);
+    auto* productos = panel->findChild<FlexGrid*>("msgListaProductoImpuesto");
+    int filaProducto = -1;
+    for (int f = 1; f < productos->Rows() && filaProducto < 0; ++f)
+        for (int c = 0; c < productos->Cols(); ++c)
+            if (productos->TextMatrix(f, c) == "LIMONADA")
+                filaProducto = f;
+    ASSERT_GT(filaProducto, 0);
+    pulsarCelda(productos, filaProducto, 1);
+    capturar(panel, "recorrido_impuestos");
+
+    QTest::mouseClick(panel->findChild<BtnGeneral*>("ButtonAplicar")->findChild<BotonTactil*>(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(mensajes.mensajes.isEmpty()) << mensajes.textos().join("|").toStdString();
+    EXPECT_EQ(inicio().pantallaAbierta("DialogConfiguracion"), nullptr);
+    EXPECT_EQ(conn().Query("SELECT ImpX FROM PRODUCTOS WHERE CodigoAB = '101'").texto("ImpX"), "2");
+
+    panel = abrirPanel();
+    ASSERT_NE(panel, nullptr);
+    irA(panel, "Medios de Pago Facturacion");
+    medios = panel->findChild<FlexGrid*>("FlexMediosDP");
+    EXPECT_EQ(medios->TextMatrix(fila, 1), "Nequi");
+    EXPECT_EQ(medios->TextMatrix(fila, 3), "5");
+    const QImage guardada = RstADO::CargarImagenCampo(
+        conn().Query("SELECT Imagen FROM XX0100 WHERE VR = '5' AND NOMBRE LIKE 'Medios%'").Fields("Imagen"));
+    ASSERT_FALSE(guardada.isNull());
+    EXPECT_EQ(guardada.pixelColor(5, 5), QColor(200, 0, 120));
+    capturar(panel, "recorrido_medios_pago_reabierto");
+}
+
+INSTANCIAR_POR_MOTOR(RecorridoMediosImpuestos);
+
+} // namespace

@@ -1,0 +1,160 @@
+#include "screens/statistics/dlgDevoluciones.h"
+#include "statistics/DevolucionModelo.h"
+
+#include "app/PantallasMenu.h"
+#include "screens/users/TablaOpciones.h"
+#include "statistics/PruebaEstadisticas.h"
+#include "support/Capturas.h"
+#include "support/FallaInsercion.h"
+#include "support/MessageRecorder.h"
+#include "ui/touch/TextValidador.h"
+
+#include <memory>
+
+namespace
+{
+
+using Campo = DevolucionModelo::Campo;
+
+// A product of 4.500 on the station of 15 March 2016.
+class Devoluciones : public PruebaEstadisticas
+{
+protected:
+    void SetUp() override
+    {
+        PruebaEstadisticas::SetUp();
+        conn().comando("INSERT INTO PUAB (Codigo, Nombre) VALUES ('1399', 'Jugos')");
+        conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, PrecioUnidad) "
+                       "VALUES ('13990001', 'LIMONADA', 'Bebidas', 4500)");
+        conn().comando(
+            "INSERT INTO INSUMOS (codigo, nombre, medida) VALUES ('13990001', 'LIMONADA', 'Unidad')");
+    }
+    static DevolucionModelo::Entrada entrada(const QString& cantidad = "3", const QString& valor = "13.500",
+                                             const QString& factura = "1.234")
+    {
+        return {"LIMONADA  ", cantidad, valor, factura};
+    }
+    int filas(const QString& tabla, const QString& condicion = "1 = 1")
+    {
+        return conn().Query("SELECT COUNT(*) FROM " + tabla + " WHERE " + condicion).Fields(0).toInt();
+    }
+    MessageRecorder mensajes;
+};
+
+TEST_P(Devoluciones, ChoosingAProductProposesItsPriceAndTheAmountFollowsTheQuantity)
+{
+    DevolucionModelo m;
+    const DevolucionModelo::Propuesta p = m.elegirProducto("13990001", "LIMONADA");
+    EXPECT_EQ(p.producto, "LIMONADA  ");
+    EXPECT_EQ(p.cantidad, "1");
+    EXPECT_EQ(p.valor, "4.500");
+    EXPECT_EQ(p.factura, "0");
+    EXPECT_EQ(m.valorPara("3"), "13.500");
+    EXPECT_EQ(m.valorPara("0,5"), "2.250");
+    EXPECT_EQ(m.valorPara("x"), "0");
+}
+
+TEST_P(Devoluciones, AceptarChecksInOrderAndNamesTheBox)
+{
+    DevolucionModelo m;
+    m.elegirProducto("13990001", "LIMONADA");
+    const struct {
+        DevolucionModelo::Entrada e;
+        QString mensaje;
+        Campo campo;
+    } casos[] = {
+        {{"  ", "3", "13.500", "1"}, "El nombre del producto no puede ser nulo", Campo::Producto},
+        {entrada("0"), "La cantidad no puede ser cero", Campo::Cantidad},
+        {entrada("tres"), "La cantidad no puede ser cero", Campo::Cantidad},
+        {entrada("3", "13.500", "F-1"), "Debe escribir un numero de factura valido", Campo::Factura},
+        {entrada("3", "13.000"), "El Valor no puede ser menor al registrado", Campo::Valor},
+        // An amount never filled counts as 0, below the minimum.
+        {entrada("3", ""), "El Valor no puede ser menor al registrado", Campo::Valor},
+        {entrada("3", "13.500"), "", Campo::Ninguno},
+        {entrada("0,5", "2.250", "0"), "", Campo::Ninguno},
+        {entrada("3", "20.000"), "", Campo::Ninguno},
+    };
+    for (const auto& c : casos) {
+        const DevolucionModelo::Rechazo r = m.revisar(c.e);
+        EXPECT_EQ(r.mensaje, c.mensaje) << c.e.cantidad.toStdString() << " " << c.e.valor.toStdString();
+        EXPECT_EQ(r.campo, c.campo) << c.e.cantidad.toStdString();
+    }
+}
+
+TEST_P(Devoluciones, AReturnWritesTheMovementItsOutboxRowAndTheNumberedVoucherTogether)
+{
+    DevolucionModelo m;
+    m.elegirProducto("13990001", "LIMONADA");
+    EXPECT_EQ(m.registrar(entrada()), 1);
+
+    Recordset mov =
+        conn().Query("SELECT Codigo, Nombre, Concepto, Cantidad, Detalle, Control, COSTO FROM MOVINVHOY");
+    ASSERT_FALSE(mov.Eof());
+    EXPECT_EQ(mov.texto("Codigo"), "0");
+    EXPECT_EQ(mov.texto("Nombre"), "LIMONADA");
+    EXPECT_EQ(mov.texto("Concepto"), "Devolucion");
+    EXPECT_DOUBLE_EQ(mov.numero("Cantidad"), 3);
+    EXPECT_EQ(mov.texto("Detalle"), "Devolucion Factura No 1234");
+    EXPECT_EQ(mov.texto("Control"), "1234");
+    EXPECT_DOUBLE_EQ(mov.numero("COSTO"), 13500);
+    EXPECT_EQ(filas("COMUNICACIONES", "Tabla = 8"), 1);
+    Recordset log =
+        conn().Query("SELECT NombreProducto, Cantidad, Estado, idFactura, idMesa FROM Correcciones "
+                     "WHERE Concepto = 'Bono Devolucion'");
+    ASSERT_FALSE(log.Eof());
+    EXPECT_EQ(log.texto("NombreProducto"), "LIMONADA  ");
+    EXPECT_EQ(log.texto("Estado"), "Devoluciones");
+    EXPECT_EQ(log.numero("idFactura"), 1234);
+    EXPECT_EQ(log.texto("idMesa"), "1");
+
+    // The series goes on across stations; a failed return writes nothing and gives its number back.
+    auto otra = bd().otraConexion();
+    clsConnAdmin* propia = ConexionBD;
+    ConexionBD = otra.get();
+    EXPECT_EQ(DevolucionModelo(m).registrar(entrada()), 2);
+    ConexionBD = propia;
+    provocarFallaInsercion(conn(), "Correcciones", "NEW.Concepto = 'Bono Devolucion'");
+    EXPECT_ANY_THROW(m.registrar(entrada("1", "4.500", "77")));
+    EXPECT_EQ(filas("MOVINVHOY"), 2);
+    EXPECT_EQ(filas("COMUNICACIONES", "Tabla = 8"), 2);
+    EXPECT_EQ(filas("Correcciones", "Concepto = 'Bono Devolucion'"), 2);
+    conn().comando("DROP TRIGGER falla" +
+                   QString(conn().motor() == MotorBD::SQLite ? "" : " ON Correcciones"));
+    EXPECT_EQ(m.registrar(entrada()), 3);
+}
+
+TEST_P(Devoluciones, TheDialogWarnsOnLeavingALowAmountAndRecordsFromTheMenu)
+{
+    PantallasMenu::registrar();
+    const TablaOpciones::Fabrica fabrica = TablaOpciones::fabrica("dlgDevoluciones");
+    ASSERT_TRUE(fabrica);
+    std::unique_ptr<QWidget> w(fabrica());
+    auto* d = qobject_cast<dlgDevoluciones*>(w.get());
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->windowTitle(), "Devoluciones");
+    d->productoElegido({"13990001", "LIMONADA", "Bebidas", "", "Unidad", ""});
+    auto* cantidad = d->findChild<TextValidador*>("txtCantidad");
+    auto* valor = d->findChild<TextValidador*>("txtValor");
+    cantidad->setText("3");
+    d->txtCantidad_Enter();
+    EXPECT_EQ(valor->Text(), "13.500");
+    valor->setText("13.000");
+    d->txtValor_LostFocus();
+    EXPECT_EQ(mensajes.textos(), QStringList({"El Valor no puede ser menor al registrado"}));
+    mensajes.mensajes.clear();
+    d->cmdAceptar_Click();
+    EXPECT_EQ(filas("MOVINVHOY"), 0);
+
+    valor->setText("13.500");
+    Capturas capturas(GetParam() == "sqlite");
+    d->show();
+    capturas.guardar(d, "devoluciones");
+    mensajes.mensajes.clear();
+    d->cmdAceptar_Click();
+    EXPECT_EQ(mensajes.textos(), QStringList({"Registro correctamente almacenado"}));
+    EXPECT_EQ(filas("MOVINVHOY", "Concepto = 'Devolucion'"), 1);
+}
+
+INSTANCIAR_POR_MOTOR(Devoluciones);
+
+} // namespace
