@@ -2,8 +2,8 @@
 
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/Recordset.h"
-#include "screens/reports/CargaReporte.h"
 #include "settings/VariablesGlobales.h"
+#include "ui/grid/CargaReporte.h"
 #include "ui/grid/FlexGridReport.h"
 #include "ui/grid/UtilidadesFormularios.h"
 #include "ui/touch/BtnGeneral.h"

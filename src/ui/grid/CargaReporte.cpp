@@ -1,4 +1,4 @@
-#include "screens/reports/CargaReporte.h"
+#include "ui/grid/CargaReporte.h"
 
 #include "foundation/db/Recordset.h"
 #include "ui/grid/FlexGrid.h"
