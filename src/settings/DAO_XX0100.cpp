@@ -282,6 +282,13 @@ QString DAO_XX0100::getVariable(const QString& clave)
     return rs.Eof() ? QString() : rs.texto(QStringLiteral("DESCRIPCION"));
 }
 
+QStringList DAO_XX0100::LineasLibroPlano()
+{
+    return {ObtenerVariable(QStringLiteral("Nombre Establecimiento")),
+            ObtenerVariable(QStringLiteral("Actividad Economica")),
+            ObtenerVariable(QStringLiteral("Numero Identificacion"))};
+}
+
 QString DAO_XX0100::ObtenerVariable(const QString& clave)
 {
     return getVariable(clave);

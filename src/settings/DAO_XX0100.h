@@ -42,6 +42,9 @@ public:
     QString obtener_clave();                   // "Clave", the installation's client key
     QString getVariable(const QString& clave); // DESCRIPCION of the first row; empty when none or Null
     QString ObtenerVariable(const QString& clave);
+    // The establishment's name, economic activity and identification number as stored now: the
+    // heading of a plain workbook.
+    QStringList LineasLibroPlano();
     // VR of the first row with the key (and, when given, with DESCRIPCION equal to the trimmed
     // description); empty when none or Null.
     QString getValor(const QString& clave, const QString& descripcion = QString());

@@ -7,6 +7,7 @@
 QString NombreRepresentanteLegal;
 QString Apellido1RepresentanteLegal;
 QString Apellido2RepresentanteLegal;
+QString ActividadEconomica;
 QString Nit;
 QString FacturaPrefijo;
 QString ResolucionDianFacturacion;

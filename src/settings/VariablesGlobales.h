@@ -18,6 +18,7 @@
 extern QString NombreRepresentanteLegal;    // "Nombre Representante Legal"
 extern QString Apellido1RepresentanteLegal; // "Apellido 1 Representante Legal"
 extern QString Apellido2RepresentanteLegal; // "Apellido 2 Representante Legal"
+extern QString ActividadEconomica;          // "Actividad Economica"
 extern QString Nit;                         // "Nit"
 extern QString FacturaPrefijo;              // "Factura Prefijo"
 extern QString ResolucionDianFacturacion;   // "Resolucion Dian Facturacion"

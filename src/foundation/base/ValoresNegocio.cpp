@@ -12,7 +12,6 @@ bool SucursalDependiente;
 QString CodigoServidor;
 bool FacturacionDecimales;
 int ModoFuncionamiento;
-QString ActividadEconomica;
 QString NumeroIdentificacion;
 QString Direccion;
 QString Telefono1;

@@ -18,7 +18,6 @@ extern bool SucursalDependiente;            // "Sucursal Dependiente" = "1"
 extern QString CodigoServidor;              // "Codigo Servidor"
 extern bool FacturacionDecimales;           // "Facturacion Decimales" = "1"
 extern int ModoFuncionamiento;              // "Modo Funcionamiento": 3 stylist screens, 4 retail mode
-extern QString ActividadEconomica;          // "Actividad Economica"
 extern QString NumeroIdentificacion;        // "Numero Identificacion"
 extern QString Direccion;                   // "Direccion"
 extern QString Telefono1;                   // "Telefono 1"

@@ -4,6 +4,7 @@
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/FuncionesAccess.h"
+#include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/drawing/Twips.h"
 #include "ui/grid/FlexGrid.h"
@@ -154,7 +155,8 @@ void DialogRventas::Exportar()
     const QString mes = ComboMes->currentText();
     const QString ruta =
         QDir(Utilidades::RutaAplicacion()).filePath(QStringLiteral("Ventas") + mes + QStringLiteral(".xlsx"));
-    if (!LibroRejilla::ExportarFlexGridExcel(ruta, *TablaVentas, QStringLiteral("Ventas ") + mes))
+    if (!LibroRejilla::ExportarFlexGridExcel(ruta, *TablaVentas, QStringLiteral("Ventas ") + mes,
+                                           DAO_XX0100().LineasLibroPlano()))
         return;
     ModuleMsg::MensajeSimple(QStringLiteral("Datos totalmente exportados"),
                              QStringLiteral("Proceso completo"), IconoMensaje::Informacion);

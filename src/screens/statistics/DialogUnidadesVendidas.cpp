@@ -3,6 +3,7 @@
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/base/Utilidades.h"
+#include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
 #include "statistics/AnoConsulta.h"
 #include "ui/drawing/Fuentes.h"
@@ -251,7 +252,8 @@ void DialogUnidadesVendidas::ExportarExcel()
         QDir(Utilidades::RutaAplicacion())
             .filePath(QStringLiteral("unidades Vendidas ") + m_periodoConsulta + QStringLiteral(".xlsx"));
     if (!LibroRejilla::ExportarFlexGridExcel(ruta, *TablaResultado->TablaConsulta(),
-                                         QStringLiteral("Unidades Vendidas ") + m_periodoConsulta)) {
+                                         QStringLiteral("Unidades Vendidas ") + m_periodoConsulta,
+                                             DAO_XX0100().LineasLibroPlano())) {
         ModuleMsg::MensajeSimple(QStringLiteral("Error en el Proceso"), kTitulo, IconoMensaje::Critico);
         return;
     }

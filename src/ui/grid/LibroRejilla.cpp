@@ -268,7 +268,8 @@ bool ExportarTablaExcel(const QString& ruta, const FlexGrid& grid, const QString
     return cerrar(libro, ruta);
 }
 
-bool ExportarFlexGridExcel(const QString& ruta, const FlexGrid& grid, const QString& titulo, const QVariant&)
+bool ExportarFlexGridExcel(const QString& ruta, const FlexGrid& grid, const QString& titulo,
+                           const QStringList& establecimiento)
 {
     Textos textos;
     lxw_workbook* libro = workbook_new(textos(ruta));
@@ -302,9 +303,9 @@ bool ExportarFlexGridExcel(const QString& ruta, const FlexGrid& grid, const QStr
     format_set_font_size(datos, 8);
     lxw_format* ultimaFila = formatoTitulos(8);
 
-    const QString lineas[3][2] = {{QStringLiteral("Nombre Establecimiento: "), NombreEstablecimiento},
-                                  {QStringLiteral("Actividad Economica: "), ActividadEconomica},
-                                  {QStringLiteral("Tipo Identificacion: "), NumeroIdentificacion}};
+    const QString lineas[3][2] = {{QStringLiteral("Nombre Establecimiento: "), establecimiento.value(0)},
+                                  {QStringLiteral("Actividad Economica: "), establecimiento.value(1)},
+                                  {QStringLiteral("Tipo Identificacion: "), establecimiento.value(2)}};
     for (int i = 0; i < 3; ++i) {
         const auto fila = static_cast<lxw_row_t>(i);
         worksheet_merge_range(hoja, fila, 0, fila, 2, textos(lineas[i][0]), etiqueta);

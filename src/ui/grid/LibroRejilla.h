@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class FlexGrid;
@@ -12,14 +13,14 @@ namespace LibroRejilla
 {
 
 // Writes the grid as a plain workbook at `ruta`: "Nombre Establecimiento: ", "Actividad Economica: " and
-// "Tipo Identificacion: " in rows 1 to 3 (bold italic 12, merged over A to C) with the settings' values
-// in column D; the grid's titles in row 5 (Calibri 9 bold italic, double bottom edge) and its rows
+// "Tipo Identificacion: " in rows 1 to 3 (bold italic 12, merged over A to C) with the three values of
+// `establecimiento` (as the settings store them: DAO_XX0100::LineasLibroPlano) in column D; the grid's titles in row 5 (Calibri 9 bold italic, double bottom edge) and its rows
 // from row 6 (size 8), the last one edged like the titles. Cells that read as numbers are numbers,
 // dates are written "yyyy/MM/dd", other texts as they are. Hidden grid columns are hidden, the others
 // fitted to their texts; landscape pages repeat row 5, headed "Auxiliar " and the title on the left
 // and the page number on the right. True when the file was written; otherwise the user is told why.
 bool ExportarFlexGridExcel(const QString& ruta, const FlexGrid& grid, const QString& titulo,
-                           const QVariant& noUsado = QVariant());
+                           const QStringList& establecimiento);
 
 // Writes the grid as a table workbook at `ruta`: the establishment's name, "NIT: " and its number,
 // its address and "Telefono: " and its number in rows 1 to 4 and the title in row 6 (upper case, the
