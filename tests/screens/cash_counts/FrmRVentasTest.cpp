@@ -2,6 +2,7 @@
 
 #include "cash_counts/InformeCierreDiario.h"
 #include "screens/cash_counts/FrmRVentas.h"
+#include "settings/DAO_XX0100.h"
 #include "support/MessageRecorder.h"
 #include "ui/grid/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
@@ -147,6 +148,24 @@ TEST_P(FrmRVentasPrueba, PrintingARangeWithoutClosedDaysSaysSoInsteadOfPrintingA
     f.Imprimir();
     EXPECT_EQ(mensajes.mensajes.last().texto, "No hay ventas de días cerrados el 02/03/2024: no hay nada que imprimir.");
     EXPECT_TRUE(impresos.isEmpty());
+}
+
+// A new owner's first closed days: the switches the new database seeds, loaded as start-up loads
+// them, show what was sold, what was paid with and what was bought, not only taxes and cash.
+TEST_P(FrmRVentasPrueba, ANewDatabaseShowsProductsPaymentMediaAndPurchases)
+{
+    DAO_XX0100().VariablesEntorno2();
+    FrmRVentas f;
+    f.setFechas(QDate(2024, 3, 14), QDate(2024, 3, 15));
+    f.Consultar();
+    const QStringList r = filas(f);
+    for (const char* linea : {"Bandeja Paisa|3|81.000", "Total Ventas||97.200", "Papa Pastusa|10|30.000",
+                              "Total Compras y Gastos||30.000", "Efectivo|1|62.100",
+                              "Total Valor recibido ventas||62.100"})
+        EXPECT_TRUE(r.contains(linea)) << linea << "\n" << r.join('\n').toStdString();
+    // The sections a new owner has not asked for stay off.
+    for (const char* linea : {"Total Clasificacion Ventas||97.200", "Total Traslado Efectivo||-80.000"})
+        EXPECT_FALSE(r.contains(linea)) << linea;
 }
 
 TEST_P(FrmRVentasPrueba, Captura)
