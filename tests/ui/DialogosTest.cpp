@@ -3,6 +3,7 @@
 #include "support/ImpresionQt.h"
 #include "support/MessageRecorder.h"
 #include "ui/touch/DialogosTactiles.h"
+#include "ui/touch/EstiloTactil.h"
 #include "ui/touch/dglMsgBox.h"
 #include "ui/touch/dglNumberBox.h"
 #include "ui/touch/xcKeypad.h"
@@ -244,8 +245,11 @@ TEST_F(Dialogos, LaCajaSimpleTraeTituloIconoYBotonesYDiceCualSePulso)
             titulo = caja->windowTitle();
             texto = caja->text();
             icono = caja->icon();
-            for (QAbstractButton* b : caja->buttons())
+            for (QAbstractButton* b : caja->buttons()) {
                 botones << b->text();
+                // A finger answers these boxes too.
+                EXPECT_GE(b->height(), EstiloTactil::kLadoMinimo) << b->text().toStdString();
+            }
             if (c.pulsado == QMessageBox::NoButton)
                 caja->reject();
             else

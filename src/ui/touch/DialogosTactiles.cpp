@@ -2,6 +2,7 @@
 
 #include "foundation/base/PreguntaCancelable.h"
 #include "ui/touch/dglMsgBox.h"
+#include "ui/touch/EstiloTactil.h"
 #include "ui/touch/dglNumberBox.h"
 
 #include <QApplication>
@@ -99,7 +100,7 @@ RespuestaMensaje DialogosTactiles::MensajeSimple(const QString& texto, const QSt
     for (const Boton& b : lista) {
         caja.addButton(b.boton);
         caja.button(b.boton)->setText(QString::fromUtf8(b.texto));
-        caja.button(b.boton)->setMinimumSize(96, 40);
+        caja.button(b.boton)->setMinimumSize(96, EstiloTactil::kLadoMinimo);
     }
     const int pulsado = caja.exec();
     for (const Boton& b : lista)
