@@ -34,16 +34,17 @@ QStringList TablaFacturaModelo::Titulos()
 
 QList<int> TablaFacturaModelo::Anchos(bool comun, bool sinPresentaciones)
 {
+    // Each shown column is wide enough for its whole title.
     const int nombre = (comun ? 4500 : 7500) - (sinPresentaciones ? 1500 : 0);
     return {nombre,
             sinPresentaciones ? 1500 : 0,
-            800,
+            1000,
             comun ? 1200 : 0,
             comun ? 1000 : 0,
-            comun ? 1200 : 0,
+            comun ? 1500 : 0,
             1200,
             0,
-            -1,
+            1200,
             0,
             0};
 }

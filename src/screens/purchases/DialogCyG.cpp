@@ -110,7 +110,7 @@ void DialogCyG::construir()
         OptionEspecie[i] = new QRadioButton(QString::fromUtf8(especies[i]), FrameEspeciePago);
         OptionEspecie[i]->setObjectName(QStringLiteral("OptionEspecie_%1").arg(i));
         OptionEspecie[i]->setFont(Fuentes::crear(QStringLiteral("Arial"), 9.75, true));
-        OptionEspecie[i]->setGeometry(i * 100, 28, 98, 44);
+        OptionEspecie[i]->setGeometry(i * 100, 28, 98, EstiloTactil::kLadoMinimo);
         connect(OptionEspecie[i], &QRadioButton::clicked, this, [this, i] { elegirEspecie(i); });
     }
 

@@ -9,10 +9,12 @@
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EstiloTactil.h"
 #include "ui/touch/TextValidador.h"
 #include "users/clsAccesoUsuario.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -210,6 +212,28 @@ TEST_P(CompraPantalla, TheSimplifiedRegimeWithholdsNothing)
     }
     EXPECT_FALSE(visible("TablaImpuestos"));
     EXPECT_EQ(hijo<QLabel>("LabelTotal")->text(), "0");
+}
+
+// At 1024x768 and with a finger: the payment media are touch-sized and every column the entry grid
+// shows carries its title whole, under either regime.
+TEST_P(CompraPantalla, TheEntryGridShowsEveryTitleWholeAndTheMediaFitAFinger)
+{
+    for (const char* regimen : {"Comun", "Simplificado"}) {
+        Regimen = regimen;
+        abrir();
+        for (const char* medio : {"OptionEspecie_0", "OptionEspecie_1", "OptionEspecie_2"})
+            EXPECT_GE(hijo<QRadioButton>(medio)->height(), EstiloTactil::kLadoMinimo) << medio;
+        elegirProveedor(proveedor(regimen, regimen));
+        enter("TextIdFactura", "F-1");
+        FlexGrid* g = hijo<FlexGrid>("TablaFactura");
+        const QFontMetrics fm(g->font());
+        for (int c = 0; c < g->Cols(); ++c) {
+            const int ancho = g->ColWidth(c) / FlexGrid::kTwipsPorPixel;
+            if (ancho > 0)
+                EXPECT_LE(fm.horizontalAdvance(g->TextMatrix(0, c)) + 4, ancho)
+                    << regimen << ": " << g->TextMatrix(0, c).toStdString();
+        }
+    }
 }
 
 INSTANCIAR_POR_MOTOR(CompraPantalla);
