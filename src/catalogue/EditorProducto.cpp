@@ -7,6 +7,7 @@
 #include "foundation/db/clsConnAdmin.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_Rzs.h"
+#include "settings/DAO_XX0100.h"
 
 #include <cmath>
 #include <tuple>
@@ -265,6 +266,7 @@ EditorProducto::Resultado EditorProducto::guardar(const Campos& c, const QString
         return r;
     }
     codigo = guardado;
+    DAO_XX0100::RecargarImpresorasArea();
     r.hecho = true;
     r.mensaje = QStringLiteral("Registro Correcto");
     return r;

@@ -115,6 +115,7 @@ EditorProducto::Resultado EditorProducto::guardarFerreteria(const CamposFerreter
         return r;
     }
     codigo = guardado;
+    DAO_XX0100::RecargarImpresorasArea();
     r.hecho = true;
     r.mensaje = QStringLiteral("Registro Correcto");
     return r;

@@ -14,6 +14,7 @@
 #include "settings/VariablesGlobales.h"
 
 #include <QBuffer>
+#include <QDebug>
 #include <QFileInfo>
 #include <algorithm>
 #include <climits>
@@ -699,6 +700,17 @@ Recordset DAO_XX0100::RsListaImpresoras()
 void DAO_XX0100::instalarCargadorImpresorasArea(CargadorImpresorasArea cargador)
 {
     g_cargadorImpresoras = std::move(cargador);
+}
+
+void DAO_XX0100::RecargarImpresorasArea()
+{
+    if (!g_cargadorImpresoras)
+        return;
+    try {
+        ImpresorasArea = g_cargadorImpresoras();
+    } catch (const DatabaseError& e) {
+        qWarning().noquote() << e.text();
+    }
 }
 
 // ---- Loaders and business date ----

@@ -126,4 +126,7 @@ public:
     // the printing subsystem installs its own. Without one the routes are left empty.
     using CargadorImpresorasArea = std::function<QList<ImpresoraArea>()>;
     static void instalarCargadorImpresorasArea(CargadorImpresorasArea cargador);
+    // Builds the routes again, so that the kitchen ticket of a preparation area that a product
+    // saved since start-up brought in is printed at once; on a database error they stay as they were.
+    static void RecargarImpresorasArea();
 };

@@ -1,3 +1,4 @@
+#include "catalogue/EditorProducto.h"
 #include "printing/FabricaImpresorasQt.h"
 #include "printing/imprimir.h"
 #include "settings/DAO_XX0100.h"
@@ -84,6 +85,28 @@ TEST_P(imprimirRutas, WithoutRowsEveryTicketGoesToTheInvoicePrinter)
     fila("IMPRIME Bar", "Cocina", "Ninguna");
     DAO_XX0100().VariablesEntorno2();
     EXPECT_EQ(rutasComoTexto(ImpresorasArea), QStringList({"Bar|Cocina|Ninguna|1|0"}));
+}
+
+// Without kitchen rows every product area gets its ticket on the invoice printer: an area that a
+// product saved after start-up brings in gets its route at once, not at the next start.
+TEST_P(imprimirRutas, AProductSavedAfterStartUpBringsItsAreasRoute)
+{
+    LongitudPrefijoInventario = 4;
+    DAO_XX0100::instalarCargadorImpresorasArea([] { return imprimir().CargarImpresorasArea(); });
+    DAO_XX0100().VariablesEntorno2();
+    ASSERT_EQ(rutasComoTexto(ImpresorasArea), QStringList({"|Caja||0|0"}));
+
+    EditorProducto e;
+    e.codigo = "1011";
+    e.setVendo(true);
+    EditorProducto::Campos c;
+    c.nombre = "Bandeja Paisa";
+    c.precio = "30000";
+    c.categoria = "PLATOS";
+    c.area = "COCINA";
+    const EditorProducto::Resultado r = e.guardar(c, QString());
+    ASSERT_TRUE(r.hecho) << r.mensaje.toStdString();
+    EXPECT_EQ(rutasComoTexto(ImpresorasArea), QStringList({"|Caja||0|0", "COCINA|Caja||0|0"}));
 }
 
 TEST(imprimirRutasArea, AnAreaFindsItsRouteWhateverTheLetterCase)
