@@ -237,6 +237,10 @@ QWidget* FrmCFacturas::construirAcciones()
     capa->addWidget(cmdReversarPago);
     capa->addWidget(cmdGastoPersonal);
     capa->addWidget(frmDatosCliente);
+    ButtonCerrar = new BtnGeneral(BtnGeneral::Cerrar, QString(), panel);
+    ButtonCerrar->setObjectName(QStringLiteral("ButtonCerrar"));
+    capa->addWidget(ButtonCerrar, 0, Qt::AlignRight);
+    connect(ButtonCerrar, &BtnGeneral::Click, this, &QWidget::close);
     return panel;
 }
 

@@ -59,6 +59,8 @@ private:
     QPushButton* Command4 = nullptr;
     BtnGeneral* cmdImprimir = nullptr;
     BtnGeneral* cmdImprimirRecibo = nullptr;
+    // The screen's own way out, for a station whose windows show no title bar.
+    BtnGeneral* ButtonCerrar = nullptr;
     QPushButton* cmdReversarPago = nullptr;
     QPushButton* cmdGastoPersonal = nullptr;
 };

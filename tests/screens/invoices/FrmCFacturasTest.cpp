@@ -8,6 +8,7 @@
 #include "ui/grid/FlexGrid.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EstiloTactil.h"
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/TextValidador.h"
 #include "ui/touch/dlgInputBox.h"
@@ -105,6 +106,10 @@ TEST_P(FrmCFacturasTest, TheScreenShowsTheLastInvoiceStepsAndFindsATypedNumber)
     EXPECT_FALSE(visible("cmdImprimir"));
     EXPECT_FALSE(visible("frmDatosCliente"));
     EXPECT_FALSE(visible("cmdReversarPago"));
+    // With no invoice to show the screen still has its own way out.
+    ASSERT_TRUE(visible("ButtonCerrar"));
+    EXPECT_GE(hijo("ButtonCerrar")->height(), EstiloTactil::kLadoMinimo);
+    dentro();
     capturas.guardar(pantalla.get(), "FrmCFacturas_sin_registro");
 
     // A long invoice scrolls inside its grid; everything still fits the window.
@@ -116,6 +121,9 @@ TEST_P(FrmCFacturasTest, TheScreenShowsTheLastInvoiceStepsAndFindsATypedNumber)
     EXPECT_EQ(hijo<FlexGrid>("msgProductosCuenta")->ScrollBars(), 2);
     dentro();
     capturas.guardar(pantalla.get(), "FrmCFacturas_larga");
+
+    hijo<BtnGeneral>("ButtonCerrar")->Click();
+    EXPECT_FALSE(pantalla->isVisible());
 }
 
 TEST_P(FrmCFacturasTest, AnInconsistentInvoiceIsFlaggedAndAReversalShowsTheNumberBefore)
