@@ -54,20 +54,27 @@ Historia& historia()
     return h;
 }
 
-// The invoice history's statement as the program sends it, for the bare runs.
+// The invoice history's statement as the program sends it, for the bare runs (the people and the
+// order are put in by the program).
 const char* const kFacturas =
-    "WITH personas AS MATERIALIZED (SELECT CAST(idTercero AS VARCHAR(20)) AS clave, nombre, IdDocumento, "
-    "Direccion, Telefono1 FROM TERCEROS) SELECT f.mesa, f.id, f.total, f.subtotal, f.impuesto, f.hrs, f.fecha, "
-    "d.nombre, d.IdDocumento, d.Direccion, d.Telefono1, f.especie, p.nombre, p.IdDocumento, p.Direccion, "
-    "p.Telefono1 FROM (SELECT c.IdMesa AS mesa, CASE WHEN (LENGTH(c.IdFactura) <= 15 AND c.IdFactura <> '' AND "
-    "LTRIM(c.IdFactura, '0123456789') = '') THEN CAST(c.IdFactura AS BIGINT) ELSE CLNG(c.IdFactura) END AS id, "
-    "SUM(c.Valor) AS total, SUM(c.Valor - COALESCE(c.ImpVr, 0)) AS subtotal, SUM(COALESCE(c.ImpVr, 0)) AS impuesto, "
-    "MAX(c.Hora) AS hrs, c.Fecha AS fecha, c.Especie AS especie, c.Tercero AS tercero, c.Usuario AS usuario, "
-    "MIN(c.IDCOMANDA) AS primera FROM CONGEN AS c WHERE c.Concepto = 'Ventas' AND c.Valor <> 0 AND c.Fecha >= %1 "
-    "AND c.Fecha <= %2 AND ((LENGTH(c.BImp) <= 15 AND c.BImp <> '' AND LTRIM(c.BImp, '0123456789') = '') OR "
-    "ISNUMERIC(c.BImp) = 1) GROUP BY c.Fecha, c.IdFactura, c.IdMesa, c.Especie, c.Tercero, c.Usuario) AS f "
-    "LEFT JOIN personas AS d ON d.clave = f.tercero LEFT JOIN personas AS p ON p.clave = f.usuario "
-    "ORDER BY f.id, f.mesa, f.fecha, f.primera";
+    "SELECT f.mesa, f.id, f.total, f.subtotal, f.impuesto, f.hrs, f.fecha, f.tercero, NULL, NULL, NULL, f.especie, "
+    "f.usuario, NULL, NULL, NULL, f.primera FROM (SELECT c.IdMesa AS mesa, CASE WHEN (LENGTH(c.IdFactura) <= 15 AND "
+    "c.IdFactura <> '' AND %4) THEN CAST(c.IdFactura AS BIGINT) ELSE "
+    "CLNG(c.IdFactura) END AS id, SUM(c.Valor) AS total, SUM(c.Valor - COALESCE(c.ImpVr, 0)) AS subtotal, "
+    "SUM(COALESCE(c.ImpVr, 0)) AS impuesto, MAX(c.Hora) AS hrs, c.Fecha AS fecha, c.Especie AS especie, "
+    "c.Tercero AS tercero, c.Usuario AS usuario, MIN(c.IDCOMANDA) AS primera FROM CONGEN AS c WHERE "
+    "c.Concepto = 'Ventas' AND c.Valor <> 0 AND c.Fecha >= %1 AND c.Fecha <= %2 AND ((LENGTH(c.BImp) <= 15 AND "
+    "c.BImp <> '' AND %3) OR ISNUMERIC(c.BImp) = 1) GROUP BY c.Fecha, c.IdFactura, "
+    "c.IdMesa, c.Especie, c.Tercero, c.Usuario) AS f";
+
+// "Only digits" as each engine is asked it (%3 the base, %4 the invoice number).
+QString conCifras(const char* plantilla, MotorBD motor, const QString& p1, const QString& p2)
+{
+    const QString cifras = motor == MotorBD::SQLite ? QStringLiteral("%1 NOT GLOB '*[^0-9]*'")
+                                                    : QStringLiteral("LTRIM(%1, '0123456789') = ''");
+    return QString::fromLatin1(plantilla).arg(p1, p2, cifras.arg(QStringLiteral("c.BImp")),
+                                              cifras.arg(QStringLiteral("c.IdFactura")));
+}
 
 // Runs a statement with two text parameters through the engine's client library and reads every
 // cell of every row as text; the number of rows.
@@ -77,7 +84,7 @@ int crudo(clsConnAdmin& conn, const char* plantilla, const QString& a, const QSt
     QVariant handle = conn.baseDatos().driver()->handle();
     if (conn.motor() == MotorBD::SQLite) {
         sqlite3* db = *static_cast<sqlite3**>(handle.data());
-        const QByteArray sql = QString::fromLatin1(plantilla).arg(QStringLiteral("?1"), QStringLiteral("?2")).toUtf8();
+        const QByteArray sql = conCifras(plantilla, MotorBD::SQLite, QStringLiteral("?1"), QStringLiteral("?2")).toUtf8();
         sqlite3_stmt* s = nullptr;
         if (sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) != SQLITE_OK)
             return -1;
@@ -93,7 +100,7 @@ int crudo(clsConnAdmin& conn, const char* plantilla, const QString& a, const QSt
         return filas;
     }
     PGconn* pg = *static_cast<PGconn**>(handle.data());
-    const QByteArray sql = QString::fromLatin1(plantilla).arg(QStringLiteral("$1"), QStringLiteral("$2")).toUtf8();
+    const QByteArray sql = conCifras(plantilla, MotorBD::PostgreSQL, QStringLiteral("$1"), QStringLiteral("$2")).toUtf8();
     const char* valores[2] = {pa.constData(), pb.constData()};
     PGresult* r = PQexecParams(pg, sql.constData(), 2, nullptr, valores, nullptr, nullptr, 0);
     int filas = PQresultStatus(r) == PGRES_TUPLES_OK ? PQntuples(r) : -1;

@@ -9,12 +9,14 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <bit>
 
 namespace
 {
 
-// What the invoice list gives: each column's expression and its name.
+// What the invoice list gives: each column's expression and its name. The people's columns are
+// filled after the statement (see FacturasDia); the statement leaves each id in the name's column.
 const QList<QPair<QString, QString>> kSalidaFacturas = {
     {QStringLiteral("f.mesa"), QStringLiteral("Mesa")},
     {QStringLiteral("f.id"), QStringLiteral("id")},
@@ -23,20 +25,66 @@ const QList<QPair<QString, QString>> kSalidaFacturas = {
     {QStringLiteral("f.impuesto"), QStringLiteral("Impuesto")},
     {QStringLiteral("f.hrs"), QStringLiteral("Hrs")},
     {QStringLiteral("f.fecha"), QStringLiteral("FECHA")},
-    {QStringLiteral("d.nombre"), QStringLiteral("Nombre Doctor")},
-    {QStringLiteral("d.IdDocumento"), QStringLiteral("Documento Doctor")},
-    {QStringLiteral("d.Direccion"), QStringLiteral("Direccion Doctor")},
-    {QStringLiteral("d.Telefono1"), QStringLiteral("Telefono Doctor")},
+    {QStringLiteral("f.tercero"), QStringLiteral("Nombre Doctor")},
+    {QStringLiteral("NULL"), QStringLiteral("Documento Doctor")},
+    {QStringLiteral("NULL"), QStringLiteral("Direccion Doctor")},
+    {QStringLiteral("NULL"), QStringLiteral("Telefono Doctor")},
     {QStringLiteral("f.especie"), QStringLiteral("Especie")},
-    {QStringLiteral("p.nombre"), QStringLiteral("Nombre Paciente")},
-    {QStringLiteral("p.IdDocumento"), QStringLiteral("Documento Paciente")},
-    {QStringLiteral("p.Direccion"), QStringLiteral("Direccion Paciente")},
-    {QStringLiteral("p.Telefono1"), QStringLiteral("Telefono Paciente")}};
+    {QStringLiteral("f.usuario"), QStringLiteral("Nombre Paciente")},
+    {QStringLiteral("NULL"), QStringLiteral("Documento Paciente")},
+    {QStringLiteral("NULL"), QStringLiteral("Direccion Paciente")},
+    {QStringLiteral("NULL"), QStringLiteral("Telefono Paciente")},
+    {QStringLiteral("f.primera"), QStringLiteral("primera")}};
 
 // The text is 1 to 15 digits: a number to both engines and to the general reading, converted exactly.
+// SQLite tells it by a pattern, which makes no copy of each line's text as trimming does.
 QString soloDigitos(const QString& columna)
 {
-    return QStringLiteral("(LENGTH(%1) <= 15 AND %1 <> '' AND LTRIM(%1, '0123456789') = '')").arg(columna);
+    const QString sinOtra = ConexionBD->motor() == MotorBD::SQLite ? QStringLiteral("%1 NOT GLOB '*[^0-9]*'")
+                                                                   : QStringLiteral("LTRIM(%1, '0123456789') = ''");
+    return QStringLiteral("(LENGTH(%1) <= 15 AND %1 <> '' AND ").arg(columna) + sinOtra.arg(columna) +
+           QLatin1Char(')');
+}
+
+// Name, document, address and telephone of each party, by the text of its id.
+QHash<QString, QVariantList> personasPorClave()
+{
+    Recordset rs = ConexionBD->Query(QStringLiteral(
+        "SELECT CAST(idTercero AS VARCHAR(20)) AS clave, nombre, IdDocumento, Direccion, Telefono1 FROM TERCEROS"));
+    QHash<QString, QVariantList> personas;
+    for (const QVariantList& fila : rs.filas()) {
+        if (!fila.at(0).isNull())
+            personas.insert(fila.at(0).toString(), fila.mid(1));
+    }
+    return personas;
+}
+
+// The engine's order of values of a column: nulls, then numbers by value, then texts. Whole
+// numbers, what the invoice numbers and first lines are, are told first: a year's sort compares
+// them a few million times.
+int clase(const QVariant& v)
+{
+    if (v.isNull())
+        return 0;
+    return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray ? 2 : 1;
+}
+
+int comparar(const QVariant& a, const QVariant& b)
+{
+    if (a.typeId() == QMetaType::LongLong && b.typeId() == QMetaType::LongLong) {
+        const qlonglong x = *static_cast<const qlonglong*>(a.constData());
+        const qlonglong y = *static_cast<const qlonglong*>(b.constData());
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    const int ca = clase(a), cb = clase(b);
+    if (ca != cb)
+        return ca < cb ? -1 : 1;
+    if (ca == 0)
+        return 0;
+    if (ca == 2)
+        return a.toString().compare(b.toString());
+    const double x = a.toDouble(), y = b.toDouble();
+    return x < y ? -1 : (x > y ? 1 : 0);
 }
 
 } // namespace
@@ -47,17 +95,14 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
     QStringList salida;
     for (const auto& [expresion, nombre] : kSalidaFacturas)
         salida << QStringLiteral("%1 AS \"%2\"").arg(expresion, nombre);
-    // The invoice's people (customer and patient) are matched by the text of their id, as the close
-    // writes it into CONGEN. TERCEROS is keyed by that text once, so each grouped invoice costs a
-    // lookup instead of a scan of TERCEROS per column.
     // The sale lines are read from the index of sale lines in its order (date, invoice, table...),
     // which is the grouping's: no sort of a year's lines. A plain run of digits, what the close
     // writes as base and invoice number, is told and converted by built-in functions; any other
-    // text goes through the general number reading.
+    // text goes through the general number reading. The people and the order are put in here: a
+    // few hundred parties looked up by key and a sort of the invoices cost a year's list less than
+    // the engine's join and sort of its wide rows.
     Recordset rs = ConexionBD->Query(
-        QStringLiteral("WITH personas AS MATERIALIZED (SELECT CAST(idTercero AS VARCHAR(20)) AS clave, nombre, "
-                       "IdDocumento, Direccion, Telefono1 FROM TERCEROS) SELECT ") +
-            salida.join(QStringLiteral(", ")) +
+        QStringLiteral("SELECT ") + salida.join(QStringLiteral(", ")) +
             QStringLiteral(" FROM (SELECT c.IdMesa AS mesa, CASE WHEN ") + soloDigitos(QStringLiteral("c.IdFactura")) +
             QStringLiteral(
                 " THEN CAST(c.IdFactura AS BIGINT) ELSE CLNG(c.IdFactura) END AS id, SUM(c.Valor) AS total, "
@@ -68,17 +113,37 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
             soloDigitos(QStringLiteral("c.BImp")) +
             QStringLiteral(
                 " OR ISNUMERIC(c.BImp) = 1) "
-                "GROUP BY c.Fecha, c.IdFactura, c.IdMesa, c.Especie, c.Tercero, c.Usuario) AS f "
-                "LEFT JOIN personas AS d ON d.clave = f.tercero "
-                "LEFT JOIN personas AS p ON p.clave = f.usuario ORDER BY f.id, f.mesa, f.fecha, f.primera"),
+                "GROUP BY c.Fecha, c.IdFactura, c.IdMesa, c.Especie, c.Tercero, c.Usuario) AS f"),
         {fechaInicial, fechaFinal});
+    QList<QVariantList>& filas = rs.filasEditables();
+    const int mesa = rs.indiceCampo(QStringLiteral("Mesa")), id = rs.indiceCampo(QStringLiteral("id")),
+              fecha = rs.indiceCampo(QStringLiteral("FECHA")), primera = rs.indiceCampo(QStringLiteral("primera"));
+    std::stable_sort(filas.begin(), filas.end(), [&](const QVariantList& a, const QVariantList& b) {
+        for (int c : {id, mesa, fecha, primera})
+            if (const int r = comparar(a.at(c), b.at(c)); r != 0)
+                return r < 0;
+        return false;
+    });
+    // Each id is matched by its exact text ("0" + id or a spaced id names nobody); four columns
+    // from the name's on are the person's.
+    const QHash<QString, QVariantList> personas = personasPorClave();
+    const int doctor = rs.indiceCampo(QStringLiteral("Nombre Doctor"));
+    const int paciente = rs.indiceCampo(QStringLiteral("Nombre Paciente"));
+    const QVariant nulo(QMetaType::fromType<QString>());
     // The money columns as the cash desk writes amounts, written over the numbers in place. A year
     // of invoices repeats a few hundred amounts (the menu's prices): each is written once and its
     // text shared, instead of a text made for every cell.
     const int columnas[] = {rs.indiceCampo(QStringLiteral("Total")), rs.indiceCampo(QStringLiteral("SubTotal")),
                             rs.indiceCampo(QStringLiteral("Impuesto"))};
     QHash<quint64, QString> escritos;
-    for (QVariantList& fila : rs.filasEditables())
+    for (QVariantList& fila : filas) {
+        for (int persona : {doctor, paciente}) {
+            const QVariant& clave = fila.at(persona);
+            const auto hallada = clave.isNull() ? personas.constEnd() : personas.constFind(clave.toString());
+            for (int k = 0; k < 4; ++k)
+                fila[persona + k] = hallada == personas.constEnd() ? nulo : hallada->at(k);
+        }
+        fila.removeAt(primera);
         for (int i : columnas) {
             QVariant& celda = fila[i];
             if (celda.typeId() != QMetaType::Double) {
@@ -92,7 +157,14 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
                 escrito = escritos.insert(clave, Utilidades::FormatoMoneda(celda));
             celda = *escrito;
         }
-    return rs;
+    }
+    QStringList nombres = rs.columnas();
+    nombres.removeAt(primera);
+    Recordset lista;
+    lista.abrir(nombres);
+    for (const QVariantList& fila : std::as_const(filas))
+        lista.agregarFila(fila);
+    return lista;
 }
 
 Recordset Dao_ConGen::ListaFacturasCredito(QString& fechaInicial, QString& fechaFinal)

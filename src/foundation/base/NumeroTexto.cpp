@@ -152,6 +152,25 @@ double leer(const QString& texto, bool* ok, bool signoAlFinal, bool conExponente
     // kinds, hours), before the patterns below are tried; so is the empty text.
     if (texto.isEmpty())
         return 0.0;
+    // A plain run of up to 15 digits, what a list's numbers and ids mostly are, is exact as a double
+    // and read here without the patterns below.
+    if (texto.size() <= 15) {
+        double entero = 0.0;
+        bool soloCifras = true;
+        for (const QChar ch : texto) {
+            const char16_t u = ch.unicode();
+            if (u < u'0' || u > u'9') {
+                soloCifras = false;
+                break;
+            }
+            entero = entero * 10.0 + static_cast<double>(u - u'0');
+        }
+        if (soloCifras) {
+            if (ok)
+                *ok = true;
+            return entero;
+        }
+    }
     for (const QChar ch : texto) {
         const char16_t u = ch.unicode();
         const bool puede = (u >= u'0' && u <= u'9') || u == u'.' || u == u',' || u == u'$' || u == u'+' ||

@@ -897,12 +897,23 @@ void FlexGridReport::alinearFilasNuevas(int desde)
     QList<bool> textoArriba(columnas, false);
     QByteArray patron(columnas, char(-1));
     QByteArray compartido;
+    // Amounts written with separators take the slow reading, and a list repeats them anywhere in
+    // a column, not only one under another: each is read once.
+    QHash<QString, bool> conSeparador;
+    const auto esTexto = [&conSeparador](const QString& celda) {
+        if (!celda.contains(QLatin1Char('.')) && !celda.contains(QLatin1Char(',')))
+            return !NumeroTexto::esNumero(celda);
+        auto leido = conSeparador.constFind(celda);
+        if (leido == conSeparador.constEnd())
+            leido = conSeparador.insert(celda, !NumeroTexto::esNumero(celda));
+        return *leido;
+    };
     for (int f = desde; f < m_consulta->Rows(); ++f) {
         bool conTexto = false;
         for (int c = 1; c < columnas; ++c) {
             QString celda = m_consulta->TextMatrix(f, c);
             if (f == desde || celda != arriba[c]) {
-                textoArriba[c] = !NumeroTexto::esNumero(celda);
+                textoArriba[c] = esTexto(celda);
                 arriba[c] = std::move(celda);
             }
             const char codigo = textoArriba[c] ? char(FlexGrid::IzquierdaCentro) : char(-1);
