@@ -131,6 +131,27 @@ TEST_P(VariasEstaciones, WriterWaitsItsTurnInsteadOfFailing)
     }
 }
 
+// A lock held for an instant is waited for by the engine itself, also after the connection has
+// refreshed the planner's statistics (which it does without waiting, every few hundred commits).
+TEST_P(VariasEstaciones, InstantLockIsWaitedForAlsoAfterTheStatisticsRefresh)
+{
+    if (!esSqlite())
+        GTEST_SKIP() << "on PostgreSQL a writer waits for the row, not for the database";
+    EsperaOcupada::fijarEsperaMaximaMs(1); // the program's own wait is used up at once
+    for (int i = 0; i < 200; ++i) {
+        Transaccion t(conn());
+        conn().comando("INSERT INTO notas (nombre) VALUES (?)", {QString("n%1").arg(i)});
+        t.commit();
+    }
+    std::atomic<bool> listo = false;
+    std::thread otra = otraEstacionEscribe(50, listo);
+    while (!listo)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_NO_THROW(conn().comando("INSERT INTO notas (nombre) VALUES (?)", {"tras la otra"}));
+    otra.join();
+    EXPECT_EQ(notas(), 202);
+}
+
 TEST_P(VariasEstaciones, WaitUsedUpGivesTheBusyMessageAndWritesNothing)
 {
     if (!esSqlite())

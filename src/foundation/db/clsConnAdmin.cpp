@@ -2,6 +2,7 @@
 
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/db/DatabaseError.h"
+#include "foundation/db/EsperaBloqueo.h"
 #include "foundation/db/EsperaOcupada.h"
 #include "foundation/db/MensajesBD.h"
 #include "foundation/db/OyenteSentencias.h"
@@ -11,9 +12,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 clsConnAdmin* ConexionBD = nullptr;
 
@@ -363,15 +367,13 @@ void estadisticasSiCrecio(const QSqlDatabase& db)
     thread_local int commits = 0;
     if (++commits < kCommitsEntreRevisiones)
         return;
+    auto* handle = *static_cast<sqlite3**>(db.driver()->handle().data());
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("PRAGMA busy_timeout")) || !q.next())
-        return;
-    const int espera = q.value(0).toInt();
-    q.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    EsperaBloqueo::quitar(handle);
     q.exec(QStringLiteral("PRAGMA analysis_limit = 400"));
     if (q.exec(QStringLiteral("PRAGMA optimize")))
         commits = 0;
-    q.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(espera));
+    EsperaBloqueo::instalar(handle);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "foundation/db/clsConnAdmin.h"
 
 #include "foundation/db/DatabaseError.h"
+#include "foundation/db/EsperaBloqueo.h"
 #include "foundation/db/FuncionesAccess.h"
 #include "foundation/db/MensajesBD.h"
 #include "foundation/db/VolcadoWal.h"
@@ -21,10 +22,6 @@
 namespace {
 
 QAtomicInt g_contador;
-
-// SQLite waits this long by itself for a lock held only for an instant (a reader finishing);
-// longer waits are the connection's own, with random pauses (EsperaOcupada).
-constexpr const char* kEsperaSqlite = "QSQLITE_BUSY_TIMEOUT=250";
 
 QString detalleDe(const QSqlError& e)
 {
@@ -129,10 +126,12 @@ void clsConnAdmin::abrirSqlite(bool crearSiNoExiste)
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nombreConexion);
     db.setDatabaseName(m_destino);
-    db.setConnectOptions(QString::fromLatin1(kEsperaSqlite));
     if (!db.open())
         throw explicarFalloSqlite(DatabaseError(codigoDe(db.lastError()), detalleDe(db.lastError())));
     auto* handle = *static_cast<sqlite3**>(db.driver()->handle().data());
+    // A lock held for an instant (another station's write, a reader finishing) is waited for by the
+    // engine; longer waits are the connection's own, with random pauses (EsperaOcupada).
+    EsperaBloqueo::instalar(handle);
     FuncionesAccess::registrarEnSqlite(handle);
     m_sentenciasSqlite.usar(handle);
     try {
