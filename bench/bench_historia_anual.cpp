@@ -71,7 +71,7 @@ const char* const kFacturas =
 QString conCifras(const char* plantilla, MotorBD motor, const QString& p1, const QString& p2)
 {
     const QString cifras = motor == MotorBD::SQLite ? QStringLiteral("%1 NOT GLOB '*[^0-9]*'")
-                                                    : QStringLiteral("LTRIM(%1, '0123456789') = ''");
+                                                    : QStringLiteral("%1 !~ '[^0-9]'");
     return QString::fromLatin1(plantilla).arg(p1, p2, cifras.arg(QStringLiteral("c.BImp")),
                                               cifras.arg(QStringLiteral("c.IdFactura")));
 }

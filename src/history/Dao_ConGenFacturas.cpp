@@ -37,11 +37,11 @@ const QList<QPair<QString, QString>> kSalidaFacturas = {
     {QStringLiteral("f.primera"), QStringLiteral("primera")}};
 
 // The text is 1 to 15 digits: a number to both engines and to the general reading, converted exactly.
-// SQLite tells it by a pattern, which makes no copy of each line's text as trimming does.
+// Each engine tells it by a pattern, which makes no copy of each line's text as trimming would.
 QString soloDigitos(const QString& columna)
 {
     const QString sinOtra = ConexionBD->motor() == MotorBD::SQLite ? QStringLiteral("%1 NOT GLOB '*[^0-9]*'")
-                                                                   : QStringLiteral("LTRIM(%1, '0123456789') = ''");
+                                                                   : QStringLiteral("%1 !~ '[^0-9]'");
     return QStringLiteral("(LENGTH(%1) <= 15 AND %1 <> '' AND ").arg(columna) + sinOtra.arg(columna) +
            QLatin1Char(')');
 }
