@@ -8,6 +8,7 @@
 #include "foundation/db/clsConnAdmin.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <bit>
@@ -46,14 +47,29 @@ QString soloDigitos(const QString& columna)
            QLatin1Char(')');
 }
 
-// Name, document, address and telephone of each party, by the text of its id.
-QHash<QString, QVariantList> personasPorClave()
+// Name, document, address and telephone of the parties named by `claves`, by the text of their id.
+// Only a text that is an id as the database writes it (digits, no leading zero) can name one, so
+// those are looked up by the key, a few hundred at a time, whatever the size of the parties' table.
+QHash<QString, QVariantList> personasDe(const QSet<QString>& claves)
 {
-    Recordset rs = ConexionBD->Query(QStringLiteral(
-        "SELECT CAST(idTercero AS VARCHAR(20)) AS clave, nombre, IdDocumento, Direccion, Telefono1 FROM TERCEROS"));
+    QVariantList ids;
+    for (const QString& clave : claves) {
+        bool ok = false;
+        const qlonglong id = clave.toLongLong(&ok);
+        if (ok && QString::number(id) == clave)
+            ids << id;
+    }
     QHash<QString, QVariantList> personas;
-    for (const QVariantList& fila : rs.filas()) {
-        if (!fila.at(0).isNull())
+    constexpr qsizetype kPorConsulta = 500;
+    for (qsizetype desde = 0; desde < ids.size(); desde += kPorConsulta) {
+        const QVariantList tramo = ids.mid(desde, kPorConsulta);
+        QStringList marcas(tramo.size(), QStringLiteral("?"));
+        const Recordset rs = ConexionBD->Query(
+            QStringLiteral("SELECT CAST(idTercero AS VARCHAR(20)) AS clave, nombre, IdDocumento, Direccion, Telefono1 "
+                           "FROM TERCEROS WHERE idTercero IN (%1)")
+                .arg(marcas.join(QLatin1Char(','))),
+            tramo);
+        for (const QVariantList& fila : rs.filas())
             personas.insert(fila.at(0).toString(), fila.mid(1));
     }
     return personas;
@@ -98,9 +114,9 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
     // The sale lines are read from the index of sale lines in its order (date, invoice, table...),
     // which is the grouping's: no sort of a year's lines. A plain run of digits, what the close
     // writes as base and invoice number, is told and converted by built-in functions; any other
-    // text goes through the general number reading. The people and the order are put in here: a
-    // few hundred parties looked up by key and a sort of the invoices cost a year's list less than
-    // the engine's join and sort of its wide rows.
+    // text goes through the general number reading. The people and the order are put in here: the
+    // parties named, looked up by their keys, and a sort of the invoices cost a year's list less
+    // than the engine's join and sort of its wide rows.
     Recordset rs = ConexionBD->Query(
         QStringLiteral("SELECT ") + salida.join(QStringLiteral(", ")) +
             QStringLiteral(" FROM (SELECT c.IdMesa AS mesa, CASE WHEN ") + soloDigitos(QStringLiteral("c.IdFactura")) +
@@ -126,9 +142,14 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
     });
     // Each id is matched by its exact text ("0" + id or a spaced id names nobody); four columns
     // from the name's on are the person's.
-    const QHash<QString, QVariantList> personas = personasPorClave();
     const int doctor = rs.indiceCampo(QStringLiteral("Nombre Doctor"));
     const int paciente = rs.indiceCampo(QStringLiteral("Nombre Paciente"));
+    QSet<QString> claves;
+    for (const QVariantList& fila : std::as_const(filas))
+        for (int persona : {doctor, paciente})
+            if (!fila.at(persona).isNull())
+                claves.insert(fila.at(persona).toString());
+    const QHash<QString, QVariantList> personas = personasDe(claves);
     const QVariant nulo(QMetaType::fromType<QString>());
     // The money columns as the cash desk writes amounts, written over the numbers in place. A year
     // of invoices repeats a few hundred amounts (the menu's prices): each is written once and its

@@ -109,6 +109,39 @@ TEST_P(ConGenFacturas, PeopleOfAnInvoiceMatchTheirIdText)
     }
 }
 
+// A list naming more people than one lookup takes still finds every one of them.
+TEST_P(ConGenFacturas, LongListFindsThePeopleOfEveryInvoice)
+{
+    constexpr int kFacturas = 520;
+    QStringList esperados;
+    {
+        Transaccion t(conn());
+        for (int i = 0; i < kFacturas; ++i) {
+            const qint64 id = conn().Insert("INSERT INTO TERCEROS (IdDocumento, nombre) VALUES (?, ?)",
+                                            {QString("D%1").arg(i), QString("Cliente %1").arg(i)});
+            Fila f;
+            f.factura = QString::number(1000 + i);
+            f.mesa = "3";
+            f.fecha = "2024-03-17";
+            f.nombre = "Jugo";
+            f.valor = 5000;
+            f.bimp = "5000";
+            f.tercero = QString::number(id);
+            f.usuario = QString::number(id);
+            congen(f);
+            esperados << QString("Cliente %1|D%1").arg(i);
+        }
+        t.commit();
+    }
+    QString desde = "2024-03-17", hasta = desde;
+    QStringList hallados;
+    for (Recordset rs = Dao_ConGen().FacturasDia(desde, hasta); !rs.Eof(); rs.MoveNext()) {
+        EXPECT_EQ(rs.texto("Nombre Paciente"), rs.texto("Nombre Doctor"));
+        hallados << rs.texto("Nombre Doctor") + "|" + rs.texto("Documento Doctor");
+    }
+    EXPECT_EQ(hallados, esperados);
+}
+
 // Invoice numbers and bases as the close writes them (plain digits) and in the other forms older rows
 // may hold: each counts, and numbers, as the general number reading tells.
 TEST_P(ConGenFacturas, InvoiceNumbersAndBasesInAnyFormReadAsNumbers)
