@@ -164,7 +164,6 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
             for (int k = 0; k < 4; ++k)
                 fila[persona + k] = hallada == personas.constEnd() ? nulo : hallada->at(k);
         }
-        fila.removeAt(primera);
         for (int i : columnas) {
             QVariant& celda = fila[i];
             if (celda.typeId() != QMetaType::Double) {
@@ -179,13 +178,8 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
             celda = *escrito;
         }
     }
-    QStringList nombres = rs.columnas();
-    nombres.removeAt(primera);
-    Recordset lista;
-    lista.abrir(nombres);
-    for (const QVariantList& fila : std::as_const(filas))
-        lista.agregarFila(fila);
-    return lista;
+    rs.quitarColumna(primera);
+    return rs;
 }
 
 Recordset Dao_ConGen::ListaFacturasCredito(QString& fechaInicial, QString& fechaFinal)

@@ -420,7 +420,8 @@ TEST_F(Reporte, HostsBuildRowsThemselvesAndReadTheClickedRow)
 TEST_F(Reporte, RowsAddedTogetherLeaveBothGridsAsAddingThemOneByOne)
 {
     // Blank cells, numbers, a number-like text, fewer and more cells than columns, a blank row and
-    // a cell holding a tab.
+    // cells holding a tab, one of them the very same text in two rows after a row's earlier tab.
+    const QString compartida = QStringLiteral("c\td");
     const QList<QStringList> filas = {
         {"Mesa 4", "12.500", "", "x"},
         {"1.234,5", "Ana"},
@@ -428,6 +429,8 @@ TEST_F(Reporte, RowsAddedTogetherLeaveBothGridsAsAddingThemOneByOne)
         {"", "", "", ""},
         {"7", "-3,25", "a\tb", "sobra", "de más"},
         {"$ 8.000", "0", "12:30", "2026-12-13"},
+        {"e\tf", compartida},
+        {"g", compartida},
     };
     FlexGridReport uno;
     for (FlexGridReport* r : {&reporte, &uno}) {
@@ -471,9 +474,10 @@ TEST_F(Reporte, RowsAddedTogetherLeaveBothGridsAsAddingThemOneByOne)
         }
     }
     // The search showed one row; the new ones follow it, numbered after the copy's two.
-    EXPECT_EQ(columna(consulta(), 0), QStringList({"2", "3", "4", "5", "6", "7", "8"}));
+    EXPECT_EQ(columna(consulta(), 0), QStringList({"2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     EXPECT_EQ(consulta().TextMatrix(6, 3), "a");
     EXPECT_EQ(consulta().TextMatrix(6, 4), "b");
+    EXPECT_EQ(consulta().TextMatrix(9, 3), "d");
 }
 
 // A long list repeats its texts and its rows' patterns; the rows keep their alignments apart all the

@@ -24,6 +24,16 @@ void Recordset::agregarFila(const QVariantList& valores)
     m_filas.append(fila);
 }
 
+void Recordset::quitarColumna(int indice)
+{
+    if (indice < 0 || indice >= m_columnas.size())
+        return;
+    m_columnas.removeAt(indice);
+    for (QVariantList& fila : m_filas)
+        if (indice < fila.size())
+            fila.removeAt(indice);
+}
+
 void Recordset::hacerActualizable(clsConnAdmin* conexion, const QString& tabla, const QString& clave)
 {
     m_conexion = conexion;

@@ -247,21 +247,28 @@ void FlexGrid::AddItems(const QList<QStringList>& filas)
 {
     if (filas.isEmpty())
         return;
-    const int pos = Rows();
     // AddItem splits its text at tabs: a cell holding one fills as many columns here too.
     const auto conTabulador = [](const QStringList& textos) {
         return std::any_of(textos.cbegin(), textos.cend(),
                            [](const QString& t) { return t.contains(QLatin1Char('\t')); });
     };
     if (std::none_of(filas.cbegin(), filas.cend(), conTabulador)) {
-        m_modelo->anexarFilas(filas);
-    } else {
-        QList<QStringList> partidas;
-        partidas.reserve(filas.size());
-        for (const QStringList& textos : filas)
-            partidas.append(conTabulador(textos) ? textos.join(QLatin1Char('\t')).split(QLatin1Char('\t')) : textos);
-        m_modelo->anexarFilas(partidas);
+        AddItemsSinTabulador(filas);
+        return;
     }
+    QList<QStringList> partidas;
+    partidas.reserve(filas.size());
+    for (const QStringList& textos : filas)
+        partidas.append(conTabulador(textos) ? textos.join(QLatin1Char('\t')).split(QLatin1Char('\t')) : textos);
+    AddItemsSinTabulador(partidas);
+}
+
+void FlexGrid::AddItemsSinTabulador(const QList<QStringList>& filas)
+{
+    if (filas.isEmpty())
+        return;
+    const int pos = Rows();
+    m_modelo->anexarFilas(filas);
     // Rows appended at the end leave merged cells as they were.
     trasFilasNuevas(pos);
 }

@@ -81,6 +81,8 @@ public:
     // Appends the rows, each one's texts filling columns 0, 1, ..., as AddItem would one by one
     // (a text holding tabs fills several columns), in a single insertion.
     void AddItems(const QList<QStringList>& filas);
+    // As AddItems, for rows the caller has already looked through: no text holds a tab.
+    void AddItemsSinTabulador(const QList<QStringList>& filas);
     // Removes a non-fixed row.
     void RemoveItem(int indice);
     // Empties every cell's text and format; rows, columns and sizes stay.

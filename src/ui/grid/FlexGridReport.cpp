@@ -866,22 +866,38 @@ void FlexGridReport::AddItems(const QList<QStringList>& filas)
     const int h = m_auxiliar->Rows();
     const int v = m_consulta->Rows();
     // Each row made once, one text a column, and shared by both grids: on a year of rows the
-    // allocations, not the copying, are what a load costs.
+    // allocations, not the copying, are what a load costs. A text holding a tab fills several
+    // columns, as in AddItem; each text is looked through once for both grids, and a text shared
+    // with the row above (a list repeats its dates, names and amounts) not again.
     const qsizetype columnas = m_auxiliar->Cols();
     QList<QStringList> numeradas;
     numeradas.reserve(filas.size());
+    struct Visto {
+        QStringView texto;
+        bool conTabulador = false;
+    };
+    std::vector<Visto> vistos(static_cast<size_t>(columnas));
     for (qsizetype i = 0; i < filas.size(); ++i) {
         QStringList fila;
         fila.reserve(columnas);
         fila.append(QString::number(h + i));
-        for (qsizetype c = 0; c + 1 < columnas && c < filas[i].size(); ++c)
-            fila.append(filas[i][c]);
+        bool conTabulador = false;
+        for (qsizetype c = 0; c + 1 < columnas && c < filas[i].size(); ++c) {
+            const QString& texto = filas[i][c];
+            Visto& visto = vistos[static_cast<size_t>(c)];
+            if (texto.constData() != visto.texto.data() || texto.size() != visto.texto.size())
+                visto = {texto, texto.contains(QLatin1Char('\t'))};
+            conTabulador = conTabulador || visto.conTabulador;
+            fila.append(texto);
+        }
         fila.resize(columnas);
+        if (conTabulador)
+            fila = fila.join(QLatin1Char('\t')).split(QLatin1Char('\t'));
         numeradas.append(std::move(fila));
     }
-    m_auxiliar->AddItems(numeradas);
+    m_auxiliar->AddItemsSinTabulador(numeradas);
     // The visible rows name the copy's new rows, also when the visible grid shows a search.
-    m_consulta->AddItems(numeradas);
+    m_consulta->AddItemsSinTabulador(numeradas);
     alinearFilasNuevas(v);
 }
 
@@ -908,13 +924,17 @@ void FlexGridReport::alinearFilasNuevas(int desde)
             leido = conSeparador.insert(celda, !NumeroTexto::esNumero(celda));
         return *leido;
     };
+    // The texts are read where the grid keeps them, not copied out cell by cell.
+    const FlexGridModelo& celdas = *m_consulta->modelo();
+    const QString vacia;
     for (int f = desde; f < m_consulta->Rows(); ++f) {
         bool conTexto = false;
+        const QStringList& textos = celdas.fila(f).textos;
         for (int c = 1; c < columnas; ++c) {
-            QString celda = m_consulta->TextMatrix(f, c);
+            const QString& celda = c < textos.size() ? textos[c] : vacia;
             if (f == desde || celda != arriba[c]) {
                 textoArriba[c] = esTexto(celda);
-                arriba[c] = std::move(celda);
+                arriba[c] = celda;
             }
             const char codigo = textoArriba[c] ? char(FlexGrid::IzquierdaCentro) : char(-1);
             if (patron.at(c) != codigo)
