@@ -1,7 +1,7 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/EsquemaBD.h"
 #include "foundation/db/SentenciaSql.h"
-#include "foundation/db/CacheSentencias.h"
+#include "foundation/db/CachePorUso.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/MessageRecorder.h"
@@ -157,7 +157,7 @@ TEST_P(Conexion, WrongNumberOfValuesIsAnError)
 
 TEST_P(Conexion, FullStatementCacheLetsTheLeastRecentlyUsedGo)
 {
-    const int capacidad = CacheSentencias::kCapacidad;
+    const int capacidad = kSentenciasGuardadas;
     auto correr = [&](int n) { conn().Query(QString("SELECT ? + %1 AS x").arg(n), {1}); };
     // Twice the capacity leaves only the last `capacidad` texts, whatever ran before.
     for (int n = 0; n < 2 * capacidad; ++n)
@@ -169,6 +169,9 @@ TEST_P(Conexion, FullStatementCacheLetsTheLeastRecentlyUsedGo)
     EXPECT_EQ(conn().sentenciasPreparadas() - antes, 1);
     correr(capacidad + 1);
     EXPECT_EQ(conn().sentenciasPreparadas() - antes, 2);
+    // The server keeps no more than the connection does: those that left were let go there too.
+    if (conn().motor() == MotorBD::PostgreSQL)
+        EXPECT_LE(conn().Query("SELECT COUNT(*) FROM pg_prepared_statements").Fields(0).toInt(), capacidad);
 }
 
 TEST_P(Conexion, ComandoCountsAffectedRows)

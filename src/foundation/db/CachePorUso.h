@@ -3,6 +3,10 @@
 #include <QHash>
 #include <QString>
 
+// How many prepared statements a connection keeps, by text: far more than the texts of a night's
+// work, so that a statement run again is only executed.
+inline constexpr int kSentenciasGuardadas = 256;
+
 // Keeps up to a number of values by text; when full, the one used least recently leaves for a new one.
 // Marking a use costs nothing per lookup; only adding to a full cache looks for the oldest.
 template <typename T>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/db/CachePorUso.h"
-#include "foundation/db/CacheSentencias.h"
 
 #include <QString>
 #include <QVariantList>
@@ -41,6 +40,6 @@ private:
     Resultado fallo(int codigo) const;
 
     sqlite3* m_conexion = nullptr;
-    CachePorUso<std::shared_ptr<sqlite3_stmt>> m_sentencias{CacheSentencias::kCapacidad};
+    CachePorUso<std::shared_ptr<sqlite3_stmt>> m_sentencias{kSentenciasGuardadas};
     int m_preparadas = 0;
 };

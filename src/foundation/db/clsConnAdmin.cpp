@@ -13,62 +13,13 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSqlDriver>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <sqlite3.h>
 
 clsConnAdmin* ConexionBD = nullptr;
 
 namespace {
-
-// The engine's own text of a failure.
-QString textoDe(const QSqlError& e)
-{
-    const QString texto = e.databaseText().trimmed();
-    return texto.isEmpty() ? e.text().trimmed() : texto;
-}
-
-// Both are the same text, a null text apart from an empty one.
-bool mismoTexto(const QVariant& a, const QVariant& b)
-{
-    if (a.typeId() != QMetaType::QString || b.typeId() != QMetaType::QString)
-        return false;
-    const auto* x = static_cast<const QString*>(a.constData());
-    const auto* y = static_cast<const QString*>(b.constData());
-    return x->isNull() == y->isNull() && *x == *y;
-}
-
-Recordset leer(QSqlQuery& consulta)
-{
-    Recordset rs;
-    const QSqlRecord registro = consulta.record();
-    QStringList columnas;
-    columnas.reserve(registro.count());
-    for (int i = 0; i < registro.count(); ++i)
-        columnas << registro.fieldName(i);
-    rs.abrir(columnas);
-    const int n = static_cast<int>(columnas.size());
-    // A text equal to the one above it in its column shares that one's string: a long result whose
-    // dates, names or kinds repeat keeps each of them once per run of equal rows.
-    QVariantList anterior(n);
-    while (consulta.next()) {
-        QVariantList fila;
-        fila.reserve(n);
-        for (int i = 0; i < n; ++i) {
-            QVariant valor = consulta.value(i);
-            QVariant& arriba = anterior[i];
-            if (mismoTexto(valor, arriba))
-                valor = arriba;
-            else
-                arriba = valor;
-            fila.append(std::move(valor));
-        }
-        rs.agregarFila(fila);
-    }
-    return rs;
-}
 
 bool esIdentificadorSimple(const QString& s)
 {
@@ -128,49 +79,23 @@ bool clsConnAdmin::sePuedeRepetir(const QString& sql) const
     return m_motor == MotorBD::SQLite && empiezaCon(sql, "COMMIT");
 }
 
-clsConnAdmin::Intento clsConnAdmin::intentarQt(const QString& sql, const QVariantList& valores, Recordset* filas)
-{
-    std::shared_ptr<QSqlQuery> consulta;
-    bool ok = false;
-    if (valores.isEmpty()) {
-        if (cambiaLasTablas(sql))
-            m_cache.vaciar();
-        consulta = std::make_shared<QSqlQuery>(baseDatos());
-        consulta->setForwardOnly(true);
-        ok = consulta->exec(sql);
-    } else {
-        consulta = m_cache.obtener(sql, baseDatos(), ok);
-        if (ok) {
-            for (int i = 0; i < valores.size(); ++i)
-                consulta->bindValue(i, valores[i]);
-            ok = consulta->exec();
-        }
-    }
-    if (ok && filas) {
-        *filas = leer(*consulta);
-        // Rows arrive as the server makes them: one that fails part-way ends the reading with
-        // an error, not with a shorter result.
-        ok = !consulta->lastError().isValid();
-    }
-    Intento r;
-    if (!ok) {
-        r.ok = false;
-        r.codigo = consulta->lastError().nativeErrorCode();
-        r.texto = textoDe(consulta->lastError());
-    } else if (!filas) {
-        r.afectadas = consulta->isSelect() ? 0 : consulta->numRowsAffected();
-    }
-    consulta->finish();
-    return r;
-}
-
 clsConnAdmin::Intento clsConnAdmin::intentar(const QString& sql, const QVariantList& valores, Recordset* filas)
 {
-    if (m_motor != MotorBD::SQLite)
-        return intentarQt(sql, valores, filas);
-    // A statement that changes tables runs once; the kept ones follow the change by themselves.
-    const auto hecho = m_sentenciasSqlite.ejecutar(sql, valores, filas, !cambiaLasTablas(sql));
+    // A statement that changes tables runs once. SQLite's kept statements follow the change by
+    // themselves; the server's are let go, as their results may no longer have the same columns.
+    const bool cambia = cambiaLasTablas(sql);
     Intento r;
+    if (m_motor != MotorBD::SQLite) {
+        if (cambia)
+            m_sentenciasPostgres.vaciar();
+        const auto hecho = m_sentenciasPostgres.ejecutar(sql, valores, filas, !cambia);
+        r.ok = hecho.ok;
+        r.codigo = hecho.codigo;
+        r.texto = hecho.texto;
+        r.afectadas = hecho.afectadas;
+        return r;
+    }
+    const auto hecho = m_sentenciasSqlite.ejecutar(sql, valores, filas, !cambia);
     r.ok = hecho.ok;
     r.codigo = hecho.ok || hecho.codigo == 0 ? QString() : QString::number(hecho.codigo);
     r.texto = hecho.texto;
@@ -194,7 +119,7 @@ int clsConnAdmin::ejecutar(const QString& sql, const QVariantList& parametros, R
         // Another station changed a table under this connection's prepared statements (SQLite
         // prepares them again by itself; the server refuses): prepare them afresh, once.
         if (r.codigo == QLatin1String("0A000") && m_nivel == 0 && !preparadaDeNuevo) {
-            m_cache.vaciar();
+            m_sentenciasPostgres.vaciar();
             preparadaDeNuevo = true;
             continue;
         }
@@ -317,8 +242,8 @@ void clsConnAdmin::Cerrar()
 {
     if (!QSqlDatabase::contains(m_nombreConexion))
         return;
-    m_cache.vaciar();
-    m_sentenciasSqlite.usar(nullptr); // every statement let go before the engine closes
+    m_sentenciasPostgres.usar(nullptr); // the server lets a session's statements go with it
+    m_sentenciasSqlite.usar(nullptr);   // every statement let go before the engine closes
     if (m_volcado)
         m_volcado->detener();
     {

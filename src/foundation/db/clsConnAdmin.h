@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/db/CacheSentencias.h"
 #include "foundation/db/MotorBD.h"
 #include "foundation/db/Recordset.h"
+#include "foundation/db/SentenciasPostgres.h"
 #include "foundation/db/SentenciasSqlite.h"
 
 #include <QSqlDatabase>
@@ -65,7 +65,7 @@ public:
     // How many statements this connection has prepared (a repeated statement is prepared once).
     int sentenciasPreparadas() const
     {
-        return m_motor == MotorBD::SQLite ? m_sentenciasSqlite.preparadas() : m_cache.preparadas();
+        return m_motor == MotorBD::SQLite ? m_sentenciasSqlite.preparadas() : m_sentenciasPostgres.preparadas();
     }
 
     MotorBD motor() const { return m_motor; }
@@ -88,7 +88,6 @@ private:
     int ejecutar(const QString& sql, const QVariantList& parametros, Recordset* filas);
     void ejecutarDirecto(const QString& sql);
     Intento intentar(const QString& sql, const QVariantList& valores, Recordset* filas);
-    Intento intentarQt(const QString& sql, const QVariantList& valores, Recordset* filas);
     bool esFalloPorOcupada(const QString& codigo) const;
     bool sePuedeRepetir(const QString& sql) const;
     QString tablaDeConsulta(const QString& sql) const;
@@ -98,8 +97,8 @@ private:
     QString m_nombreConexion;
     MotorBD m_motor = MotorBD::SQLite;
     int m_nivel = 0;
-    CacheSentencias m_cache;            // PostgreSQL's statements, through Qt's driver
-    SentenciasSqlite m_sentenciasSqlite; // SQLite's, straight on the engine
+    SentenciasPostgres m_sentenciasPostgres; // PostgreSQL's statements, straight on the client library
+    SentenciasSqlite m_sentenciasSqlite;     // SQLite's, straight on the engine
     std::unique_ptr<VolcadoWal> m_volcado; // SQLite's log copied into the file off the commits
 };
 

@@ -23,6 +23,15 @@ namespace {
 
 QAtomicInt g_contador;
 
+// The engine counts every block it allocates under one process-wide lock, for figures the program
+// never reads; a year's invoice list allocates millions of them. The count is switched off before
+// the engine first starts (once it has, the engine refuses the change and nothing else happens).
+void sinCuentaDeMemoria()
+{
+    static const bool hecho = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    Q_UNUSED(hecho)
+}
+
 QString detalleDe(const QSqlError& e)
 {
     const QString texto = e.databaseText().trimmed();
@@ -124,6 +133,7 @@ void clsConnAdmin::abrirSqlite(bool crearSiNoExiste)
     if (!carpeta.isWritable())
         throw DatabaseError(0, MensajesBD::carpetaSoloLectura(carpeta.absoluteFilePath(), m_destino));
 
+    sinCuentaDeMemoria();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nombreConexion);
     db.setDatabaseName(m_destino);
     if (!db.open())
@@ -167,6 +177,7 @@ void clsConnAdmin::abrirPostgres()
     if (!db.open())
         throw DatabaseError(codigoDe(db.lastError()),
                             MensajesBD::servidorInaccesible(url.host(), url.port(5432), base, detalleDe(db.lastError())));
+    m_sentenciasPostgres.usar(*static_cast<pg_conn**>(db.driver()->handle().data()));
     ejecutarDirecto(QStringLiteral("SET client_encoding TO 'UTF8'"));
     ejecutarDirecto(QStringLiteral("SET client_min_messages TO WARNING"));
     // The server's compiler of long queries loads itself on a session's first costly statement and
