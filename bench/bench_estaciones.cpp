@@ -2,8 +2,8 @@
 // engines in one run: taking a shared counter, and writing a 10-line order in one transaction. And
 // four stations (processes) taking 1,000 order counters each from one database at once. And a
 // night: one account taken and settled through the order screen's and the payment panel's models,
-// committed, on a new database whose open day already holds 0, 1,000 or 3,000 settled invoices,
-// beside the very statements it sent replayed raw.
+// committed, on new databases whose open days already hold 0, 1,000 and 3,000 settled invoices,
+// taking turns, each beside the very statements it sent replayed raw.
 // PostgreSQL runs when BRIVANTA_TEST_PG names a server (postgresql://user@host:port/dbname).
 #include "foundation/base/MemoriaProceso.h"
 #include "BaseBench.h"
@@ -254,72 +254,121 @@ void BM_CuatroEstaciones(benchmark::State& state, bool postgres)
 
 // --- a night ---
 
-// Two new databases that go in step: the program takes and settles on one, and the statements it
-// sent are replayed raw on the other, so that the replay does the very work the program did (the
-// same counters taken, the same rows found) and commits it as the program did. Both open days are
-// filled alike by the program beforehand, and neither database is ever closed before the end: the
-// planner has no statistics but those the program itself takes.
-void BM_Noche(benchmark::State& state, bool postgres)
-{
-    const int facturas = static_cast<int>(state.range(0));
-    BaseBench bdPrograma(postgres, true);
-    BaseBench bdCrudo(postgres, true);
-    std::unique_ptr<clsConnAdmin> crudo = abrirEstacion(bdCrudo.destino);
-    TurnoEstacion(true);
-    std::unique_ptr<clsConnAdmin> programa = abrirEstacion(bdPrograma.destino);
-    TurnoEstacion(true);
-    for (clsConnAdmin* c : {crudo.get(), programa.get()}) {
-        ConexionBD = c;
-        TurnoEstacion turno;
-        Azar azar(20251213);
-        for (int i = 0; i < facturas; ++i) {
-            const QString mesa = QString::number(1 + i % 40);
-            if (!turno.tomar(mesa, 2 + azar.entre(0, 3), azar) || turno.cobrar(mesa) < 1) {
-                state.SkipWithError(qPrintable(QStringLiteral("el día no se llenó: ") + turno.advertencia()));
-                ConexionBD = nullptr;
-                return;
+// One open day of the night: two new databases that go in step. The program takes and settles on
+// one, and the statements it sent are replayed raw on the other, so that the replay does the very
+// work the program did (the same counters taken, the same rows found) and commits it as the
+// program did. Both are filled alike by the program beforehand, and neither is ever closed before
+// the end: the planner has no statistics but those the program itself takes.
+struct DiaAbierto {
+    explicit DiaAbierto(bool postgres, int facturas) : facturas(facturas), bdPrograma(postgres, true), bdCrudo(postgres, true)
+    {
+        crudo = abrirEstacion(bdCrudo.destino);
+        TurnoEstacion(true);
+        programa = abrirEstacion(bdPrograma.destino);
+        TurnoEstacion(true);
+    }
+
+    // Settles `facturas` accounts on both databases. Empty when done, otherwise what went wrong.
+    QString llenar()
+    {
+        for (clsConnAdmin* c : {crudo.get(), programa.get()}) {
+            ConexionBD = c;
+            TurnoEstacion turno;
+            Azar azar(20251213);
+            for (int i = 0; i < facturas; ++i) {
+                const QString mesa = QString::number(1 + i % 40);
+                if (!turno.tomar(mesa, 2 + azar.entre(0, 3), azar) || turno.cobrar(mesa) < 1)
+                    return QStringLiteral("el día no se llenó: ") + turno.advertencia();
             }
         }
+        ConexionBD = programa.get();
+        turno = std::make_unique<TurnoEstacion>();
+        return {};
     }
-    TurnoEstacion turno;
-    Azar azar(7);
-    SentenciasGrabadas grabadas;
-    std::vector<double> msPrograma;
-    std::vector<double> msCrudo;
-    for (auto _ : state) {
+
+    // One account taken and settled by the program, then its statements replayed raw; each timed.
+    QString unaCuenta()
+    {
+        ConexionBD = programa.get();
         QElapsedTimer reloj;
         reloj.start();
         qint64 factura = 0;
         grabadas.grabar(*programa, [&] {
-            if (turno.tomar(QStringLiteral("50"), 4, azar))
-                factura = turno.cobrar(QStringLiteral("50"));
+            if (turno->tomar(QStringLiteral("50"), 4, azar))
+                factura = turno->cobrar(QStringLiteral("50"));
         });
         msPrograma.push_back(static_cast<double>(reloj.nsecsElapsed()) / 1e6);
-        state.SetIterationTime(msPrograma.back() / 1e3);
-        if (factura < 1) {
-            state.SkipWithError(qPrintable(QStringLiteral("la cuenta no se cobró: ") + turno.advertencia()));
-            break;
-        }
+        if (factura < 1)
+            return QStringLiteral("la cuenta no se cobró: ") + turno->advertencia();
         reloj.restart();
         const QString error = grabadas.reproducir(*crudo);
         msCrudo.push_back(static_cast<double>(reloj.nsecsElapsed()) / 1e6);
-        if (!error.isEmpty()) {
+        return error;
+    }
+
+    int facturas;
+    BaseBench bdPrograma;
+    BaseBench bdCrudo;
+    std::unique_ptr<clsConnAdmin> crudo;
+    std::unique_ptr<clsConnAdmin> programa;
+    std::unique_ptr<TurnoEstacion> turno;
+    Azar azar{7};
+    SentenciasGrabadas grabadas;
+    std::vector<double> msPrograma;
+    std::vector<double> msCrudo;
+};
+
+double mediana(std::vector<double> v)
+{
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// The night at 0, 1,000 and 3,000 invoices already in the open day. The three days take turns, one
+// account each per round and the first of each round moving on by one, so that the machine's
+// changes of speed fall alike on all three and the days can be compared with each other.
+void BM_Noche(benchmark::State& state, bool postgres)
+{
+    std::vector<std::unique_ptr<DiaAbierto>> dias;
+    for (const int facturas : {0, 1000, 3000}) {
+        dias.push_back(std::make_unique<DiaAbierto>(postgres, facturas));
+        if (const QString error = dias.back()->llenar(); !error.isEmpty()) {
             state.SkipWithError(qPrintable(error));
-            break;
+            ConexionBD = nullptr;
+            return;
         }
     }
-    grabadas.olvidarPreparadas();
+    int ronda = 0;
+    for (auto _ : state) {
+        double ms = 0;
+        for (size_t k = 0; k < dias.size(); ++k) {
+            DiaAbierto& dia = *dias[(k + static_cast<size_t>(ronda)) % dias.size()];
+            if (const QString error = dia.unaCuenta(); !error.isEmpty()) {
+                state.SkipWithError(qPrintable(error));
+                ConexionBD = nullptr;
+                return;
+            }
+            ms += dia.msPrograma.back();
+        }
+        state.SetIterationTime(ms / 1e3);
+        ++ronda;
+    }
+    for (auto& dia : dias)
+        dia->grabadas.olvidarPreparadas();
     ConexionBD = nullptr;
-    if (msPrograma.empty() || msCrudo.empty())
+    if (dias.front()->msPrograma.empty())
         return;
-    const auto mediana = [](std::vector<double> v) {
-        std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
-    state.counters["programa_mediana_ms"] = mediana(msPrograma);
-    state.counters["crudo_mediana_ms"] = mediana(msCrudo);
-    state.counters["programa/crudo"] = mediana(msPrograma) / mediana(msCrudo);
-    state.counters["sentencias"] = grabadas.cantidad();
+    for (const auto& dia : dias) {
+        const std::string n = std::to_string(dia->facturas);
+        state.counters["programa_" + n] = mediana(dia->msPrograma);
+        state.counters["crudo_" + n] = mediana(dia->msCrudo);
+        state.counters["programa/crudo_" + n] = mediana(dia->msPrograma) / mediana(dia->msCrudo);
+    }
+    const DiaAbierto& vacio = *dias.front();
+    const DiaAbierto& lleno = *dias.back();
+    state.counters["3000/0_programa"] = mediana(lleno.msPrograma) / mediana(vacio.msPrograma);
+    state.counters["3000/0_crudo"] = mediana(lleno.msCrudo) / mediana(vacio.msCrudo);
+    state.counters["sentencias"] = vacio.grabadas.cantidad();
 }
 
 void registrar()
@@ -335,9 +384,6 @@ void registrar()
         if (postgres && servidorPg().isEmpty())
             break;
         benchmark::RegisterBenchmark(postgres ? "Noche/PostgreSQL" : "Noche/SQLite", BM_Noche, postgres)
-            ->Arg(0)
-            ->Arg(1000)
-            ->Arg(3000)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(60);
