@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/db/OyenteSentencias.h"
+#include "foundation/db/SentenciasPostgres.h"
 #include "foundation/db/clsConnAdmin.h"
 
 #include <QByteArray>
@@ -176,29 +177,6 @@ private:
         return error;
     }
 
-    // The text with its "?" markers numbered as the server expects ($1, $2, ...), those inside
-    // quotes left alone.
-    static QByteArray numerarMarcas(const QString& sql)
-    {
-        QString salida;
-        salida.reserve(sql.size() + 16);
-        QChar comilla;
-        int n = 0;
-        for (const QChar c : sql) {
-            if (!comilla.isNull()) {
-                if (c == comilla)
-                    comilla = QChar();
-            } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-                comilla = c;
-            } else if (c == QLatin1Char('?')) {
-                salida += QLatin1Char('$') + QString::number(++n);
-                continue;
-            }
-            salida += c;
-        }
-        return salida.toUtf8();
-    }
-
     static QByteArray textoPg(const QVariant& v)
     {
         if (v.typeId() == QMetaType::Double) {
@@ -221,7 +199,7 @@ private:
                 // Named across every recording: a server connection keeps its statements.
                 static int serie = 0;
                 nombre = "crudo" + QByteArray::number(++serie);
-                PGresult* p = PQprepare(pg, nombre.constData(), numerarMarcas(s.sql).constData(), 0, nullptr);
+                PGresult* p = PQprepare(pg, nombre.constData(), SentenciasPostgres::numerarMarcas(s.sql).constData(), 0, nullptr);
                 const bool ok = PQresultStatus(p) == PGRES_COMMAND_OK;
                 const QString error = ok ? QString() : fallo(s.sql, PQerrorMessage(pg));
                 PQclear(p);

@@ -196,3 +196,17 @@ SentenciaSql SentenciaSql::preparar(const QString& sql, const QVariantList& valo
         throw DatabaseError(0, QStringLiteral("La sentencia tiene menos marcas de parámetro que valores"), sql);
     return salida;
 }
+
+bool SentenciaSql::esNulo(const QVariant& valor)
+{
+    if (valor.isNull())
+        return true;
+    switch (valor.typeId()) {
+    case QMetaType::QString:
+        return static_cast<const QString*>(valor.constData())->isNull();
+    case QMetaType::QByteArray:
+        return static_cast<const QByteArray*>(valor.constData())->isNull();
+    default:
+        return false;
+    }
+}

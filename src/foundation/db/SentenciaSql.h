@@ -29,6 +29,10 @@ struct SentenciaSql {
     // The value a parameter element stands for (the rules above, one element).
     static QVariant valorParametro(const QVariant& elemento);
 
+    // A null value, or a null text or byte string, as Qt's drivers bind them: callers pass QString()
+    // to mean "no value" (a date with no value arrives as a null text).
+    static bool esNulo(const QVariant& valor);
+
     // The element for a "name::value" parameter.
     static QVariant nombrado(const QString& nombreYValor);
 

@@ -1,6 +1,7 @@
 #include "foundation/db/SentenciasPostgres.h"
 
 #include "foundation/db/Recordset.h"
+#include "foundation/db/SentenciaSql.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -75,22 +76,6 @@ QMetaType tipoDe(Oid tipo)
     }
 }
 
-// A null text or byte string is a null value, as Qt's drivers bind it: callers pass QString() to
-// mean "no value".
-bool esNulo(const QVariant& valor)
-{
-    if (valor.isNull())
-        return true;
-    switch (valor.typeId()) {
-    case QMetaType::QString:
-        return static_cast<const QString*>(valor.constData())->isNull();
-    case QMetaType::QByteArray:
-        return static_cast<const QByteArray*>(valor.constData())->isNull();
-    default:
-        return false;
-    }
-}
-
 // A value as the server reads it in text: numbers in the C locale's form, a decimal in the fewest
 // digits that give it back exactly, bytes in the server's hexadecimal form.
 QByteArray textoDe(const QVariant& valor)
@@ -112,29 +97,6 @@ QByteArray textoDe(const QVariant& valor)
     default:
         return valor.toString().toUtf8();
     }
-}
-
-// The text with its "?" markers numbered as the server expects ($1, $2, ...); those inside quotes
-// are left alone.
-QByteArray numerarMarcas(const QString& sql)
-{
-    QString salida;
-    salida.reserve(sql.size() + 16);
-    QChar comilla;
-    int n = 0;
-    for (const QChar c : sql) {
-        if (!comilla.isNull()) {
-            if (c == comilla)
-                comilla = QChar();
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
-            comilla = c;
-        } else if (c == QLatin1Char('?')) {
-            salida += QLatin1Char('$') + QString::number(++n);
-            continue;
-        }
-        salida += c;
-    }
-    return salida.toUtf8();
 }
 
 double decimal(const char* texto, int largo, bool& ok)
@@ -241,6 +203,27 @@ void leerFilas(const PGresult* resultado, Recordset& filas)
 
 } // namespace
 
+QByteArray SentenciasPostgres::numerarMarcas(const QString& sql)
+{
+    QString salida;
+    salida.reserve(sql.size() + 16);
+    QChar comilla;
+    int n = 0;
+    for (const QChar c : sql) {
+        if (!comilla.isNull()) {
+            if (c == comilla)
+                comilla = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+            comilla = c;
+        } else if (c == QLatin1Char('?')) {
+            salida += QLatin1Char('$') + QString::number(++n);
+            continue;
+        }
+        salida += c;
+    }
+    return salida.toUtf8();
+}
+
 struct SentenciasPostgres::Preparada {
     QByteArray nombre;
 };
@@ -304,7 +287,7 @@ SentenciasPostgres::Resultado SentenciasPostgres::ejecutar(const QString& sql, c
     textos.reserve(static_cast<size_t>(valores.size()));
     punteros.reserve(static_cast<size_t>(valores.size()));
     for (const QVariant& v : valores) {
-        if (esNulo(v)) {
+        if (SentenciaSql::esNulo(v)) {
             punteros.push_back(nullptr);
             continue;
         }

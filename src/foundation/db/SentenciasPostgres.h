@@ -2,6 +2,7 @@
 
 #include "foundation/db/CachePorUso.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVariantList>
 #include <memory>
@@ -39,6 +40,10 @@ public:
     // Runs `sql` once with `valores` (one per "?"). With `filas`, the result's rows go there.
     // `guardar` false runs a statement without keeping it prepared (one that changes tables).
     Resultado ejecutar(const QString& sql, const QVariantList& valores, Recordset* filas, bool guardar);
+
+    // The text with its "?" markers numbered as the server expects ($1, $2, ...); those inside
+    // quotes are left alone.
+    static QByteArray numerarMarcas(const QString& sql);
 
     // Lets every kept statement go, on the server too.
     void vaciar();

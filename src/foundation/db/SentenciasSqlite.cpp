@@ -1,6 +1,7 @@
 #include "foundation/db/SentenciasSqlite.h"
 
 #include "foundation/db/Recordset.h"
+#include "foundation/db/SentenciaSql.h"
 
 #include <sqlite3.h>
 
@@ -10,25 +11,9 @@
 
 namespace {
 
-// A null text or byte string is a null value, as Qt's drivers bind it (a date with no value arrives
-// here as a null text): callers pass QString() to mean "no value".
-bool esNulo(const QVariant& valor)
-{
-    if (valor.isNull())
-        return true;
-    switch (valor.typeId()) {
-    case QMetaType::QString:
-        return static_cast<const QString*>(valor.constData())->isNull();
-    case QMetaType::QByteArray:
-        return static_cast<const QByteArray*>(valor.constData())->isNull();
-    default:
-        return false;
-    }
-}
-
 int atar(sqlite3_stmt* sentencia, int posicion, const QVariant& valor)
 {
-    if (esNulo(valor))
+    if (SentenciaSql::esNulo(valor))
         return sqlite3_bind_null(sentencia, posicion);
     switch (valor.typeId()) {
     case QMetaType::Bool:
