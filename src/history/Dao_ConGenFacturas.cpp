@@ -11,7 +11,10 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <limits>
+#include <vector>
 
 namespace
 {
@@ -75,9 +78,7 @@ QHash<QString, QVariantList> personasDe(const QSet<QString>& claves)
     return personas;
 }
 
-// The engine's order of values of a column: nulls, then numbers by value, then texts. Whole
-// numbers, what the invoice numbers and first lines are, are told first: a year's sort compares
-// them a few million times.
+// The engine's order of values of a column: nulls, then numbers by value, then texts.
 int clase(const QVariant& v)
 {
     if (v.isNull())
@@ -85,13 +86,29 @@ int clase(const QVariant& v)
     return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray ? 2 : 1;
 }
 
+// A whole number as each engine's reading gives it (PostgreSQL's a count or key that is not
+// negative as an unsigned one); false for any other value.
+bool entero(const QVariant& v, qlonglong& n)
+{
+    switch (v.typeId()) {
+    case QMetaType::LongLong:
+        n = *static_cast<const qlonglong*>(v.constData());
+        return true;
+    case QMetaType::ULongLong: {
+        const qulonglong u = *static_cast<const qulonglong*>(v.constData());
+        n = static_cast<qlonglong>(u);
+        return u <= static_cast<qulonglong>(std::numeric_limits<qlonglong>::max());
+    }
+    case QMetaType::Int:
+        n = *static_cast<const int*>(v.constData());
+        return true;
+    default:
+        return false;
+    }
+}
+
 int comparar(const QVariant& a, const QVariant& b)
 {
-    if (a.typeId() == QMetaType::LongLong && b.typeId() == QMetaType::LongLong) {
-        const qlonglong x = *static_cast<const qlonglong*>(a.constData());
-        const qlonglong y = *static_cast<const qlonglong*>(b.constData());
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
     const int ca = clase(a), cb = clase(b);
     if (ca != cb)
         return ca < cb ? -1 : 1;
@@ -101,6 +118,44 @@ int comparar(const QVariant& a, const QVariant& b)
         return a.toString().compare(b.toString());
     const double x = a.toDouble(), y = b.toDouble();
     return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+// Sorts the rows by the columns `orden`, the first first, as the engine would; rows alike keep their
+// order. A year's sort compares a few million pairs: each row's whole numbers are read out once
+// beforehand, and only the other values are compared as values.
+void ordenar(QList<QVariantList>& filas, const std::array<int, 4>& orden)
+{
+    struct Clave {
+        std::array<qlonglong, 4> numero{};
+        std::array<bool, 4> entero{};
+        const QVariantList* fila = nullptr;
+    };
+    std::vector<Clave> claves(static_cast<size_t>(filas.size()));
+    for (qsizetype f = 0; f < filas.size(); ++f) {
+        Clave& clave = claves[static_cast<size_t>(f)];
+        clave.fila = &filas[f];
+        for (size_t k = 0; k < orden.size(); ++k) {
+            const QVariant& v = filas[f].at(orden[k]);
+            clave.entero[k] = !v.isNull() && entero(v, clave.numero[k]);
+        }
+    }
+    std::stable_sort(claves.begin(), claves.end(), [&orden](const Clave& a, const Clave& b) {
+        for (size_t k = 0; k < orden.size(); ++k) {
+            int r = 0;
+            if (a.entero[k] && b.entero[k])
+                r = a.numero[k] < b.numero[k] ? -1 : (a.numero[k] > b.numero[k] ? 1 : 0);
+            else
+                r = comparar(a.fila->at(orden[k]), b.fila->at(orden[k]));
+            if (r != 0)
+                return r < 0;
+        }
+        return false;
+    });
+    QList<QVariantList> ordenadas;
+    ordenadas.reserve(filas.size());
+    for (const Clave& clave : claves)
+        ordenadas.append(std::move(*const_cast<QVariantList*>(clave.fila)));
+    filas = std::move(ordenadas);
 }
 
 } // namespace
@@ -134,12 +189,7 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
     QList<QVariantList>& filas = rs.filasEditables();
     const int mesa = rs.indiceCampo(QStringLiteral("Mesa")), id = rs.indiceCampo(QStringLiteral("id")),
               fecha = rs.indiceCampo(QStringLiteral("FECHA")), primera = rs.indiceCampo(QStringLiteral("primera"));
-    std::stable_sort(filas.begin(), filas.end(), [&](const QVariantList& a, const QVariantList& b) {
-        for (int c : {id, mesa, fecha, primera})
-            if (const int r = comparar(a.at(c), b.at(c)); r != 0)
-                return r < 0;
-        return false;
-    });
+    ordenar(filas, {id, mesa, fecha, primera});
     // Each id is matched by its exact text ("0" + id or a spaced id names nobody); four columns
     // from the name's on are the person's.
     const int doctor = rs.indiceCampo(QStringLiteral("Nombre Doctor"));
