@@ -932,7 +932,11 @@ void FlexGridReport::alinearFilasNuevas(int desde)
         const QStringList& textos = celdas.fila(f).textos;
         for (int c = 1; c < columnas; ++c) {
             const QString& celda = c < textos.size() ? textos[c] : vacia;
-            if (f == desde || celda != arriba[c]) {
+            // The very same text as above (a shared one) is equal without reading it.
+            const bool igual = f > desde && ((celda.constData() == arriba[c].constData() &&
+                                              celda.size() == arriba[c].size()) ||
+                                             celda == arriba[c]);
+            if (!igual) {
                 textoArriba[c] = esTexto(celda);
                 arriba[c] = celda;
             }
