@@ -1,6 +1,7 @@
 #include "closing/HistoricoFacturasModelo.h"
 
 #include "foundation/base/Dinero.h"
+#include "foundation/base/EnParalelo.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
@@ -42,6 +43,9 @@ const QStringList kCamposLista = {QStringLiteral("id"),
                                   QStringLiteral("Nombre Paciente"),
                                   QStringLiteral("Documento Paciente")};
 
+// Rows made by one thread before the list is shared out: a day's list is made on the spot.
+constexpr qsizetype kFilasPorHilo = 10000;
+
 QString textoFecha(const QDate& d)
 {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
@@ -80,23 +84,28 @@ void HistoricoFacturasModelo::CargarFacturasDia(const QDate& desde, const QDate&
     const int id = rs.indiceCampo(QStringLiteral("id"));
     const int mesa = static_cast<int>(kCamposLista.indexOf(QStringLiteral("Mesa")));
     const int fecha = static_cast<int>(kCamposLista.indexOf(QStringLiteral("FECHA")));
-    m_lista.clear();
-    m_lista.reserve(rs.RecordCount());
     // Each row of the result is let go once its cells are made (the texts are shared, not copied),
-    // so a year's list never holds the result and the cells at once.
-    for (QVariantList& fila : rs.filasEditables()) {
-        FilaLista f;
-        f.celdas.reserve(columnas.size());
-        for (int c : columnas) {
-            const QVariant& v = fila.at(c);
-            f.celdas << (v.isNull() ? QString() : v.toString());
+    // so a year's list never holds the result and the cells at once; a long list is made in parts
+    // side by side.
+    m_lista.clear();
+    m_lista.resize(rs.RecordCount());
+    QVariantList* filas = rs.filasEditables().data();
+    FilaLista* lista = m_lista.data();
+    EnParalelo::repartir(m_lista.size(), kFilasPorHilo, [&](qsizetype inicio, qsizetype fin) {
+        for (qsizetype i = inicio; i < fin; ++i) {
+            QVariantList& fila = filas[i];
+            FilaLista& f = lista[i];
+            f.celdas.reserve(columnas.size());
+            for (int c : std::as_const(columnas)) {
+                const QVariant& v = fila.at(c);
+                f.celdas << (v.isNull() ? QString() : v.toString());
+            }
+            f.numero = static_cast<qint64>(std::nearbyint(fila.at(id).toDouble()));
+            f.mesa = f.celdas[mesa];
+            f.fecha = f.celdas[fecha];
+            fila = QVariantList();
         }
-        f.numero = static_cast<qint64>(std::nearbyint(fila.at(id).toDouble()));
-        f.mesa = f.celdas[mesa];
-        f.fecha = f.celdas[fecha];
-        fila = QVariantList();
-        m_lista.append(std::move(f));
-    }
+    });
     if (m_lista.isEmpty()) {
         avisar(QStringLiteral("El dia no registra facturas "), IconoMensaje::Critico,
                QStringLiteral("Error de proceso"));

@@ -2,9 +2,11 @@
 
 #include "history/RangoHistoria.h"
 
+#include "foundation/base/EnParalelo.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
+#include "foundation/db/LecturaEnTramos.h"
 #include "foundation/db/clsConnAdmin.h"
 
 #include <QHash>
@@ -14,6 +16,7 @@
 #include <array>
 #include <bit>
 #include <limits>
+#include <mutex>
 #include <vector>
 
 namespace
@@ -78,6 +81,9 @@ QHash<QString, QVariantList> personasDe(const QSet<QString>& claves)
     return personas;
 }
 
+// Rows one thread sorts or writes before a list is shared out.
+constexpr qsizetype kFilasPorHilo = 10000;
+
 // The engine's order of values of a column: nulls, then numbers by value, then texts.
 int clase(const QVariant& v)
 {
@@ -130,16 +136,7 @@ void ordenar(QList<QVariantList>& filas, const std::array<int, 4>& orden)
         std::array<bool, 4> entero{};
         const QVariantList* fila = nullptr;
     };
-    std::vector<Clave> claves(static_cast<size_t>(filas.size()));
-    for (qsizetype f = 0; f < filas.size(); ++f) {
-        Clave& clave = claves[static_cast<size_t>(f)];
-        clave.fila = &filas[f];
-        for (size_t k = 0; k < orden.size(); ++k) {
-            const QVariant& v = filas[f].at(orden[k]);
-            clave.entero[k] = !v.isNull() && entero(v, clave.numero[k]);
-        }
-    }
-    std::stable_sort(claves.begin(), claves.end(), [&orden](const Clave& a, const Clave& b) {
+    const auto menor = [&orden](const Clave& a, const Clave& b) {
         for (size_t k = 0; k < orden.size(); ++k) {
             int r = 0;
             if (a.entero[k] && b.entero[k])
@@ -150,12 +147,50 @@ void ordenar(QList<QVariantList>& filas, const std::array<int, 4>& orden)
                 return r < 0;
         }
         return false;
+    };
+    // A long list is sorted in parts side by side, and the parts merged in their order.
+    std::vector<Clave> claves(static_cast<size_t>(filas.size()));
+    const QVariantList* datos = filas.data();
+    std::mutex cerrojo;
+    std::vector<qsizetype> finales;
+    EnParalelo::repartir(filas.size(), kFilasPorHilo, [&](qsizetype inicio, qsizetype fin) {
+        for (qsizetype f = inicio; f < fin; ++f) {
+            Clave& clave = claves[static_cast<size_t>(f)];
+            clave.fila = &datos[f];
+            for (size_t k = 0; k < orden.size(); ++k) {
+                const QVariant& v = datos[f].at(orden[k]);
+                clave.entero[k] = !v.isNull() && entero(v, clave.numero[k]);
+            }
+        }
+        std::stable_sort(claves.begin() + inicio, claves.begin() + fin, menor);
+        const std::lock_guard<std::mutex> guarda(cerrojo);
+        finales.push_back(fin);
     });
+    std::sort(finales.begin(), finales.end());
+    for (size_t k = 1; k < finales.size(); ++k)
+        std::inplace_merge(claves.begin(), claves.begin() + finales[k - 1], claves.begin() + finales[k], menor);
     QList<QVariantList> ordenadas;
     ordenadas.reserve(filas.size());
     for (const Clave& clave : claves)
         ordenadas.append(std::move(*const_cast<QVariantList*>(clave.fila)));
     filas = std::move(ordenadas);
+}
+
+// The bounds of the parts a range of dates is read in: the first date, then the last day of each
+// part, the range's last date ending the last one. A month or more of days goes in parts of at
+// least a month each, as many as are worth reading side by side; a shorter range, or one whose
+// dates cannot be read, in one.
+QStringList cortesPorDias(const QString& desde, const QString& hasta)
+{
+    constexpr qint64 kDiasPorParte = 31;
+    const QDate primero = QDate::fromString(desde, Qt::ISODate), ultimo = QDate::fromString(hasta, Qt::ISODate);
+    const qint64 dias = primero.isValid() && ultimo.isValid() ? primero.daysTo(ultimo) + 1 : 0;
+    const qint64 n = std::clamp<qint64>(dias / kDiasPorParte, 1, EnParalelo::hilosUtiles());
+    QStringList cortes{desde};
+    for (qint64 i = 1; i < n; ++i)
+        cortes << RangoHistoria::guardada(primero.addDays(dias * i / n - 1));
+    cortes << hasta;
+    return cortes;
 }
 
 } // namespace
@@ -172,20 +207,26 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
     // text goes through the general number reading. The people and the order are put in here: the
     // parties named, looked up by their keys, and a sort of the invoices cost a year's list less
     // than the engine's join and sort of its wide rows.
-    Recordset rs = ConexionBD->Query(
-        QStringLiteral("SELECT ") + salida.join(QStringLiteral(", ")) +
-            QStringLiteral(" FROM (SELECT c.IdMesa AS mesa, CASE WHEN ") + soloDigitos(QStringLiteral("c.IdFactura")) +
-            QStringLiteral(
-                " THEN CAST(c.IdFactura AS BIGINT) ELSE CLNG(c.IdFactura) END AS id, SUM(c.Valor) AS total, "
-                "SUM(c.Valor - COALESCE(c.ImpVr, 0)) AS subtotal, SUM(COALESCE(c.ImpVr, 0)) AS impuesto, "
-                "MAX(c.Hora) AS hrs, c.Fecha AS fecha, c.Especie AS especie, c.Tercero AS tercero, "
-                "c.Usuario AS usuario, MIN(c.IDCOMANDA) AS primera FROM CONGEN AS c "
-                "WHERE c.Concepto = 'Ventas' AND c.Valor <> 0 AND c.Fecha >= ? AND c.Fecha <= ? AND (") +
-            soloDigitos(QStringLiteral("c.BImp")) +
-            QStringLiteral(
-                " OR ISNUMERIC(c.BImp) = 1) "
-                "GROUP BY c.Fecha, c.IdFactura, c.IdMesa, c.Especie, c.Tercero, c.Usuario) AS f"),
-        {fechaInicial, fechaFinal});
+    // The grouping starts with the date, so the range is read in parts of whole days side by side:
+    // the first from its first day on, each later one after the last day of the one before.
+    const auto consulta = [&salida](const QString& desdeComo) {
+        return QStringLiteral("SELECT ") + salida.join(QStringLiteral(", ")) +
+               QStringLiteral(" FROM (SELECT c.IdMesa AS mesa, CASE WHEN ") + soloDigitos(QStringLiteral("c.IdFactura")) +
+               QStringLiteral(
+                   " THEN CAST(c.IdFactura AS BIGINT) ELSE CLNG(c.IdFactura) END AS id, SUM(c.Valor) AS total, "
+                   "SUM(c.Valor - COALESCE(c.ImpVr, 0)) AS subtotal, SUM(COALESCE(c.ImpVr, 0)) AS impuesto, "
+                   "MAX(c.Hora) AS hrs, c.Fecha AS fecha, c.Especie AS especie, c.Tercero AS tercero, "
+                   "c.Usuario AS usuario, MIN(c.IDCOMANDA) AS primera FROM CONGEN AS c "
+                   "WHERE c.Concepto = 'Ventas' AND c.Valor <> 0 AND c.Fecha ") +
+               desdeComo + QStringLiteral(" ? AND c.Fecha <= ? AND (") + soloDigitos(QStringLiteral("c.BImp")) +
+               QStringLiteral(" OR ISNUMERIC(c.BImp) = 1) "
+                              "GROUP BY c.Fecha, c.IdFactura, c.IdMesa, c.Especie, c.Tercero, c.Usuario) AS f");
+    };
+    QList<LecturaEnTramos::Parte> partes;
+    const QStringList cortes = cortesPorDias(fechaInicial, fechaFinal);
+    for (qsizetype i = 0; i + 1 < cortes.size(); ++i)
+        partes.append({consulta(i == 0 ? QStringLiteral(">=") : QStringLiteral(">")), {cortes[i], cortes[i + 1]}});
+    Recordset rs = LecturaEnTramos::consultar(*ConexionBD, partes);
     QList<QVariantList>& filas = rs.filasEditables();
     const int mesa = rs.indiceCampo(QStringLiteral("Mesa")), id = rs.indiceCampo(QStringLiteral("id")),
               fecha = rs.indiceCampo(QStringLiteral("FECHA")), primera = rs.indiceCampo(QStringLiteral("primera"));
@@ -203,31 +244,36 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
     const QVariant nulo(QMetaType::fromType<QString>());
     // The money columns as the cash desk writes amounts, written over the numbers in place. A year
     // of invoices repeats a few hundred amounts (the menu's prices): each is written once and its
-    // text shared, instead of a text made for every cell.
+    // text shared, instead of a text made for every cell. A long list is written in parts side by
+    // side, each part writing its own amounts.
     const int columnas[] = {rs.indiceCampo(QStringLiteral("Total")), rs.indiceCampo(QStringLiteral("SubTotal")),
                             rs.indiceCampo(QStringLiteral("Impuesto"))};
-    QHash<quint64, QString> escritos;
-    for (QVariantList& fila : filas) {
-        for (int persona : {doctor, paciente}) {
-            const QVariant& clave = fila.at(persona);
-            const auto hallada = clave.isNull() ? personas.constEnd() : personas.constFind(clave.toString());
-            for (int k = 0; k < 4; ++k)
-                fila[persona + k] = hallada == personas.constEnd() ? nulo : hallada->at(k);
-        }
-        for (int i : columnas) {
-            QVariant& celda = fila[i];
-            if (celda.typeId() != QMetaType::Double) {
-                celda = Utilidades::FormatoMoneda(celda);
-                continue;
+    QVariantList* datos = filas.data();
+    EnParalelo::repartir(filas.size(), kFilasPorHilo, [&](qsizetype inicio, qsizetype fin) {
+        QHash<quint64, QString> escritos;
+        for (qsizetype f = inicio; f < fin; ++f) {
+            QVariantList& fila = datos[f];
+            for (int persona : {doctor, paciente}) {
+                const QVariant& clave = fila.at(persona);
+                const auto hallada = clave.isNull() ? personas.constEnd() : personas.constFind(clave.toString());
+                for (int k = 0; k < 4; ++k)
+                    fila[persona + k] = hallada == personas.constEnd() ? nulo : hallada->at(k);
             }
-            // By the number's exact bits: equal amounts only, and -0 apart from 0.
-            const auto clave = std::bit_cast<quint64>(celda.toDouble());
-            auto escrito = escritos.constFind(clave);
-            if (escrito == escritos.constEnd())
-                escrito = escritos.insert(clave, Utilidades::FormatoMoneda(celda));
-            celda = *escrito;
+            for (int i : columnas) {
+                QVariant& celda = fila[i];
+                if (celda.typeId() != QMetaType::Double) {
+                    celda = Utilidades::FormatoMoneda(celda);
+                    continue;
+                }
+                // By the number's exact bits: equal amounts only, and -0 apart from 0.
+                const auto bits = std::bit_cast<quint64>(celda.toDouble());
+                auto escrito = escritos.constFind(bits);
+                if (escrito == escritos.constEnd())
+                    escrito = escritos.insert(bits, Utilidades::FormatoMoneda(celda));
+                celda = *escrito;
+            }
         }
-    }
+    });
     rs.quitarColumna(primera);
     return rs;
 }

@@ -2,6 +2,8 @@
 
 #include "history/Dao_ConGen.h"
 
+#include <QMap>
+
 #include <tuple>
 
 namespace
@@ -167,6 +169,34 @@ TEST_P(ConGenFacturas, InvoiceNumbersAndBasesInAnyFormReadAsNumbers)
     for (const QString& id : esperadas)
         conTotal << id + "|5.000";
     EXPECT_EQ(ids, conTotal);
+}
+
+// A year's list is read in parts of its dates side by side: every invoice of every day comes once,
+// wherever the parts meet, also one whose stored date carries more than the day, and the list keeps
+// its order by number across the parts.
+TEST_P(ConGenFacturas, YearListGivesEveryInvoiceOnceInNumberOrder)
+{
+    const QDate enero(2023, 1, 1);
+    QMap<int, QString> esperadas; // by number
+    {
+        Transaccion t(conn());
+        for (int d = 0; d < 365; ++d) {
+            const QString fecha = enero.addDays(d).toString(Qt::ISODate);
+            // Numbers run against the dates, so the order mixes every part.
+            const int numero = 5000 - 2 * d;
+            venta(QString::number(numero), "2", fecha, "Jugo", 5000, "5000", "8", 0);
+            venta(QString::number(numero - 1), "3", fecha + " 20:00", "Jugo", 7000, "7000", "8", 0);
+            esperadas.insert(numero, QString("%1|%2|5.000").arg(numero).arg(fecha));
+            if (d < 364) // the range ends with the last day's date: a later text of that day is past it
+                esperadas.insert(numero - 1, QString("%1|%2 20:00|7.000").arg(numero - 1).arg(fecha));
+        }
+        t.commit();
+    }
+    QString desde = "2023-01-01", hasta = "2023-12-31";
+    QStringList leidas;
+    for (Recordset rs = Dao_ConGen().FacturasDia(desde, hasta); !rs.Eof(); rs.MoveNext())
+        leidas << rs.texto("id") + "|" + rs.texto("FECHA") + "|" + rs.texto("Total");
+    EXPECT_EQ(leidas, esperadas.values());
 }
 
 TEST_P(ConGenFacturas, DateMarkAndCustomerOfAnInvoice)

@@ -1,5 +1,6 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/EsquemaBD.h"
+#include "foundation/db/LecturaEnTramos.h"
 #include "foundation/db/SentenciaSql.h"
 #include "foundation/db/CachePorUso.h"
 #include "foundation/db/clsConnAdmin.h"
@@ -172,6 +173,41 @@ TEST_P(Conexion, FullStatementCacheLetsTheLeastRecentlyUsedGo)
     // The server keeps no more than the connection does: those that left were let go there too.
     if (conn().motor() == MotorBD::PostgreSQL)
         EXPECT_LE(conn().Query("SELECT COUNT(*) FROM pg_prepared_statements").Fields(0).toInt(), capacidad);
+}
+
+// A read in parts side by side gives the rows of its parts in their order; inside a transaction it
+// sees that transaction's rows, which no other connection does; a failing part fails the read.
+TEST_P(Conexion, ReadInPartsSeesWhatItsConnectionSees)
+{
+    for (int v = 1; v <= 40; ++v)
+        conn().comando("INSERT INTO notas (nombre, valor) VALUES (?, ?)", {QString("n%1").arg(v), v});
+    const auto partes = [](int hasta) {
+        QList<LecturaEnTramos::Parte> p;
+        for (int desde = 1; desde <= hasta; desde += 10)
+            p.append({"SELECT valor FROM notas WHERE valor BETWEEN ? AND ? ORDER BY valor DESC", {desde, desde + 9}});
+        return p;
+    };
+    const auto valores = [](const Recordset& rs) {
+        QList<int> v;
+        for (const QVariantList& fila : rs.filas())
+            v << fila.at(0).toInt();
+        return v;
+    };
+    QList<int> esperados;
+    for (int desde = 1; desde <= 41; desde += 10)
+        for (int v = std::min(desde + 9, 41); v >= desde; --v)
+            esperados << v;
+
+    EXPECT_EQ(valores(LecturaEnTramos::consultar(conn(), partes(40))), esperados.mid(0, 40));
+    {
+        Transaccion t(conn());
+        conn().comando("INSERT INTO notas (nombre, valor) VALUES ('n41', 41)");
+        EXPECT_EQ(valores(LecturaEnTramos::consultar(conn(), partes(50))), esperados);
+    }
+    QList<LecturaEnTramos::Parte> conFallo = partes(40);
+    conFallo[2].sql = "SELECT nada FROM notas WHERE valor BETWEEN ? AND ?";
+    EXPECT_THROW(LecturaEnTramos::consultar(conn(), conFallo), DatabaseError);
+    EXPECT_EQ(valores(LecturaEnTramos::consultar(conn(), partes(40))).size(), 40);
 }
 
 TEST_P(Conexion, ComandoCountsAffectedRows)

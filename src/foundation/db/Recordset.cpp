@@ -24,6 +24,23 @@ void Recordset::agregarFila(const QVariantList& valores)
     m_filas.append(fila);
 }
 
+void Recordset::anexar(Recordset&& otro)
+{
+    if (!otro.m_abierto)
+        return;
+    if (!m_abierto || m_columnas.isEmpty())
+        m_columnas = otro.m_columnas;
+    m_abierto = true;
+    if (m_filas.isEmpty()) {
+        m_filas = std::move(otro.m_filas);
+    } else {
+        m_filas.reserve(m_filas.size() + otro.m_filas.size());
+        for (QVariantList& fila : otro.m_filas)
+            m_filas.append(std::move(fila));
+    }
+    otro.Close();
+}
+
 void Recordset::quitarColumna(int indice)
 {
     if (indice < 0 || indice >= m_columnas.size())

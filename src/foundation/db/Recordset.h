@@ -40,6 +40,8 @@ public:
     // The rows to change in place, for code that rewrites columns of a result it has just read
     // (a year of invoices is not copied again to write its amounts).
     QList<QVariantList>& filasEditables() { return m_filas; }
+    // Adds the rows of `otro`, read by the same statement, after these; its columns when these have none.
+    void anexar(Recordset&& otro);
     // Drops a column from the names and from every row (a column the reader needed only to sort by).
     void quitarColumna(int indice);
     // Index of a field by name, without regard to case; -1 when there is none.

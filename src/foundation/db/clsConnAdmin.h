@@ -23,8 +23,8 @@ class VolcadoWal;
 // wait is used up the caller gets DatabaseError::esOcupada with a Spanish message and, inside a
 // transaction, the caller's Transaccion rolls back so nothing is half-written. On SQLite every
 // transaction takes the write lock at its start, so that it never fails half-way for a lock.
-// Statements are prepared once per connection and reused: on SQLite every statement, run straight
-// on the engine; on PostgreSQL those with values, through Qt's driver.
+// Statements are prepared once per connection and reused, straight on each engine's own library:
+// on SQLite every statement, on PostgreSQL those with values.
 class clsConnAdmin
 {
 public:

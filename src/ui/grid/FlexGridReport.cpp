@@ -1,5 +1,6 @@
 #include "ui/grid/FlexGridReport.h"
 
+#include "foundation/base/EnParalelo.h"
 #include "foundation/base/Escritorio.h"
 
 #include "ui/touch/SelectorArchivo.h"
@@ -44,9 +45,13 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
+
+// Rows one thread numbers before a list is shared out: a short list is numbered on the spot.
+constexpr qsizetype kFilasPorHilo = 10000;
 
 const QString kMarcaVisto = QStringLiteral("(v)");
 const QString kCeldaVisto = QStringLiteral("\r\n\r\n(v)");
@@ -870,31 +875,34 @@ void FlexGridReport::AddItems(const QList<QStringList>& filas)
     // columns, as in AddItem; each text is looked through once for both grids, and a text shared
     // with the row above (a list repeats its dates, names and amounts) not again.
     const qsizetype columnas = m_auxiliar->Cols();
-    QList<QStringList> numeradas;
-    numeradas.reserve(filas.size());
+    QList<QStringList> numeradas(filas.size());
+    QStringList* hechas = numeradas.data();
     struct Visto {
         QStringView texto;
         bool conTabulador = false;
     };
-    std::vector<Visto> vistos(static_cast<size_t>(columnas));
-    for (qsizetype i = 0; i < filas.size(); ++i) {
-        QStringList fila;
-        fila.reserve(columnas);
-        fila.append(QString::number(h + i));
-        bool conTabulador = false;
-        for (qsizetype c = 0; c + 1 < columnas && c < filas[i].size(); ++c) {
-            const QString& texto = filas[i][c];
-            Visto& visto = vistos[static_cast<size_t>(c)];
-            if (texto.constData() != visto.texto.data() || texto.size() != visto.texto.size())
-                visto = {texto, texto.contains(QLatin1Char('\t'))};
-            conTabulador = conTabulador || visto.conTabulador;
-            fila.append(texto);
+    // A long list is numbered in parts side by side, each part looking at its own texts.
+    EnParalelo::repartir(filas.size(), kFilasPorHilo, [&](qsizetype inicio, qsizetype fin) {
+        std::vector<Visto> vistos(static_cast<size_t>(columnas));
+        for (qsizetype i = inicio; i < fin; ++i) {
+            QStringList& fila = hechas[i];
+            fila.reserve(columnas);
+            fila.append(QString::number(h + i));
+            bool conTabulador = false;
+            const QStringList& dada = filas.at(i);
+            for (qsizetype c = 0; c + 1 < columnas && c < dada.size(); ++c) {
+                const QString& texto = dada.at(c);
+                Visto& visto = vistos[static_cast<size_t>(c)];
+                if (texto.constData() != visto.texto.data() || texto.size() != visto.texto.size())
+                    visto = {texto, texto.contains(QLatin1Char('\t'))};
+                conTabulador = conTabulador || visto.conTabulador;
+                fila.append(texto);
+            }
+            fila.resize(columnas);
+            if (conTabulador)
+                fila = fila.join(QLatin1Char('\t')).split(QLatin1Char('\t'));
         }
-        fila.resize(columnas);
-        if (conTabulador)
-            fila = fila.join(QLatin1Char('\t')).split(QLatin1Char('\t'));
-        numeradas.append(std::move(fila));
-    }
+    });
     m_auxiliar->AddItemsSinTabulador(numeradas);
     // The visible rows name the copy's new rows, also when the visible grid shows a search.
     m_consulta->AddItemsSinTabulador(numeradas);
@@ -906,51 +914,58 @@ void FlexGridReport::alinearFilasNuevas(int desde)
     // Texts to the left, numbers where the grid puts them; the copy's row number stays hidden.
     // A long list repeats its texts down a column (dates, names, kinds of payment) and its rows
     // repeat one pattern: a text equal to the one above it is not read again, and the rows of
-    // one pattern share a single list of alignments instead of one each.
+    // one pattern share a single list of alignments instead of one each. A long list is looked
+    // through in parts side by side, and the alignments given to the grid afterwards.
     SinRedibujar quieta(*m_consulta);
     const int columnas = m_consulta->Cols();
-    QList<QString> arriba(columnas);
-    QList<bool> textoArriba(columnas, false);
-    QByteArray patron(columnas, char(-1));
-    QByteArray compartido;
-    // Amounts written with separators take the slow reading, and a list repeats them anywhere in
-    // a column, not only one under another: each is read once.
-    QHash<QString, bool> conSeparador;
-    const auto esTexto = [&conSeparador](const QString& celda) {
-        if (!celda.contains(QLatin1Char('.')) && !celda.contains(QLatin1Char(',')))
-            return !NumeroTexto::esNumero(celda);
-        auto leido = conSeparador.constFind(celda);
-        if (leido == conSeparador.constEnd())
-            leido = conSeparador.insert(celda, !NumeroTexto::esNumero(celda));
-        return *leido;
-    };
     // The texts are read where the grid keeps them, not copied out cell by cell.
     const FlexGridModelo& celdas = *m_consulta->modelo();
-    const QString vacia;
-    for (int f = desde; f < m_consulta->Rows(); ++f) {
-        bool conTexto = false;
-        const QStringList& textos = celdas.fila(f).textos;
-        for (int c = 1; c < columnas; ++c) {
-            const QString& celda = c < textos.size() ? textos[c] : vacia;
-            // The very same text as above (a shared one) is equal without reading it.
-            const bool igual = f > desde && ((celda.constData() == arriba[c].constData() &&
-                                              celda.size() == arriba[c].size()) ||
-                                             celda == arriba[c]);
-            if (!igual) {
-                textoArriba[c] = esTexto(celda);
-                arriba[c] = celda;
+    std::vector<QByteArray> patrones(static_cast<size_t>(std::max(0, m_consulta->Rows() - desde)));
+    EnParalelo::repartir(static_cast<qsizetype>(patrones.size()), kFilasPorHilo, [&](qsizetype inicio, qsizetype fin) {
+        QList<QString> arriba(columnas);
+        QList<bool> textoArriba(columnas, false);
+        QByteArray patron(columnas, char(-1));
+        QByteArray compartido;
+        // Amounts written with separators take the slow reading, and a list repeats them anywhere
+        // in a column, not only one under another: each is read once.
+        QHash<QString, bool> conSeparador;
+        const auto esTexto = [&conSeparador](const QString& celda) {
+            if (!celda.contains(QLatin1Char('.')) && !celda.contains(QLatin1Char(',')))
+                return !NumeroTexto::esNumero(celda);
+            auto leido = conSeparador.constFind(celda);
+            if (leido == conSeparador.constEnd())
+                leido = conSeparador.insert(celda, !NumeroTexto::esNumero(celda));
+            return *leido;
+        };
+        const QString vacia;
+        for (qsizetype i = inicio; i < fin; ++i) {
+            bool conTexto = false;
+            const QStringList& textos = celdas.fila(desde + static_cast<int>(i)).textos;
+            for (int c = 1; c < columnas; ++c) {
+                const QString& celda = c < textos.size() ? textos[c] : vacia;
+                // The very same text as above (a shared one) is equal without reading it.
+                const bool igual = i > inicio && ((celda.constData() == arriba[c].constData() &&
+                                                   celda.size() == arriba[c].size()) ||
+                                                  celda == arriba[c]);
+                if (!igual) {
+                    textoArriba[c] = esTexto(celda);
+                    arriba[c] = celda;
+                }
+                const char codigo = textoArriba[c] ? char(FlexGrid::IzquierdaCentro) : char(-1);
+                if (patron.at(c) != codigo)
+                    patron[c] = codigo;
+                conTexto = conTexto || textoArriba[c];
             }
-            const char codigo = textoArriba[c] ? char(FlexGrid::IzquierdaCentro) : char(-1);
-            if (patron.at(c) != codigo)
-                patron[c] = codigo;
-            conTexto = conTexto || textoArriba[c];
+            if (!conTexto)
+                continue;
+            if (compartido != patron)
+                compartido = QByteArray(patron.constData(), patron.size());
+            patrones[static_cast<size_t>(i)] = compartido;
         }
-        if (!conTexto)
-            continue;
-        if (compartido != patron)
-            compartido = QByteArray(patron.constData(), patron.size());
-        m_consulta->modelo()->setAlineaciones(f, compartido);
-    }
+    });
+    for (size_t i = 0; i < patrones.size(); ++i)
+        if (!patrones[i].isNull())
+            m_consulta->modelo()->setAlineaciones(desde + static_cast<int>(i), patrones[i]);
     m_consulta->setColWidth(0, 0);
 }
 

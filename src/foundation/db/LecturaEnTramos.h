@@ -1,0 +1,29 @@
+#pragma once
+
+#include "foundation/db/Recordset.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+class clsConnAdmin;
+
+// A long read the engine can answer in parts (a year's lines by their dates) is read with its parts
+// side by side, each on a connection of its own to the same database; the calling thread's
+// connection reads the first. The rows come back as the parts would give them read one after
+// another. Inside a transaction every part is read on the connection itself, the only one that sees
+// that transaction's work; a part whose connection cannot be opened is read there too, afterwards.
+namespace LecturaEnTramos
+{
+
+struct Parte {
+    QString sql;
+    QVariantList valores;
+};
+
+// The rows of every part, in the order given; as many parts are read at once as EnParalelo gives
+// threads. A statement that fails fails the whole read, with its
+// error, once every part has stopped.
+Recordset consultar(clsConnAdmin& conexion, const QList<Parte>& partes);
+
+} // namespace LecturaEnTramos
