@@ -177,15 +177,15 @@ void ordenar(QList<QVariantList>& filas, const std::array<int, 4>& orden)
 }
 
 // The bounds of the parts a range of dates is read in: the first date, then the last day of each
-// part, the range's last date ending the last one. A month or more of days goes in parts of at
-// least a month each, as many as are worth reading side by side; a shorter range, or one whose
-// dates cannot be read, in one.
+// part, the range's last date ending the last one. Two months or more of days go in parts of at
+// least a month each, two for each thread that reads them (a thread slower to start leaves its
+// second to another); a shorter range, or one whose dates cannot be read, in one.
 QStringList cortesPorDias(const QString& desde, const QString& hasta)
 {
     constexpr qint64 kDiasPorParte = 31;
     const QDate primero = QDate::fromString(desde, Qt::ISODate), ultimo = QDate::fromString(hasta, Qt::ISODate);
     const qint64 dias = primero.isValid() && ultimo.isValid() ? primero.daysTo(ultimo) + 1 : 0;
-    const qint64 n = std::clamp<qint64>(dias / kDiasPorParte, 1, EnParalelo::hilosUtiles());
+    const qint64 n = std::clamp<qint64>(dias / kDiasPorParte, 1, 2 * EnParalelo::hilosUtiles());
     QStringList cortes{desde};
     for (qint64 i = 1; i < n; ++i)
         cortes << RangoHistoria::guardada(primero.addDays(dias * i / n - 1));
@@ -236,10 +236,16 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
     const int doctor = rs.indiceCampo(QStringLiteral("Nombre Doctor"));
     const int paciente = rs.indiceCampo(QStringLiteral("Nombre Paciente"));
     QSet<QString> claves;
-    for (const QVariantList& fila : std::as_const(filas))
-        for (int persona : {doctor, paciente})
-            if (!fila.at(persona).isNull())
-                claves.insert(fila.at(persona).toString());
+    std::mutex cerrojo;
+    EnParalelo::repartir(filas.size(), kFilasPorHilo, [&](qsizetype inicio, qsizetype fin) {
+        QSet<QString> halladas;
+        for (qsizetype f = inicio; f < fin; ++f)
+            for (int persona : {doctor, paciente})
+                if (!filas.at(f).at(persona).isNull())
+                    halladas.insert(filas.at(f).at(persona).toString());
+        const std::lock_guard<std::mutex> guarda(cerrojo);
+        claves.unite(halladas);
+    });
     const QHash<QString, QVariantList> personas = personasDe(claves);
     const QVariant nulo(QMetaType::fromType<QString>());
     // The money columns as the cash desk writes amounts, written over the numbers in place. A year

@@ -56,7 +56,7 @@ TEST(EnParalelo, FailureReachesTheCallerAfterEveryRange)
                                           hechos += hasta - desde;
                                       }),
                  std::runtime_error);
-    EXPECT_EQ(hechos.load(), 40000 - 40000 / EnParalelo::hilosUtiles());
+    EXPECT_EQ(hechos.load(), 40000 - 40000 / std::min(4, EnParalelo::hilosUtiles())); // four ranges at most
 }
 
 } // namespace

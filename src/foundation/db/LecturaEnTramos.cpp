@@ -4,6 +4,8 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -13,28 +15,37 @@ namespace LecturaEnTramos
 Recordset consultar(clsConnAdmin& conexion, const QList<Parte>& partes)
 {
     std::vector<Recordset> leidas(static_cast<size_t>(partes.size()));
-    std::vector<char> sinConexion(leidas.size(), 0); // not vector<bool>: each thread writes its own
-    const bool aparte = conexion.nivelTransaccion() == 0;
-    EnParalelo::repartir(partes.size(), 1, [&](qsizetype desde, qsizetype hasta) {
+    // The parts are taken in turn by whichever thread is free: a connection slow to open, or a part
+    // slower than the others, leaves the rest to the other threads. The calling thread starts at once
+    // on its own connection and reads until no part is left, so every part is read even when no
+    // other connection can be opened.
+    const int hilos = conexion.nivelTransaccion() == 0
+                          ? static_cast<int>(std::min<qsizetype>(EnParalelo::hilosUtiles(), partes.size()))
+                          : 1;
+    std::atomic<qsizetype> siguiente = 0;
+    std::atomic<bool> fallo = false;
+    EnParalelo::aLaVez(hilos, [&](int hilo) {
         std::unique_ptr<clsConnAdmin> propia;
-        if (desde > 0 && aparte) {
+        if (hilo > 0) {
             try {
                 propia = std::make_unique<clsConnAdmin>(conexion.destino());
             } catch (const DatabaseError&) {
+                return;
             }
         }
-        for (qsizetype i = desde; i < hasta; ++i) {
-            if (desde > 0 && !propia)
-                sinConexion[static_cast<size_t>(i)] = 1;
-            else
-                leidas[static_cast<size_t>(i)] = (propia ? *propia : conexion).Query(partes[i].sql, partes[i].valores);
+        clsConnAdmin& usada = propia ? *propia : conexion;
+        for (qsizetype i = siguiente++; i < partes.size() && !fallo; i = siguiente++) {
+            try {
+                leidas[static_cast<size_t>(i)] = usada.Query(partes[i].sql, partes[i].valores);
+            } catch (...) {
+                fallo = true;
+                throw;
+            }
         }
     });
     Recordset todas;
-    for (size_t i = 0; i < leidas.size(); ++i) {
-        const Parte& parte = partes[static_cast<qsizetype>(i)];
-        todas.anexar(sinConexion[i] ? conexion.Query(parte.sql, parte.valores) : std::move(leidas[i]));
-    }
+    for (Recordset& leida : leidas)
+        todas.anexar(std::move(leida));
     return todas;
 }
 

@@ -8,11 +8,11 @@
 
 class clsConnAdmin;
 
-// A long read the engine can answer in parts (a year's lines by their dates) is read with its parts
-// side by side, each on a connection of its own to the same database; the calling thread's
-// connection reads the first. The rows come back as the parts would give them read one after
-// another. Inside a transaction every part is read on the connection itself, the only one that sees
-// that transaction's work; a part whose connection cannot be opened is read there too, afterwards.
+// A long read the engine can answer in parts (a year's lines by their dates) is read with several
+// parts at once, each thread on a connection of its own to the same database, the calling thread on
+// the connection itself. The rows come back as the parts would give them read one after another.
+// Inside a transaction every part is read on the connection itself, the only one that sees that
+// transaction's work.
 namespace LecturaEnTramos
 {
 
@@ -22,8 +22,7 @@ struct Parte {
 };
 
 // The rows of every part, in the order given; as many parts are read at once as EnParalelo gives
-// threads. A statement that fails fails the whole read, with its
-// error, once every part has stopped.
+// threads. A statement that fails fails the whole read, with its error, once every thread has stopped.
 Recordset consultar(clsConnAdmin& conexion, const QList<Parte>& partes);
 
 } // namespace LecturaEnTramos

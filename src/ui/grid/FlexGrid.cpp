@@ -546,9 +546,14 @@ void FlexGrid::aplicarAlto(int fila)
 
 void FlexGrid::aplicarAltos()
 {
-    m_aplicandoTamanos = true;
-    m_vista->verticalHeader()->setDefaultSectionSize(altoDefectoPx());
-    m_aplicandoTamanos = false;
+    // Setting the default height goes through every row, and a font change of a long list comes
+    // more than once with the same height: an unchanged height is not set again.
+    auto* encabezado = m_vista->verticalHeader();
+    if (encabezado->defaultSectionSize() != altoDefectoPx()) {
+        m_aplicandoTamanos = true;
+        encabezado->setDefaultSectionSize(altoDefectoPx());
+        m_aplicandoTamanos = false;
+    }
     const int hasta = m_hayAltos ? Rows() : std::min(Rows(), m_filasFijas + 1);
     for (int f = 0; f < hasta; ++f)
         aplicarAlto(f);
