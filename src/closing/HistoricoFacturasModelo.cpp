@@ -43,9 +43,6 @@ const QStringList kCamposLista = {QStringLiteral("id"),
                                   QStringLiteral("Nombre Paciente"),
                                   QStringLiteral("Documento Paciente")};
 
-// Rows made by one thread before the list is shared out: a day's list is made on the spot.
-constexpr qsizetype kFilasPorHilo = 10000;
-
 QString textoFecha(const QDate& d)
 {
     return d.toString(QStringLiteral("dd/MM/yyyy"));
@@ -91,7 +88,7 @@ void HistoricoFacturasModelo::CargarFacturasDia(const QDate& desde, const QDate&
     m_lista.resize(rs.RecordCount());
     QVariantList* filas = rs.filasEditables().data();
     FilaLista* lista = m_lista.data();
-    EnParalelo::repartir(m_lista.size(), kFilasPorHilo, [&](qsizetype inicio, qsizetype fin) {
+    EnParalelo::repartir(m_lista.size(), EnParalelo::kFilasPorHilo, [&](qsizetype inicio, qsizetype fin) {
         for (qsizetype i = inicio; i < fin; ++i) {
             QVariantList& fila = filas[i];
             FilaLista& f = lista[i];

@@ -81,9 +81,6 @@ QHash<QString, QVariantList> personasDe(const QSet<QString>& claves)
     return personas;
 }
 
-// Rows one thread sorts or writes before a list is shared out.
-constexpr qsizetype kFilasPorHilo = 10000;
-
 // The engine's order of values of a column: nulls, then numbers by value, then texts.
 int clase(const QVariant& v)
 {
@@ -153,7 +150,7 @@ void ordenar(QList<QVariantList>& filas, const std::array<int, 4>& orden)
     const QVariantList* datos = filas.data();
     std::mutex cerrojo;
     std::vector<qsizetype> finales;
-    EnParalelo::repartir(filas.size(), kFilasPorHilo, [&](qsizetype inicio, qsizetype fin) {
+    EnParalelo::repartir(filas.size(), EnParalelo::kFilasPorHilo, [&](qsizetype inicio, qsizetype fin) {
         for (qsizetype f = inicio; f < fin; ++f) {
             Clave& clave = claves[static_cast<size_t>(f)];
             clave.fila = &datos[f];
@@ -237,7 +234,7 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
     const int paciente = rs.indiceCampo(QStringLiteral("Nombre Paciente"));
     QSet<QString> claves;
     std::mutex cerrojo;
-    EnParalelo::repartir(filas.size(), kFilasPorHilo, [&](qsizetype inicio, qsizetype fin) {
+    EnParalelo::repartir(filas.size(), EnParalelo::kFilasPorHilo, [&](qsizetype inicio, qsizetype fin) {
         QSet<QString> halladas;
         for (qsizetype f = inicio; f < fin; ++f)
             for (int persona : {doctor, paciente})
@@ -255,7 +252,7 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
     const int columnas[] = {rs.indiceCampo(QStringLiteral("Total")), rs.indiceCampo(QStringLiteral("SubTotal")),
                             rs.indiceCampo(QStringLiteral("Impuesto"))};
     QVariantList* datos = filas.data();
-    EnParalelo::repartir(filas.size(), kFilasPorHilo, [&](qsizetype inicio, qsizetype fin) {
+    EnParalelo::repartir(filas.size(), EnParalelo::kFilasPorHilo, [&](qsizetype inicio, qsizetype fin) {
         QHash<quint64, QString> escritos;
         for (qsizetype f = inicio; f < fin; ++f) {
             QVariantList& fila = datos[f];

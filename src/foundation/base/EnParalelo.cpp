@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -29,10 +28,12 @@ void aLaVez(int hilos, const std::function<void(int hilo)>& trabajo)
     };
     std::vector<std::thread> propios;
     std::vector<int> sinHilo;
+    propios.reserve(static_cast<size_t>(hilos));
+    sinHilo.reserve(static_cast<size_t>(hilos));
     for (int k = 1; k < hilos; ++k) {
         try {
             propios.emplace_back(hacer, k);
-        } catch (const std::system_error&) {
+        } catch (...) {
             sinHilo.push_back(k); // no thread to be had: its work is done here, afterwards
         }
     }
@@ -50,7 +51,8 @@ void repartir(qsizetype n, qsizetype minimo, const std::function<void(qsizetype,
 {
     if (n <= 0)
         return;
-    const auto partes = static_cast<int>(std::clamp<qsizetype>(n / std::max<qsizetype>(minimo, 1), 1, hilosUtiles()));
+    const auto partes =
+        static_cast<int>(std::clamp<qsizetype>(n / std::max<qsizetype>(minimo, 1), 1, hilosUtiles()));
     aLaVez(partes, [&](int k) { trabajo(n * k / partes, n * (k + 1) / partes); });
 }
 

@@ -50,9 +50,6 @@
 namespace
 {
 
-// Rows one thread numbers before a list is shared out: a short list is numbered on the spot.
-constexpr qsizetype kFilasPorHilo = 10000;
-
 const QString kMarcaVisto = QStringLiteral("(v)");
 const QString kCeldaVisto = QStringLiteral("\r\n\r\n(v)");
 const QString kPrefijoReporte = QStringLiteral("Reporte BrivantaPOS ");
@@ -882,7 +879,7 @@ void FlexGridReport::AddItems(const QList<QStringList>& filas)
         bool conTabulador = false;
     };
     // A long list is numbered in parts side by side, each part looking at its own texts.
-    EnParalelo::repartir(filas.size(), kFilasPorHilo, [&](qsizetype inicio, qsizetype fin) {
+    EnParalelo::repartir(filas.size(), EnParalelo::kFilasPorHilo, [&](qsizetype inicio, qsizetype fin) {
         std::vector<Visto> vistos(static_cast<size_t>(columnas));
         for (qsizetype i = inicio; i < fin; ++i) {
             QStringList& fila = hechas[i];
@@ -921,7 +918,8 @@ void FlexGridReport::alinearFilasNuevas(int desde)
     // The texts are read where the grid keeps them, not copied out cell by cell.
     const FlexGridModelo& celdas = *m_consulta->modelo();
     std::vector<QByteArray> patrones(static_cast<size_t>(std::max(0, m_consulta->Rows() - desde)));
-    EnParalelo::repartir(static_cast<qsizetype>(patrones.size()), kFilasPorHilo, [&](qsizetype inicio, qsizetype fin) {
+    const auto filas = static_cast<qsizetype>(patrones.size());
+    EnParalelo::repartir(filas, EnParalelo::kFilasPorHilo, [&](qsizetype inicio, qsizetype fin) {
         QList<QString> arriba(columnas);
         QList<bool> textoArriba(columnas, false);
         QByteArray patron(columnas, char(-1));
