@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/base/MemoriaProceso.h"
+#include "foundation/base/Reloj.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 template <typename Aplicacion = QCoreApplication> int ejecutarBenchmarks(int argc, char** argv)
 {
     MemoriaProceso::fijarLimites();
+    Reloj::leerZonaUnaVez();
     if constexpr (std::is_same_v<Aplicacion, QApplication>) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -13,6 +13,7 @@
 // both figures alike. Every run of the close gets a fresh copy, its commit and its statistics
 // refresh included.
 #include "foundation/base/MemoriaProceso.h"
+#include "foundation/base/Reloj.h"
 #include "BaseHistoria.h"
 #include "SentenciasGrabadas.h"
 #include "historia/SinPantalla.h"
@@ -393,6 +394,7 @@ BENCHMARK_CAPTURE(BM_CierreFinal, Crudo, true)->Unit(benchmark::kMillisecond)->I
 int main(int argc, char** argv)
 {
     MemoriaProceso::fijarLimites();
+    Reloj::leerZonaUnaVez();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

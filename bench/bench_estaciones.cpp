@@ -6,6 +6,7 @@
 // taking turns, each beside the very statements it sent replayed raw.
 // PostgreSQL runs when BRIVANTA_TEST_PG names a server (postgresql://user@host:port/dbname).
 #include "foundation/base/MemoriaProceso.h"
+#include "foundation/base/Reloj.h"
 #include "BaseBench.h"
 #include "SentenciasGrabadas.h"
 #include "historia/Azar.h"
@@ -404,6 +405,7 @@ void registrar()
 int main(int argc, char** argv)
 {
     MemoriaProceso::fijarLimites();
+    Reloj::leerZonaUnaVez();
     QCoreApplication app(argc, argv);
     if (argc == 4 && QByteArray(argv[1]) == "--estacion")
         return estacion(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());

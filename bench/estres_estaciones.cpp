@@ -11,6 +11,7 @@
 //    ends settled with the money received equal to the money billed.
 // It prints its figures and ends with 1 when a check fails.
 #include "foundation/base/MemoriaProceso.h"
+#include "foundation/base/Reloj.h"
 #include "BaseBench.h"
 #include "historia/Azar.h"
 #include "historia/TurnoEstacion.h"
@@ -442,6 +443,7 @@ bool noche(bool postgres, int cuentas)
 int main(int argc, char** argv)
 {
     MemoriaProceso::fijarLimites();
+    Reloj::leerZonaUnaVez();
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
     if (a.size() == 4 && a[1] == QLatin1String("--cobro"))

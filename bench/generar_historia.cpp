@@ -2,6 +2,7 @@
 // (SQLite file or postgresql:// URI) filled with a year (or N days) of a busy restaurant's history,
 // for the benchmarks.
 #include "foundation/base/MemoriaProceso.h"
+#include "foundation/base/Reloj.h"
 #include "historia/GeneradorHistoria.h"
 
 #include "foundation/db/DatabaseError.h"
@@ -34,6 +35,7 @@ int uso(QTextStream& errores)
 int main(int argc, char** argv)
 {
     MemoriaProceso::fijarLimites();
+    Reloj::leerZonaUnaVez();
     QCoreApplication app(argc, argv);
     QTextStream salida(stdout);
     QTextStream errores(stderr);

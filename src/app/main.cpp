@@ -1,11 +1,13 @@
 #include "app/Arranque.h"
 #include "foundation/base/MemoriaProceso.h"
+#include "foundation/base/Reloj.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     MemoriaProceso::fijarLimites();
+    Reloj::leerZonaUnaVez();
     // Options such as --init-db work without a screen.
     if (Arranque::esOpcionSinPantalla(argc, argv)) {
         QCoreApplication app(argc, argv);

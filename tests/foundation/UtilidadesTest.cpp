@@ -244,3 +244,32 @@ TEST(Utilidades, AWorkbookPrintsTheRenderingBesideItOrNothing)
 }
 
 } // namespace
+
+// The zone named once is the system's own: every local time reads as it did; a zone already named
+// is kept.
+TEST(Reloj, ZoneReadOnceKeepsEveryLocalTime)
+{
+    const bool habia = qEnvironmentVariableIsSet("TZ");
+    const QByteArray anterior = qgetenv("TZ");
+    qunsetenv("TZ");
+    const QDateTime momentos[] = {QDateTime(QDate(2026, 1, 1), QTime(4, 59), Qt::UTC),
+                                  QDateTime(QDate(2026, 7, 1), QTime(17, 30), Qt::UTC),
+                                  QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59), Qt::UTC)};
+    QStringList antes, despues;
+    for (const QDateTime& m : momentos)
+        antes << m.toLocalTime().toString(Qt::ISODate);
+    Reloj::leerZonaUnaVez();
+    for (const QDateTime& m : momentos)
+        despues << m.toLocalTime().toString(Qt::ISODate);
+    EXPECT_EQ(despues, antes);
+    if (QFile::exists("/etc/localtime"))
+        EXPECT_EQ(qgetenv("TZ"), ":/etc/localtime");
+
+    qputenv("TZ", "America/Bogota");
+    Reloj::leerZonaUnaVez();
+    EXPECT_EQ(qgetenv("TZ"), "America/Bogota");
+    if (habia)
+        qputenv("TZ", anterior);
+    else
+        qunsetenv("TZ");
+}

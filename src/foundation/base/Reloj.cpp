@@ -1,5 +1,7 @@
 #include "foundation/base/Reloj.h"
 
+#include <QFileInfo>
+
 namespace {
 QDateTime g_fijo;
 }
@@ -18,5 +20,15 @@ QDate hoy()
 void fijar(const QDateTime& momento)
 {
     g_fijo = momento;
+}
+
+void leerZonaUnaVez()
+{
+#if defined(__GLIBC__)
+    // Named as the file the library would read anyway, the zone is the same one, read once.
+    const QString zona = QStringLiteral("/etc/localtime");
+    if (!qEnvironmentVariableIsSet("TZ") && QFileInfo::exists(zona))
+        qputenv("TZ", QByteArray(":") + zona.toUtf8());
+#endif
 }
 } // namespace Reloj
