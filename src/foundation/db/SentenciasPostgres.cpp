@@ -201,6 +201,18 @@ void leerFilas(const PGresult* resultado, Recordset& filas)
     }
 }
 
+// A failure as the server told it: its five-character code, kept apart for the rules of waiting
+// and retrying, and its text.
+SentenciasPostgres::Resultado fallo(pg_conn* conexion, const PGresult* resultado)
+{
+    SentenciasPostgres::Resultado r;
+    r.ok = false;
+    const char* codigo = resultado ? PQresultErrorField(resultado, PG_DIAG_SQLSTATE) : nullptr;
+    r.codigo = codigo ? QString::fromLatin1(codigo) : QString();
+    r.texto = QString::fromUtf8(PQerrorMessage(conexion)).trimmed();
+    return r;
+}
+
 } // namespace
 
 QByteArray SentenciasPostgres::numerarMarcas(const QString& sql)
@@ -255,10 +267,7 @@ std::shared_ptr<SentenciasPostgres::Preparada> SentenciasPostgres::preparar(cons
     PGresult* r = PQprepare(m_conexion, nombre.constData(), numerarMarcas(sql).constData(), 0, nullptr);
     const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
     if (!ok) {
-        error.ok = false;
-        const char* codigo = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
-        error.codigo = codigo ? QString::fromLatin1(codigo) : QString();
-        error.texto = QString::fromUtf8(PQerrorMessage(m_conexion)).trimmed();
+        error = fallo(m_conexion, r);
     }
     PQclear(r);
     if (!ok)
@@ -325,10 +334,7 @@ SentenciasPostgres::Resultado SentenciasPostgres::ejecutar(const QString& sql, c
         r.afectadas = std::atoi(PQcmdTuples(resultado));
         break;
     default: {
-        r.ok = false;
-        const char* codigo = resultado ? PQresultErrorField(resultado, PG_DIAG_SQLSTATE) : nullptr;
-        r.codigo = codigo ? QString::fromLatin1(codigo) : QString();
-        r.texto = QString::fromUtf8(PQerrorMessage(m_conexion)).trimmed();
+        r = fallo(m_conexion, resultado);
         break;
     }
     }
