@@ -43,10 +43,7 @@ Recordset consultar(clsConnAdmin& conexion, const QList<Parte>& partes)
             }
         }
     });
-    Recordset todas;
-    for (Recordset& leida : leidas)
-        todas.anexar(std::move(leida));
-    return todas;
+    return Recordset::unir(std::move(leidas));
 }
 
 } // namespace LecturaEnTramos

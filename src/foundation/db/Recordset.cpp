@@ -24,21 +24,29 @@ void Recordset::agregarFila(const QVariantList& valores)
     m_filas.append(fila);
 }
 
-void Recordset::anexar(Recordset&& otro)
+Recordset Recordset::unir(std::vector<Recordset>&& partes)
 {
-    if (!otro.m_abierto)
-        return;
-    if (!m_abierto || m_columnas.isEmpty())
-        m_columnas = otro.m_columnas;
-    m_abierto = true;
-    if (m_filas.isEmpty()) {
-        m_filas = std::move(otro.m_filas);
-    } else {
-        m_filas.reserve(m_filas.size() + otro.m_filas.size());
-        for (QVariantList& fila : otro.m_filas)
-            m_filas.append(std::move(fila));
+    // The list of rows is made once at its full length: growing it part by part copied a year's
+    // rows again at each part, into memory new to the process each time.
+    if (partes.size() == 1)
+        return std::move(partes.front());
+    Recordset todas;
+    qsizetype total = 0;
+    for (const Recordset& parte : partes)
+        total += parte.m_filas.size();
+    todas.m_filas.reserve(total);
+    for (Recordset& parte : partes) {
+        if (!parte.m_abierto)
+            continue;
+        if (!todas.m_abierto) {
+            todas.m_columnas = parte.m_columnas;
+            todas.m_abierto = true;
+        }
+        for (QVariantList& fila : parte.m_filas)
+            todas.m_filas.append(std::move(fila));
+        parte.Close();
     }
-    otro.Close();
+    return todas;
 }
 
 void Recordset::quitarColumna(int indice)

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <vector>
+
 class clsConnAdmin;
 
 // A client-side snapshot of a query result: column names, rows of values and a current row.
@@ -40,8 +42,9 @@ public:
     // The rows to change in place, for code that rewrites columns of a result it has just read
     // (a year of invoices is not copied again to write its amounts).
     QList<QVariantList>& filasEditables() { return m_filas; }
-    // Adds the rows of `otro`, read by the same statement, after these; its columns when these have none.
-    void anexar(Recordset&& otro);
+    // The rows of `partes`, read by one statement in parts, one part after the other in one result
+    // (the columns of the first part open).
+    static Recordset unir(std::vector<Recordset>&& partes);
     // Drops a column from the names and from every row (a column the reader needed only to sort by).
     void quitarColumna(int indice);
     // Index of a field by name, without regard to case; -1 when there is none.

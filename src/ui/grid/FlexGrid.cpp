@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -134,8 +135,9 @@ void FlexGrid::setRows(int filas)
         actualizarEncabezados();
     }
     if (filas > antes && m_hayAltos) {
+        const int defecto = altoDefectoPx();
         for (int f = antes; f < filas; ++f)
-            aplicarAlto(f);
+            aplicarAlto(f, defecto);
     }
     m_fila = std::clamp(m_fila, 0, std::max(0, filas - 1));
     m_filaSel = std::clamp(m_filaSel, 0, std::max(0, filas - 1));
@@ -178,7 +180,7 @@ void FlexGrid::setFixedRows(int filas)
         return;
     m_filasFijas = filas;
     for (int f = 0; f < std::max(antes, filas); ++f)
-        aplicarAlto(f);
+        aplicarAlto(f, altoDefectoPx());
     actualizarEncabezados();
     if (m_combinar)
         actualizarCombinaciones();
@@ -279,7 +281,7 @@ void FlexGrid::trasFilasNuevas(int pos)
     if (pos > m_filasFijas)
         return;
     for (int f = 0; f <= m_filasFijas && f < Rows(); ++f)
-        aplicarAlto(f);
+        aplicarAlto(f, altoDefectoPx());
     actualizarEncabezados();
 }
 
@@ -482,11 +484,16 @@ int FlexGrid::altoPx(int fila) const
     if (fila < 0 || fila >= Rows())
         return 0;
     const int alto = m_modelo->fila(fila).alto;
-    if (alto == 0)
+    return altoPx(alto, alto < 0 ? altoDefectoPx() : 0);
+}
+
+int FlexGrid::altoPx(int altoTwips, int defectoPx) const
+{
+    if (altoTwips == 0)
         return 0;
-    if (alto < 0)
-        return altoDefectoPx();
-    return std::max({1, twipsAPixeles(alto), twipsAPixeles(m_altoMinimo)});
+    if (altoTwips < 0)
+        return defectoPx;
+    return std::max({1, twipsAPixeles(altoTwips), twipsAPixeles(m_altoMinimo)});
 }
 
 int FlexGrid::altoFijasPx() const
@@ -527,17 +534,18 @@ int FlexGrid::columnaFijaEn(int x) const
     return -1;
 }
 
-void FlexGrid::aplicarAlto(int fila)
+void FlexGrid::aplicarAlto(int fila, int defectoPx)
 {
     if (fila < 0 || fila >= Rows())
         return;
     auto* encabezado = m_vista->verticalHeader();
-    const bool oculta = fila < m_filasFijas || m_modelo->fila(fila).alto == 0;
+    const int marcado = m_modelo->fila(fila).alto;
+    const bool oculta = fila < m_filasFijas || marcado == 0;
     m_aplicandoTamanos = true;
     if (m_vista->isRowHidden(fila) != oculta)
         m_vista->setRowHidden(fila, oculta);
     if (!oculta) {
-        const int alto = altoPx(fila);
+        const int alto = altoPx(marcado, defectoPx);
         if (encabezado->sectionSize(fila) != alto)
             encabezado->resizeSection(fila, alto);
     }
@@ -548,15 +556,24 @@ void FlexGrid::aplicarAltos()
 {
     // Setting the default height goes through every row, and a font change of a long list comes
     // more than once with the same height: an unchanged height is not set again.
+    // The default height is measured once: measuring it takes the font's metrics, and a list that
+    // has a height of its own on any row goes through all of its rows here. A new default resizes
+    // every row at once, and the header tells each row to the view, one signal a row of a year's
+    // list: the view is laid out and painted again once instead.
     auto* encabezado = m_vista->verticalHeader();
-    if (encabezado->defaultSectionSize() != altoDefectoPx()) {
-        m_aplicandoTamanos = true;
-        encabezado->setDefaultSectionSize(altoDefectoPx());
-        m_aplicandoTamanos = false;
+    const int defecto = altoDefectoPx();
+    if (encabezado->defaultSectionSize() != defecto) {
+        {
+            const QSignalBlocker callado(encabezado);
+            encabezado->setDefaultSectionSize(defecto);
+        }
+        m_vista->actualizarGeometria();
+        m_vista->viewport()->update();
+        encabezado->viewport()->update();
     }
     const int hasta = m_hayAltos ? Rows() : std::min(Rows(), m_filasFijas + 1);
     for (int f = 0; f < hasta; ++f)
-        aplicarAlto(f);
+        aplicarAlto(f, defecto);
 }
 
 void FlexGrid::aplicarAncho(int col)
@@ -632,7 +649,7 @@ void FlexGrid::setRowHeight(int fila, int twips)
     m_modelo->fila(fila).alto = twips < 0 ? -1 : twips;
     if (twips >= 0)
         m_hayAltos = true;
-    aplicarAlto(fila);
+    aplicarAlto(fila, altoDefectoPx());
     if (fila < m_filasFijas)
         actualizarEncabezados();
 }

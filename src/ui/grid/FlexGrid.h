@@ -266,6 +266,8 @@ private:
     bool estaSeleccionada(int fila, int col) const;
     int anchoPx(int col) const;
     int altoPx(int fila) const;
+    // A row's height in pixels from its own in twips (-1: the default, given in pixels).
+    int altoPx(int altoTwips, int defectoPx) const;
     int altoDefectoPx() const;
     int altoFijasPx() const;
     int anchoFijasPx() const;
@@ -273,7 +275,7 @@ private:
     int filaFijaEn(int y) const;
     int columnaFijaEn(int x) const;
 
-    void aplicarAlto(int fila);
+    void aplicarAlto(int fila, int defectoPx);
     void aplicarAltos();
     void aplicarAncho(int col);
     void aplicarAnchos();
