@@ -61,7 +61,17 @@ public:
         QUrl url(origen);
         const QString plantilla = url.path().mid(1);
         m_base = QStringLiteral("copia_%1_%2").arg(QCoreApplication::applicationPid()).arg(serie++);
-        servidor(url).comando(QStringLiteral("CREATE DATABASE %1 TEMPLATE \"%2\"").arg(m_base, plantilla));
+        // Copied file by file, between two checkpoints of the server's own. Copied through the
+        // server's log (the default since version 15) the copy leaves a few hundred megabytes of log
+        // behind it, and the checkpoint they bring about falls in the middle of some measured runs
+        // and not others: every page a run then changes is written to the log whole.
+        clsConnAdmin servidorCopia = servidor(url);
+        const QString copia = QStringLiteral("CREATE DATABASE %1 TEMPLATE \"%2\"").arg(m_base, plantilla);
+        try {
+            servidorCopia.comando(copia + QStringLiteral(" STRATEGY FILE_COPY"));
+        } catch (const DatabaseError&) {
+            servidorCopia.comando(copia); // a server before version 15 copies file by file anyway
+        }
         url.setPath(QLatin1Char('/') + m_base);
         destino = url.toString();
     }
