@@ -110,9 +110,10 @@ void Recordset::setAbsolutePosition(int fila)
 
 int Recordset::indiceCampo(const QString& nombre) const
 {
-    const QString buscado = nombre.trimmed();
+    // Asked for every field read by name: compared in place, without a trimmed copy of each name.
+    const QStringView buscado = QStringView(nombre).trimmed();
     for (int i = 0; i < m_columnas.size(); ++i)
-        if (m_columnas[i].trimmed().compare(buscado, Qt::CaseInsensitive) == 0)
+        if (QStringView(m_columnas[i]).trimmed().compare(buscado, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }

@@ -48,6 +48,7 @@ public:
     // Lets every kept statement go, on the server too.
     void vaciar();
     int preparadas() const { return m_preparadas; }
+    bool enUso() const { return m_conexion != nullptr; }
 
 private:
     struct Preparada;

@@ -35,6 +35,7 @@ public:
 
     void vaciar();
     int preparadas() const { return m_preparadas; }
+    bool enUso() const { return m_conexion != nullptr; }
 
 private:
     Resultado fallo(int codigo) const;

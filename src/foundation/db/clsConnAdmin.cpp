@@ -21,13 +21,22 @@ clsConnAdmin* ConexionBD = nullptr;
 
 namespace {
 
-bool esIdentificadorSimple(const QString& s)
+// A letter or underscore, then letters, digits and underscores. Asked of every statement run: a
+// statement stops at its first space, with no copy of its text.
+bool esIdentificadorSimple(QStringView s)
 {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return re.match(s).hasMatch();
+    if (s.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        const bool letra = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+        if (!letra && (i == 0 || c < u'0' || c > u'9'))
+            return false;
+    }
+    return true;
 }
 
-bool empiezaCon(const QString& sql, const char* palabra)
+bool empiezaCon(QStringView sql, const char* palabra)
 {
     return sql.trimmed().startsWith(QLatin1String(palabra), Qt::CaseInsensitive);
 }
@@ -59,7 +68,9 @@ QSqlDatabase clsConnAdmin::baseDatos() const
 
 bool clsConnAdmin::estaAbierta() const
 {
-    return QSqlDatabase::contains(m_nombreConexion) && baseDatos().isOpen();
+    // The statements run on the engine's handle, given to them once the connection opened and taken
+    // back when it closes; asked before every statement, so not looked up by name.
+    return m_motor == MotorBD::SQLite ? m_sentenciasSqlite.enUso() : m_sentenciasPostgres.enUso();
 }
 
 bool clsConnAdmin::esFalloPorOcupada(const QString& codigo) const
@@ -139,7 +150,7 @@ void clsConnAdmin::ejecutarDirecto(const QString& sql)
 
 Recordset clsConnAdmin::Query(const QString& sql, const QVariantList& parametros)
 {
-    const QString texto = sql.trimmed();
+    const QStringView texto = QStringView(sql).trimmed();
     // A bare table or view name reads every row of it.
     const QString sentencia =
         esIdentificadorSimple(texto) ? QStringLiteral("SELECT * FROM %1").arg(texto) : sql;
