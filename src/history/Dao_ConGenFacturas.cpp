@@ -182,7 +182,7 @@ QStringList cortesPorDias(const QString& desde, const QString& hasta)
     constexpr qint64 kDiasPorParte = 31;
     const QDate primero = QDate::fromString(desde, Qt::ISODate), ultimo = QDate::fromString(hasta, Qt::ISODate);
     const qint64 dias = primero.isValid() && ultimo.isValid() ? primero.daysTo(ultimo) + 1 : 0;
-    const qint64 n = std::clamp<qint64>(dias / kDiasPorParte, 1, 2 * EnParalelo::hilosUtiles());
+    const qint64 n = std::clamp<qint64>(dias / kDiasPorParte, 1, 2 * LecturaEnTramos::hilosPara(*ConexionBD));
     QStringList cortes{desde};
     for (qint64 i = 1; i < n; ++i)
         cortes << RangoHistoria::guardada(primero.addDays(dias * i / n - 1));

@@ -12,6 +12,15 @@
 namespace LecturaEnTramos
 {
 
+int hilosPara(const clsConnAdmin& conexion)
+{
+    // A server starts a process for every connection, one after another, and each new session reads
+    // its first statement cold; the server is also the other stations'. Past four connections for
+    // one read, opening and warming them took more than the extra hands gave back.
+    const int tope = conexion.motor() == MotorBD::PostgreSQL ? kConexionesServidor : EnParalelo::hilosUtiles();
+    return std::min(tope, EnParalelo::hilosUtiles());
+}
+
 Recordset consultar(clsConnAdmin& conexion, const QList<Parte>& partes)
 {
     std::vector<Recordset> leidas(static_cast<size_t>(partes.size()));
@@ -20,7 +29,7 @@ Recordset consultar(clsConnAdmin& conexion, const QList<Parte>& partes)
     // on its own connection and reads until no part is left, so every part is read even when no
     // other connection can be opened.
     const int hilos = conexion.nivelTransaccion() == 0
-                          ? static_cast<int>(std::min<qsizetype>(EnParalelo::hilosUtiles(), partes.size()))
+                          ? static_cast<int>(std::min<qsizetype>(hilosPara(conexion), partes.size()))
                           : 1;
     std::atomic<qsizetype> siguiente = 0;
     std::atomic<bool> fallo = false;

@@ -21,8 +21,15 @@ struct Parte {
     QVariantList valores;
 };
 
-// The rows of every part, in the order given; as many parts are read at once as EnParalelo gives
-// threads. A statement that fails fails the whole read, with its error, once every thread has stopped.
+// Connections a read in parts holds at once on a database server, its own included.
+inline constexpr int kConexionesServidor = 4;
+
+// How many parts are read at once on `conexion`: as many as EnParalelo gives threads, and on a
+// server no more than kConexionesServidor.
+int hilosPara(const clsConnAdmin& conexion);
+
+// The rows of every part, in the order given, read hilosPara(conexion) at a time. A statement that
+// fails fails the whole read, with its error, once every thread has stopped.
 Recordset consultar(clsConnAdmin& conexion, const QList<Parte>& partes);
 
 } // namespace LecturaEnTramos
