@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -381,6 +382,43 @@ TEST_F(FlexGridPrueba, TopRowScrollsAndScrollIsRaised)
     EXPECT_EQ(grid.TopRow(), 50);
     grid.MostrarCelda(180, 0);
     EXPECT_NE(grid.TopRow(), 50);
+}
+
+// A new least height reaches every row of a list already shown, its own heights kept, and the
+// scrolling follows it as if the list had been filled with that height from the start.
+TEST_F(FlexGridPrueba, ANewLeastHeightResizesAShownListAndItsScrolling)
+{
+    QStringList filas;
+    for (int i = 1; i <= 200; ++i)
+        filas << QString::number(i);
+    llenar("N", filas);
+    grid.setRowHeight(1, 1200);
+    mostrar();
+    grid.setRowHeightMin(720);
+    QApplication::processEvents();
+
+    FlexGrid llena;
+    llena.setCols(1);
+    llena.setRows(1);
+    llena.setFixedCols(0);
+    llena.setRowHeightMin(720);
+    llena.setTextMatrix(0, 0, QStringLiteral("N"));
+    for (const QString& f : filas)
+        llena.AddItem(f);
+    llena.setRowHeight(1, 1200);
+    llena.resize(600, 400);
+    llena.show();
+    QApplication::processEvents();
+
+    const QHeaderView* filasVista = grid.vista()->verticalHeader();
+    EXPECT_EQ(filasVista->sectionSize(1), FlexGrid::twipsAPixeles(1200));
+    for (const int f : {2, 100, 200})
+        EXPECT_EQ(filasVista->sectionSize(f), FlexGrid::twipsAPixeles(720)) << f;
+    EXPECT_EQ(filasVista->length(), llena.vista()->verticalHeader()->length());
+    EXPECT_EQ(grid.vista()->verticalScrollBar()->maximum(), llena.vista()->verticalScrollBar()->maximum());
+    grid.setTopRow(150);
+    EXPECT_EQ(grid.TopRow(), 150);
+    EXPECT_EQ(grid.vista()->rowAt(0), 150);
 }
 
 TEST_F(FlexGridPrueba, LeftColScrollsPastTheFixedColumns)
