@@ -364,6 +364,12 @@ void BM_Noche(benchmark::State& state, bool postgres)
         state.counters["programa_" + n] = mediana(dia->msPrograma);
         state.counters["crudo_" + n] = mediana(dia->msCrudo);
         state.counters["programa/crudo_" + n] = mediana(dia->msPrograma) / mediana(dia->msCrudo);
+        // Each account beside its own replay, run right after it: a change of the machine's speed
+        // between rounds falls on both alike.
+        std::vector<double> pares;
+        for (size_t i = 0; i < dia->msPrograma.size() && i < dia->msCrudo.size(); ++i)
+            pares.push_back(dia->msPrograma[i] / dia->msCrudo[i]);
+        state.counters["pares_" + n] = mediana(pares);
     }
     const DiaAbierto& vacio = *dias.front();
     const DiaAbierto& lleno = *dias.back();
