@@ -21,21 +21,6 @@ clsConnAdmin* ConexionBD = nullptr;
 
 namespace {
 
-// A letter or underscore, then letters, digits and underscores. Asked of every statement run: a
-// statement stops at its first space, with no copy of its text.
-bool esIdentificadorSimple(QStringView s)
-{
-    if (s.isEmpty())
-        return false;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const char16_t c = s[i].unicode();
-        const bool letra = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
-        if (!letra && (i == 0 || c < u'0' || c > u'9'))
-            return false;
-    }
-    return true;
-}
-
 bool empiezaCon(QStringView sql, const char* palabra)
 {
     return sql.trimmed().startsWith(QLatin1String(palabra), Qt::CaseInsensitive);
@@ -59,6 +44,20 @@ OyenteSentencias& oyente()
 void escucharSentencias(OyenteSentencias nuevo)
 {
     oyente() = std::move(nuevo);
+}
+
+// Asked of every statement run: a statement stops at its first space, with no copy of its text.
+bool clsConnAdmin::esIdentificadorSimple(QStringView s)
+{
+    if (s.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        const bool letra = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+        if (!letra && (i == 0 || c < u'0' || c > u'9'))
+            return false;
+    }
+    return true;
 }
 
 QSqlDatabase clsConnAdmin::baseDatos() const

@@ -73,6 +73,9 @@ public:
     QSqlDatabase baseDatos() const;
 
 private:
+    // A letter or underscore, then letters, digits and underscores: a table, view or schema name
+    // that can be put in a statement as it is.
+    static bool esIdentificadorSimple(QStringView s);
     void abrirSqlite(bool crearSiNoExiste);
     void abrirPostgres();
     DatabaseError explicarFalloSqlite(const DatabaseError& e) const;

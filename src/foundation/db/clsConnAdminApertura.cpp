@@ -10,7 +10,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -43,12 +42,6 @@ int codigoDe(const QSqlError& e)
     bool ok = false;
     const int codigo = e.nativeErrorCode().toInt(&ok);
     return ok ? codigo : 0;
-}
-
-bool esIdentificadorSimple(const QString& s)
-{
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return re.match(s).hasMatch();
 }
 
 } // namespace

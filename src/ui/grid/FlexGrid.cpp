@@ -555,11 +555,11 @@ void FlexGrid::aplicarAlto(int fila, int defectoPx)
 void FlexGrid::aplicarAltos()
 {
     // Setting the default height goes through every row, and a font change of a long list comes
-    // more than once with the same height: an unchanged height is not set again.
-    // The default height is measured once: measuring it takes the font's metrics, and a list that
-    // has a height of its own on any row goes through all of its rows here. A new default resizes
-    // every row at once, and the header tells each row to the view, one signal a row of a year's
-    // list: the view is laid out and painted again once instead.
+    // more than once with the same height: an unchanged height is not set again. A new one resizes
+    // every row at once, and the header would tell the view of each row, one signal a row of a
+    // year's list: the view is laid out and painted again once instead. The default is measured
+    // once (from the font's metrics), as a list with a height of its own on any row goes through
+    // all of its rows below.
     auto* encabezado = m_vista->verticalHeader();
     const int defecto = altoDefectoPx();
     if (encabezado->defaultSectionSize() != defecto) {
