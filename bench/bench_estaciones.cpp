@@ -255,25 +255,28 @@ void BM_CuatroEstaciones(benchmark::State& state, bool postgres)
 
 // --- a night ---
 
-// One open day of the night: two new databases that go in step. The program takes and settles on
-// one, and the statements it sent are replayed raw on the other, so that the replay does the very
-// work the program did (the same counters taken, the same rows found) and commits it as the
-// program did. Both are filled alike by the program beforehand, and neither is ever closed before
-// the end: the planner has no statistics but those the program itself takes.
+// One open day of the night: two new databases that go in step, each with a station's connection.
+// The program takes and settles an account on one, and the statements it sent are replayed raw on
+// the other, so that the replay does the very work the program did (the same counters taken, the
+// same rows found) and commits it as the program did. The two swap roles at every account: a
+// server session's own slow spells (where the machine happens to run its process) then fall on
+// the program and on the replay alike. Both are filled alike by the program beforehand, and
+// neither is ever closed before the end: the planner has no statistics but those the program
+// itself takes.
 struct DiaAbierto {
-    explicit DiaAbierto(bool postgres, int facturas) : facturas(facturas), bdPrograma(postgres, true), bdCrudo(postgres, true)
+    explicit DiaAbierto(bool postgres, int facturas) : facturas(facturas), bds{BaseBench(postgres, true), BaseBench(postgres, true)}
     {
-        crudo = abrirEstacion(bdCrudo.destino);
-        TurnoEstacion(true);
-        programa = abrirEstacion(bdPrograma.destino);
-        TurnoEstacion(true);
+        for (int k = 0; k < 2; ++k) {
+            conexiones[k] = abrirEstacion(bds[k].destino);
+            TurnoEstacion(true);
+        }
     }
 
     // Settles `facturas` accounts on both databases. Empty when done, otherwise what went wrong.
     QString llenar()
     {
-        for (clsConnAdmin* c : {crudo.get(), programa.get()}) {
-            ConexionBD = c;
+        for (auto& c : conexiones) {
+            ConexionBD = c.get();
             TurnoEstacion turno;
             Azar azar(20251213);
             for (int i = 0; i < facturas; ++i) {
@@ -282,7 +285,6 @@ struct DiaAbierto {
                     return QStringLiteral("el día no se llenó: ") + turno.advertencia();
             }
         }
-        ConexionBD = programa.get();
         turno = std::make_unique<TurnoEstacion>();
         return {};
     }
@@ -290,11 +292,15 @@ struct DiaAbierto {
     // One account taken and settled by the program, then its statements replayed raw; each timed.
     QString unaCuenta()
     {
-        ConexionBD = programa.get();
+        const size_t programa = msPrograma.size() % 2;
+        const size_t crudo = 1 - programa;
+        // Each recorder replays on one database only, so its prepared statements stay with it.
+        SentenciasGrabadas& grabadas = grabadasPara[crudo];
+        ConexionBD = conexiones[programa].get();
         QElapsedTimer reloj;
         reloj.start();
         qint64 factura = 0;
-        grabadas.grabar(*programa, [&] {
+        grabadas.grabar(*conexiones[programa], [&] {
             if (turno->tomar(QStringLiteral("50"), 4, azar))
                 factura = turno->cobrar(QStringLiteral("50"));
         });
@@ -302,19 +308,23 @@ struct DiaAbierto {
         if (factura < 1)
             return QStringLiteral("la cuenta no se cobró: ") + turno->advertencia();
         reloj.restart();
-        const QString error = grabadas.reproducir(*crudo);
+        const QString error = grabadas.reproducir(*conexiones[crudo]);
         msCrudo.push_back(static_cast<double>(reloj.nsecsElapsed()) / 1e6);
         return error;
     }
 
+    void olvidarPreparadas()
+    {
+        for (auto& g : grabadasPara)
+            g.olvidarPreparadas();
+    }
+
     int facturas;
-    BaseBench bdPrograma;
-    BaseBench bdCrudo;
-    std::unique_ptr<clsConnAdmin> crudo;
-    std::unique_ptr<clsConnAdmin> programa;
+    BaseBench bds[2];
+    std::unique_ptr<clsConnAdmin> conexiones[2];
     std::unique_ptr<TurnoEstacion> turno;
     Azar azar{7};
-    SentenciasGrabadas grabadas;
+    SentenciasGrabadas grabadasPara[2];
     std::vector<double> msPrograma;
     std::vector<double> msCrudo;
 };
@@ -355,7 +365,7 @@ void BM_Noche(benchmark::State& state, bool postgres)
         ++ronda;
     }
     for (auto& dia : dias)
-        dia->grabadas.olvidarPreparadas();
+        dia->olvidarPreparadas();
     ConexionBD = nullptr;
     if (dias.front()->msPrograma.empty())
         return;
@@ -375,7 +385,7 @@ void BM_Noche(benchmark::State& state, bool postgres)
     const DiaAbierto& lleno = *dias.back();
     state.counters["3000/0_programa"] = mediana(lleno.msPrograma) / mediana(vacio.msPrograma);
     state.counters["3000/0_crudo"] = mediana(lleno.msCrudo) / mediana(vacio.msCrudo);
-    state.counters["sentencias"] = vacio.grabadas.cantidad();
+    state.counters["sentencias"] = vacio.grabadasPara[0].cantidad();
 }
 
 void registrar()
