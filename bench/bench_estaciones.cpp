@@ -264,7 +264,8 @@ void BM_CuatroEstaciones(benchmark::State& state, bool postgres)
 // neither is ever closed before the end: the planner has no statistics but those the program
 // itself takes.
 struct DiaAbierto {
-    explicit DiaAbierto(bool postgres, int facturas) : facturas(facturas), bds{BaseBench(postgres, true), BaseBench(postgres, true)}
+    explicit DiaAbierto(bool postgres, int facturas)
+        : facturas(facturas), bds{BaseBench(postgres, true), BaseBench(postgres, true)}
     {
         for (int k = 0; k < 2; ++k) {
             conexiones[k] = abrirEstacion(bds[k].destino);
