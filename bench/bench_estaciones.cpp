@@ -8,6 +8,7 @@
 #include "foundation/base/MemoriaProceso.h"
 #include "foundation/base/Reloj.h"
 #include "BaseBench.h"
+#include "Mediana.h"
 #include "SentenciasGrabadas.h"
 #include "historia/Azar.h"
 #include "historia/TurnoEstacion.h"
@@ -329,12 +330,6 @@ struct DiaAbierto {
     std::vector<double> msPrograma;
     std::vector<double> msCrudo;
 };
-
-double mediana(std::vector<double> v)
-{
-    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
 
 // The night at 0, 1,000 and 3,000 invoices already in the open day. The three days take turns, one
 // account each per round and the first of each round moving on by one, so that the machine's

@@ -13,6 +13,7 @@
 #include "foundation/base/MemoriaProceso.h"
 #include "foundation/base/Reloj.h"
 #include "BaseBench.h"
+#include "Mediana.h"
 #include "historia/Azar.h"
 #include "historia/TurnoEstacion.h"
 #include "foundation/base/Dinero.h"
@@ -348,14 +349,6 @@ double media(const std::vector<double>& v, size_t desde, size_t hasta)
     for (size_t i = desde; i < hasta; ++i)
         suma += v[i];
     return hasta > desde ? suma / static_cast<double>(hasta - desde) : 0.0;
-}
-
-double mediana(std::vector<double> v)
-{
-    if (v.empty())
-        return 0.0;
-    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
-    return v[v.size() / 2];
 }
 
 bool noche(bool postgres, int cuentas)
