@@ -12,6 +12,7 @@
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/EsquemaBD.h"
+#include "foundation/db/PaginasEnMemoria.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "foundation/sync/DAO_Comunicaciones.h"
 #include "foundation/sync/DAO_Mensaje.h"
@@ -200,6 +201,9 @@ CierreDiario::Resultado CierreDiario::ejecutar()
     EstadoCierre e(FechaSistemaDia, UsuarioActual.nombre(), m_final);
     e.Progreso = m_progreso;
     try {
+        // A close on a year of history changes about 2,000 pages and reads thousands more: they
+        // stay in memory until its commit (11 MiB at a year).
+        PaginasEnMemoria paginas(*ConexionBD, 16 * 1024);
         Transaccion cierre(*ConexionBD);
         bloquearTablasDelDia();
         r.error = impedimento();
