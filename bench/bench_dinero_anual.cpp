@@ -15,6 +15,7 @@
 #include "foundation/base/MemoriaProceso.h"
 #include "foundation/base/Reloj.h"
 #include "BaseHistoria.h"
+#include "Mediana.h"
 #include "SentenciasGrabadas.h"
 #include "historia/SinPantalla.h"
 
@@ -30,6 +31,7 @@
 #include "users/clsUsuario.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -44,14 +46,14 @@ namespace
 constexpr int kLineasDia = 20000;
 constexpr int kLineasPedido = 10;
 
-// A copy of the history that a benchmark may write into, removed with the object.
+// A copy of a history (the year's unless named) that a benchmark may write into, removed with
+// the object.
 class CopiaHistoria
 {
 public:
-    CopiaHistoria()
+    explicit CopiaHistoria(const QString& origen = baseHistoria())
     {
         static int serie = 0;
-        const QString origen = baseHistoria();
         if (clsConnAdmin::motorDe(origen) == MotorBD::SQLite) {
             destino = m_carpeta.filePath(QStringLiteral("copia.db"));
             if (!QFile::copy(origen, destino))
@@ -103,7 +105,7 @@ struct Estacion {
     CopiaHistoria copia;
     std::unique_ptr<clsConnAdmin> conn;
 
-    Estacion()
+    explicit Estacion(const QString& origen = baseHistoria()) : copia(origen)
     {
         conn = EsquemaBD::abrir(copia.destino, false);
         ConexionBD = conn.get();
@@ -349,6 +351,15 @@ SentenciasGrabadas& cierreGrabado()
     return s;
 }
 
+// The program's final close of the open day on the station's connection: empty when it closed,
+// otherwise what it said.
+QString cerrarDia()
+{
+    SinPantalla pantalla;
+    const CierreDiario::Resultado r = CierreDiario(true, {}, CierreDiario::Impresion{}).ejecutar();
+    return r.exito ? pantalla.advertencia() : r.error;
+}
+
 // The final close of the open day on a fresh copy each run; `crudo` sends the recorded statements
 // of a program's close instead.
 void BM_CierreFinal(benchmark::State& state, bool crudo)
@@ -358,12 +369,8 @@ void BM_CierreFinal(benchmark::State& state, bool crudo)
     int facturas = 0;
     int dias = 0;
     auto cerrar = [&] {
-        SinPantalla pantalla;
-        const CierreDiario::Resultado r = CierreDiario(true, {}, CierreDiario::Impresion{}).ejecutar();
-        if (!r.exito && error.isEmpty())
-            error = r.error;
-        if (!pantalla.advertencia().isEmpty() && error.isEmpty())
-            error = pantalla.advertencia();
+        if (const QString e = cerrarDia(); error.isEmpty())
+            error = e;
     };
     if (crudo && cierreGrabado().cantidad() == 0) {
         Estacion e;
@@ -399,6 +406,40 @@ void BM_CierreFinal(benchmark::State& state, bool crudo)
 BENCHMARK_CAPTURE(BM_CierreFinal, Programa, false)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(BM_CierreFinal, Crudo, true)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The close at a year against the close at a month (BRIVANTA_HISTORIA_MES names the month's
+// history, made like the year's): one close of each per round, taking turns, each on a fresh
+// copy, so that a change of the machine's speed falls on both alike. `ano/mes` is the median of
+// the rounds' ratios; the time is the two closes of a round.
+void BM_CierreAnoContraMes(benchmark::State& state)
+{
+    ranura().reset();
+    const QString historias[2] = {qEnvironmentVariable("BRIVANTA_HISTORIA_MES"), baseHistoria()};
+    std::vector<double> ms[2];
+    std::vector<double> razones;
+    int ronda = 0;
+    for (auto _ : state) {
+        double deLaRonda[2] = {};
+        for (int k = 0; k < 2; ++k) {
+            const int cual = (k + ronda) % 2;
+            Estacion e(historias[cual]);
+            QElapsedTimer reloj;
+            reloj.start();
+            if (const QString error = cerrarDia(); !error.isEmpty()) {
+                state.SkipWithError(error.toStdString().c_str());
+                return;
+            }
+            deLaRonda[cual] = static_cast<double>(reloj.nsecsElapsed()) / 1e6;
+            ms[cual].push_back(deLaRonda[cual]);
+        }
+        razones.push_back(deLaRonda[1] / deLaRonda[0]);
+        state.SetIterationTime((deLaRonda[0] + deLaRonda[1]) / 1e3);
+        ++ronda;
+    }
+    state.counters["mes_ms"] = mediana(ms[0]);
+    state.counters["ano_ms"] = mediana(ms[1]);
+    state.counters["ano/mes"] = mediana(razones);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -406,6 +447,11 @@ int main(int argc, char** argv)
     MemoriaProceso::fijarLimites();
     Reloj::leerZonaUnaVez();
     QCoreApplication app(argc, argv);
+    if (!qEnvironmentVariableIsEmpty("BRIVANTA_HISTORIA_MES"))
+        benchmark::RegisterBenchmark("BM_CierreAnoContraMes", BM_CierreAnoContraMes)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(15);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
