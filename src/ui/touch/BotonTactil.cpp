@@ -1,5 +1,6 @@
 #include "ui/touch/BotonTactil.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,7 +14,19 @@
 namespace
 {
 constexpr double LetraMinima = 6.5;
+
+// The touch buttons' last left release: the first tap of a double tap, when it was on one of them.
+struct UltimaSoltada {
+    QPointer<const BotonTactil> boton;
+    quint64 momento = 0;
+};
+
+UltimaSoltada& ultimaSoltada()
+{
+    static UltimaSoltada u;
+    return u;
 }
+} // namespace
 
 BotonTactil::BotonTactil(QWidget* parent) : QAbstractButton(parent), m_sostenido(new QTimer(this))
 {
@@ -77,12 +90,27 @@ void BotonTactil::mouseReleaseEvent(QMouseEvent* e)
         return;
     }
     m_sostenido->stop();
+    ultimaSoltada() = {this, e->timestamp()};
     if (m_sostenidoHecho) {
         m_sostenidoHecho = false;
         e->accept();
         return;
     }
     QAbstractButton::mouseReleaseEvent(e);
+}
+
+void BotonTactil::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    const UltimaSoltada& u = ultimaSoltada();
+    const bool mismoToque = e->button() == Qt::LeftButton && u.boton &&
+                            (u.boton == this || (m_enLugarDe && u.boton == m_enLugarDe)) &&
+                            e->timestamp() >= u.momento &&
+                            e->timestamp() - u.momento <= static_cast<quint64>(QApplication::doubleClickInterval());
+    if (!mismoToque && e->button() == Qt::LeftButton) {
+        e->accept(); // the first tap began elsewhere: this one is not a press here
+        return;
+    }
+    QAbstractButton::mouseDoubleClickEvent(e);
 }
 
 void BotonTactil::paintEvent(QPaintEvent*)

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QPixmap>
+#include <QPointer>
 
 class QTimer;
 
@@ -44,6 +45,9 @@ public:
     // its release then clicks nothing: a touch screen has no second button.
     void setAceptaBotonDerecho(bool si) { m_derecho = si; }
     static constexpr int kPulsacionLarga = 700;
+    // A button laid over another one (the lit copy of a button matrix) stands for it: the second
+    // tap of a double tap whose first tap the other took counts here.
+    void setEnLugarDe(const BotonTactil* otro) { m_enLugarDe = otro; }
 
     QSize sizeHint() const override;
 
@@ -54,6 +58,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // The second tap of a double tap is a press only on the button its first tap was released on:
+    // a tap that opens a panel never acts on the button the panel puts under the finger.
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     ColorVB::Valor m_fondo = ColorVB::CaraBoton;
@@ -63,4 +70,5 @@ private:
     bool m_derechoAbajo = false;
     QTimer* m_sostenido = nullptr; // runs while a finger holds a button that takes right clicks
     bool m_sostenidoHecho = false;  // the hold was reported: the release clicks nothing
+    QPointer<const BotonTactil> m_enLugarDe;
 };

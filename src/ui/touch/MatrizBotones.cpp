@@ -164,6 +164,7 @@ void MatrizBotones::Distribuir(int componente, int PicturePosition)
     f.setPointSizeF(f.pointSizeF() + 2);
     pivote->setFont(f);
     pivote->setColorFondo(m_bgPivote);
+    pivote->setEnLugarDe(primero);
     m_botones[k].append(pivote);
     m_twips[k].append(QRectF());
     colocar(k, m_botones[k].size() - 1, m_twips[k][0]);
@@ -366,6 +367,7 @@ void MatrizBotones::mover(int tecla)
 void MatrizBotones::ponerPivote(BotonTactil* pivote, const BotonTactil* b, const QRectF& twips)
 {
     pivote->setText(b->text());
+    pivote->setEnLugarDe(b);
     colocar(activo(), indicePivote(), twips);
     pivote->setImagen(b->imagen());
     pivote->setEnabled(b->isEnabled());

@@ -47,6 +47,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -678,6 +679,42 @@ TEST_P(FrmPedidoPrueba, TheDeliveriesTabShowsTheDeliveryCustomer)
     // Another kind of account shows no delivery data.
     QTest::mouseClick(mesa(0), Qt::LeftButton);
     EXPECT_EQ(pantalla->datosDomicilio(), (QStringList{"", "", ""}));
+}
+
+// A quick double tap on a table, as a finger gives it to the window: whichever of its two taps
+// opens the product panel, the other never acts on the product the panel puts under the finger. A
+// double tap that begins on a product adds it twice.
+TEST_P(FrmPedidoPrueba, ADoubleTapOnATableAddsNoLine)
+{
+    DAO_Productos().CargarListaProductosVenta();
+    abrir();
+    QWindow* ventana = pantalla->windowHandle();
+    ASSERT_NE(ventana, nullptr);
+    const QPoint centro = mesa(3)->mapTo(pantalla.get(), mesa(3)->rect().center());
+    const auto cantidad = [this] {
+        double total = 0;
+        for (const LineaPedido& l : pantalla->pedido().lineas())
+            total += l.cantidad;
+        return total;
+    };
+
+    // A free table: the first tap loads it, the second opens the products.
+    QTest::mouseDClick(ventana, Qt::LeftButton, {}, centro);
+    ASSERT_EQ(pantalla->MesaActual(), "B");
+    ASSERT_EQ(pantalla->ModoPedido(), ModoProductos);
+    QWidget* bajoElDedo = pantalla->childAt(centro);
+    ASSERT_TRUE(bajoElDedo && pantalla->findChild<QWidget*>("mzProductos")->isAncestorOf(bajoElDedo))
+        << "la mesa no queda bajo un producto";
+    EXPECT_EQ(cantidad(), 0);
+
+    // The table loaded already: the first tap opens the products, the second lands on one.
+    pantalla->OpcionTopMenu("A la Mesa");
+    QTest::mouseDClick(ventana, Qt::LeftButton, {}, centro);
+    ASSERT_EQ(pantalla->ModoPedido(), ModoProductos);
+    EXPECT_EQ(cantidad(), 0);
+
+    QTest::mouseDClick(ventana, Qt::LeftButton, {}, centro);
+    EXPECT_EQ(cantidad(), 2);
 }
 
 INSTANCIAR_POR_MOTOR(FrmPedidoPrueba);
