@@ -145,6 +145,13 @@ void DialogClienteFactura::showEvent(QShowEvent* e)
     modTabla::LimpiarGrid(*ListaSucursales);
 }
 
+void DialogClienteFactura::prellenar(const QString& nombre, const QString& telefono, const QString& direccion)
+{
+    TextNombre->setText(nombre.trimmed());
+    TextTelefono->setText(telefono.trimmed());
+    TextDireccion->setText(direccion.trimmed());
+}
+
 void DialogClienteFactura::elegir(const QStringList& valores)
 {
     ClienteFacturaModelo::Cajas c;

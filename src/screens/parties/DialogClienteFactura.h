@@ -31,6 +31,10 @@ public:
     // The branch last clicked in the grid.
     QString CodSucursal() const { return m_modelo.CodSucursal; }
 
+    // What the opener already knows of the party, shown in the boxes before the dialog opens, so
+    // that nothing typed there has to be typed again.
+    void prellenar(const QString& nombre, const QString& telefono, const QString& direccion);
+
     void reject() override;
 
 protected:

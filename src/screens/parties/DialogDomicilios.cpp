@@ -147,7 +147,11 @@ void DialogDomicilios::cargarPreferencias()
 void DialogDomicilios::ImageSelectCliente_Click()
 {
     DialogClienteFactura dialogo(this);
+    dialogo.prellenar(txtNombre->Text(), txtTelefono->Text(), txtDireccion->text());
     AperturaDialogo::mostrar(dialogo);
+    // Closed without a party, the registration hands back nothing: what was typed here stays.
+    if (dialogo.Cerrado() != 1)
+        return;
     txtNombre->setText(dialogo.NombreCliente());
     txtTelefono->setText(dialogo.Telefono());
     txtDireccion->setText(dialogo.Direccion());

@@ -5,6 +5,7 @@
 #include "screens/parties/DialogDomicilios.h"
 #include "screens/parties/dlgAsignarCliene.h"
 #include "support/Capturas.h"
+#include "support/TecladoTexto.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/TextSearch.h"
 
@@ -123,6 +124,53 @@ TEST_P(DialogosClientes, ADeliveryCustomerIsFoundByTelephoneOrSaved)
     elegir(d, "txtNombre", luis);
     d.close();
     EXPECT_EQ(d.idCliente(), 0);
+}
+
+// What the cashier typed in the delivery dialog opens the registration already filled in; a
+// registration closed without a party leaves the typing where it was, one accepted hands its party back.
+TEST_P(DialogosClientes, TheDeliveryDialogHandsWhatWasTypedToTheRegistration)
+{
+    DialogDomicilios d;
+    d.show();
+    const auto teclear = [&d](const char* caja, const QString& texto) {
+        QWidget* c = d.findChild<QWidget*>(caja);
+        ASSERT_NE(c, nullptr) << caja;
+        if (auto* interna = c->findChild<QLineEdit*>("TextBuscar"))
+            c = interna;
+        c->setFocus();
+        teclearTexto(c, texto);
+    };
+    teclear("txtTelefono", "3105550000");
+    teclear("txtNombre", "LUIS PEREZ GOMEZ");
+    teclear("txtDireccion", "CALLE 5 # 10-20");
+
+    QStringList vistos;
+    bool aceptar = false;
+    trabajarDialogo = [&](QDialog& r) {
+        vistos = QStringList{hijo<TextSearch>(r, "TextNombre")->Text(), hijo<QLineEdit>(r, "TextTelefono")->text(),
+                             hijo<QLineEdit>(r, "TextDireccion")->text(), hijo<TextSearch>(r, "TextDocumento")->Text()};
+        if (aceptar) {
+            escribir(r, "TextDocumento", "1144");
+            pulsar(r, "OKButton");
+        }
+    };
+    hijo<QPushButton>(d, "ImageSelectCliente")->click();
+    ASSERT_EQ(dialogosAbiertos, 1);
+    EXPECT_EQ(vistos, (QStringList{"LUIS PEREZ GOMEZ", "3105550000", "CALLE 5 # 10-20", ""}));
+    EXPECT_EQ(QStringList({d.nombre(), d.telefono(), d.direccion()}),
+              (QStringList{"LUIS PEREZ GOMEZ", "3105550000", "CALLE 5 # 10-20"}));
+    EXPECT_EQ(d.idCliente(), 0);
+
+    aceptar = true;
+    hijo<QPushButton>(d, "ImageSelectCliente")->click();
+    EXPECT_EQ(vistos.mid(0, 3), (QStringList{"LUIS PEREZ GOMEZ", "3105550000", "CALLE 5 # 10-20"}));
+    const int luis = idDeNombre("LUIS PEREZ GOMEZ");
+    ASSERT_GT(luis, 0);
+    EXPECT_EQ(d.idCliente(), luis);
+    EXPECT_EQ(leer(luis).Telefono1, "3105550000");
+    EXPECT_EQ(leer(luis).Direccion.trimmed(), "CALLE 5 # 10-20");
+    EXPECT_EQ(QStringList({d.nombre().trimmed(), d.telefono(), d.direccion()}),
+              (QStringList{"LUIS PEREZ GOMEZ", "3105550000", "CALLE 5 # 10-20"}));
 }
 
 TEST_P(DialogosClientes, AnInvoiceCustomerWithBranchesNeedsOne)
