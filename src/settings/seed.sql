@@ -17,7 +17,9 @@ INSERT INTO XX0100 (NOMBRE, DESCRIPCION, visible) VALUES ('Direccion', '', 1);
 INSERT INTO XX0100 (NOMBRE, DESCRIPCION, visible) VALUES ('Telefono 1', '', 1);
 INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Telefono 2', '');
 INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Clave', '');
-INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Imprimir al grabar', 'No Aplica');
+-- A new restaurant prints the invoice of every settled account from its first one (on the station's
+-- printer, or as a PDF where it has none); a database made before keeps the choice its owner made.
+INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Imprimir al grabar', 'Aplica');
 INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Codigo Sucursales y Agencias', '');
 INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Nombre Sucursales y Agencias', '');
 INSERT INTO XX0100 (NOMBRE, DESCRIPCION) VALUES ('Nombre Sincronizador', '');

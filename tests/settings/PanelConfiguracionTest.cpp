@@ -241,6 +241,16 @@ TEST_P(PanelConfiguracion, NumbersDatesAndNamesFallBackWhereTheyCannotBeShown)
     conn().comando("UPDATE XX0100 SET DESCRIPCION = 'no es una fecha' WHERE NOMBRE = 'Resolucion Dian Fecha'");
     cargado().aplicar();
     EXPECT_EQ(valor("Resolucion Dian Fecha"), "no es una fecha");
+
+    // No date stored: none is invented, unless a resolution number is typed beside the date shown,
+    // which is then the date its invoices print.
+    conn().comando("UPDATE XX0100 SET DESCRIPCION = '' WHERE NOMBRE = 'Resolucion Dian Fecha'");
+    cargado().aplicar();
+    EXPECT_EQ(valor("Resolucion Dian Fecha"), "");
+    ModeloConfiguracion& conNumero = cargado();
+    conNumero.establecimiento().escribir("TextResolucionDianFacturacion", "18764000000001");
+    conNumero.aplicar();
+    EXPECT_EQ(valor("Resolucion Dian Fecha"), TemaEstablecimiento::escribirFecha(Reloj::hoy()));
 }
 
 TEST_P(PanelConfiguracion, PriceNamesComeFromTheTableNotFromThisStation)

@@ -97,7 +97,11 @@ void TemaEstablecimiento::cargar(const LecturaConfiguracion& lectura)
 void TemaEstablecimiento::guardar(DAO_XX0100& dao)
 {
     guardarClaves(dao, kTextos);
-    const bool fechaIntacta = m_fechaIlegible && m_fechaResolucion == fechaPorDefecto();
+    // The picker's opening date stores no date nobody chose, except under a resolution number when
+    // none is stored: there it is the date the owner saw beside the number and the invoice prints it.
+    const bool conResolucion = !texto(QStringLiteral("TextResolucionDianFacturacion")).trimmed().isEmpty();
+    const bool fechaIntacta = m_fechaIlegible && m_fechaResolucion == fechaPorDefecto() &&
+                              !(conResolucion && m_fechaIlegible->trimmed().isEmpty());
     dao.setVariable(kFechaResolucion, fechaIntacta ? *m_fechaIlegible : escribirFecha(m_fechaResolucion));
     const QString regimen = texto(kControlRegimen);
     dao.setVariable(kRegimen, regimen);
@@ -159,4 +163,9 @@ QDate TemaEstablecimiento::leerFecha(const QString& texto)
 QString TemaEstablecimiento::escribirFecha(const QDate& fecha)
 {
     return fecha.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QStringList TemaEstablecimiento::estado() const
+{
+    return ModeloTema::estado() << m_fechaResolucion.toString(Qt::ISODate);
 }

@@ -16,6 +16,7 @@ public:
 
     void cargar(const LecturaConfiguracion& lectura) override;
     void guardar(DAO_XX0100& dao) override;
+    QStringList estado() const override;
     // The service percentage is a whole percent from 0 to 100: a tip is never larger than the bill.
     QString validar() const override;
 
@@ -39,7 +40,8 @@ private:
 
     QDate m_fechaResolucion;
     // A stored text the picker cannot show (none at all on a new database) is kept as it was unless
-    // the user picks a date: the picker's opening on today stores no date nobody chose.
+    // the user picks a date: the picker's opening on today stores no date nobody chose. A missing
+    // date beside a resolution number takes the date shown.
     std::optional<QString> m_fechaIlegible;
     QString m_regimenCargado;
 };
