@@ -1,6 +1,7 @@
 #include "screens/settings/DialogConfiguracion.h"
 
 #include "foundation/base/ModuleMsg.h"
+#include "foundation/base/PreguntaCancelable.h"
 #include "foundation/db/DatabaseError.h"
 #include "screens/settings/FiltroTeclaNumerica.h"
 #include "screens/settings/PestanasConfiguracion.h"
@@ -17,6 +18,7 @@
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/PestanasLaterales.h"
+#include "ui/touch/dlgInputBox.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -98,9 +100,12 @@ DialogConfiguracion::DialogConfiguracion(QWidget* parent) : QDialog(parent)
     new VistaServidor(findChild<QWidget*>(QStringLiteral("PaginaInformacionGeneral")), m_modelo.establecimiento());
     new VistaDescuentos(findChild<QWidget*>(QStringLiteral("PaginaHoraFeliz")), m_modelo.descuentos(),
                         [this] { refrescar(); });
-    new VistaConvenios(findChild<QWidget*>(QStringLiteral("PaginaConvenios")), m_modelo.convenios());
+    m_vistaConvenios =
+        new VistaConvenios(findChild<QWidget*>(QStringLiteral("PaginaConvenios")), m_modelo.convenios());
     vincular();
     refrescar();
+    // The views may complete a topic as they show it: what is on screen now is what is stored.
+    m_modelo.fijarReferencia();
 }
 
 void DialogConfiguracion::vincular()
@@ -179,6 +184,54 @@ void DialogConfiguracion::ButtonAplicar_Click()
     close();
 }
 
+void DialogConfiguracion::reject()
+{
+    if (m_modelo.hayCambios()) {
+        const PreguntaCancelable::Respuesta r =
+            PreguntaCancelable::preguntar(QStringLiteral("¿Desea grabar los cambios?"), NombreEstablecimiento);
+        m_conservarPestanas.setRemainingTime(1000);
+        if (r == PreguntaCancelable::Respuesta::Cancelar)
+            return;
+        if (r == PreguntaCancelable::Respuesta::Aceptar && !grabarPendientes())
+            return;
+    }
+    QDialog::reject();
+}
+
+bool DialogConfiguracion::grabarPendientes()
+{
+    // Nothing is written while a value is refused.
+    const QString rechazo = m_modelo.validar();
+    if (!rechazo.isEmpty()) {
+        ModuleMsg::MensajeAdvertencia(rechazo, NombreEstablecimiento);
+        return false;
+    }
+    // The agreements first: Apply queues the whole settings table for the central server.
+    ModeloConvenios& convenios = m_modelo.convenios();
+    if (convenios.hayCambios()) {
+        QString nombre;
+        if (convenios.seleccionado().isEmpty()) {
+            nombre = dlgInputBox::InputBox(QStringLiteral("Nombre del Convenio"), NombreEstablecimiento);
+            if (nombre.trimmed().isEmpty())
+                return false;
+        }
+        if (!convenios.guardarCambios(nombre))
+            return false;
+        m_vistaConvenios->mostrar();
+    }
+    try {
+        if (!m_modelo.aplicar()) {
+            refrescar();
+            return false;
+        }
+    } catch (const DatabaseError& e) {
+        refrescar();
+        ModuleMsg::MensajeAdvertencia(e.text(), NombreEstablecimiento);
+        return false;
+    }
+    return true;
+}
+
 void DialogConfiguracion::seleccionarImpuesto(int indice)
 {
     m_modelo.impuestos().abrir(indice);
@@ -189,7 +242,7 @@ void DialogConfiguracion::seleccionarImpuesto(int indice)
 bool DialogConfiguracion::event(QEvent* e)
 {
     // Every return to the panel starts on the first tab of each tab control.
-    if (e->type() == QEvent::WindowActivate) {
+    if (e->type() == QEvent::WindowActivate && m_conservarPestanas.hasExpired()) {
         SSTab1->setCurrentIndex(0);
         primeraPestana(this, "SSTab2");
         primeraPestana(this, "SSTabEstructuraFactura");

@@ -37,6 +37,26 @@ void ModeloConfiguracion::cargar()
     for (ModeloTema* tema : temas())
         tema->cargar(lectura);
     m_convenios.cargar();
+    m_cargado = true;
+    fijarReferencia();
+}
+
+QList<QStringList> ModeloConfiguracion::estados()
+{
+    QList<QStringList> r;
+    for (ModeloTema* tema : temas())
+        r << tema->estado();
+    return r;
+}
+
+void ModeloConfiguracion::fijarReferencia()
+{
+    m_referencia = estados();
+}
+
+bool ModeloConfiguracion::hayCambios()
+{
+    return m_cargado && (estados() != m_referencia || m_convenios.hayCambios());
 }
 
 QString ModeloConfiguracion::validar()
@@ -70,6 +90,7 @@ bool ModeloConfiguracion::aplicar()
         outbox.setComunicacionRuta(filas, kTablaConfiguracion, QStringLiteral("A"), central);
         t.commit();
     }
+    fijarReferencia();
     DAO_XX0100 dao;
     dao.VariablesEntorno();
     dao.VariablesEntorno2();

@@ -30,6 +30,11 @@ public:
     bool aplicar();
     // The first topic's refusal, empty when everything can be stored.
     QString validar();
+    // Something Apply would store, or the agreements' grids, changed since the load or the last
+    // Apply: leaving now would lose it. Never before a load succeeded.
+    bool hayCambios();
+    // Takes what the topics hold now as what is stored; the load and Apply do it themselves.
+    void fijarReferencia();
 
     TemaEstablecimiento& establecimiento() { return m_establecimiento; }
     TemaComandas& comandas() { return m_comandas; }
@@ -49,6 +54,7 @@ public:
 
 private:
     void registrarEstablecimiento();
+    QList<QStringList> estados();
 
     TemaEstablecimiento m_establecimiento;
     TemaComandas m_comandas;
@@ -62,4 +68,6 @@ private:
     TemaCortesias m_cortesias;
     TemaMediosPago m_mediosPago;
     TemaDomicilios m_domicilios;
+    QList<QStringList> m_referencia;
+    bool m_cargado = false;
 };

@@ -48,6 +48,7 @@ void ModeloConvenios::cargar()
     if (!categorias.isEmpty() && !categorias.first().isEmpty())
         for (const QString& c : categorias)
             m_categorias << Categoria{c, false};
+    fijarReferencia();
 }
 
 void ModeloConvenios::cargarNombres()
@@ -80,6 +81,7 @@ void ModeloConvenios::seleccionar(const QString& nombre)
     for (Categoria& c : m_categorias)
         c.marcada = cubiertas.contains(c.nombre, Qt::CaseInsensitive);
     m_seleccionado = n;
+    fijarReferencia();
 }
 
 void ModeloConvenios::setHoraDia(int n, int columna, const QString& hora)
@@ -151,6 +153,7 @@ bool ModeloConvenios::guardar(const QString& nombre)
         return false;
     }
     m_seleccionado.clear();
+    fijarReferencia();
     return true;
 }
 
@@ -185,5 +188,25 @@ bool ModeloConvenios::eliminar()
         return false;
     }
     m_seleccionado.clear();
+    fijarReferencia();
     return true;
+}
+
+bool ModeloConvenios::hayCambios() const
+{
+    return m_dias != m_diasReferencia || m_categorias != m_categoriasReferencia;
+}
+
+bool ModeloConvenios::guardarCambios(const QString& nombre)
+{
+    const QString destino = m_seleccionado.isEmpty() ? nombre : m_seleccionado;
+    if (destino.trimmed().isEmpty())
+        return false;
+    return guardar(destino);
+}
+
+void ModeloConvenios::fijarReferencia()
+{
+    m_diasReferencia = m_dias;
+    m_categoriasReferencia = m_categorias;
 }

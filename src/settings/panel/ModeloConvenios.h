@@ -15,10 +15,12 @@ public:
         QString desde = QStringLiteral("00");
         QString hasta = QStringLiteral("00");
         QString descuento = QStringLiteral("00");
+        bool operator==(const Dia&) const = default;
     };
     struct Categoria {
         QString nombre;
         bool marcada = false;
+        bool operator==(const Categoria&) const = default;
     };
     static constexpr int kDias = 7;
     // A discount this high would exceed the sale.
@@ -48,12 +50,22 @@ public:
     // Deletes the chosen agreement without a question; the grids keep what they show.
     bool eliminar();
 
+    // The grids differ from what was last loaded, chosen, stored or deleted: leaving would lose them.
+    bool hayCambios() const;
+    // Stores the grids under the chosen agreement, or under `nombre` when none is chosen (an empty
+    // one stores nothing); true when stored.
+    bool guardarCambios(const QString& nombre);
+
 private:
     bool guardar(const QString& nombre);
     void cargarNombres();
+    // What the grids hold now is what the table holds (or what the user chose to leave).
+    void fijarReferencia();
 
     QStringList m_nombres;
     QString m_seleccionado;
     QList<Dia> m_dias = QList<Dia>(kDias);
     QList<Categoria> m_categorias;
+    QList<Dia> m_diasReferencia = QList<Dia>(kDias);
+    QList<Categoria> m_categoriasReferencia;
 };

@@ -11,6 +11,17 @@ void ModeloTema::marcar(const QString& control, bool marcada)
     alMarcar(control, marcada);
 }
 
+QStringList ModeloTema::estado() const
+{
+    QStringList r;
+    for (auto it = m_casillas.cbegin(); it != m_casillas.cend(); ++it)
+        r << it.key() + (it.value() ? QStringLiteral("=1") : QStringLiteral("=0"));
+    for (auto it = m_textos.cbegin(); it != m_textos.cend(); ++it)
+        r << it.key() + QLatin1Char('=') + it.value();
+    r.sort();
+    return r;
+}
+
 void ModeloTema::habilitar(const QString& control, bool habilitado)
 {
     if (habilitado)

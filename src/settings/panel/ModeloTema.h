@@ -43,6 +43,9 @@ public:
     // What Apply must refuse before anything is written: a message for the user, empty when the
     // topic's values can be stored.
     virtual QString validar() const { return {}; }
+    // What Apply would store from this topic, as texts in a fixed order: two states that differ
+    // tell that the user changed something since the panel was loaded or applied.
+    virtual QStringList estado() const;
 
     bool casilla(const QString& control) const { return m_casillas.value(control); }
     // Ticks or unticks a box; when its state changes, the topic's click rule runs as for a click.

@@ -24,3 +24,8 @@ void TemaCortesias::guardar(DAO_XX0100& dao)
         if (!concepto(fila).isEmpty())
             dao.setVariable(QStringLiteral("Cortesia%1").arg(fila), concepto(fila).toUpper());
 }
+
+QStringList TemaCortesias::estado() const
+{
+    return ModeloTema::estado() + m_conceptos;
+}

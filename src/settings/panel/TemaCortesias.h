@@ -11,6 +11,7 @@ public:
 
     void cargar(const LecturaConfiguracion& lectura) override;
     void guardar(DAO_XX0100& dao) override;
+    QStringList estado() const override;
 
     // Row 1 to 7; empty when the row holds none.
     QString concepto(int fila) const { return m_conceptos.value(fila - 1); }

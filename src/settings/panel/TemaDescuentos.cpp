@@ -250,3 +250,14 @@ void TemaDescuentos::alternarCategoria(int indice)
     if (indice >= 0 && indice < m_categorias.size())
         m_categorias[indice].marcada = !m_categorias[indice].marcada;
 }
+
+QStringList TemaDescuentos::estado() const
+{
+    QStringList r = ModeloTema::estado();
+    r << (m_habilitada ? QStringLiteral("habilitada") : QStringLiteral("deshabilitada"));
+    for (const Dia& d : m_dias)
+        r << d.desde + QLatin1Char('|') + d.hasta + QLatin1Char('|') + d.descuento;
+    for (const Categoria& c : m_categorias)
+        r << c.nombre + (c.marcada ? QStringLiteral("=X") : QString());
+    return r;
+}

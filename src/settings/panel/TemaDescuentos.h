@@ -31,6 +31,7 @@ public:
 
     void cargar(const LecturaConfiguracion& lectura) override;
     void guardar(DAO_XX0100& dao) override;
+    QStringList estado() const override;
 
     // ---- The switch: its caption names what a press does ----
     bool habilitada() const { return m_habilitada; }

@@ -173,3 +173,8 @@ void TemaEstructuraFactura::alMarcar(const QString& control, bool marcada)
         if (c != control)
             marcar(c, false);
 }
+
+QStringList TemaEstructuraFactura::estado() const
+{
+    return ModeloTema::estado() << (m_compuesta ? QStringLiteral("compuesta") : QStringLiteral("simple"));
+}

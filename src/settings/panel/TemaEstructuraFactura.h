@@ -13,6 +13,7 @@ public:
 
     void cargar(const LecturaConfiguracion& lectura) override;
     void guardar(DAO_XX0100& dao) override;
+    QStringList estado() const override;
 
     // The layout of the product lines: simple (quantity, product, value) or compound.
     bool presentacionCompuesta() const { return m_compuesta; }

@@ -128,3 +128,11 @@ void TemaImpresoras::reiniciarLista()
     DAO_XX0100().RegistrarImpresorasNegocio();
     leerAreas();
 }
+
+QStringList TemaImpresoras::estado() const
+{
+    QStringList r = ModeloTema::estado();
+    for (const Area& a : m_areas)
+        r << a.area + QLatin1Char('|') + a.primaria + QLatin1Char('|') + a.secundaria;
+    return r;
+}

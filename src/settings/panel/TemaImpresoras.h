@@ -21,6 +21,7 @@ public:
     // Rebuilds the area rows first when the table holds none (the only write of the load).
     void cargar(const LecturaConfiguracion& lectura) override;
     void guardar(DAO_XX0100& dao) override;
+    QStringList estado() const override;
     // The counters must be whole numbers from 0 up: the message naming the first that is not.
     QString validar() const override;
 

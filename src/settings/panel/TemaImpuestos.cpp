@@ -135,3 +135,13 @@ std::pair<QString, int> TemaImpuestos::siguiente(const QStringList& nombres, con
             return {nombres.at(k + 1), k + 2};
     return {nombres.value(0), 1};
 }
+
+// Only the products marked for Apply count: the grid's list is read again whenever it is shown.
+QStringList TemaImpuestos::estado() const
+{
+    QStringList r = ModeloTema::estado();
+    for (const Producto& p : m_productos)
+        if (p.nuevo)
+            r << p.codigo + QLatin1Char('=') + QString::number(p.indice);
+    return r;
+}

@@ -28,6 +28,7 @@ public:
 
     void cargar(const LecturaConfiguracion& lectura) override;
     void guardar(DAO_XX0100& dao) override;
+    QStringList estado() const override;
 
     static QString controlNombre(int indice); // "TxtImpuesto0" … "TxtImpuesto7"
     static QString controlTasa(int indice);   // "TxTax0" … "TxTax7"

@@ -90,3 +90,8 @@ bool TemaInventarios::asignar(const QString& codigo, int numeroLista)
 {
     return DAO_InventarioInsumo().asignarInventario(codigo, numeroLista);
 }
+
+QStringList TemaInventarios::estado() const
+{
+    return ModeloTema::estado() + m_listas;
+}

@@ -17,6 +17,7 @@ public:
 
     void cargar(const LecturaConfiguracion& lectura) override;
     void guardar(DAO_XX0100& dao) override;
+    QStringList estado() const override;
 
     // Row 1 to 101 holds the list of that number; empty when there is none.
     QString lista(int numero) const { return m_listas.value(numero - 1); }

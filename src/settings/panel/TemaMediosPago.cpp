@@ -77,3 +77,16 @@ QString TemaMediosPago::avisoDescuento()
 {
     return QStringLiteral("El valor del descuento no puede ser superior al valor de la venta");
 }
+
+QStringList TemaMediosPago::estado() const
+{
+    QStringList r = ModeloTema::estado();
+    for (const Fila& f : m_filas) {
+        const MedioPago& m = f.medio;
+        r << QStringList{m.Nombre, m.Descripcion, m.Visible ? QStringLiteral("1") : QStringLiteral("0"), m.Vr,
+                         QString::number(m.Vr2, 'g', 17), m.Usuario, QString::number(m.Imagen.cacheKey()),
+                         m.acceso, f.estado}
+                 .join(QLatin1Char('|'));
+    }
+    return r;
+}

@@ -20,6 +20,7 @@ public:
 
     void cargar(const LecturaConfiguracion& lectura) override;
     void guardar(DAO_XX0100& dao) override;
+    QStringList estado() const override;
 
     // "CLIENTE" and then the staff jobs, as the users list offers them.
     const QStringList& accesos() const { return m_accesos; }

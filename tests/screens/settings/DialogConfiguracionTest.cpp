@@ -1,4 +1,5 @@
 #include "app/PantallasMenu.h"
+#include "foundation/base/PreguntaCancelable.h"
 #include "screens/settings/DialogConfiguracion.h"
 #include "screens/settings/VistaCortesias.h"
 #include "screens/settings/VistaImpuestos.h"
@@ -13,6 +14,8 @@
 #include "ui/grid/FlexGrid.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/TextValidador.h"
+#include "ui/touch/dlgInputBox.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -25,6 +28,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace
@@ -147,7 +151,9 @@ TEST_P(PanelEnPantalla, ExitWritesNothingAndApplyWritesAndCloses)
     abrir();
     escribir("TextNombreEstablecimiento", "Donde Mi Tía's");
     hijo<QCheckBox>("chkCierreParcial")->click();
-    pulsar("ButtonSalir");
+    pulsar("ButtonSalir"); // the question of leaving, answered "Cerrar"
+    EXPECT_EQ(mensajes.textos(), QStringList{"¿Desea grabar los cambios?"});
+    mensajes.mensajes.clear();
     EXPECT_TRUE(cerrado());
     EXPECT_EQ(tabla(), antes);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
@@ -348,5 +354,74 @@ TEST_P(PanelEnPantalla, TheBranchFrameUsesTheEstablishmentBoxesAndTestsTheConnec
 }
 
 } // namespace
+
+// Leaving the panel with an edit not yet stored asks as the order screen does: Cancelar stays with
+// the edit on screen, Cerrar leaves without it, Aceptar stores it and leaves. Untouched, it just closes.
+TEST_P(PanelEnPantalla, LeavingWithAnEditNotStoredAsksWhetherToSaveIt)
+{
+    using R = PreguntaCancelable::Respuesta;
+    QStringList preguntas;
+    QList<R> respuestas;
+    PreguntaCancelable::vincular([&](const QString& texto, const QString&) {
+        preguntas << texto;
+        return respuestas.isEmpty() ? R::Cancelar : respuestas.takeFirst();
+    });
+    struct Desvincular {
+        ~Desvincular()
+        {
+            PreguntaCancelable::vincular({});
+            dlgInputBox::vincularRespuesta({});
+        }
+    } desvincular;
+
+    abrir();
+    pulsar("ButtonSalir");
+    EXPECT_TRUE(cerrado());
+    EXPECT_TRUE(preguntas.isEmpty());
+
+    // An agreement's discount typed on its grid, then "Cerrar".
+    abrir();
+    auto* pestanas = hijo<QTabWidget>("SSTab1");
+    pestanas->setCurrentIndex(7);
+    hijo<QTabWidget>("sstabDescuentos")->setCurrentIndex(2);
+    auto* dias = hijo<FlexGrid>("msgDtoConvenioDia");
+    QWidget* celdas = dias->vista()->viewport();
+    QTest::mouseClick(celdas, Qt::LeftButton, {}, celdas->mapFrom(dias, dias->rectCelda(2, 3).center()));
+    auto* editor = hijo<TextValidador>("txtDtoConvenio");
+    ASSERT_TRUE(editor->isVisible());
+    teclearTexto(editor->TextPrincipal(), "0,5");
+    ASSERT_EQ(dias->TextMatrix(2, 3), "0,5");
+
+    respuestas = {R::Cancelar};
+    pulsar("ButtonSalir");
+    EXPECT_EQ(preguntas, QStringList{"¿Desea grabar los cambios?"});
+    ASSERT_FALSE(cerrado());
+    QEvent activacion(QEvent::WindowActivate); // the panel active again once the question is gone
+    QApplication::sendEvent(dialogo, &activacion);
+    EXPECT_EQ(pestanas->currentIndex(), 7);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(dias->TextMatrix(2, 3), "0,5");
+
+    // Aceptar: the agreement, not named yet, is named as "Agregar Nuevo" names one, then stored.
+    respuestas = {R::Aceptar};
+    dlgInputBox::vincularRespuesta([](const QString&, const QString&) { return QStringLiteral("norte"); });
+    pulsar("ButtonSalir");
+    EXPECT_TRUE(cerrado());
+    ModeloConvenios guardado;
+    guardado.cargar();
+    ASSERT_EQ(guardado.nombres(), QStringList{"NORTE"});
+    guardado.seleccionar("NORTE");
+    EXPECT_EQ(guardado.dia(2).descuento, "0,5");
+
+    // Cerrar leaves a typed name unstored.
+    abrir();
+    escribir("TextNombreEstablecimiento", "La Terraza");
+    respuestas = {R::Cerrar};
+    pulsar("ButtonSalir");
+    EXPECT_EQ(preguntas.size(), 3);
+    EXPECT_TRUE(cerrado());
+    EXPECT_EQ(valor("Nombre Establecimiento"), "");
+    EXPECT_TRUE(mensajes.mensajes.isEmpty()) << mensajes.textos().join('\n').toStdString();
+}
 
 INSTANCIAR_POR_MOTOR(PanelEnPantalla);
