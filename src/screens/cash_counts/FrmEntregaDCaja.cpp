@@ -11,6 +11,7 @@
 #include "ui/drawing/Twips.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/ModuleFlexGrid.h"
+#include "ui/grid/modTabla.h"
 #include "ui/shell/FinPrograma.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EnterEnCajas.h"
@@ -44,8 +45,6 @@ const QRect kLugares[ConteoEfectivo::kDenominaciones] = {
     Twips::rect(3480, 3600, 1260, 1230), Twips::rect(4920, 3600, 1215, 1215),
 };
 const int kRealce = Twips::aPixeles(200); // the highlight stands this much larger than its picture
-const int kAltoFilaInicial = 240;         // twips
-const int kAltoFilaConteo = 315;          // twips
 
 QLabel* etiqueta(const char* nombre, const QString& texto, double puntos, bool negrita, QWidget* padre)
 {
@@ -142,22 +141,24 @@ FrmEntregaDCaja::FrmEntregaDCaja(QWidget* parent)
     cmdHistorialEntregas->hide();
     cmdParcial->hide();
 
-    auto* derecha = new QVBoxLayout;
-    derecha->addWidget(Label3);
-    derecha->addStretch();
-    derecha->addWidget(Label4);
-    derecha->addWidget(txtObservaciones);
-    derecha->addWidget(lblTotalRegistrado);
+    // The count grid stands beside the pictures: with every denomination counted its rows, as tall
+    // as a key, take more height than is left under the pictures at 768 pixels.
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(Frame1);
+    izquierda->addWidget(Label3);
+    izquierda->addStretch();
+    izquierda->addWidget(Label4);
+    izquierda->addWidget(txtObservaciones);
+    izquierda->addWidget(lblTotalRegistrado);
     auto* medio = new QHBoxLayout;
+    medio->addLayout(izquierda, 1);
+    medio->addSpacing(Twips::aPixeles(300));
     medio->addWidget(MSFlexGrid1, 0, Qt::AlignTop);
-    medio->addSpacing(Twips::aPixeles(600));
-    medio->addLayout(derecha, 1);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     for (BtnGeneral* b : {cmdHistorialEntregas, cmdParcial, cmdRegistrar, cmdRegistroFinal, cmdCerrar})
         botones->addWidget(b);
     auto* capa = new QVBoxLayout(this);
-    capa->addWidget(Frame1, 0, Qt::AlignHCenter);
     capa->addLayout(medio, 1);
     capa->addLayout(botones);
     resize(Twips::tamano(9765, 9555));
@@ -194,11 +195,12 @@ void FrmEntregaDCaja::InicializarConteo()
     }
     Label3->setText(QStringLiteral("Ultima Factura Emitida Nº ") + ultima);
     MostrarDenominaciones();
-    llenarGrid(kAltoFilaInicial);
+    llenarGrid();
 }
 
-void FrmEntregaDCaja::llenarGrid(int altoFila)
+void FrmEntregaDCaja::llenarGrid()
 {
+    const int altoFila = modTabla::AltoFilaTactil();
     const QList<ConteoEfectivo::Linea>& lineas = m_conteo.lineas();
     MSFlexGrid1->setRows(1 + static_cast<int>(lineas.size()));
     MSFlexGrid1->setCols(3);
@@ -262,7 +264,7 @@ void FrmEntregaDCaja::ActualizarDenominacion()
     if (m_conteo.registrarCantidad(Text1->text()) == ConteoEfectivo::Cantidad::Rechazada)
         return; // the entry stays open
     m_entrada = false;
-    llenarGrid(kAltoFilaConteo);
+    llenarGrid();
     MostrarDenominaciones();
     Txt->setFocus();
 }

@@ -51,7 +51,8 @@ private:
     bool guardar(ConteoEfectivo::Tipo tipo, const QString& aprueba);
     // A handover or a final count was stored: the user is told, and the program ends.
     void terminar(const QString& aprobador);
-    void llenarGrid(int altoFila);
+    // The grid of the lines counted, every row as tall as a key.
+    void llenarGrid();
 
     ConteoEfectivo m_conteo;
     bool m_entrada = false;

@@ -54,6 +54,16 @@ constexpr int kAnchoMenu = 1950; // twips of the command column
 const QColor kNaranjaClaro(255, 192, 128);
 const QColor kRojoClaro(255, 128, 128);
 
+// The hint under the table map: a touch screen has no right button, so it says the held touch that
+// opens a product's notes and, to whom may move tables, the command that moves one.
+QString ayudaMapa()
+{
+    QString ayuda = QStringLiteral("Notas de un producto: mantenga el dedo sobre él.");
+    if (UsuarioActual.FuncionActiva(QStringLiteral("Trasladar Productos Comandas")))
+        ayuda += QStringLiteral("\nTrasladar la mesa: «Trasladar toda la mesa» y toque la mesa destino.");
+    return ayuda;
+}
+
 bool modoCodigos()
 {
     return ComandaCodigos || ModoFuncionamiento == 4;
@@ -141,7 +151,7 @@ void FrmPedido::construir()
     connect(&m_pedido, &PedidoModelo::reinicioSolicitado, this, &FrmPedido::Reinicio);
     connect(&m_pedido, &PedidoModelo::trasladoCambiado, this, [this] {
         const QString texto = m_pedido.textoTraslado();
-        m_txtoo->setText(texto.isEmpty() ? QStringLiteral("Click Derecho Traslado de Mesa") : texto);
+        m_txtoo->setText(texto.isEmpty() ? ayudaMapa() : texto);
     });
     connect(m_pago, &ctlPosPago::PagoFinalizado, this, &FrmPedido::Reinicio);
     connect(m_pago, &ctlPosPago::CambioPropina, this,
@@ -233,8 +243,9 @@ QWidget* FrmPedido::construirMapa()
     capaMapa->setContentsMargins(2, 2, 2, 2);
     m_mapa = new MapaMesas(hojaMapa);
     capaMapa->addWidget(m_mapa, 1);
-    m_txtoo = new QLabel(QStringLiteral("Click Derecho Traslado de Mesa"), hojaMapa);
+    m_txtoo = new QLabel(ayudaMapa(), hojaMapa);
     m_txtoo->setObjectName(QStringLiteral("Txtoo"));
+    m_txtoo->setWordWrap(true);
     capaMapa->addWidget(m_txtoo);
     m_mostrador = new FlexGrid(hojaMapa);
     m_mostrador->setObjectName(QStringLiteral("msgMostrador"));

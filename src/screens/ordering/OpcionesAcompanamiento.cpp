@@ -6,6 +6,7 @@
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/modTabla.h"
 #include "ui/touch/BotonTactil.h"
+#include "ui/touch/NumeroTactil.h"
 #include "ui/touch/TextValidador.h"
 
 #include <QKeyEvent>
@@ -62,6 +63,8 @@ OpcionesAcompanamiento::OpcionesAcompanamiento(PedidoModelo& modelo, QWidget* pa
     m_grid->setFixedCols(0);
     m_grid->setFontSize(12);
     m_cantidad->TextPrincipal()->installEventFilter(new FinCantidad(m_cantidad));
+    // Without a keyboard the keypad gives the quantity; the number given ends the box as Enter does.
+    NumeroTactil::vincular(m_cantidad->TextPrincipal(), QStringLiteral("Cantidad"), [this] { m_cantidad->hide(); });
 
     connect(m_grid, &FlexGrid::Click, this, [this] { pulsarFila(m_grid->MouseRow()); });
     connect(m_cantidad, &TextValidador::Change, this, [this] {
@@ -83,7 +86,7 @@ void OpcionesAcompanamiento::mostrar()
         m_grid->setTextMatrix(i, 1, opciones[i].nombre);
         m_grid->setTextMatrix(i, 2, QString::number(opciones[i].codigo));
         m_grid->setTextMatrix(i, 3, QString::number(opciones[i].codigoProducto));
-        m_grid->setRowHeight(i, 600);
+        m_grid->setRowHeight(i, modTabla::AltoFilaTactil());
     }
     m_grid->setColWidth(0, 1000);
     m_grid->setColWidth(1, 4000);
@@ -101,6 +104,8 @@ void OpcionesAcompanamiento::pulsarFila(int fila)
     const QString texto = m_grid->TextMatrix(fila, 0);
     modTabla::UbicarEnCelda(*m_grid, *m_cantidad, fila, 0, true);
     m_cantidad->setText(texto);
+    // The touch on the row asks its quantity on the keypad at once; a keyboard still types in the box.
+    NumeroTactil::pedir(m_cantidad->TextPrincipal());
 }
 
 void OpcionesAcompanamiento::cargar()

@@ -8,7 +8,8 @@ class PedidoModelo;
 class TextValidador;
 
 // The side-dish choice: one row per side dish of the product just added, a number box placed over
-// the quantity cell touched, and "Cargar", which hands the quantities to the model. It shows itself
+// the quantity cell touched (its keypad opens with the touch), and "Cargar", which hands the
+// quantities to the model. It shows itself
 // while the model holds an open choice; the host places it over the entry panel in view.
 class OpcionesAcompanamiento : public QWidget
 {

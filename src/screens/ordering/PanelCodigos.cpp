@@ -5,6 +5,7 @@
 #include "ordering/PedidoModelo.h"
 #include "ui/drawing/Twips.h"
 #include "ui/grid/TextSearch.h"
+#include "ui/touch/NumeroTactil.h"
 #include "ui/touch/TextValidador.h"
 
 #include <QHBoxLayout>
@@ -38,6 +39,8 @@ PanelCodigos::PanelCodigos(EntradaProductos& entrada, QWidget* padre)
             confirmarCantidad();
         }
     });
+    // Without a keyboard the keypad gives the quantity, taken as Enter takes a typed one.
+    NumeroTactil::vincular(m_cantidad->TextPrincipal(), m_cantidad->Caption(), [this] { confirmarCantidad(); });
     connect(&m_entrada, &EntradaProductos::focoBusqueda, this, [this] { m_busqueda->setFocus(); });
     // While a side-dish choice is open nothing else is searched; once it closes the search starts over.
     connect(&m_entrada.pedido(), &PedidoModelo::opcionesCambiadas, this, [this] {

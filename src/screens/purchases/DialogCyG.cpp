@@ -22,6 +22,7 @@
 #include "ui/grid/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
+#include "ui/touch/NumeroTactil.h"
 #include "ui/touch/TextValidador.h"
 #include "users/clsUsuario.h"
 
@@ -203,27 +204,38 @@ void DialogCyG::construirRegistro()
     cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
     cmdCopy->setText(QStringLiteral("Copiar"));
     cmdCopy->setToolTip(QStringLiteral("Copiar"));
-    cmdCopy->setGeometry(456, 376, 80, 40);
+    cmdCopy->setGeometry(456, 370, 80, EstiloTactil::kLadoMinimo);
     ButtonImprimir = new QToolButton(FrameRegistro);
     ButtonImprimir->setObjectName(QStringLiteral("ButtonImprimir"));
     ButtonImprimir->setText(QStringLiteral("Imprimir"));
     ButtonImprimir->setToolTip(QStringLiteral("Imprimime el Contenido de la Tabla"));
-    ButtonImprimir->setGeometry(544, 376, 80, 40);
+    ButtonImprimir->setGeometry(544, 370, 80, EstiloTactil::kLadoMinimo);
 
-    // The in-cell editors, laid over the current cell of the line grid.
-    TextPivote = entrada(FrameRegistro, "TextPivote", TextValidador::Numero, QString(), QRect(0, 0, 100, 30));
+    // The in-cell editors, laid over the current cell of the line grid: as tall as its rows.
+    TextPivote = entrada(FrameRegistro, "TextPivote", TextValidador::Numero, QString(),
+                         QRect(0, 0, 100, EstiloTactil::kLadoMinimo));
     ComboImpuesto = new QComboBox(FrameRegistro);
     ComboImpuesto->setObjectName(QStringLiteral("ComboImpuesto"));
     ComboImpuesto->setEditable(true);
-    ComboImpuesto->resize(160, 30);
+    ComboImpuesto->resize(160, EstiloTactil::kLadoMinimo);
     txtInsumo = new TextSearch(FrameRegistro);
     txtInsumo->setObjectName(QStringLiteral("txtInsumo"));
     txtInsumo->setCaption(QStringLiteral("Nombre del Insumo"));
-    txtInsumo->resize(300, 30);
+    txtInsumo->resize(300, EstiloTactil::kLadoMinimo);
 
+    // Without a keyboard: a touch on a number cell asks its number on the keypad at once, and the
+    // number given is taken as Enter takes a typed one. A touch on the editor asks it again.
+    NumeroTactil::vincular(TextPivote->TextPrincipal(), QString(), [this] {
+        m_lineas.EnterTexto(TextPivote->Text());
+        mostrarTabla();
+    });
+    for (TextValidador* rete : {txtReteFuente, txtReteICA})
+        NumeroTactil::vincular(rete->TextPrincipal(), rete->Caption());
     connect(TablaFactura, &FlexGrid::Click, this, [this] {
         m_lineas.Click(TablaFactura->Row(), TablaFactura->Col());
         mostrarTabla();
+        if (m_lineas.editor() == M::Editor::Texto)
+            NumeroTactil::pedir(TextPivote->TextPrincipal());
     });
     connect(TablaFactura, &FlexGrid::DblClick, this, [this] {
         m_lineas.DobleClick(TablaFactura->Row());
@@ -397,7 +409,7 @@ void DialogCyG::mostrarTabla()
     for (int c = 0; c < anchos.size(); ++c)
         if (anchos[c] >= 0)
             g.setColWidth(c, anchos[c]);
-    g.setRowHeightMin(345);
+    g.setRowHeightMin(modTabla::AltoFilaTactil());
     g.setRedraw(true);
     LabelMedidaHistorico->setText(m_lineas.etiquetaMedida());
 
@@ -412,6 +424,7 @@ void DialogCyG::mostrarTabla()
     case M::Editor::Texto:
         TextPivote->setTipo(m_lineas.tipoTexto());
         TextPivote->setText(m_lineas.textoEditor());
+        NumeroTactil::cambiarEtiqueta(TextPivote->TextPrincipal(), M::Titulos().value(col));
         modTabla::UbicarEnCelda(g, *TextPivote, fila, col);
         break;
     case M::Editor::Lista:
@@ -448,6 +461,7 @@ void DialogCyG::CalcularTotales()
     modTabla::FormatoGrid(*TablaImpuestos, 8);
     TablaImpuestos->setColWidth(0, 1500);
     TablaImpuestos->setColWidth(1, 1500);
+    TablaImpuestos->setColWidth(2, 1500);
     TablaImpuestos->setRowHeight(0, 250);
     // The simplified regime withholds nothing: both inputs 0 and out of sight.
     if (t.regimenComun) {

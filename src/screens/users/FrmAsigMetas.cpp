@@ -7,6 +7,7 @@
 #include "ui/grid/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
+#include "ui/touch/NumeroTactil.h"
 #include "ui/touch/TextValidador.h"
 
 #include <QCloseEvent>
@@ -45,6 +46,11 @@ FrmAsigMetas::FrmAsigMetas(QWidget* parent) : QWidget(parent)
     connect(msgMetas, &FlexGrid::Click, this, &FrmAsigMetas::msgMetas_Click);
     connect(msgMetas, &FlexGrid::KeyUp, this, &FrmAsigMetas::msgMetas_KeyUp);
     connect(txtMeta, &TextValidador::KeyPress, this, &FrmAsigMetas::txtMeta_KeyPress);
+    // Without a keyboard the keypad gives the goal, taken as Enter takes a typed one.
+    NumeroTactil::vincular(txtMeta->TextPrincipal(), txtMeta->Caption(), [this] {
+        int enter = 13;
+        txtMeta_KeyPress(enter);
+    });
     connect(ButtonGrabar, &BtnGeneral::Click, this, &QWidget::close);
     connect(cmdCerrar, &BtnGeneral::Click, this, &QWidget::close);
 

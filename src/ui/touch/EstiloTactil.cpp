@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionMenuItem>
 #include <QStyleFactory>
 
 #include <algorithm>
@@ -45,14 +47,35 @@ public:
         switch (tipo) {
         case CT_CheckBox:
         case CT_RadioButton:
+            // A box without a caption (a mark in a grid or a row) is still a square a finger hits.
+            s = s.expandedTo(QSize(kLadoMinimo, kLadoMinimo));
+            break;
         case CT_ItemViewItem:
         case CT_ComboBox:
             s.setHeight(std::max(s.height(), kLadoMinimo));
+            break;
+        case CT_MenuItem:
+            // The rows of a drop-down list are drawn as menu items: as tall as a key, like the
+            // rows of any other list. Separators keep their size.
+            if (qobject_cast<const QComboBox*>(widget)) {
+                const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opcion);
+                if (!item || item->menuItemType != QStyleOptionMenuItem::Separator)
+                    s.setHeight(std::max(s.height(), kLadoMinimo));
+            }
             break;
         default:
             break;
         }
         return s;
+    }
+
+    QRect subElementRect(SubElement elemento, const QStyleOption* opcion, const QWidget* widget) const override
+    {
+        // The platform answers a touch on a check box or option button only over its square and its
+        // caption, which stand in the middle of the row; the whole row is the finger's target.
+        if ((elemento == SE_CheckBoxClickRect || elemento == SE_RadioButtonClickRect) && widget)
+            return widget->rect();
+        return QProxyStyle::subElementRect(elemento, opcion, widget);
     }
 };
 

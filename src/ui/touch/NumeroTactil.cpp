@@ -11,10 +11,34 @@
 namespace
 {
 
+const char* const kNombre = "NumeroTactil";
+
 class Pulsacion : public QObject
 {
 public:
-    Pulsacion(QLineEdit* caja, const QString& etiqueta) : QObject(caja), m_caja(caja), m_etiqueta(etiqueta) {}
+    Pulsacion(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar)
+        : QObject(caja), m_caja(caja), m_etiqueta(etiqueta), m_alDar(std::move(alDar))
+    {
+        setObjectName(QLatin1String(kNombre));
+    }
+
+    void setEtiqueta(const QString& etiqueta) { m_etiqueta = etiqueta; }
+
+    bool pedir()
+    {
+        bool esNumero = false;
+        const double actual = NumeroTexto::leer(m_caja->text(), &esNumero);
+        const double dado = ModuleMsg::PedirNumero(m_etiqueta, NombreEstablecimiento, esNumero ? actual : 0, 0, 0);
+        // An empty box answered with the 0 it was offered stays empty.
+        if ((esNumero && dado == actual) || (!esNumero && m_caja->text().trimmed().isEmpty() && dado == 0))
+            return false;
+        const QString texto = NumeroTexto::escribirSimple(dado);
+        m_caja->setText(texto);
+        emit m_caja->textEdited(texto);
+        if (m_alDar)
+            m_alDar();
+        return true;
+    }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override
@@ -27,31 +51,44 @@ protected:
     }
 
 private:
-    void pedir()
-    {
-        bool esNumero = false;
-        const double actual = NumeroTexto::leer(m_caja->text(), &esNumero);
-        const double dado = ModuleMsg::PedirNumero(m_etiqueta, NombreEstablecimiento, esNumero ? actual : 0, 0, 0);
-        // An empty box answered with the 0 it was offered stays empty.
-        if ((esNumero && dado == actual) || (!esNumero && m_caja->text().trimmed().isEmpty() && dado == 0))
-            return;
-        const QString texto = NumeroTexto::escribirSimple(dado);
-        m_caja->setText(texto);
-        emit m_caja->textEdited(texto);
-    }
-
     QLineEdit* m_caja;
     QString m_etiqueta;
+    std::function<void()> m_alDar;
 };
+
+Pulsacion* pulsacion(const QLineEdit* caja)
+{
+    return caja ? static_cast<Pulsacion*>(
+                      caja->findChild<QObject*>(QLatin1String(kNombre), Qt::FindDirectChildrenOnly))
+                : nullptr;
+}
 
 } // namespace
 
 namespace NumeroTactil
 {
 
-void vincular(QLineEdit* caja, const QString& etiqueta)
+void vincular(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar)
 {
-    caja->installEventFilter(new Pulsacion(caja, etiqueta));
+    delete pulsacion(caja); // bound again: the last caption and action hold
+    caja->installEventFilter(new Pulsacion(caja, etiqueta, std::move(alDar)));
+}
+
+void cambiarEtiqueta(QLineEdit* caja, const QString& etiqueta)
+{
+    if (Pulsacion* p = pulsacion(caja))
+        p->setEtiqueta(etiqueta);
+}
+
+bool pedir(QLineEdit* caja)
+{
+    Pulsacion* p = pulsacion(caja);
+    return p && p->pedir();
+}
+
+bool vinculada(const QLineEdit* caja)
+{
+    return pulsacion(caja) != nullptr;
 }
 
 } // namespace NumeroTactil
