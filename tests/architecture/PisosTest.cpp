@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <functional>
@@ -42,17 +44,33 @@ QString raiz()
     return QStringLiteral(BRIVANTA_SOURCE_DIR "/src/");
 }
 
-QList<Inclusion> inclusiones()
+// What the check read under a source folder. A check that read nothing proved nothing: a missing
+// folder, or one where no include was read, is a failure of its own.
+struct Lectura {
+    QList<Inclusion> inclusiones;
+    QString falla;
+};
+
+Lectura leer(const QString& carpeta)
 {
     static const QRegularExpression patron(QStringLiteral(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])"));
-    QList<Inclusion> todas;
-    QDirIterator it(raiz(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+    Lectura lectura;
+    const QString base = QDir(carpeta).absolutePath() + QLatin1Char('/');
+    if (!QFileInfo(carpeta).isDir()) {
+        lectura.falla = QStringLiteral("no source folder at %1").arg(carpeta);
+        return lectura;
+    }
+    int archivos = 0;
+    QDirIterator it(base, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString ruta = it.next();
         QFile f(ruta);
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-            continue;
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            lectura.falla = QStringLiteral("%1 cannot be read").arg(ruta);
+            return lectura;
+        }
+        ++archivos;
         QTextStream in(&f);
         int linea = 0;
         while (!in.atEnd()) {
@@ -62,14 +80,16 @@ QList<Inclusion> inclusiones()
             if (!m.hasMatch())
                 continue;
             Inclusion i;
-            i.archivo = ruta.mid(raiz().size());
+            i.archivo = ruta.mid(base.size());
             i.linea = linea;
             i.incluido = m.captured(2);
-            i.nuestro = m.captured(1) == QLatin1String("\"") && QFile::exists(raiz() + i.incluido);
-            todas << i;
+            i.nuestro = m.captured(1) == QLatin1String("\"") && QFile::exists(base + i.incluido);
+            lectura.inclusiones << i;
         }
     }
-    return todas;
+    if (lectura.inclusiones.isEmpty())
+        lectura.falla = QStringLiteral("no include read under %1 (%2 source files)").arg(carpeta).arg(archivos);
+    return lectura;
 }
 
 QString carpetaSuperior(const QString& ruta)
@@ -100,17 +120,13 @@ QString falta(const Inclusion& i, const QString& porque)
     return QStringLiteral("src/%1:%2 includes \"%3\": %4").arg(i.archivo).arg(i.linea).arg(i.incluido, porque);
 }
 
-} // namespace
-
-TEST(PisosDelCodigo, EveryIncludeRunsDownTheDeclaredOrder)
+// Every include that runs up the declared order or across into the windows.
+QStringList faltasOrden(const Lectura& lectura, const QSet<QString>& widgets)
 {
-    const QSet<QString> widgets = cabecerasWidgets();
-    ASSERT_TRUE(widgets.contains(QStringLiteral("QWidget"))) << "Qt Widgets headers not found";
-    const QList<Inclusion> todas = inclusiones();
-    ASSERT_GT(todas.size(), 1000);
-
+    if (!lectura.falla.isEmpty())
+        return {lectura.falla};
     QStringList faltas;
-    for (const Inclusion& i : todas) {
+    for (const Inclusion& i : lectura.inclusiones) {
         const QString desde = carpetaSuperior(i.archivo);
         const QString hacia = i.nuestro ? carpetaSuperior(i.incluido) : QString();
         if (desde == QLatin1String("app"))
@@ -146,15 +162,17 @@ TEST(PisosDelCodigo, EveryIncludeRunsDownTheDeclaredOrder)
         else if (suyo > mio)
             faltas << falta(i, QStringLiteral("%1 stands above %2").arg(kPisos[suyo], kPisos[mio]));
     }
-    EXPECT_TRUE(faltas.isEmpty()) << faltas.size() << " includes break the floors:\n"
-                                  << faltas.join(QLatin1Char('\n')).toStdString();
+    return faltas;
 }
 
-TEST(PisosDelCodigo, NoTwoFoldersIncludeEachOther)
+// Every folder that reaches back to itself through the folders it includes, with the path.
+QStringList lazos(const Lectura& lectura)
 {
+    if (!lectura.falla.isEmpty())
+        return {lectura.falla};
     // Folder to folder, each with one include that shows it.
     QHash<QString, QHash<QString, QString>> aristas;
-    for (const Inclusion& i : inclusiones()) {
+    for (const Inclusion& i : lectura.inclusiones) {
         if (!i.nuestro)
             continue;
         const QString a = i.archivo.section(QLatin1Char('/'), 0, -2);
@@ -163,7 +181,7 @@ TEST(PisosDelCodigo, NoTwoFoldersIncludeEachOther)
             aristas[a].insert(b, QStringLiteral("src/%1:%2").arg(i.archivo).arg(i.linea));
     }
     // A folder that reaches back to itself through another is a loop; name the path.
-    QStringList lazos;
+    QStringList vueltas;
     for (auto it = aristas.cbegin(); it != aristas.cend(); ++it) {
         const QString inicio = it.key();
         QSet<QString> visto;
@@ -185,7 +203,48 @@ TEST(PisosDelCodigo, NoTwoFoldersIncludeEachOther)
             return false;
         };
         if (buscar(inicio))
-            lazos << inicio + QStringLiteral(" reaches back to itself: ") + camino.join(QStringLiteral(" -> "));
+            vueltas << inicio + QStringLiteral(" reaches back to itself: ") + camino.join(QStringLiteral(" -> "));
     }
-    EXPECT_TRUE(lazos.isEmpty()) << lazos.join(QLatin1Char('\n')).toStdString();
+    return vueltas;
+}
+
+} // namespace
+
+TEST(PisosDelCodigo, EveryIncludeRunsDownTheDeclaredOrder)
+{
+    const QSet<QString> widgets = cabecerasWidgets();
+    ASSERT_TRUE(widgets.contains(QStringLiteral("QWidget"))) << "Qt Widgets headers not found";
+    const Lectura lectura = leer(raiz());
+    ASSERT_GT(lectura.inclusiones.size(), 1000) << lectura.falla.toStdString();
+    const QStringList faltas = faltasOrden(lectura, widgets);
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.size() << " includes break the floors:\n"
+                                  << faltas.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(PisosDelCodigo, NoTwoFoldersIncludeEachOther)
+{
+    const QStringList vueltas = lazos(leer(raiz()));
+    EXPECT_TRUE(vueltas.isEmpty()) << vueltas.join(QLatin1Char('\n')).toStdString();
+}
+
+// A tree moved or a path mistyped must not let the checks pass on nothing.
+TEST(PisosDelCodigo, BothChecksFailOnAFolderWhereTheyReadNoInclude)
+{
+    QTemporaryDir vacia;
+    QTemporaryDir sinInclusiones;
+    ASSERT_TRUE(vacia.isValid() && sinInclusiones.isValid());
+    QDir(sinInclusiones.path()).mkpath(QStringLiteral("orders"));
+    QFile suelto(sinInclusiones.filePath(QStringLiteral("orders/Suelto.cpp")));
+    ASSERT_TRUE(suelto.open(QIODevice::WriteOnly));
+    suelto.write("int suelto() { return 0; }\n");
+    suelto.close();
+
+    const QSet<QString> widgets = cabecerasWidgets();
+    for (const QString& carpeta : {vacia.filePath(QStringLiteral("no-existe")), vacia.path(), sinInclusiones.path()}) {
+        SCOPED_TRACE(carpeta.toStdString());
+        const Lectura lectura = leer(carpeta);
+        EXPECT_FALSE(lectura.falla.isEmpty());
+        EXPECT_FALSE(faltasOrden(lectura, widgets).isEmpty());
+        EXPECT_FALSE(lazos(lectura).isEmpty());
+    }
 }
