@@ -1,11 +1,21 @@
 #include "users/PruebaInicio.h"
 
+#include "catalogue/DAO_Productos.h"
+#include "cash_counts/panel/ConteoEfectivo.h"
+#include "parties/DAO_Terceros.h"
+#include "screens/cash_counts/FrmEntregaDCaja.h"
 #include "screens/catalogue/dlgProducto.h"
+#include "screens/ordering/FrmPedido.h"
+#include "screens/ordering/MapaMesas.h"
+#include "screens/ordering/OpcionesAcompanamiento.h"
 #include "support/SelectorArchivoFalso.h"
 #include "ui/grid/FlexGrid.h"
+#include "ui/grid/TextSearch.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
+#include "ui/touch/NumeroTactil.h"
+#include "ui/touch/TextValidador.h"
 #include "ui/touch/xcKeyboard.h"
 #include "ui/touch/xcKeypad.h"
 #include "users/MenuUsuario.h"
@@ -27,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTextDocument>
 
@@ -42,7 +53,7 @@ namespace
 // by the window or the frame holding it, and the window has a close button of its own.
 const QStringList kPantallasTactiles{"FrmPedido",   "FrmEntregaDCaja", "Frmmesas",      "FrmPDA",
                                      "FrmCaja",     "FrmAsigMetas",    "FrmNomina",     "frmHistoricoRemisiones",
-                                     "FrmRVentas",  "dlgProductos",    "dlgProducto"};
+                                     "FrmRVentas",  "dlgProductos",    "dlgProducto",   "DialogCyG"};
 
 // A control that runs past the frame that holds it (or past the screen), so that part of it cannot
 // be seen or touched. Inside a scroll area only the area itself must be whole: its contents scroll.
@@ -228,17 +239,43 @@ protected:
                 if (alto > 0 && alto < EstiloTactil::kFilaMinima)
                     fallas.append({caption, QStringLiteral("lista %1 con filas de %2 px").arg(v->objectName()).arg(alto)});
             }
-            for (QCheckBox* c : pantalla->findChildren<QCheckBox*>()) {
+            // A check box or option button answers a touch only inside its click area, which the
+            // platform keeps to the square and the caption.
+            for (QAbstractButton* c : pantalla->findChildren<QAbstractButton*>()) {
+                const bool casilla = qobject_cast<QCheckBox*>(c) != nullptr;
+                if (!esVisible(c) || !(casilla || qobject_cast<QRadioButton*>(c)))
+                    continue;
                 const int lado = c->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, c);
-                if (esVisible(c) && (lado < EstiloTactil::kCasillaMinima || c->height() < EstiloTactil::kLadoMinimo))
-                    fallas.append({caption, QStringLiteral("casilla %1 de %2 px en %3 px de alto")
+                QStyleOptionButton opcion;
+                opcion.initFrom(c);
+                opcion.text = c->text();
+                const QRect blanco = c->style()->subElementRect(
+                    casilla ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect, &opcion, c);
+                if (lado < EstiloTactil::kCasillaMinima || blanco.width() < EstiloTactil::kLadoMinimo ||
+                    blanco.height() < EstiloTactil::kLadoMinimo)
+                    fallas.append({caption, QStringLiteral("casilla %1 de %2 px que se toca en %3x%4")
                                                 .arg(c->objectName())
                                                 .arg(lado)
-                                                .arg(c->height())});
+                                                .arg(blanco.width())
+                                                .arg(blanco.height())});
             }
-            for (QComboBox* c : pantalla->findChildren<QComboBox*>())
+            // A drop-down list is touched twice: closed, and on the option chosen. Those of an editor
+            // laid over a grid cell show only there, so hidden lists are looked at too.
+            for (QComboBox* c : pantalla->findChildren<QComboBox*>()) {
                 if (esVisible(c) && c->height() < EstiloTactil::kLadoMinimo)
                     fallas.append({caption, QStringLiteral("lista %1 de %2 px de alto").arg(c->objectName()).arg(c->height())});
+                const int opcion = c->count() > 0 ? c->view()->sizeHintForRow(0) : 0;
+                if (opcion > 0 && opcion < EstiloTactil::kFilaMinima)
+                    fallas.append({caption, QStringLiteral("lista %1 con opciones de %2 px").arg(c->objectName()).arg(opcion)});
+            }
+            // A box that asks a number opens its keypad at a touch; a grid's editor shows only on
+            // its cell, so hidden boxes are looked at too.
+            for (TextValidador* t : pantalla->findChildren<TextValidador*>()) {
+                const int tipo = t->tipo();
+                if ((tipo == TextValidador::Entero || tipo == TextValidador::Numero || tipo == TextValidador::Moneda) &&
+                    !NumeroTactil::vinculada(t->TextPrincipal()))
+                    fallas.append({caption, QStringLiteral("número %1 sin teclado").arg(t->objectName())});
+            }
             for (QWidget* w : pantalla->findChildren<QWidget*>()) {
                 if (!esVisible(w) || !(qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
                                        qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
@@ -380,6 +417,130 @@ TEST_P(RecorridoPantallas, TheProductFormFitsAFingerWithEveryFrameAndTheSideDish
         ADD_FAILURE() << falla.pantalla.toStdString() << ": " << falla.detalle.toStdString();
     d.codigo.clear();
     d.done(QDialog::Rejected);
+}
+
+// The two screens of the day where numbers go into a grid, opened as far as their editors show: the
+// side-dish choice of a tray on the order screen, and a line of the purchase entry with its tax list.
+TEST_P(RecorridoPantallas, TheSideDishChoiceAndThePurchaseLineFitAFingerAndAskTheirNumbersOnAKeypad)
+{
+    SelectorArchivoFalso archivos;
+    Frmmesero& f = inicio();
+    teclear("0011234");
+    ASSERT_TRUE(conectado());
+    servicios.productos = 12;
+    conn().comando("INSERT INTO ZONAS (id, nombre) VALUES ('0', 'Salon')");
+    conn().comando("INSERT INTO MESAS (idmesa, Zona, posicionX, posicionY, ancho, Alto) "
+                   "VALUES ('1', 0, 1000, 200, 1200, 900)");
+    conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, PrecioUnidad, Negocio) VALUES "
+                   "('103', 'BANDEJA', 'PLATOS', 12000, 'COCINA')");
+    conn().comando("INSERT INTO RZS (IdProducto, IdInsumo, producto, insumo, cantidad, medida, tipo) VALUES "
+                   "('103', '601', 'BANDEJA', 'ARROZ', 1, 'GRAMOS', 'VARIABLE 1'), "
+                   "('103', '602', 'BANDEJA', 'PAPA', 1, 'GRAMOS', 'VARIABLE 1')");
+    conn().comando("INSERT INTO INSUMOS (codigo, nombre) VALUES ('601', 'ARROZ'), ('602', 'PAPA')");
+    DAO_Productos().CargarListaProductosVenta();
+    const auto tocar = [](QWidget* dentro, const QString& caption) {
+        for (QAbstractButton* b : dentro->findChildren<QAbstractButton*>())
+            if (b->isVisible() && b->text() == caption) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "no hay botón " << caption.toStdString();
+    };
+
+    f.EntrarOpcion(QStringLiteral("Vender"));
+    auto* pedido = qobject_cast<FrmPedido*>(f.pantallaAbierta(QStringLiteral("FrmPedido")));
+    ASSERT_NE(pedido, nullptr);
+    pedido->window()->setWindowState(Qt::WindowNoState);
+    pedido->window()->resize(1024, 768);
+    QCoreApplication::processEvents();
+    QAbstractButton* mesa = nullptr;
+    for (QAbstractButton* b : pedido->mapa()->controles().mesas)
+        if (b && b->isVisible() && b->text() == QLatin1String("1"))
+            mesa = b;
+    ASSERT_NE(mesa, nullptr);
+    QTest::mouseClick(mesa, Qt::LeftButton);
+    QTest::qWait(QApplication::doubleClickInterval() + 50); // two touches, not a double tap
+    QTest::mouseClick(mesa, Qt::LeftButton);
+    tocar(pedido->findChild<QWidget*>(QStringLiteral("mzCategorias")), QStringLiteral("PLATOS"));
+    tocar(pedido->findChild<QWidget*>(QStringLiteral("mzProductos")), QStringLiteral("BANDEJA"));
+    auto* opciones = pedido->findChild<OpcionesAcompanamiento*>();
+    ASSERT_TRUE(opciones && opciones->isVisible());
+    capturar(pedido, QStringLiteral("FrmPedido_acompanamientos"));
+    // The choice itself: its rows and its button a finger's size, its quantity on a keypad.
+    const FlexGrid* eleccion = opciones->mfgOpciones();
+    ASSERT_EQ(eleccion->Rows(), 2);
+    for (int fila = 0; fila < eleccion->Rows(); ++fila)
+        EXPECT_GE(eleccion->RowHeight(fila) / FlexGrid::kTwipsPorPixel, EstiloTactil::kFilaMinima) << fila;
+    EXPECT_GE(opciones->cmdCargar()->height(), EstiloTactil::kLadoMinimo);
+    EXPECT_TRUE(NumeroTactil::vinculada(opciones->txtCantidadOpciones()->TextPrincipal()));
+    // A touch on a side dish asks its quantity on the keypad and writes it.
+    mensajes.numeros = {2};
+    opciones->pulsarFila(1);
+    EXPECT_EQ(opciones->mfgOpciones()->TextMatrix(1, 0), "2");
+    EXPECT_FALSE(opciones->txtCantidadOpciones()->isVisible());
+    pedido->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    DatosTercero proveedor;
+    proveedor.nombre = QStringLiteral("ACME");
+    proveedor.IdDocumento = QStringLiteral("900-1");
+    proveedor.proveedor = true;
+    const int idProveedor = DAO_Terceros().Registrar(proveedor);
+    const QString regimen = Regimen;
+    Regimen = QStringLiteral("Comun"); // the tax column shows under the common regime
+    f.EntrarOpcion(QStringLiteral("Compras y Gastos"));
+    QWidget* compra = f.pantallaAbierta(QStringLiteral("DialogCyG"));
+    ASSERT_NE(compra, nullptr);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(compra->findChild<QRadioButton*>(QStringLiteral("OptionEspecie_0")), Qt::LeftButton);
+    QStringList elegido{QString::number(idProveedor), QString(), QString(), QStringLiteral("PROVEEDOR")};
+    emit compra->findChild<TextSearch*>(QStringLiteral("txtProveedor"))->SelectOption(elegido);
+    auto* factura = compra->findChild<TextValidador*>(QStringLiteral("TextIdFactura"));
+    factura->setText(QStringLiteral("F-1"));
+    QTest::keyClick(factura->TextPrincipal(), Qt::Key_Return);
+    QStringList insumo{QStringLiteral("0"), QStringLiteral("GAS"), QStringLiteral("513525001"), QStringLiteral("Unidad")};
+    emit compra->findChild<TextSearch*>(QStringLiteral("txtInsumo"))->SelectOption(insumo);
+    auto* editor = compra->findChild<TextValidador*>(QStringLiteral("TextPivote"));
+    ASSERT_TRUE(editor->isVisible());
+    revisar(QStringLiteral("Compras y Gastos / cantidad"), compra);
+    // The quantity given on the keypad is taken as Enter takes a typed one: the tax list follows.
+    mensajes.numeros = {3};
+    QTest::mouseClick(editor->TextPrincipal(), Qt::LeftButton);
+    auto* impuesto = compra->findChild<QComboBox*>(QStringLiteral("ComboImpuesto"));
+    EXPECT_TRUE(impuesto->isVisible());
+    EXPECT_EQ(compra->findChild<FlexGrid*>(QStringLiteral("TablaFactura"))->TextMatrix(1, 2), "3");
+    revisar(QStringLiteral("Compras y Gastos / impuesto"), compra);
+    capturar(compra, QStringLiteral("DialogCyG_impuesto"));
+    compra->close();
+    Regimen = regimen;
+    for (const Falla& falla : fallas)
+        ADD_FAILURE() << falla.pantalla.toStdString() << ": " << falla.detalle.toStdString();
+}
+
+// The cash count with every denomination counted: its grid at its tallest still fits the screen.
+TEST_P(RecorridoPantallas, TheCashCountFitsAFingerWithEveryDenominationCounted)
+{
+    inicio();
+    teclear("0011234");
+    ASSERT_TRUE(conectado());
+    FrmEntregaDCaja conteo;
+    conteo.show();
+    QCoreApplication::processEvents();
+    auto* cantidad = conteo.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    for (int i = 0; i < ConteoEfectivo::kDenominaciones; ++i) {
+        QTest::mouseClick(conteo.findChild<QLabel*>(QStringLiteral("Image1(%1)").arg(i)), Qt::LeftButton);
+        QTest::keyClicks(cantidad, QStringLiteral("2"));
+        QTest::keyClick(cantidad, Qt::Key_Return);
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(conteo.findChild<FlexGrid*>(QStringLiteral("MSFlexGrid1"))->Rows(), 1 + ConteoEfectivo::kDenominaciones);
+    EXPECT_LE(conteo.frameGeometry().width(), 1024);
+    EXPECT_LE(conteo.frameGeometry().height(), 768);
+    revisar(QStringLiteral("Inventario de Valores en Efectivo"), &conteo);
+    capturar(&conteo, QStringLiteral("FrmEntregaDCaja_conteo"));
+    for (const Falla& falla : fallas)
+        ADD_FAILURE() << falla.pantalla.toStdString() << ": " << falla.detalle.toStdString();
+    conteo.reject();
 }
 
 // The walk's eye for captions, on buttons whose fit is known.
