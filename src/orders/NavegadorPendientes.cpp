@@ -6,6 +6,7 @@
 #include "orders/EliminacionComandas.h"
 #include "settings/VariablesGlobales.h"
 #include "users/Dao_Pw.h"
+#include "users/InicioSesion.h"
 #include "users/RegistroUsuario.h"
 
 namespace
@@ -95,6 +96,11 @@ bool NavegadorPendientes::eliminar(const QString& clave)
     const clsUsuario quien = pw.getUsuarioClave(clave);
     if (quien.nombre().isEmpty())
         return false;
+    // A password every colleague knows deletes nothing in its owner's name.
+    if (InicioSesion::claveInsegura(clave, quien.IdEmpleado())) {
+        ModuleMsg::MensajeAdvertencia(InicioSesion::avisoClaveInsegura(), NombreEstablecimiento);
+        return false;
+    }
     const RegistroUsuario mesero = pw.getPwNombre(l->mesero);
     if (mesero.idTercero == 0 || quien.id() != mesero.idTercero)
         return false;

@@ -19,6 +19,10 @@ class Dao_Pw
 public:
     // Standard initial password of new and reset users.
     static constexpr const char* kClaveInicial = "9397";
+    // Every new database is seeded with one administrator, code 1 with this password: the key
+    // 0011234 is the same in every installation.
+    static constexpr int kCodigoAdministradorInicial = 1;
+    static constexpr const char* kClaveAdministradorInicial = "1234";
 
     // Login: the key is the employee code (written with at least three digits) followed by the
     // password, letter case ignored. Returns the filled user with its rights, or an empty user.

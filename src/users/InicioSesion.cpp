@@ -39,9 +39,25 @@ bool claveCompleta(const QString& clave)
     return clave.size() > 6;
 }
 
+bool claveInsegura(int idEmpleado, const QString& pw)
+{
+    const QString p = pw.trimmed();
+    return p == QLatin1String(Dao_Pw::kClaveInicial) ||
+           (idEmpleado == Dao_Pw::kCodigoAdministradorInicial &&
+            p == QLatin1String(Dao_Pw::kClaveAdministradorInicial));
+}
+
 bool claveInsegura(const QString& clave, int idEmpleado)
 {
-    return clave.trimmed() == Dao_Pw::claveIngreso(idEmpleado, QString::fromLatin1(Dao_Pw::kClaveInicial));
+    const QString codigo = Dao_Pw::claveIngreso(idEmpleado, QString());
+    const QString k = clave.trimmed();
+    return k.startsWith(codigo) && claveInsegura(idEmpleado, k.mid(codigo.size()));
+}
+
+QString avisoClaveInsegura()
+{
+    return QStringLiteral("Esa clave es insegura: su dueño debe iniciar sesión y cambiarla antes de "
+                          "autorizar con ella");
 }
 
 void verificarFecha()

@@ -21,9 +21,17 @@ bool validarCodigoAdicional(const QString& respuesta);
 // least four of password, so that a user is never found before the whole code is typed.
 bool claveCompleta(const QString& clave);
 
-// True when the key's password is the standard initial password that every new or reset user
-// gets: a key every colleague can guess, which the start screen refuses until its owner changes it.
+// True while a user's password is one that others know as well as its owner: the standard initial
+// password that every new or reset user gets, or, for code 1, the password that the administrator
+// of every new database is seeded with. Read from the password itself, so that a database of any
+// age is judged alike: the start screen opens no session with such a password, only the password
+// change, and no key holding one authorises anything in its owner's name.
+bool claveInsegura(int idEmpleado, const QString& pw);
+// The same for a key typed at the start screen: the code with at least three digits, then the
+// password.
 bool claveInsegura(const QString& clave, int idEmpleado);
+// Why a key typed to authorise something in its owner's name is refused while it is insecure.
+QString avisoClaveInsegura();
 
 // Warns when the computer's date is not the business date (only on a station without a
 // replication role) and, on any station, when the years differ. Changes nothing.

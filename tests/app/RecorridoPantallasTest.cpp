@@ -335,7 +335,7 @@ TEST_P(RecorridoPantallas, EveryScreenOfTheAdministratorsMenuFitsAFingerAndShows
     // The start screen's own key pad, before the login hides it.
     Frmmesero& f = inicio();
     revisar(QStringLiteral("inicio"), &f);
-    teclear("0011234");
+    teclear(kAdministrador);
     ASSERT_TRUE(conectado());
     servicios.productos = 12; // selling needs a catalogue
     const MenuUsuario menu = MenuUsuario::construir();
@@ -385,7 +385,7 @@ TEST_P(RecorridoPantallas, EveryScreenOfTheAdministratorsMenuFitsAFingerAndShows
 TEST_P(RecorridoPantallas, TheProductFormFitsAFingerWithEveryFrameAndTheSideDishEntryOpen)
 {
     inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     ASSERT_TRUE(conectado());
     dlgProducto d;
     d.elegirCategoria = [](QWidget*) { return QStringLiteral("1011"); };
@@ -425,7 +425,7 @@ TEST_P(RecorridoPantallas, TheSideDishChoiceAndThePurchaseLineFitAFingerAndAskTh
 {
     SelectorArchivoFalso archivos;
     Frmmesero& f = inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     ASSERT_TRUE(conectado());
     servicios.productos = 12;
     conn().comando("INSERT INTO ZONAS (id, nombre) VALUES ('0', 'Salon')");
@@ -521,7 +521,7 @@ TEST_P(RecorridoPantallas, TheSideDishChoiceAndThePurchaseLineFitAFingerAndAskTh
 TEST_P(RecorridoPantallas, TheCashCountFitsAFingerWithEveryDenominationCounted)
 {
     inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     ASSERT_TRUE(conectado());
     FrmEntregaDCaja conteo;
     conteo.show();

@@ -28,7 +28,7 @@ TEST_P(RecorridoConteo, AdministratorCountsOneIngredientAndSaves)
                    "VALUES ('10010001', 'ARROZ', 'PEPS', 1, 'Materia Prima', 'GRAMOS', 1, '10010001')");
 
     Frmmesero& f = inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     pulsar("frmBotones", "Productos");
     pulsar("frmSubMenu", "Registrar Saldo");
     QWidget* conteo = f.pantallaAbierta("FrmIInv");

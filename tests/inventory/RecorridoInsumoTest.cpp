@@ -45,7 +45,7 @@ TEST_P(RecorridoInsumo, AdministratorCreatesAnIngredientFromTheMenu)
 {
 
     Frmmesero& f = inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     pulsar("frmBotones", "Productos");
     pulsar("frmSubMenu", "Crear, Modificar o Eliminar un Insumo");
     QWidget* d = f.pantallaAbierta("DialogAdInvt");
@@ -85,7 +85,7 @@ TEST_P(RecorridoInsumo, AdministratorReceivesGoodsAndSeesThemHeadTheList)
                    "VALUES ('10110001', 'LOMO DE RES', 'PEPS', 1, 'Materia Prima', 'KILO', 1, '10110001')");
 
     Frmmesero& f = inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     pulsar("frmBotones", "Productos");
     pulsar("frmSubMenu", "Trasladar Productos");
     QWidget* d = f.pantallaAbierta("FrmMInventarios");

@@ -48,7 +48,7 @@ protected:
 TEST_P(RecorridoCuentas, AdministratorTakesAWristbandDepositAndLooksAtTheOwnAccount)
 {
     Frmmesero& f = inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     pulsar("frmBotones", "Caja");
     guardar(&f, "cuentas_menu_caja");
     pulsar("frmSubMenu", QStringLiteral("Abono Pre-Pago"));
@@ -88,7 +88,7 @@ TEST_P(RecorridoCuentas, AdministratorTakesAWristbandDepositAndLooksAtTheOwnAcco
 TEST_P(RecorridoCuentas, AdministratorPaysACreditSaleAndASupplierInvoice)
 {
     Frmmesero& f = inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     const QString hoy = FechaSistema;
     conn().comando("INSERT INTO TERCEROS (IdDocumento, nombre, proveedor, cliente) VALUES ('8001', 'CLINICA "
                    "SANAR', 1, 0)");
@@ -156,7 +156,7 @@ TEST_P(RecorridoCuentas, AdministratorPaysACreditSaleAndASupplierInvoice)
 TEST_P(RecorridoCuentas, EveryNewMenuEntryOpensItsScreen)
 {
     Frmmesero& f = inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     for (const auto& [caption, pantalla] :
          QList<std::pair<QString, QString>>{{"Abono Pre-Pago", "frmRPrePago"},
                                             {"Consultar Cuenta Personal", "dlgCuentaPersonal"},

@@ -26,7 +26,7 @@ TEST_P(CapturasInicio, PantallaYMenus)
     pulsar("frmBotones", "Configuracion");
     guardar(&f, "inicio_menu_restringido");
     pulsar("frmBotones", "Salir");
-    teclear("0011234");
+    teclear(kAdministrador);
     guardar(&f, "inicio_menu_administrador");
     pulsar("frmBotones", "Estadisticas");
     pulsar("frmSubMenu", "Estadistica de Ventas");

@@ -3,6 +3,7 @@
 #include "ui/shell/MDIForm1.h"
 #include "settings/DAO_XX0100.h"
 #include "ui/touch/BotonTactil.h"
+#include "ui/touch/DialogosTactiles.h"
 #include "users/Dao_Pw.h"
 #include "users/InicioSesion.h"
 #include "users/MenuUsuario.h"
@@ -11,6 +12,7 @@
 #include <QClipboard>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <map>
 
@@ -53,6 +55,10 @@ TEST_P(PantallaInicio, KeysThatMatchNobodyLeaveTheScreenAsItWas)
 {
     usuario(503, 103, "CARLA", "12345");
     usuario(504, 104, "DORA", "abc"); // a three-character password makes a key too short to try
+    // A whole key that matches nobody is said beside the box, never in a message that would stop
+    // the typing; a key too short to be tried says nothing.
+    auto aviso = [this] { return control<QLabel>("lblClaveNoValida")->text(); };
+    const QString noValida = "clave de acceso no valida";
     for (const char* clave :
          {"104abc", "1019398", "101' OR '1'='1", "' OR ''='", "x' OR 1=1 --", "001' OR 'A'='A"}) {
         caja()->clear();
@@ -63,30 +69,43 @@ TEST_P(PantallaInicio, KeysThatMatchNobodyLeaveTheScreenAsItWas)
         EXPECT_TRUE(caja()->isVisible());
         EXPECT_TRUE(menu().isEmpty());
         EXPECT_TRUE(mensajes.mensajes.isEmpty()) << clave;
+        EXPECT_EQ(aviso(), qstrlen(clave) > 6 ? noValida : QString()) << clave;
     }
+    EXPECT_TRUE(control<QLabel>("lblClaveNoValida")->isVisible());
     // A key holding a character the database cannot store is simply not found, as on both engines.
     caja()->clear();
+    EXPECT_TRUE(aviso().isEmpty());
     mensajes.mensajes.clear();
     caja()->setText(QString("101") + QChar(0) + "2580");
     teclear("7");
     EXPECT_FALSE(conectado());
     EXPECT_TRUE(mensajes.mensajes.isEmpty()) << mensajes.textos().join("|").toStdString();
+    EXPECT_EQ(aviso(), noValida);
     // A wrong seven-character key, then an eighth character: a new lookup with the longer key.
     caja()->clear();
     teclear("1031234");
     EXPECT_FALSE(conectado());
+    EXPECT_EQ(aviso(), noValida);
     teclear("5");
     EXPECT_EQ(UsuarioActual.nombre(), "CARLA");
+    EXPECT_TRUE(aviso().isEmpty());
+    // Erasing back under seven characters takes the notice away.
+    inicio().CerrarSesion();
+    teclear("1019398");
+    QTest::keyClick(caja(), Qt::Key_Backspace);
+    EXPECT_TRUE(aviso().isEmpty());
 }
 
-// Every new user starts with the same password: it opens no session, only the password change,
-// and once its owner chose another only that one logs in.
+// Every new user starts with the same password, and every new database with the same administrator
+// key: neither opens a session, only the password change, and once its owner chose another only
+// that one logs in.
 TEST_P(PantallaInicio, TheInitialPasswordOnlyOpensThePasswordChange)
 {
     usuario(506, 106, "RAUL", "9397", "CAJERO", "CAJERO");
     usuario(507, 1000, "EVA", "9397", "CAJERO", "CAJERO");
+    conn().comando("UPDATE PW SET pw = '1234' WHERE IdEmpleado = 1"); // as a new database seeds it
     auto dialogo = [this] { return inicio().findChild<FrmClave*>(); };
-    for (const char* clave : {"1069397", "10009397"}) {
+    for (const char* clave : {"1069397", "10009397", "0011234"}) {
         mensajes.mensajes.clear();
         teclear(QString::fromLatin1(clave));
         EXPECT_EQ(mensajes.textos(), QStringList({"Su clave es insegura debe cambiarla"})) << clave;
@@ -106,7 +125,9 @@ TEST_P(PantallaInicio, TheInitialPasswordOnlyOpensThePasswordChange)
     }
 
     EXPECT_EQ(clavePropia("1069397", "4826"), "1064826");
-    EXPECT_EQ(mensajes.textos().last(), "RAUL  su Clave se ha cambiado con exito!  ");
+    // Before the program ends it says so, and how to come back in.
+    EXPECT_EQ(mensajes.textos().last(), "RAUL  su Clave se ha cambiado con exito!  \nEl programa se cerrará: "
+                                        "ábralo de nuevo e ingrese con su código y su nueva clave.");
     EXPECT_EQ(finPrograma, 1);
 
     // The next start: the old key matches nobody, the new one logs in.
@@ -120,6 +141,61 @@ TEST_P(PantallaInicio, TheInitialPasswordOnlyOpensThePasswordChange)
     EXPECT_EQ(UsuarioActual.nombre(), "RAUL");
     EXPECT_FALSE(menu().isEmpty());
     EXPECT_EQ(servicios.ingresos, 1);
+
+    // The administrator's first login: the same change, then their own key opens the whole menu.
+    inicio().CerrarSesion();
+    EXPECT_EQ(clavePropia("0011234", "8642"), "0018642");
+    EXPECT_EQ(finPrograma, 2);
+    teclear("0011234");
+    EXPECT_FALSE(conectado());
+    caja()->clear();
+    teclear("0018642");
+    EXPECT_EQ(UsuarioActual.nombre(), "ADMINISTRADOR");
+    EXPECT_TRUE(menu().contains("Configuracion"));
+}
+
+// On a keyboard the seventh digit logs in by itself, and people type Enter after a key by habit:
+// that Enter must not close, unread, the message the login opened. Through the real message box.
+TEST_P(PantallaInicio, TheEnterTypedAfterTheKeyLeavesTheLoginsMessageOpen)
+{
+    usuario(506, 106, "RAUL", "9397", "CAJERO", "CAJERO");
+    struct CajaReal : DialogosTactiles {
+        QStringList textos;
+        QList<bool> abierta; // right after the habitual Enter, then a while later
+        bool cerradaPorEnter = false;
+        RespuestaMensaje MensajeSimple(const QString& t, const QString& ti, IconoMensaje i,
+                                       BotonesMensaje b) override
+        {
+            textos << t;
+            QObject vida;
+            auto enter = [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); };
+            QTimer::singleShot(0, &vida, [&, enter] {
+                enter();
+                abierta << (QApplication::activeModalWidget() != nullptr);
+            });
+            QTimer::singleShot(1300, &vida, [&, enter] {
+                abierta << (QApplication::activeModalWidget() != nullptr);
+                enter();
+                cerradaPorEnter = QApplication::activeModalWidget() == nullptr;
+            });
+            QTimer::singleShot(5000, &vida, [] {
+                if (QWidget* w = QApplication::activeModalWidget())
+                    w->close();
+            });
+            return DialogosTactiles::MensajeSimple(t, ti, i, b);
+        }
+    } caja;
+    ModuleMsg::vincular(&caja);
+    teclear("1069397");
+    ModuleMsg::vincular(&mensajes);
+    EXPECT_EQ(caja.textos, QStringList({"Su clave es insegura debe cambiarla"}));
+    EXPECT_EQ(caja.abierta, QList<bool>({true, true}));
+    // Later, Enter is the user's own answer again.
+    EXPECT_TRUE(caja.cerradaPorEnter);
+    FrmClave* cambio = inicio().findChild<FrmClave*>();
+    ASSERT_NE(cambio, nullptr);
+    EXPECT_TRUE(cambio->isVisible());
+    cambio->close();
 }
 
 TEST_P(PantallaInicio, KeyBoxTakesNoPasteAndTheKeypadTypes)
@@ -158,7 +234,7 @@ TEST_P(PantallaInicio, MenuEntriesFollowTheProfile)
     pulsar("frmBotones", "Salir");
 
     // The administrator: every entry, pictures beside the captions, each sub-menu letter for letter.
-    teclear("0011234");
+    teclear(kAdministrador);
     EXPECT_EQ(menu(), QStringList({"Vender", "Caja", "Productos", "Inventarios", "Creditos", "Estadisticas",
                                    "Supervisor", "Mi Asistencia", "Configuracion", "Salir"}));
     EXPECT_EQ(posicion("frmBotones"), BotonTactil::Izquierda);
@@ -271,7 +347,7 @@ TEST_P(PantallaInicio, MenuRulesThatDependOnModeSalesAndSingleRights)
 
 TEST_P(PantallaInicio, EveryMenuCaptionHasItsRow)
 {
-    UsuarioActual = Dao_Pw().getUsuarioClave("0011234");
+    UsuarioActual = Dao_Pw().getUsuarioClave(kAdministrador);
     QStringList todas;
     for (int modo : {0, 3}) {
         ModoFuncionamiento = modo;
@@ -297,7 +373,7 @@ TEST_P(PantallaInicio, EveryMenuCaptionHasItsRow)
 
 TEST_P(PantallaInicio, DispatcherOpensScreensOnceAndNamesTheMissingOnes)
 {
-    teclear("0011234");
+    teclear(kAdministrador);
     Frmmesero& f = inicio();
 
     f.EntrarOpcion("Cambio de Contraseña");
@@ -344,7 +420,7 @@ TEST_P(PantallaInicio, DispatcherOpensScreensOnceAndNamesTheMissingOnes)
     conn().comando(
         "DELETE FROM \"Acceso-Funcion\" WHERE IDFUNCION IN (SELECT ID FROM FUNCIONES WHERE FUNCION = "
         "'Registrar Saldo despues de la primera venta')");
-    UsuarioActual = Dao_Pw().getUsuarioClave("0011234");
+    UsuarioActual = Dao_Pw().getUsuarioClave(kAdministrador);
     servicios.ventas = 8000;
     mensajes.mensajes.clear();
     f.EntrarOpcion("Registrar Saldo");
@@ -357,7 +433,7 @@ TEST_P(PantallaInicio, DispatcherOpensScreensOnceAndNamesTheMissingOnes)
 
 TEST_P(PantallaInicio, EveryPressRefreshesTheBusinessDate)
 {
-    teclear("0011234");
+    teclear(kAdministrador);
     conn().comando("UPDATE Comandas SET Fecha = '2026-03-10' WHERE NombreProducto = 'Registro de Control'");
     inicio().EntrarOpcion("Tiempos de Servicio");
     EXPECT_EQ(control<QLabel>("lblFechaSistem")->text(), "10/03/2026");
@@ -402,7 +478,7 @@ TEST_P(PantallaInicio, TheAdministratorsMenuReachesEveryScreen)
     servicios.productos = 5;
     for (int modo : {0, 3}) {
         ModoFuncionamiento = modo;
-        teclear("0011234");
+        teclear(kAdministrador);
         ASSERT_TRUE(conectado());
         for (const QString& arriba : menu()) {
             if (arriba == "Salir")
@@ -464,7 +540,7 @@ TEST_P(PantallaInicio, ScreensOpenInsideTheMainWindow)
     PantallaSustituta kardex("DialogKardex");
     VentanaPrincipal principal;
     QMdiArea* area = principal.ventana->areaPantallas();
-    QTest::keyClicks(principal.inicio->findChild<TextValidador*>("Txtpw")->TextPrincipal(), "0011234");
+    QTest::keyClicks(principal.inicio->findChild<TextValidador*>("Txtpw")->TextPrincipal(), kAdministrador);
     ASSERT_TRUE(conectado());
 
     // A screen: a maximised child window, the same one at the next press.
@@ -614,7 +690,7 @@ TEST_P(PantallaInicio, MasterUsersGiveTheExtraCodeOfTheCurrentMinute)
     for (const auto& c : casos) {
         mensajes.mensajes.clear();
         respuesta = QString::fromLatin1(c.codigo);
-        teclear("0011234");
+        teclear(kAdministrador);
         if (*c.mensaje) {
             EXPECT_FALSE(conectado()) << c.codigo;
             EXPECT_EQ(mensajes.textos(), QStringList({QString::fromUtf8(c.mensaje)})) << c.codigo;
@@ -634,7 +710,7 @@ TEST_P(PantallaInicio, MasterUsersGiveTheExtraCodeOfTheCurrentMinute)
     EXPECT_TRUE(conectado());
     inicio().CerrarSesion();
     ClaveAdicional = false;
-    teclear("0011234");
+    teclear(kAdministrador);
     EXPECT_TRUE(conectado());
     EXPECT_EQ(preguntas.size(), asked);
 

@@ -68,11 +68,15 @@ public:
 };
 
 // The start screen on the whole schema, on a pinned clock (14 March 2026, 14:35) whose date is the
-// business date, with a cashier (101 / 2580) and a user whose profile grants nothing (102 / 5555).
+// business date, with a cashier (101 / 2580), a user whose profile grants nothing (102 / 5555) and
+// the administrator past their first login: the seeded key 0011234 opens only the password change,
+// so here the administrator has chosen 8642 (kAdministrador).
 // Profiles start without grants unless the fixture keeps those of a new database.
 class PruebaInicio : public PruebaUsuarios
 {
 protected:
+    static constexpr const char* kAdministrador = "0018642";
+
     virtual bool conDerechosIniciales() const { return false; }
     void SetUp() override
     {
@@ -88,6 +92,7 @@ protected:
             "UPDATE Comandas SET Fecha = '2026-03-14' WHERE NombreProducto = 'Registro de Control'");
         usuario(501, 101, "ANA PEREZ", "2580", "CAJERO", "CAJERO");
         usuario(502, 102, "BETO", "5555", "NEGADO", "MESERO");
+        conn().comando("UPDATE PW SET pw = '8642' WHERE IdEmpleado = 1");
         ServiciosInicio::vincular(&servicios);
         Procesos::vincular(&procesos);
         FinPrograma::vincular([this] { ++finPrograma; });

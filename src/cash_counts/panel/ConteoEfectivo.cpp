@@ -12,6 +12,7 @@
 #include "reports/SecuenciaReportesCaja.h"
 #include "settings/VariablesGlobales.h"
 #include "users/Dao_Pw.h"
+#include "users/InicioSesion.h"
 #include "users/clsUsuario.h"
 
 #include <algorithm>
@@ -158,6 +159,9 @@ ConteoEfectivo::Aprobacion ConteoEfectivo::aprobador(const QString& clave)
     if (nombre == UsuarioActual.nombre())
         return {QString(),
                 QStringLiteral("Usuario no valido para la operacion \n\rDebe aprobar un usuario distinto")};
+    // A password every colleague knows approves nothing in its owner's name.
+    if (InicioSesion::claveInsegura(usuario.IdEmpleado, usuario.pw))
+        return {QString(), InicioSesion::avisoClaveInsegura()};
     if (usuario.acceso != QLatin1String("MAESTRO") && usuario.acceso != QLatin1String("CAJERO"))
         return {QString(), QStringLiteral("Usuario no Valido para la aprobacion")};
     return {nombre, QString()};

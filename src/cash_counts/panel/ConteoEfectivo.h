@@ -57,7 +57,8 @@ public:
     static bool fechaTieneConteo();
     QString preguntaPrimerConteo() const;
 
-    // The approver of a handover, by the key typed: the name, or the message refusing the key.
+    // The approver of a handover, by the key typed: the name, or the message refusing the key (a
+    // key whose password is still one that others know, as the initial one, is refused too).
     struct Aprobacion {
         QString nombre;
         QString rechazo;

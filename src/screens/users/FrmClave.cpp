@@ -8,6 +8,7 @@
 #include "ui/shell/FinPrograma.h"
 #include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/EstiloTactil.h"
+#include "ui/touch/xcKeypad.h"
 #include "users/Dao_Pw.h"
 #include "users/InicioSesion.h"
 #include "users/clsUsuario.h"
@@ -17,9 +18,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 
 namespace
 {
+
+// What the start screen's keypad types: digits only.
+const QRegularExpression kSoloDigitos(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]*")));
+
+QString avisoCierre()
+{
+    return QStringLiteral(
+        "El programa se cerrará: ábralo de nuevo e ingrese con su código y su nueva clave.");
+}
 
 QLineEdit* cajaClave(QWidget* padre, const char* nombre)
 {
@@ -32,13 +43,14 @@ QLineEdit* cajaClave(QWidget* padre, const char* nombre)
     caja->setStyleSheet(
         QStringLiteral("QLineEdit { lineedit-password-character: 42; border: 1px solid #7a8290;"
                        " border-radius: 4px; background: white; }"));
-    caja->setMinimumSize(Twips::tamano(1200, 495));
+    caja->setMinimumSize(Twips::aPixeles(1200), EstiloTactil::kLadoMinimo);
     caja->setContextMenuPolicy(Qt::NoContextMenu);
+    caja->setValidator(new QRegularExpressionValidator(kSoloDigitos, caja));
     return caja;
 }
 
 const char* const kAviso[] = {
-    "La Contraseña corresponde a cuatro caracteres alfa numericos y ellos son su acceso a el sistema.",
+    "La Contraseña corresponde a cuatro numeros y ellos son su acceso a el sistema.",
     "Esta contraseña es personal e intrasferible, esta bajo su responsabilidad.",
     "La utilizacion indebida de esta contraseña es su responsabilidad.",
     "Para el ingreso al sistema necesitara de su codigo personal y su contraseña.",
@@ -76,8 +88,12 @@ FrmClave::FrmClave(QWidget* parent)
     Cmdcl->setObjectName(QStringLiteral("Cmdcl"));
     Cmdcl->setFont(Fuentes::crear(QStringLiteral("Arial"), 12, true));
     Cmdcl->setStyleSheet(EstiloTactil::hojaBoton());
-    Cmdcl->setMinimumSize(Twips::tamano(1575, 675));
+    Cmdcl->setMinimumSize(Twips::aPixeles(1575), EstiloTactil::kLadoMinimo);
     Cmdcl->setAutoDefault(false);
+    // The start screen's keypad, at the size it has there.
+    kpdClave = new xcKeypad(this);
+    kpdClave->setObjectName(QStringLiteral("kpdClave"));
+    kpdClave->setFixedSize(Twips::tamano(2895, 3470).expandedTo(xcKeypad::tamanoMinimo()));
 
     QStringList frases;
     for (const char* f : kAviso)
@@ -90,8 +106,10 @@ FrmClave::FrmClave(QWidget* parent)
     Label1->setMargin(Twips::aPixeles(105));
     Label1->setStyleSheet(
         QStringLiteral("QLabel { background: #1f4e9c; color: white; border-radius: 6px; }"));
+    Label1->setFixedWidth(Twips::aPixeles(5175));
 
     auto* izquierda = new QGridLayout;
+    izquierda->setColumnMinimumWidth(0, Twips::aPixeles(2400));
     izquierda->addWidget(Lbl1, 0, 0);
     izquierda->addWidget(Txt1, 1, 0, Qt::AlignHCenter);
     izquierda->addWidget(Lbl2, 2, 0);
@@ -104,8 +122,10 @@ FrmClave::FrmClave(QWidget* parent)
                               Twips::aPixeles(120));
     capas->setSpacing(Twips::aPixeles(180));
     capas->addLayout(izquierda);
-    capas->addWidget(Label1, 1);
-    setFixedSize(Twips::tamano(8280, 3900));
+    capas->addWidget(kpdClave, 0, Qt::AlignTop);
+    capas->addWidget(Label1);
+    // As large as its parts need, the keypad's keys touch targets: well inside a 1024 x 768 screen.
+    capas->setSizeConstraint(QLayout::SetFixedSize);
 
     Lbl2->hide();
     Txt2->hide();
@@ -118,7 +138,28 @@ FrmClave::FrmClave(QWidget* parent)
         m_paso = 2;
     });
     connect(Cmdcl, &QPushButton::clicked, this, &FrmClave::Cmdcl_Click);
+    connect(kpdClave, &xcKeypad::TeclaPulsada, this, &FrmClave::teclaPulsada);
     Txt1->setFocus();
+}
+
+QLineEdit* FrmClave::cajaVisible() const
+{
+    return Txt2->isVisibleTo(this) ? Txt2 : Txt1;
+}
+
+// A digit is typed into the box shown, "C" empties it and "Enter" is "Aceptar"; the comma types
+// nothing, as no password holds one.
+void FrmClave::teclaPulsada(QVariant& tecla)
+{
+    QLineEdit* caja = cajaVisible();
+    if (tecla.typeId() == QMetaType::Short)
+        caja->insert(QString::number(tecla.toInt()));
+    else if (tecla.toString() == QLatin1String("Clear"))
+        caja->clear();
+    else if (tecla.toString() == QLatin1String("Sign"))
+        Cmdcl->click();
+    if (caja->isVisible())
+        caja->setFocus();
 }
 
 void FrmClave::Reiniciar()
@@ -136,10 +177,11 @@ void FrmClave::Cmdcl_Click()
 {
     if (m_paso == 1) {
         // A password whose key the start screen never looks up (a three-digit code and three
-        // characters) would lock its owner out.
+        // digits), or that it cannot type, would lock its owner out; one that others know (the
+        // initial one) is no password of one's own.
         const QString clave = Dao_Pw::claveIngreso(UsuarioActual.IdEmpleado(), m_primera);
-        if (m_primera != QLatin1String(Dao_Pw::kClaveInicial) && m_primera.size() > 2 &&
-            InicioSesion::claveCompleta(clave)) {
+        if (!InicioSesion::claveInsegura(UsuarioActual.IdEmpleado(), m_primera) && m_primera.size() > 2 &&
+            kSoloDigitos.match(m_primera).hasMatch() && InicioSesion::claveCompleta(clave)) {
             Txt1->hide();
             Lbl1->hide();
             Txt2->show();
@@ -186,7 +228,9 @@ void FrmClave::guardar()
         noCambiada();
         return;
     }
-    ModuleMsg::MensajeExito(UsuarioActual.nick() + QStringLiteral("  su Clave se ha cambiado con exito!  "),
+    // The program ends right after this message: it says so, and how to come back in.
+    ModuleMsg::MensajeExito(UsuarioActual.nick() + QStringLiteral("  su Clave se ha cambiado con exito!  ") +
+                                QLatin1Char('\n') + avisoCierre(),
                             NombreEstablecimiento);
     FinPrograma::terminar();
 }

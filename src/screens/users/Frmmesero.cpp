@@ -34,6 +34,7 @@
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -73,6 +74,38 @@ QString captionNoVacio(const QString& caption, const QString& nombre)
 {
     return caption.isEmpty() ? nombre : caption;
 }
+
+// A key typed on a keyboard logs in by itself at its seventh character, and the Enter that people
+// type after a key by habit then reaches whatever the login opened: a message would close before
+// anyone read it. For a moment after the login starts, Enter is held back from every window.
+class EnterRetenido : public QObject
+{
+public:
+    static constexpr int kMilisegundos = 1000;
+
+    EnterRetenido()
+    {
+        m_reloj.start();
+        qApp->installEventFilter(this);
+    }
+    ~EnterRetenido() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease ||
+             e->type() == QEvent::ShortcutOverride) &&
+            m_reloj.elapsed() < kMilisegundos) {
+            const int tecla = static_cast<QKeyEvent*>(e)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
+                return true;
+        }
+        return QObject::eventFilter(objeto, e);
+    }
+
+private:
+    QElapsedTimer m_reloj;
+};
 
 } // namespace
 
@@ -207,6 +240,13 @@ QWidget* Frmmesero::construirCuerpo()
     Txtpw->setTipo(TextValidador::Clave);
     Txtpw->setCaption(QStringLiteral("Clave de Acceso"));
     Txtpw->setFixedSize(Twips::tamano(2895, 495));
+    lblClaveNoValida = new QLabel(m_panelClave);
+    lblClaveNoValida->setObjectName(QStringLiteral("lblClaveNoValida"));
+    lblClaveNoValida->setFont(Fuentes::crear(QStringLiteral("Arial"), 11.25, true));
+    lblClaveNoValida->setStyleSheet(QStringLiteral("color: #b00020; background: transparent;"));
+    lblClaveNoValida->setAlignment(Qt::AlignCenter);
+    // One line high whether it says something or not, so that the keypad never moves.
+    lblClaveNoValida->setFixedHeight(lblClaveNoValida->fontMetrics().height());
     QLineEdit* caja = Txtpw->TextPrincipal();
     caja->setContextMenuPolicy(Qt::NoContextMenu);
     caja->setAcceptDrops(false);
@@ -219,7 +259,8 @@ QWidget* Frmmesero::construirCuerpo()
     Cmdpw->hide();
     clave->addWidget(imgClave, 0, 0, Qt::AlignRight | Qt::AlignTop);
     clave->addWidget(Txtpw, 0, 1, Qt::AlignBottom);
-    clave->addWidget(kpdClave, 1, 1);
+    clave->addWidget(lblClaveNoValida, 1, 0, 1, 3);
+    clave->addWidget(kpdClave, 2, 1);
     // Keeps the key box in the middle of the body: the key picture hangs to its left.
     clave->setColumnMinimumWidth(2, imgClave->width());
     capas->addWidget(m_panelClave, 0, 0, Qt::AlignCenter);
@@ -413,11 +454,14 @@ void Frmmesero::teclaPulsada(QVariant& tecla)
 void Frmmesero::Cmdpw_Click()
 {
     const QString clave = Txtpw->Text();
+    claveNoValida(false);
     if (!InicioSesion::claveCompleta(clave))
         return;
-    // A key the database could not even store matches nobody: it is not found, without a word.
-    if (SentenciaSql::tieneCaracterNoAdmitido(clave))
+    // A key the database could not even store matches nobody.
+    if (SentenciaSql::tieneCaracterNoAdmitido(clave)) {
+        claveNoValida(true);
         return;
+    }
     try {
         UsuarioActual = Dao_Pw().getUsuarioClave(clave);
     } catch (const DatabaseError& e) {
@@ -425,8 +469,13 @@ void Frmmesero::Cmdpw_Click()
         aviso(e.text());
         return;
     }
-    if (UsuarioActual.nombre().isEmpty())
-        return; // the next character typed tries again with the longer key
+    // Said beside the box, never in a message that would stop the typing: a longer key (a code of
+    // four digits, a longer password) is tried again at the next character.
+    if (UsuarioActual.nombre().isEmpty()) {
+        claveNoValida(true);
+        return;
+    }
+    const EnterRetenido retenido;
     if (InicioSesion::claveInsegura(clave, UsuarioActual.IdEmpleado())) {
         cambiarClaveInicial();
         return;
@@ -441,10 +490,16 @@ void Frmmesero::Cmdpw_Click()
     IniciarSesion();
 }
 
-// Every new or reset user starts with the same password, which every colleague knows: it never
-// opens a session. Its owner chooses a password of their own first, with the found user as the one
-// whose password changes; a saved change ends the program as every change does, so that the next
-// start asks for the new key. Closing the dialog leaves nobody logged in.
+void Frmmesero::claveNoValida(bool si)
+{
+    lblClaveNoValida->setText(si ? QStringLiteral("clave de acceso no valida") : QString());
+}
+
+// Every new or reset user starts with the same password, which every colleague knows, and the
+// administrator of every new database with the same key: neither opens a session. Its owner
+// chooses a password of their own first, with the found user as the one whose password changes; a
+// saved change ends the program as every change does, so that the next start asks for the new key.
+// Closing the dialog leaves nobody logged in.
 void Frmmesero::cambiarClaveInicial()
 {
     ModuleMsg::MensajeSimple(QStringLiteral("Su clave es insegura debe cambiarla"), NombreEstablecimiento,
@@ -486,6 +541,7 @@ void Frmmesero::IniciarSesion()
     Txtpw->hide();
     imgClave->hide();
     kpdClave->hide();
+    lblClaveNoValida->hide();
     Fechando();
     Txtpw->setText(QString());
     frmBotones->setFocus();
@@ -536,6 +592,7 @@ void Frmmesero::CerrarSesion()
     Txtpw->show();
     imgClave->show();
     kpdClave->show();
+    lblClaveNoValida->show();
     Txtpw->setText(QString());
     Txtpw->setFocus();
 }

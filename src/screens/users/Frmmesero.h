@@ -72,6 +72,7 @@ private:
     void construirPie(QWidget* raiz);
 
     void Cmdpw_Click();
+    void claveNoValida(bool si);
     void cambiarClaveInicial();
     void IniciarSesion();
     void MostrarUsuario();
@@ -92,6 +93,8 @@ private:
     QWidget* m_panelClave = nullptr;
     TextValidador* Txtpw = nullptr;
     QLabel* imgClave = nullptr;
+    // Under the key box: says that a whole key matched nobody, and stays empty otherwise.
+    QLabel* lblClaveNoValida = nullptr;
     QPushButton* Cmdpw = nullptr;
     // Hidden; opens the cash summary captions.
     QPushButton* Command2 = nullptr;

@@ -25,7 +25,7 @@ TEST_P(EntregaDesdeMenu, TheAdministratorCountsTheDrawerFromTheCashRegister)
     ImprimirFacturaEn = "Caja";
     const Capturas capturas(GetParam() == "sqlite");
     inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     ASSERT_TRUE(conectado());
     pulsar("frmBotones", "Caja");
     pulsar("frmSubMenu", "Movimiento de Caja");

@@ -69,7 +69,7 @@ protected:
 TEST_P(RecorridoCatalogo, TheProductListOpensFromTheMenuAndItsNewProductOpensTheEditor)
 {
     Frmmesero& f = inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     pulsar("frmBotones", "Productos");
     pulsar("frmSubMenu", "Lista Productos");
     auto* lista = qobject_cast<frmInsumos*>(f.pantallaAbierta("frmInsumos"));
@@ -125,7 +125,7 @@ TEST_P(RecorridoCatalogo, TheProductListOpensFromTheMenuAndItsNewProductOpensThe
 TEST_P(RecorridoCatalogo, ANewIngredientFromThePurchaseScreenIsOfferedInThePurchase)
 {
     Frmmesero& f = inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     pulsar("frmBotones", "Productos");
     pulsar("frmSubMenu", "Compras y Gastos");
     auto* compra = qobject_cast<DialogCyG*>(f.pantallaAbierta("DialogCyG"));
@@ -182,7 +182,7 @@ TEST_P(RecorridoCatalogo, ANewIngredientFromThePurchaseScreenIsOfferedInThePurch
 TEST_P(RecorridoCatalogo, RecipesOpenThroughTheirCaptionAndSaveALine)
 {
     Frmmesero& f = inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     f.EntrarOpcion("Recetas");
     auto* rz = qobject_cast<frmRz*>(f.pantallaAbierta("frmRz"));
     ASSERT_NE(rz, nullptr);
@@ -218,7 +218,7 @@ TEST_P(RecorridoCatalogo, PriceListsImportAWorkbookAndOpenAList)
         {{800123, "Clinica del Norte", "Bogota", "", "", 16000, 4000},
          {900555, "Colegio San Jose", "Chia", "", "", 15500, 3800}}));
     Frmmesero& f = inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     pulsar("frmBotones", "Productos");
     pulsar("frmSubMenu", "Lista de Precios");
     auto* listas = qobject_cast<frmListaPrecios*>(f.pantallaAbierta("frmListaPrecios"));

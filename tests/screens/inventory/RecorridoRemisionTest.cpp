@@ -39,7 +39,7 @@ TEST_P(RecorridoRemision, AdministratorSendsOneIngredient)
                          .Fields(0)
                          .toInt();
     Frmmesero& f = inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     // The picker of the parties subsystem is bound by the program; here it answers the branch.
     EnlacesRemision::vincularTercero([&](QWidget*) { return sede; });
     f.EntrarOpcion("Remisiones");

@@ -28,7 +28,7 @@ TEST_P(SaldosDesdeMenu, TheAdministratorSeesTheBalancesOfAList)
             {i[0], i[1], i[0], QString(i[2]).toDouble()});
 
     inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     ASSERT_TRUE(conectado());
     pulsar("frmBotones", "Estadisticas");
     pulsar("frmSubMenu", "Estadistica de Inventarios");

@@ -158,7 +158,9 @@ TEST_P(FrmCFacturasTest, TheAdministratorOpensTheInvoicesFromTheCashRegister)
     inicio.resize(1024, 768);
     inicio.show();
     QCoreApplication::processEvents();
-    QTest::keyClicks(inicio.findChild<TextValidador*>("Txtpw")->TextPrincipal(), "0011234");
+    // Past the first login, whose seeded key only opens the password change: their own key.
+    conn().comando("UPDATE PW SET pw = '8642' WHERE IdEmpleado = 1");
+    QTest::keyClicks(inicio.findChild<TextValidador*>("Txtpw")->TextPrincipal(), "0018642");
     auto pulsar = [&](const char* matriz, const QString& caption) {
         auto* m = inicio.findChild<MatrizBotones*>(QString::fromLatin1(matriz));
         ASSERT_NE(m, nullptr);

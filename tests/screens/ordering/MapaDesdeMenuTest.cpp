@@ -31,7 +31,7 @@ TEST_P(MapaDesdeMenu, TheAdministratorDrawsTwoZonesAndSavesThem)
     };
     SelectorArchivoFalso archivos;
     inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     ASSERT_TRUE(conectado());
     pulsar("frmBotones", "Configuracion");
     pulsar("frmSubMenu", "Mapa de Mesas");

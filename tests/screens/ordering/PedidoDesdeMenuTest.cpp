@@ -110,7 +110,7 @@ protected:
         EXPECT_TRUE(w->grab().save(QDir(carpeta).filePath(QString::fromLatin1(nombre) + ".png")));
     }
     // The user of the key (the administrator by default) opens "Vender"; the screen at 1024 x 768.
-    FrmPedido* vender(const QString& clave = QStringLiteral("0011234"))
+    FrmPedido* vender(const QString& clave = QString(kAdministrador))
     {
         inicio();
         teclear(clave);
@@ -380,7 +380,7 @@ TEST_P(PedidoDesdeMenu, ANewWaiterSavesAnOrderAndANewCashierSettlesIt)
     MediosPago = {medioPago("Efectivo")};
     ListaImpresorasFalsa lista{{"Caja"}};
     FabricaPdf impresoras;
-    UsuarioActual = Dao_Pw().getUsuarioClave("0011234");
+    UsuarioActual = Dao_Pw().getUsuarioClave(kAdministrador);
     auto registrar = [this](const QString& nombre, const QString& cedula, const QString& perfil) {
         FrmAccesoModelo usuarios;
         usuarios.CargarUsuarios();

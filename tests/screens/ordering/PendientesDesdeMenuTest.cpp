@@ -42,7 +42,7 @@ TEST_P(PendientesDesdeMenu, VenderThenPendientesShowsTheMonitor)
                    "VALUES ('101', 'BANDEJA PAISA', 'PLATOS', 9000)");
     servicios.productos = 1;
     inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     ASSERT_TRUE(conectado());
     pulsar("frmBotones", "Vender");
     auto* p = qobject_cast<FrmPedido*>(inicio().pantallaAbierta("FrmPedido"));

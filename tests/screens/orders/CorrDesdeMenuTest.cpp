@@ -33,7 +33,7 @@ TEST_P(CorrDesdeMenu, TheAdministratorAndTheCashierDeleteALineEach)
     const int antes = filas("SELECT COUNT(*) FROM Comandas WHERE Estado = 'Pendiente'");
 
     Frmmesero& inicio_ = inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     ASSERT_TRUE(conectado());
     inicio_.EntrarOpcion("Borrar");
     auto* f = qobject_cast<FrmCorr*>(inicio_.pantallaAbierta("FrmCorr"));

@@ -28,7 +28,7 @@ TEST_P(RecorridoReservas, AdministratorReservesForFridayAndClosesAnOldOne)
         "'2026-03-12', '20:00:00', 2, '3', 0, '', 'Ninguno', 'Pendiente')");
 
     Frmmesero& f = inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     pulsar("frmBotones", "Caja");
     EXPECT_TRUE(subMenu().contains("Reservas"));
     guardar(&f, "reservas_menu_caja");

@@ -44,7 +44,7 @@ TEST_P(RecorridoTerceros, AdministratorRegistersACustomerAndALargeTaxpayer)
 {
 
     Frmmesero& f = inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     pulsar("frmBotones", "Configuracion");
     guardar(&f, "terceros_menu_configuracion");
 

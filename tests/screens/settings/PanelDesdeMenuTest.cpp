@@ -25,7 +25,7 @@ TEST_P(PanelDesdeMenu, TheAdministratorRenamesTheEstablishmentAndSeesItOnReopeni
         return qobject_cast<DialogConfiguracion*>(inicio().pantallaAbierta("DialogConfiguracion"));
     };
     inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     ASSERT_TRUE(conectado());
     DialogConfiguracion* panel = abrirPanel();
     ASSERT_NE(panel, nullptr);

@@ -94,7 +94,7 @@ protected:
 TEST_P(PanelFacturaYDescuentos, TheAdministratorSetsTheInvoiceLayoutAndAKitchenPrinter)
 {
     inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     ASSERT_TRUE(conectado());
     DialogConfiguracion* panel = abrirPanel();
     ASSERT_NE(panel, nullptr);
@@ -146,7 +146,7 @@ TEST_P(PanelFacturaYDescuentos, TheAdministratorSetsTheInvoiceLayoutAndAKitchenP
 TEST_P(PanelFacturaYDescuentos, TheAdministratorSetsAFridayHappyHourAndAnAgreement)
 {
     inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     ASSERT_TRUE(conectado());
     DialogConfiguracion* panel = abrirPanel();
     ASSERT_NE(panel, nullptr);
@@ -222,7 +222,7 @@ TEST_P(PanelFacturaYDescuentos, TheAdministratorSetsAFridayHappyHourAndAnAgreeme
 TEST_P(PanelFacturaYDescuentos, HourBoxesTakeDigitsOnlyAndWarnWhenTheEndComesFirst)
 {
     inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     ASSERT_TRUE(conectado());
     DialogConfiguracion* panel = abrirPanel();
     ASSERT_NE(panel, nullptr);
@@ -254,7 +254,7 @@ TEST_P(PanelFacturaYDescuentos, HourBoxesTakeDigitsOnlyAndWarnWhenTheEndComesFir
 TEST_P(PanelFacturaYDescuentos, TheHappyHourDescriptionCountFollowsEachKey)
 {
     inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     ASSERT_TRUE(conectado());
     DialogConfiguracion* panel = abrirPanel();
     ASSERT_NE(panel, nullptr);
@@ -277,7 +277,7 @@ TEST_P(PanelFacturaYDescuentos, TheHappyHourDescriptionCountFollowsEachKey)
 TEST_P(PanelFacturaYDescuentos, TheHappyHourDiscountTakesColombianDecimalsOrRefusesApply)
 {
     inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     ASSERT_TRUE(conectado());
     auto guardado = [this] {
         Recordset rs = conn().Query("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Hora Feliz Descuento'");

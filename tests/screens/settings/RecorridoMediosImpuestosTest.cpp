@@ -75,7 +75,7 @@ TEST_P(RecorridoMediosImpuestos, SpareMethodAndProductTaxSurviveApplyAndReopen)
     selector.respuesta = ruta;
 
     inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     ASSERT_TRUE(conectado());
     DialogConfiguracion* panel = abrirPanel();
     ASSERT_NE(panel, nullptr);

@@ -17,14 +17,14 @@ TEST_P(AsistenciaDesdeMenu, TwoLoginsShowTodaysEntryAndExit)
     ServiciosInicio::vincular(nullptr); // the program's own clock-in
     Reloj::fijar(QDateTime(QDate(2026, 3, 14), QTime(8, 1, 2)));
     inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     ASSERT_TRUE(conectado());
     const QString nombre = UsuarioActual.nombre();
     EXPECT_EQ(mensajes.textos(), QStringList({DAO_Program::textoBienvenida(nombre)}));
     pulsar("frmBotones", "Salir");
 
     Reloj::fijar(QDateTime(QDate(2026, 3, 14), QTime(13, 20, 0)));
-    teclear("0011234");
+    teclear(kAdministrador);
     ASSERT_TRUE(conectado());
     EXPECT_EQ(mensajes.mensajes.size(), 1); // greeted once a day
     pulsar("frmBotones", "Mi Asistencia");

@@ -296,7 +296,7 @@ TEST_P(RendimientoEstilistaDesdeMenu, TheAdministratorOpensTheDayReport)
         "Especie) VALUES ('5', 'CORTE', -1, 20000, '2026-03-14', 'ANA PEREZ', 'Cancelado', 'Ventas', "
         "'Tarjeta')");
     inicio();
-    teclear("0011234");
+    teclear(kAdministrador);
     ASSERT_TRUE(conectado());
     pulsar("frmBotones", "Estadisticas");
     pulsar("frmSubMenu", "Estadistica de Ventas");
