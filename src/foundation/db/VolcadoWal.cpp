@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 VolcadoWal::~VolcadoWal()
 {
     detener();
@@ -59,12 +61,23 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
 {
     auto* volcado = static_cast<VolcadoWal*>(yo);
     if (paginas >= kVecesLimite * volcado->m_paginas) {
-        // The copy waits for the readers of older states, with the connection's own busy wait,
-        // so that the log starts over; busy when another station is copying, and then the next
-        // commit tries again. The commit itself has succeeded whatever the copy gives.
+        // Nothing here waits for a reader. A reader of an older state keeps the log it still reads
+        // (a long report, a second program reading the file) and the log cannot start over until
+        // it ends; waiting for it would hold the writer lock for every station, commit after
+        // commit. So the commit copies whatever no reader still needs, which never waits, and cuts
+        // the log back only when that copy took it whole; if a reader or another station's writer
+        // is there at that instant the cut gives "busy" at once, and the next commit tries again.
+        // The cut runs on the thread's connection, which has no busy wait: the engine gives no way
+        // to read the committing connection's wait back to put it again afterwards. Busy too when
+        // another station is copying. The commit itself has succeeded whatever the copy gives.
         {
             std::lock_guard<std::mutex> copia(volcado->m_copiando);
-            sqlite3_wal_checkpoint_v2(conexion, base, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+            int log = -1;
+            int copiadas = -1;
+            const int rc =
+                sqlite3_wal_checkpoint_v2(conexion, base, SQLITE_CHECKPOINT_PASSIVE, &log, &copiadas);
+            if (rc == SQLITE_OK && log >= 0 && copiadas == log && std::strcmp(base, "main") == 0)
+                sqlite3_wal_checkpoint_v2(volcado->m_propia, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         }
         std::lock_guard<std::mutex> cierre(volcado->m_cerrojo);
         ++volcado->m_enCommit;

@@ -18,8 +18,10 @@ struct sqlite3;
 // The engine starts the log over only when a writer begins on a log copied whole. A copy made
 // beside the writing finds the next transaction already begun whenever commits follow one another
 // without a pause (an import, an upgrade, a rush of stations), so the log would grow for ever.
-// Past a few times the mark the committing connection therefore copies the whole log itself and
-// cuts the file back to nothing, before its next transaction begins.
+// Past a few times the mark the committing connection therefore copies the log itself and cuts the
+// file back to nothing, before its next transaction begins. That copy never waits for a reader: a
+// long read keeps the log it needs (the log grows while it lasts), and the first commit past the
+// limit after it ends cuts the log back.
 class VolcadoWal
 {
 public:
@@ -44,7 +46,7 @@ public:
 
     // Waits until every copy asked for so far has been made; gives how many the thread made in all.
     int esperar();
-    // How many times a commit found the log past the limit and copied it itself.
+    // How many times a commit found the log past the limit and copied what it could itself.
     int copiasEnCommit();
 
 private:
