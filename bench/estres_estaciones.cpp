@@ -9,6 +9,9 @@
 //    through the order screen's and the payment panel's models (400 each, --noche N to change it):
 //    each station's last 30 accounts cost no more than half again its first 30, and every table
 //    ends settled with the money received equal to the money billed.
+//  - with --lectura S, the night on SQLite twice, the second time while another connection holds a
+//    read open for S seconds (90 by default) or until the night ends: the median and the 90th
+//    percentile of a settlement with the read open are no more than half again those without.
 // It prints its figures and ends with 1 when a check fails.
 #include "foundation/base/MemoriaProceso.h"
 #include "foundation/base/Reloj.h"
@@ -23,13 +26,22 @@
 #include "settings/VariablesGlobales.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace
@@ -351,7 +363,66 @@ double media(const std::vector<double>& v, size_t desde, size_t hasta)
     return hasta > desde ? suma / static_cast<double>(hasta - desde) : 0.0;
 }
 
-bool noche(bool postgres, int cuentas)
+// Another connection holding a read open on an SQLite file, as a long report or a second program
+// reading the file does: from its start until `segundos` have passed or it is stopped.
+class LecturaAbierta
+{
+public:
+    LecturaAbierta(const QString& archivo, int segundos)
+    {
+        sqlite3_open_v2(archivo.toUtf8().constData(), &m_conexion, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(m_conexion, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(m_conexion, "SELECT COUNT(*) FROM Comandas", -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
+            m_filas = sqlite3_column_int64(s, 0);
+        sqlite3_finalize(s);
+        m_reloj.start();
+        m_hilo = std::thread([this, segundos] {
+            std::unique_lock<std::mutex> cierre(m_cerrojo);
+            m_aviso.wait_for(cierre, std::chrono::seconds(segundos), [this] { return m_parar; });
+            sqlite3_exec(m_conexion, "COMMIT", nullptr, nullptr, nullptr);
+            m_abierta = m_reloj.elapsed();
+        });
+    }
+    ~LecturaAbierta() { parar(); }
+    LecturaAbierta(const LecturaAbierta&) = delete;
+    LecturaAbierta& operator=(const LecturaAbierta&) = delete;
+
+    // Ends the read now, if it is still open; gives how long it was open, in ms.
+    qint64 parar()
+    {
+        if (m_hilo.joinable()) {
+            {
+                std::lock_guard<std::mutex> cierre(m_cerrojo);
+                m_parar = true;
+            }
+            m_aviso.notify_all();
+            m_hilo.join();
+            sqlite3_close(m_conexion);
+        }
+        return m_abierta;
+    }
+    // The rows its statement read (-1 when it read none: then it held nothing open).
+    qint64 filas() const { return m_filas; }
+
+private:
+    sqlite3* m_conexion = nullptr;
+    qint64 m_filas = -1;
+    QElapsedTimer m_reloj;
+    qint64 m_abierta = 0;
+    std::mutex m_cerrojo;
+    std::condition_variable m_aviso;
+    bool m_parar = false;
+    std::thread m_hilo;
+};
+
+// A night's times, in ms.
+struct CifrasNoche {
+    double cuentaMediana = 0, cuentaP90 = 0, cobroMediana = 0, cobroP90 = 0, totalMs = 0;
+};
+
+bool noche(bool postgres, int cuentas, int lectura = 0, CifrasNoche* cifrasNoche = nullptr)
 {
     constexpr int kEstaciones = 4;
     constexpr size_t kTramo = 30;
@@ -363,7 +434,27 @@ bool noche(bool postgres, int cuentas)
     TurnoEstacion(true);
     clsConnAdmin& c = *propia;
 
-    printf("%s: una noche, %d estaciones toman y cobran %d cuentas cada una\n", motor, kEstaciones, cuentas);
+    printf("%s: una noche, %d estaciones toman y cobran %d cuentas cada una%s\n", motor, kEstaciones, cuentas,
+           lectura > 0 ? qPrintable(QStringLiteral(", con una lectura abierta hasta %1 s").arg(lectura)) : "");
+    // The log's size, watched while the night lasts.
+    std::atomic<bool> terminada{false};
+    std::atomic<qint64> mayorLog{0};
+    std::thread vigia;
+    std::unique_ptr<LecturaAbierta> lector;
+    if (!postgres) {
+        vigia = std::thread([&] {
+            const std::filesystem::path log = (bd.destino + QStringLiteral("-wal")).toStdString();
+            while (!terminada.load()) {
+                std::error_code e;
+                const auto t = static_cast<qint64>(std::filesystem::file_size(log, e));
+                if (!e && t > mayorLog.load())
+                    mayorLog.store(t);
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+        if (lectura > 0)
+            lector = std::make_unique<LecturaAbierta>(bd.destino, lectura);
+    }
     QElapsedTimer reloj;
     reloj.start();
     std::vector<std::unique_ptr<QProcess>> procesos;
@@ -405,11 +496,26 @@ bool noche(bool postgres, int cuentas)
                media(cobro, cobro.size() - kTramo, cobro.size()));
         ok &= comprobar(ultimas <= 1.5 * primeras, "las últimas 30 cuentas cuestan a lo más 1,5 veces las primeras");
     }
-    printf("  %lld ms; cuentas %zu; tomar y cobrar: mediana %.1f ms, peor %.1f ms; cobrar: mediana %.1f ms, peor "
-           "%.1f ms\n",
-           static_cast<long long>(reloj.elapsed()), todas.size(), mediana(todas),
+    const qint64 duracion = reloj.elapsed();
+    if (lector) {
+        const qint64 abierta = lector->parar();
+        printf("  lectura abierta %lld ms (%lld filas leídas)\n", static_cast<long long>(abierta),
+               static_cast<long long>(lector->filas()));
+        ok &= comprobar(lector->filas() >= 0, "la lectura quedó abierta");
+    }
+    terminada.store(true);
+    if (vigia.joinable())
+        vigia.join();
+    printf("  %lld ms; cuentas %zu; tomar y cobrar: mediana %.1f ms, p90 %.1f ms, peor %.1f ms; cobrar: mediana "
+           "%.1f ms, p90 %.1f ms, peor %.1f ms\n",
+           static_cast<long long>(duracion), todas.size(), mediana(todas), percentil(todas, 0.9),
            todas.empty() ? 0.0 : *std::max_element(todas.begin(), todas.end()), mediana(cobros),
-           cobros.empty() ? 0.0 : *std::max_element(cobros.begin(), cobros.end()));
+           percentil(cobros, 0.9), cobros.empty() ? 0.0 : *std::max_element(cobros.begin(), cobros.end()));
+    if (!postgres)
+        printf("  registro (-wal) a lo más %.1f MB\n", static_cast<double>(mayorLog.load()) / 1048576.0);
+    if (cifrasNoche)
+        *cifrasNoche = {mediana(todas), percentil(todas, 0.9), mediana(cobros), percentil(cobros, 0.9),
+                        static_cast<double>(duracion)};
     if (!postgres)
         printf("  estadísticas del planificador al final: %s\n",
                numero(c, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'sqlite_stat1'")) > 0
@@ -437,7 +543,10 @@ int main(int argc, char** argv)
 {
     MemoriaProceso::fijarLimites();
     Reloj::leerZonaUnaVez();
-    QCoreApplication app(argc, argv);
+    // A settlement prints its invoice, which measures its text with the fonts of Qt's graphical side.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList a = app.arguments();
     if (a.size() == 4 && a[1] == QLatin1String("--cobro"))
         return estacionCobro(a[2], a[3].toUInt());
@@ -451,6 +560,21 @@ int main(int argc, char** argv)
     };
     const int segundos = opcion(QStringLiteral("--segundos"), 60);
     const int cuentas = opcion(QStringLiteral("--noche"), 400);
+    if (a.contains(QStringLiteral("--lectura"))) {
+        // The same night on SQLite without and with a long read open.
+        const int lectura = opcion(QStringLiteral("--lectura"), 90);
+        CifrasNoche sin;
+        CifrasNoche con;
+        bool ok = noche(false, cuentas, 0, &sin);
+        ok &= noche(false, cuentas, lectura, &con);
+        printf("SQLite: con la lectura abierta / sin ella: noche %.2f×; cobrar: mediana %.2f×, p90 %.2f×; tomar y "
+               "cobrar: mediana %.2f×, p90 %.2f×\n",
+               con.totalMs / sin.totalMs, con.cobroMediana / sin.cobroMediana, con.cobroP90 / sin.cobroP90,
+               con.cuentaMediana / sin.cuentaMediana, con.cuentaP90 / sin.cuentaP90);
+        ok &= comprobar(con.cobroMediana <= 1.5 * sin.cobroMediana && con.cobroP90 <= 1.5 * sin.cobroP90,
+                        "cobrar con la lectura abierta: mediana y p90 a lo más 1,5 veces");
+        return ok ? 0 : 1;
+    }
     // With --noche only the night is run.
     const bool todo = !a.contains(QStringLiteral("--noche"));
     bool ok = true;
