@@ -1,13 +1,13 @@
 #include "cash/CuadreCaja.h"
 
 #include "foundation/base/NumeroTexto.h"
+#include "foundation/base/Reparto.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "settings/VariablesGlobales.h"
 
 #include <QHash>
 #include <QMap>
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -29,38 +29,6 @@ QString fechaCorta(const QDate& d)
 
 // How a detail amount goes into the columns: A money in when positive, B money out when positive.
 enum class Regla { A, B };
-
-// Whole pesos as printed amounts are written: halves away from zero, with the nudge that keeps a
-// half binary cannot hold exactly (1.234,5) going up.
-qint64 pesosImpresos(double valor)
-{
-    const qint64 entero = static_cast<qint64>(std::floor(std::fabs(valor) + 0.5 + 1e-9));
-    return valor < 0 ? -entero : entero;
-}
-
-// Amounts in whole pesos that add up to their sum as it is printed: each part is its own amount
-// rounded down, and the pesos still missing go one each to the parts with the largest fractions
-// (the first of equal ones). Rounding each part by itself could put the parts a peso off their sum.
-QList<qint64> repartir(const QList<double>& partes)
-{
-    QList<qint64> r;
-    QList<qsizetype> orden;
-    double suma = 0;
-    qint64 base = 0;
-    for (qsizetype i = 0; i < partes.size(); ++i) {
-        suma += partes[i];
-        r << static_cast<qint64>(std::floor(partes[i] + 1e-9));
-        base += r.last();
-        orden << i;
-    }
-    std::stable_sort(orden.begin(), orden.end(), [&](qsizetype a, qsizetype b) {
-        return partes[a] - static_cast<double>(r[a]) > partes[b] - static_cast<double>(r[b]);
-    });
-    const qint64 faltan = std::clamp<qint64>(pesosImpresos(suma) - base, 0, partes.size());
-    for (qint64 i = 0; i < faltan; ++i)
-        ++r[orden[i]];
-    return r;
-}
 
 class Constructor
 {
@@ -195,51 +163,29 @@ private:
     }
 
     // The day's taxes in whole pesos, by invoice, kind of payment and rate, worked out once for both
-    // sections. Each rate's taxes of the invoices that received money add up to that rate's taxes of
-    // the day as the invoices and the close print them, and each invoice's taxes are shared between
-    // the kinds it was paid in, in proportion to what each received, to the peso.
+    // sections. Each invoice's tax of a rate is its lines' tax rounded as the invoice prints it, so
+    // the day's taxes are the sum of its invoices'; a split payment shares it between the kinds it
+    // was paid in, in proportion to what each received, the shares adding up to the invoice's.
     void repartirImpuestos()
     {
         const QHash<QString, QMap<QString, qint64>> recibido = recibidoPorFactura();
         const QHash<QString, QList<QPair<QString, double>>> tasas = impuestosPorFactura();
-        QStringList facturas;
         for (auto it = tasas.cbegin(); it != tasas.cend(); ++it) {
+            const QMap<QString, qint64> especies = recibido.value(it.key());
+            QList<double> montos;
             qint64 total = 0;
-            for (qint64 monto : recibido.value(it.key()))
+            for (qint64 monto : especies) {
+                montos << static_cast<double>(monto);
                 total += monto;
-            if (total != 0)
-                facturas << it.key();
-        }
-        std::sort(facturas.begin(), facturas.end());
-        QStringList nombres;
-        for (const QString& f : std::as_const(facturas))
-            for (const auto& [tasa, iva] : tasas.value(f))
-                if (!nombres.contains(tasa))
-                    nombres << tasa;
-        nombres.sort(); // each invoice lists its rates in this order
-        for (const QString& tasa : std::as_const(nombres)) {
-            QStringList deTasa;
-            QList<double> valores;
-            for (const QString& f : std::as_const(facturas))
-                for (const auto& [t, iva] : tasas.value(f))
-                    if (t == tasa) {
-                        deTasa << f;
-                        valores << iva;
-                    }
-            const QList<qint64> porFactura = repartir(valores);
-            for (qsizetype i = 0; i < deTasa.size(); ++i) {
-                const QMap<QString, qint64> especies = recibido.value(deTasa[i]);
-                qint64 total = 0;
-                for (qint64 monto : especies)
-                    total += monto;
-                QList<double> partes;
-                for (qint64 monto : especies)
-                    partes << static_cast<double>(porFactura[i]) * static_cast<double>(monto) /
-                                  static_cast<double>(total);
-                const QList<qint64> cuotas = repartir(partes);
+            }
+            // An invoice that received nothing for its sales has no row to carry its taxes.
+            if (total == 0)
+                continue;
+            for (const auto& [tasa, iva] : it.value()) {
+                const QList<double> cuotas = Reparto::repartir(iva, montos);
                 qsizetype k = 0;
                 for (auto e = especies.cbegin(); e != especies.cend(); ++e, ++k)
-                    m_impuestos[deTasa[i]][e.key()].append({tasa, cuotas[k]});
+                    m_impuestos[it.key()][e.key()].append({tasa, static_cast<qint64>(cuotas[k])});
             }
         }
     }

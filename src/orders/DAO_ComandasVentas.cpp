@@ -2,6 +2,7 @@
 #include "orders/LecturaLineas.h"
 
 #include "foundation/base/ModuleMsg.h"
+#include "foundation/base/Reparto.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/Crosstab.h"
@@ -182,20 +183,28 @@ QList<RegistroRVent> DAO_Comandas::getClasificacionVentas()
     return r;
 }
 
+// The tax of a rate is the sum of the invoices' taxes of that rate, each rounded as its invoice
+// prints it: the day's tax is then the invoices' own to the peso, wherever it is shown (the cash
+// reconciliation, the close and its history). The base is the lines' sum.
 QList<ImpuestoCuenta> DAO_Comandas::getImpuestosVentas()
 {
     Recordset rs = ConexionBD->Query(
-        QStringLiteral("SELECT ImpX AS impuesto, SUM(BImp) AS base, SUM(ImpVr) AS iva, COUNT(*) AS cantidad "
-                       "FROM Comandas WHERE Concepto = 'Ventas' AND Estado = 'Cancelado' AND LENGTH(ImpX) > 1 "
-                       "AND BImp IS NOT NULL GROUP BY ImpX ORDER BY ImpX"));
+        QStringLiteral("SELECT ImpX AS impuesto, idFactura AS factura, SUM(BImp) AS base, SUM(ImpVr) AS iva, "
+                       "COUNT(*) AS cantidad FROM Comandas WHERE Concepto = 'Ventas' AND Estado = 'Cancelado' "
+                       "AND LENGTH(ImpX) > 1 AND BImp IS NOT NULL GROUP BY ImpX, idFactura "
+                       "ORDER BY ImpX, idFactura"));
+    const int decimales = FacturacionDecimales ? 2 : 0;
     QList<ImpuestoCuenta> r;
     for (; !rs.Eof(); rs.MoveNext()) {
-        ImpuestoCuenta i;
-        i.Impuesto = rs.texto(QStringLiteral("impuesto"));
-        i.Base = rs.numero(QStringLiteral("base"));
-        i.Valor = rs.numero(QStringLiteral("iva"));
-        i.Cantidad = static_cast<int>(rs.numero(QStringLiteral("cantidad")));
-        r.append(i);
+        const QString impuesto = rs.texto(QStringLiteral("impuesto"));
+        if (r.isEmpty() || r.last().Impuesto != impuesto) {
+            r.append(ImpuestoCuenta());
+            r.last().Impuesto = impuesto;
+        }
+        ImpuestoCuenta& i = r.last();
+        i.Base += rs.numero(QStringLiteral("base"));
+        i.Valor += Reparto::redondear(rs.numero(QStringLiteral("iva")), decimales);
+        i.Cantidad += static_cast<int>(rs.numero(QStringLiteral("cantidad")));
     }
     if (r.isEmpty())
         r.append(ImpuestoCuenta());

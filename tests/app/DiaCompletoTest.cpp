@@ -2,6 +2,7 @@
 #include "cash/EstadoCaja.h"
 #include "cash/PosicionCaja.h"
 #include "cash_counts/DAO_Rvent.h"
+#include "cash_counts/ResumenVentasModelo.h"
 #include "cash_counts/panel/ConteoEfectivo.h"
 #include "catalogue/CatalogoVenta.h"
 #include "catalogue/DAO_Productos.h"
@@ -38,6 +39,7 @@
 #include "support/PruebaEstacion.h"
 #include "support/TextoImpreso.h"
 
+#include <QMap>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -267,6 +269,107 @@ protected:
         return std::nan("");
     }
 
+    // The day's taxes by rate as one place shows them, written with their total for a readable
+    // comparison: "IVA 19 4.470 | Impoconsumo 8 11.645 | total 16.115".
+    using PorTasa = QMap<QString, double>;
+    static QString textoTasas(const PorTasa& t)
+    {
+        QStringList r;
+        double total = 0;
+        for (auto it = t.cbegin(); it != t.cend(); ++it) {
+            r << it.key() + " " + Utilidades::FormatoMoneda(it.value());
+            total += it.value();
+        }
+        return (r << "total " + Utilidades::FormatoMoneda(total)).join(" | ");
+    }
+    // "12.345" read as 12345; an empty cell is 0.
+    static double cifra(QString t) { return t.remove('.').replace(',', '.').toDouble(); }
+    static const QStringList& tasas()
+    {
+        static const QStringList t{"IVA 19", "Impoconsumo 8"};
+        return t;
+    }
+
+    // The taxes the invoice's last printing shows.
+    PorTasa impuestosFacturaImpresa(qint64 factura)
+    {
+        const QRegularExpression numero(QString("Factura No\\s*%1\\s*$").arg(factura));
+        const QList<QStringList> impresas = impresosQue("Factura No");
+        for (auto d = impresas.crbegin(); d != impresas.crend(); ++d) {
+            if (d->filter(numero).isEmpty())
+                continue;
+            PorTasa r;
+            for (const QString& tasa : tasas())
+                if (const double v = montoFila(*d, tasa); !std::isnan(v))
+                    r[tasa] = v;
+            return r;
+        }
+        ADD_FAILURE() << "la factura " << factura << " no se imprimió";
+        return {};
+    }
+
+    // The detail rows of the reconciliation's "Impuestos" blocks, cash and card together.
+    static PorTasa impuestosCuadre(const CuadreCaja::Resultado& cuadre)
+    {
+        static const QRegularExpression detalle("^Factura Numero \\d+ (.+)$");
+        PorTasa r;
+        bool impuestos = false;
+        for (const CuadreCaja::Fila& f : cuadre.filas) {
+            if (f.tipo == CuadreCaja::Tipo::Encabezado)
+                impuestos = f.celdas[0] == "Impuestos";
+            else if (impuestos && f.tipo == CuadreCaja::Tipo::Detalle)
+                if (const auto m = detalle.match(f.celdas[0]); m.hasMatch())
+                    r[m.captured(1)] += cifra(f.celdas[1]);
+        }
+        return r;
+    }
+
+    // The "IMPUESTOS RECIBIDOS" group of the printed close; its total row must be their sum.
+    static PorTasa impuestosInforme(const QStringList& filas)
+    {
+        const qsizetype desde = filas.indexOf(QRegularExpression("^\\s*IMPUESTOS RECIBIDOS\\s*$"));
+        if (desde < 0) {
+            ADD_FAILURE() << "el cierre no muestra los impuestos recibidos";
+            return {};
+        }
+        qsizetype hasta = desde + 1;
+        while (hasta < filas.size() && !filas[hasta].trimmed().startsWith("TOTAL"))
+            ++hasta;
+        const QStringList grupo = filas.mid(desde + 1, hasta - desde - 1);
+        PorTasa r;
+        for (const QString& tasa : tasas())
+            if (const double v = montoFila(grupo, tasa); !std::isnan(v))
+                r[tasa] = v;
+        double suma = 0;
+        for (double v : r)
+            suma += v;
+        EXPECT_NEAR(montoFila(filas.mid(hasta, 1), "TOTAL"), suma, 0.005) << filas.join('\n').toStdString();
+        return r;
+    }
+
+    // The group "Impuestos Recibidos" of "Resumen Ventas"; its total row must be their sum.
+    static PorTasa impuestosResumen(const QList<ResumenVentasModelo::Fila>& filas)
+    {
+        PorTasa grupo;
+        for (const ResumenVentasModelo::Fila& f : filas) {
+            if (f.tipo == ResumenVentasModelo::Fila::Dato && tasas().contains(f.nombre)) {
+                grupo[f.nombre] += cifra(f.valor);
+            } else if (f.tipo == ResumenVentasModelo::Fila::Total) {
+                if (f.nombre != "Total Impuestos Recibidos") {
+                    grupo.clear();
+                    continue;
+                }
+                double suma = 0;
+                for (double v : grupo)
+                    suma += v;
+                EXPECT_NEAR(cifra(f.valor), suma, 0.005);
+                return grupo;
+            }
+        }
+        ADD_FAILURE() << "Resumen Ventas no muestra los impuestos recibidos";
+        return {};
+    }
+
     MessageRecorder mensajes;
     ListaImpresorasFalsa lista{{"Caja"}};
     FabricaImpresorasFalsa fabrica;
@@ -372,6 +475,24 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
     EXPECT_DOUBLE_EQ(ultimoCobro, 25000 + 5200 + ValorDomicilio) << "el domicilio cobra su valor";
     efectivoEnCaja += 25000 + 5200 + ValorDomicilio;
     vendido += 25000 + 5200;
+
+    // ---- Table 6: 53.000 whose tax of 3.925,93 prints as 3.926, paid 30.000 cash and 27.900 by card
+    // with its typed tip; the cash pays the tip first, so the tax is shared over 25.100 and 27.900 ----
+    auto mesa6 = abrir("6");
+    agregar(*mesa6, bandeja);
+    agregar(*mesa6, sopa);
+    agregar(*mesa6, postre, 2);
+    ASSERT_TRUE(mesa6->comandos.GrabarPedido()) << mensajes.textos().join("|").toStdString();
+    mesa6 = abrir("6");
+    const double valorMesa6 = 25000 + 12000 + 2 * 8000;
+    const double propina6 = 4900;
+    const qint64 factura6 =
+        cobrar(*mesa6, {{kEfectivo, 30000}, {posicionMedio("Tarjeta"), valorMesa6 + propina6 - 30000}}, propina6);
+    ASSERT_GT(factura6, 0) << mensajes.textos().join("|").toStdString();
+    EXPECT_DOUBLE_EQ(ultimoCobro, valorMesa6 + propina6);
+    efectivoEnCaja += 30000;
+    vendido += valorMesa6;
+    propinas += propina6;
 
     // ---- A courtesy: the manager invites table 9 to a dessert ----
     auto mesa9 = abrir("9");
@@ -496,6 +617,21 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
         EXPECT_NEAR(montoFila(porLinea.first(), "TOTAL VENTA BRUTA"), vendido, 0.5) << volcado(porLinea);
     }
 
+    // The day's taxes are the sum of its invoices' as each invoice prints them, rate by rate, and
+    // the reconciliation shows exactly that over cash and card.
+    PorTasa impuestosFacturas;
+    for (const qint64 f : {factura5, factura7, facturaDomicilio, refacturada, factura6}) {
+        const PorTasa impresa = impuestosFacturaImpresa(f);
+        for (auto it = impresa.cbegin(); it != impresa.cend(); ++it)
+            impuestosFacturas[it.key()] += it.value();
+    }
+    ASSERT_EQ(impuestosFacturas.size(), 2) << textoTasas(impuestosFacturas).toStdString();
+    {
+        EstadoCaja hoy;
+        EXPECT_EQ(textoTasas(impuestosCuadre(CuadreCaja::CuadreHoy(hoy))), textoTasas(impuestosFacturas))
+            << "Cuadre de Caja del día abierto";
+    }
+
     // Pictures of the cash register for a person to look at (only when asked for).
     Capturas capturas{GetParam() == "sqlite"};
     const auto fotografiarCaja = [&capturas](const QString& momento) {
@@ -594,20 +730,29 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
         ASSERT_EQ(informe.size(), 1);
         const QStringList& filas = informe.first();
         const auto [primera, ultima] =
-            std::minmax({factura5, facturaMostrador, factura7, facturaDomicilio, refacturada});
+            std::minmax({factura5, facturaMostrador, factura7, facturaDomicilio, factura6, refacturada});
         EXPECT_TRUE(filas.contains(QString("FACTURAS No. %1 A %2").arg(primera).arg(ultima))) << volcado(informe);
         EXPECT_NEAR(montoFila(filas, "TOTAL VENTAS"), vendido, 0.5) << volcado(informe);
-        EXPECT_NEAR(montoFila(filas, "Tarjeta"), valorMesa5 + propina5 - 40000, 0.5) << volcado(informe);
+        EXPECT_NEAR(montoFila(filas, "Tarjeta"), valorMesa5 + propina5 - 40000 + valorMesa6 + propina6 - 30000, 0.5)
+            << volcado(informe);
         EXPECT_NEAR(montoFila(filas, "TOTAL RECIBIDO"), vendido + propinas + ValorDomicilio, 0.5)
             << volcado(informe);
-        EXPECT_NEAR(montoFila(filas, "IVA 19") + montoFila(filas, "Impoconsumo 8"), impuestoLineas, 0.5)
-            << volcado(informe);
+        EXPECT_EQ(textoTasas(impuestosInforme(filas)), textoTasas(impuestosFacturas)) << volcado(informe);
         EXPECT_EQ(filas.filter(QRegularExpression("^Saldo Inicial\\s")).size(), 1)
             << "un solo saldo inicial aunque hubo cierre parcial\n"
             << volcado(informe);
         EXPECT_NEAR(montoFila(filas, "Saldo Inicial"), saldoInicialDia, 0.5) << volcado(informe);
         EXPECT_EQ(filas.filter(QRegularExpression("^Saldo al Cierre\\s")).size(), 1) << volcado(informe);
         EXPECT_NEAR(montoFila(filas, "Saldo al Cierre"), efectivoEnCaja, 0.5) << volcado(informe);
+    }
+    // "Resumen Ventas" and the closed day's reconciliation show the same taxes as the invoices.
+    EXPECT_EQ(textoTasas(impuestosResumen(ResumenVentasModelo::consultar(QDate(2025, 3, 7), QDate(2025, 3, 7)))),
+              textoTasas(impuestosFacturas));
+    {
+        EstadoCaja cerrado;
+        cerrado.FechaCuadre = QDate(2025, 3, 7);
+        EXPECT_EQ(textoTasas(impuestosCuadre(CuadreCaja::CuadreHistorico(cerrado))), textoTasas(impuestosFacturas))
+            << "Cuadre de Caja del día cerrado";
     }
     // The closed day's invoice relation and sales by product line, from the history.
     revisarRelacion(imprimirReporte([](imprimir& i) { i.RelacionFacturas(false, "2025-03-07", QString()); }),

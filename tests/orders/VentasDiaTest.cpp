@@ -112,6 +112,32 @@ TEST_P(VentasDia, ClassificationSumsInvoicesAndTheBaseUnderTheCommonRegime)
     EXPECT_EQ(imp[0].Cantidad, 3);
 }
 
+// Each invoice's tax of a rate counts as the invoice prints it: three invoices of 1.481,48 print
+// 1.481 each, so the day took 4.443 of that rate, not the 4.444 its lines add up to; two lines of one
+// invoice are rounded together.
+TEST_P(VentasDia, TheDaysTaxOfARateIsItsInvoicesTaxesAsPrinted)
+{
+    facturada("3", 40, 20000, 1481.48);
+    facturada("4", 41, 20000, 1481.48);
+    facturada("5", 42, 10000, 740.74);
+    facturada("5", 42, 10000, 740.74);
+    facturada("6", 43, 10800, 800.4, "8%");
+    const QList<ImpuestoCuenta> imp = dao.getImpuestosVentas();
+    ASSERT_EQ(imp.size(), 2);
+    EXPECT_EQ(imp[0].Impuesto, "19%");
+    EXPECT_DOUBLE_EQ(imp[0].Valor, 4443);
+    EXPECT_NEAR(imp[0].Base, 60000 - 4444.44, 0.005) << "the base stays the lines' sum";
+    EXPECT_EQ(imp[0].Cantidad, 4);
+    EXPECT_EQ(imp[1].Impuesto, "8%");
+    EXPECT_DOUBLE_EQ(imp[1].Valor, 800);
+
+    // Billing in cents, the invoices print cents.
+    FacturacionDecimales = true;
+    const QList<ImpuestoCuenta> centavos = dao.getImpuestosVentas();
+    FacturacionDecimales = false;
+    EXPECT_NEAR(centavos[0].Valor, 4444.44, 0.001);
+}
+
 TEST_P(VentasDia, ProductSalesCountAbsoluteUnitsAndValuesInTheChosenOrder)
 {
     linea("1", "SOPA", 3, 10000, 0, "Pendiente", "101");
