@@ -2,6 +2,7 @@
 #include "foundation/db/clsConnAdmin.h"
 
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -10,8 +11,10 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -94,6 +97,62 @@ TEST_F(VolcadoWalPrueba, CommittedPagesReachTheFileAndTheLogStaysSmallWhileCommi
     cerrar();
     abrir();
     EXPECT_EQ(texto("SELECT COUNT(*) FROM filas WHERE LENGTH(texto) = 3900"), std::to_string(5 + 60 + 50 * 30));
+    EXPECT_EQ(texto("PRAGMA integrity_check"), "ok");
+}
+
+// The connection's wait for a lock, as the program's (1 ms a try, a bounded number of tries), counted.
+int esperarContando(void* veces, int intento)
+{
+    ++*static_cast<std::atomic<int>*>(veces);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return intento < 250;
+}
+
+// A second connection holding a read of an older state open, as a long report does.
+struct Lector {
+    explicit Lector(const QString& archivo) { sqlite3_open_v2(archivo.toUtf8().constData(), &c, SQLITE_OPEN_READWRITE, nullptr); }
+    ~Lector() { sqlite3_close(c); }
+    // The first cell of `sql`, read in the transaction left open.
+    long long leer(const char* sql)
+    {
+        sqlite3_stmt* s = nullptr;
+        long long v = -1;
+        if (sqlite3_prepare_v2(c, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            v = sqlite3_column_int64(s, 0);
+        sqlite3_finalize(s);
+        return v;
+    }
+    bool sentencia(const char* sql) { return sqlite3_exec(c, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    sqlite3* c = nullptr;
+};
+
+TEST_F(VolcadoWalPrueba, AReaderOfAnOlderStateNeverMakesACommitWaitAndTheLogIsCutOnceItEnds)
+{
+    constexpr int kMarca = 20;
+    std::atomic<int> esperas{0};
+    sqlite3_busy_handler(conexion, &esperarContando, &esperas);
+    volcado.vigilar(conexion, archivo, kMarca);
+    escribir(10);
+
+    Lector lector(archivo);
+    ASSERT_TRUE(lector.sentencia("BEGIN"));
+    ASSERT_EQ(lector.leer("SELECT COUNT(*) FROM filas"), 10);
+    for (int t = 0; t < 12; ++t)
+        escribir(30); // past the limit after the third: each commit then copies what it can
+    EXPECT_EQ(esperas.load(), 0) << "a commit waited for the reader";
+    EXPECT_GT(volcado.copiasEnCommit(), 5);
+    // The log keeps what the reader may still read, and the reader its state.
+    EXPECT_GT(tamano("-wal"), 12 * 30 * 4096);
+    EXPECT_EQ(lector.leer("SELECT COUNT(*) FROM filas"), 10);
+
+    ASSERT_TRUE(lector.sentencia("COMMIT"));
+    escribir(30);
+    EXPECT_EQ(tamano("-wal"), 0) << "the first commit after the read did not cut the log back";
+    EXPECT_EQ(esperas.load(), 0);
+
+    cerrar();
+    abrir();
+    EXPECT_EQ(texto("SELECT COUNT(*) FROM filas WHERE LENGTH(texto) = 3900"), std::to_string(10 + 13 * 30));
     EXPECT_EQ(texto("PRAGMA integrity_check"), "ok");
 }
 
@@ -185,6 +244,112 @@ TEST(VolcadoWalConexion, CommitsBackToBackKeepTheLogSmallAndLoseNothing)
     EXPECT_EQ(hechas.Fields(1).toInt(), 1);
     EXPECT_EQ(hechas.Fields(2).toInt(), vueltas);
     EXPECT_EQ(otra.Query("SELECT COUNT(*) FROM bloque WHERE vuelta = ? AND LENGTH(texto) = 3900 AND "
+                         "texto = printf('%.3900c', char(65 + ? % 26))",
+                         {vueltas, vueltas})
+                  .Fields(0)
+                  .toInt(),
+              kFilas);
+}
+
+// The same commits for 20 s while another connection holds a read of an older state open for 15 of
+// them, as a long report or a second program reading the file would: no commit waits for the reader
+// (the connection's wait is never called, and the commits cost about what they cost without it),
+// the log grows only while the read lasts and falls back under its bound once it ends, and the
+// file read afresh is whole with every committed row.
+TEST(VolcadoWalConexion, ALongReadNeverMakesACommitWaitAndTheLogFallsBackOnceItEnds)
+{
+    using Reloj = std::chrono::steady_clock;
+    constexpr int kFilas = 1500; // a page each
+    constexpr qint64 kTopeLog = 64LL * 1024 * 1024;
+    const auto kAntes = std::chrono::milliseconds(2500);
+    const auto kLectura = std::chrono::seconds(15);
+    const auto kDespues = std::chrono::milliseconds(2500);
+    const auto kVuelta = std::chrono::seconds(10); // the longest the log may take to fall back
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath("lectura.db");
+    const std::filesystem::path log = (archivo + "-wal").toStdString();
+    const auto tamanoLog = [&log] {
+        std::error_code e;
+        const auto t = std::filesystem::file_size(log, e);
+        return e ? qint64(0) : static_cast<qint64>(t);
+    };
+
+    std::atomic<int> esperas{0};
+    std::vector<double> sinLector;
+    std::vector<double> conLector;
+    qint64 mayor = 0;
+    long long leidas = -1;
+    long long leidasAlFinal = -2;
+    double vuelta = -1; // seconds from the read's end to the log under its bound
+    int vueltas = 0;
+    {
+        clsConnAdmin conn(archivo, true);
+        conn.comando("CREATE TABLE bloque (id INTEGER PRIMARY KEY, vuelta INTEGER, texto TEXT)");
+        conn.comando("CREATE TABLE vueltas (id INTEGER PRIMARY KEY)");
+        conn.comando("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                     "INSERT INTO bloque (id, vuelta, texto) SELECT i, 0, '' FROM n",
+                     {kFilas});
+        sqlite3* motor = *static_cast<sqlite3**>(conn.baseDatos().driver()->handle().data());
+        sqlite3_busy_handler(motor, &esperarContando, &esperas);
+
+        std::unique_ptr<Lector> lector;
+        const auto inicio = Reloj::now();
+        Reloj::time_point finLectura{};
+        for (;;) {
+            const auto ahora = Reloj::now();
+            if (!lector && finLectura == Reloj::time_point{} && ahora >= inicio + kAntes) {
+                lector = std::make_unique<Lector>(archivo);
+                ASSERT_TRUE(lector->sentencia("BEGIN"));
+                leidas = lector->leer("SELECT COUNT(*) FROM vueltas");
+            } else if (lector && ahora >= inicio + kAntes + kLectura) {
+                leidasAlFinal = lector->leer("SELECT COUNT(*) FROM vueltas");
+                lector.reset();
+                finLectura = Reloj::now();
+            }
+            if (finLectura != Reloj::time_point{} && (vuelta >= 0 || ahora >= finLectura + kVuelta) &&
+                ahora >= finLectura + kDespues)
+                break;
+            const int n = vueltas + 1;
+            const auto antes = Reloj::now();
+            Transaccion t(conn);
+            conn.comando("UPDATE bloque SET vuelta = ?, texto = printf('%.3900c', char(65 + ? % 26))", {n, n});
+            conn.comando("INSERT INTO vueltas (id) VALUES (?)", {n});
+            t.commit();
+            const double ms = std::chrono::duration<double, std::milli>(Reloj::now() - antes).count();
+            (lector ? conLector : sinLector).push_back(ms);
+            vueltas = n;
+            const qint64 tam = tamanoLog();
+            mayor = std::max(mayor, tam);
+            if (finLectura != Reloj::time_point{} && vuelta < 0 && tam < kTopeLog)
+                vuelta = std::chrono::duration<double>(Reloj::now() - finLectura).count();
+        }
+    }
+    const auto medio = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    const double mSin = medio(sinLector);
+    const double mCon = medio(conLector);
+    EXPECT_EQ(esperas.load(), 0) << "a commit waited for the reader";
+    ASSERT_GE(sinLector.size(), 4U);
+    ASSERT_GE(conLector.size(), 5U);
+    // Loose beside the count above, which is exact: a commit that waited for the reader would cost
+    // a quarter of a second more.
+    EXPECT_LE(mCon, 1.5 * mSin) << sinLector.size() << " commits without the reader, median " << mSin << " ms; "
+                                << conLector.size() << " with it, median " << mCon << " ms";
+    // The read held the log past the limit at which the commits copy it themselves.
+    EXPECT_GT(mayor, qint64(VolcadoWal::kVecesLimite) * VolcadoWal::kPaginas * 4096);
+    EXPECT_TRUE(vuelta >= 0 && vuelta <= static_cast<double>(kVuelta.count()))
+        << "the log stayed over its bound for " << kVuelta.count() << " s after the read";
+    EXPECT_EQ(leidasAlFinal, leidas); // the reader kept its state all along
+
+    clsConnAdmin otra(archivo);
+    EXPECT_EQ(otra.Query("PRAGMA integrity_check").Fields(0).toString(), "ok");
+    const Recordset hechas = otra.Query("SELECT COUNT(*), MIN(id), MAX(id) FROM vueltas");
+    EXPECT_EQ(hechas.Fields(0).toInt(), vueltas);
+    EXPECT_EQ(hechas.Fields(1).toInt(), 1);
+    EXPECT_EQ(hechas.Fields(2).toInt(), vueltas);
+    EXPECT_EQ(otra.Query("SELECT COUNT(*) FROM bloque WHERE vuelta = ? AND "
                          "texto = printf('%.3900c', char(65 + ? % 26))",
                          {vueltas, vueltas})
                   .Fields(0)
