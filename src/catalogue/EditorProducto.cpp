@@ -174,11 +174,16 @@ QString EditorProducto::rechazoNumeros(const Campos& c) const
 {
     NumeroTexto::ReglaValor opcional;
     opcional.admiteCero = true;
+    NumeroTexto::ReglaValor precio;
+    precio.dinero = true;
+    NumeroTexto::ReglaValor precioOpcional = opcional;
+    precioOpcional.dinero = true;
     QList<std::tuple<QString, QString, NumeroTexto::ReglaValor>> cajas;
     if (m_marcas.vendo) {
-        cajas.append(std::make_tuple(QStringLiteral("Precio"), c.precio, NumeroTexto::ReglaValor()));
+        cajas.append(std::make_tuple(QStringLiteral("Precio"), c.precio, precio));
         for (int i = 0; i < 3; ++i)
-            cajas.append(std::make_tuple(QStringLiteral("Precio %1").arg(i + 1), c.preciosOpcionales[i], opcional));
+            cajas.append(
+                std::make_tuple(QStringLiteral("Precio %1").arg(i + 1), c.preciosOpcionales[i], precioOpcional));
     }
     if (m_marcas.cuento) {
         cajas.append(std::make_tuple(QStringLiteral("Stock Minimo"), c.stockMin, opcional));

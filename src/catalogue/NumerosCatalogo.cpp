@@ -36,6 +36,7 @@ NumeroTexto::ValorTecleado precioCelda(const QString& texto)
 {
     NumeroTexto::ReglaValor regla;
     regla.admiteCero = true;
+    regla.dinero = true;
     return NumeroTexto::leerValor(texto.trimmed().isEmpty() ? QStringLiteral("0") : texto, regla);
 }
 

@@ -21,8 +21,8 @@ double impuestoIncluido(double monto, double tasa);
 // sold (always under the simplified regime). Reads the stored product; database errors reach the caller.
 QString rechazoSinImpuesto(const RegistroProducto& producto);
 // A price typed into a price cell (a weekday price, an agreed price) read by the typed-value rule:
-// 0, no price, is one, and so is an emptied box; a negative price or a text that is no number is
-// refused with the rule's message.
+// 0, no price, is one, and so is an emptied box; a negative price, a text that is no number or a
+// fraction of a peso where the business bills without decimals is refused with the rule's message.
 NumeroTexto::ValorTecleado precioCelda(const QString& texto);
 
 } // namespace NumerosCatalogo

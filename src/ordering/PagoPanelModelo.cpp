@@ -80,7 +80,9 @@ bool PagoPanelModelo::agregar(double monto)
 
 QString PagoPanelModelo::agregarTecleado(const QString& texto)
 {
-    const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(texto);
+    NumeroTexto::ReglaValor regla;
+    regla.dinero = true;
+    const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(texto, regla);
     if (!leido.valido)
         return leido.mensaje;
     if (!agregar(leido.valor))

@@ -31,7 +31,9 @@ bool GastoUnico::Grabar(Entrada& entrada)
         aviso(QStringLiteral("Cantidad: ") + cantidadLeida.mensaje, IconoMensaje::Exclamacion);
         return false;
     }
-    const NumeroTexto::ValorTecleado valorLeido = NumeroTexto::leerValor(entrada.valor);
+    NumeroTexto::ReglaValor dinero;
+    dinero.dinero = true;
+    const NumeroTexto::ValorTecleado valorLeido = NumeroTexto::leerValor(entrada.valor, dinero);
     if (!valorLeido.valido) {
         m_falta = Falta::Valor;
         aviso(QStringLiteral("Valor: ") + valorLeido.mensaje, IconoMensaje::Exclamacion);

@@ -30,6 +30,7 @@ TrasladoEfectivo::Resultado TrasladoEfectivo::Registrar(const QString& valor, bo
     // A transfer of 0 stays possible: it records the opening of a shift without cash.
     NumeroTexto::ReglaValor regla;
     regla.admiteCero = true;
+    regla.dinero = true;
     const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(valor, regla);
     if (!leido.valido) {
         errorRegistro(valor.trimmed().isEmpty() ? QStringLiteral("Debe un valor para el traslado") : leido.mensaje,

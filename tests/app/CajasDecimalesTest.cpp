@@ -1,6 +1,11 @@
 #include "foundation/base/NumeroTexto.h"
+#include "ordering/MediosPagoPrueba.h"
+#include "screens/cash_counts/FrmEntregaDCaja.h"
 #include "screens/catalogue/DialogAdProducto.h"
 #include "screens/catalogue/dlgAddListaPrecios.h"
+#include "screens/ordering/ctlPosPago.h"
+#include "screens/purchases/FrmCyG.h"
+#include "screens/purchases/frmEntregaEfectivo.h"
 #include "screens/settings/PestanasDescuentos.h"
 #include "screens/settings/VistaConvenios.h"
 #include "screens/settings/VistaDescuentos.h"
@@ -8,16 +13,21 @@
 #include "screens/users/FrmNomina.h"
 #include "settings/PruebaPanel.h"
 #include "settings/panel/ModeloConvenios.h"
+#include "support/DialogosPagoFijos.h"
 #include "support/MessageRecorder.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/TextSearch.h"
+#include "ui/touch/MatrizBotones.h"
 #include "ui/touch/TextValidador.h"
 #include "ui/touch/dlgInputBox.h"
+#include "ui/touch/xcKeypad.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -54,6 +64,8 @@ protected:
                        "(7, '900', 'HOSPITAL', 0)");
         conn().comando("INSERT INTO ListaPrecios (Documento, Nombre, Codigo, Valor) VALUES "
                        "('900', 'HOSPITAL', '10019001', 4000)");
+        conn().comando("INSERT INTO INVENTAR (Codigo, Nombre, Tipo) VALUES (513525001, 'GAS', 'GASTOS')");
+        MediosPago = {medioPago("Efectivo"), medioPago("Tarjeta")};
     }
     void TearDown() override
     {
@@ -176,6 +188,95 @@ public:
         return {tomado && v >= 0, v};
     }
 
+    // A keypad's keys for a typed text: it has digits and "," but no ".", so a person types the
+    // thousands without their marks.
+    static void pulsarTeclado(xcKeypad* teclado, const QString& tecleado)
+    {
+        for (const QChar c : tecleado) {
+            if (c == u'.')
+                continue;
+            const QString nombre = c == u',' ? QStringLiteral("cmdDot") : QStringLiteral("cmdNum(%1)").arg(c);
+            teclado->findChild<QPushButton*>(nombre)->click();
+        }
+        teclado->findChild<QPushButton*>("cmdSign")->click();
+    }
+
+    // "Entregar Efectivo": the transfer's amount, stored as a negative Valor.
+    Lectura traslado(const QString& tecleado)
+    {
+        conn().comando("DELETE FROM COMANCYG WHERE Concepto = 'Traslado Efectivo'");
+        frmEntregaEfectivo v;
+        v.show();
+        QTest::mouseClick(v.findChild<QPushButton*>("CheckEntregar"), Qt::LeftButton);
+        QTest::keyClicks(v.findChild<TextValidador*>("txtValorTraslado")->TextPrincipal(), tecleado);
+        QTest::keyClicks(v.findChild<TextValidador*>("txtDetalleTraslado")->TextPrincipal(), "BANCO");
+        QTest::mouseClick(v.findChild<QPushButton*>("CommandGrabarEntrega"), Qt::LeftButton);
+        const double valor = numero("SELECT -Valor FROM COMANCYG WHERE Concepto = 'Traslado Efectivo'");
+        return {valor != -1, valor};
+    }
+
+    // The payment panel's "Valor Recibido", typed or on its keypad, for an account it cannot cover.
+    Lectura pago(const QString& tecleado, bool enTeclado)
+    {
+        DialogosPagoFijos dialogos;
+        ctlPosPago p(nullptr, &dialogos);
+        p.resize(1024, 648);
+        p.show();
+        CuentaPorCobrar cuenta;
+        cuenta.mesa = "5";
+        cuenta.valorCuenta = 5e9;
+        p.CargaCuenta(cuenta);
+        int efectivo = 0;
+        emit p.findChild<MatrizBotones*>("mzMediosPago")->Click(efectivo);
+        if (enTeclado) {
+            pulsarTeclado(p.findChild<xcKeypad*>("xcKeypadPago"), tecleado);
+        } else {
+            QTest::keyClicks(p.findChild<QLineEdit*>("TxtPago"), tecleado);
+            QTest::keyClick(p.findChild<QLineEdit*>("TxtPago"), Qt::Key_Return);
+        }
+        const QList<FilaPago>& filas = p.control().modelo().filas();
+        return filas.isEmpty() ? Lectura{} : Lectura{true, filas[0].monto};
+    }
+    Lectura pagoTecleado(const QString& t) { return pago(t, false); }
+    Lectura pagoEnTeclado(const QString& t) { return pago(t, true); }
+
+    // "Compras y Gastos": one expense of gas, its Valor.
+    Lectura gasto(const QString& tecleado)
+    {
+        conn().comando("DELETE FROM COMANCYG WHERE Concepto = 'Compras y Gastos'");
+        FrmCyG v;
+        v.show();
+        QStringList concepto{"0", "GAS", "513525001", "Unidad", "2"};
+        emit v.findChild<TextSearch*>("txtConcepto")->SelectOption(concepto);
+        QTest::keyClicks(v.findChild<TextValidador*>("TxtCantidad")->TextPrincipal(), "1");
+        QTest::keyClicks(v.findChild<TextValidador*>("TxtValor")->TextPrincipal(), tecleado);
+        QTest::mouseClick(v.findChild<QRadioButton*>("MatOp1_0"), Qt::LeftButton);
+        QTest::mouseClick(v.findChild<QPushButton*>("CmdGrabarSeguir"), Qt::LeftButton);
+        const double valor = numero("SELECT Valor FROM COMANCYG WHERE Concepto = 'Compras y Gastos'");
+        return {valor >= 0, valor};
+    }
+
+    // The cash count: how many 50 coins, typed or on the entry's keypad.
+    Lectura conteo(const QString& tecleado, bool enTeclado)
+    {
+        FrmEntregaDCaja f;
+        f.show();
+        QTest::mouseClick(f.findChild<QLabel*>("Image1(9)"), Qt::LeftButton);
+        auto* caja = f.findChild<QLineEdit*>("Text1");
+        if (enTeclado) {
+            pulsarTeclado(f.findChild<xcKeypad*>("kpdCantidad"), tecleado);
+        } else {
+            QTest::keyClicks(caja, tecleado);
+            QTest::keyClick(caja, Qt::Key_Return);
+        }
+        for (const ConteoEfectivo::Linea& l : f.conteo().lineas())
+            if (l.pesos == 50)
+                return {true, l.cantidad};
+        return {};
+    }
+    Lectura conteoTecleado(const QString& t) { return conteo(t, false); }
+    Lectura conteoEnTeclado(const QString& t) { return conteo(t, true); }
+
     Lectura nomina(const QString& tecleado)
     {
         FrmNomina pantalla;
@@ -205,8 +306,10 @@ TEST_P(CajasDecimales, EveryDecimalBoxTakesColombianDecimalsOrRefusesThemWithThe
         bool soloEnteros;            // whole numbers only: decimals are refused
     } cajas[] = {
         {"Convenios: Descuento %", &CajasDecimales::convenio, false, false},
-        {"Agregar Producto: precio del lunes", &CajasDecimales::precioDia, false, false},
-        {"Lista de precios: Valor", &CajasDecimales::precioConvenio, false, false},
+        {"Agregar Producto: precio del lunes, pesos enteros", &CajasDecimales::precioDia, false, true},
+        {"Agregar Producto: precio del lunes, con decimales", &CajasDecimales::precioDia, true, false},
+        {"Lista de precios: Valor, pesos enteros", &CajasDecimales::precioConvenio, false, true},
+        {"Lista de precios: Valor, con decimales", &CajasDecimales::precioConvenio, true, false},
         {"Metas: meta del día, pesos enteros", &CajasDecimales::meta, false, true},
         {"Metas: meta del día, con decimales", &CajasDecimales::meta, true, false},
         {"Nómina: Honorarios", &CajasDecimales::nomina, false, false},
@@ -237,6 +340,65 @@ TEST_P(CajasDecimales, EveryDecimalBoxTakesColombianDecimalsOrRefusesThemWithThe
             }
         }
     }
+}
+
+// The money boxes read thousands as a Colombian writes them, typed key by key or on a keypad, in a
+// business billing whole pesos or with decimals: never twenty pesos for "20.000". A text that does
+// not say one number for a box without fractions is refused with a message and stores nothing.
+TEST_P(CajasDecimales, MoneyBoxesStoreTheThousandsAsWrittenAndRefuseWhatIsNotClear)
+{
+    using Teclear = Lectura (CajasDecimales::*)(const QString&);
+    const std::pair<const char*, Teclear> cajas[] = {
+        {"Entregar Efectivo", &CajasDecimales::traslado},
+        {"Pago: Valor Recibido tecleado", &CajasDecimales::pagoTecleado},
+        {"Pago: Valor Recibido en el teclado", &CajasDecimales::pagoEnTeclado},
+        {"Compras y Gastos: Valor", &CajasDecimales::gasto},
+        {"Agregar Producto: precio del lunes", &CajasDecimales::precioDia},
+        {"Lista de precios: Valor", &CajasDecimales::precioConvenio},
+        {"Conteo de efectivo: monedas de 50 tecleadas", &CajasDecimales::conteoTecleado},
+        {"Conteo de efectivo: monedas de 50 en el teclado", &CajasDecimales::conteoEnTeclado},
+    };
+    const std::pair<const char*, double> miles[] = {
+        {"20.000", 20000}, {"1.500.000", 1500000}, {"20000", 20000}};
+    // Without decimals none of these is one number of pesos: a comma, a "." that groups no thousands.
+    const char* dudosos[] = {"20,000", "20.5", "1.50.000", "20,5"};
+    for (const auto& [caja, teclear] : cajas) {
+        const bool enTeclado = QString::fromLatin1(caja).endsWith("en el teclado");
+        for (const bool decimales : {false, true}) {
+            FacturacionDecimales = decimales;
+            for (const auto& [tecleado, valor] : miles) {
+                SCOPED_TRACE(std::string(caja) + (decimales ? ", con decimales" : "") + " <- " + tecleado);
+                mensajes.mensajes.clear();
+                const Lectura l = (this->*teclear)(QString::fromLatin1(tecleado));
+                EXPECT_TRUE(l.tomado) << mensajes.textos().join(" | ").toStdString();
+                EXPECT_EQ(l.valor, valor);
+            }
+        }
+        FacturacionDecimales = false;
+        for (const char* tecleado : dudosos) {
+            // The keypad has no "."; what it types of these texts is the comma's.
+            if (enTeclado && QString::fromLatin1(tecleado).contains('.'))
+                continue;
+            SCOPED_TRACE(std::string(caja) + " <- " + tecleado);
+            mensajes.mensajes.clear();
+            const Lectura l = (this->*teclear)(QString::fromLatin1(tecleado));
+            EXPECT_FALSE(l.tomado) << l.valor;
+            EXPECT_FALSE(mensajes.mensajes.isEmpty());
+        }
+    }
+
+    // A percentage may be a fraction, written with either mark; its thousands are still thousands.
+    for (const auto& [tecleado, valor] : {std::pair{"0,5", 0.5}, {"0.5", 0.5}, {"12,5", 12.5}}) {
+        SCOPED_TRACE(std::string("Convenios <- ") + tecleado);
+        const Lectura l = convenio(QString::fromLatin1(tecleado));
+        EXPECT_TRUE(l.tomado);
+        EXPECT_DOUBLE_EQ(l.valor, valor);
+    }
+    // Twenty thousand percent is refused.
+    mensajes.mensajes.clear();
+    convenio("20.000");
+    const QString superior = "El valor del descuento no puede ser superior al valor de la venta";
+    EXPECT_TRUE(mensajes.textos().contains(superior)) << mensajes.textos().join(" | ").toStdString();
 }
 
 INSTANCIAR_POR_MOTOR(CajasDecimales);

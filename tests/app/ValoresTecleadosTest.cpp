@@ -67,6 +67,13 @@ protected:
         LongitudPrefijoInventario = 4;
         Regimen = "Comun";
         MediosPago = {medioPago("Efectivo"), medioPago("Tarjeta")};
+        // A business billing with decimals: its amounts take the fractions of the table.
+        FacturacionDecimales = true;
+    }
+    void TearDown() override
+    {
+        FacturacionDecimales = false;
+        PruebaInventario::TearDown();
     }
     void esperarMensaje(const QString& obtenido, const Caso& c)
     {
@@ -188,10 +195,12 @@ TEST_P(ValoresTecleados, ACashCountTakesExactlyTheTypedQuantityOrRefusesIt)
             EXPECT_EQ(r, ConteoEfectivo::Cantidad::Agregada);
             continue;
         }
-        if (rechazado(c)) {
+        if (rechazado(c) || c.valor != std::trunc(c.valor)) {
+            // Bills and coins are counted whole, decimals or not.
             EXPECT_EQ(r, ConteoEfectivo::Cantidad::Rechazada);
             ASSERT_EQ(mensajes.mensajes.size(), 1);
-            esperarMensaje(mensajes.mensajes[0].texto, c);
+            const Caso entero{c.texto, kRechazado, QString::fromUtf8("Escriba un número entero, sin decimales")};
+            esperarMensaje(mensajes.mensajes[0].texto, rechazado(c) ? c : entero);
             EXPECT_TRUE(conteo.lineas().isEmpty());
         } else if (c.valor * 1000 > NumeroTexto::topeValores()) {
             // Ten thousand million bills pass the amount's ceiling.

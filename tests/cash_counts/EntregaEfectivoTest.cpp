@@ -37,6 +37,8 @@ TEST(ConteoEfectivoTeclas, TheQuantityTakesDigitsAndOneDecimalComma)
     } casos[] = {
         {"", '5', true},  {"2", ',', true}, {"2,", '5', true}, {"2,5", ',', false},
         {"", 'a', false}, {"", '.', false}, {"", '-', false},  {"", ' ', false},
+        // The thousands mark follows a digit; where it groups nothing the count is refused on Enter.
+        {"20", '.', true}, {"1.500", '.', true}, {"1.500.", '0', true}, {"20.", '.', false},
     };
     for (const auto& c : casos)
         EXPECT_EQ(ConteoEfectivo::teclaAceptada(c.texto, c.tecla), c.pasa)
@@ -71,7 +73,8 @@ TEST(ConteoEfectivoCantidades, OneLinePerDenominationHighestFirstAndTheTotal)
     EXPECT_EQ(orden.lineas()[1].pesos, 100);
     EXPECT_EQ(orden.textoTotal(), "$ 50.500");
 
-    // A blank quantity is a line of 0 that adds nothing; a fraction counts; a lone comma is no number.
+    // A blank quantity is a line of 0 that adds nothing; bills are counted whole; a lone comma is no
+    // number.
     ConteoEfectivo otros;
     EXPECT_EQ(otros.textoTotal(), "$ ");
     EXPECT_EQ(otros.preguntaPrimerConteo(), "Esta Seguro que desea aprobar el valor de $ en caja");
@@ -82,8 +85,10 @@ TEST(ConteoEfectivoCantidades, OneLinePerDenominationHighestFirstAndTheTotal)
     EXPECT_EQ(ConteoEfectivo::formato(otros.lineas()[0].valor), "");
     EXPECT_EQ(otros.total(), 0.0);
     otros.seleccionar(1);
-    otros.registrarCantidad("2,5");
-    EXPECT_EQ(otros.textoTotal(), "$ 50.000");
+    EXPECT_EQ(otros.registrarCantidad("2,5"), ConteoEfectivo::Cantidad::Rechazada);
+    EXPECT_EQ(mensajes.textos().last(), QString::fromUtf8("Escriba un número entero, sin decimales"));
+    otros.registrarCantidad("2");
+    EXPECT_EQ(otros.textoTotal(), "$ 40.000");
     otros.seleccionar(2);
     EXPECT_EQ(otros.registrarCantidad(","), ConteoEfectivo::Cantidad::Rechazada);
     EXPECT_EQ(otros.seleccion(), 2);

@@ -91,7 +91,7 @@ TEST(Utilidades, NumericKeyFilter)
         bool signo;
         bool pasa;
         int queda;
-    } casos[] = {{'.', false, true, ','}, {',', false, true, ','}, {'7', false, true, '7'}, {8, false, true, 8},
+    } casos[] = {{'.', false, true, '.'}, {',', false, true, ','}, {'7', false, true, '7'}, {8, false, true, 8},
                  {'-', false, false, 0},  {13, false, false, 0},  {',', true, false, 0},  {'.', true, false, 0},
                  {'a', false, false, 0},  {'-', true, true, '-'},  {'7', true, true, '7'}, {13, true, false, 0},
                  {'a', true, false, 0}};

@@ -73,13 +73,13 @@ TEST(HojaConteo, EditorKeys)
     auto nueva = [] { return hoja({{"A", ""}, {"B", "10010000"}, {"C", ""}, {"D", ""}}, QDate(2026, 3, 1)); };
 
     {
-        SCOPED_TRACE("a point becomes a comma, letters are dropped");
+        SCOPED_TRACE("a point stays as typed, letters are dropped");
         HojaConteo h = nueva();
         h.editarFila(0);
         h.teclear("2.5x");
-        EXPECT_EQ(h.textoEditor(), "2,5");
+        EXPECT_EQ(h.textoEditor(), "2.5");
         h.borrarAtras();
-        EXPECT_EQ(h.textoEditor(), "2,");
+        EXPECT_EQ(h.textoEditor(), "2.");
     }
     {
         SCOPED_TRACE("enter commits and moves to the very next row, even a 0000 one");

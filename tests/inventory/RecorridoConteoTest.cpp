@@ -45,7 +45,7 @@ TEST_P(RecorridoConteo, AdministratorCountsOneIngredientAndSaves)
     auto* editor = conteo->findChild<QLineEdit*>("txtPivote");
     ASSERT_TRUE(editor->isVisible());
     QTest::keyClicks(editor, "12.5");
-    EXPECT_EQ(editor->text(), "12,5");
+    EXPECT_EQ(editor->text(), "12.5"); // kept as typed, read as 12,5
     QTest::keyClick(editor, Qt::Key_Return);
     guardar(conteo, "conteo_hoja");
 

@@ -62,7 +62,7 @@ TEST(TextValidador, EnteroAgrupaMilesMientrasSeEscribe)
 TEST(TextValidador, EnteroKeepsTheDecimalsTyped)
 {
     const std::pair<const char*, const char*> casos[] = {
-        {"0,5", "0,5"}, {"11,5", "11,5"}, {"12345,678", "12.345,678"}, {"1,", "1,"}, {"12.5", "12,5"}};
+        {"0,5", "0,5"}, {"11,5", "11,5"}, {"12345,678", "12.345,678"}, {"1,", "1,"}, {"12.5", "12.5"}};
     for (const auto& [tecleado, esperado] : casos) {
         TextValidador t;
         t.setTipo(TextValidador::Entero);
@@ -82,13 +82,64 @@ TEST(TextValidador, FiltroNumerico)
         QTest::keyClick(cuadro(t), Qt::Key_A);
         QTest::keyClick(cuadro(t), Qt::Key_Minus);
         QTest::keyClick(cuadro(t), Qt::Key_Period);
-        EXPECT_EQ(recibidas, (QList<int>{0, 0, ','})) << tipo;
-        EXPECT_EQ(cuadro(t)->text(), QStringLiteral(",")) << tipo;
+        EXPECT_EQ(recibidas, (QList<int>{0, 0, '.'})) << tipo;
+        EXPECT_EQ(cuadro(t)->text(), QStringLiteral(".")) << tipo;
     }
     TextValidador numero;
     numero.setTipo(TextValidador::Numero);
     QTest::keyClicks(cuadro(numero), QStringLiteral("12.5x"));
-    EXPECT_EQ(numero.Text(), QStringLiteral("12,5"));
+    EXPECT_EQ(numero.Text(), QStringLiteral("12.5"));
+}
+
+// A "." typed or pasted is the person's own mark: the box neither drops it nor regroups around it,
+// so that the text reaches the host's reading as written ("20.5" is never 205), and on leaving the
+// box shows the number it holds as every number is shown.
+TEST(TextValidador, ThousandsMarksTypedStayAsWrittenAndShowAsTheNumberOnLeaving)
+{
+    const struct {
+        int tipo;
+        const char* tecleado;
+        const char* escrito; // while typing
+        const char* alSalir;
+    } casos[] = {
+        {TextValidador::Entero, "20.000", "20.000", "20.000"},
+        {TextValidador::Entero, "1.500.000", "1.500.000", "1.500.000"},
+        {TextValidador::Entero, "20000", "20.000", "20.000"},
+        {TextValidador::Entero, "20.5", "20.5", "20,5"},
+        {TextValidador::Entero, "0.5", "0.5", "0,5"},
+        {TextValidador::Entero, "1.50.000", "1.50.000", "1.50.000"},
+        {TextValidador::Entero, "20.0000", "200.000", "200.000"}, // the digits go on after a whole group
+        {TextValidador::Entero, "20.00.0", "20.00.0", "20.00.0"},
+        {TextValidador::Moneda, "1.500.000", "$ 1.500.000", "$ 1.500.000"},
+        {TextValidador::Moneda, "2.5", "$ 2.5", "$ 2,5"},
+        {TextValidador::Numero, "20.000", "20.000", "20.000"},
+        {TextValidador::Numero, "2.5", "2.5", "2,5"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " <- " + c.tecleado);
+        Ventana v;
+        v.caja->setTipo(c.tipo);
+        v.caja->setFocus();
+        QTest::keyClicks(cuadro(*v.caja), QString::fromLatin1(c.tecleado));
+        EXPECT_EQ(v.caja->Text(), QString::fromLatin1(c.escrito));
+        v.otra->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(v.caja->Text(), QString::fromLatin1(c.alSalir));
+        // Typed again after leaving, the box groups its own marks once more.
+        if (c.tipo == TextValidador::Entero && QString::fromLatin1(c.tecleado) == "20.000") {
+            cuadro(*v.caja)->end(false);
+            QTest::keyClick(cuadro(*v.caja), Qt::Key_0);
+            EXPECT_EQ(v.caja->Text(), QStringLiteral("200.000"));
+        }
+    }
+    // Pasted whole, a text whose marks group no thousands is not regrouped into another number.
+    TextValidador pegado;
+    pegado.setTipo(TextValidador::Entero);
+    cuadro(pegado)->insert(QStringLiteral("1.50.000"));
+    EXPECT_EQ(pegado.Text(), QStringLiteral("1.50.000"));
+    cuadro(pegado)->selectAll();
+    cuadro(pegado)->insert(QStringLiteral("1500000"));
+    EXPECT_EQ(pegado.Text(), QStringLiteral("1.500.000"));
 }
 
 TEST(TextValidador, ElAnfitrionCambiaOAnulaLaTecla)

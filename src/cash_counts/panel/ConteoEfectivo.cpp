@@ -79,7 +79,10 @@ void ConteoEfectivo::mover(Flecha flecha)
 
 bool ConteoEfectivo::teclaAceptada(const QString& texto, QChar tecla)
 {
-    return !tecla.isSpace() && NumeroTexto::esNumero(QStringLiteral("0") + texto + tecla, false);
+    if (tecla == u'.')
+        return !texto.isEmpty() && texto.back().isDigit();
+    const QString cifras = QString(texto).remove(u'.');
+    return !tecla.isSpace() && NumeroTexto::esNumero(QStringLiteral("0") + cifras + tecla, false);
 }
 
 ConteoEfectivo::Cantidad ConteoEfectivo::registrarCantidad(const QString& texto)
@@ -88,6 +91,7 @@ ConteoEfectivo::Cantidad ConteoEfectivo::registrarCantidad(const QString& texto)
     const int d = pesos(m_seleccion);
     NumeroTexto::ReglaValor regla;
     regla.admiteCero = true;
+    regla.soloEnteros = true; // bills and coins are counted whole
     regla.tope = NumeroTexto::topeValores() / d;
     const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(tecleado, regla);
     if (!leido.valido) {

@@ -33,8 +33,9 @@ public:
     void seleccionar(int indice);
     void mover(Flecha flecha);
 
-    // A character typed into the quantity passes when "0", the text so far and the character read
-    // as a number (digits and one decimal comma).
+    // A character typed into the quantity: digits, the thousands mark "." after a digit and one ",".
+    // A count is whole: a "," or a misplaced "." is kept to be refused with a message on Enter
+    // rather than dropped, which would turn "2,5" or "20.5" into another number.
     static bool teclaAceptada(const QString& texto, QChar tecla);
 
     enum class Cantidad { Rechazada, Agregada, Reemplazada };

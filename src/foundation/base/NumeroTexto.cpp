@@ -1,5 +1,6 @@
 #include "foundation/base/MonedaTexto.h"
 #include "foundation/base/NumeroTexto.h"
+#include "foundation/base/ValoresNegocio.h"
 
 #include <QRegularExpression>
 
@@ -257,6 +258,15 @@ bool esNumero(const QString& texto, bool signoAlFinal, bool conExponente)
 namespace
 {
 double g_topeValores = kTopeValoresInicial;
+
+// "20,000": thousands written with a comma, as another country writes them. Where a number has no
+// fractions the comma cannot be a decimal one, and reading it either way would store a number the
+// person did not mean.
+bool milesConComa(const QString& texto)
+{
+    static const QRegularExpression patron(QStringLiteral("^[-+$ ]*[0-9]{1,3},[0-9]{3}[-+ ]*$"));
+    return patron.match(texto.trimmed()).hasMatch();
+}
 } // namespace
 
 double topeValores()
@@ -280,6 +290,7 @@ ValorTecleado leerValor(const QString& texto, const ReglaValor& regla)
     bool ok = false;
     const double v = leer(texto, &ok, false);
     const double tope = regla.tope > 0 ? regla.tope : g_topeValores;
+    const bool entero = regla.soloEnteros || (regla.dinero && !FacturacionDecimales);
     if (!ok)
         r.mensaje = texto.trimmed().isEmpty()
                         ? QStringLiteral("Escriba un valor")
@@ -291,13 +302,29 @@ ValorTecleado leerValor(const QString& texto, const ReglaValor& regla)
         r.mensaje = QStringLiteral("Escriba un valor mayor que cero");
     else if (std::fabs(v) > tope)
         r.mensaje = mensajeTope(tope);
-    else if (regla.soloEnteros && v != std::trunc(v))
+    else if (entero && milesConComa(texto))
+        r.mensaje = QStringLiteral("\"%1\" no es claro: los miles se escriben con punto, por ejemplo %2")
+                        .arg(texto.trimmed(), escribir(std::fabs(v) * 1000, 0));
+    else if (entero && (v != std::trunc(v) || texto.contains(QLatin1Char(',')) || conPuntoDecimal(texto)))
         r.mensaje = QStringLiteral("Escriba un número entero, sin decimales");
     if (!r.mensaje.isEmpty())
         return r;
     r.valido = true;
     r.valor = v == 0 ? 0.0 : v; // no "-0"
     return r;
+}
+
+bool conPuntoDecimal(const QString& texto)
+{
+    static const QRegularExpression agrupado(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})+(,[0-9]*)?$"));
+    if (!texto.contains(QLatin1Char('.')) || !esNumero(texto))
+        return false;
+    QString cifras;
+    for (const QChar c : texto) {
+        if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(','))
+            cifras += c;
+    }
+    return !agrupado.match(cifras).hasMatch();
 }
 
 bool esRango(const QString& texto)

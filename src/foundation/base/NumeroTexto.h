@@ -38,10 +38,15 @@ bool esNumero(const QString& texto, bool signoAlFinal = true, bool conExponente 
 // The one rule for an amount or a quantity a person types: read as above (no exponent, so "1e309",
 // "nan" and "inf" are not numbers), then refused where the value makes no sense for the box. A
 // refusal carries the Spanish message to show at once; the caller keeps the box and its focus.
+// A box whose value cannot be a fraction reads "." only as a thousands mark and takes no ",":
+// "20.000" is twenty thousand, while "20,000", "20.5" or "20,5" are refused there rather than read
+// as twenty or as another number.
 struct ReglaValor {
     bool admiteCero = false;
     bool admiteNegativo = false;
     bool soloEnteros = false;
+    // An amount of money: whole pesos unless the business bills with decimals (FacturacionDecimales).
+    bool dinero = false;
     // Above this the value is refused; 0 takes the program-wide ceiling (`topeValores`).
     double tope = 0;
 };
@@ -59,6 +64,10 @@ double topeValores();
 void fijarTopeValores(double tope);
 // The refusal of a value above `tope`, the same wherever the value comes from.
 QString mensajeTope(double tope = topeValores());
+
+// True when `leer` takes a "." of `texto` as the decimal point ("2.5", "0.50"), not as a thousands
+// mark: a text no box without fractions may take.
+bool conPuntoDecimal(const QString& texto);
 
 // Two numbers joined by one "-", such as "15-20"; neither may carry a sign of its own after it.
 bool esRango(const QString& texto);

@@ -101,9 +101,9 @@ bool ValidarTeclaNumerica(int& codigoTecla, bool conSigno)
     const bool digito = codigoTecla >= '0' && codigoTecla <= '9';
     bool pasa;
     if (!conSigno) {
-        if (codigoTecla == '.')
-            codigoTecla = ',';
-        pasa = digito || codigoTecla == 8 || codigoTecla == ',';
+        // A "." stays as typed: "20.000" is twenty thousand, and the reading of the whole text
+        // decides whether a "." that cannot group thousands ("2.5") is taken or refused.
+        pasa = digito || codigoTecla == 8 || codigoTecla == ',' || codigoTecla == '.';
     } else {
         pasa = digito || codigoTecla == 8 || codigoTecla == '-';
     }

@@ -1,5 +1,6 @@
 #include "HojaConteo.h"
 
+#include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/Recordset.h"
 
@@ -187,12 +188,11 @@ void HojaConteo::ordenar(int columna)
 
 bool HojaConteo::leerCantidad(const QString& texto, double& cantidad)
 {
-    QString t = texto.trimmed();
-    if (t.isEmpty())
-        return false;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    // Read as every typed number is: "20.000" is twenty thousand, "2,5" and "2.5" two and a half.
     bool ok = false;
-    cantidad = t.toDouble(&ok);
+    const double leida = NumeroTexto::leer(texto.trimmed(), &ok);
+    if (ok)
+        cantidad = leida;
     return ok;
 }
 

@@ -150,6 +150,9 @@ void VistaConvenios::cambiarDescuento()
     const int fila = m_dias->Row();
     if (fila < 1 || fila > ModeloConvenios::kDias)
         return;
+    // "0." is a number still being typed: it is read once the digit after its mark comes.
+    if (m_editor->Text().endsWith(u'.'))
+        return;
     if (m_modelo.fijarDescuento(fila, m_editor->Text())) {
         m_dias->setTextMatrix(fila, 3, m_modelo.dia(fila).descuento);
         return;

@@ -47,9 +47,9 @@ bool valeAlSalir(const QString& t)
     return (NumeroTexto::esNumero(t) && !t.contains(u'-')) || NumeroTexto::esRango(t);
 }
 
-// The whole-number and money boxes group thousands themselves while the number is typed, so every
-// "." in their text is one of their own marks, wherever typing or erasing left it ("1.2345" after a
-// fifth digit, "12.34" after a backspace): it is dropped before the text is read again.
+// The whole-number and money boxes group thousands themselves while the number is typed, so a "."
+// they placed is one of their own marks, wherever typing or erasing left it ("1.2345" after a fifth
+// digit, "12.34" after a backspace): it is dropped before the text is read again.
 QString sinMarcasDeMiles(const QString& t)
 {
     return QString(t).remove(u'.');
@@ -70,6 +70,22 @@ QString numeroTecleado(const QString& t, bool moneda)
         r += u',' + decimales;
     }
     return t.contains(u'-') ? u'-' + r : r;
+}
+
+// A number as the box shows it once typed: "1.500.000" for "1500000" or "1.500.000", "0,5" for
+// "0.5"; what is no number stays as it is, to be refused by the host's reading.
+QString comoSeMuestra(const QString& t, bool moneda)
+{
+    bool ok = false;
+    const double v = NumeroTexto::leer(t, &ok);
+    if (!ok)
+        return t;
+    QString simple = NumeroTexto::escribirSimple(v);
+    // The decimals as far as they were typed: "20,50" keeps its zero.
+    const qsizetype coma = t.indexOf(u',');
+    if (coma >= 0 && !NumeroTexto::conPuntoDecimal(t))
+        simple = simple.section(u',', 0, 0) + t.mid(coma);
+    return numeroTecleado(simple, moneda);
 }
 
 } // namespace
@@ -148,16 +164,33 @@ void TextValidador::cambio()
     if (!t.isEmpty()) {
         m_hint->hide();
         QString formato = t;
-        const QString numero = sinMarcasDeMiles(t);
-        if ((m_tipo == Entero || m_tipo == Moneda) && NumeroTexto::esNumero(numero))
-            formato = numeroTecleado(numero, m_tipo == Moneda);
+        if (m_tipo == Entero || m_tipo == Moneda) {
+            // A "." the box did not place was typed or pasted as the person's own thousands mark
+            // or decimal point: from then on the text stays as written, so that "20.5" or
+            // "1.50.000" reach the host's reading as they are instead of becoming 205 or 150.000.
+            if (!m_formateando && t.count(u'.') > m_guardado.count(u'.'))
+                m_marcasPropias = true;
+            else if (!t.contains(u'.'))
+                m_marcasPropias = false;
+            const QString numero = sinMarcasDeMiles(t);
+            const bool esNumero = NumeroTexto::esNumero(numero);
+            // Marks standing where the box would place them ("20.000") are the box's own again.
+            if (m_marcasPropias && esNumero &&
+                numeroTecleado(numero, m_tipo == Moneda).section(u',', 0, 0) == t.section(u',', 0, 0))
+                m_marcasPropias = false;
+            if (!m_marcasPropias && esNumero)
+                formato = numeroTecleado(numero, m_tipo == Moneda);
+        }
         if (formato != t) {
             // Runs this handling once more inside, where the text formats to itself.
+            m_formateando = true;
             m_texto->setText(formato);
             m_texto->setCursorPosition(formato.size());
+            m_formateando = false;
         }
     } else {
         m_hint->show();
+        m_marcasPropias = false;
     }
     m_guardado = m_texto->text();
     emit Change();
@@ -217,6 +250,19 @@ void TextValidador::salida(QFocusEvent* e)
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
         return;
     const QString t = m_texto->text();
+    // Leaving the box shows the number as it will be read: grouped, with "," for its decimals.
+    if ((m_tipo == Entero || m_tipo == Moneda) && m_marcasPropias) {
+        const QString visto = comoSeMuestra(t, m_tipo == Moneda);
+        // Once shown grouped, its marks are the box's own again; what is no number stays as typed.
+        m_marcasPropias = !NumeroTexto::esNumero(t);
+        if (visto != t) {
+            m_formateando = true;
+            m_texto->setText(visto);
+            m_formateando = false;
+        }
+    } else if (m_tipo == Numero && NumeroTexto::conPuntoDecimal(t)) {
+        m_texto->setText(QString(t).replace(u'.', u','));
+    }
     if (m_tipo == Rango && !t.isEmpty() && !valeAlSalir(t)) {
         ModuleMsg::MensajeAdvertencia(QStringLiteral("El número no es un valor valido"), TituloPrograma());
         QTimer::singleShot(0, m_texto, [caja = m_texto] { caja->setFocus(Qt::OtherFocusReason); });

@@ -65,4 +65,7 @@ private:
     QString m_caption;
     QString m_guardado;
     int m_tipo = Libre;
+    // The "." of the text were written by the person, not placed by the box's grouping.
+    bool m_marcasPropias = false;
+    bool m_formateando = false;
 };

@@ -111,7 +111,7 @@ TEST_P(FrmEntregaDCajaTest, TheDrawerIsCountedWithTheArrowsEnterAndTouches)
     EXPECT_TRUE(f.entradaAbierta());
     EXPECT_TRUE(text1()->isVisible());
     EXPECT_FALSE(imagen(0)->isVisible());
-    teclear("3a."); // a letter and a full stop are refused
+    teclear("3a"); // a letter is refused
     EXPECT_EQ(text1()->text(), "3");
     capturas.guardar(&f, "entrega_cantidad");
     QTest::keyClick(text1(), Qt::Key_Return);

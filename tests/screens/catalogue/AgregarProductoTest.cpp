@@ -72,13 +72,13 @@ TEST_P(AgregarProductoTest, AnIngredientBecomesAProductWithNineWeekdayLevels)
     EXPECT_EQ(mensajes.textos(), QStringList{QString::fromUtf8(
                                      "\"abc\" no es un valor válido. Escríbalo con cifras, por ejemplo 12.000,50")});
     mensajes.mensajes.clear();
-    nivel(d, 7, "12,5");
+    nivel(d, 7, "12.500"); // thousands as written
     Capturas(GetParam() == "sqlite").guardar(&d, "DialogAdProducto");
     d.grabar();
     EXPECT_EQ(mensajes.textos(), QStringList{"El Registro se Hizo Correctamente"});
     EXPECT_EQ(valor("SELECT NombreProducto FROM PRODUCTOS WHERE CodigoAB = '10010005'"), "ARROZ CON POLLO");
     EXPECT_EQ(valor("SELECT Negocio FROM PRODUCTOS WHERE CodigoAB = '10010005'"), "COCINA");
-    EXPECT_EQ(niveles("10010005"), (QList<double>{14000, 0, 0, 0, 0, 0, 0, 12.5, 0}));
+    EXPECT_EQ(niveles("10010005"), (QList<double>{14000, 0, 0, 0, 0, 0, 0, 12500, 0}));
     EXPECT_FALSE(d.FrameRegistro->isVisible());
 }
 

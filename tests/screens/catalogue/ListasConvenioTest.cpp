@@ -161,17 +161,17 @@ TEST_P(ListasConvenio, ListEditorShowsSavesAndShowsAgainThePartysPrices)
         EXPECT_EQ(mensajes.textos(), QStringList{QString::fromUtf8(
                                          "\"abc\" no es un valor válido. Escríbalo con cifras, por ejemplo 12.000,50")});
         mensajes.mensajes.clear();
-        d.txtValor->setText("0,5");
+        d.txtValor->setText("1.250"); // thousands as written
         d.siguienteFila(); // the last line hides the box
         EXPECT_FALSE(d.txtValor->isVisible());
-        EXPECT_EQ(lineas(d), (QStringList{"SOPA=1600", "AREPA=0,5"}));
+        EXPECT_EQ(lineas(d), (QStringList{"SOPA=1600", "AREPA=1250"}));
         d.guardar();
         EXPECT_EQ(mensajes.textos(), QStringList{"Registro correcto"});
     }
     // The party had no list row with its id: it got one, besides its prices.
     EXPECT_EQ(filas("SELECT COUNT(*) FROM ListaPrecios WHERE idTercero = 7"), 1);
     dlgAddListaPrecios otra(7);
-    EXPECT_EQ(lineas(otra), (QStringList{"SOPA=1600", "AREPA=0,5"}));
+    EXPECT_EQ(lineas(otra), (QStringList{"SOPA=1600", "AREPA=1250"}));
     EXPECT_EQ(precio("800", "SOPA"), 1);
 }
 

@@ -120,13 +120,18 @@ TEST_P(ctlPosPagoTest, ATypedAmountIsReadAsWrittenAndABadOneIsToldAndStaysToBeMe
     EXPECT_TRUE(mensajes.mensajes[1].texto.startsWith(QString::fromUtf8("\"inf\" no es un valor válido")));
     EXPECT_EQ(hijo<QLabel>("LblXPagar")->text(), "Por pagar 47.500");
 
-    // The next key starts a new amount; "." groups thousands as amounts are written.
+    // The next key starts a new amount; "." groups thousands as amounts are written, and a business
+    // billing whole pesos takes no cents.
     QTest::keyClicks(caja, "12.000,50");
     EXPECT_EQ(caja->text(), "12.000,50");
     QTest::keyClick(caja, Qt::Key_Return);
-    EXPECT_EQ(lista(), QStringList{"Efectivo 12.001"}); // whole pesos shown, 12.000,5 kept
+    EXPECT_TRUE(lista().isEmpty());
+    ASSERT_EQ(mensajes.mensajes.size(), 4);
+    EXPECT_EQ(mensajes.mensajes[3].texto, QString::fromUtf8("Escriba un número entero, sin decimales"));
+    QTest::keyClicks(caja, "12.000");
+    QTest::keyClick(caja, Qt::Key_Return);
+    EXPECT_EQ(lista(), QStringList{"Efectivo 12.000"});
     EXPECT_EQ(caja->text(), "");
-    EXPECT_EQ(mensajes.mensajes.size(), 3);
 }
 
 TEST_P(ctlPosPagoTest, MethodButtonsTakeOneRowUpToFiveMethodsAndThreeFromSix)
