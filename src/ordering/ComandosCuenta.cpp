@@ -55,6 +55,10 @@ bool ComandosCuenta::guardar(const std::function<void(QList<clsComandas>&)>& esc
             alRecargar();
         avisar(e.text());
         return false;
+    } catch (const CuentaSobreTope& e) {
+        // Nothing was written and the lines stay on screen, to be lowered or removed before saving again.
+        avisar(e.text());
+        return false;
     } catch (const FechaTrabajoCambiada& e) {
         // The lines stay on screen: saved again, they go to the new day.
         avisar(e.text());

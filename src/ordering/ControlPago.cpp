@@ -228,6 +228,10 @@ bool ControlPago::grabarPedido(bool cortesia)
         // Another station changed or settled the account: only the stored one can be collected.
         cuentaModificada(e.text());
         return false;
+    } catch (const CuentaSobreTope& e) {
+        // Nothing was written: the account stays open as it was stored.
+        ModuleMsg::MensajeAdvertencia(e.text(), NombreEstablecimiento);
+        return false;
     } catch (const FechaTrabajoCambiada& e) {
         // Nothing was written; the payment can be started again on the new day.
         ModuleMsg::MensajeAdvertencia(e.text(), NombreEstablecimiento);

@@ -33,6 +33,14 @@ private:
     qint64 m_factura;
 };
 
+// A write would take an account above the program's ceiling (NumeroTexto::topeValores): nothing was
+// written, and the text is the one every money box gives for a value above it.
+class CuentaSobreTope : public DatabaseError
+{
+public:
+    CuentaSobreTope();
+};
+
 // Another station closed the day since this station read its business date: nothing was written,
 // the station now holds the new date and the user starts the work again.
 class FechaTrabajoCambiada : public DatabaseError
@@ -146,6 +154,8 @@ public:
     // persons. Side dishes whose `fila` is a line's `idComandServer` are recorded against it and
     // given `fila` -1. Kitchen tickets are printed after the commit unless `remoto`. On a
     // "TERMINAL" station the lines are queued for the main station instead (code 23).
+    // When the account as stored after the save, other stations' lines included, would be above the
+    // ceiling and above what it was, nothing is written and CuentaSobreTope is thrown.
     void setCuentaMesa(const QList<clsComandas>& pedido, const QString& idMesa,
                        QList<clsAcompanamientos>& acompanamientos, qint64 idTercero, int personas,
                        qint64 idRecomendador, bool remoto, const QList<LineaComanda>* cargadas = nullptr);
@@ -271,11 +281,13 @@ public:
     // smallest free number from 1 to 50, or 51.
     int BuscarMesaDomicilio();
     // Moves units of a line to another account (the whole row when the units are 0 or all of
-    // them), with its log and outbox rows, in one transaction. False when the line is gone or the
-    // units are more than it holds (the user is told).
+    // them), with its log and outbox rows, in one transaction. False when the line is gone, the
+    // units are more than it holds or the other account would end above the ceiling (the user is
+    // told; nothing is moved).
     bool TrasladarProducto(qint64 idComanda, const QString& destino, double unidades);
-    // Moves every open row of an account onto another, in one transaction.
-    void TransladarMesa(const QString& origen, const QString& destino);
+    // Moves every open row of an account onto another, in one transaction. False, after telling the
+    // user, when the accounts together would be above the ceiling: nothing is moved.
+    bool TransladarMesa(const QString& origen, const QString& destino);
     // The customer (referrer) of an invoice, or of an account's open rows; rows changed.
     int setClienteFactura(qint64 idTercero, qint64 idFactura, const QString& idMesa);
     int setRecomendadorFactura(qint64 idTercero, qint64 idFactura, const QString& idMesa);
@@ -400,7 +412,8 @@ public:
     void setCambioPreciosComanda(const QString& idMesa, const QList<clsComandas>& lineas, bool marca);
 
     // Test pause points: called with a point's name where a write depends on what was just read
-    // ("grabar", "cancelar"), with the rows already locked. Unset in the program.
+    // ("grabar", "cancelar"), with the rows already locked; "tope" once a save's account passed the
+    // ceiling, holding the account's turn. Unset in the program.
     static std::function<void(const char*)> puntoDePrueba;
 
 private:
@@ -417,4 +430,16 @@ private:
     // Takes the next invoice number in one atomic step: the number taken, or -1 when there is no
     // control row or its counter is not above 0.
     qint64 SiguienteIdFactura();
+    // The ceiling on an account, kept here because every way of adding to an account (a save, a
+    // remote order, a line or a table moved onto it) writes through the store. medidaCuenta is the
+    // largest of the account's open sale lines' sum, of any one value and of any one quantity, as
+    // stored now; comprobarTope, called inside the writing transaction once its writes are done,
+    // waits for the account's turn (another station may be adding rows no lock covers), measures
+    // it again and throws CuentaSobreTope when it is above the ceiling and above `antes`, so that an
+    // account that already was above it (the ceiling lowered since) can still be saved and settled.
+    double medidaCuenta(const QString& idMesa);
+    void comprobarTope(const QString& idMesa, double antes);
+    // The moves' writes, inside the caller's transaction; CuentaSobreTope reaches the caller.
+    bool trasladarProductoEn(qint64 idComanda, const QString& destino, double unidades);
+    void transladarMesaEn(const QString& origen, const QString& destino);
 };

@@ -3,6 +3,7 @@
 #include "foundation/db/BloqueoFilas.h"
 #include "catalogue/DAO_Productos.h"
 #include "foundation/base/Dinero.h"
+#include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/RstADO.h"
@@ -181,6 +182,30 @@ bool imprimeAlGrabar(const QString& idMesa)
 
 } // namespace
 
+CuentaSobreTope::CuentaSobreTope() : DatabaseError(0, NumeroTexto::mensajeTope())
+{
+}
+
+double DAO_Comandas::medidaCuenta(const QString& idMesa)
+{
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral("SELECT COALESCE(SUM(Valor), 0), COALESCE(MAX(ABS(Valor)), 0), COALESCE(MAX(ABS(Cantidad)), 0) "
+                       "FROM Comandas WHERE idMesa = ? AND Estado = 'Pendiente' AND Concepto = 'Ventas'"),
+        {idMesa});
+    return std::max({std::fabs(NumeroTexto::deColumna(rs.Fields(0))), NumeroTexto::deColumna(rs.Fields(1)),
+                     NumeroTexto::deColumna(rs.Fields(2))});
+}
+
+void DAO_Comandas::comprobarTope(const QString& idMesa, double antes)
+{
+    BloqueoFilas::tomarTurno(*ConexionBD, QStringLiteral("Comandas cuenta ") + idMesa);
+    const double despues = medidaCuenta(idMesa);
+    // Not a number at all (a value stored broken) is no sum to refuse here.
+    if (std::isfinite(despues) && despues > NumeroTexto::topeValores() && despues > antes &&
+        !Dinero::iguales(despues, antes))
+        throw CuentaSobreTope();
+}
+
 // Records the side dishes chosen for one screen row against the saved line; in operating mode 3
 // the line is flagged for a recipe change instead. Each one handled is given the row -1.
 void DAO_Comandas::registrarAcompanamientosLinea(QList<clsAcompanamientos>& acompanamientos, const clsComandas& l,
@@ -256,6 +281,7 @@ void DAO_Comandas::setCuentaMesa(const QList<clsComandas>& pedido, const QString
             puntoDePrueba("grabar");
         comprobarFechaTrabajo();
         const qint64 idFactura = IdFacturaCuenta(idMesa, 0);
+        const double medidaAntes = medidaCuenta(idMesa);
 
         // The lines the screen knew: those it loaded, or without that every open line.
         QList<qint64> conocidas;
@@ -324,6 +350,10 @@ void DAO_Comandas::setCuentaMesa(const QList<clsComandas>& pedido, const QString
             }
             registrarAcompanamientosLinea(trabajo, l, id);
         }
+        // Against the account as stored now: another station may have added to it since it was loaded.
+        comprobarTope(idMesa, medidaAntes);
+        if (puntoDePrueba)
+            puntoDePrueba("tope");
     });
     acompanamientos = trabajo;
 

@@ -119,9 +119,34 @@ int DAO_Comandas::BuscarMesaDomicilio()
     return 51;
 }
 
+namespace
+{
+
+// A move refused by the ceiling has written nothing: the transaction was rolled back on the way out.
+void avisarTope(const CuentaSobreTope& e)
+{
+    ModuleMsg::MensajeAdvertencia(e.text(), NombreEstablecimiento);
+}
+
+} // namespace
+
 bool DAO_Comandas::TrasladarProducto(qint64 idComanda, const QString& destino, double unidades)
 {
-    Transaccion tr(*ConexionBD);
+    try {
+        Transaccion tr(*ConexionBD);
+        if (!trasladarProductoEn(idComanda, destino, unidades))
+            return false;
+        tr.commit();
+        return true;
+    } catch (const CuentaSobreTope& e) {
+        avisarTope(e);
+        return false;
+    }
+}
+
+bool DAO_Comandas::trasladarProductoEn(qint64 idComanda, const QString& destino, double unidades)
+{
+    const double medidaAntes = medidaCuenta(destino);
     const qint64 idFactura = IdFacturaCuenta(destino, 0);
     Recordset l = ConexionBD->Query(QStringLiteral("SELECT * FROM Comandas WHERE IdComanda = ?"), {idComanda});
     if (RstADO::RsVacio(l))
@@ -175,13 +200,26 @@ bool DAO_Comandas::TrasladarProducto(qint64 idComanda, const QString& destino, d
     RegistroCorrecciones().registrar(l.texto(QStringLiteral("NombreProducto")), concepto, QStringLiteral("Comandas"), 1,
                                  QString::number(idFactura), destino);
     encolarLinea(idComanda);
-    tr.commit();
+    comprobarTope(destino, medidaAntes);
     return true;
 }
 
-void DAO_Comandas::TransladarMesa(const QString& origen, const QString& destino)
+bool DAO_Comandas::TransladarMesa(const QString& origen, const QString& destino)
 {
-    Transaccion tr(*ConexionBD);
+    try {
+        Transaccion tr(*ConexionBD);
+        transladarMesaEn(origen, destino);
+        tr.commit();
+        return true;
+    } catch (const CuentaSobreTope& e) {
+        avisarTope(e);
+        return false;
+    }
+}
+
+void DAO_Comandas::transladarMesaEn(const QString& origen, const QString& destino)
+{
+    const double medidaAntes = medidaCuenta(destino);
     qint64 idFactura = IdFacturaCuenta(destino, 0);
     if (idFactura == 0)
         idFactura = IdFacturaCuenta(origen, 0);
@@ -199,7 +237,7 @@ void DAO_Comandas::TransladarMesa(const QString& origen, const QString& destino)
         {destino});
     DAO_Comunicaciones().setComunicacionRuta(rs, kTablaComandas, QStringLiteral("A"),
                                              DAO_Comunicaciones::kServidorCentral);
-    tr.commit();
+    comprobarTope(destino, medidaAntes);
 }
 
 namespace

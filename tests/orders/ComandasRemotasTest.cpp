@@ -279,6 +279,26 @@ TEST_P(ComandasRemotas, RowsMetWhileAnotherStationHoldsTheOrdersWaitForTheNextPo
     EXPECT_EQ(inbox(), 0);
 }
 
+// A tablet's order that would take its account above the ceiling is set aside with the money boxes'
+// text, the account as it was; the other accounts of the poll go on.
+TEST_P(ComandasRemotas, AnOrderAboveTheCeilingIsSetAsideAndTheAccountKept)
+{
+    conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio, PrecioUnidad, ImpX) "
+                   "VALUES ('503', 'BANQUETE', 'COCINA', 2e9, 1)");
+    linea("7", "SOPA", 1, 9e9, 0, "Pendiente", "501");
+    fila("A", "7", "503");
+    fila("A", "8", "503", "5");
+    dao.getComandasRemotas();
+    EXPECT_EQ(mensajes.textos().filter("apartado"), QStringList{QString::fromUtf8("Un pedido remoto no se pudo registrar y quedó "
+                                                               "apartado: El valor supera el máximo permitido "
+                                                               "(10.000.000.000)")});
+    Recordset en7 = lineas("7");
+    ASSERT_EQ(en7.RecordCount(), 1);
+    EXPECT_EQ(en7.numero("Valor"), 9e9);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 23 AND Funcion = 'F' AND Campo1 = '7'"), 1);
+    EXPECT_EQ(valor("SELECT SUM(Valor) FROM Comandas WHERE idMesa = '8'").toDouble(), 1e10);
+}
+
 INSTANCIAR_POR_MOTOR(ComandasRemotas);
 
 } // namespace

@@ -329,6 +329,29 @@ TEST_P(EstacionesMesa, ASaveKeepsWhatAnotherStationDidSinceTheTableWasLoaded)
     }
 }
 
+// Two stations add to table 9, empty when both loaded it, each held after it measured the account
+// until the other has saved: no row was there to lock, yet the later save sees the first one's line
+// and refuses a sum above the ceiling, writing nothing.
+TEST_P(EstacionesMesa, TwoStationsSavingOneTableStayUnderTheCeiling)
+{
+    EstacionMesa a(bd().destino());
+    EstacionMesa b(bd().destino());
+    a.orden("cargar 9");
+    b.orden("cargar 9");
+    b.orden("pausa tope");
+    b.orden("agregar 104 POSTRE 1 6000000000");
+    b.enviar("grabar 9");
+    b.esperar("EN PAUSA");
+    a.orden("agregar 103 JUGO 1 6000000000");
+    a.enviar("grabar 9");
+    EXPECT_TRUE(a.callada(400)); // A waits for the account's turn
+    b.enviar("sigue");
+    EXPECT_EQ(b.esperar("HECHO"), QStringList());
+    EXPECT_EQ(a.esperar("HECHO"),
+              QStringList{QString::fromUtf8("FALLO El valor supera el máximo permitido (10.000.000.000)")});
+    EXPECT_EQ(abiertas("9"), QStringList{"POSTRE 1"});
+}
+
 // Two stations reverse one invoice, one held inside its reversal: the invoice is reversed once, its
 // voided copies written once, and the other station is told it was already reversed.
 TEST_P(EstacionesMesa, AnInvoiceIsReversedOnce)

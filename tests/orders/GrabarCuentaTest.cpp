@@ -256,6 +256,43 @@ TEST_P(GrabarCuenta, SingleProductRegistrationsSplitTheNote)
     EXPECT_EQ(c.texto("Mesero"), "PEDRO");
 }
 
+// A save is measured against the account as stored, with the lines another station added since the
+// screen loaded it: above the ceiling it writes nothing (side dishes and outbox included) and says
+// so with the money boxes' text. An account already above it (the ceiling lowered since) can still
+// be saved as it is, only not added to.
+TEST_P(GrabarCuenta, ASaveMayNotTakeTheStoredAccountAboveTheCeiling)
+{
+    const QString tope = QString::fromUtf8("El valor supera el máximo permitido (10.000.000.000)");
+    const QList<LineaComanda> vacia{LineaComanda()}; // the table as the screen loaded it: empty
+    const auto rechazo = [&](const QList<clsComandas>& pedido, const QList<LineaComanda>& cargadas) {
+        try {
+            dao.setCuentaMesa(pedido, "7", acompanamientos, 0, 0, 0, true, &cargadas);
+        } catch (const CuentaSobreTope& e) {
+            return e.text();
+        }
+        return QString();
+    };
+    const int otra = linea("7", "CERVEZA", 1, 6e9); // another station's
+    acompanar(1, 900);
+    EXPECT_EQ(rechazo({lineaPedido("101", "SOPA", 1, 4e9 + 1, 1)}, vacia), tope);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = '7'"), 1);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Acompanamientos"), 0);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM COMUNICACIONES"), 0);
+    EXPECT_EQ(acompanamientos.first().fila(), 1);
+    EXPECT_EQ(rechazo({lineaPedido("101", "SOPA", 1, 4e9, 1)}, vacia), QString());
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Acompanamientos"), 1);
+
+    conn().comando("UPDATE Comandas SET Valor = 12e9 WHERE IdComanda = ?", {otra});
+    const QList<LineaComanda> cargadas = dao.getLineasPendientes("7");
+    QList<clsComandas> pedido;
+    for (int i = 1; i < cargadas.size(); ++i)
+        pedido << lineaPedido(cargadas[i].CodigoTexto, cargadas[i].NombreProducto, -cargadas[i].Cantidad,
+                              cargadas[i].Valor, i, cargadas[i].idComanda);
+    EXPECT_EQ(rechazo(pedido, cargadas), QString());
+    EXPECT_EQ(rechazo(pedido << lineaPedido("104", "JUGO", 1, 1, 9), cargadas), tope);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = '7'"), 2);
+}
+
 INSTANCIAR_POR_MOTOR(GrabarCuenta);
 
 } // namespace

@@ -23,7 +23,21 @@ protected:
     Recordset fila(int id) { return conn().Query("SELECT * FROM Comandas WHERE IdComanda = ?", {id}); }
     int filasCola() { return cuenta("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 6"); }
     int filasLog() { return cuenta("SELECT COUNT(*) FROM Correcciones"); }
+    // Every row of the day table, the log and the outbox as stored.
+    QStringList guardado()
+    {
+        QStringList r;
+        for (Recordset rs = conn().Query("SELECT IdComanda, idMesa, Cantidad, Valor, idFactura FROM Comandas "
+                                         "ORDER BY IdComanda");
+             !rs.Eof(); rs.MoveNext())
+            r << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(rs.texto("IdComanda"), rs.texto("idMesa"), QString::number(rs.numero("Cantidad")),
+                          QString::number(rs.numero("Valor"), 'f', 0), QString::number(rs.numero("idFactura")));
+        return r << QString::number(filasLog()) << QString::number(filasCola());
+    }
 };
+
+const QString kTope = QString::fromUtf8("El valor supera el máximo permitido (10.000.000.000)");
 
 TEST_P(MesasCuentas, CounterAndDeliveryIdsAreReservedOnceEach)
 {
@@ -152,6 +166,44 @@ TEST_P(MesasCuentas, AccountMovesAndFieldWrites)
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = '5' AND LENGTH(Detalle1) = 49"), 1);
     dao.setPrePagoFactura(33, "77");
     EXPECT_EQ(valor("SELECT Detalle2 FROM Comandas WHERE idFactura = 33 AND Concepto = 'Ventas'").toString(), "P77");
+}
+
+// A line or a whole table moved onto another account may not take it above the ceiling: the move
+// is refused with the money boxes' text and writes nothing; up to the ceiling itself it goes on. The
+// line on table 7 holds 3 units.
+TEST_P(MesasCuentas, AMoveOntoAnAccountStopsAtTheCeiling)
+{
+    const struct {
+        const char* nombre;
+        double en7;
+        double en8;
+        double unidades; // of the line moved; -1 moves the whole table
+        bool pasa;
+    } casos[] = {
+        {"la mesa", 9e9, 9e9, -1, false},
+        {"la linea entera", 9e9, 9e9, 0, false},
+        {"una unidad", 9e9, 7.5e9, 1, false},
+        {"la mesa hasta el tope", 4e9, 6e9, -1, true},
+        {"una unidad hasta el tope", 9e9, 7e9, 1, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        conn().comando("DELETE FROM Comandas WHERE idMesa IN ('7', '8')");
+        mensajes.mensajes.clear();
+        const int id = lineaCompleta("7", 3, c.en7, c.en7, 0);
+        lineaCompleta("8", 1, c.en8, c.en8, 0, 31);
+        const QStringList antes = guardado();
+        const bool movido =
+            c.unidades < 0 ? dao.TransladarMesa("7", "8") : dao.TrasladarProducto(id, "8", c.unidades);
+        EXPECT_EQ(movido, c.pasa);
+        if (c.pasa) {
+            EXPECT_TRUE(mensajes.mensajes.isEmpty());
+            EXPECT_DOUBLE_EQ(valor("SELECT SUM(Valor) FROM Comandas WHERE idMesa = '8'").toDouble(), 1e10);
+        } else {
+            EXPECT_EQ(mensajes.textos(), QStringList{kTope});
+            EXPECT_EQ(guardado(), antes);
+        }
+    }
 }
 
 INSTANCIAR_POR_MOTOR(MesasCuentas);

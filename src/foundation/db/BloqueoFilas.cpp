@@ -18,4 +18,11 @@ void limitarEspera(clsConnAdmin& conexion, int ms)
     conexion.Query(QStringLiteral("SELECT set_config('lock_timeout', ?, true)"), {QString::number(ms)});
 }
 
+void tomarTurno(clsConnAdmin& conexion, const QString& clave)
+{
+    if (conexion.motor() != MotorBD::PostgreSQL || conexion.nivelTransaccion() == 0)
+        return;
+    conexion.Query(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {clave});
+}
+
 } // namespace BloqueoFilas

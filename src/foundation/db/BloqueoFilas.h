@@ -18,4 +18,11 @@ QString clausula(const clsConnAdmin& conexion);
 // shown and runs the work again. Until the transaction ends; nothing on SQLite.
 void limitarEspera(clsConnAdmin& conexion, int ms);
 
+// Inside a transaction: waits until no other station's transaction holds the turn named `clave`,
+// then holds it until this transaction ends. For a check over rows that no row lock covers (rows
+// another station is inserting): two transactions that take the same turn before the check see
+// each other's writes. On PostgreSQL a lock by name (counted by limitarEspera); nothing on SQLite,
+// whose transactions already take turns.
+void tomarTurno(clsConnAdmin& conexion, const QString& clave);
+
 } // namespace BloqueoFilas

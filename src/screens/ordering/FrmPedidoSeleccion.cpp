@@ -214,7 +214,9 @@ void FrmPedido::pulsarMesa(int indice)
     // The table already loaded, pressed again on the map, opens product entry for it.
     const bool otraVez = ModoPedido() == ModoMesas && !MesaActual().isEmpty() && destino == MesaActual();
     if (ModoPedido() == ModoTrasladoMesa && !MesaActual().isEmpty()) {
-        DAO_Comandas().TransladarMesa(MesaActual(), destino);
+        // A refused move was told and changed nothing: the screen stays as it was.
+        if (!DAO_Comandas().TransladarMesa(MesaActual(), destino))
+            return;
         Reinicio();
     } else if (ModoPedido() == ModoTrasladoProductos && !m_pedido.LineasTraslado().isEmpty() &&
                m_pedido.LineasTraslado().first().idComanda > 0) {
@@ -253,7 +255,8 @@ void FrmPedido::trasladarMesaA(int indice)
     }
     if (destino == MesaActual())
         return;
-    DAO_Comandas().TransladarMesa(MesaActual(), destino);
+    if (!DAO_Comandas().TransladarMesa(MesaActual(), destino))
+        return;
     Reinicio();
     m_pedido.setMesa(destino);
     m_indiceMesa = indice;
