@@ -30,7 +30,10 @@
 #include "statistics/EstadisticasVentasModelo.h"
 #include "users/clsUsuario.h"
 
+#include "PrincipalBench.h"
+
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -446,7 +449,8 @@ int main(int argc, char** argv)
 {
     MemoriaProceso::fijarLimites();
     Reloj::leerZonaUnaVez();
-    QCoreApplication app(argc, argv);
+    plataformaSinPantalla();
+    QGuiApplication app(argc, argv);
     if (!qEnvironmentVariableIsEmpty("BRIVANTA_HISTORIA_MES"))
         benchmark::RegisterBenchmark("BM_CierreAnoContraMes", BM_CierreAnoContraMes)
             ->Unit(benchmark::kMillisecond)

@@ -17,7 +17,10 @@
 #include "foundation/db/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
 
+#include "PrincipalBench.h"
+
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSet>
@@ -418,7 +421,8 @@ int main(int argc, char** argv)
 {
     MemoriaProceso::fijarLimites();
     Reloj::leerZonaUnaVez();
-    QCoreApplication app(argc, argv);
+    plataformaSinPantalla();
+    QGuiApplication app(argc, argv);
     if (argc == 4 && QByteArray(argv[1]) == "--estacion")
         return estacion(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
     registrar();

@@ -17,6 +17,7 @@
 #include "foundation/base/Reloj.h"
 #include "BaseBench.h"
 #include "Mediana.h"
+#include "PrincipalBench.h"
 #include "historia/Azar.h"
 #include "historia/TurnoEstacion.h"
 #include "foundation/base/Dinero.h"
@@ -543,9 +544,7 @@ int main(int argc, char** argv)
 {
     MemoriaProceso::fijarLimites();
     Reloj::leerZonaUnaVez();
-    // A settlement prints its invoice, which measures its text with the fonts of Qt's graphical side.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    plataformaSinPantalla();
     QGuiApplication app(argc, argv);
     const QStringList a = app.arguments();
     if (a.size() == 4 && a[1] == QLatin1String("--cobro"))

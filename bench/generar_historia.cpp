@@ -9,7 +9,10 @@
 #include "foundation/db/EsquemaBD.h"
 #include "foundation/db/clsConnAdmin.h"
 
+#include "PrincipalBench.h"
+
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTextStream>
@@ -36,7 +39,8 @@ int main(int argc, char** argv)
 {
     MemoriaProceso::fijarLimites();
     Reloj::leerZonaUnaVez();
-    QCoreApplication app(argc, argv);
+    plataformaSinPantalla();
+    QGuiApplication app(argc, argv);
     QTextStream salida(stdout);
     QTextStream errores(stderr);
     const QStringList args = app.arguments();

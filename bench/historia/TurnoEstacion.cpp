@@ -93,6 +93,10 @@ TurnoEstacion::TurnoEstacion(bool carta) : m_p(std::make_unique<Pantallas>())
     DAO_XX0100 ajustes;
     ajustes.VariablesEntorno();
     ajustes.VariablesEntorno2();
+    // A new database prints the invoice of every settled account; the stations here measure the
+    // database's side of a night, the side the replayed statements are compared with, so they keep
+    // the invoice on paper out of it.
+    ImprimirAlGrabar = QStringLiteral("No Aplica");
     DAO_Productos().CargarListaProductosVenta();
 }
 
