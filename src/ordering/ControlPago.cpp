@@ -143,7 +143,8 @@ void ControlPago::pedirPropina()
     if (!propinaEditable())
         return;
     const double escrita =
-        ModuleMsg::PedirNumero(QStringLiteral("Propina"), NombreEstablecimiento, m_modelo.propina(), 0, 0);
+        ModuleMsg::PedirNumero(QStringLiteral("Propina"), NombreEstablecimiento, m_modelo.propina(),
+                               ModuleMsg::kNumeroPesos, 0);
     if (!(escrita >= 0.0) || !std::isfinite(escrita)) {
         ModuleMsg::MensajeAdvertencia(QStringLiteral("Escriba una propina de cero o más"),
                                       NombreEstablecimiento);

@@ -20,6 +20,17 @@ double numero(const QString& texto, double siNo)
     return ok ? v : siNo;
 }
 
+// An amount of pesos as a Colombian writes it: "20.000" is twenty thousand, a fraction only where
+// the business bills with decimals. Zero and sign are left to the minimum.
+NumeroTexto::ValorTecleado pesos(const QString& texto)
+{
+    NumeroTexto::ReglaValor dinero;
+    dinero.dinero = true;
+    dinero.admiteCero = true;
+    dinero.admiteNegativo = true;
+    return NumeroTexto::leerValor(texto, dinero);
+}
+
 QString sinDecimales(double valor)
 {
     return NumeroTexto::escribir(valor, 0, true);
@@ -40,9 +51,13 @@ QString DevolucionModelo::valorPara(const QString& cantidad) const
 
 DevolucionModelo::Rechazo DevolucionModelo::revisarValor(const QString& cantidad, const QString& valor) const
 {
-    // An empty or unreadable amount counts as 0, so the minimum catches it.
+    // An empty or unreadable amount counts as 0, so the minimum catches it; a number the money rule
+    // refuses is refused with its reason.
     const double minimo = numero(cantidad, 1.0) * m_precio;
-    const double monto = numero(valor, 0.0);
+    const NumeroTexto::ValorTecleado leido = pesos(valor);
+    if (!leido.valido && NumeroTexto::esNumero(valor, false))
+        return {leido.mensaje, Campo::Valor};
+    const double monto = leido.valido ? leido.valor : 0.0;
     if (monto < minimo - 0.005)
         return {QStringLiteral("El Valor no puede ser menor al registrado"), Campo::Valor};
     return {};
@@ -83,7 +98,7 @@ qint64 DevolucionModelo::registrar(const Entrada& e)
     mov.Cantidad = cantidad;
     mov.Detalle = QStringLiteral("Devolucion Factura No ") + factura;
     mov.Control = factura;
-    mov.Costo = numero(e.valor, 0.0);
+    mov.Costo = pesos(e.valor).valor;
     if (!DAO_MovInv().RegistrarMovimiento(mov, 0, QString()))
         throw DatabaseError(0, QStringLiteral("No se pudo registrar el movimiento de inventario"));
     DAO_Correcciones log;

@@ -1,5 +1,8 @@
 #include "foundation/base/NumeroTexto.h"
 #include "ordering/MediosPagoPrueba.h"
+#include "parties/panel/PrePagoModelo.h"
+#include "parties/panel/RegistroCuentaModelo.h"
+#include "parties/panel/ReservasModelo.h"
 #include "screens/cash_counts/FrmEntregaDCaja.h"
 #include "screens/catalogue/DialogAdProducto.h"
 #include "screens/catalogue/dlgAddListaPrecios.h"
@@ -13,12 +16,14 @@
 #include "screens/users/FrmNomina.h"
 #include "settings/PruebaPanel.h"
 #include "settings/panel/ModeloConvenios.h"
+#include "statistics/DevolucionModelo.h"
 #include "support/DialogosPagoFijos.h"
 #include "support/MessageRecorder.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/TextValidador.h"
+#include "ui/touch/dglNumberBox.h"
 #include "ui/touch/dlgInputBox.h"
 #include "ui/touch/xcKeypad.h"
 
@@ -399,6 +404,105 @@ TEST_P(CajasDecimales, MoneyBoxesStoreTheThousandsAsWrittenAndRefuseWhatIsNotCle
     convenio("20.000");
     const QString superior = "El valor del descuento no puede ser superior al valor de la venta";
     EXPECT_TRUE(mensajes.textos().contains(superior)) << mensajes.textos().join(" | ").toStdString();
+}
+
+// The other amounts of pesos typed into the program: prepaid deposits, account payments, reservation
+// deposits, returns and the keypad's number box asked for pesos (the tip). Each stores "20.000" as
+// twenty thousand, and takes "20,5" only where the business bills with decimals, refusing it
+// otherwise with the reason and storing nothing. The number box asked for any number (a quantity)
+// keeps its fractions.
+TEST_P(CajasDecimales, EveryOtherPesosBoxReadsThousandsAndTakesAFractionOnlyWithDecimalBilling)
+{
+    struct Toma {
+        bool tomado = false;
+        double valor = 0;
+        QString rechazo;
+    };
+    const auto avisos = [this] { return mensajes.textos().join(" | "); };
+    const auto prepago = [&](const QString& t) {
+        conn().comando("DELETE FROM CXPG");
+        AbonoPrePagoModelo::Abono abono{"345", 0, "Efectivo", t};
+        AbonoPrePagoModelo().grabar(abono);
+        const double v = numero("SELECT -Valor FROM CXPG WHERE Concepto = '01 - 345'");
+        return Toma{v != -1, v, avisos()};
+    };
+    const auto cuenta = [&](const QString& t) {
+        conn().comando("DELETE FROM CXPG");
+        RegistroCuentaModelo m;
+        m.elegirTercero(7, "HOSPITAL");
+        m.elegirSigno(RegistroCuentaModelo::Signo::PorCobrar);
+        m.elegirForma(RegistroCuentaModelo::Forma::Efectivo);
+        m.grabar(t, "prestamo");
+        const double v = numero("SELECT Valor FROM CXPG WHERE IdEmpleado = 7");
+        return Toma{v != -1, v, avisos()};
+    };
+    const auto reserva = [&](const QString& t) {
+        conn().comando("DELETE FROM RESERVAS");
+        ReservasModelo m;
+        m.limpiar();
+        ReservasModelo::Cajas cajas{"ANA", "300", FechaSistemaDia, "20:00:00", "4", "7", "", t, "0", "0"};
+        ReservasModelo::Rechazo rechazo;
+        m.guardar(cajas, rechazo);
+        const double v = numero("SELECT Abono FROM RESERVAS");
+        return Toma{v != -1, v, rechazo.texto};
+    };
+    const auto devolucion = [&](const QString& t) {
+        conn().comando("DELETE FROM MOVINVHOY");
+        DevolucionModelo m;
+        const DevolucionModelo::Entrada e{"SOPA", "1", t, "123"};
+        const DevolucionModelo::Rechazo r = m.revisar(e);
+        if (!r)
+            m.registrar(e);
+        const double v = numero("SELECT Costo FROM MOVINVHOY WHERE Concepto = 'Devolucion'");
+        return Toma{v != -1, v, r.mensaje};
+    };
+    const auto cajaNumero = [&](int tipo, const QString& t) {
+        dglNumberBox caja(0);
+        caja.Preparar("Propina", QString(), tipo, 0);
+        caja.show();
+        auto* txt = caja.findChild<QLineEdit*>("txtCantidad");
+        txt->setText(t);
+        QTest::keyClick(txt, Qt::Key_Return);
+        return Toma{!caja.isVisible(), caja.cantidad, avisos()};
+    };
+    const auto propina = [&](const QString& t) { return cajaNumero(ModuleMsg::kNumeroPesos, t); };
+    const auto cantidad = [&](const QString& t) { return cajaNumero(ModuleMsg::kNumeroLibre, t); };
+
+    const struct {
+        const char* caja;
+        std::function<Toma(const QString&)> teclear;
+        bool pesos; // false: any number, fractions always taken
+    } cajas[] = {
+        {"Abono prepago", prepago, true},
+        {"Registro de cuenta: Valor", cuenta, true},
+        {"Reservas: abono en efectivo", reserva, true},
+        {"Devoluciones: Valor", devolucion, true},
+        {"Teclado numérico: propina", propina, true},
+        {"Teclado numérico: cantidad", cantidad, false},
+    };
+    const struct {
+        const char* tecleado;
+        bool decimales;
+        double valor; // -1: refused
+    } casos[] = {
+        {"20.000", false, 20000}, {"20.000", true, 20000}, {"1.500.000", false, 1500000},
+        {"20,5", false, -1},      {"20,5", true, 20.5},    {"20,000", false, -1},
+    };
+    for (const auto& [caja, teclear, pesos] : cajas) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(caja) + (c.decimales ? ", con decimales" : "") + " <- " + c.tecleado);
+            FacturacionDecimales = c.decimales;
+            mensajes.mensajes.clear();
+            const Toma t = teclear(QString::fromUtf8(c.tecleado));
+            const bool refusado = pesos && c.valor < 0;
+            EXPECT_EQ(t.tomado, !refusado) << t.rechazo.toStdString();
+            if (refusado)
+                EXPECT_FALSE(t.rechazo.isEmpty());
+            else if (c.valor >= 0)
+                EXPECT_DOUBLE_EQ(t.valor, c.valor) << t.rechazo.toStdString();
+        }
+    }
+    FacturacionDecimales = false;
 }
 
 INSTANCIAR_POR_MOTOR(CajasDecimales);

@@ -36,6 +36,10 @@ MessageSink* destino();
 bool MensajeConfirmacion(const QString& texto, const QString& titulo = QString());
 void MensajeExito(const QString& texto, const QString& titulo = QString());
 void MensajeAdvertencia(const QString& texto, const QString& titulo = QString());
+// The number kinds a number request may ask for: any number (quantities, weights, percentages), or
+// an amount of money, whole pesos unless the business bills with decimals.
+inline constexpr int kNumeroLibre = 0;
+inline constexpr int kNumeroPesos = 1;
 double PedirNumero(const QString& etiqueta, const QString& titulo, double cantidad, int tipoNumero, double limite);
 RespuestaMensaje MensajeSimple(const QString& texto, const QString& titulo, IconoMensaje icono,
                                BotonesMensaje botones = BotonesMensaje::Aceptar);

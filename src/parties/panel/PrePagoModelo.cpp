@@ -32,12 +32,19 @@ AbonoPrePagoModelo::Campo AbonoPrePagoModelo::grabar(const Abono& abono)
         ReglasTercero::advertir(QStringLiteral("Debe seleccionar un tipo prepago"));
         return Campo::Tipo;
     }
-    bool numero = false;
-    const double valor = NumeroTexto::leer(abono.valor, &numero);
-    if (!numero) {
-        ReglasTercero::advertir(QStringLiteral("Error en el valor del abono"));
+    // Pesos as a Colombian writes them: "20.000" is twenty thousand, and a fraction only where the
+    // business bills with decimals. Zero and sign stay as they were: the ledger takes them.
+    NumeroTexto::ReglaValor dinero;
+    dinero.dinero = true;
+    dinero.admiteCero = true;
+    dinero.admiteNegativo = true;
+    const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(abono.valor, dinero);
+    if (!leido.valido) {
+        ReglasTercero::advertir(NumeroTexto::esNumero(abono.valor, false) ? leido.mensaje
+                                                                          : QStringLiteral("Error en el valor del abono"));
         return Campo::Valor;
     }
+    const double valor = leido.valor;
     const QString especie =
         abono.especie == QLatin1String("Efectivo") ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
     try {

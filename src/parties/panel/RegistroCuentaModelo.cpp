@@ -41,14 +41,21 @@ int minutosDe(const QString& hora)
     return h * 60 + m;
 }
 
-// An amount as the value box shows it: "." groups thousands, "," marks decimals.
-bool leerNumero(const QString& texto, double* valor)
+// An amount as the value box shows it: "." groups thousands, "," marks decimals where the business
+// bills with them. A number the money rule refuses ("20,5" in whole pesos, "20,000") leaves its
+// message in `rechazo`; zero and sign are left to the save's own checks.
+bool leerNumero(const QString& texto, double* valor, QString* rechazo)
 {
-    bool ok = false;
-    const double v = NumeroTexto::leer(texto, &ok);
-    if (ok)
-        *valor = v;
-    return ok;
+    NumeroTexto::ReglaValor dinero;
+    dinero.dinero = true;
+    dinero.admiteCero = true;
+    dinero.admiteNegativo = true;
+    const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(texto, dinero);
+    if (leido.valido)
+        *valor = leido.valor;
+    else if (NumeroTexto::esNumero(texto, false))
+        *rechazo = leido.mensaje;
+    return leido.valido;
 }
 
 } // namespace
@@ -247,7 +254,12 @@ RegistroCuentaModelo::Fin RegistroCuentaModelo::grabar(const QString& textoValor
                                                        bool soloValor)
 {
     double valor = 0.0;
-    const bool numerico = leerNumero(textoValor, &valor);
+    QString rechazo;
+    const bool numerico = leerNumero(textoValor, &valor, &rechazo);
+    if (!rechazo.isEmpty()) {
+        informar(rechazo, NombreEstablecimiento, IconoMensaje::Exclamacion);
+        return Fin::Rechazado;
+    }
     if (soloValor) {
         // Only the amount is checked: anything that is no number counts as no amount.
     } else if (!numerico) {

@@ -4,8 +4,6 @@
 #include "parties/cuentas/DAO_Reservas.h"
 #include "settings/VariablesGlobales.h"
 
-#include <cmath>
-
 const QColor ReservasModelo::kPendiente(255, 192, 192);
 const QColor ReservasModelo::kCumplida(128, 255, 128);
 const QColor ReservasModelo::kMarcoPendiente(128, 128, 128);
@@ -31,32 +29,70 @@ void ReservasModelo::normalizarAbonos(Cajas& cajas)
     }
 }
 
+namespace
+{
+
+// A deposit in pesos as a Colombian writes them ("20.000" is twenty thousand), with a fraction only
+// where the business bills with decimals. Zero is no deposit; the sign is left as it was.
+NumeroTexto::ValorTecleado leerAbono(const QString& texto)
+{
+    NumeroTexto::ReglaValor dinero;
+    dinero.dinero = true;
+    dinero.admiteCero = true;
+    dinero.admiteNegativo = true;
+    return NumeroTexto::leerValor(texto, dinero);
+}
+
+} // namespace
+
 bool ReservasModelo::validar(const Cajas& cajas, Rechazo& rechazo)
 {
     bool esNumero = false;
     const double personas = NumeroTexto::leer(cajas.personas, &esNumero);
+    // A count of guests has no fraction and reads "." only as a thousands mark.
+    NumeroTexto::ReglaValor entero;
+    entero.soloEnteros = true;
+    entero.admiteCero = true;
+    entero.admiteNegativo = true;
+    const NumeroTexto::ValorTecleado cuenta = NumeroTexto::leerValor(cajas.personas, entero);
+    const struct {
+        const QString& texto;
+        Foco foco;
+    } abonos[] = {{cajas.efectivo, Foco::Efectivo},
+                  {cajas.tarjeta, Foco::Tarjeta},
+                  {cajas.consignacion, Foco::Consignacion}};
     if (cajas.nombre.isEmpty())
         rechazo = {QStringLiteral("Debe seleccionar un cliente para la reserva"), IconoMensaje::Informacion,
                    Foco::Ninguno};
-    // The store keeps the count as a small whole number: outside 1 to 999, or with decimals ("2,5"
-    // is not read as 2), it is no count of guests.
-    else if (!esNumero || personas < 1 || personas > 999 || personas != std::trunc(personas))
+    // The store keeps the count as a small whole number: outside 1 to 999 it is no count of guests.
+    else if (!esNumero || personas < 1 || personas > 999)
         rechazo = {QStringLiteral("Falta el Numero de Personas"), IconoMensaje::Informacion, Foco::Personas};
+    // With decimals ("2,5" is not read as 2) it is refused with the reason.
+    else if (!cuenta.valido)
+        rechazo = {cuenta.mensaje, IconoMensaje::Informacion, Foco::Personas};
     else if (cajas.mesa.isEmpty())
         rechazo = {QStringLiteral("Falta el Numero de la mesa"), IconoMensaje::Informacion, Foco::Mesa};
     else if (!cajas.fecha.isValid() || cajas.fecha < FechaSistemaDia)
         rechazo = {QStringLiteral("Fecha de la reserva no puede ser menor a la fecha del sistema"),
                    IconoMensaje::Exclamacion, Foco::Fecha};
-    else
+    else {
+        for (const auto& abono : abonos) {
+            const NumeroTexto::ValorTecleado leido = leerAbono(abono.texto);
+            // A box that holds no number is "0" by now; one the money rule refuses stops the save.
+            if (!leido.valido && NumeroTexto::esNumero(abono.texto, false)) {
+                rechazo = {leido.mensaje, IconoMensaje::Exclamacion, abono.foco};
+                return false;
+            }
+        }
         return true;
+    }
     return false;
 }
 
 double ReservasModelo::monto(const QString& texto)
 {
-    bool ok = false;
-    const double valor = NumeroTexto::leer(texto, &ok);
-    return ok ? valor : 0.0;
+    const NumeroTexto::ValorTecleado leido = leerAbono(texto);
+    return leido.valido ? leido.valor : 0.0;
 }
 
 QString ReservasModelo::diaSemana(const QDate& fecha)
@@ -114,7 +150,10 @@ bool ReservasModelo::modificar(Cajas& cajas, Rechazo& rechazo)
 
 bool ReservasModelo::tieneAbono(const Cajas& cajas)
 {
-    return monto(cajas.efectivo) + monto(cajas.tarjeta) + monto(cajas.consignacion) > 0.0;
+    // Any number typed counts here, even one a save would refuse: a deposit in doubt still stops a close.
+    return NumeroTexto::leer(cajas.efectivo) + NumeroTexto::leer(cajas.tarjeta) +
+               NumeroTexto::leer(cajas.consignacion) >
+           0.0;
 }
 
 void ReservasModelo::cumplir(int idReserva)

@@ -28,7 +28,7 @@ public:
         QString tarjeta;
         QString consignacion;
     };
-    enum class Foco { Ninguno, Personas, Mesa, Fecha };
+    enum class Foco { Ninguno, Personas, Mesa, Fecha, Efectivo, Tarjeta, Consignacion };
     // A refused save: the message and where the focus goes.
     struct Rechazo {
         QString texto;
@@ -53,7 +53,7 @@ public:
     static void normalizarAbonos(Cajas& cajas);
     // The first check the boxes fail, in the order of the screen; none when they pass.
     static bool validar(const Cajas& cajas, Rechazo& rechazo);
-    // A deposit box as an amount; a text that is not a number counts as 0.
+    // A deposit box as an amount in pesos; a text that is not an amount counts as 0.
     static double monto(const QString& texto);
     // The weekday of a date with its trailing blank ("Viernes "); empty for an invalid date.
     static QString diaSemana(const QDate& fecha);

@@ -292,6 +292,15 @@ void FrmReservas::aplicarRechazo(const ReservasModelo::Rechazo& rechazo, bool co
     case ReservasModelo::Foco::Fecha:
         (consulta ? dtpFechaConsulta : dtpFecha)->setFocus();
         break;
+    case ReservasModelo::Foco::Efectivo:
+        (consulta ? txtAbonoEfectivoConsulta : txtAbonoEfectivo)->setFocus();
+        break;
+    case ReservasModelo::Foco::Tarjeta:
+        (consulta ? txtAbonoTarjetaConsulta : txtAbonoTarjeta)->setFocus();
+        break;
+    case ReservasModelo::Foco::Consignacion:
+        (consulta ? txtAbonoConsignacionConsulta : txtAbonoConsignacion)->setFocus();
+        break;
     case ReservasModelo::Foco::Ninguno:
         break;
     }

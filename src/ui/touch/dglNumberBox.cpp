@@ -78,10 +78,36 @@ void dglNumberBox::Preparar(const QString& etiqueta, const QString& caption, int
     setWindowTitle(caption.isEmpty() ? NombreEstablecimiento : caption);
 }
 
+dglNumberBox::Lectura dglNumberBox::leer() const
+{
+    Lectura l;
+    const QString texto = txtCantidad->text();
+    l.valor = NumeroTexto::leer(texto, &l.esNumero);
+    l.valido = l.esNumero;
+    if (tipoNumero == ModuleMsg::kNumeroPesos && l.esNumero) {
+        // Zero and sign are the caller's to judge; only how the pesos are written is checked here.
+        NumeroTexto::ReglaValor dinero;
+        dinero.dinero = true;
+        dinero.admiteCero = true;
+        dinero.admiteNegativo = true;
+        const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(texto, dinero);
+        l.valido = leido.valido;
+        l.valor = leido.valor;
+        l.rechazo = leido.mensaje;
+    }
+    return l;
+}
+
 void dglNumberBox::confirmar()
 {
-    bool esNumero = false;
-    const double valor = NumeroTexto::leer(txtCantidad->text(), &esNumero);
+    const Lectura l = leer();
+    if (!l.rechazo.isEmpty()) {
+        ModuleMsg::MensajeAdvertencia(l.rechazo, QStringLiteral("Error"));
+        txtCantidad->setFocus();
+        return;
+    }
+    const bool esNumero = l.esNumero;
+    const double valor = l.valor;
     // With a limit, a text that is not a number cannot be compared with it: it is refused too.
     if (limite > 0 && (!esNumero || valor > limite)) {
         ModuleMsg::MensajeAdvertencia(QStringLiteral("El numero ingresado no es valido"),
@@ -137,9 +163,12 @@ bool dglNumberBox::eventFilter(QObject* objeto, QEvent* e)
 
 void dglNumberBox::done(int resultado)
 {
-    bool esNumero = false;
-    const double valor = NumeroTexto::leer(txtCantidad->text(), &esNumero);
-    cantidad = esNumero ? valor : 1;
+    const Lectura l = leer();
+    if (l.valido)
+        cantidad = l.valor;
+    else if (!l.esNumero)
+        cantidad = 1;
+    // A number of pesos the box refused leaves the amount it opened with.
     QDialog::done(resultado);
 }
 

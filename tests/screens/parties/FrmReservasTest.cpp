@@ -123,6 +123,8 @@ TEST_P(FrmReservasTest, EachCheckStopsTheSaveWithItsMessage)
          "TextPersonas"},
         {"too many persons", [&] { hijo<QLineEdit>("TextPersonas")->setText("1000"); },
          "Falta el Numero de Personas", "TextPersonas"},
+        {"a fraction of a person", [&] { hijo<QLineEdit>("TextPersonas")->setText("2,5"); },
+         "Escriba un número entero, sin decimales", "TextPersonas"},
         {"no table", [&] { hijo<QLineEdit>("TextMesa")->clear(); }, "Falta el Numero de la mesa", "TextMesa"},
         {"yesterday", [&] { hijo<QDateEdit>("dtpFecha")->setDate(QDate(2025, 1, 10)); },
          "Fecha de la reserva no puede ser menor a la fecha del sistema", "dtpFecha"},
