@@ -392,15 +392,19 @@ TEST_F(Dialogos, SinLimiteCierraConCualquierNumeroYVacioDevuelveUno)
     EXPECT_DOUBLE_EQ(vacia.cantidad, 1);
 }
 
-TEST_F(Dialogos, LaCajaDelNumeroSoloAceptaDigitosYComa)
+TEST_F(Dialogos, LaCajaDelNumeroSoloAceptaDigitosYSeparadores)
 {
     dglNumberBox caja(1);
     caja.Preparar(QStringLiteral("Cantidad"), QString(), 0, 0);
     caja.show();
     auto* txt = hijo<QLineEdit>(&caja, "txtCantidad");
     txt->clear();
+    // The point stays as typed: it is a thousands mark where it can be one ("20.000") and the
+    // decimal point where it cannot, as here.
     QTest::keyClicks(txt, QStringLiteral("1.5a-x2"));
-    EXPECT_EQ(txt->text(), QStringLiteral("1,52"));
+    EXPECT_EQ(txt->text(), QStringLiteral("1.52"));
+    QTest::keyClick(txt, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(caja.cantidad, 1.52);
 }
 
 TEST_F(Dialogos, ElLimiteSeRedondeaAlPar)
