@@ -171,6 +171,24 @@ TEST_F(VolcadoWalPrueba, StoppingWithACopyAskedForNeitherHangsNorLeavesCopiesUnd
     EXPECT_EQ(volcado.esperar(), hechas);
 }
 
+// The file reopened after `vueltas` commits of `filas` rows each: sound, every commit counted and
+// the last one's rows whole.
+void esperarArchivoIntacto(const QString& archivo, int vueltas, int filas)
+{
+    clsConnAdmin otra(archivo);
+    EXPECT_EQ(otra.Query("PRAGMA integrity_check").Fields(0).toString(), "ok");
+    const Recordset hechas = otra.Query("SELECT COUNT(*), MIN(id), MAX(id) FROM vueltas");
+    EXPECT_EQ(hechas.Fields(0).toInt(), vueltas);
+    EXPECT_EQ(hechas.Fields(1).toInt(), 1);
+    EXPECT_EQ(hechas.Fields(2).toInt(), vueltas);
+    EXPECT_EQ(otra.Query("SELECT COUNT(*) FROM bloque WHERE vuelta = ? AND LENGTH(texto) = 3900 AND "
+                         "texto = printf('%.3900c', char(65 + ? % 26))",
+                         {vueltas, vueltas})
+                  .Fields(0)
+                  .toInt(),
+              filas);
+}
+
 TEST(VolcadoWalConexion, AStationsConnectionLeavesEveryRowInTheFileWhenItCloses)
 {
     QTemporaryDir carpeta;
@@ -237,18 +255,7 @@ TEST(VolcadoWalConexion, CommitsBackToBackKeepTheLogSmallAndLoseNothing)
     EXPECT_LT(mayor.load(), kTopeLog) << "after " << vueltas << " commits";
     EXPECT_GT(vueltas, 10); // enough commits to have filled the log many times over
 
-    clsConnAdmin otra(archivo);
-    EXPECT_EQ(otra.Query("PRAGMA integrity_check").Fields(0).toString(), "ok");
-    const Recordset hechas = otra.Query("SELECT COUNT(*), MIN(id), MAX(id) FROM vueltas");
-    EXPECT_EQ(hechas.Fields(0).toInt(), vueltas);
-    EXPECT_EQ(hechas.Fields(1).toInt(), 1);
-    EXPECT_EQ(hechas.Fields(2).toInt(), vueltas);
-    EXPECT_EQ(otra.Query("SELECT COUNT(*) FROM bloque WHERE vuelta = ? AND LENGTH(texto) = 3900 AND "
-                         "texto = printf('%.3900c', char(65 + ? % 26))",
-                         {vueltas, vueltas})
-                  .Fields(0)
-                  .toInt(),
-              kFilas);
+    esperarArchivoIntacto(archivo, vueltas, kFilas);
 }
 
 // The same commits for 20 s while another connection holds a read of an older state open for 15 of
@@ -343,18 +350,7 @@ TEST(VolcadoWalConexion, ALongReadNeverMakesACommitWaitAndTheLogFallsBackOnceItE
         << "the log stayed over its bound for " << kVuelta.count() << " s after the read";
     EXPECT_EQ(leidasAlFinal, leidas); // the reader kept its state all along
 
-    clsConnAdmin otra(archivo);
-    EXPECT_EQ(otra.Query("PRAGMA integrity_check").Fields(0).toString(), "ok");
-    const Recordset hechas = otra.Query("SELECT COUNT(*), MIN(id), MAX(id) FROM vueltas");
-    EXPECT_EQ(hechas.Fields(0).toInt(), vueltas);
-    EXPECT_EQ(hechas.Fields(1).toInt(), 1);
-    EXPECT_EQ(hechas.Fields(2).toInt(), vueltas);
-    EXPECT_EQ(otra.Query("SELECT COUNT(*) FROM bloque WHERE vuelta = ? AND "
-                         "texto = printf('%.3900c', char(65 + ? % 26))",
-                         {vueltas, vueltas})
-                  .Fields(0)
-                  .toInt(),
-              kFilas);
+    esperarArchivoIntacto(archivo, vueltas, kFilas);
 }
 
 } // namespace

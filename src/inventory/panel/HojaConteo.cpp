@@ -114,7 +114,9 @@ void HojaConteo::borrarAtras()
 void HojaConteo::confirmar()
 {
     Fila& f = m_filas[m_filaEditor];
-    f[Registro] = m_texto;
+    // The cell shows the number the count will post, whichever separator was typed ("2.5", "2,5").
+    double leida = 0;
+    f[Registro] = leerCantidad(m_texto, leida) ? NumeroTexto::escribirSimple(leida) : m_texto;
     f[Fecha] = fechaConteo().toString(formatoFecha);
     f.color = rojoClaro();
     m_texto.clear();

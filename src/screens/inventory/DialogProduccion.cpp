@@ -164,8 +164,12 @@ void DialogProduccion::insumoElegido(QStringList& valores)
 void DialogProduccion::aceptarCantidad()
 {
     const int fila = MSFlexGrid->Row();
-    if (fila >= 1)
-        MSFlexGrid->setTextMatrix(fila, kCantidad, TextCantidad->text());
+    if (fila >= 1) {
+        // The cell shows the quantity that will be entered, whichever separator was typed.
+        bool ok = false;
+        const double valor = NumeroTexto::leer(TextCantidad->text().trimmed(), &ok);
+        MSFlexGrid->setTextMatrix(fila, kCantidad, ok ? NumeroTexto::escribirSimple(valor) : TextCantidad->text());
+    }
     TextCantidad->hide();
     MSFlexGrid->setRows(MSFlexGrid->Rows() + 1);
 }

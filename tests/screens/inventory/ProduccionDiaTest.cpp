@@ -81,7 +81,7 @@ TEST_P(Produccion, TheDialogEntersRowsInTheGridAndClosesOnSave)
     emit d.findChild<TextSearch*>("TextNombreInsumo")->SelectOption(elegida);
     ASSERT_TRUE(cantidad->isVisible());
     QTest::keyClicks(cantidad, "2.5x");
-    EXPECT_EQ(cantidad->text(), "2,5"); // the point is the decimal comma, letters do not enter
+    EXPECT_EQ(cantidad->text(), "2.5"); // letters do not enter; the point stays as typed
     QTest::keyClick(cantidad, Qt::Key_Return);
     EXPECT_EQ(rejilla->TextMatrix(1, 2), "2,5");
     EXPECT_EQ(rejilla->Rows(), 3);

@@ -120,9 +120,9 @@ TEST_P(PanelEnPantalla, ClicksAndKeysGoThroughTheRules)
     EXPECT_TRUE(hijo<QCheckBox>("chkPropina")->isChecked());
     EXPECT_EQ(hijo<QLineEdit>("TxtServicio")->text(), "10");
 
-    // Only digits and "," enter the number boxes; "." enters ",".
+    // Only digits, "," and "." enter the number boxes; the point stays as typed.
     escribir("TextFacturaInicial", "1a.5-");
-    EXPECT_EQ(hijo<QLineEdit>("TextFacturaInicial")->text(), "1,5");
+    EXPECT_EQ(hijo<QLineEdit>("TextFacturaInicial")->text(), "1.5");
     escribir("TextPrefijoFactura", "FE.");
     EXPECT_EQ(hijo<QLineEdit>("TextPrefijoFactura")->text(), "FE.");
 
@@ -280,7 +280,7 @@ TEST_P(PanelEnPantalla, PaymentMethodsAreEditedByColumnAndWrittenAfterTheFirst)
     EXPECT_EQ(mensajes.mensajes[0].icono, IconoMensaje::Critico);
     editor->selectAll();
     teclearTexto(editor, "99.5");
-    EXPECT_EQ(editor->text(), "99,5");
+    EXPECT_EQ(editor->text(), "99.5");
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_FALSE(editor->isVisible());
     vista->pulsarCelda(2, VistaMediosPago::Imagen);

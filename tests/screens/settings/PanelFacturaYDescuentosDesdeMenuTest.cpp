@@ -287,7 +287,7 @@ TEST_P(PanelFacturaYDescuentos, TheHappyHourDiscountTakesColombianDecimalsOrRefu
         const char* tecleado;
         const char* caja;
         double porcentaje;
-    } casos[] = {{"0,5", "0,5", 0.5}, {"11.5", "11,5", 11.5}, {"0,5,5", "0,5,5", -1}};
+    } casos[] = {{"0,5", "0,5", 0.5}, {"11.5", "11.5", 11.5}, {"0,5,5", "0,5,5", -1}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tecleado);
         DialogConfiguracion* panel = abrirPanel();
