@@ -171,6 +171,16 @@ TEST_F(VolcadoWalPrueba, StoppingWithACopyAskedForNeitherHangsNorLeavesCopiesUnd
     EXPECT_EQ(volcado.esperar(), hechas);
 }
 
+// The rows each commit rewrites (a page each once filled) and the table that counts the commits.
+void crearBloques(clsConnAdmin& conn, int filas)
+{
+    conn.comando("CREATE TABLE bloque (id INTEGER PRIMARY KEY, vuelta INTEGER, texto TEXT)");
+    conn.comando("CREATE TABLE vueltas (id INTEGER PRIMARY KEY)");
+    conn.comando("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                 "INSERT INTO bloque (id, vuelta, texto) SELECT i, 0, '' FROM n",
+                 {filas});
+}
+
 // The file reopened after `vueltas` commits of `filas` rows each: sound, every commit counted and
 // the last one's rows whole.
 void esperarArchivoIntacto(const QString& archivo, int vueltas, int filas)
@@ -224,11 +234,7 @@ TEST(VolcadoWalConexion, CommitsBackToBackKeepTheLogSmallAndLoseNothing)
     int vueltas = 0;
     {
         clsConnAdmin conn(archivo, true);
-        conn.comando("CREATE TABLE bloque (id INTEGER PRIMARY KEY, vuelta INTEGER, texto TEXT)");
-        conn.comando("CREATE TABLE vueltas (id INTEGER PRIMARY KEY)");
-        conn.comando("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                     "INSERT INTO bloque (id, vuelta, texto) SELECT i, 0, '' FROM n",
-                     {kFilas});
+        crearBloques(conn, kFilas);
 
         std::thread vigia([&] {
             while (!terminado.load()) {
@@ -291,11 +297,7 @@ TEST(VolcadoWalConexion, ALongReadNeverMakesACommitWaitAndTheLogFallsBackOnceItE
     int vueltas = 0;
     {
         clsConnAdmin conn(archivo, true);
-        conn.comando("CREATE TABLE bloque (id INTEGER PRIMARY KEY, vuelta INTEGER, texto TEXT)");
-        conn.comando("CREATE TABLE vueltas (id INTEGER PRIMARY KEY)");
-        conn.comando("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                     "INSERT INTO bloque (id, vuelta, texto) SELECT i, 0, '' FROM n",
-                     {kFilas});
+        crearBloques(conn, kFilas);
         sqlite3* motor = *static_cast<sqlite3**>(conn.baseDatos().driver()->handle().data());
         sqlite3_busy_handler(motor, &esperarContando, &esperas);
 
