@@ -1,5 +1,6 @@
 #include "accounting/MantenimientoHistoria.h"
 
+#include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
@@ -158,7 +159,7 @@ int MantenimientoHistoria::reconstruir(const QString& conceptoHistoria, const QS
             m_conexion.comando(
                 QStringLiteral("INSERT INTO RVMes (Concepto, NombreProducto, Cantidad, Valor, Fecha, "
                                "Codigo) VALUES (?, ?, ?, ?, ?, ?)"),
-                {conceptoResumen, producto, std::nearbyint(cantidad), std::nearbyint(valor),
+                {conceptoResumen, producto, Reparto::redondear(cantidad), Reparto::redondear(valor),
                  inicio.addMonths(1).addDays(-1).toString(Qt::ISODate),
                  inicio.toString(QStringLiteral("MM"))});
             escrita = true;

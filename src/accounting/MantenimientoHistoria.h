@@ -26,7 +26,7 @@ public:
 
     // Appends to RVMes one row per concept ("Ventas", purchases), product and month of every year for
     // the CONGEN rows not yet summed (ok <> "X/X"), dated the month's last day, with Codigo "MM" and
-    // totals rounded once, half to even; the rows summed are marked "X/X". Returns the rows appended.
+    // totals rounded once (halves away from zero); the rows summed are marked "X/X". Returns the rows appended.
     int ReconstruirRVMes();
 
     // Writes on the last RVMes purchase row of each product its total quantity and value as

@@ -1,5 +1,7 @@
 #include "accounting/ResumenLineasAnterior.h"
 
+#include "foundation/base/Reparto.h"
+
 #include "reports/FormatosReporte.h"
 
 #include <cmath>
@@ -46,7 +48,7 @@ ResumenSeccion ResumenLineasAnterior(const QList<FilaSeccion>& filas, const QStr
     };
     auto terminar = [&] {
         if (conCuenta)
-            r.comprasConCuenta = static_cast<qint32>(std::nearbyint(double(r.comprasConCuenta) + valor));
+            r.comprasConCuenta = static_cast<qint32>(Reparto::redondear(double(r.comprasConCuenta) + valor));
         r.filas.append({{primera->concepto, primera->nombreProducto, cantidadTexto(cantidad),
                          FormatoReporte::M3(valor), primera->codigoAB, codigoC, QString()},
                         true});

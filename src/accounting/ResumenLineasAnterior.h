@@ -36,7 +36,7 @@ struct ResumenSeccion {
 // Gastos Diario". Rows of one concept, and of one product within it, must come together. A group
 // whose product is an ingredient (`esInsumo`, by name) carries no account; a purchase with a
 // nine-character account that is no ingredient adds its value to comprasConCuenta, which is rounded
-// to whole pesos, half to even, after each addition. `numeroLinea` advances by one per row added.
+// to whole pesos (halves away from zero) after each addition. `numeroLinea` advances by one per row added.
 // Values are formatted as the reports do, with decimals when "Facturacion Decimales" is on.
 ResumenSeccion ResumenLineasAnterior(const QList<FilaSeccion>& filas, const QString& titulo,
                                      const QString& etiquetaTotal, double numeroLinea,

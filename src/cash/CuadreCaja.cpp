@@ -503,8 +503,7 @@ CuadreCaja::Resultado CuadreCaja::CuadreHistorico(EstadoCaja& estado)
 
 qint64 CuadreCaja::pesos(double valor)
 {
-    // The default rounding mode takes halves to the even neighbour.
-    return static_cast<qint64>(std::nearbyint(valor));
+    return static_cast<qint64>(Reparto::redondear(valor));
 }
 
 QString CuadreCaja::monto(qint64 valor)

@@ -15,7 +15,8 @@
 // differs between them is the `Origen` it is given. It only reads, and needs no screen: the day close
 // builds the closed day inside its own transaction for the cash balance alone.
 //
-// Amounts are whole pesos: each one is rounded, halves to the even neighbour, as it is added.
+// Amounts are whole pesos: each one is rounded as documents print them (halves away from zero) as
+// it is added.
 class CuadreCaja
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Reloj.h"
+#include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/RstADO.h"
@@ -58,7 +59,7 @@ void DAO_EntrEfectivo::agregarFila(const QString& concepto, qint64 cantidad, dou
 void DAO_EntrEfectivo::registrarEntrega(const QString& concepto, double cantidad, double valor,
                                         const QString& aprueba)
 {
-    agregarFila(concepto, static_cast<qint64>(std::nearbyint(cantidad)), std::nearbyint(valor), aprueba);
+    agregarFila(concepto, static_cast<qint64>(Reparto::redondear(cantidad)), Reparto::redondear(valor), aprueba);
 }
 
 double DAO_EntrEfectivo::saldoEntrega()

@@ -16,7 +16,7 @@ public:
     static constexpr int kLargoObservaciones = 149;
 
     // One count row of the business date: the denomination as the count shows it ("50.000"), the
-    // pieces and the counted value, both stored as whole numbers (halves to the even neighbour),
+    // pieces and the counted value, both stored as whole numbers (halves away from zero),
     // and the approver (empty for the first count of a date).
     void registrarEntrega(const QString& concepto, double cantidad, double valor, const QString& aprueba);
     // The last "Saldo En Caja" amount; 0 without one. A failed read is shown as a warning titled

@@ -1,10 +1,13 @@
 #include "cash_counts/DAO_Rvent.h"
 
+#include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "inventory/DAO_Rzs.h"
+#include "orders/ImpuestoFacturas.h"
 #include "settings/VariablesGlobales.h"
 
+#include <QMap>
 #include <QVector>
 
 #include <tuple>
@@ -66,8 +69,9 @@ void DAO_Rvent::setCostoVentas()
 
 // ---- The close's summaries ----
 //
-// Every summary is one INSERT ... SELECT over the open day's tables, with the business date bound.
-// The discount and tax rows by area and by category each cover every sale line (see lineasPor).
+// Every summary is one INSERT ... SELECT over the open day's tables, with the business date bound,
+// but the taxes by area and by category, which share each invoice's printed tax in code. The
+// discount and tax rows by area and by category each cover every sale line (see lineasPor).
 
 namespace
 {
@@ -143,7 +147,7 @@ QString lineasPor(bool porArea)
         porArea ? QStringLiteral("CASE WHEN LEN(C.Negocio) > 0 THEN C.Negocio ELSE 'Sin Area' END")
                 : QStringLiteral("CASE WHEN LEN(P.Categoria) > 0 THEN P.Categoria ELSE 'Sin Categoria' END");
     return QStringLiteral(
-               "(SELECT %1 AS Nombre, C.ImpX AS ImpX, COALESCE(C.ImpVr, 0) AS Iva, "
+               "(SELECT %1 AS Nombre, C.idFactura AS Factura, C.ImpX AS ImpX, COALESCE(C.ImpVr, 0) AS Iva, "
                "CASE WHEN ISNUMERIC(C.BImp) = 1 THEN CDBL(C.BImp) ELSE C.Valor - COALESCE(C.ImpVr, 0) END AS Base, "
                "CASE WHEN ISNUMERIC(C.BImp) = 1 THEN C.Valor - CDBL(C.BImp) - COALESCE(C.ImpVr, 0) ELSE 0 END "
                "AS Dto FROM Comandas AS C LEFT JOIN PRODUCTOS AS P ON P.CodigoAB = C.CodigoAB "
@@ -166,16 +170,60 @@ void DAO_Rvent::setDescuentosAreaCategoria()
                  {fechaNegocio()});
 }
 
+// Each invoice's tax of a rate, as the invoice prints it, is shared over the areas (or categories)
+// of its lines in proportion to their unrounded tax, in whole units that add up to it exactly: the
+// rows of a rate then add up to the invoices' tax of that rate.
 void DAO_Rvent::setImpuestosAreaCategoria()
 {
-    for (const auto& [porArea, concepto, item] :
-         {std::tuple{true, "Impuestos por Area ", 67}, std::tuple{false, "Impuesto por Categoria ", 68}})
-        insertar(QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, SubTotal, Fecha, "
-                                "Item) SELECT '%1' || L.ImpX, L.Nombre, COUNT(*), SUM(L.Iva), SUM(L.Base), ?, %2 FROM ")
-                         .arg(QLatin1String(concepto))
-                         .arg(item) +
-                     lineasPor(porArea) + QStringLiteral("GROUP BY L.Nombre, L.ImpX"),
-                 {fechaNegocio()});
+    struct Fila {
+        double cantidad = 0, valor = 0, base = 0;
+    };
+    ConexionBD->enTransaccion([] {
+        for (const auto& [porArea, concepto, item] :
+             {std::tuple{true, "Impuestos por Area ", 67}, std::tuple{false, "Impuesto por Categoria ", 68}}) {
+            Recordset rs = ConexionBD->Query(
+                QStringLiteral("SELECT L.Factura AS factura, L.ImpX AS impx, L.Nombre AS nombre, COUNT(*) AS cantidad, "
+                               "SUM(L.Iva) AS iva, SUM(L.Base) AS base FROM ") +
+                lineasPor(porArea) +
+                QStringLiteral("GROUP BY L.Factura, L.ImpX, L.Nombre ORDER BY L.Factura, L.ImpX, L.Nombre"));
+            QMap<std::pair<QString, QString>, Fila> filas; // by rate and name
+            QList<std::pair<QString, double>> grupo;       // one invoice's rate: names and their tax
+            QString factura, tasa;
+            double impuesto = 0;
+            const auto repartir = [&] {
+                QList<double> pesos;
+                for (const auto& g : grupo)
+                    pesos << g.second;
+                const QList<double> partes =
+                    Reparto::repartir(ImpuestoFacturas::deTasa(impuesto), pesos, Reparto::decimalesDinero());
+                for (qsizetype i = 0; i < grupo.size(); ++i)
+                    filas[{tasa, grupo[i].first}].valor += partes[i];
+                grupo.clear();
+                impuesto = 0;
+            };
+            for (; !rs.Eof(); rs.MoveNext()) {
+                const QString f = rs.texto(QStringLiteral("factura")), t = rs.texto(QStringLiteral("impx"));
+                if (!grupo.isEmpty() && (f != factura || t != tasa))
+                    repartir();
+                factura = f;
+                tasa = t;
+                const QString nombre = rs.texto(QStringLiteral("nombre"));
+                const double iva = rs.numero(QStringLiteral("iva"));
+                grupo.append({nombre, iva});
+                impuesto += iva;
+                Fila& fila = filas[{tasa, nombre}];
+                fila.cantidad += rs.numero(QStringLiteral("cantidad"));
+                fila.base += rs.numero(QStringLiteral("base"));
+            }
+            if (!grupo.isEmpty())
+                repartir();
+            for (auto it = filas.cbegin(); it != filas.cend(); ++it)
+                insertar(QStringLiteral("INSERT INTO Rvent (Concepto, NombreProducto, Cantidad, Valor, SubTotal, "
+                                        "Fecha, Item) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                         {QLatin1String(concepto) + it.key().first, it.key().second, it->cantidad, it->valor,
+                          it->base, fechaNegocio(), item});
+        }
+    });
 }
 
 void DAO_Rvent::setCodContable()

@@ -47,8 +47,8 @@ public:
     // Discounts by area, then by category, of every sale line (a line without area or category under
     // "Sin Area" or "Sin Categoria"); a group whose discount is under half a peso writes no row.
     void setDescuentosAreaCategoria();
-    // Taxes by area and rate, then by category and rate, of the same lines: both add up to the
-    // day's taxes.
+    // Taxes by area and rate, then by category and rate, of the same lines: each invoice's tax of a
+    // rate, as printed, shared over its lines' areas (categories), so both add up to the invoices'.
     void setImpuestosAreaCategoria();
     // Kept for the close's order of steps; it does nothing.
     void setHistoricos() {}

@@ -1,6 +1,7 @@
 #include "catalogue/PanelReceta.h"
 
 #include "foundation/base/NumeroTexto.h"
+#include "foundation/base/Reparto.h"
 
 #include <cmath>
 
@@ -9,7 +10,7 @@ namespace
 
 double alCentavo(double valor)
 {
-    return std::round(valor * 100.0) / 100.0;
+    return Reparto::redondear(valor, 2);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "closing/AsientosCierre.h"
 
 #include "closing/ComprobanteDiario.h"
+#include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "orders/DAO_Correcciones.h"
@@ -57,8 +58,8 @@ void postearNota(const EstadoCierre& cierre, const Recordset& nota)
         {nota.texto(QStringLiteral("Hora")).chopped(2), nota.Fields(QStringLiteral("IdComanda"))});
 }
 
-// Debit less credit of the business date's voucher, each total in whole pesos rounded half to even
-// after every line; none when the date has no line.
+// Debit less credit of the business date's voucher, each total the sum of its lines in whole pesos
+// as they print; none when the date has no line.
 std::optional<qint64> descuadreComprobante(const QString& fecha)
 {
     Recordset lineas = ConexionBD->Query(
@@ -68,8 +69,8 @@ std::optional<qint64> descuadreComprobante(const QString& fecha)
     double debito = 0;
     double credito = 0;
     for (; !lineas.Eof(); lineas.MoveNext()) {
-        debito = std::nearbyint(debito + lineas.numero(QStringLiteral("Debito")));
-        credito = std::nearbyint(credito + lineas.numero(QStringLiteral("Credito")));
+        debito += Reparto::redondear(lineas.numero(QStringLiteral("Debito")));
+        credito += Reparto::redondear(lineas.numero(QStringLiteral("Credito")));
     }
     return static_cast<qint64>(debito) - static_cast<qint64>(credito);
 }

@@ -3,6 +3,7 @@
 #include "cash/CuadreCaja.h"
 #include "closing/EstadoCierre.h"
 #include "closing/LineasCierre.h"
+#include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/Recordset.h"
@@ -63,7 +64,7 @@ void PosicionEfectivo(EstadoCierre& e)
 {
     const double saldoGuardado = filaControl().numero(QStringLiteral("Valor"));
     lineaEfectivo(e, QStringLiteral("Saldo Inicial"), saldoGuardado, saldoGuardado);
-    e.SaldoInicial = static_cast<qint64>(std::nearbyint(saldoGuardado));
+    e.SaldoInicial = static_cast<qint64>(Reparto::redondear(saldoGuardado));
 
     // Payment rows are stored negative, outflow rows positive.
     e.IngresosEfectivo =
@@ -93,7 +94,7 @@ void PosicionEfectivo(EstadoCierre& e)
     // The new balance is the register's cash position, the one the next day opens with; the grid
     // and the audit take it in whole pesos, as the reconciliation counts.
     const double saldoActual = DAO_Comandas().saldoActual();
-    const double saldoCierre = std::nearbyint(saldoActual);
+    const double saldoCierre = Reparto::redondear(saldoActual);
     DAO_Correcciones().DiferenciaSaldosCierre(e.FechaNegocio,
                                               saldoCierre - static_cast<double>(e.Caja.SaldoCuadreEfectivo),
                                               e.Usuario, QStringLiteral("Efectivo"));

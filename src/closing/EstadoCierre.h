@@ -78,7 +78,7 @@ struct EstadoCierre {
     // ---- Cash ----
     // The reconciliation of the closed day, built without a screen.
     EstadoCaja Caja;
-    // The opening cash balance of the day, whole pesos (halves to even).
+    // The opening cash balance of the day, whole pesos (halves away from zero).
     qint64 SaldoInicial = 0;
     double IngresosEfectivo = 0;
     // Negative or 0.

@@ -1,5 +1,6 @@
 #include "closing/FlexMes.h"
 
+#include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
 #include "settings/VariablesGlobales.h"
 
@@ -77,11 +78,7 @@ QString FlexMes::textoCantidad(double cantidad)
 
 double FlexMes::redondeado(double valor)
 {
-    // The same rounding as the amount format: halves away from zero, with the small nudge that
-    // keeps a half binary cannot hold exactly (2,005) rounding up.
-    const double escala = FacturacionDecimales ? 100.0 : 1.0;
-    const double r = std::floor(std::fabs(valor) * escala + 0.5 + 1e-9) / escala;
-    return valor < 0 ? -r : r;
+    return Reparto::redondearDinero(valor);
 }
 
 int FlexMes::rowCount(const QModelIndex& parent) const

@@ -1,5 +1,7 @@
 #include "closing/LineasCierre.h"
 
+#include "foundation/base/Reparto.h"
+
 #include "cash_counts/DAO_Rvent.h"
 #include "closing/ComprobanteDiario.h"
 #include "closing/EstadoCierre.h"
@@ -63,7 +65,7 @@ void cerrarLinea(EstadoCierre& e, Linea& linea)
     const QString detalle = e.DetallesResumen.value(e.IndiceDetalle);
     if (linea.compraConCuenta)
         e.ComprasConCuenta =
-            static_cast<qint64>(std::nearbyint(static_cast<double>(e.ComprasConCuenta) + e.ValorLinea));
+            static_cast<qint64>(Reparto::redondear(static_cast<double>(e.ComprasConCuenta) + e.ValorLinea));
     e.Grilla.AddItem({concepto, detalle, FlexMes::textoCantidad(e.CantidadLinea), QString(),
                       e.CodigoProductoLinea, e.CuentaLinea},
                      e.ValorLinea);

@@ -1,9 +1,11 @@
 #include "history/Dao_ConGen.h"
 
 #include "history/RangoHistoria.h"
+#include "orders/ImpuestoFacturas.h"
 
 #include "foundation/base/EnParalelo.h"
 #include "foundation/base/ModuleMsg.h"
+#include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/LecturaEnTramos.h"
@@ -206,18 +208,22 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
     // than the engine's join and sort of its wide rows.
     // The grouping starts with the date, so the range is read in parts of whole days side by side:
     // the first from its first day on, each later one after the last day of the one before.
-    const auto consulta = [&salida](const QString& desdeComo) {
-        return QStringLiteral("SELECT ") + salida.join(QStringLiteral(", ")) +
-               QStringLiteral(" FROM (SELECT c.IdMesa AS mesa, CASE WHEN ") + soloDigitos(QStringLiteral("c.IdFactura")) +
-               QStringLiteral(
-                   " THEN CAST(c.IdFactura AS BIGINT) ELSE CLNG(c.IdFactura) END AS id, SUM(c.Valor) AS total, "
-                   "SUM(c.Valor - COALESCE(c.ImpVr, 0)) AS subtotal, SUM(COALESCE(c.ImpVr, 0)) AS impuesto, "
-                   "MAX(c.Hora) AS hrs, c.Fecha AS fecha, c.Especie AS especie, c.Tercero AS tercero, "
-                   "c.Usuario AS usuario, MIN(c.IDCOMANDA) AS primera FROM CONGEN AS c "
-                   "WHERE c.Concepto = 'Ventas' AND c.Valor <> 0 AND c.Fecha ") +
+    const QString id = QStringLiteral("CASE WHEN ") + soloDigitos(QStringLiteral("c.IdFactura")) +
+                       QStringLiteral(" THEN CAST(c.IdFactura AS BIGINT) ELSE CLNG(c.IdFactura) END AS id, ");
+    const auto donde = [](const QString& desdeComo) {
+        return QStringLiteral("FROM CONGEN AS c WHERE c.Concepto = 'Ventas' AND c.Valor <> 0 AND c.Fecha ") +
                desdeComo + QStringLiteral(" ? AND c.Fecha <= ? AND (") + soloDigitos(QStringLiteral("c.BImp")) +
                QStringLiteral(" OR ISNUMERIC(c.BImp) = 1) "
-                              "GROUP BY c.Fecha, c.IdFactura, c.IdMesa, c.Especie, c.Tercero, c.Usuario) AS f");
+                              "GROUP BY c.Fecha, c.IdFactura, c.IdMesa, c.Especie, c.Tercero, c.Usuario");
+    };
+    const auto consulta = [&salida, &id, &donde](const QString& desdeComo) {
+        return QStringLiteral("SELECT ") + salida.join(QStringLiteral(", ")) +
+               QStringLiteral(" FROM (SELECT c.IdMesa AS mesa, ") + id +
+               QStringLiteral("SUM(c.Valor) AS total, SUM(c.Valor - COALESCE(c.ImpVr, 0)) AS subtotal, "
+                              "SUM(COALESCE(c.ImpVr, 0)) AS impuesto, MAX(c.Hora) AS hrs, c.Fecha AS fecha, "
+                              "c.Especie AS especie, c.Tercero AS tercero, c.Usuario AS usuario, "
+                              "MIN(c.IDCOMANDA) AS primera ") +
+               donde(desdeComo) + QStringLiteral(") AS f");
     };
     QList<LecturaEnTramos::Parte> partes;
     const QStringList cortes = cortesPorDias(fechaInicial, fechaFinal);
@@ -225,9 +231,38 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
         partes.append({consulta(i == 0 ? QStringLiteral(">=") : QStringLiteral(">")), {cortes[i], cortes[i + 1]}});
     Recordset rs = LecturaEnTramos::consultar(*ConexionBD, partes);
     QList<QVariantList>& filas = rs.filasEditables();
-    const int mesa = rs.indiceCampo(QStringLiteral("Mesa")), id = rs.indiceCampo(QStringLiteral("id")),
+    const int mesa = rs.indiceCampo(QStringLiteral("Mesa")), idCol = rs.indiceCampo(QStringLiteral("id")),
               fecha = rs.indiceCampo(QStringLiteral("FECHA")), primera = rs.indiceCampo(QStringLiteral("primera"));
-    ordenar(filas, {id, mesa, fecha, primera});
+    ordenar(filas, {idCol, mesa, fecha, primera});
+    // Each row's tax is its invoice's as printed: each rate's rounded, then added; the subtotal is
+    // the rest of the row's total.
+    {
+        const QStringList claves{QStringLiteral("mesa"), QStringLiteral("id"), QStringLiteral("fecha"),
+                                 QStringLiteral("especie"), QStringLiteral("tercero"), QStringLiteral("usuario")};
+        QList<LecturaEnTramos::Parte> porTasa;
+        for (qsizetype i = 0; i + 1 < cortes.size(); ++i)
+            porTasa.append({QStringLiteral("SELECT c.IdMesa AS mesa, ") + id +
+                                QStringLiteral("c.Fecha AS fecha, c.Especie AS especie, c.Tercero AS tercero, "
+                                               "c.Usuario AS usuario, SUM(COALESCE(c.ImpVr, 0)) AS iva ") +
+                                donde(i == 0 ? QStringLiteral(">=") : QStringLiteral(">")) + QStringLiteral(", c.ImpX"),
+                            {cortes[i], cortes[i + 1]}});
+        const QHash<QString, double> impuestos =
+            ImpuestoFacturas::porClave(LecturaEnTramos::consultar(*ConexionBD, porTasa), claves);
+        const int posiciones[] = {mesa, idCol, fecha, rs.indiceCampo(QStringLiteral("Especie")),
+                                  rs.indiceCampo(QStringLiteral("Nombre Doctor")),
+                                  rs.indiceCampo(QStringLiteral("Nombre Paciente"))};
+        const int total = rs.indiceCampo(QStringLiteral("Total")), subtotal = rs.indiceCampo(QStringLiteral("SubTotal")),
+                  impuesto = rs.indiceCampo(QStringLiteral("Impuesto"));
+        QStringList partes;
+        for (QVariantList& fila : filas) {
+            partes.clear();
+            for (int c : posiciones)
+                partes << (fila.at(c).isNull() ? QString() : fila.at(c).toString().trimmed());
+            const double iva = impuestos.value(partes.join(QChar(0x1f)));
+            fila[impuesto] = iva;
+            fila[subtotal] = NumeroTexto::deColumna(fila.at(total)) - iva;
+        }
+    }
     // Each id is matched by its exact text ("0" + id or a spaced id names nobody); four columns
     // from the name's on are the person's.
     const int doctor = rs.indiceCampo(QStringLiteral("Nombre Doctor"));

@@ -3,6 +3,7 @@
 #include "history/Dao_ConGen.h"
 
 #include "history/RangoHistoria.h"
+#include "orders/ImpuestoFacturas.h"
 #include "orders/LecturaLineas.h"
 #include "parties/DAO_Terceros.h"
 
@@ -75,13 +76,21 @@ Recordset Dao_ConGen::RelacionFaturas(const QDate& desde, const QDate& hasta, bo
     const bool comun = Regimen == QLatin1String("Comun");
     // Under the common regime every invoiced line worth something counts; otherwise only settled ones.
     const QString filtro = comun ? QStringLiteral("Valor <> 0") : QStringLiteral("Estado = 'Cancelado'");
-    Recordset rs = ConexionBD->Query(
-        QStringLiteral(
-            "SELECT idFactura, idMesa, SUM(Valor) AS total, SUM(Valor - COALESCE(ImpVr, 0)) AS base, "
-            "SUM(COALESCE(ImpVr, 0)) AS impuesto FROM CONGEN "
-            "WHERE Concepto = 'Ventas' AND ") +
-            filtro + QStringLiteral(" AND Fecha >= ? AND Fecha <= ? GROUP BY idFactura, idMesa"),
-        {RangoHistoria::guardada(desde), RangoHistoria::guardada(hasta)});
+    const QString donde = QStringLiteral(" FROM CONGEN WHERE Concepto = 'Ventas' AND ") + filtro +
+                          QStringLiteral(" AND Fecha >= ? AND Fecha <= ? ");
+    const QVariantList fechas{RangoHistoria::guardada(desde), RangoHistoria::guardada(hasta)};
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT idFactura, idMesa, SUM(Valor) AS total") + donde +
+                                         QStringLiteral("GROUP BY idFactura, idMesa"),
+                                     fechas);
+    // Each row's tax is its invoice's as printed, its base the rest of its total.
+    const QStringList claves{QStringLiteral("idFactura"), QStringLiteral("idMesa")};
+    const QHash<QString, double> impuestos =
+        comun ? ImpuestoFacturas::porClave(
+                    ConexionBD->Query(QStringLiteral("SELECT idFactura, idMesa, SUM(COALESCE(ImpVr, 0)) AS iva") +
+                                          donde + QStringLiteral("GROUP BY idFactura, idMesa, ImpX"),
+                                      fechas),
+                    claves)
+              : QHash<QString, double>();
     QList<FilaOrdenada> filas;
     for (; !rs.Eof(); rs.MoveNext()) {
         FilaOrdenada f;
@@ -90,9 +99,10 @@ Recordset Dao_ConGen::RelacionFaturas(const QDate& desde, const QDate& hasta, bo
             continue;
         f.clase = claseVentas(rs.texto(QStringLiteral("idMesa")));
         const QVariant id = rs.Fields(QStringLiteral("idFactura"));
+        const double total = rs.numero(QStringLiteral("total"));
+        const double impuesto = impuestos.value(ImpuestoFacturas::clave(rs, claves));
         if (comun)
-            f.valores = {id, rs.numero(QStringLiteral("total")), rs.numero(QStringLiteral("base")),
-                         rs.numero(QStringLiteral("impuesto")), f.clase};
+            f.valores = {id, total, total - impuesto, impuesto, f.clase};
         else
             f.valores = {id, std::abs(rs.numero(QStringLiteral("total"))), f.clase};
         filas.append(f);
@@ -211,19 +221,25 @@ double Dao_ConGen::totalVentasFecha(const QString& desde, const QString& hasta)
 Recordset Dao_ConGen::RelacionFacturas(QString& fecha)
 {
     fecha = Utilidades::FechaSql(fecha);
+    const QString donde = QStringLiteral(
+        " FROM CONGEN WHERE Fecha = ? AND (Concepto = 'Ventas' OR NombreProducto = 'Descuentos en Ventas') ");
     Recordset rs = ConexionBD->Query(
-        QStringLiteral(
-            "SELECT idFactura, SUM(Valor - COALESCE(ImpVr, 0)) AS base, SUM(COALESCE(ImpVr, 0)) AS "
-            "impuesto, SUM(Valor) AS total FROM CONGEN WHERE Fecha = ? AND (Concepto = 'Ventas' OR "
-            "NombreProducto = 'Descuentos en Ventas') GROUP BY idFactura ORDER BY idFactura"),
+        QStringLiteral("SELECT idFactura, SUM(Valor) AS total") + donde +
+            QStringLiteral("GROUP BY idFactura ORDER BY idFactura"),
         {fecha});
+    // Each row's tax is its invoice's as printed, its base the rest of its total.
+    const QStringList claves{QStringLiteral("idFactura")};
+    const QHash<QString, double> impuestos = ImpuestoFacturas::porClave(
+        ConexionBD->Query(QStringLiteral("SELECT idFactura, SUM(COALESCE(ImpVr, 0)) AS iva") + donde +
+                              QStringLiteral("GROUP BY idFactura, ImpX"),
+                          {fecha}),
+        claves);
     QList<FilaOrdenada> filas;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QVariant id = rs.Fields(QStringLiteral("idFactura"));
-        filas.append({numeroFactura(id),
-                      QString(),
-                      {id, rs.numero(QStringLiteral("base")), rs.numero(QStringLiteral("impuesto")),
-                       rs.numero(QStringLiteral("total"))}});
+        const double total = rs.numero(QStringLiteral("total"));
+        const double impuesto = impuestos.value(ImpuestoFacturas::clave(rs, claves));
+        filas.append({numeroFactura(id), QString(), {id, total - impuesto, impuesto, total}});
     }
     return armar({"IDFACTURA", "BASE", "IMPUESTO", "TOTAL"}, filas, false);
 }

@@ -1,5 +1,6 @@
 #include "invoices/ReversionFactura.h"
 
+#include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/BloqueoFilas.h"
 #include "foundation/db/EsperaOcupada.h"
@@ -97,8 +98,8 @@ ReversionFactura::Impuestos ReversionFactura::recalcularImpuestos(const QString&
     if (RstADO::RsVacio(t))
         return {QStringLiteral("0"), valor, 0.0};
     const double tasa = t.Fields(QStringLiteral("VR")).toString().trimmed().toDouble();
-    // To the nearest whole peso, a half going to the even neighbour (the default rounding mode).
-    const double base = std::nearbyint(valor / ((100.0 + tasa) / 100.0));
+    // To the nearest whole peso, as the invoice prints amounts.
+    const double base = Reparto::redondear(valor / ((100.0 + tasa) / 100.0));
     return {t.texto(QStringLiteral("DESCRIPCION")), base, valor - base};
 }
 

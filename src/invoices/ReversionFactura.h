@@ -38,7 +38,7 @@ public:
     void reimprimir(const QString& justificacion) const;
 
     // The taxes of a reopened sale row from its product's tax row: the base (the value without the
-    // rate, to the nearest whole peso, halves to the even neighbour), the tax and the rate text. A
+    // rate, to the nearest whole peso, halves away from zero), the tax and the rate text. A
     // product gone gives "0", 0, 0; a product whose tax code has no row the value, 0, "0".
     struct Impuestos {
         QString impX;

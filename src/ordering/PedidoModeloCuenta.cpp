@@ -3,6 +3,7 @@
 
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
+#include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
 #include "orders/DAO_Comandas.h"
 #include "settings/VariablesGlobales.h"
@@ -31,13 +32,12 @@ double numeroDe(double valor, const QString& nombre, const LineaPedido& l)
 // Amounts are kept as currency: to the ten-thousandth.
 double moneda(double valor)
 {
-    return std::round(valor * 10000.0) / 10000.0;
+    return Reparto::redondear(valor, 4);
 }
 
 double redondearValor(double valor)
 {
-    const double escala = FacturacionDecimales ? 100.0 : 1.0;
-    return std::round(valor * escala) / escala;
+    return Reparto::redondearDinero(valor);
 }
 
 } // namespace

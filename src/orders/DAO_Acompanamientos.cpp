@@ -1,6 +1,7 @@
 #include "orders/DAO_Acompanamientos.h"
 
 #include "foundation/base/NumeroTexto.h"
+#include "foundation/base/Reparto.h"
 #include "foundation/db/RstADO.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "foundation/sync/DAO_Comunicaciones.h"
@@ -19,7 +20,7 @@ constexpr int kTablaAcompanamientos = 10;
 
 double centavos(double valor)
 {
-    return std::round(valor * 100.0) / 100.0;
+    return Reparto::redondear(valor, 2);
 }
 
 // Posts one movement of the day's stock journal; an empty user stands for the current one.

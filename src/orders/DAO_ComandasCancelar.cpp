@@ -3,6 +3,7 @@
 #include "foundation/db/BloqueoFilas.h"
 #include "foundation/base/Dinero.h"
 #include "foundation/base/ModuleMsg.h"
+#include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
@@ -69,8 +70,8 @@ template <typename Factor> void reescalarImpuestos(const QString& idMesa, Factor
                       rs.numero(QStringLiteral("BImp")), rs.numero(QStringLiteral("ImpVr")), factor});
     }
     for (const Fila& f : filas) {
-        const double base = std::round(f.base * f.factor);
-        const double iva = f.iva > 0.0 ? std::round(f.iva * f.factor) : 0.0;
+        const double base = Reparto::redondear(f.base * f.factor);
+        const double iva = f.iva > 0.0 ? Reparto::redondear(f.iva * f.factor) : 0.0;
         ConexionBD->comando(QStringLiteral("UPDATE Comandas SET BImp = ?, ImpVr = ? WHERE IdComanda = ?"),
                             {base, iva, f.id});
     }
@@ -84,7 +85,7 @@ void reescalarPorLinea(const QString& idMesa)
         const double descuento = detalle1.trimmed().toDouble(&numerico);
         if (!numerico || valor == 0.0)
             return false;
-        factor = 1.0 - std::round(descuento) / valor;
+        factor = 1.0 - Reparto::redondear(descuento) / valor;
         return true;
     });
 }

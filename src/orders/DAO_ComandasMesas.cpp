@@ -1,6 +1,7 @@
 #include "orders/DAO_Comandas.h"
 
 #include "foundation/base/ModuleMsg.h"
+#include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/RstADO.h"
@@ -186,9 +187,9 @@ bool DAO_Comandas::trasladarProductoEn(qint64 idComanda, const QString& destino,
                         {l.texto(QStringLiteral("CodigoAB")), destino, l.texto(QStringLiteral("NombreProducto")),
                          -unidades, FechaSistema, l.texto(QStringLiteral("Mesero")), l.texto(QStringLiteral("nick")),
                          l.texto(QStringLiteral("Negocio")), l.Fields(QStringLiteral("IdProducto")),
-                         l.texto(QStringLiteral("Hora")), std::nearbyint(valor * unidades),
-                         l.texto(QStringLiteral("Detalle")), std::nearbyint(base * unidades),
-                         l.texto(QStringLiteral("ImpX")), std::nearbyint(impuesto * unidades), idFactura,
+                         l.texto(QStringLiteral("Hora")), Reparto::redondear(valor * unidades),
+                         l.texto(QStringLiteral("Detalle")), Reparto::redondear(base * unidades),
+                         l.texto(QStringLiteral("ImpX")), Reparto::redondear(impuesto * unidades), idFactura,
                          l.texto(QStringLiteral("Tercero"))})
                 .Fields(0)
                 .toLongLong();

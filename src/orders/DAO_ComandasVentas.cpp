@@ -1,8 +1,8 @@
 #include "orders/DAO_Comandas.h"
+#include "orders/ImpuestoFacturas.h"
 #include "orders/LecturaLineas.h"
 
 #include "foundation/base/ModuleMsg.h"
-#include "foundation/base/Reparto.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/Crosstab.h"
@@ -110,19 +110,27 @@ Recordset DAO_Comandas::RelacionFaturas(bool agruparPorClase)
 {
     // The class comes from the account-id classifier, so that these reports never disagree with
     // the rest of the system on what a counter or delivery account is.
-    Recordset rs = ConexionBD->Query(
-        QStringLiteral("SELECT idFactura, idMesa, SUM(Valor) AS total, SUM(Valor - ImpVr) AS base, "
-                       "SUM(ImpVr) AS impuesto FROM Comandas "
-                       "WHERE NOT idFactura = 0 AND Estado = 'Cancelado' AND Concepto = 'Ventas' "
-                       "GROUP BY idFactura, idMesa ORDER BY idFactura, idMesa"));
+    // Each row's tax is its invoice's as printed (ImpuestoFacturas), its base the rest of its total.
+    const QString filtro = QStringLiteral("WHERE NOT idFactura = 0 AND Estado = 'Cancelado' AND Concepto = 'Ventas' ");
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT idFactura, idMesa, SUM(Valor) AS total FROM Comandas ") +
+                                     filtro +
+                                     QStringLiteral("GROUP BY idFactura, idMesa ORDER BY idFactura, idMesa"));
     const bool comun = regimenComun();
+    const QStringList claves{QStringLiteral("idFactura"), QStringLiteral("idMesa")};
+    const QHash<QString, double> impuestos =
+        comun ? ImpuestoFacturas::porClave(
+                    ConexionBD->Query(QStringLiteral("SELECT idFactura, idMesa, SUM(ImpVr) AS iva FROM Comandas ") +
+                                      filtro + QStringLiteral("GROUP BY idFactura, idMesa, ImpX")),
+                    claves)
+              : QHash<QString, double>();
     QList<QVariantList> filas;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QVariant factura = rs.Fields(QStringLiteral("idFactura"));
         const QString clase = claseVentas(rs.texto(QStringLiteral("idMesa")));
+        const double total = rs.numero(QStringLiteral("total"));
+        const double impuesto = impuestos.value(ImpuestoFacturas::clave(rs, claves));
         if (comun)
-            filas.append({factura, rs.numero(QStringLiteral("total")), rs.numero(QStringLiteral("base")),
-                          rs.numero(QStringLiteral("impuesto")), clase});
+            filas.append({factura, total, total - impuesto, impuesto, clase});
         else
             filas.append({factura, std::abs(rs.numero(QStringLiteral("total"))), clase});
     }
@@ -193,7 +201,6 @@ QList<ImpuestoCuenta> DAO_Comandas::getImpuestosVentas()
                        "COUNT(*) AS cantidad FROM Comandas WHERE Concepto = 'Ventas' AND Estado = 'Cancelado' "
                        "AND LENGTH(ImpX) > 1 AND BImp IS NOT NULL GROUP BY ImpX, idFactura "
                        "ORDER BY ImpX, idFactura"));
-    const int decimales = FacturacionDecimales ? 2 : 0;
     QList<ImpuestoCuenta> r;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString impuesto = rs.texto(QStringLiteral("impuesto"));
@@ -203,7 +210,7 @@ QList<ImpuestoCuenta> DAO_Comandas::getImpuestosVentas()
         }
         ImpuestoCuenta& i = r.last();
         i.Base += rs.numero(QStringLiteral("base"));
-        i.Valor += Reparto::redondear(rs.numero(QStringLiteral("iva")), decimales);
+        i.Valor += ImpuestoFacturas::deTasa(rs.numero(QStringLiteral("iva")));
         i.Cantidad += static_cast<int>(rs.numero(QStringLiteral("cantidad")));
     }
     if (r.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/RstADO.h"
+#include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "settings/VariablesGlobales.h"
@@ -70,7 +71,7 @@ void DAO_Correcciones::DiferenciaSaldosCierre(const QDate& fechaNegocio, double 
         QStringLiteral("INSERT INTO Correcciones (Fecha, NombreProducto, Cantidad, Valor, Hora, mesero, "
                        "responsable, especie, Concepto) "
                        "VALUES (?, 'Diferencia en Saldos al Cierre', 1, ?, ?, ?, ?, ?, 'Auditoria')"),
-        {Utilidades::FechaSql(fechaNegocio), std::round(diferencia * 100.0) / 100.0, Utilidades::Ahora(),
+        {Utilidades::FechaSql(fechaNegocio), Reparto::redondear(diferencia, 2), Utilidades::Ahora(),
          usuario, usuario, especie});
 }
 

@@ -1,5 +1,6 @@
 #include "parties/AccesoFilas.h"
 
+#include "foundation/base/Reparto.h"
 #include "foundation/sync/DAO_Comunicaciones.h"
 #include "foundation/db/clsConnAdmin.h"
 
@@ -47,7 +48,7 @@ void encolarFilas(Recordset& filas, int codigo, const QString& accion)
 
 double centavos(double valor)
 {
-    return std::round(valor * 100.0) / 100.0;
+    return Reparto::redondear(valor, 2);
 }
 
 } // namespace AccesoFilas

@@ -1,6 +1,7 @@
 #include "purchases/CalculoFacturaCompra.h"
 
 #include "foundation/base/NumeroTexto.h"
+#include "foundation/base/Reparto.h"
 #include "parties/DatosTercero.h"
 #include "settings/VariablesGlobales.h"
 
@@ -120,7 +121,7 @@ CalculoFacturaCompra::CalcularTotales(const QList<FilaGrid>& filas, const DatosT
         if (proveedor.regimen.toUpper() == QLatin1String("COMUN") && t.baseTotal >= kBaseMinimaRetencion &&
             tasaRteFte > 0.0) {
             t.retencionPropuesta = true;
-            t.retencionFuente = std::nearbyint(t.baseTotal * tasaRteFte); // halves to even
+            t.retencionFuente = Reparto::redondear(t.baseTotal * tasaRteFte);
         }
     }
     t.neto = t.sumaFactura - t.retencionFuente - t.retencionIca;

@@ -14,7 +14,7 @@ class imprimir;
 using LecturaRelacionDia = std::function<Recordset(QString& fecha)>;
 
 // "VENTAS DIARIAS POR LINEA" of one closed day: each invoice with its base, tax and total, and the
-// day's sums (whole pesos, rounded after each addition). The first form lays its columns out by tab
+// day's sums (of the rows as printed, in whole pesos). The first form lays its columns out by tab
 // stops and writes the number as "prefix-number"; with `posiciones` the columns stand at fixed
 // places with the amounts right-aligned and the number follows the prefix with no dash. It prints
 // without asking whether the printer answers; `fecha` receives the reader's rewritten date.

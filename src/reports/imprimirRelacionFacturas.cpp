@@ -2,6 +2,7 @@
 // regime), grouped by sales class or walked number by number, then the discounts granted.
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
+#include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/Recordset.h"
 #include "history/Dao_ConGen.h"
@@ -26,6 +27,7 @@ struct FilaFactura {
     QString clase;
 };
 
+// The sums of the rows as they print (FormatoReporte::M3), so that the page adds up to its totals.
 struct Sumas {
     double total = 0;
     double base = 0;
@@ -33,9 +35,9 @@ struct Sumas {
 
     void sumar(const FilaFactura& f)
     {
-        total += f.total;
-        base += f.base;
-        impuesto += f.impuesto;
+        total += Reparto::redondearDinero(f.total);
+        base += Reparto::redondearDinero(f.base);
+        impuesto += Reparto::redondearDinero(f.impuesto);
     }
 };
 
@@ -106,7 +108,7 @@ public:
             // Under the common regime the grouped listing prints the bare number.
             fila(f, !m_comun);
             m_sumas.sumar(f);
-            subtotal += f.total;
+            subtotal += Reparto::redondearDinero(f.total);
         }
         totalClase(clase, subtotal);
     }
@@ -169,7 +171,7 @@ public:
             numeroFactura(rs.Fields(QStringLiteral("IDFACTURA")), true);
             m_marco.alDerecha(FormatoReporte::M3(descuento));
             m_marco.impresora().finLinea();
-            suma += descuento;
+            suma += Reparto::redondearDinero(descuento);
         }
         m_marco.linea();
         m_marco.regla();

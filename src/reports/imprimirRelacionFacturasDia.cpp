@@ -2,6 +2,7 @@
 #include "reports/RelacionFacturasDia.h"
 
 #include "foundation/base/ModuleMsg.h"
+#include "foundation/base/Reparto.h"
 #include "printing/ObjetoImpresora.h"
 #include "printing/imprimir.h"
 #include "reports/FormatosReporte.h"
@@ -9,7 +10,6 @@
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
 
-#include <cmath>
 
 namespace
 {
@@ -33,14 +33,14 @@ constexpr int kYReglaTotales = 2850;
 constexpr int kYTotales = 3100;
 constexpr int kYReglaFinal = 3350;
 
-// Whole pesos, each addition rounded to the nearest peso with halves to even.
+// The sums of the rows as they print: each amount in whole pesos, as FormatoReporte::Miles writes it.
 struct Sumas {
     double base = 0, impuesto = 0, total = 0;
     void sumar(double b, double i, double t)
     {
-        base = std::nearbyint(base + b);
-        impuesto = std::nearbyint(impuesto + i);
-        total = std::nearbyint(total + t);
+        base += Reparto::redondear(b);
+        impuesto += Reparto::redondear(i);
+        total += Reparto::redondear(t);
     }
 };
 

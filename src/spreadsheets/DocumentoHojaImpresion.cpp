@@ -5,6 +5,7 @@
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/RutaImpresion.h"
 #include "foundation/base/Printer.h"
+#include "foundation/base/Reparto.h"
 #include "printing/PrinterQt.h"
 #include "spreadsheets/ArchivoReemplazo.h"
 
@@ -345,7 +346,7 @@ QString DocumentoHoja::textoMostrado(const SheetDocument::Celda& celda)
     if (!std::isfinite(valor))
         return QString();
     if (celda.formato.formatoNumero == SheetDocument::formatoContable()) {
-        const double redondeado = std::round(valor);
+        const double redondeado = Reparto::redondear(valor);
         if (redondeado == 0)
             return QStringLiteral("-");
         const QString cifra = NumeroTexto::escribir(std::fabs(redondeado), 0);

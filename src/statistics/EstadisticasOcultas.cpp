@@ -2,6 +2,7 @@
 #include "statistics/EstadisticasVentasModelo.h"
 
 #include "foundation/base/ModuleMsg.h"
+#include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/Crosstab.h"
 #include "foundation/db/clsConnAdmin.h"
@@ -74,7 +75,7 @@ TablaEstadistica EstadisticasVentasModelo::CargarVentasHora(const QDate& fecha) 
         QVariantList fila{f[0].toString() + QStringLiteral(" Horas")};
         for (int c = 1; c < f.size(); ++c) {
             fila << (f[c].isNull() ? QVariant() : QVariant(f[c].toDouble()));
-            sumar(total[c], std::round(f[c].toDouble()));
+            sumar(total[c], Reparto::redondear(f[c].toDouble()));
         }
         tabla.filas << fila;
     }
@@ -109,7 +110,7 @@ TablaEstadistica EstadisticasVentasModelo::CargarComportamientoDiario(const QDat
         fila[0] = dia.toString(QStringLiteral("dd/MM"));
         if (igual(concepto, QStringLiteral("Venta Diaria"))) {
             ventas += valor;
-            sumar(fila[1], std::round(valor));
+            sumar(fila[1], Reparto::redondear(valor));
         } else if (esCompraDiaria(concepto)) {
             compras -= valor;
             sumar(fila[2], -valor);

@@ -3,6 +3,7 @@
 #include "cash_counts/DAO_Rvent.h"
 
 #include "foundation/base/NumeroTexto.h"
+#include "foundation/base/Reparto.h"
 #include "foundation/db/Crosstab.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "inventory/DAO_PUCAB.h"
@@ -224,7 +225,7 @@ void EstadisticasVentasModelo::agregarTotales(TablaEstadistica& tabla)
             if (!muestraCifra(tabla, c, fila.value(c)))
                 continue;
             // The cell counts as it is shown: a whole number.
-            suma += tabla.columnasConteo.contains(c) ? fila[c].toDouble() : std::round(fila[c].toDouble());
+            suma += tabla.columnasConteo.contains(c) ? fila[c].toDouble() : Reparto::redondear(fila[c].toDouble());
             ++cuenta;
         }
         if (cuenta > 0) {
@@ -272,7 +273,7 @@ QList<EstadisticasVentasModelo::Barra> EstadisticasVentasModelo::barras(const Ta
         const QVariantList& fila = tabla.filas[i];
         double valor = 0;
         if (c > 0 && muestraCifra(tabla, c, fila.value(c)))
-            valor = tabla.columnasConteo.contains(c) ? fila[c].toDouble() : std::round(fila[c].toDouble());
+            valor = tabla.columnasConteo.contains(c) ? fila[c].toDouble() : Reparto::redondear(fila[c].toDouble());
         if (enMiles)
             valor /= 1000;
         lista << Barra{fila.value(0).toString(), std::trunc(valor)};

@@ -1,15 +1,16 @@
 #include "statistics/RelacionFacturasModelo.h"
 
+#include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/FuncionesAccess.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "orders/ImpuestoFacturas.h"
 
 #include <QDate>
+#include <QHash>
 
 namespace
 {
-
-constexpr double kFactorIva = 1.08;
 
 QString total(double v)
 {
@@ -45,22 +46,46 @@ void RelacionFacturasModelo::consultar(int mes, int ano)
             "WHERE Fecha >= ? AND Fecha < ? AND SUBSTR(NombreProducto, 1, 21) = 'Valor recibido ventas' "
             "ORDER BY Fecha, IDCOMANDA"),
         {Utilidades::FechaSql(inicio), Utilidades::FechaSql(inicio.addMonths(1))});
+    // The tax each invoice of the month charged, as it printed it.
+    const QHash<QString, double> impuestos = ImpuestoFacturas::porClave(
+        ConexionBD->Query(QStringLiteral("SELECT idFactura, SUM(COALESCE(ImpVr, 0)) AS iva FROM CONGEN "
+                                         "WHERE Fecha >= ? AND Fecha < ? AND Concepto = 'Ventas' "
+                                         "AND Estado = 'Cancelado' GROUP BY idFactura, ImpX"),
+                          {Utilidades::FechaSql(inicio), Utilidades::FechaSql(inicio.addMonths(1))}),
+        {QStringLiteral("idFactura")});
     m_lineas.reserve(rs.RecordCount());
+    QHash<QString, QList<qsizetype>> pagos; // the lines of each invoice
     for (const QVariantList& f : rs.filas()) {
         Linea l;
         l.fecha = Utilidades::LeerFecha(f[0]).toString(QStringLiteral("dd/MM/yyyy"));
         l.mesa = f[1].toString();
         // The money received is stored as a negative value.
         l.total = -f[2].toDouble();
-        l.base = l.total / kFactorIva;
-        l.iva = l.total - l.base;
         l.especie = f[3].toString();
         l.factura = f[4].toString();
-        Totales& t = l.especie == QLatin1String("Tarjeta") ? m_tarjeta : m_otros;
-        t.base += l.base;
-        t.iva += l.iva;
-        t.total += l.total;
+        pagos[l.factura.trimmed()].append(m_lineas.size());
         m_lineas.append(l);
+    }
+    // An invoice paid in several payments shares its tax over them in proportion to the amounts,
+    // in whole units that add up to it; each payment's base is the rest of it.
+    for (auto it = pagos.cbegin(); it != pagos.cend(); ++it) {
+        QList<double> montos;
+        for (qsizetype i : *it)
+            montos << m_lineas[i].total;
+        const QList<double> partes =
+            Reparto::repartir(impuestos.value(it.key()), montos, Reparto::decimalesDinero());
+        for (qsizetype k = 0; k < it->size(); ++k) {
+            Linea& l = m_lineas[it->at(k)];
+            l.iva = partes[k];
+            l.base = l.total - l.iva;
+        }
+    }
+    // The totals add the lines as they show.
+    for (const Linea& l : std::as_const(m_lineas)) {
+        Totales& t = l.especie == QLatin1String("Tarjeta") ? m_tarjeta : m_otros;
+        t.base += Reparto::redondearDinero(l.base);
+        t.iva += Reparto::redondearDinero(l.iva);
+        t.total += Reparto::redondearDinero(l.total);
     }
 }
 

@@ -5,8 +5,9 @@
 #include <QStringList>
 
 // The widget-free side of the monthly invoice relation: every payment received for a sales invoice
-// of one month of the closed-day history, split into a base at the fixed factor 1.08 and its tax,
-// with the totals of card payments, of every other payment ("Efectivo") and of the month.
+// of one month of the closed-day history with its share of the tax its invoice charged (as the
+// invoice prints it) and the rest as its base, with the totals of card payments, of every other
+// payment ("Efectivo") and of the month, each the sum of its lines as shown.
 class RelacionFacturasModelo
 {
 public:

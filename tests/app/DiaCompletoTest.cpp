@@ -1,18 +1,22 @@
+#include "app/InformesHistorico.h"
 #include "cash/CuadreCaja.h"
 #include "cash/EstadoCaja.h"
 #include "cash/PosicionCaja.h"
 #include "cash_counts/DAO_Rvent.h"
+#include "cash_counts/InformeCierreDiario.h"
 #include "cash_counts/ResumenVentasModelo.h"
 #include "cash_counts/panel/ConteoEfectivo.h"
 #include "catalogue/CatalogoVenta.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/EditorProducto.h"
 #include "closing/CierreDiario.h"
+#include "closing/HistoricoFacturasModelo.h"
 #include "foundation/base/Dinero.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "history/EnlacesHistorico.h"
 #include "invoices/ReversionFactura.h"
 #include "ordering/ComandosCuenta.h"
 #include "ordering/ControlPago.h"
@@ -23,11 +27,13 @@
 #include "parties/cuentas/DAO_CxPg.h"
 #include "parties/panel/CxPProveedoresModelo.h"
 #include "printing/imprimir.h"
+#include "reports/RelacionFacturasDia.h"
 #include "purchases/GastoUnico.h"
 #include "screens/cash/FrmCaja.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
 #include "statistics/EstadisticasVentasModelo.h"
+#include "statistics/RelacionFacturasModelo.h"
 #include "support/DialogosPagoFijos.h"
 #include "users/Dao_Pw.h"
 
@@ -93,10 +99,17 @@ protected:
         cerveza = producto("CERVEZA", "7000", "BEBIDAS", "BAR", iva19());
         jugo = producto("JUGO", "5200", "BEBIDAS", "BAR", impoconsumo());
         postre = producto("POSTRE", "8000", "POSTRES", "COCINA", impoconsumo());
+        platoGrande = producto("PLATO EJECUTIVO", "53000", "PLATOS", "COCINA", impoconsumo());
+        platoPequeno = producto("PLATO INFANTIL", "6500", "PLATOS", "COCINA", impoconsumo());
+        vino = producto("VINO", "5000", "BEBIDAS", "BAR", iva19());
+        bebida = producto("BEBIDA", "7000", "BEBIDAS", "BAR", impoconsumo());
         DAO_Productos().CargarListaProductosVenta();
     }
     void TearDown() override
     {
+        InformeCierreDiario::vincular(nullptr);
+        EnlacesHistorico::vincularRelacion(nullptr);
+        vincularRelacionFacturasDia(nullptr);
         ListaProductosVenta.clear();
         UsuarioActual = clsUsuario();
         Reloj::fijar(QDateTime());
@@ -236,20 +249,6 @@ protected:
         return t.toStdString();
     }
 
-    // The invoice relation's totals row: base, tax and total, the total the sales and the tax theirs.
-    static void revisarRelacion(const QList<QStringList>& relacion, double ventas, double impuesto)
-    {
-        ASSERT_EQ(relacion.size(), 1);
-        const QStringList total = relacion.first().filter(QRegularExpression("^TOTAL\\s+[-\\d]"));
-        ASSERT_FALSE(total.isEmpty()) << volcado(relacion);
-        const QStringList cifras = total.first().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
-        ASSERT_EQ(cifras.size(), 4) << total.first().toStdString();
-        const auto pesos = [](QString t) { return t.remove('.').replace(',', '.').toDouble(); };
-        EXPECT_NEAR(pesos(cifras[3]), ventas, 0.5) << volcado(relacion);
-        EXPECT_NEAR(pesos(cifras[2]), impuesto, 1.0) << volcado(relacion);
-        EXPECT_NEAR(pesos(cifras[1]) + pesos(cifras[2]), pesos(cifras[3]), 1.0) << volcado(relacion);
-    }
-
     // The amount printed at the end of the row that starts with `rotulo` ("12.345" read as 12345).
     static double montoFila(const QStringList& filas, const QString& rotulo)
     {
@@ -284,6 +283,45 @@ protected:
     }
     // "12.345" read as 12345; an empty cell is 0.
     static double cifra(QString t) { return t.remove('.').replace(',', '.').toDouble(); }
+
+    // A relation of invoices as printed, one row per number with its base, tax and total, closed by
+    // the row `rotulo` with their sums: every row shows its invoice's tax as the invoice printed it
+    // (an invoice not in `impuestoDe` none), base and tax make its total, every invoice is listed,
+    // and the closing row is the sum of the rows, the sales and the day's printed tax, to the peso.
+    static void revisarRelacion(const QList<QStringList>& relacion, const QString& rotulo,
+                                const QMap<qint64, double>& impuestoDe, double ventas, double impuesto)
+    {
+        ASSERT_EQ(relacion.size(), 1);
+        static const QRegularExpression fila("^\\s*(?:\\S*-)?(\\d+)\\s+(-?[\\d.]+)\\s+(-?[\\d.]+)\\s+(-?[\\d.]+)\\s*$");
+        const QRegularExpression totales("^\\s*" + rotulo + "\\s+(-?[\\d.]+)\\s+(-?[\\d.]+)\\s+(-?[\\d.]+)\\s*$");
+        double base = 0, iva = 0, total = 0;
+        QList<qint64> listadas;
+        QStringList cierre;
+        for (const QString& f : relacion.first()) {
+            if (const auto t = totales.match(f); t.hasMatch()) {
+                cierre = t.capturedTexts().mid(1);
+                continue;
+            }
+            const auto m = fila.match(f);
+            if (!m.hasMatch())
+                continue;
+            const qint64 n = m.captured(1).toLongLong();
+            listadas << n;
+            EXPECT_DOUBLE_EQ(cifra(m.captured(3)), impuestoDe.value(n)) << "factura " << n << "\n" << volcado(relacion);
+            EXPECT_DOUBLE_EQ(cifra(m.captured(2)) + cifra(m.captured(3)), cifra(m.captured(4))) << f.toStdString();
+            base += cifra(m.captured(2));
+            iva += cifra(m.captured(3));
+            total += cifra(m.captured(4));
+        }
+        for (auto it = impuestoDe.cbegin(); it != impuestoDe.cend(); ++it)
+            EXPECT_TRUE(listadas.contains(it.key())) << "falta la factura " << it.key() << "\n" << volcado(relacion);
+        ASSERT_EQ(cierre.size(), 3) << volcado(relacion);
+        EXPECT_DOUBLE_EQ(cifra(cierre[0]), base) << volcado(relacion);
+        EXPECT_DOUBLE_EQ(cifra(cierre[1]), iva) << volcado(relacion);
+        EXPECT_DOUBLE_EQ(cifra(cierre[2]), total) << volcado(relacion);
+        EXPECT_DOUBLE_EQ(total, ventas) << volcado(relacion);
+        EXPECT_DOUBLE_EQ(iva, impuesto) << volcado(relacion);
+    }
     static const QStringList& tasas()
     {
         static const QStringList t{"IVA 19", "Impoconsumo 8"};
@@ -375,7 +413,7 @@ protected:
     FabricaImpresorasFalsa fabrica;
     // The courtesy's concept; nobody is charged on credit.
     DialogosPagoFijos dialogosPago{QStringLiteral("Cortesia Gerencia")};
-    QString sopa, bandeja, cerveza, jugo, postre;
+    QString sopa, bandeja, cerveza, jugo, postre, platoGrande, platoPequeno, vino, bebida;
     double ultimoCobro = 0.0;
     double ultimoCambio = 0.0;
 };
@@ -494,6 +532,52 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
     vendido += valorMesa6;
     propinas += propina6;
 
+    // ---- Two rates on one invoice: table 8 has a 53.000 and a 6.500 plate (Impoconsumo 8) and a
+    // 5.000 wine (IVA 19) with the service, 30.000 in cash and the rest by card; the lines hold
+    // 4.407,41 and 798,32 of tax, the invoice prints 4.407 and 798 ----
+    auto mesa8 = abrir("8");
+    agregar(*mesa8, platoGrande);
+    agregar(*mesa8, platoPequeno);
+    agregar(*mesa8, vino);
+    ASSERT_TRUE(mesa8->comandos.GrabarPedido()) << mensajes.textos().join("|").toStdString();
+    mesa8 = abrir("8");
+    const double valorMesa8 = 53000 + 6500 + 5000;
+    const double propina8 = Utilidades::Redondear(0.10 * numero("SELECT SUM(Valor - ImpVr) FROM Comandas "
+                                                                 "WHERE idMesa = '8' AND Estado = 'Pendiente'"),
+                                                  false);
+    const qint64 factura8 =
+        cobrar(*mesa8, {{kEfectivo, 30000}, {posicionMedio("Tarjeta"), valorMesa8 + propina8 - 30000}});
+    ASSERT_GT(factura8, 0) << mensajes.textos().join("|").toStdString();
+    EXPECT_DOUBLE_EQ(ultimoCobro, valorMesa8 + propina8);
+    efectivoEnCaja += 30000;
+    vendido += valorMesa8;
+    propinas += propina8;
+
+    // ---- The same two rates at the counter (481,48 and 798,32 print 481 and 798), then eight
+    // counter sales of a 7.000 drink whose 518,52 of tax each prints 519 ----
+    QList<qint64> facturasMostrador;
+    const QList<QStringList> ventasMostrador{{platoPequeno, vino}, {bebida}, {bebida}, {bebida}, {bebida},
+                                             {bebida},             {bebida}, {bebida}, {bebida}};
+    for (const QStringList& productos : ventasMostrador) {
+        auto cuenta = abrir("MOSTRADOR");
+        double valor = 0;
+        for (const QString& codigo : productos) {
+            agregar(*cuenta, codigo);
+            valor += venta(codigo).PrecioVenta;
+        }
+        const qint64 factura = cobrar(*cuenta, {{kEfectivo, valor}});
+        ASSERT_GT(factura, 0) << mensajes.textos().join("|").toStdString();
+        EXPECT_DOUBLE_EQ(ultimoCobro, valor);
+        facturasMostrador << factura;
+        efectivoEnCaja += valor;
+        vendido += valor;
+    }
+    EXPECT_EQ(textoTasas(impuestosFacturaImpresa(factura8)), textoTasas({{"IVA 19", 798}, {"Impoconsumo 8", 4407}}));
+    EXPECT_EQ(textoTasas(impuestosFacturaImpresa(facturasMostrador.first())),
+              textoTasas({{"IVA 19", 798}, {"Impoconsumo 8", 481}}));
+    for (qsizetype i = 1; i < facturasMostrador.size(); ++i)
+        EXPECT_EQ(textoTasas(impuestosFacturaImpresa(facturasMostrador[i])), textoTasas({{"Impoconsumo 8", 519}}));
+
     // ---- A courtesy: the manager invites table 9 to a dessert ----
     auto mesa9 = abrir("9");
     agregar(*mesa9, postre);
@@ -605,27 +689,32 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
         EXPECT_NEAR(montoFila(filas, "Diferencia"), 0, 0.005) << volcado(parcial);
     }
 
-    // The open day's invoice relation and sales by product line show what was sold, and the relation
-    // the lines' taxes.
-    const double impuestoVendido = numero("SELECT SUM(ImpVr) FROM Comandas WHERE Concepto = 'Ventas' AND "
-                                          "Estado = 'Cancelado' AND Valor <> 0");
-    revisarRelacion(imprimirReporte([](imprimir& i) { i.RelacionFacturas(false, QString(), QString()); }), vendido,
-                    impuestoVendido);
+    // The day's taxes are the sum of its invoices' as each invoice prints them, rate by rate, and
+    // the reconciliation shows exactly that over cash and card.
+    PorTasa impuestosFacturas;
+    QMap<qint64, double> impuestoDe; // each invoice's printed tax, all its rates
+    double impuestoDia = 0;
+    QList<qint64> facturas{factura5, factura7, facturaDomicilio, refacturada, factura6, factura8};
+    facturas << facturasMostrador;
+    for (const qint64 f : facturas) {
+        const PorTasa impresa = impuestosFacturaImpresa(f);
+        for (auto it = impresa.cbegin(); it != impresa.cend(); ++it) {
+            impuestosFacturas[it.key()] += it.value();
+            impuestoDe[f] += it.value();
+            impuestoDia += it.value();
+        }
+    }
+    ASSERT_EQ(impuestosFacturas.size(), 2) << textoTasas(impuestosFacturas).toStdString();
+
+    // The open day's invoice relation shows each invoice's printed tax and adds up to the day's, and
+    // the sales by product line show what was sold.
+    revisarRelacion(imprimirReporte([](imprimir& i) { i.RelacionFacturas(false, QString(), QString()); }), "TOTAL",
+                    impuestoDe, vendido, impuestoDia);
     {
         const QList<QStringList> porLinea = imprimirReporte([](imprimir& i) { i.VentaDiaria(); });
         ASSERT_EQ(porLinea.size(), 1);
         EXPECT_NEAR(montoFila(porLinea.first(), "TOTAL VENTA BRUTA"), vendido, 0.5) << volcado(porLinea);
     }
-
-    // The day's taxes are the sum of its invoices' as each invoice prints them, rate by rate, and
-    // the reconciliation shows exactly that over cash and card.
-    PorTasa impuestosFacturas;
-    for (const qint64 f : {factura5, factura7, facturaDomicilio, refacturada, factura6}) {
-        const PorTasa impresa = impuestosFacturaImpresa(f);
-        for (auto it = impresa.cbegin(); it != impresa.cend(); ++it)
-            impuestosFacturas[it.key()] += it.value();
-    }
-    ASSERT_EQ(impuestosFacturas.size(), 2) << textoTasas(impuestosFacturas).toStdString();
     {
         EstadoCaja hoy;
         EXPECT_EQ(textoTasas(impuestosCuadre(CuadreCaja::CuadreHoy(hoy))), textoTasas(impuestosFacturas))
@@ -702,16 +791,20 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
                 efectivoEnCaja, 0.005)
         << "el nuevo saldo del día cerrado es el efectivo de la caja";
 
-    // Taxes agree by category, by preparation area and with the lines that were sold.
-    const double impuestoLineas = numero("SELECT SUM(ImpVr) FROM CONGEN WHERE Fecha = '2025-03-07' AND "
-                                         "Concepto = 'Ventas' AND Estado = 'Cancelado'");
-    EXPECT_GT(impuestoLineas, 0);
-    EXPECT_NEAR(numero("SELECT SUM(Valor) FROM Rvent WHERE Fecha = '2025-03-07' AND Concepto LIKE "
-                       "'Impuestos por Area%'"),
-                impuestoLineas, 0.5);
-    EXPECT_NEAR(numero("SELECT SUM(Valor) FROM Rvent WHERE Fecha = '2025-03-07' AND Concepto LIKE "
-                       "'Impuesto por Categoria%'"),
-                impuestoLineas, 0.5);
+    // The close's taxes by preparation area and by category are whole pesos that add up, rate by
+    // rate, to the invoices' printed taxes.
+    for (const QString concepto : {"Impuestos por Area ", "Impuesto por Categoria "}) {
+        PorTasa filas;
+        for (const QString& tasa : tasas())
+            filas[tasa] = numero("SELECT SUM(Valor) FROM Rvent WHERE Fecha = '2025-03-07' AND Concepto = ?",
+                                 {concepto + tasa});
+        EXPECT_EQ(textoTasas(filas), textoTasas(impuestosFacturas)) << concepto.toStdString();
+        EXPECT_EQ(numero("SELECT COUNT(*) FROM Rvent WHERE Fecha = '2025-03-07' AND Concepto LIKE ? AND "
+                         "Valor <> ROUND(Valor)",
+                         {concepto + "%"}),
+                  0)
+            << concepto.toStdString();
+    }
     EXPECT_EQ(numero("SELECT COUNT(*) FROM Rvent WHERE Fecha = '2025-03-07' AND Concepto LIKE 'Descuento por%' "
                      "AND ABS(Valor) >= 0.5"),
               0)
@@ -729,11 +822,13 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
         const QList<QStringList> informe = imprimirReporte([](imprimir& i) { i.CierreDiario("2025-03-07"); });
         ASSERT_EQ(informe.size(), 1);
         const QStringList& filas = informe.first();
-        const auto [primera, ultima] =
-            std::minmax({factura5, facturaMostrador, factura7, facturaDomicilio, factura6, refacturada});
-        EXPECT_TRUE(filas.contains(QString("FACTURAS No. %1 A %2").arg(primera).arg(ultima))) << volcado(informe);
+        QList<qint64> numeros = facturas;
+        numeros << facturaMostrador;
+        const auto [primera, ultima] = std::minmax_element(numeros.cbegin(), numeros.cend());
+        EXPECT_TRUE(filas.contains(QString("FACTURAS No. %1 A %2").arg(*primera).arg(*ultima))) << volcado(informe);
         EXPECT_NEAR(montoFila(filas, "TOTAL VENTAS"), vendido, 0.5) << volcado(informe);
-        EXPECT_NEAR(montoFila(filas, "Tarjeta"), valorMesa5 + propina5 - 40000 + valorMesa6 + propina6 - 30000, 0.5)
+        EXPECT_NEAR(montoFila(filas, "Tarjeta"),
+                    valorMesa5 + propina5 - 40000 + valorMesa6 + propina6 - 30000 + valorMesa8 + propina8 - 30000, 0.5)
             << volcado(informe);
         EXPECT_NEAR(montoFila(filas, "TOTAL RECIBIDO"), vendido + propinas + ValorDomicilio, 0.5)
             << volcado(informe);
@@ -756,7 +851,30 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
     }
     // The closed day's invoice relation and sales by product line, from the history.
     revisarRelacion(imprimirReporte([](imprimir& i) { i.RelacionFacturas(false, "2025-03-07", QString()); }),
-                    vendido, impuestoLineas);
+                    "TOTAL", impuestoDe, vendido, impuestoDia);
+    // "VENTAS DIARIAS POR LINEA" of the closed day, as the history's screen prints it.
+    InformesHistorico::vincular();
+    revisarRelacion(imprimirReporte([](imprimir& i) {
+                        QString fecha = "2025-03-07";
+                        i.RelacionFacturasHistorico(fecha);
+                    }),
+                    "Totales", impuestoDe, vendido, impuestoDia);
+    // "Histórico de Facturas": each invoice's row shows its printed tax, and its base the rest.
+    {
+        HistoricoFacturasModelo historico;
+        historico.CargarFacturasDia(QDate(2025, 3, 7), QDate(2025, 3, 7));
+        const int base = HistoricoFacturasModelo::kTitulosLista.indexOf("Base");
+        const int iva = HistoricoFacturasModelo::kTitulosLista.indexOf("Impuesto");
+        const int total = HistoricoFacturasModelo::kTitulosLista.indexOf("Total");
+        QMap<qint64, double> listado;
+        for (const HistoricoFacturasModelo::FilaLista& f : historico.lista()) {
+            listado[f.numero] += cifra(f.celdas[iva]);
+            EXPECT_DOUBLE_EQ(cifra(f.celdas[base]) + cifra(f.celdas[iva]), cifra(f.celdas[total]))
+                << f.celdas.join(" | ").toStdString();
+        }
+        for (auto it = impuestoDe.cbegin(); it != impuestoDe.cend(); ++it)
+            EXPECT_DOUBLE_EQ(listado.value(it.key()), it.value()) << "Histórico de Facturas, factura " << it.key();
+    }
     {
         const QList<QStringList> porLinea = imprimirReporte([](imprimir& i) { i.VentaDiariaHistorico("2025-03-07"); });
         ASSERT_EQ(porLinea.size(), 1);
@@ -771,6 +889,19 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
     EXPECT_NEAR(numero("SELECT SUM(Valor) FROM RVMes WHERE Fecha = '2025-03-31' AND Concepto = 'Ventas'"), vendido,
                 0.5)
         << "el resumen del mes";
+    // The statistics' monthly invoice relation shares each invoice's printed tax over its payments.
+    {
+        RelacionFacturasModelo relacionMes;
+        relacionMes.consultar(3, 2025);
+        QMap<qint64, double> porFactura;
+        for (const RelacionFacturasModelo::Linea& l : relacionMes.lineas()) {
+            porFactura[l.factura.toLongLong()] += l.iva;
+            EXPECT_DOUBLE_EQ(l.base + l.iva, l.total) << "factura " << l.factura.toStdString();
+        }
+        for (auto it = impuestoDe.cbegin(); it != impuestoDe.cend(); ++it)
+            EXPECT_DOUBLE_EQ(porFactura.value(it.key()), it.value()) << "Auxiliar, factura " << it.key();
+        EXPECT_DOUBLE_EQ(relacionMes.mes().iva, impuestoDia);
+    }
     // The statistics screen's month by payment medium.
     {
         const TablaEstadistica medios = EstadisticasVentasModelo().CargarMediosPago(3, 2025);

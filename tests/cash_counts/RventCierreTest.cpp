@@ -101,13 +101,38 @@ TEST_P(RventCierre, ABaseKeptWithCentsLeavesNoDiscountResidue)
     EXPECT_EQ(filas(), QStringList({
                            "Descuento por Area|Bar|67.0|2.0|-1000.0|21000.0|2024-03-15|",
                            "Descuento por Categoria|Bebidas|68.0|2.0|-1000.0|21000.0|2024-03-15|",
-                           "Impuesto por Categoria 8|Bebidas|68.0|2.0|1555.6|19444.4|2024-03-15|",
-                           "Impuestos por Area 8|Bar|67.0|2.0|1555.6|19444.4|2024-03-15|",
+                           // each invoice's tax as it prints: 1.037 and 519
+                           "Impuesto por Categoria 8|Bebidas|68.0|2.0|1556.0|19444.4|2024-03-15|",
+                           "Impuestos por Area 8|Bar|67.0|2.0|1556.0|19444.4|2024-03-15|",
                        }));
     conn().comando("DELETE FROM Rvent");
     conn().comando("DELETE FROM Comandas WHERE idMesa = '6'");
     dao.setDescuentosAreaCategoria();
     EXPECT_TRUE(filas().isEmpty());
+}
+
+// Each invoice's tax of a rate, as it prints, is shared over the areas (categories) of its lines in
+// whole pesos that add up to it, the largest remainders taking the pesos left over.
+TEST_P(RventCierre, EachInvoicesPrintedTaxIsSharedOverItsAreasAndCategoriesToThePeso)
+{
+    conn().comando("DELETE FROM Comandas");
+    producto("P05", "Jugo", "Bebidas", "Bar");
+    producto("P06", "Arepa", "Platos", "Horno");
+    // Invoice 1: 333,34 + 333,33 + 333,34 prints 1.000; invoice 2: 0,50 + 0,50 prints 1.
+    linea("5", "P01", "Bandeja Paisa", -1, 4500, 4166.66, 333.34, "Cocina", "12:00:00", 1, "Efectivo");
+    linea("5", "P05", "Jugo", -1, 4500, 4166.67, 333.33, "Bar", "12:00:00", 1, "Efectivo");
+    linea("5", "P06", "Arepa", -1, 4500, 4166.66, 333.34, "Horno", "12:00:00", 1, "Efectivo");
+    linea("6", "P05", "Jugo", -1, 7, 6.5, 0.5, "Bar", "13:00:00", 2, "Efectivo");
+    linea("6", "P01", "Bandeja Paisa", -1, 7, 6.5, 0.5, "Cocina", "13:00:00", 2, "Efectivo");
+    dao.setImpuestosAreaCategoria();
+    EXPECT_EQ(filas("Concepto LIKE 'Impuesto%'"),
+              QStringList({
+                  "Impuesto por Categoria 8|Bebidas|68.0|2.0|334.0|4173.2|2024-03-15|", // 333 + 1
+                  "Impuesto por Categoria 8|Platos|68.0|3.0|667.0|8339.8|2024-03-15|",  // 667 + 0
+                  "Impuestos por Area 8|Bar|67.0|2.0|334.0|4173.2|2024-03-15|",         // 333 + 1
+                  "Impuestos por Area 8|Cocina|67.0|2.0|334.0|4173.2|2024-03-15|",      // 334 + 0
+                  "Impuestos por Area 8|Horno|67.0|1.0|333.0|4166.7|2024-03-15|",
+              }));
 }
 
 TEST_P(RventCierre, EmptyDayWritesNothingAndRollbackKeepsNothing)

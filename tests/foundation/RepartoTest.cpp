@@ -1,4 +1,5 @@
 #include "foundation/base/Reparto.h"
+#include "foundation/base/ValoresNegocio.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,17 @@ TEST(Reparto, RoundsAsPrintedAmountsAreWritten)
     };
     for (const auto& c : casos)
         EXPECT_DOUBLE_EQ(Reparto::redondear(c.valor, c.decimales), c.esperado) << c.valor;
+    // Money goes to the places the business bills in: whole pesos, or cents when it bills with
+    // decimals; halves away from zero either way, where the default rounding mode would go to even.
+    const bool decimales = FacturacionDecimales;
+    for (const bool conDecimales : {false, true}) {
+        FacturacionDecimales = conDecimales;
+        EXPECT_DOUBLE_EQ(Reparto::redondearDinero(518.5), 519);
+        EXPECT_DOUBLE_EQ(Reparto::redondearDinero(-2.5), -3);
+        EXPECT_DOUBLE_EQ(Reparto::redondearDinero(74.074), conDecimales ? 74.07 : 74);
+        EXPECT_DOUBLE_EQ(Reparto::redondearDinero(0.125), conDecimales ? 0.13 : 0);
+    }
+    FacturacionDecimales = decimales;
 }
 
 // The shares always add up to the rounded total, whatever their weights.

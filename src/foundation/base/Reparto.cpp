@@ -1,5 +1,7 @@
 #include "foundation/base/Reparto.h"
 
+#include "foundation/base/ValoresNegocio.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -29,6 +31,16 @@ double redondear(double valor, int decimales)
     if (!std::isfinite(valor))
         return valor;
     return static_cast<double>(unidades(valor, decimales)) / escala(decimales);
+}
+
+int decimalesDinero()
+{
+    return FacturacionDecimales ? 2 : 0;
+}
+
+double redondearDinero(double valor)
+{
+    return redondear(valor, decimalesDinero());
 }
 
 QList<double> repartir(double total, const QList<double>& pesos, int decimales)

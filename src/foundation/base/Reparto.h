@@ -11,6 +11,11 @@ namespace Reparto
 // The amount rounded to `decimales` places as printed amounts are written: halves away from zero,
 // with the nudge that keeps a half binary cannot hold exactly (1.234,5) going up.
 double redondear(double valor, int decimales = 0);
+// The places money is billed in: whole pesos, or cents where the business bills with decimals.
+int decimalesDinero();
+// An amount rounded as above to the places money is billed in: every peso shown, printed or stored
+// goes through here, so that a total of rows as shown is their sum.
+double redondearDinero(double valor);
 
 // `total` rounded as above, shared over as many parts as `pesos` has, in proportion to them, each
 // part a whole number of units of `decimales` places. Each part first gets its exact share rounded

@@ -1,3 +1,4 @@
+#include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
 
 #include "foundation/base/Escritorio.h"
@@ -90,7 +91,7 @@ QString FormatoCantidad(const QVariant& cantidad)
 double Redondear(double monto, bool umbralVeinte)
 {
     if (!RedondearValores)
-        return std::nearbyint(monto);
+        return Reparto::redondear(monto);
     const double base = std::trunc(monto / 100.0) * 100.0;
     const double resto = monto - base;
     return resto >= (umbralVeinte ? 20.0 : 50.0) ? base + 50.0 : base;

@@ -25,7 +25,7 @@ QString FormatoMoneda(const QVariant& monto, bool noUsado = true);
 // A quantity: four decimals strictly between -1 and 1, two when it has a fraction, none when whole.
 QString FormatoCantidad(const QVariant& cantidad);
 // With "Redondear Valores" on, down to the hundred plus 50 when the rest reaches 50 (20 with
-// `umbralVeinte`); off, to whole units with halves to the even neighbour.
+// `umbralVeinte`); off, to whole units as documents print them (Reparto::redondear).
 double Redondear(double monto, bool umbralVeinte = false);
 
 // Key filter of number boxes. Without sign: digits, backspace, "," and "." pass, each as typed: "."

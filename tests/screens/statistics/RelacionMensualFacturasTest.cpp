@@ -27,6 +27,13 @@ protected:
             "VALUES (?, 'Caja Recibido', ?, ?, ?, ?, ?)",
             {nombre, valor, especie, factura, mesa, fecha});
     }
+    // A settled sale line of the invoice with its rate and its unrounded tax.
+    void venta(const QString& factura, const QString& fecha, double valor, const QString& tasa, double impuesto)
+    {
+        conn().comando("INSERT INTO CONGEN (NombreProducto, Concepto, Estado, Valor, ImpX, ImpVr, idFactura, Fecha) "
+                       "VALUES ('PLATO', 'Ventas', 'Cancelado', ?, ?, ?, ?, ?)",
+                       {valor, tasa, impuesto, factura, fecha});
+    }
     static QStringList fila(FlexGridReport* g, int f)
     {
         QStringList r;
@@ -47,8 +54,15 @@ protected:
     MessageRecorder mensajes;
 };
 
-TEST_P(RelacionMensualFacturas, LinesSplitTheBaseAndTotalsCountEachPaymentOnce)
+// Each payment carries its share of the tax its invoice printed (each rate rounded, then added),
+// whatever the rates; totals add the lines as shown.
+TEST_P(RelacionMensualFacturas, LinesCarryTheirInvoicesPrintedTaxAndTotalsCountEachPaymentOnce)
 {
+    venta("101", marzo(2), 5000, "IVA 19", 798.32);        // prints 798
+    venta("101", marzo(2), 5800, "Impoconsumo 8", 429.63); // prints 430
+    venta("102", marzo(3), 13500, "Impoconsumo 8", 1000.3);
+    venta("102", marzo(3), 13500, "Impoconsumo 8", 1000.3); // 2.000,6 prints 2.001, shared 1.601 and 400
+    venta("103", marzo(4), 1080, "Impoconsumo 8", 80);
     pago("Valor recibido ventas", -10800, "Efectivo", "101", marzo(2), "1001");
     pago("Valor recibido ventas", -21600, "Tarjeta", "102", marzo(3));
     pago("Valor recibido ventas", -5400, "Efectivo", "102", marzo(3)); // the same invoice, in cash too
@@ -61,20 +75,23 @@ TEST_P(RelacionMensualFacturas, LinesSplitTheBaseAndTotalsCountEachPaymentOnce)
     m.consultar(3, 2016);
     ASSERT_EQ(m.lineas().size(), 5);
     EXPECT_EQ(RelacionFacturasModelo::textos(m.lineas()[0]),
-              QStringList({"02/03/2016", "1001", "10.000", "800", "10.800", "Efectivo", "101"}));
+              QStringList({"02/03/2016", "1001", "9.572", "1.228", "10.800", "Efectivo", "101"}));
+    EXPECT_EQ(RelacionFacturasModelo::textos(m.lineas()[1]).mid(2, 3), QStringList({"19.999", "1.601", "21.600"}));
+    EXPECT_EQ(RelacionFacturasModelo::textos(m.lineas()[2]).mid(2, 3), QStringList({"5.000", "400", "5.400"}));
     EXPECT_EQ(RelacionFacturasModelo::textos(m.lineas()[4]),
               QStringList({"04/03/2016", "5", "0", "0", "0", "Efectivo", "104"}));
     EXPECT_EQ(m.textosTotales(),
-              QList<QStringList>({{"Tarjeta", "---->", "20.000", "1.600", "21.600", "", ""},
-                                  {"Efectivo", "--->", "16.000", "1.280", "17.280", "", ""},
-                                  {"Total", "---->", "36.000", "2.880", "38.880", "", ""}}));
+              QList<QStringList>({{"Tarjeta", "---->", "19.999", "1.601", "21.600", "", ""},
+                                  {"Efectivo", "--->", "15.572", "1.708", "17.280", "", ""},
+                                  {"Total", "---->", "35.571", "3.309", "38.880", "", ""}}));
 
     FacturacionDecimales = true;
+    venta("105", marzo(5), 1000, "Impoconsumo 8", 74.074);
     pago("Valor recibido ventas", -1000, "Efectivo", "105", marzo(5));
     m.consultar(3, 2016);
     EXPECT_EQ(RelacionFacturasModelo::textos(m.lineas().last()).mid(2, 3),
               QStringList({"925,93", "74,07", "1.000,00"}));
-    EXPECT_EQ(m.textosTotales()[1].mid(2, 3), QStringList({"16.926", "1.354", "18.280"}));
+    EXPECT_EQ(m.textosTotales()[1].mid(2, 3), QStringList({"16.498", "1.782", "18.280"}));
 }
 
 TEST_P(RelacionMensualFacturas, AMonthWithoutCardPaymentsAndTheProgressRule)

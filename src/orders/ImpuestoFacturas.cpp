@@ -1,0 +1,30 @@
+#include "orders/ImpuestoFacturas.h"
+
+#include "foundation/base/Reparto.h"
+
+namespace ImpuestoFacturas
+{
+
+double deTasa(double impuestoLineas)
+{
+    return Reparto::redondearDinero(impuestoLineas);
+}
+
+QString clave(const Recordset& rs, const QStringList& claves)
+{
+    QStringList partes;
+    partes.reserve(claves.size());
+    for (const QString& c : claves)
+        partes << rs.texto(c).trimmed();
+    return partes.join(QChar(0x1f));
+}
+
+QHash<QString, double> porClave(Recordset rs, const QStringList& claves, const QString& iva)
+{
+    QHash<QString, double> r;
+    for (; !rs.Eof(); rs.MoveNext())
+        r[clave(rs, claves)] += deTasa(rs.numero(iva));
+    return r;
+}
+
+} // namespace ImpuestoFacturas

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "foundation/db/Recordset.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// An invoice's tax is what it prints: the tax of each of its rates rounded to the units money is
+// billed in, then added. Every row, total and breakdown of invoice taxes starts from these figures,
+// so that a page adds up to its own total and to the invoices.
+namespace ImpuestoFacturas
+{
+
+// The printed tax of one rate of one invoice, from its lines' unrounded tax.
+double deTasa(double impuestoLineas);
+
+// The key of the current row of `rs`: its `claves` columns as text.
+QString clave(const Recordset& rs, const QStringList& claves);
+
+// Per key (see clave), the sum of its rates' printed taxes. `rs` gives one row per key and rate,
+// with the rate's unrounded tax in column `iva`.
+QHash<QString, double> porClave(Recordset rs, const QStringList& claves,
+                                const QString& iva = QStringLiteral("iva"));
+
+} // namespace ImpuestoFacturas
