@@ -302,8 +302,10 @@ TEST(CuadreCajaBase, AmountsAreGroupedAndZeroIsEmpty)
 {
     EXPECT_EQ(CuadreCaja::monto(0), "");
     EXPECT_EQ(CuadreCaja::monto(-1234567), "-1.234.567");
-    EXPECT_EQ(CuadreCaja::pesos(1234.5), 1234); // halves to the even neighbour
+    // Halves away from zero, as the invoices print them.
+    EXPECT_EQ(CuadreCaja::pesos(1234.5), 1235);
     EXPECT_EQ(CuadreCaja::pesos(1235.5), 1236);
+    EXPECT_EQ(CuadreCaja::pesos(-1234.5), -1235);
 }
 
 TEST_P(CuadreCajaTest, DeliveryFeesAndOtherMoneyReceivedCountInTheirKind)

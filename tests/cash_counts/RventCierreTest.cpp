@@ -116,6 +116,7 @@ TEST_P(RventCierre, ABaseKeptWithCentsLeavesNoDiscountResidue)
 TEST_P(RventCierre, EachInvoicesPrintedTaxIsSharedOverItsAreasAndCategoriesToThePeso)
 {
     conn().comando("DELETE FROM Comandas");
+    producto("P01", "Bandeja Paisa", "Platos", "Cocina");
     producto("P05", "Jugo", "Bebidas", "Bar");
     producto("P06", "Arepa", "Platos", "Horno");
     // Invoice 1: 333,34 + 333,33 + 333,34 prints 1.000; invoice 2: 0,50 + 0,50 prints 1.

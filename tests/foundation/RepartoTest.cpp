@@ -22,8 +22,8 @@ TEST(Reparto, RoundsAsPrintedAmountsAreWritten)
     const bool decimales = FacturacionDecimales;
     for (const bool conDecimales : {false, true}) {
         FacturacionDecimales = conDecimales;
-        EXPECT_DOUBLE_EQ(Reparto::redondearDinero(518.5), 519);
-        EXPECT_DOUBLE_EQ(Reparto::redondearDinero(-2.5), -3);
+        EXPECT_DOUBLE_EQ(Reparto::redondearDinero(518.5), conDecimales ? 518.5 : 519);
+        EXPECT_DOUBLE_EQ(Reparto::redondearDinero(-2.5), conDecimales ? -2.5 : -3);
         EXPECT_DOUBLE_EQ(Reparto::redondearDinero(74.074), conDecimales ? 74.07 : 74);
         EXPECT_DOUBLE_EQ(Reparto::redondearDinero(0.125), conDecimales ? 0.13 : 0);
     }

@@ -128,7 +128,8 @@ TEST_P(ReversionFacturaTest, ACashInvoiceGoesBackToAPendingAccountWithItsTrail)
                     "WHERE idFactura = 110 AND Concepto = 'Ventas' ORDER BY IdComanda"),
               QList<QVariantList>({{"Jugo Mora", "Pendiente", "", "0", 100.0, 19.0, "IVA 19"},
                                    {"Jugo Mora", "Pendiente", "", "0", 840.0, 160.0, "IVA 19"},
-                                   {"Vino D'Oro", "Pendiente", "", "0", 2.0, 3.0, "Licor 100"},
+                                   // 5 at 100 %: a base of 2,5 is 3, halves away from zero
+                                   {"Vino D'Oro", "Pendiente", "", "0", 3.0, 2.0, "Licor 100"},
                                    {"Producto Viejo", "Pendiente", "", "0", 0.0, 0.0, "0"},
                                    {"Sin Tarifa", "Pendiente", "", "0", 70.0, 0.0, "0"}}));
     // An empty text, not a null: the pending-account queries compare Especie with ''.

@@ -47,12 +47,12 @@ TEST_P(RelacionFacturasDia, ByTabStopsWithThePrefixAndADash)
         texto.indexOf(enColumnas({{1, "FACT. Nro"}, {15, "BASE"}, {25, "IMPUESTO"}, {35, "TOTAL"}}));
     ASSERT_GT(titulos, 0);
     EXPECT_EQ(texto.mid(titulos - 5, 5), QStringList({"ANA CAJERA", "2024/01/31", "", "", regla()}));
-    // Sums are rounded after each addition, halves to even: 1000.5 → 1000, then 3000.5 → 3000.
+    // The sums are of the rows as printed: 1.001 + 2.001, not 3.001 rounded.
     EXPECT_EQ(
         texto.mid(titulos + 1, 6),
         QStringList({regla(), enColumnas({{1, "FV-123"}, {15, "1.001"}, {35, "1.001"}}),
                      enColumnas({{1, "FV-124"}, {15, "2.001"}, {25, "380"}, {35, "2.381"}}), regla(),
-                     enColumnas({{1, "Totales"}, {15, "3.000"}, {25, "380"}, {35, "3.380"}}), regla()}));
+                     enColumnas({{1, "Totales"}, {15, "3.002"}, {25, "380"}, {35, "3.382"}}), regla()}));
 }
 
 TEST_P(RelacionFacturasDia, ByPlacesWithAmountsEndingAtTheirEdges)
@@ -66,8 +66,8 @@ TEST_P(RelacionFacturasDia, ByPlacesWithAmountsEndingAtTheirEdges)
         T{0, 2000, "FACT. Nro"}, T{1000, 2000, "BASE"},  T{1700, 2000, "IMPUESTO"}, T{2800, 2000, "TOTAL"},
         T{0, 2200, regla()},     T{0, 2500, "FV123"},    T{1000, 2500, "1.001"},    T{2900, 2500, "1.001"},
         T{0, 2750, "FV124"},     T{1000, 2750, "2.001"}, T{2300, 2750, "380"},      T{2900, 2750, "2.381"},
-        T{1000, 3350, regla25},  T{0, 3600, "Totales"},  T{1000, 3600, "3.000"},    T{2300, 3600, "380"},
-        T{2900, 3600, "3.380"},  T{1000, 3850, regla25},
+        T{1000, 3350, regla25},  T{0, 3600, "Totales"},  T{1000, 3600, "3.002"},    T{2300, 3600, "380"},
+        T{2900, 3600, "3.382"},  T{1000, 3850, regla25},
     };
     EXPECT_EQ(colocados().mid(0, esperado.size()), esperado);
 }

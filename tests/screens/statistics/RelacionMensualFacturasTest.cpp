@@ -113,9 +113,11 @@ TEST_P(RelacionMensualFacturas, AMonthWithoutCardPaymentsAndTheProgressRule)
 
 TEST_P(RelacionMensualFacturas, TheScreenListsTheMonthAndTitlesItsExport)
 {
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < 60; ++i) {
+        venta(QString::number(200 + i), marzo(1 + i % 20), 1080, "Impoconsumo 8", 80);
         pago("Valor recibido ventas", -1080, i % 2 ? "Tarjeta" : "Efectivo", QString::number(200 + i),
              marzo(1 + i % 20));
+    }
     FrmNumero f;
     auto* grid = f.findChild<FlexGridReport*>("msgFacturas");
     EXPECT_FALSE(grid->isVisibleTo(&f));
