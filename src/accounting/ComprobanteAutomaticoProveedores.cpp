@@ -3,7 +3,6 @@
 #include "accounting/ComprobanteAutomatico.h"
 
 #include "accounting/NumeroComprobante.h"
-#include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
@@ -113,8 +112,8 @@ void ComprobanteAutomatico::notasCuentas()
         if (!fecha.isValid())
             continue;
         const double v = filas.numero(QStringLiteral("Valor"));
-        // Whole pesos, as documents print them.
-        const double monto = Reparto::redondear(v < 0 ? -v : v);
+        // Whole pesos, halves to the even neighbour, with no limit of range.
+        const double monto = std::nearbyint(v < 0 ? -v : v);
         const QString nombre = filas.texto(QStringLiteral("Nombre"));
         const QString concepto = filas.texto(QStringLiteral("IdProducto")) + QLatin1Char(' ') +
                                  filas.texto(QStringLiteral("Concepto"));

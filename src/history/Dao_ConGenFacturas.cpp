@@ -253,12 +253,12 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
                                   rs.indiceCampo(QStringLiteral("Nombre Paciente"))};
         const int total = rs.indiceCampo(QStringLiteral("Total")), subtotal = rs.indiceCampo(QStringLiteral("SubTotal")),
                   impuesto = rs.indiceCampo(QStringLiteral("Impuesto"));
-        QStringList partes;
+        QStringList valores;
         for (QVariantList& fila : filas) {
-            partes.clear();
+            valores.clear();
             for (int c : posiciones)
-                partes << (fila.at(c).isNull() ? QString() : fila.at(c).toString().trimmed());
-            const double iva = impuestos.value(partes.join(QChar(0x1f)));
+                valores << (fila.at(c).isNull() ? QString() : fila.at(c).toString());
+            const double iva = impuestos.value(ImpuestoFacturas::clave(valores));
             fila[impuesto] = iva;
             fila[subtotal] = NumeroTexto::deColumna(fila.at(total)) - iva;
         }

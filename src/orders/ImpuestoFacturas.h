@@ -15,6 +15,8 @@ namespace ImpuestoFacturas
 // The printed tax of one rate of one invoice, from its lines' unrounded tax.
 double deTasa(double impuestoLineas);
 
+// The key of a row from its key values as text, blanks around them aside.
+QString clave(const QStringList& valores);
 // The key of the current row of `rs`: its `claves` columns as text.
 QString clave(const Recordset& rs, const QStringList& claves);
 

@@ -107,7 +107,7 @@ TEST_P(MantenimientoHistoriaPrueba, RebuildSumsEachProductMonthOfEveryYearOnce)
 
     historia("Ventas", "Arepa", 2.5, 2.5, "2016-03-25");
     EXPECT_EQ(rutinas().ReconstruirRVMes(), 1);
-    EXPECT_EQ(rvmes(), primera + QStringList{"Ventas|Arepa|2|2|2016-03-31|03|"}); // 2.5 to the even 2
+    EXPECT_EQ(rvmes(), primera + QStringList{"Ventas|Arepa|3|3|2016-03-31|03|"}); // 2.5 away from zero
 }
 
 TEST_P(MantenimientoHistoriaPrueba, PurchasesSummaryWritesEachProductsTotalsOnItsLastRow)

@@ -52,7 +52,7 @@ TEST(ResumenLineasAnterior, GroupsRunsOfRowsAndTotalsTheSection)
          14,
          0,
          "Mesa"},
-        {"purchases on their own account count, rounded half to even; an ingredient does not",
+        {"purchases on their own account count as their rows print, 3 and 3; an ingredient does not",
          {fila("Compras y Gastos", "Jabon", 1, 2.5, "510595001"),
           fila("Compras y Gastos", "Tomate", 3, 1000, "510595001", "Huerta"),
           fila("Compras y Gastos", "Servilletas", 1, 2.5, " 510595001 "),
@@ -64,7 +64,7 @@ TEST(ResumenLineasAnterior, GroupsRunsOfRowsAndTotalsTheSection)
           "-Compras y Gastos|Gas|1|9|P-Gas|5105|",
           "Compras y Gastos Diario|Compras y Gastos||1.014||620501001|"},
          15,
-         4,
+         6,
          "Huerta"},
     };
     for (const auto& c : casos) {

@@ -303,10 +303,10 @@ TEST_P(EntregaEfectivo, TheStoresReaders)
     EXPECT_EQ(dia.texto("Concepto"), "50.000");
     EXPECT_EQ(dia.texto("Hora"), "22:00.00");
 
-    // Halves go to the even neighbour.
+    // Halves go away from zero, as documents print amounts.
     dao.registrarEntrega("2.000", 2.5, 2.5, QString());
     dao.registrarEntrega("2.000", 3.5, 3.5, QString());
-    EXPECT_EQ(entregas().mid(34), QStringList({"2.000|2|2|", "2.000|4|4|"}));
+    EXPECT_EQ(entregas().mid(34), QStringList({"2.000|3|3|", "2.000|4|4|"}));
 
     conn().comando("INSERT INTO EntrEfectivo (Concepto, Valor) VALUES ('Saldo En Caja', 1500), "
                    "('Saldo En Caja', 2500)");

@@ -125,7 +125,7 @@ TEST_P(AsientosCierreTest, SharedCommissionIsOnePercentSplitAmongTheConfirmedFlo
 TEST_P(AsientosCierreTest, InModeThreeEachEmployeeGetsTheRoundedShiftPayEvenWhenItIsZero)
 {
     ModoFuncionamiento = 3;
-    RedondearValores = false; // whole pesos, halves to the even one
+    RedondearValores = false; // whole pesos, halves away from zero
     conn().comando("UPDATE XX0100 SET DESCRIPCION = '5' WHERE NOMBRE = 'Comision Empleados'");
     empleado(21, "ANA", "MESERO");
     empleado(22, "BETO", "MESERO");
@@ -139,7 +139,7 @@ TEST_P(AsientosCierreTest, InModeThreeEachEmployeeGetsTheRoundedShiftPayEvenWhen
 
     // 5 % of 10,050 is 502.5.
     EXPECT_EQ(filas("SELECT IdEmpleado, ABS(Valor), Concepto, IdProducto FROM CXPG ORDER BY IdEmpleado"),
-              QStringList({"21|502.00|COMISION|NC", "22|0.00|COMISION|NC"}));
+              QStringList({"21|503.00|COMISION|NC", "22|0.00|COMISION|NC"}));
     EXPECT_EQ(contar("Comisiones WHERE FECHA = '2024-03-15'"), 2);
 }
 
@@ -187,9 +187,9 @@ TEST_P(AsientosCierreTest, TheVoucherAuditKeepsWholePesosInSixtyFourBits)
     const QString fila = "Diferencia en Saldos al Cierre|Contabilidad|Auditoria|%1|2024-03-15";
     const QList<Caso> casos = {
         {"no line of the date", {}, {}},
-        {"each total rounded half to even after every line",
+        {"each total the sum of its lines as they print, 0,5 as 1",
          {{0.5, 0}, {0.5, 0}, {0.5, 0}},
-         {fila.arg("0.00")}},
+         {fila.arg("3.00")}},
         {"beyond 32 bits", {{3e9, 0}, {0, 5e8}, {1.5, 0}}, {fila.arg("2500000002.00")}},
     };
     for (const Caso& c : casos) {

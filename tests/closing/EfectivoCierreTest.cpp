@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_P(EfectivoCierre_, ADayWithoutCashAuditsTheOpeningBalanceRoundedHalfToEvenOnlyWhereTheCloseUsesIt)
+TEST_P(EfectivoCierre_, ADayWithoutCashAuditsTheOpeningBalanceRoundedAsPrintedOnlyWhereTheCloseUsesIt)
 {
     estado->CantidadLinea = 3; // as the last section left it
     estado->ItemResumen = 20;
@@ -35,12 +35,12 @@ TEST_P(EfectivoCierre_, ADayWithoutCashAuditsTheOpeningBalanceRoundedHalfToEvenO
 
     EXPECT_EQ(grilla(), QStringList({"Efectivo|Saldo Inicial| 3|2.501", "Efectivo|Ingresos Efectivo| 3|0",
                                      "Efectivo|Egresos Efectivo| 3|0", "Efectivo|Pagos Efectivo| 3|0",
-                                     "Efectivo|Nuevo Saldo| 3|2.500"}));
+                                     "Efectivo|Nuevo Saldo| 3|2.501"}));
     EXPECT_EQ(rvent(),
               QStringList({"21|Efectivo|Saldo Inicial|3|2500.5|0|", "22|Efectivo|Ingresos Efectivo|3|0|0|",
                            "23|Efectivo|Egresos Efectivo|3|0|0|", "24|Efectivo|Pagos Efectivo|3|0|0|",
                            "25|Efectivo|Nuevo Saldo|3|2500.5|0|"}));
-    EXPECT_EQ(estado->SaldoInicial, 2500);
+    EXPECT_EQ(estado->SaldoInicial, 2501); // 2.500,5: halves away from zero, as the grid prints it
     EXPECT_EQ(estado->Caja.FechaCuadre, QDate(2024, 3, 15));
     EXPECT_EQ(auditoria(), static_cast<double>(estado->SaldoInicial - estado->Caja.SaldoCuadreEfectivo));
     EXPECT_EQ(auditoria(), 0.0);
@@ -50,7 +50,8 @@ TEST_P(EfectivoCierre_, ADayWithoutCashAuditsTheOpeningBalanceRoundedHalfToEvenO
 TEST_P(EfectivoCierre_, TheAuditIsWhatTheClosesBalanceExceedsTheReconciliationsBy)
 {
     // Rows of the day that the history does not hold (the day was not copied): the reconciliation
-    // misses them, the close counts them.
+    // misses them, the close counts them. Both balances count in whole pesos as they print, halves
+    // away from zero: the opening 2.500,5 is 2.501 and, less a purchase of 3.000, -499,5 is -500.
     struct Caso {
         QString nombre;
         std::function<void()> movimiento;
@@ -64,7 +65,7 @@ TEST_P(EfectivoCierre_, TheAuditIsWhatTheClosesBalanceExceedsTheReconciliationsB
              egreso("87", "Papa", "Compras y Gastos", 1, 3000, 0, "Efectivo", "F 1", "7", "620501001",
                     "09:00:00");
          },
-         -3000},
+         -3001},
     };
     for (const Caso& c : casos) {
         conn().comando("DELETE FROM Correcciones");

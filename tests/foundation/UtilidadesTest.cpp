@@ -37,8 +37,9 @@ TEST_F(Utilidades_, RedondearFollowsBothRules)
         {true, 1240, false, 1200},  {true, 1249.99, false, 1200}, {true, 1250, false, 1250},
         {true, 1299, false, 1250},  {true, -1250, false, -1200},  {true, -1299, false, -1200},
         {true, 1219, true, 1200},   {true, 1220, true, 1250},     {true, 1290, true, 1250},
-        {false, 1250.5, false, 1250}, {false, 1251.5, false, 1252}, {false, 2.5, false, 2},
-        {false, 3.5, false, 4},
+        // Off, halves away from zero as invoices print them.
+        {false, 1250.5, false, 1251}, {false, 1251.5, false, 1252}, {false, 2.5, false, 3},
+        {false, 3.5, false, 4},       {false, -2.5, false, -3},
     };
     for (const Caso& c : casos) {
         RedondearValores = c.redondear;

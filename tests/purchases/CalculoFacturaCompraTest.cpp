@@ -82,7 +82,7 @@ TEST_F(CalculoFactura, WithholdingIsProposedFromTheThresholdAndOnlyUnderTheCommo
     EXPECT_DOUBLE_EQ(t.retencionFuente, 20083); // 20083,275 rounded; replaces what was typed
     EXPECT_DOUBLE_EQ(
         C::CalcularTotales({{"A", "", "1000020", "1000020"}}, proveedor, 0.025, "", "").retencionFuente,
-        25000); // 25000,5: half to even
+        25001); // 25000,5: halves away from zero, as documents print amounts
     // A supplier without a rate gets no proposal: the typed withholding stays.
     t = C::CalcularTotales({{"A", "", "900000", "900000"}}, proveedor, 0, "1.500", "");
     EXPECT_FALSE(t.retencionPropuesta);
