@@ -48,24 +48,42 @@ ResumenComprobante ComprobanteAutomatico::ejecutar()
     return m_resumen;
 }
 
-// The sales total of each closed day; in the common regime split into the net sale and its tax.
+// The sales total of each closed day; in the common regime split into the sales without tax and the
+// taxes its invoices charged, as the close stored them. A day whose invoices charged no tax gets no
+// tax line.
 void ComprobanteAutomatico::ventas()
 {
     const bool comun = Regimen == QLatin1String("Comun");
     recorrerRvent(
         QStringLiteral("UPPER(NombreProducto) = UPPER(?)"), {QStringLiteral("Total Ventas")},
-        [comun](const Recordset& fila, const QDate& fecha) {
+        [this, comun](const Recordset& fila, const QDate& fecha) {
             const double v = fila.numero(QStringLiteral("Valor"));
             const QString concepto = fila.texto(QStringLiteral("NombreProducto"));
             const QString ventas = QStringLiteral("Ventas");
-            if (!comun)
-                return QList<LineaKonta>{linea(fecha, QStringLiteral("414015001"), ventas, 0, v, concepto)};
-            const double base = v / kFactorIvaComun;
-            return QList<LineaKonta>{linea(fecha, QStringLiteral("414015001"), ventas, 0, base, concepto),
-                                     linea(fecha, QStringLiteral("240820"),
-                                           QStringLiteral("Impuesto Sobre las Ventas por Pagar"), 0, v - base,
-                                           concepto)};
+            const double impuesto = comun ? impuestosDelCierre(fila) : 0;
+            QList<LineaKonta> lineas{
+                linea(fecha, QStringLiteral("414015001"), ventas, 0, v - impuesto, concepto)};
+            if (!Dinero::iguales(impuesto, 0))
+                lineas << linea(fecha, QStringLiteral("240820"),
+                                QStringLiteral("Impuesto Sobre las Ventas por Pagar"), 0, impuesto, concepto);
+            return lineas;
         });
+}
+
+// The close writes its sales total, then one "Impuestos Recibidos" row per rate holding the day's
+// invoice taxes, each invoice's tax rounded as it printed. A day closed more than once (partial
+// closes) has one such run per close: the total's taxes are those written after it and before the
+// date's next total.
+double ComprobanteAutomatico::impuestosDelCierre(const Recordset& total)
+{
+    const QVariant id = total.Fields(QStringLiteral("id"));
+    const QVariant fecha = total.Fields(QStringLiteral("Fecha"));
+    Recordset rs = m_conexion.Query(
+        QStringLiteral("SELECT COALESCE(SUM(Valor), 0) AS impuesto FROM Rvent WHERE Concepto = ? "
+                       "AND Fecha = ? AND id > ? AND NOT EXISTS (SELECT 1 FROM Rvent T WHERE "
+                       "UPPER(T.NombreProducto) = UPPER(?) AND T.Fecha = ? AND T.id > ? AND T.id < Rvent.id)"),
+        {QStringLiteral("Impuestos Recibidos"), fecha, id, QStringLiteral("Total Ventas"), fecha, id});
+    return rs.numero(QStringLiteral("impuesto"));
 }
 
 // The cash or bank side of the purchases and expenses totals.

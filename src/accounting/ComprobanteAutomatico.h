@@ -32,9 +32,6 @@ struct ResumenComprobante {
 class ComprobanteAutomatico
 {
 public:
-    // The common regime's sales total includes a 16 % sales tax.
-    static constexpr double kFactorIvaComun = 1.16;
-
     explicit ComprobanteAutomatico(clsConnAdmin& conexion);
 
     // Sections 1 to 13 in order, then the removal of the lines that carry nothing.
@@ -45,6 +42,8 @@ private:
 
     // Sales history (Rvent).
     void ventas();
+    // The taxes the invoices of a closed day's sales total charged.
+    double impuestosDelCierre(const Recordset& total);
     void comprasGastos(const QString& producto, const QString& codigo, const QString& nombre,
                        const QString& concepto);
     void valoresRecibidos();

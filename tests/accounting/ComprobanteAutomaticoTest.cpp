@@ -14,26 +14,37 @@ protected:
     ResumenComprobante correr() { return ComprobanteAutomatico(conn()).ejecutar(); }
 };
 
-TEST_P(ComprobanteAutomaticoPrueba, SalesTotalIsSplitOnlyUnderTheExactCommonRegime)
+TEST_P(ComprobanteAutomaticoPrueba, SalesTotalCarriesTheTaxesItsCloseStoredOnlyUnderTheExactCommonRegime)
 {
+    // Each close writes its sales total, then the taxes its invoices charged, one row per rate.
     const struct {
         const char* regimen;
+        QList<double> impuestos; // of the day's (second) close
         QStringList lineas;
     } casos[] = {
         {"Comun",
-         {"Aut05032016|2016-03-05|414015001|Ventas|0.00|100000.00|Total Ventas",
-          "Aut05032016|2016-03-05|240820|Impuesto Sobre las Ventas por Pagar|0.00|16000.00|Total Ventas"}},
-        {"Simplificado", {"Aut05032016|2016-03-05|414015001|Ventas|0.00|116000.00|Total Ventas"}},
-        {"comun", {"Aut05032016|2016-03-05|414015001|Ventas|0.00|116000.00|Total Ventas"}},
+         {1596, 9040},
+         {"Aut05032016|2016-03-05|414015001|Ventas|0.00|105364.00|Total Ventas",
+          "Aut05032016|2016-03-05|240820|Impuesto Sobre las Ventas por Pagar|0.00|10636.00|Total Ventas"}},
+        {"Comun", {}, {"Aut05032016|2016-03-05|414015001|Ventas|0.00|116000.00|Total Ventas"}},
+        {"Simplificado", {1596}, {"Aut05032016|2016-03-05|414015001|Ventas|0.00|116000.00|Total Ventas"}},
+        {"comun", {1596}, {"Aut05032016|2016-03-05|414015001|Ventas|0.00|116000.00|Total Ventas"}},
     };
     for (const auto& c : casos) {
         conn().comando("DELETE FROM Rvent");
         conn().comando("DELETE FROM Konta");
         Regimen = c.regimen;
+        rvent("Venta Diaria", "Total Ventas", 1000, "2016-03-04"); // the day before: its own close
+        rvent("Impuestos Recibidos", "Iva 19", 160, "2016-03-04");
         rvent("Venta Diaria", "Total Ventas", 116000);
+        for (const double i : c.impuestos)
+            rvent("Impuestos Recibidos", "Impuesto", i);
+        rvent("Venta Diaria", "Total Ventas", 0); // a later close of the same day sold nothing more
         correr();
-        EXPECT_EQ(lineas(), c.lineas) << c.regimen;
-        EXPECT_EQ(columna("Rvent", "Hora", "id"), QStringList{"21:40:12**"});
+        QStringList delDia = lineas().filter("2016-03-05");
+        EXPECT_EQ(delDia, c.lineas) << c.regimen;
+        EXPECT_EQ(lineas().filter("2016-03-04").size(), c.regimen == QLatin1String("Comun") ? 2 : 1);
+        EXPECT_EQ(columna("Rvent", "Hora", "id").filter("**").size(), 3);
     }
 }
 
@@ -165,11 +176,12 @@ TEST_P(ComprobanteAutomaticoPrueba, AFailedUnitLeavesItsRowUnmarkedAndKeepsTheUn
     Regimen = "Comun";
     rvent("Venta Diaria", "Total Ventas", 116000, "2016-03-05");
     rvent("Venta Diaria", "Total Ventas", 58000, "2016-03-06");
+    rvent("Impuestos Recibidos", "Iva 19", 8000, "2016-03-06");
     // The second day's tax line cannot be written: its sales line is written, then undone.
     provocarFallaInsercion(conn(), "Konta", "NEW.Fecha = '2016-03-06' AND NEW.Codigo = '240820'");
     EXPECT_THROW(correr(), DatabaseError);
-    EXPECT_EQ(columna("Rvent", "Hora", "id"), (QStringList{"21:40:12**", "21:40:12"}));
-    EXPECT_EQ(columna("Konta", "NumeroComp", "IdKonta"), (QStringList{"Aut05032016", "Aut05032016"}));
+    EXPECT_EQ(columna("Rvent", "Hora", "id"), (QStringList{"21:40:12**", "21:40:12", "21:40:12"}));
+    EXPECT_EQ(columna("Konta", "NumeroComp", "IdKonta"), QStringList{"Aut05032016"});
 }
 
 TEST_P(ComprobanteAutomaticoPrueba, ARowAnotherStationPostedMeanwhileIsLeftToIt)
