@@ -27,7 +27,8 @@ void LiquidarComisiones(const EstadoCierre& cierre);
 void CopiarHistorico(const std::optional<FilasDelDia>& filas);
 
 // Every pending note of the running accounts ("NC" or "ND" whose time ends in "%%") as two voucher
-// lines, supplier account 220101001 and the note's own account, its mark removed. Then, when the
+// lines, supplier account 220101001 and the note's own account, its pending mark turned into the
+// posted mark "**" that the automatic voucher leaves alone. Then, when the
 // business date has voucher lines, the audit row "Diferencia en Saldos al Cierre" of kind
 // "Contabilidad": total debit less total credit, each total kept in whole pesos.
 void ContabilizarNotas(const EstadoCierre& cierre);

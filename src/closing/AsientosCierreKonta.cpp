@@ -51,10 +51,11 @@ void postearNota(const EstadoCierre& cierre, const Recordset& nota)
     const QString nombre = nota.texto(QStringLiteral("Nombre"));
     for (const LineaNota& linea : {primera, segunda})
         ComprobanteDiario::AgregarLinea(cierre, linea.codigo, nombre, linea.debito, linea.credito, concepto);
-    // Without its mark the note is no longer pending: it is posted once.
-    ConexionBD->comando(
-        QStringLiteral("UPDATE CXPG SET Hora = ? WHERE IdComanda = ?"),
-        {nota.texto(QStringLiteral("Hora")).chopped(2), nota.Fields(QStringLiteral("IdComanda"))});
+    // Without its pending mark the note is no longer pending, and with the posted mark the automatic
+    // voucher leaves it: it is posted once.
+    ConexionBD->comando(QStringLiteral("UPDATE CXPG SET Hora = ? WHERE IdComanda = ?"),
+                        {nota.texto(QStringLiteral("Hora")).chopped(2) + QStringLiteral("**"),
+                         nota.Fields(QStringLiteral("IdComanda"))});
 }
 
 // Debit less credit of the business date's voucher, each total in whole pesos rounded half to even

@@ -168,7 +168,7 @@ TEST_P(AsientosCierreTest, PendingNotesPostTwoLinesLoseTheirMarkAndTheVoucherIsA
             "Diario|2024-03-15",
         }));
     EXPECT_EQ(filas("SELECT Hora FROM CXPG ORDER BY IdComanda"),
-              QStringList({"10:15:00", "11:00:00", "12:00:00%%", "09:00:00%"}));
+              QStringList({"10:15:00**", "11:00:00**", "12:00:00%%", "09:00:00%"}));
     EXPECT_EQ(auditorias(),
               QStringList({"Diferencia en Saldos al Cierre|Contabilidad|Auditoria|0.00|2024-03-15"}));
 
