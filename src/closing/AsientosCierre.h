@@ -41,9 +41,9 @@ bool CierreMes(const EstadoCierre& cierre);
 // running accounts.
 void ResumenCreditosCompras(const EstadoCierre& cierre);
 
-// Final close: the business date's voucher lines other than the sales lines ("Venta…") and the note
-// lines are deleted, and the purchase and expense lines are written again from the history: VAT,
-// net expense and payment per supplier document.
+// Final close: the business date's voucher lines other than the sales lines ("Venta…"), the
+// supplier payments ("Pago …") and the note lines are deleted, and the purchase and expense lines
+// are written again from the history: VAT, net expense and payment per supplier document.
 void ContabilizarComprasGastos(const EstadoCierre& cierre);
 
 } // namespace AsientosCierre

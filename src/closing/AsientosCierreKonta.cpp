@@ -106,10 +106,13 @@ void ContabilizarNotas(const EstadoCierre& cierre)
 void ContabilizarComprasGastos(const EstadoCierre& cierre)
 {
     const QString fecha = Utilidades::FechaSql(cierre.FechaNegocio);
-    // The sales lines and the notes already posted stay; every other line of the day is rebuilt.
+    // The sales lines, the supplier payments (both sides, "Pago A …" and "Pago De …") and the notes
+    // already posted stay: a payment the final close dropped would reach the accounts nowhere. Every
+    // other line of the day is rebuilt.
     ConexionBD->comando(
         QStringLiteral(
             "DELETE FROM Konta WHERE Fecha = ? AND COALESCE(Nombre, '') NOT LIKE 'Venta%' "
+            "AND COALESCE(Nombre, '') NOT LIKE 'Pago %' "
             "AND COALESCE(Concepto, '') NOT LIKE 'NC %' AND COALESCE(Concepto, '') NOT LIKE 'ND %'"),
         {fecha});
 

@@ -13,6 +13,7 @@
 #include "users/DAO_Comisiones.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <atomic>
@@ -174,6 +175,10 @@ TEST_P(CierreDiarioTest, TheAutomaticVoucherAfterTheClosePostsTheDayNoSecondTime
     ASSERT_TRUE(cierre.exito) << cierre.error.toStdString();
     const QStringList delCierre = konta();
     ASSERT_FALSE(delCierre.isEmpty());
+    // The cash paid to supplier 7 is in the close's voucher, both sides, once.
+    EXPECT_EQ(delCierre.filter("|Pago A ").size(), 1) << delCierre.join('\n').toStdString();
+    EXPECT_EQ(delCierre.filter(QRegularExpression("^110505001\\|Pago De Proveedores")).size(), 1)
+        << delCierre.join('\n').toStdString();
     FechaSistemaDia = QDate(2024, 3, 16);
 
     const ResumenComprobante r = ComprobanteAutomatico(conn()).ejecutar();
