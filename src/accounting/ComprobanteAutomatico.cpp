@@ -2,6 +2,7 @@
 
 #include "accounting/NumeroComprobante.h"
 #include "foundation/base/Dinero.h"
+#include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
@@ -26,6 +27,7 @@ ComprobanteAutomatico::ComprobanteAutomatico(clsConnAdmin& conexion)
 ResumenComprobante ComprobanteAutomatico::ejecutar()
 {
     m_resumen = {};
+    m_diasDelCierre.clear();
     ventas();
     comprasGastos(QStringLiteral("ComprasGastos Efectivo"), QStringLiteral("110505001"),
                   QStringLiteral("Caja"), QStringLiteral("ComprasGastos Efectivo"));
@@ -48,24 +50,42 @@ ResumenComprobante ComprobanteAutomatico::ejecutar()
     return m_resumen;
 }
 
-// The sales total of each closed day; in the common regime split into the net sale and its tax.
+// The sales total of each closed day; in the common regime split into the sales without tax and the
+// taxes its invoices charged, as the close stored them. A day whose invoices charged no tax gets no
+// tax line.
 void ComprobanteAutomatico::ventas()
 {
     const bool comun = Regimen == QLatin1String("Comun");
     recorrerRvent(
         QStringLiteral("UPPER(NombreProducto) = UPPER(?)"), {QStringLiteral("Total Ventas")},
-        [comun](const Recordset& fila, const QDate& fecha) {
+        [this, comun](const Recordset& fila, const QDate& fecha) {
             const double v = fila.numero(QStringLiteral("Valor"));
             const QString concepto = fila.texto(QStringLiteral("NombreProducto"));
             const QString ventas = QStringLiteral("Ventas");
-            if (!comun)
-                return QList<LineaKonta>{linea(fecha, QStringLiteral("414015001"), ventas, 0, v, concepto)};
-            const double base = v / kFactorIvaComun;
-            return QList<LineaKonta>{linea(fecha, QStringLiteral("414015001"), ventas, 0, base, concepto),
-                                     linea(fecha, QStringLiteral("240820"),
-                                           QStringLiteral("Impuesto Sobre las Ventas por Pagar"), 0, v - base,
-                                           concepto)};
+            const double impuesto = comun ? impuestosDelCierre(fila) : 0;
+            QList<LineaKonta> lineas{
+                linea(fecha, QStringLiteral("414015001"), ventas, 0, v - impuesto, concepto)};
+            if (!Dinero::iguales(impuesto, 0))
+                lineas << linea(fecha, QStringLiteral("240820"),
+                                QStringLiteral("Impuesto Sobre las Ventas por Pagar"), 0, impuesto, concepto);
+            return lineas;
         });
+}
+
+// The close writes its sales total, then one "Impuestos Recibidos" row per rate holding the day's
+// invoice taxes, each invoice's tax rounded as it printed. A day closed more than once (partial
+// closes) has one such run per close: the total's taxes are those written after it and before the
+// date's next total.
+double ComprobanteAutomatico::impuestosDelCierre(const Recordset& total)
+{
+    const QVariant id = total.Fields(QStringLiteral("id"));
+    const QVariant fecha = total.Fields(QStringLiteral("Fecha"));
+    Recordset rs = m_conexion.Query(
+        QStringLiteral("SELECT COALESCE(SUM(Valor), 0) AS impuesto FROM Rvent WHERE Concepto = ? "
+                       "AND Fecha = ? AND id > ? AND NOT EXISTS (SELECT 1 FROM Rvent T WHERE "
+                       "UPPER(T.NombreProducto) = UPPER(?) AND T.Fecha = ? AND T.id > ? AND T.id < Rvent.id)"),
+        {QStringLiteral("Impuestos Recibidos"), fecha, id, QStringLiteral("Total Ventas"), fecha, id});
+    return rs.numero(QStringLiteral("impuesto"));
 }
 
 // The cash or bank side of the purchases and expenses totals.
@@ -129,10 +149,13 @@ void ComprobanteAutomatico::recorrerRvent(const QString& condicion, const QVaria
         const QDate fecha = fechaDe(filas);
         if (!fecha.isValid())
             continue;
+        const QList<FilaLeida> fila{{filas.Fields(QStringLiteral("id")), filas.texto(QStringLiteral("Hora"))}};
+        if (contabilizadoPorCierre(fecha)) {
+            marcarDelCierre(QStringLiteral("Rvent"), QStringLiteral("id"), fila, kMarca);
+            continue;
+        }
         const QList<LineaKonta> suyas = lineas(filas, fecha);
-        if (publicar(QStringLiteral("Rvent"), QStringLiteral("id"),
-                     {{filas.Fields(QStringLiteral("id")), filas.texto(QStringLiteral("Hora"))}}, kMarca,
-                     suyas))
+        if (publicar(QStringLiteral("Rvent"), QStringLiteral("id"), fila, kMarca, suyas))
             contar(QStringLiteral("Rvent"), 1, suyas);
     }
 }
@@ -141,6 +164,21 @@ bool ComprobanteAutomatico::publicar(const QString& tabla, const QString& clave,
                                      const QList<FilaLeida>& filas, const QString& marca,
                                      const QList<LineaKonta>& lineas, const std::function<void()>& ademas)
 {
+    // A line nobody can place is never written: the unit waits, unmarked, for its account.
+    for (const LineaKonta& l : lineas) {
+        const QString cuenta = l.codigo.trimmed();
+        // A line of nothing is removed at the end of the run whatever its account.
+        if ((!cuenta.isEmpty() && cuenta != QLatin1String("0")) ||
+            (Dinero::iguales(l.debito, 0) && Dinero::iguales(l.credito, 0)))
+            continue;
+        m_resumen.rechazadas << QStringLiteral("%1 %2 del %3: la línea \"%4\" de %5 no tiene cuenta contable; "
+                                               "no se contabilizó.")
+                                    .arg(tabla, filas.value(0).first.toString(),
+                                         l.fecha.toString(QStringLiteral("dd/MM/yyyy")),
+                                         (l.nombre.trimmed().isEmpty() ? l.concepto : l.nombre).trimmed(),
+                                         NumeroTexto::escribir(l.debito + l.credito, 2));
+        return false;
+    }
     try {
         m_conexion.enTransaccion([&] {
             for (const FilaLeida& f : filas)
@@ -164,6 +202,30 @@ bool ComprobanteAutomatico::marcar(const QString& tabla, const QString& clave, c
     return m_conexion.comando(
                QStringLiteral("UPDATE %1 SET Hora = ? WHERE %2 = ? AND Hora = ?").arg(tabla, clave),
                {hora + marca, id, hora}) == 1;
+}
+
+bool ComprobanteAutomatico::contabilizadoPorCierre(const QDate& fecha)
+{
+    auto it = m_diasDelCierre.constFind(fecha);
+    if (it == m_diasDelCierre.cend())
+        it = m_diasDelCierre.insert(
+            fecha, !m_conexion
+                        .Query(QStringLiteral("SELECT 1 FROM Konta WHERE NumeroComp = ? LIMIT 1"),
+                               {NumeroComprobante::diario(fecha)})
+                        .Eof());
+    return it.value();
+}
+
+bool ComprobanteAutomatico::diaAbierto(const QDate& fecha)
+{
+    return FechaSistemaDia.isValid() && fecha >= FechaSistemaDia;
+}
+
+void ComprobanteAutomatico::marcarDelCierre(const QString& tabla, const QString& clave,
+                                            const QList<FilaLeida>& filas, const QString& marca)
+{
+    if (publicar(tabla, clave, filas, marca, {}))
+        m_resumen.filasDelCierre += static_cast<int>(filas.size());
 }
 
 void ComprobanteAutomatico::contar(const QString& tabla, int filas, const QList<LineaKonta>& lineas)

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <functional>
 
@@ -20,6 +21,10 @@ struct ResumenComprobante {
     QMap<QString, int> filasMarcadas; // history rows marked as posted, per table
     int lineasEnCeroBorradas = 0;
     int filasSinFecha = 0; // rows left unposted because their date does not read as one
+    // Rows of days whose close already wrote its voucher: marked as posted, with no line of their own.
+    int filasDelCierre = 0;
+    // Units left unposted because a line of theirs has no account, each told in Spanish.
+    QStringList rechazadas;
 };
 
 // The automatic daily voucher: turns every history row not yet posted (sales history, closed days'
@@ -28,13 +33,13 @@ struct ResumenComprobante {
 // Each unit (a row's mark with its lines, a credit-purchase group's marks with its line) is one
 // transaction: a failure rolls that unit back and ends the run with the DatabaseError, keeping the
 // units committed before it. A row another station marked meanwhile is left to that station.
+// A day reaches the accounts once: the rows of a day whose close wrote its voucher (or whose
+// purchases on credit that close will post, while the day is still open) get no line here; a unit
+// with a line lacking its account (empty or "0") is left unposted and told in `rechazadas`.
 // Reads the settings Regimen and FechaSistemaDia.
 class ComprobanteAutomatico
 {
 public:
-    // The common regime's sales total includes a 16 % sales tax.
-    static constexpr double kFactorIvaComun = 1.16;
-
     explicit ComprobanteAutomatico(clsConnAdmin& conexion);
 
     // Sections 1 to 13 in order, then the removal of the lines that carry nothing.
@@ -45,6 +50,8 @@ private:
 
     // Sales history (Rvent).
     void ventas();
+    // The taxes the invoices of a closed day's sales total charged.
+    double impuestosDelCierre(const Recordset& total);
     void comprasGastos(const QString& producto, const QString& codigo, const QString& nombre,
                        const QString& concepto);
     void valoresRecibidos();
@@ -71,6 +78,14 @@ private:
                 const QString& marca);
     void contar(const QString& tabla, int filas, const QList<LineaKonta>& lineas);
 
+    // The day close wrote its voucher for that date: the day is in the accounts already.
+    bool contabilizadoPorCierre(const QDate& fecha);
+    // The business day is still open: its close, still to come, posts its purchases on credit.
+    static bool diaAbierto(const QDate& fecha);
+    // Marks a row that the close's voucher covers, with no line of its own.
+    void marcarDelCierre(const QString& tabla, const QString& clave, const QList<FilaLeida>& filas,
+                         const QString& marca);
+
     // A line of the voucher of `fecha`.
     static LineaKonta linea(const QDate& fecha, const QString& codigo, const QString& nombre, double debito,
                             double credito, const QString& concepto);
@@ -80,4 +95,5 @@ private:
     clsConnAdmin& m_conexion;
     DAO_LineasKonta m_lineas;
     ResumenComprobante m_resumen;
+    QMap<QDate, bool> m_diasDelCierre;
 };

@@ -66,6 +66,11 @@ void ComprobanteAutomatico::comprasHistoria()
             m_conexion.comando(sql, {revisada, id});
             continue;
         }
+        if (contabilizadoPorCierre(fecha)) {
+            marcarDelCierre(QStringLiteral("CONGEN"), QStringLiteral("IDCOMANDA"),
+                            {{id, filas.texto(QStringLiteral("Hora"))}}, kMarca);
+            continue;
+        }
         const double v = filas.numero(QStringLiteral("Valor"));
         const double impuesto = filas.numero(QStringLiteral("ImpVr"));
         const QString codigo = filas.texto(QStringLiteral("CodigoC"));
@@ -111,6 +116,14 @@ void ComprobanteAutomatico::notasCuentas()
         const QDate fecha = fechaDe(filas);
         if (!fecha.isValid())
             continue;
+        const QList<FilaLeida> fila{{filas.Fields(QStringLiteral("IdComanda")), filas.texto(QStringLiteral("Hora"))}};
+        // The payable of a purchase on credit is posted by its day's close with the purchase.
+        if (filas.texto(QStringLiteral("Concepto")).trimmed().compare(kComprasGastos, Qt::CaseInsensitive) == 0) {
+            if (contabilizadoPorCierre(fecha))
+                marcarDelCierre(QStringLiteral("CXPG"), QStringLiteral("IdComanda"), fila, kMarca);
+            if (contabilizadoPorCierre(fecha) || diaAbierto(fecha))
+                continue;
+        }
         const double v = filas.numero(QStringLiteral("Valor"));
         // Whole pesos, halves to the even neighbour, with no limit of range.
         const double monto = std::nearbyint(v < 0 ? -v : v);
@@ -123,9 +136,7 @@ void ComprobanteAutomatico::notasCuentas()
         const double credito = v < 0 ? monto : 0;
         const QList<LineaKonta> lineas{linea(fecha, kCuentaProveedores, nombre, debito, credito, concepto),
                                        linea(fecha, contrapartida, nombre, credito, debito, concepto)};
-        if (publicar(QStringLiteral("CXPG"), QStringLiteral("IdComanda"),
-                     {{filas.Fields(QStringLiteral("IdComanda")), filas.texto(QStringLiteral("Hora"))}},
-                     kMarca, lineas))
+        if (publicar(QStringLiteral("CXPG"), QStringLiteral("IdComanda"), fila, kMarca, lineas))
             contar(QStringLiteral("CXPG"), 1, lineas);
     }
 }
@@ -169,6 +180,11 @@ void ComprobanteAutomatico::comprasCredito()
         g->filas.append({filas.Fields(QStringLiteral("IdComanda")), filas.texto(QStringLiteral("Hora"))});
     }
     for (const Grupo& g : grupos) {
+        // The day's close posts these purchases: already, or once the open day closes.
+        if (contabilizadoPorCierre(g.fecha))
+            marcarDelCierre(QStringLiteral("CXPG"), QStringLiteral("IdComanda"), g.filas, kMarcaCredito);
+        if (contabilizadoPorCierre(g.fecha) || diaAbierto(g.fecha))
+            continue;
         const QString cuenta = QStringLiteral("220101") +
                                (g.proveedor.isNull() ? QString() : QString::number(g.proveedor.toLongLong()));
         const QList<LineaKonta> lineas{

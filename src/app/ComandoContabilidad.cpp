@@ -20,8 +20,8 @@ namespace ComandoContabilidad
 namespace
 {
 
-// The automatic voucher of every history row not yet posted.
-void comprobante(clsConnAdmin& conexion, const QStringList&, QTextStream& salida)
+// The automatic voucher of every history row not yet posted; 1 when a unit was left unposted.
+int comprobante(clsConnAdmin& conexion, const QStringList&, QTextStream& salida, QTextStream& errores)
 {
     const ResumenComprobante r = ComprobanteAutomatico(conexion).ejecutar();
     salida << "Comprobante automático\n";
@@ -39,10 +39,15 @@ void comprobante(clsConnAdmin& conexion, const QStringList&, QTextStream& salida
     salida << "Líneas en cero eliminadas: " << r.lineasEnCeroBorradas << '\n';
     if (r.filasSinFecha > 0)
         salida << "Filas sin fecha, no contabilizadas: " << r.filasSinFecha << '\n';
+    if (r.filasDelCierre > 0)
+        salida << "Filas ya contabilizadas por el cierre del día: " << r.filasDelCierre << '\n';
+    for (const QString& rechazo : r.rechazadas)
+        errores << rechazo << '\n';
+    return r.rechazadas.isEmpty() ? 0 : 1;
 }
 
 // The business date's voucher through the account map, added to the day close's voucher.
-void mapa(clsConnAdmin& conexion, const QStringList&, QTextStream& salida)
+int mapa(clsConnAdmin& conexion, const QStringList&, QTextStream& salida, QTextStream&)
 {
     const ResumenComprobanteMapa r = ComprobanteAutomaticoMapa(conexion).ejecutar();
     salida << "Comprobante por mapa de cuentas " << r.numeroComp << '\n';
@@ -59,6 +64,7 @@ void mapa(clsConnAdmin& conexion, const QStringList&, QTextStream& salida)
                << QString::number(-r.diferencia, 'f', 2) << '\n';
     else
         salida << "El comprobante está balanceado\n";
+    return 0;
 }
 
 MantenimientoHistoria::Aviso avisos(QTextStream& salida)
@@ -69,27 +75,31 @@ MantenimientoHistoria::Aviso avisos(QTextStream& salida)
     };
 }
 
-void unificarCxPg(clsConnAdmin& conexion, const QStringList& opciones, QTextStream& salida)
+int unificarCxPg(clsConnAdmin& conexion, const QStringList& opciones, QTextStream& salida, QTextStream&)
 {
     MantenimientoHistoria(conexion, avisos(salida))
         .UnificarCxPg(opciones.contains(QStringLiteral("--aplicar")));
+    return 0;
 }
 
-void reconstruirRVMes(clsConnAdmin& conexion, const QStringList&, QTextStream& salida)
+int reconstruirRVMes(clsConnAdmin& conexion, const QStringList&, QTextStream& salida, QTextStream&)
 {
     MantenimientoHistoria(conexion, avisos(salida)).ReconstruirRVMes();
+    return 0;
 }
 
-void resumenComprasMes(clsConnAdmin& conexion, const QStringList&, QTextStream& salida)
+int resumenComprasMes(clsConnAdmin& conexion, const QStringList&, QTextStream& salida, QTextStream&)
 {
     MantenimientoHistoria(conexion, avisos(salida)).EjecutarResumenComprasMes();
+    return 0;
 }
 
 struct Subcomando {
     const char* nombre;
     const char* opcion; // the one option the sub-command takes, or nullptr
     const char* descripcion;
-    void (*ejecutar)(clsConnAdmin&, const QStringList&, QTextStream&);
+    // The exit status: 0 when all was done.
+    int (*ejecutar)(clsConnAdmin&, const QStringList&, QTextStream&, QTextStream&);
 };
 
 const Subcomando kSubcomandos[] = {
@@ -168,8 +178,7 @@ int atender(const QStringList& argumentos, QTextStream& salida, QTextStream& err
         const std::unique_ptr<clsConnAdmin> conexion = EsquemaBD::abrir(acceso.rutaBaseDatos, false);
         const ConexionPrograma programa(conexion.get());
         DAO_XX0100().VariablesEntorno();
-        sub->ejecutar(*conexion, opciones, salida);
-        return 0;
+        return sub->ejecutar(*conexion, opciones, salida, errores);
     } catch (const DatabaseError& e) {
         errores << "Error: " << e.text() << '\n';
         return 1;

@@ -27,7 +27,8 @@ void LiquidarComisiones(const EstadoCierre& cierre);
 void CopiarHistorico(const std::optional<FilasDelDia>& filas);
 
 // Every pending note of the running accounts ("NC" or "ND" whose time ends in "%%") as two voucher
-// lines, supplier account 220101001 and the note's own account, its mark removed. Then, when the
+// lines, supplier account 220101001 and the note's own account, its pending mark turned into the
+// posted mark "**" that the automatic voucher leaves alone. Then, when the
 // business date has voucher lines, the audit row "Diferencia en Saldos al Cierre" of kind
 // "Contabilidad": total debit less total credit, each total kept in whole pesos.
 void ContabilizarNotas(const EstadoCierre& cierre);
@@ -40,9 +41,9 @@ bool CierreMes(const EstadoCierre& cierre);
 // running accounts.
 void ResumenCreditosCompras(const EstadoCierre& cierre);
 
-// Final close: the business date's voucher lines other than the sales lines ("Venta…") and the note
-// lines are deleted, and the purchase and expense lines are written again from the history: VAT,
-// net expense and payment per supplier document.
+// Final close: the business date's voucher lines other than the sales lines ("Venta…"), the
+// supplier payments ("Pago …") and the note lines are deleted, and the purchase and expense lines
+// are written again from the history: VAT, net expense and payment per supplier document.
 void ContabilizarComprasGastos(const EstadoCierre& cierre);
 
 } // namespace AsientosCierre

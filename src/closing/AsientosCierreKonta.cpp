@@ -52,10 +52,11 @@ void postearNota(const EstadoCierre& cierre, const Recordset& nota)
     const QString nombre = nota.texto(QStringLiteral("Nombre"));
     for (const LineaNota& linea : {primera, segunda})
         ComprobanteDiario::AgregarLinea(cierre, linea.codigo, nombre, linea.debito, linea.credito, concepto);
-    // Without its mark the note is no longer pending: it is posted once.
-    ConexionBD->comando(
-        QStringLiteral("UPDATE CXPG SET Hora = ? WHERE IdComanda = ?"),
-        {nota.texto(QStringLiteral("Hora")).chopped(2), nota.Fields(QStringLiteral("IdComanda"))});
+    // Without its pending mark the note is no longer pending, and with the posted mark the automatic
+    // voucher leaves it: it is posted once.
+    ConexionBD->comando(QStringLiteral("UPDATE CXPG SET Hora = ? WHERE IdComanda = ?"),
+                        {nota.texto(QStringLiteral("Hora")).chopped(2) + QStringLiteral("**"),
+                         nota.Fields(QStringLiteral("IdComanda"))});
 }
 
 // Debit less credit of the business date's voucher, each total the sum of its lines in whole pesos
@@ -106,10 +107,13 @@ void ContabilizarNotas(const EstadoCierre& cierre)
 void ContabilizarComprasGastos(const EstadoCierre& cierre)
 {
     const QString fecha = Utilidades::FechaSql(cierre.FechaNegocio);
-    // The sales lines and the notes already posted stay; every other line of the day is rebuilt.
+    // The sales lines, the supplier payments (both sides, "Pago A …" and "Pago De …") and the notes
+    // already posted stay: a payment the final close dropped would reach the accounts nowhere. Every
+    // other line of the day is rebuilt.
     ConexionBD->comando(
         QStringLiteral(
             "DELETE FROM Konta WHERE Fecha = ? AND COALESCE(Nombre, '') NOT LIKE 'Venta%' "
+            "AND COALESCE(Nombre, '') NOT LIKE 'Pago %' "
             "AND COALESCE(Concepto, '') NOT LIKE 'NC %' AND COALESCE(Concepto, '') NOT LIKE 'ND %'"),
         {fecha});
 

@@ -111,8 +111,14 @@ public:
     void EliminarRegistroDia(const QString& codigo);
     double getSaldoInsumoUltimoCierre(const QString& codigo);
     Recordset getAllSaldoInsumoUltimoCierreRs();
-    // Posts a count with its shortage or surplus against the book balance.
-    bool RegistrarInventario(const QString& codigo, double cantidad);
+    // Posts a count with its shortage or surplus against the book balance. A count is booked as of
+    // the end of the previous business day, and the close then adds the whole day's movements on
+    // top of it. `movidoHoy` is what the open day has moved of the item before the count (its
+    // consumption, purchases, journal and production, as the stock balance shows them): a count
+    // typed after them is booked as the count less that, so that the close adds only what moves
+    // after the count, and its shortage or surplus is the gap with the book balance at that moment
+    // (the day's movements included). A count typed before the day moved the item books as is.
+    bool RegistrarInventario(const QString& codigo, double cantidad, double movidoHoy = 0.0);
     void RecalcularDiferencias(const RegistroInsumo& insumo);
 
     // ---- Goods documents ----

@@ -4,6 +4,7 @@
 
 #include "foundation/sync/DAO_Comunicaciones.h"
 #include "foundation/db/DatabaseError.h"
+#include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/clsConnAdmin.h"
@@ -114,7 +115,7 @@ Recordset DAO_MovInv::getAllSaldoInsumoUltimoCierreRs()
     return bd().Query(QStringLiteral("SELECT * FROM SaldoInsumosUltimoCierre ORDER BY Codigo"));
 }
 
-bool DAO_MovInv::RegistrarInventario(const QString& codigo, double cantidad)
+bool DAO_MovInv::RegistrarInventario(const QString& codigo, double cantidad, double movidoHoy)
 {
     Transaccion t(bd());
     // A count already posted for the same count date gives way to this one, with its difference.
@@ -126,23 +127,30 @@ bool DAO_MovInv::RegistrarInventario(const QString& codigo, double cantidad)
     // Read after the removal, so that the balance runs from the previous count.
     const double saldo = getSaldoInsumoUltimoCierre(codigo);
 
+    // What the count says the previous day ended with: the close adds the whole day on top of it.
+    const bool trasMovimientos = std::fabs(movidoHoy) > kTolerancia;
+    const double alCierreAnterior = trasMovimientos ? cantidad - movidoHoy : cantidad;
+
     MovimientoInventario conteo;
     conteo.Codigo = insumo.codigo.toLongLong();
     conteo.Nombre = insumo.nombre;
     conteo.Concepto = kRegistro;
-    conteo.Cantidad = cantidad;
+    conteo.Cantidad = alCierreAnterior;
     conteo.Detalle =
         QStringLiteral("Realizado ") + fechaCorta(diaNegocio()) + QStringLiteral(" a las  ") + hora();
+    if (trasMovimientos)
+        conteo.Detalle += QStringLiteral(", contado %1 tras los movimientos del día")
+                              .arg(NumeroTexto::escribirSimple(cantidad));
     conteo.Control = QString::number(insumo.Inventario);
     conteo.Unidad = insumo.medida;
     encolarFilaHistoria(insertarEnHistoria(conteo, iso(diaConteo()), true), QStringLiteral("A"));
 
-    insumo.UInvC = cantidad;
+    insumo.UInvC = alCierreAnterior;
     insumo.UInvF = diaConteo();
     inventario.ModificarInsumo(insumo, false);
 
-    // Book balance above the count: a shortage; below it: a surplus.
-    const double falta = saldo - cantidad;
+    // Book balance above the count: a shortage; below it: a surplus. Both as of the moment counted.
+    const double falta = saldo + (trasMovimientos ? movidoHoy : 0.0) - cantidad;
     if (std::fabs(falta) > kTolerancia)
         encolarFilaHistoria(insertarEnHistoria(diferencia(insumo, falta), iso(diaConteo()), true),
                             QStringLiteral("A"));

@@ -211,9 +211,20 @@ void TablaFacturaModelo::completar(const CalculoFacturaCompra::CeldasLinea& c)
     irA(Nombre);
 }
 
+bool TablaFacturaModelo::SalirTexto(const QString& texto)
+{
+    bool numero = false;
+    const double valor = NumeroTexto::leer(texto, &numero);
+    if (m_editor != Editor::Texto || m_col != Cantidad || !numero || valor <= 0.0)
+        return false;
+    m_textoEditor = NumeroTexto::escribirSimple(valor);
+    setCelda(m_fila, Cantidad, m_textoEditor);
+    return true;
+}
+
 void TablaFacturaModelo::EnterTexto(const QString& texto)
 {
-    // The editor already turned a typed point into a comma; a point left is a thousands grouping.
+    // A point is read as typed: a thousands grouping where it can be one ("50.000"), else decimals.
     bool numero = false;
     const double valor = NumeroTexto::leer(texto, &numero);
     // A value that reads as zero at the usual two decimals counts as nothing.
@@ -221,7 +232,8 @@ void TablaFacturaModelo::EnterTexto(const QString& texto)
     switch (m_col) {
     case Cantidad:
         if (numero && valor > 0.0) {
-            setCelda(m_fila, Cantidad, texto);
+            // The cell shows the quantity the invoice will carry, whichever separator was typed.
+            setCelda(m_fila, Cantidad, NumeroTexto::escribirSimple(valor));
             irA(simplificado() ? Total : Impuesto);
         } else {
             ModuleMsg::MensajeSimple(QStringLiteral("Valor no valido"), NombreEstablecimiento,

@@ -69,8 +69,12 @@ public:
     // An item or concept chosen in the search: code, name, account code, unit.
     void ElegirInsumo(const QStringList& valores);
     void Click(int fila, int col);
-    // Enter in the text editor with what it holds (a typed point already a comma).
+    // Enter in the text editor with what it holds, its point as typed ("50.000" is fifty thousand).
     void EnterTexto(const QString& texto);
+    // The text editor is left (Tab, a touch elsewhere) with what it holds: a valid quantity is kept
+    // in its cell, written as the number it reads, and the editor stays where it is. True when the
+    // cell took it.
+    bool SalirTexto(const QString& texto);
     // Enter in the list editor with its text and the entry selected (-1 none).
     void EnterLista(const QString& texto, int seleccion);
     // Removes the line; the grid always keeps one line.

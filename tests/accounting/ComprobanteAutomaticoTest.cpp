@@ -14,26 +14,37 @@ protected:
     ResumenComprobante correr() { return ComprobanteAutomatico(conn()).ejecutar(); }
 };
 
-TEST_P(ComprobanteAutomaticoPrueba, SalesTotalIsSplitOnlyUnderTheExactCommonRegime)
+TEST_P(ComprobanteAutomaticoPrueba, SalesTotalCarriesTheTaxesItsCloseStoredOnlyUnderTheExactCommonRegime)
 {
+    // Each close writes its sales total, then the taxes its invoices charged, one row per rate.
     const struct {
         const char* regimen;
+        QList<double> impuestos; // of the day's (second) close
         QStringList lineas;
     } casos[] = {
         {"Comun",
-         {"Aut05032016|2016-03-05|414015001|Ventas|0.00|100000.00|Total Ventas",
-          "Aut05032016|2016-03-05|240820|Impuesto Sobre las Ventas por Pagar|0.00|16000.00|Total Ventas"}},
-        {"Simplificado", {"Aut05032016|2016-03-05|414015001|Ventas|0.00|116000.00|Total Ventas"}},
-        {"comun", {"Aut05032016|2016-03-05|414015001|Ventas|0.00|116000.00|Total Ventas"}},
+         {1596, 9040},
+         {"Aut05032016|2016-03-05|414015001|Ventas|0.00|105364.00|Total Ventas",
+          "Aut05032016|2016-03-05|240820|Impuesto Sobre las Ventas por Pagar|0.00|10636.00|Total Ventas"}},
+        {"Comun", {}, {"Aut05032016|2016-03-05|414015001|Ventas|0.00|116000.00|Total Ventas"}},
+        {"Simplificado", {1596}, {"Aut05032016|2016-03-05|414015001|Ventas|0.00|116000.00|Total Ventas"}},
+        {"comun", {1596}, {"Aut05032016|2016-03-05|414015001|Ventas|0.00|116000.00|Total Ventas"}},
     };
     for (const auto& c : casos) {
         conn().comando("DELETE FROM Rvent");
         conn().comando("DELETE FROM Konta");
         Regimen = c.regimen;
+        rvent("Venta Diaria", "Total Ventas", 1000, "2016-03-04"); // the day before: its own close
+        rvent("Impuestos Recibidos", "Iva 19", 160, "2016-03-04");
         rvent("Venta Diaria", "Total Ventas", 116000);
+        for (const double i : c.impuestos)
+            rvent("Impuestos Recibidos", "Impuesto", i);
+        rvent("Venta Diaria", "Total Ventas", 0); // a later close of the same day sold nothing more
         correr();
-        EXPECT_EQ(lineas(), c.lineas) << c.regimen;
-        EXPECT_EQ(columna("Rvent", "Hora", "id"), QStringList{"21:40:12**"});
+        QStringList delDia = lineas().filter("2016-03-05");
+        EXPECT_EQ(delDia, c.lineas) << c.regimen;
+        EXPECT_EQ(lineas().filter("2016-03-04").size(), c.regimen == QLatin1String("Comun") ? 2 : 1);
+        EXPECT_EQ(columna("Rvent", "Hora", "id").filter("**").size(), 3);
     }
 }
 
@@ -120,33 +131,63 @@ TEST_P(ComprobanteAutomaticoPrueba, ClosedDaysPurchasesArePostedNetOfTaxWithThei
     EXPECT_EQ(lineas().size(), 6);
 }
 
-TEST_P(ComprobanteAutomaticoPrueba, NotesArePostedInWholePesosAndCreditPurchasesPerSupplierId)
+TEST_P(ComprobanteAutomaticoPrueba, NotesNeedTheirAccountAndCreditPurchasesAreLeftToTheirDaysClose)
 {
     Regimen = "Simplificado";
-    cxpg(7, "Ferreteria", -2344.5, "Devolucion", "NC");
-    cxpg(7, "Ferreteria", 0, "Ajuste", "NC");
-    cxpg(8, "Molinos", -200000, "Compras y Gastos", "ND"); // a purchase on credit: a note, not a group
-    cxpg(35, "Carnes Mario", -100000, "Compras y Gastos", "455");
-    cxpg(36, "Carnes Mario", -70000, "Compras y Gastos", "9");
-    cxpg(35, QVariant(), -50000, "Compras y Gastos ", "457");
-    cxpg(40, "Pollos", -1000, "Compras y Gastos", "1", 0, "2016-03-04"); // another day
-    correr();
-    EXPECT_EQ(
-        lineas(),
-        (QStringList{"Aut05032016|2016-03-05|220101001|Ferreteria|0.00|2344.00|NC Devolucion",
-                     "Aut05032016|2016-03-05|0|Ferreteria|2344.00|0.00|NC Devolucion",
-                     "Aut05032016|2016-03-05|220101001|Molinos|0.00|200000.00|ND Compras y Gastos",
-                     "Aut05032016|2016-03-05|0|Molinos|200000.00|0.00|ND Compras y Gastos",
-                     "Aut05032016|2016-03-05|22010135|Carnes Mario|0.00|150000.00|Factura 457 a Credito "
-                     "Compras y Gastos",
-                     "Aut05032016|2016-03-05|22010136|Carnes Mario|0.00|70000.00|Factura 9 a Credito "
-                     "Compras y Gastos"}));
+    // The close of 4 March wrote its voucher; 2 March was closed before the close wrote any.
+    conn().comando("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Debito, Credito, Concepto) "
+                   "VALUES ('Aut04/03/2016', 'Diario', '2016-03-04', '620501001', 'Compras Hoy', 30000, 0, 'x')");
+    cxpg(7, "Ferreteria", -2344.5, "Devolucion", "NC", 1305);
+    cxpg(7, "Ferreteria", -500, "Devolucion", "NC");                       // no account: refused
+    cxpg(7, "Ferreteria", 0, "Ajuste", "NC");                               // nothing to post
+    cxpg(8, "Molinos", -200000, "Compras y Gastos", "ND");                  // the open day's close posts it
+    cxpg(35, "Carnes Mario", -100000, "Compras y Gastos", "455");           // likewise
+    cxpg(9, "Lacteos", -30000, "Compras y Gastos", "ND", 0, "2016-03-04");  // its close posted it
+    cxpg(10, "Viejo", -1000, "Compras y Gastos", "ND", 220505, "2016-03-02");
+    const ResumenComprobante r = correr();
+    EXPECT_EQ(lineas(), (QStringList{"Aut04/03/2016|2016-03-04|620501001|Compras Hoy|30000.00|0.00|x",
+                                     "Aut05032016|2016-03-05|220101001|Ferreteria|0.00|2344.00|NC Devolucion",
+                                     "Aut05032016|2016-03-05|1305|Ferreteria|2344.00|0.00|NC Devolucion",
+                                     "Aut02032016|2016-03-02|220101001|Viejo|0.00|1000.00|ND Compras y Gastos",
+                                     "Aut02032016|2016-03-02|220505|Viejo|1000.00|0.00|ND Compras y Gastos"}));
     EXPECT_EQ(columna("CXPG", "Hora", "IdComanda"),
-              (QStringList{"10:15.30**", "10:15.30**", "10:15.30**", "10:15.30*", "10:15.30*", "10:15.30*",
-                           "10:15.30"}));
+              (QStringList{"10:15.30**", "10:15.30", "10:15.30**", "10:15.30", "10:15.30", "10:15.30**",
+                           "10:15.30**"}));
+    EXPECT_EQ(r.filasDelCierre, 1);
+    ASSERT_EQ(r.rechazadas.size(), 1);
+    EXPECT_TRUE(r.rechazadas[0].startsWith("CXPG ")) << r.rechazadas[0].toStdString();
+    EXPECT_TRUE(r.rechazadas[0].endsWith(" del 05/03/2016: la línea \"Ferreteria\" de 500,00 no tiene cuenta "
+                                         "contable; no se contabilizó."))
+        << r.rechazadas[0].toStdString();
+
+    // Nothing is posted twice; the refused note waits for its account.
     const ResumenComprobante otra = correr();
     EXPECT_TRUE(otra.filasMarcadas.isEmpty());
-    EXPECT_EQ(lineas().size(), 6);
+    EXPECT_EQ(otra.rechazadas.size(), 1);
+    EXPECT_EQ(lineas().size(), 5);
+}
+
+TEST_P(ComprobanteAutomaticoPrueba, ADayWhoseCloseWroteItsVoucherIsNotPostedAgain)
+{
+    Regimen = "Comun";
+    conn().comando("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Debito, Credito, Concepto) "
+                   "VALUES ('Aut05/03/2016', 'Diario', '2016-03-05', '110505001', 'Ventas en  Efectivo', "
+                   "116000, 0, 'x')");
+    rvent("Venta Diaria", "Total Ventas", 116000);
+    rvent("Ventas Efectivo", "Valor Recibido Efectivo", -116000);
+    rvent("Compras", "ComprasGastos Efectivo", 40000);
+    rvent("Proveedores", "Pago Proveed. Efectivo", -30000);
+    congen("Compras y Gastos", "Arroz", 40000, 0, "620501001", "2016-03-05");
+    rvent("Venta Diaria", "Total Ventas", 5000, "2016-03-03"); // a day closed without a voucher
+    rvent("Ventas Efectivo", "Valor Recibido Efectivo", -5000, "2016-03-03");
+    const ResumenComprobante r = correr();
+    EXPECT_EQ(lineas(), (QStringList{"Aut05/03/2016|2016-03-05|110505001|Ventas en  Efectivo|116000.00|0.00|x",
+                                     "Aut03032016|2016-03-03|414015001|Ventas|0.00|5000.00|Total Ventas",
+                                     "Aut03032016|2016-03-03|110505001|Caja|5000.00|0.00|Ventas Efectivo"}));
+    EXPECT_EQ(r.filasDelCierre, 5);
+    EXPECT_EQ(columna("Rvent", "Hora", "id").filter("**").size(), 6);
+    EXPECT_EQ(columna("CONGEN", "Hora", "IDCOMANDA"), QStringList{"18:00:00**"});
+    EXPECT_TRUE(r.rechazadas.isEmpty());
 }
 
 TEST_P(ComprobanteAutomaticoPrueba, HalfPesosGoToTheEvenNeighbourWithoutRangeLimit)
@@ -165,11 +206,12 @@ TEST_P(ComprobanteAutomaticoPrueba, AFailedUnitLeavesItsRowUnmarkedAndKeepsTheUn
     Regimen = "Comun";
     rvent("Venta Diaria", "Total Ventas", 116000, "2016-03-05");
     rvent("Venta Diaria", "Total Ventas", 58000, "2016-03-06");
+    rvent("Impuestos Recibidos", "Iva 19", 8000, "2016-03-06");
     // The second day's tax line cannot be written: its sales line is written, then undone.
     provocarFallaInsercion(conn(), "Konta", "NEW.Fecha = '2016-03-06' AND NEW.Codigo = '240820'");
     EXPECT_THROW(correr(), DatabaseError);
-    EXPECT_EQ(columna("Rvent", "Hora", "id"), (QStringList{"21:40:12**", "21:40:12"}));
-    EXPECT_EQ(columna("Konta", "NumeroComp", "IdKonta"), (QStringList{"Aut05032016", "Aut05032016"}));
+    EXPECT_EQ(columna("Rvent", "Hora", "id"), (QStringList{"21:40:12**", "21:40:12", "21:40:12"}));
+    EXPECT_EQ(columna("Konta", "NumeroComp", "IdKonta"), QStringList{"Aut05032016"});
 }
 
 TEST_P(ComprobanteAutomaticoPrueba, ARowAnotherStationPostedMeanwhileIsLeftToIt)

@@ -168,7 +168,7 @@ TEST_P(AsientosCierreTest, PendingNotesPostTwoLinesLoseTheirMarkAndTheVoucherIsA
             "Diario|2024-03-15",
         }));
     EXPECT_EQ(filas("SELECT Hora FROM CXPG ORDER BY IdComanda"),
-              QStringList({"10:15:00", "11:00:00", "12:00:00%%", "09:00:00%"}));
+              QStringList({"10:15:00**", "11:00:00**", "12:00:00%%", "09:00:00%"}));
     EXPECT_EQ(auditorias(),
               QStringList({"Diferencia en Saldos al Cierre|Contabilidad|Auditoria|0.00|2024-03-15"}));
 
@@ -251,7 +251,7 @@ TEST_P(AsientosCierreTest, PendingCreditPurchasesOfTheDayGetOneSummaryRowAndNone
 
 // ---- The final close's purchase vouchers ----
 
-TEST_P(AsientosCierreTest, TheFinalRewriteKeepsSalesAndNotesAndRebuildsPurchasesPerSupplier)
+TEST_P(AsientosCierreTest, TheFinalRewriteKeepsSalesPaymentsAndNotesAndRebuildsPurchasesPerSupplier)
 {
     sembrarDia();
     tercero(7, "900555", "Proveedor Andino");
@@ -283,6 +283,8 @@ TEST_P(AsientosCierreTest, TheFinalRewriteKeepsSalesAndNotesAndRebuildsPurchases
             "0|Aut15/03/2024|Diario|414015001|Venta Diaria Total Ventas||0.00|144900.00|x",
             "0|Aut15/03/2024|Diario|414015001|Ventas en  Efectivo||62100.00|0.00|x",
             "0|Aut15/03/2024|Diario|414015001|Proveedor Andino||50000.00|0.00|ND Devolucion 14/03/2024",
+            // The supplier payment stays.
+            "0|Aut15/03/2024|Diario|414015001|Pago A  Proveedores Abono||40000.00|0.00|x",
             // VAT only where the purchase carried tax.
             "0|Aut15/03/2024|Diario|240801005|Iva 16|900555|3832.00|0.00|Factura 88 Proveedor Andino",
             "0|Aut15/03/2024|Diario|240801010|Iva 10|900555|1000.00|0.00|Factura 90 Proveedor Andino",

@@ -1,5 +1,8 @@
 #include "closing/CierreDiario.h"
 
+#include "accounting/ComprobanteAutomatico.h"
+#include "parties/cuentas/DAO_CxPg.h"
+
 #include "PruebaCierre.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/EsperaOcupada.h"
@@ -10,6 +13,7 @@
 #include "users/DAO_Comisiones.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <atomic>
@@ -157,6 +161,40 @@ TEST_P(CierreDiarioTest, FinalCloseMovesTheDateAndQueuesTheDayForTheServer)
                          : "SELECT COUNT(*) FROM pg_stat_user_tables WHERE relname = 'congen' "
                            "AND schemaname = current_schema() AND last_analyze IS NOT NULL"),
               0);
+}
+
+TEST_P(CierreDiarioTest, TheAutomaticVoucherAfterTheClosePostsTheDayNoSecondTime)
+{
+    // Supplier 7's invoice F-9 bought on credit during the day. (The settled discount is left out:
+    // the close's voucher then balances on its own.)
+    ASSERT_TRUE(DAO_CxPg().RegistrarCredito(7, "ANA CAJERA", 60000, "Compras y Gastos", "ND", "F-9", 0, ""));
+    conn().comando("DELETE FROM COMANCYG WHERE Concepto = 'Descuentos en Ventas'");
+    conn().comando("UPDATE Comandas SET Valor = -20500 WHERE idFactura = 103 AND Especie = 'Tarjeta' "
+                   "AND NombreProducto = 'Valor recibido ventas'");
+    const CierreDiario::Resultado cierre = cerrar(true);
+    ASSERT_TRUE(cierre.exito) << cierre.error.toStdString();
+    const QStringList delCierre = konta();
+    ASSERT_FALSE(delCierre.isEmpty());
+    // The cash paid to supplier 7 is in the close's voucher, both sides, once.
+    EXPECT_EQ(delCierre.filter("|Pago A ").size(), 1) << delCierre.join('\n').toStdString();
+    EXPECT_EQ(delCierre.filter(QRegularExpression("^110505001\\|Pago De Proveedores")).size(), 1)
+        << delCierre.join('\n').toStdString();
+    FechaSistemaDia = QDate(2024, 3, 16);
+
+    const ResumenComprobante r = ComprobanteAutomatico(conn()).ejecutar();
+    EXPECT_EQ(konta(), delCierre);
+    EXPECT_TRUE(r.lineasPorFecha.isEmpty());
+    EXPECT_GT(r.filasDelCierre, 0);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM CXPG WHERE IdProducto = 'ND' AND Hora NOT LIKE '%**'"), 0);
+    // Every voucher balances and every line has its account.
+    for (Recordset rs = conn().Query("SELECT NumeroComp, SUM(Debito) AS d, SUM(Credito) AS c FROM Konta "
+                                     "GROUP BY NumeroComp");
+         !rs.Eof(); rs.MoveNext())
+        EXPECT_NEAR(rs.numero("d"), rs.numero("c"), 0.005) << rs.texto("NumeroComp").toStdString();
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Konta WHERE COALESCE(TRIM(Codigo), '') IN ('', '0')"), 0);
+    // A second run finds nothing left.
+    EXPECT_EQ(ComprobanteAutomatico(conn()).ejecutar().filasDelCierre, 0);
+    EXPECT_EQ(konta(), delCierre);
 }
 
 TEST_P(CierreDiarioTest, TheConsolidatedReportPrintsAfterTheCommitForAUserWithTheRight)

@@ -3,6 +3,8 @@
 #include "foundation/db/DatabaseError.h"
 #include "parties/DAO_Terceros.h"
 #include "parties/cuentas/DAO_CxPg.h"
+#include "parties/panel/CxPProveedoresModelo.h"
+#include "orders/DAO_Comandas.h"
 
 namespace
 {
@@ -176,6 +178,50 @@ TEST_P(CxPgCierre, SettledPurchasesAndCreditSalesAreFound)
     dao.cerrarCuenta(uva, "Tarjeta", "");
     EXPECT_EQ(dao.getPagoVentaCredito(12).Especie, "Tarjeta");
     EXPECT_EQ(dao.getPagoVentaCredito(12).Valor, 90);
+}
+
+// The drawer opens with 76.000 and takes 30.000 of a cash sale: it holds 106.000.
+TEST_P(CxPgCierre, ACashPaymentTheDrawerCannotCoverIsRefusedAndWritesNothing)
+{
+    DAO_Comandas().CambiarSaldoInicial(76000);
+    conn().comando("INSERT INTO Comandas (idMesa, NombreProducto, Valor, Fecha, Hora, Estado, Concepto, "
+                   "Especie, Cantidad) VALUES ('5', 'Valor recibido ventas', -30000, ?, '12:00:00', "
+                   "'Cancelado', 'Caja Recibido', 'Efectivo', 0)",
+                   {QDate(2025, 1, 11)});
+    dao.RegistrarCredito(acme, "X", 1548000, "Compras y Gastos", "ND", "F-90", 0, "");
+    dao.RegistrarCredito(acme, "X", 106000, "Compras y Gastos", "ND", "F-91", 0, "");
+    limpiarCola();
+    const struct {
+        const char* factura;
+        bool tarjeta;
+        bool pagada;
+        double cajaDespues;
+    } casos[] = {
+        {"F-90", false, false, 106000}, // above the drawer: refused, nothing written
+        {"F-91", false, true, 0},       // exactly the drawer's cash
+        {"F-90", true, true, 0},        // the refused invoice, by card
+    };
+    for (const auto& c : casos) {
+        mensajes.mensajes.clear();
+        CxPProveedoresModelo cuentas;
+        cuentas.elegirProveedor(acme);
+        cuentas.elegirFactura(c.factura);
+        EXPECT_EQ(cuentas.pagar(c.tarjeta), c.pagada) << c.factura;
+        EXPECT_EQ(cuentas.hayFactura(), !c.pagada) << c.factura;
+        EXPECT_NEAR(DAO_Comandas().saldoActual(), c.cajaDespues, 0.005) << c.factura;
+        ASSERT_EQ(mensajes.mensajes.size(), 1);
+        if (c.pagada) {
+            EXPECT_EQ(mensajes.mensajes[0].texto, "Proceso completo");
+            continue;
+        }
+        EXPECT_EQ(mensajes.mensajes[0].texto,
+                  "La caja tiene $106.000 en efectivo y no alcanza para pagar $1.548.000 de esta factura. "
+                  "Páguela con Tarjeta o registre antes la entrada del efectivo.");
+        EXPECT_EQ(valor("SELECT COUNT(*) FROM CXPG WHERE IdFactura = 'F-90' AND Estado = 'Pendiente'").toInt(), 1);
+        EXPECT_EQ(caja(), QStringList());
+        EXPECT_EQ(codigos(), QStringList());
+    }
+    EXPECT_DOUBLE_EQ(dao.getSaldoTercero(acme), 0.0);
 }
 
 INSTANCIAR_POR_MOTOR(CxPgCierre);

@@ -105,6 +105,42 @@ TEST_F(LineasFactura, EmptyAndZeroAmountsMoveBetweenBaseAndTotal)
     EXPECT_TRUE(mensajes.mensajes.isEmpty());
 }
 
+TEST_F(LineasFactura, ATypedQuantityIsReadAsTypedAndKeptWhateverIsTouchedNext)
+{
+    const struct {
+        const char* tecleado;
+        const char* celda;
+    } casos[] = {{"50.000", "50000"}, {"2.5", "2,5"}, {"2,5", "2,5"}, {"1.500,25", "1500,25"}, {"7", "7"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        // Entered with Enter.
+        m.Reiniciar();
+        elegir("CARNE RES");
+        m.EnterTexto(c.tecleado);
+        EXPECT_EQ(m.celda(1, M::Cantidad), c.celda);
+        // Left with Tab, then a touch on the total, which completes the line.
+        m.Reiniciar();
+        elegir("CARNE RES");
+        EXPECT_TRUE(m.SalirTexto(c.tecleado));
+        EXPECT_EQ(m.editor(), M::Editor::Texto);
+        EXPECT_EQ(m.columna(), M::Cantidad);
+        EXPECT_EQ(m.celda(1, M::Cantidad), c.celda);
+        m.Click(1, M::Total);
+        EXPECT_EQ(m.celda(1, M::Cantidad), c.celda);
+        EXPECT_FALSE(m.SalirTexto("9")); // the editor stands on the total now
+        m.EnterTexto("1500000");
+        ASSERT_EQ(m.fila(), 2);
+        EXPECT_EQ(m.LineasGrabar().first().cantidad, c.celda);
+    }
+    // Nothing that is no quantity reaches the cell, and leaving tells nothing.
+    m.Reiniciar();
+    elegir("PAN");
+    for (const char* malo : {"", "0", "abc", "-3"})
+        EXPECT_FALSE(m.SalirTexto(malo)) << malo;
+    EXPECT_EQ(m.celda(1, M::Cantidad), "");
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
+}
+
 TEST_F(LineasFactura, TheSimplifiedRegimeGoesFromQuantityToTotal)
 {
     Regimen = "Simplificado";

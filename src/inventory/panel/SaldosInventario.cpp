@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <cmath>
+#include <tuple>
 
 namespace SaldosInventario
 {
@@ -192,18 +193,43 @@ Tabla ArmarFaltantes(const QList<MovimientoInventario>& movimientos, int anchoGr
     return t;
 }
 
-QList<SaldoInsumo> Leer(int lista, const QDate& fechaNegocio)
+namespace
+{
+
+MovimientosDia leerDia()
 {
     DAO_Inventar inventar;
-    const QList<RegistroInsumo> insumos = inventar.getListaSaldos(lista);
-    if (insumos.isEmpty() || insumos.first().nombre.isEmpty())
-        return {};
     MovimientosDia dia;
     dia.consumo = inventar.getConsumoHoy();
     dia.compras = inventar.getComprasHoy();
     dia.traslados = DAO_MovInv().getMovimientoHoy();
     dia.produccion = inventar.getConsumoProduccion();
-    return Calcular(insumos, dia, fechaNegocio);
+    return dia;
+}
+
+} // namespace
+
+QList<SaldoInsumo> Leer(int lista, const QDate& fechaNegocio)
+{
+    const QList<RegistroInsumo> insumos = DAO_Inventar().getListaSaldos(lista);
+    if (insumos.isEmpty() || insumos.first().nombre.isEmpty())
+        return {};
+    return Calcular(insumos, leerDia(), fechaNegocio);
+}
+
+QHash<QString, double> MovidoHoy()
+{
+    const MovimientosDia dia = leerDia();
+    QHash<QString, double> movido;
+    for (const auto& [lista, absoluto, signo] :
+         {std::tuple{&dia.consumo, true, -1.0}, std::tuple{&dia.compras, false, 1.0},
+          std::tuple{&dia.traslados, false, 1.0}, std::tuple{&dia.produccion, false, 1.0}}) {
+        const QHash<QString, double> suma = sumaPorCodigo(*lista, absoluto);
+        for (auto it = suma.cbegin(); it != suma.cend(); ++it)
+            if (!it.key().isEmpty())
+                movido[it.key()] += signo * it.value();
+    }
+    return movido;
 }
 
 } // namespace SaldosInventario

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,10 @@ struct SaldoInsumo {
     double produccion = 0.0;
     double saldo = 0.0;
 };
+
+// What the open day has moved of each ingredient so far, by code: its unposted consumption (as an
+// exit), purchases, net journal movement and open production, as the balances add them.
+QHash<QString, double> MovidoHoy();
 
 // One balance per ingredient with a name, in the order given. Codes match exactly (letter case
 // counts). A count dated the day before the business date is the one registered today.

@@ -1,5 +1,6 @@
 #include "parties/cuentas/DAO_CxPg.h"
 
+#include "foundation/base/Dinero.h"
 #include "foundation/base/Errores.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/base/Utilidades.h"
@@ -12,6 +13,7 @@
 #include "users/clsUsuario.h"
 
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -194,12 +196,14 @@ bool DAO_CxPg::cerrarCuenta(int idTercero, const QString& especie, const QString
 }
 
 bool DAO_CxPg::cerrarCuentaProveedor(const QString& documento, const QString& especie,
-                                     const DatosTercero& tercero)
+                                     const DatosTercero& tercero, const EfectivoEnCaja& enCaja)
 {
     double total = 0.0;
     int cerradas = 0;
     try {
         Transaccion tr(*ConexionBD);
+        const std::optional<double> efectivo =
+            enCaja && especie == QLatin1String("Efectivo") ? std::optional<double>(enCaja()) : std::nullopt;
         Recordset filas = ConexionBD->Query(
             QStringLiteral(
                 "SELECT IdComanda, Valor, Nombre FROM CXPG WHERE Estado = 'Pendiente' AND IdFactura = ? "
@@ -220,6 +224,9 @@ bool DAO_CxPg::cerrarCuentaProveedor(const QString& documento, const QString& es
                                  QStringLiteral("A"));
             registrarPago(valor, filas.texto(QStringLiteral("Nombre")), especie, documento);
         }
+        // What leaves the till is what this transaction settled, against the cash it held before.
+        if (efectivo && total < 0 && !Dinero::iguales(*efectivo + total, 0) && *efectivo + total < 0)
+            throw EfectivoInsuficiente{-total, *efectivo};
         tr.commit();
     } catch (const DatabaseError& e) {
         Errores::mostrar(e.code(), e.text(), QStringLiteral("cerrarCuentaProveedor"),

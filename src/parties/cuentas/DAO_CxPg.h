@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // The running-account ledger CXPG: one row per movement of a party's account. A payable ("Cuenta
 // Por Pagar", a credit posting) is stored negative, a receivable ("Cuenta Por Cobrar", a debit
 // posting) positive; a party's balance is the sum of Valor over its "Pendiente" rows. Settled rows
@@ -98,11 +100,20 @@ public:
     // with the kind, writes the settled balance as one outflow row and prints its voucher. False when
     // nothing was pending.
     bool cerrarCuenta(int idTercero, const QString& especie, const QString& fecha);
+    // The cash the till holds, read inside the settlement's transaction.
+    using EfectivoEnCaja = std::function<double()>;
+    // A cash settlement the till cannot cover: nothing was written.
+    struct EfectivoInsuficiente {
+        double pago = 0;
+        double enCaja = 0;
+    };
     // Settles the pending rows of one supplier invoice with one outflow row each, and prints the
     // receipt when ImprimirNotificacionesCxPg is on and something was settled. False after an error
     // message "Error N (...) in procedure cerrarCuentaProveedor of Módulo de clase DAO_CxPg"; then
-    // nothing is settled.
-    bool cerrarCuentaProveedor(const QString& documento, const QString& especie, const DatosTercero& tercero);
+    // nothing is settled. In "Efectivo" with `enCaja` given, a payment above the cash it reads throws
+    // EfectivoInsuficiente and nothing is settled: the till is never left below nothing.
+    bool cerrarCuentaProveedor(const QString& documento, const QString& especie, const DatosTercero& tercero,
+                               const EfectivoEnCaja& enCaja = {});
     // Settles one pending row with its outflow row. A row that is not there or no longer pending is
     // refused with a DatabaseError and nothing is written, so a row is never paid twice.
     void setCerrarRegistro(int idComanda, const QString& especie);

@@ -3,6 +3,7 @@
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Utilidades.h"
 #include "history/Dao_ConGen.h"
+#include "orders/DAO_Comandas.h"
 #include "parties/DAO_Terceros.h"
 #include "parties/cuentas/DAO_CxPg.h"
 #include "parties/cuentas/LibroFacturaCompra.h"
@@ -42,10 +43,21 @@ bool CxPProveedoresModelo::pagar(bool tarjeta)
 {
     if (!hayFactura())
         return false;
-    const bool ok = DAO_CxPg().cerrarCuentaProveedor(
-        m_factura, tarjeta ? QStringLiteral("Tarjeta") : QStringLiteral("Efectivo"), m_proveedor);
-    m_factura.clear();
-    return ReglasTercero::resultadoPago(ok);
+    try {
+        const bool ok = DAO_CxPg().cerrarCuentaProveedor(
+            m_factura, tarjeta ? QStringLiteral("Tarjeta") : QStringLiteral("Efectivo"), m_proveedor,
+            [] { return DAO_Comandas().saldoActual(); });
+        m_factura.clear();
+        return ReglasTercero::resultadoPago(ok);
+    } catch (const DAO_CxPg::EfectivoInsuficiente& e) {
+        // The invoice stays chosen: it may still be paid by card.
+        ModuleMsg::MensajeAdvertencia(
+            QStringLiteral("La caja tiene $%1 en efectivo y no alcanza para pagar $%2 de esta factura. "
+                           "Páguela con Tarjeta o registre antes la entrada del efectivo.")
+                .arg(Utilidades::FormatoMoneda(e.enCaja), Utilidades::FormatoMoneda(e.pago)),
+            NombreEstablecimiento);
+        return false;
+    }
 }
 
 void CxPProveedoresModelo::imprimir()

@@ -31,7 +31,8 @@ public:
 
     // Settles the invoice's pending rows in "Efectivo" or "Tarjeta" and tells the outcome ("Proceso
     // completo" or "Error en el Proceso"). True when it was settled; false, telling nothing, without
-    // an invoice.
+    // an invoice. A cash payment above the till's cash is refused with a message naming that cash,
+    // nothing written and the invoice kept chosen.
     bool pagar(bool tarjeta);
     // Has the invoice's document written and printed; tells the user when it cannot be.
     void imprimir();

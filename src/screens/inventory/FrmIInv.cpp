@@ -7,6 +7,7 @@
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
 #include "inventory/panel/ImpresionConteo.h"
+#include "inventory/panel/SaldosInventario.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/touch/BtnGeneral.h"
@@ -304,7 +305,7 @@ void FrmIInv::ordenar(int columna)
 
 void FrmIInv::registrar(const QString& codigo, double cantidad)
 {
-    DAO_MovInv().RegistrarInventario(codigo, cantidad);
+    DAO_MovInv().RegistrarInventario(codigo, cantidad, m_movidoHoy.value(codigo));
 }
 
 void FrmIInv::habilitarComandos(bool si)
@@ -330,6 +331,9 @@ void FrmIInv::Grabar()
     pgrProcesoGuardado->setValue(0);
     pgrProcesoGuardado->show();
     try {
+        // The day's movements as they stand when the count is saved: a count typed after them is
+        // compared with the balance that includes them.
+        m_movidoHoy = SaldosInventario::MovidoHoy();
         for (int i = 0; i < registros.size(); ++i) {
             registrar(registros.at(i).first, registros.at(i).second);
             pgrProcesoGuardado->setValue(i + 1);

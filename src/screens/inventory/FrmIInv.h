@@ -3,6 +3,7 @@
 #include "inventory/panel/AsignacionListas.h"
 #include "inventory/panel/HojaConteo.h"
 
+#include <QHash>
 #include <QWidget>
 
 class BtnGeneral;
@@ -54,6 +55,8 @@ private:
     HojaConteo m_hoja;
     AsignacionListas m_asignacion;
     bool m_grabando = false;
+    // What the open day had moved of each item when the save began, by code.
+    QHash<QString, double> m_movidoHoy;
 
     QLabel* Label1;
     QLabel* LabelCategoria;

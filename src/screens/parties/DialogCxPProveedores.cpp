@@ -201,7 +201,9 @@ void DialogCxPProveedores::empezarPago()
 
 void DialogCxPProveedores::confirmarPago()
 {
-    m_modelo.pagar(MatOp1[1]->isChecked());
+    // A cash payment the till cannot cover keeps the invoice and the choice of medium on view.
+    if (!m_modelo.pagar(MatOp1[1]->isChecked()) && m_modelo.hayFactura())
+        return;
     frmMedio->hide();
     cmdCerrarCuenta->hide();
     CargarProveedores();

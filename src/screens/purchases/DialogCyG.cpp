@@ -232,6 +232,9 @@ void DialogCyG::construirRegistro()
     for (TextValidador* rete : {txtReteFuente, txtReteICA})
         NumeroTactil::vincular(rete->TextPrincipal(), rete->Caption());
     connect(TablaFactura, &FlexGrid::Click, this, [this] {
+        // A quantity typed and not yet entered stays in its cell when another cell is touched.
+        if (m_lineas.editor() == M::Editor::Texto)
+            m_lineas.SalirTexto(TextPivote->Text());
         m_lineas.Click(TablaFactura->Row(), TablaFactura->Col());
         mostrarTabla();
         if (m_lineas.editor() == M::Editor::Texto)
@@ -249,9 +252,14 @@ void DialogCyG::construirRegistro()
         m_lineas.ElegirInsumo(v);
         mostrarTabla();
     });
+    // Leaving the editor (Tab, a touch elsewhere) keeps the quantity typed in its cell.
+    connect(TextPivote, &TextValidador::LostFocus, this, [this] {
+        const int fila = m_lineas.fila();
+        if (TextPivote->isVisible() && m_lineas.SalirTexto(TextPivote->Text()))
+            TablaFactura->setTextMatrix(fila, M::Cantidad, m_lineas.celda(fila, M::Cantidad));
+    });
+    // The point stays as typed: "50.000" is fifty thousand, "2.5" two and a half.
     connect(TextPivote, &TextValidador::KeyPress, this, [this](int& tecla) {
-        if (tecla == '.')
-            tecla = ',';
         if (tecla != 13)
             return;
         tecla = 0;

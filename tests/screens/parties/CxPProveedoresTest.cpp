@@ -3,6 +3,7 @@
 #include "support/Capturas.h"
 #include "support/EscritorioFalso.h"
 
+#include "orders/DAO_Comandas.h"
 #include "parties/cuentas/DAO_CxPg.h"
 #include "screens/parties/DialogCxPProveedores.h"
 #include "ui/grid/FlexGrid.h"
@@ -147,15 +148,27 @@ TEST_P(CxPProveedores, PayingNeedsAnInvoiceOfTheChosenSupplier)
         EXPECT_TRUE(hijo<BtnGeneral>(d, b)->isHidden()) << b;
 }
 
-TEST_P(CxPProveedores, CashIsTheMediumUntilCardIsChosen)
+TEST_P(CxPProveedores, CashIsTheMediumUntilCardIsChosenAndOnlyTheDrawersCashPays)
 {
+    DAO_Comandas().CambiarSaldoInicial(24000);
     DialogCxPProveedores d;
     d.show();
     elegirProveedor(d, "MOLINO");
     elegirFactura(d, 1);
     pulsar(d, "cmdPagar");
+    // The drawer holds 24.000 of the 25.000: refused, nothing written, the medium still to choose.
+    hijo<QPushButton>(d, "cmdCerrarCuenta")->click();
+    EXPECT_EQ(mensajes.textos(), QStringList{"La caja tiene $24.000 en efectivo y no alcanza para pagar $25.000 "
+                                             "de esta factura. Páguela con Tarjeta o registre antes la entrada "
+                                             "del efectivo."});
+    EXPECT_EQ(estado("F-77"), "Pendiente/");
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM COMANCYG WHERE NombreProducto = 'Pago Proveedores'").toInt(), 0);
+    EXPECT_TRUE(pagoAbierto(d));
+
+    DAO_Comandas().CambiarSaldoInicial(25000);
     hijo<QPushButton>(d, "cmdCerrarCuenta")->click();
     EXPECT_EQ(estado("F-77"), "Cancelado/Efectivo");
+    EXPECT_FALSE(pagoAbierto(d));
 }
 
 TEST_P(CxPProveedores, PrintingHandsTheInvoiceToTheDocumentWriter)

@@ -4,6 +4,7 @@
 #include "purchases/DAO_ComanCyG.h"
 #include "purchases/ImpresionEgresos.h"
 #include "purchases/RecibosCompra.h"
+#include "purchases/TablaFacturaModelo.h"
 #include "screens/purchases/DialogCyG.h"
 #include "support/DerechosPrueba.h"
 #include "ui/grid/FlexGrid.h"
@@ -13,12 +14,14 @@
 #include "ui/touch/TextValidador.h"
 #include "users/clsAccesoUsuario.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <memory>
 
@@ -216,6 +219,35 @@ TEST_P(CompraPantalla, TheSimplifiedRegimeWithholdsNothing)
 
 // At 1024x768 and with a finger: the payment media are touch-sized and every column the entry grid
 // shows carries its title whole, under either regime.
+TEST_P(CompraPantalla, AQuantityTypedWithItsThousandsPointSurvivesTabAndATouchOnTheTotal)
+{
+    elegirProveedor(proveedor("ACME", "900-1"));
+    enter("TextIdFactura", "F-9");
+    QStringList insumo{"1001", "CARNE RES", "620501001", "GRAMOS"};
+    emit hijo<TextSearch>("txtInsumo")->SelectOption(insumo);
+    TextValidador* editor = hijo<TextValidador>("TextPivote");
+    ASSERT_TRUE(editor->isVisible());
+    QApplication::setActiveWindow(ventana.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ventana.get()));
+    editor->TextPrincipal()->setFocus();
+    ASSERT_TRUE(editor->TextPrincipal()->hasFocus());
+    QTest::keyClicks(editor->TextPrincipal(), "50.000");
+    EXPECT_EQ(editor->Text(), "50.000");
+    QTest::keyClick(editor->TextPrincipal(), Qt::Key_Tab);
+    EXPECT_EQ(editor->Text(), "50.000");
+    EXPECT_EQ(celda(1, "Cantidad"), "50000");
+
+    // The total is touched and its amount given on the keypad.
+    FlexGrid* g = hijo<FlexGrid>("TablaFactura");
+    const QPoint total = g->vista()->viewport()->mapFrom(g, g->rectCelda(1, TablaFacturaModelo::Total).center());
+    mensajes.numeros = {1500000};
+    QTest::mouseClick(g->vista()->viewport(), Qt::LeftButton, {}, total);
+    EXPECT_EQ(celda(1, "Cantidad"), "50000");
+    EXPECT_EQ(celda(1, "Nombre Insumo"), "CARNE RES");
+    EXPECT_FALSE(celda(1, "Total").isEmpty());
+    EXPECT_EQ(celda(1, "Vr Unitario"), "30");
+}
+
 TEST_P(CompraPantalla, TheEntryGridShowsEveryTitleWholeAndTheMediaFitAFinger)
 {
     for (const char* regimen : {"Comun", "Simplificado"}) {
