@@ -1,3 +1,4 @@
+#include "accounting/ComprobanteAutomatico.h"
 #include "app/InformesHistorico.h"
 #include "cash/CuadreCaja.h"
 #include "cash/EstadoCaja.h"
@@ -914,6 +915,15 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
                         dia.value(medios.columna("Ventas Tarjeta")).toDouble(),
                     vendido, 0.5);
     }
+    // The automatic voucher of the day, as it posts a day whose close wrote no voucher of its own
+    // (that one taken away): the sales tax line carries the invoices' printed taxes, the sales line
+    // the rest.
+    conn().comando("DELETE FROM Konta WHERE Fecha = '2025-03-07'");
+    ComprobanteAutomatico(conn()).ejecutar();
+    EXPECT_DOUBLE_EQ(numero("SELECT SUM(Credito) FROM Konta WHERE Fecha = '2025-03-07' AND Codigo = '240820'"),
+                     impuestoDia);
+    EXPECT_DOUBLE_EQ(numero("SELECT SUM(Credito) FROM Konta WHERE Fecha = '2025-03-07' AND Codigo = '414015001'"),
+                     vendido - impuestoDia);
 }
 
 INSTANCIAR_POR_MOTOR(DiaCompletoTest);
