@@ -1,3 +1,4 @@
+#include "app/FuentesPrograma.h"
 #include "cash/CuadreCaja.h"
 #include "cash/EstadoCaja.h"
 #include "cash/PosicionCaja.h"
@@ -8,6 +9,7 @@
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/EditorProducto.h"
 #include "closing/CierreDiario.h"
+#include "closing/HistoricoFacturasModelo.h"
 #include "foundation/base/Dinero.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/base/Utilidades.h"
@@ -22,12 +24,20 @@
 #include "orders/EliminacionComandas.h"
 #include "parties/cuentas/DAO_CxPg.h"
 #include "parties/panel/CxPProveedoresModelo.h"
+#include "printing/FuentesFactura.h"
 #include "printing/imprimir.h"
+#include "ui/grid/FuentesListas.h"
 #include "purchases/GastoUnico.h"
 #include "screens/cash/FrmCaja.h"
+#include "screens/closing/DialogHistoricoFacturas.h"
+#include "screens/statistics/DialogUnidadesVendidas.h"
+#include "screens/statistics/frmExportacionVentas.h"
+#include "ui/touch/BtnGeneral.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
 #include "statistics/EstadisticasVentasModelo.h"
+#include "statistics/ExportacionVentasModelo.h"
+#include "statistics/MovimientoMensualModelo.h"
 #include "support/DialogosPagoFijos.h"
 #include "users/Dao_Pw.h"
 
@@ -39,6 +49,8 @@
 #include "support/PruebaEstacion.h"
 #include "support/TextoImpreso.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QMap>
 #include <QRegularExpression>
 
@@ -782,6 +794,217 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
         EXPECT_NEAR(dia.value(medios.columna("Ventas Efectivo")).toDouble() +
                         dia.value(medios.columna("Ventas Tarjeta")).toDouble(),
                     vendido, 0.5);
+    }
+}
+
+// The next morning every copy tells the day as it was: each invoice reprinted from the invoice
+// history prints, line by line, what it printed when it was settled, and the history's panel shows
+// the same figures.
+TEST_P(DiaCompletoTest, EveryInvoiceCopyOfTheClosedDayPrintsWhatTheOriginalPrinted)
+{
+    FuentesPrograma::instalar();
+    const std::unique_ptr<void, void (*)(void*)> fuentes(reinterpret_cast<void*>(1), [](void*) {
+        fuentesListas() = FuentesListas();
+        FuentesFactura::vincularHistoria({});
+        FuentesFactura::vincularLibro({});
+    });
+    // The invoice each settlement printed, by number.
+    QMap<qint64, QStringList> originales;
+    const auto guardarOriginal = [&](qint64 factura) {
+        ASSERT_GT(factura, 0) << mensajes.textos().join("|").toStdString();
+        const QRegularExpression numero(QString("Factura No\\s*%1\\s*$").arg(factura));
+        const QList<QStringList> impresas = impresosQue("Factura No");
+        for (auto d = impresas.crbegin(); d != impresas.crend(); ++d)
+            if (!d->filter(numero).isEmpty()) {
+                originales[factura] = *d;
+                return;
+            }
+        ADD_FAILURE() << "la factura " << factura << " no se imprimió al cobrarla";
+    };
+
+    // A table's 53.000 with a typed tip of 4.900, paid 30.000 cash and 27.900 by card.
+    auto mesa6 = abrir("6");
+    agregar(*mesa6, bandeja);
+    agregar(*mesa6, sopa);
+    agregar(*mesa6, postre, 2);
+    ASSERT_TRUE(mesa6->comandos.GrabarPedido()) << mensajes.textos().join("|").toStdString();
+    mesa6 = abrir("6");
+    guardarOriginal(cobrar(*mesa6, {{kEfectivo, 30000}, {posicionMedio("Tarjeta"), 27900}}, 4900));
+    // A delivery with its fee, for a known customer.
+    conn().comando("INSERT INTO TERCEROS (nombre, IdDocumento, Direccion, Telefono1, cliente) VALUES "
+                   "('LUISA PEREZ', '52123456', 'Calle 10 # 5-20', '3001234567', 1)");
+    const qint64 luisa = static_cast<qint64>(numero("SELECT idTercero FROM TERCEROS WHERE IdDocumento = '52123456'"));
+    auto nuevoDomicilio = std::make_unique<Pantalla>();
+    nuevoDomicilio->dialogos.tercero = {luisa, "LUISA PEREZ", "3001234567", "Calle 10 # 5-20"};
+    nuevoDomicilio->dialogos.medio = "Efectivo";
+    ASSERT_TRUE(nuevoDomicilio->comandos.NuevoDomicilio());
+    agregar(*nuevoDomicilio, bandeja);
+    ASSERT_TRUE(nuevoDomicilio->comandos.GrabarPedido()) << mensajes.textos().join("|").toStdString();
+    auto domicilio = abrir(texto("SELECT idMesa FROM Comandas WHERE Estado = 'Pendiente'"));
+    guardarOriginal(cobrar(*domicilio, {{kEfectivo, 25000 + ValorDomicilio}}));
+    EXPECT_DOUBLE_EQ(ultimoCobro, 25000 + ValorDomicilio);
+    // A table with its suggested tip, paid with a 50.000 note.
+    auto mesa7 = abrir("7");
+    agregar(*mesa7, bandeja);
+    ASSERT_TRUE(mesa7->comandos.GrabarPedido());
+    mesa7 = abrir("7");
+    guardarOriginal(cobrar(*mesa7, {{kEfectivo, 50000}}));
+    EXPECT_GT(ultimoCobro, 25000) << "la propina sugerida se cobra";
+    // A counter sale paid with 10.000.
+    auto mostrador = abrir("MOSTRADOR");
+    agregar(*mostrador, cerveza);
+    guardarOriginal(cobrar(*mostrador, {{kEfectivo, 10000}}));
+    EXPECT_DOUBLE_EQ(ultimoCambio, 3000);
+    // An expense of the day.
+    GastoUnico gasto;
+    GastoUnico::Entrada arroz{"ARROZ BLANCO", "620501001", "1", "23800", "Arroz del mercado", "Efectivo"};
+    ASSERT_TRUE(gasto.Grabar(arroz)) << mensajes.textos().join("|").toStdString();
+    ASSERT_EQ(originales.size(), 4);
+
+    mensajes.respuestas = {};
+    const CierreDiario::Resultado cierre = CierreDiario(true, {}, CierreDiario::Impresion{}).ejecutar();
+    ASSERT_TRUE(cierre.exito) << cierre.error.toStdString() << " " << mensajes.textos().join("|").toStdString();
+
+    // "Histórico de Facturas" of the closed day: "Imprimir Todas".
+    HistoricoFacturasModelo historia;
+    historia.CargarFacturasDia(QDate(2025, 3, 7), QDate(2025, 3, 7));
+    ASSERT_EQ(historia.lista().size(), 4);
+    const qsizetype antes = fabrica.impresos().size();
+    historia.imprimirTodas({});
+    const auto& impresos = fabrica.impresos();
+    ASSERT_EQ(impresos.size() - antes, 4);
+    for (qsizetype i = antes; i < impresos.size(); ++i) {
+        const QStringList copia = textoImpreso(*impresos[i].impresora);
+        const qint64 factura = historia.lista()[i - antes].numero;
+        ASSERT_TRUE(originales.contains(factura)) << factura;
+        EXPECT_EQ(copia, originales[factura]) << "copia de la factura " << factura << "\n"
+                                              << copia.join('\n').toStdString() << "\n---- original\n"
+                                              << originales[factura].join('\n').toStdString();
+
+        // The panel shows the figures the invoice printed.
+        ASSERT_TRUE(historia.seleccionarFila(static_cast<int>(i - antes)));
+        const auto valorPanel = [](const QList<QStringList>& filas, const QString& rotulo) {
+            for (const QStringList& f : filas)
+                if (f.value(0) == rotulo)
+                    return cifra(f.value(1));
+            return 0.0;
+        };
+        const QStringList& original = originales[factura];
+        EXPECT_NEAR(valorPanel(historia.totales(), "Total a Pagar"), montoFila(original, "TOTAL"), 0.005)
+            << factura;
+        EXPECT_NEAR(valorPanel(historia.detalles(), "Efectivo Recibido"), montoFila(original, "Efectivo Recibido"),
+                    0.005)
+            << factura;
+        EXPECT_NEAR(valorPanel(historia.detalles(), "Cambio Efectivo"), montoFila(original, "Cambio Entregado"),
+                    0.005)
+            << factura;
+    }
+
+    // The accounting export of the day balances, invoice by invoice and for the day, and carries each
+    // invoice's taxes as the invoice printed them.
+    {
+        ExportacionVentasModelo exportacion;
+        exportacion.consultarContabilidad(QDate(2025, 3, 7), QDate(2025, 3, 7));
+        Recordset& rs = exportacion.tabla();
+        QMap<QString, double> saldos;
+        QMap<QString, PorTasa> impuestos;
+        double debitos = 0, creditos = 0;
+        QStringList filas;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            const QString documento = rs.texto("TIPO DE COMPROBANTE ") + rs.texto("NÚMERO DE DOCUMENTO");
+            const QString valor = rs.texto("VALOR DE LA SECUENCIA");
+            EXPECT_EQ(valor, Utilidades::FormatoMoneda(cifra(valor))) << "el valor se escribe como dinero";
+            const double v = cifra(valor);
+            filas << documento + " " + rs.texto("CUENTA CONTABLE") + " " + rs.texto("DÉBITO O CRÉDITO") + " " + valor +
+                         " " + rs.texto("DESCRIPCIÓN DE LA SECUENCIA");
+            if (rs.texto("DÉBITO O CRÉDITO") == "D") {
+                saldos[documento] += v;
+                debitos += v;
+            } else {
+                saldos[documento] -= v;
+                creditos += v;
+            }
+            if (rs.texto("TIPO DE COMPROBANTE ") == "F" && rs.texto("CUENTA CONTABLE") == "240820")
+                impuestos[rs.texto("NÚMERO DE DOCUMENTO")][rs.texto("DESCRIPCIÓN DE LA SECUENCIA")] += v;
+        }
+        const std::string texto = filas.join('\n').toStdString();
+        EXPECT_NEAR(debitos, creditos, 0.005) << texto;
+        for (auto it = saldos.cbegin(); it != saldos.cend(); ++it)
+            EXPECT_NEAR(it.value(), 0, 0.005) << it.key().toStdString() << "\n" << texto;
+        for (auto it = originales.cbegin(); it != originales.cend(); ++it) {
+            PorTasa impresa;
+            for (const QString& tasa : tasas())
+                if (const double v = montoFila(it.value(), tasa); !std::isnan(v))
+                    impresa[tasa] = v;
+            EXPECT_EQ(textoTasas(impuestos.value(QString::number(it.key()))), textoTasas(impresa))
+                << "factura " << it.key() << "\n" << texto;
+        }
+    }
+
+    // The sales relation shows each part of the split payment under its own medium, and the amounts
+    // as money.
+    {
+        ExportacionVentasModelo relacion;
+        relacion.consultar(QDate(2025, 3, 7), QDate(2025, 3, 7));
+        Recordset& rs = relacion.tabla();
+        const qint64 partida = originales.firstKey();
+        QMap<QString, double> porMedio;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            EXPECT_EQ(rs.texto("Valor"), Utilidades::FormatoMoneda(cifra(rs.texto("Valor"))));
+            if (rs.texto("IdFactura") == QString::number(partida))
+                porMedio[rs.texto("Medio Pago")] += cifra(rs.texto("Valor"));
+        }
+        EXPECT_EQ(porMedio.keys(), QStringList({"Efectivo", "Tarjeta"}));
+        EXPECT_NEAR(porMedio.value("Efectivo"), 30000 - 4900, 0.005);
+        EXPECT_NEAR(porMedio.value("Tarjeta"), 27900, 0.005);
+    }
+
+    // Every monthly figure counts each movement once: the expense once, the sales once.
+    {
+        const auto suma = [](const Recordset& t) {
+            double total = 0;
+            for (const QVariantList& f : t.filas())
+                total += f.value(t.indiceCampo("total")).toDouble();
+            return total;
+        };
+        MovimientoMensualModelo mes;
+        mes.comprasGastos(MovimientoMensualModelo::Salidas::ComprasYGastos, 3, 2025, true);
+        EXPECT_NEAR(suma(mes.tabla()), 23800, 0.005);
+        EXPECT_EQ(mes.tabla().RecordCount(), 1);
+        mes.comprasGastos(MovimientoMensualModelo::Salidas::ComprasYGastos, 0, 2025, false);
+        EXPECT_NEAR(suma(mes.tabla()), 1, 0.005);
+        mes.comprasGastos(MovimientoMensualModelo::Salidas::Compras, 3, 2025, true);
+        EXPECT_NEAR(suma(mes.tabla()), 23800, 0.005);
+        mes.ventasMes(3, 2025, QString(), true);
+        EXPECT_NEAR(suma(mes.tabla()), 53000 + 25000 + 25000 + 7000, 0.5);
+    }
+
+    // Pictures of the next morning for a person to look at (only when asked for): the invoice history
+    // with the split invoice shown, the accounting export and the month's purchases and expenses.
+    Capturas capturas{GetParam() == "sqlite"};
+    if (capturas.activas()) {
+        DialogHistoricoFacturas historico;
+        historico.resize(1024, 768);
+        historico.show();
+        historico.setFechas(QDate(2025, 3, 7), QDate(2025, 3, 7));
+        historico.Consultar();
+        historico.modelo().seleccionarFila(0);
+        historico.MostrarFactura();
+        capturas.guardar(&historico, "manana_historico_facturas");
+        frmExportacionVentas relacion;
+        relacion.resize(1024, 768);
+        relacion.show();
+        relacion.findChild<QDateEdit*>("dtpFechaInicial")->setDate(QDate(2025, 3, 7));
+        relacion.findChild<QDateEdit*>("dtpFechaFinal")->setDate(QDate(2025, 3, 7));
+        relacion.cmdContabilidad_Click();
+        capturas.guardar(&relacion, "manana_contabilidad");
+        DialogUnidadesVendidas movimiento;
+        movimiento.resize(1024, 768);
+        movimiento.show();
+        movimiento.findChild<QComboBox*>("cboFiltroInsumo")->setEditText("Compras y Gastos");
+        movimiento.findChild<QComboBox*>("cmbMesCompras")->setEditText("Marzo");
+        movimiento.findChild<BtnGeneral*>("cmdCyGValores")->Click();
+        capturas.guardar(&movimiento, "manana_movimiento_mensual");
     }
 }
 

@@ -61,9 +61,10 @@ TEST_P(ConGenCuenta, InvoiceRebuiltFromTheHistory)
     EXPECT_DOUBLE_EQ(c.PropinaSugerida, 5800); // 10 % of 58,023 in whole hundreds
     ASSERT_EQ(c.Pagos.size(), 2);
     EXPECT_EQ(c.Pagos[0].Etiqueta, " ventas Efectivo");
+    // The tip apart from the sale; the cash tendered is the cash paid and the change.
     EXPECT_DOUBLE_EQ(c.PagadoPropina, 5000);
-    EXPECT_DOUBLE_EQ(c.PagadoVentas, 69022);
-    EXPECT_DOUBLE_EQ(c.Efectivo, 70000);
+    EXPECT_DOUBLE_EQ(c.PagadoVentas, 64022);
+    EXPECT_DOUBLE_EQ(c.Efectivo, 64022 + 5000 + 5978);
     EXPECT_DOUBLE_EQ(c.Recibido, 70000);
     EXPECT_DOUBLE_EQ(c.Cambio, 5978);
     EXPECT_EQ(c.Permanencia, 45);  // 23:40 to 00:25
