@@ -1,4 +1,8 @@
 #include "app/FuentesPrograma.h"
+#include "app/InformesHistorico.h"
+#include "cash_counts/InformeCierreDiario.h"
+#include "history/EnlacesHistorico.h"
+#include "reports/RelacionFacturasDia.h"
 #include "app/PantallasMenu.h"
 #include "screens/users/TablaOpciones.h"
 #include "support/DiaVentasPrueba.h"
@@ -22,7 +26,7 @@ namespace
 
 // Every screen the option dispatcher builds, over a day of sales: each report grid it shows whose
 // print button is shown prints a document when the button is pressed, the window's own or the grid
-// as it is shown.
+// as it is shown; a window whose own document has nothing to print says so.
 class ImpresionRejillas : public DiaVentasPrueba
 {
 protected:
@@ -32,6 +36,7 @@ protected:
         sembrarDia();
         PantallasMenu::registrar();
         FuentesPrograma::instalar();
+        InformesHistorico::vincular();
         dlgInputBox::vincularRespuesta([](const QString&, const QString&) { return QString(); });
     }
     void TearDown() override
@@ -41,6 +46,9 @@ protected:
         FuentesFactura::vincularHistoria({});
         FuentesFactura::vincularLibro({});
         FlexGridReport::vincularImpresora({});
+        InformeCierreDiario::vincular({});
+        EnlacesHistorico::vincularRelacion({});
+        vincularRelacionFacturasDia({});
         DiaVentasPrueba::TearDown();
     }
 
@@ -73,9 +81,10 @@ TEST_P(ImpresionRejillas, EveryShownPrintButtonOfAReportGridPrintsWhatItsWindowS
                                    (rejillas[i]->objectName().isEmpty() ? QString::number(i) : rejillas[i]->objectName());
             vistas << nombre;
             const qsizetype antes = fabrica.impresos().size();
+            const qsizetype avisos = mensajes.mensajes.size();
             boton->click();
             QCoreApplication::processEvents();
-            if (fabrica.impresos().size() == antes)
+            if (fabrica.impresos().size() == antes && mensajes.mensajes.size() == avisos)
                 mudos << nombre;
         }
         pantalla->close();

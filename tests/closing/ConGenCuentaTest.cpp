@@ -44,6 +44,15 @@ TEST_P(ConGenCuenta, InvoiceRebuiltFromTheHistory)
 {
     Regimen = "Comun";
     Servicio = 10;
+    // Without grouping, the lines as they were ordered, as the invoice printed them.
+    {
+        QString mesa;
+        QStringList lineas;
+        for (const LineaComanda& l : Dao_ConGen().getCuenta(501, mesa, d14).Lineas.mid(1))
+            lineas << l.NombreProducto + " " + QString::number(l.Valor);
+        EXPECT_EQ(lineas, QStringList({"Bandeja Paisa 21600", "Bandeja Paisa 27732", "Limonada 14690"}));
+    }
+    AgruparProductosCuenta = true;
     QString mesa;
     const DatosCuenta c = Dao_ConGen().getCuenta(501, mesa, d14);
     EXPECT_EQ(mesa, "12"); // looked up and written back
@@ -136,7 +145,7 @@ TEST_P(ConGenCuenta, InvoicePrintoutsReadClosedDaysFromTheHistory)
     const DatosCuenta c = FuentesFactura::historia()(501, QString(), d14);
     FuentesFactura::vincularHistoria({});
     EXPECT_EQ(c.Mesa, "12");
-    EXPECT_EQ(c.Lineas.size(), 3);
+    EXPECT_EQ(c.Lineas.size(), 4);
 }
 
 INSTANCIAR_POR_MOTOR(ConGenCuenta);
