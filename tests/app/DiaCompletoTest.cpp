@@ -172,6 +172,18 @@ protected:
         p->pedido.CargarCuentaMesa();
         return p;
     }
+    // The order screen of a new delivery for a known customer, paid in cash on arrival.
+    std::unique_ptr<Pantalla> domicilioDeCliente()
+    {
+        conn().comando("INSERT INTO TERCEROS (nombre, IdDocumento, Direccion, Telefono1, cliente) VALUES "
+                       "('LUISA PEREZ', '52123456', 'Calle 10 # 5-20', '3001234567', 1)");
+        const qint64 luisa =
+            static_cast<qint64>(numero("SELECT idTercero FROM TERCEROS WHERE IdDocumento = '52123456'"));
+        auto p = std::make_unique<Pantalla>();
+        p->dialogos.tercero = {luisa, "LUISA PEREZ", "3001234567", "Calle 10 # 5-20"};
+        p->dialogos.medio = "Efectivo";
+        return p;
+    }
     void agregar(Pantalla& p, const QString& codigo, int veces = 1)
     {
         for (int i = 0; i < veces; ++i)
@@ -468,12 +480,7 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
     propinas += propina7;
 
     // ---- A delivery for a known customer, with its fee, paid in cash on arrival ----
-    conn().comando("INSERT INTO TERCEROS (nombre, IdDocumento, Direccion, Telefono1, cliente) VALUES "
-                   "('LUISA PEREZ', '52123456', 'Calle 10 # 5-20', '3001234567', 1)");
-    const qint64 luisa = static_cast<qint64>(numero("SELECT idTercero FROM TERCEROS WHERE IdDocumento = '52123456'"));
-    auto nuevoDomicilio = std::make_unique<Pantalla>();
-    nuevoDomicilio->dialogos.tercero = {luisa, "LUISA PEREZ", "3001234567", "Calle 10 # 5-20"};
-    nuevoDomicilio->dialogos.medio = "Efectivo";
+    auto nuevoDomicilio = domicilioDeCliente();
     ASSERT_TRUE(nuevoDomicilio->comandos.NuevoDomicilio());
     agregar(*nuevoDomicilio, bandeja);
     agregar(*nuevoDomicilio, jugo);
@@ -831,12 +838,7 @@ TEST_P(DiaCompletoTest, EveryInvoiceCopyOfTheClosedDayPrintsWhatTheOriginalPrint
     mesa6 = abrir("6");
     guardarOriginal(cobrar(*mesa6, {{kEfectivo, 30000}, {posicionMedio("Tarjeta"), 27900}}, 4900));
     // A delivery with its fee, for a known customer.
-    conn().comando("INSERT INTO TERCEROS (nombre, IdDocumento, Direccion, Telefono1, cliente) VALUES "
-                   "('LUISA PEREZ', '52123456', 'Calle 10 # 5-20', '3001234567', 1)");
-    const qint64 luisa = static_cast<qint64>(numero("SELECT idTercero FROM TERCEROS WHERE IdDocumento = '52123456'"));
-    auto nuevoDomicilio = std::make_unique<Pantalla>();
-    nuevoDomicilio->dialogos.tercero = {luisa, "LUISA PEREZ", "3001234567", "Calle 10 # 5-20"};
-    nuevoDomicilio->dialogos.medio = "Efectivo";
+    auto nuevoDomicilio = domicilioDeCliente();
     ASSERT_TRUE(nuevoDomicilio->comandos.NuevoDomicilio());
     agregar(*nuevoDomicilio, bandeja);
     ASSERT_TRUE(nuevoDomicilio->comandos.GrabarPedido()) << mensajes.textos().join("|").toStdString();
