@@ -998,6 +998,8 @@ TEST_P(DiaCompletoTest, EveryInvoiceCopyOfTheClosedDayPrintsWhatTheOriginalPrint
         relacion.show();
         relacion.findChild<QDateEdit*>("dtpFechaInicial")->setDate(QDate(2025, 3, 7));
         relacion.findChild<QDateEdit*>("dtpFechaFinal")->setDate(QDate(2025, 3, 7));
+        relacion.btnConsultaVentaEmpleados_Click();
+        capturas.guardar(&relacion, "manana_relacion_ventas");
         relacion.cmdContabilidad_Click();
         capturas.guardar(&relacion, "manana_contabilidad");
         DialogUnidadesVendidas movimiento;

@@ -37,6 +37,10 @@ protected:
         // 503, table 3, on credit.
         venta("503", "3", d14, "D'Pasta", 58023, "53725", "8", 4298);
         pago("503", "3", d14, "Valor recibido ventas", 58023, "Credito Juan");
+        // 504, counter account 1006, which paid a tip.
+        venta("504", "1006", d14, "D'Pasta", 58023, "53725", "8", 4298);
+        pago("504", "1006", d14, "Valor recibido ventas", 58023, "Efectivo");
+        pago("504", "1006", d14, "Valor recibido propinas", 2000, "Efectivo");
     }
 };
 
@@ -96,6 +100,7 @@ TEST_P(ConGenCuenta, ServiceChargeAndCreditByCase)
         {502, "Simplificado", 0, ""},
         {503, "Simplificado", 5802, "Credito Juan"}, // 10 % of the net 58,023
         {503, "Comun", 5300, "Credito Juan"},        // 10 % of the base 53,725 in hundreds
+        {504, "Comun", 2000, ""}, // a counter account suggests none, but this one paid a tip
     };
     Servicio = 10;
     for (const Caso& k : casos) {
