@@ -172,6 +172,20 @@ protected:
         p->pedido.CargarCuentaMesa();
         return p;
     }
+    // Table 6 with a bandeja, a soup and two desserts (53.000) ordered and saved, open again for
+    // payment; none when the order was not saved.
+    std::unique_ptr<Pantalla> mesaDeCincuentaYTres()
+    {
+        auto mesa = abrir("6");
+        agregar(*mesa, bandeja);
+        agregar(*mesa, sopa);
+        agregar(*mesa, postre, 2);
+        if (!mesa->comandos.GrabarPedido()) {
+            ADD_FAILURE() << mensajes.textos().join("|").toStdString();
+            return nullptr;
+        }
+        return abrir("6");
+    }
     // The order screen of a new delivery for a known customer, paid in cash on arrival.
     std::unique_ptr<Pantalla> domicilioDeCliente()
     {
@@ -497,12 +511,8 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
 
     // ---- Table 6: 53.000 whose tax of 3.925,93 prints as 3.926, paid 30.000 cash and 27.900 by card
     // with its typed tip; the cash pays the tip first, so the tax is shared over 25.100 and 27.900 ----
-    auto mesa6 = abrir("6");
-    agregar(*mesa6, bandeja);
-    agregar(*mesa6, sopa);
-    agregar(*mesa6, postre, 2);
-    ASSERT_TRUE(mesa6->comandos.GrabarPedido()) << mensajes.textos().join("|").toStdString();
-    mesa6 = abrir("6");
+    auto mesa6 = mesaDeCincuentaYTres();
+    ASSERT_TRUE(mesa6);
     const double valorMesa6 = 25000 + 12000 + 2 * 8000;
     const double propina6 = 4900;
     const qint64 factura6 =
@@ -830,12 +840,8 @@ TEST_P(DiaCompletoTest, EveryInvoiceCopyOfTheClosedDayPrintsWhatTheOriginalPrint
     };
 
     // A table's 53.000 with a typed tip of 4.900, paid 30.000 cash and 27.900 by card.
-    auto mesa6 = abrir("6");
-    agregar(*mesa6, bandeja);
-    agregar(*mesa6, sopa);
-    agregar(*mesa6, postre, 2);
-    ASSERT_TRUE(mesa6->comandos.GrabarPedido()) << mensajes.textos().join("|").toStdString();
-    mesa6 = abrir("6");
+    auto mesa6 = mesaDeCincuentaYTres();
+    ASSERT_TRUE(mesa6);
     guardarOriginal(cobrar(*mesa6, {{kEfectivo, 30000}, {posicionMedio("Tarjeta"), 27900}}, 4900));
     // A delivery with its fee, for a known customer.
     auto nuevoDomicilio = domicilioDeCliente();
