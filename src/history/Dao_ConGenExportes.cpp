@@ -7,14 +7,12 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "history/RangoHistoria.h"
+#include "orders/PagosCuenta.h"
 #include "foundation/base/Dinero.h"
 #include "foundation/base/Reparto.h"
 #include "settings/VariablesGlobales.h"
 
-#include <QHash>
 #include <QMap>
-
-#include <cmath>
 
 #include <algorithm>
 
@@ -153,72 +151,6 @@ void cuadrarFacturas(Recordset& rs)
     filas = std::move(salida);
 }
 
-// A sale line of an invoice paid in parts, one row per part of the payment, each under its own
-// medium with its share of the line: the value shared in proportion to what each part paid for the
-// sale (the shares add up to the line's value in the units the invoice prints), the units alike. A
-// line of an invoice paid in one medium keeps its row, under that medium. Values come in those units.
-void repartirPorMedio(Recordset& rs, const QDate& desde, const QDate& hasta)
-{
-    QHash<QString, QList<QPair<QString, double>>> partes;
-    for (Recordset pagos = ConexionBD->Query(
-             QStringLiteral("SELECT idFactura, Detalle, SUM(-Valor) AS pagado FROM CONGEN WHERE Concepto = "
-                            "'Caja Recibido' AND NombreProducto = 'Valor recibido ventas' AND Fecha >= ? AND "
-                            "Fecha <= ? GROUP BY idFactura, Detalle ORDER BY idFactura, MIN(IDCOMANDA)"),
-             {RangoHistoria::guardada(desde), RangoHistoria::guardada(hasta)});
-         !pagos.Eof(); pagos.MoveNext())
-        partes[pagos.texto(QStringLiteral("idFactura"))].append(
-            {pagos.texto(QStringLiteral("Detalle")), pagos.numero(QStringLiteral("pagado"))});
-    const int decimales = FacturacionDecimales ? 2 : 0;
-    const int factura = rs.indiceCampo(QStringLiteral("IdFactura"));
-    const int concepto = rs.indiceCampo(QStringLiteral("Concepto"));
-    const int cantidad = rs.indiceCampo(QStringLiteral("Cantidad"));
-    const int valor = rs.indiceCampo(QStringLiteral("Valor"));
-    const int medio = rs.indiceCampo(QStringLiteral("Medio Pago"));
-    struct Acumulado {
-        double valor = 0;
-        QList<double> cuotas;
-    };
-    QHash<QString, Acumulado> acumulados;
-    QList<QVariantList> salida;
-    for (const QVariantList& fila : std::as_const(rs.filas())) {
-        const QList<QPair<QString, double>> suyas = fila[concepto].toString() == QLatin1String("Ventas")
-                                                        ? partes.value(fila[factura].toString())
-                                                        : QList<QPair<QString, double>>();
-        QVariantList copia = fila;
-        if (!copia[valor].isNull())
-            copia[valor] = Reparto::redondear(copia[valor].toDouble(), decimales);
-        if (suyas.size() < 2) {
-            if (suyas.size() == 1)
-                copia[medio] = suyas.first().first;
-            salida << copia;
-            continue;
-        }
-        QList<double> pesos;
-        double total = 0;
-        for (const auto& [nombre, pagado] : suyas) {
-            pesos << pagado;
-            total += pagado;
-        }
-        // The invoice's lines so far shared as one amount, less what the lines before took: each line's
-        // parts add up to it, and each medium's parts over the invoice to what the medium paid.
-        const QString clave = fila[factura].toString();
-        Acumulado& antes = acumulados[clave];
-        const double hasta = antes.valor + copia[valor].toDouble();
-        const QList<double> cuotas = Reparto::repartir(hasta, pesos, decimales);
-        if (antes.cuotas.isEmpty())
-            antes.cuotas = QList<double>(cuotas.size(), 0.0);
-        for (qsizetype k = 0; k < suyas.size(); ++k) {
-            copia[medio] = suyas[k].first;
-            copia[valor] = cuotas[k] - antes.cuotas[k];
-            if (!fila[cantidad].isNull() && !Dinero::iguales(total, 0.0))
-                copia[cantidad] = std::round(fila[cantidad].toDouble() * pesos[k] / total * 10000.0) / 10000.0;
-            salida << copia;
-        }
-        antes = {hasta, cuotas};
-    }
-    rs.filasEditables() = std::move(salida);
-}
-
 } // namespace
 
 Recordset Dao_ConGen::getVentasParaExportacionRs(const QDate& desde, const QDate& hasta)
@@ -245,7 +177,9 @@ Recordset Dao_ConGen::getVentasParaExportacionRs(const QDate& desde, const QDate
                                "c.Concepto = 'Remision') AND c.Fecha >= ? AND c.Fecha <= ? "
                                "ORDER BY c.idFactura, c.NombreProducto, c.IDCOMANDA"),
             {RangoHistoria::guardada(desde), RangoHistoria::guardada(hasta)});
-        repartirPorMedio(rs, desde, hasta);
+        PagosCuenta::repartirPorMedio(
+            rs, PagosCuenta::partesPago(QStringLiteral("CONGEN"), RangoHistoria::guardada(desde),
+                                        RangoHistoria::guardada(hasta)));
         return rs;
     } catch (const DatabaseError& e) {
         Errores::mostrar(e.code(), e.text(), QStringLiteral("getVentasParaExportacionRs"),

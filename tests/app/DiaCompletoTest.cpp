@@ -869,6 +869,30 @@ TEST_P(DiaCompletoTest, EveryInvoiceCopyOfTheClosedDayPrintsWhatTheOriginalPrint
     ASSERT_TRUE(gasto.Grabar(arroz)) << mensajes.textos().join("|").toStdString();
     ASSERT_EQ(originales.size(), 4);
 
+    // The sales relation shows each part of the split payment under its own medium, its amounts as
+    // money, on the open day and once the day is closed.
+    const auto relacionCerrada = [] {
+        ExportacionVentasModelo relacion;
+        relacion.consultar(QDate(2025, 3, 7), QDate(2025, 3, 7));
+        return relacion.tabla();
+    };
+    const auto revisarPartes = [partida = originales.firstKey()](Recordset rs) {
+        QMap<QString, double> porMedio;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            EXPECT_EQ(rs.texto("Valor"), Utilidades::FormatoMoneda(cifra(rs.texto("Valor"))));
+            if (rs.texto("IdFactura") == QString::number(partida))
+                porMedio[rs.texto("Medio Pago")] += cifra(rs.texto("Valor"));
+        }
+        EXPECT_EQ(porMedio.keys(), QStringList({"Efectivo", "Tarjeta"}));
+        EXPECT_NEAR(porMedio.value("Efectivo"), 30000 - 4900, 0.005);
+        EXPECT_NEAR(porMedio.value("Tarjeta"), 27900, 0.005);
+    };
+    {
+        ExportacionVentasModelo hoy;
+        hoy.consultarHoy();
+        revisarPartes(hoy.tabla());
+    }
+
     mensajes.respuestas = {};
     const CierreDiario::Resultado cierre = CierreDiario(true, {}, CierreDiario::Impresion{}).ejecutar();
     ASSERT_TRUE(cierre.exito) << cierre.error.toStdString() << " " << mensajes.textos().join("|").toStdString();
@@ -949,23 +973,7 @@ TEST_P(DiaCompletoTest, EveryInvoiceCopyOfTheClosedDayPrintsWhatTheOriginalPrint
         }
     }
 
-    // The sales relation shows each part of the split payment under its own medium, and the amounts
-    // as money.
-    {
-        ExportacionVentasModelo relacion;
-        relacion.consultar(QDate(2025, 3, 7), QDate(2025, 3, 7));
-        Recordset& rs = relacion.tabla();
-        const qint64 partida = originales.firstKey();
-        QMap<QString, double> porMedio;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-            EXPECT_EQ(rs.texto("Valor"), Utilidades::FormatoMoneda(cifra(rs.texto("Valor"))));
-            if (rs.texto("IdFactura") == QString::number(partida))
-                porMedio[rs.texto("Medio Pago")] += cifra(rs.texto("Valor"));
-        }
-        EXPECT_EQ(porMedio.keys(), QStringList({"Efectivo", "Tarjeta"}));
-        EXPECT_NEAR(porMedio.value("Efectivo"), 30000 - 4900, 0.005);
-        EXPECT_NEAR(porMedio.value("Tarjeta"), 27900, 0.005);
-    }
+    revisarPartes(relacionCerrada());
 
     // Every monthly figure counts each movement once: the expense once, the sales once.
     {
