@@ -229,11 +229,16 @@ QList<HistoricoFacturasModelo::FilaDetalle> HistoricoFacturasModelo::totales() c
 {
     QList<FilaDetalle> r;
     const DatosCuenta& c = m_mostrada.cuenta;
-    if (c.PropinaSugerida > 0)
-        r << FilaDetalle{QStringLiteral("SubTotal"), dinero(c.Total)}
-          << FilaDetalle{QStringLiteral("Propina Sugerida"), dinero(c.PropinaSugerida)};
-    r << FilaDetalle{QStringLiteral("Total a Pagar"), dinero(c.Total + c.PropinaSugerida)}
-      << FilaDetalle{QString(), QString()};
+    // A settled invoice shows the tip or delivery charge it paid, as its printout does; only an
+    // invoice without payments has a charge left to suggest.
+    const double propina = c.ConPagos ? c.PagadoPropina : c.PropinaSugerida;
+    if (propina > 0) {
+        QString etiqueta = QStringLiteral("Propina Sugerida");
+        if (c.ConPagos)
+            etiqueta = Utilidades::ClasificarMesa(c.Mesa).tipo == 2 ? ConceptoDomicilio : QStringLiteral("Propina");
+        r << FilaDetalle{QStringLiteral("SubTotal"), dinero(c.Total)} << FilaDetalle{etiqueta, dinero(propina)};
+    }
+    r << FilaDetalle{QStringLiteral("Total a Pagar"), dinero(c.Total + propina)} << FilaDetalle{QString(), QString()};
     if (!Dinero::iguales(c.PagadoVentas, 0.0))
         for (const PagoCuenta& p : c.Pagos)
             r << FilaDetalle{p.Etiqueta, dinero(p.Valor)};

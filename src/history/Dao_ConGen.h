@@ -187,6 +187,7 @@ private:
     int getPersonasFactura(qint64 idFactura, const QString& fecha);
     QString getMeseroFactura(qint64 idFactura, const QString& fecha);
     QString getHoraFactura(qint64 idFactura, const QString& fecha);
-    double getEfectivoFactura(qint64 idFactura, const QString& fecha);
-    qint64 getClienteFactura(qint64 idFactura, const QString& fecha);
+    // The greatest party id of the invoice's rows in `columna` (Tercero: the customer; Usuario: the
+    // delivery's party); 0 when none reads as one.
+    qint64 getTerceroFactura(qint64 idFactura, const QString& fecha, const QString& columna);
 };

@@ -5,6 +5,7 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/FuncionesAccess.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "orders/PagosCuenta.h"
 #include "parties/DAO_Terceros.h"
 #include "settings/VariablesGlobales.h"
 
@@ -69,11 +70,17 @@ QString Dao_ConGen::getMesaFactura(qint64 idFactura, const QString& fecha)
 QList<LineaComanda> Dao_ConGen::getProductosFactura(qint64 idFactura, const QString& mesa,
                                                     const QString& fecha)
 {
+    // As the invoice listed them when it was printed: one line per product when the account groups
+    // its products, otherwise each line as it was ordered.
     const Filtro f = condiciones(idFactura, mesa, fecha);
     Recordset rs = ConexionBD->Query(
-        QStringLiteral("SELECT SUM(Cantidad) AS CANT, SUM(Valor) AS VAL, NombreProducto, "
-                       "COALESCE(SUM(ImpVr), 0) AS ValorImpuesto FROM CONGEN WHERE Concepto = 'Ventas' AND") +
-            f.sql + QStringLiteral(" GROUP BY NombreProducto ORDER BY MIN(IDCOMANDA)"),
+        AgruparProductosCuenta
+            ? QStringLiteral("SELECT SUM(Cantidad) AS CANT, SUM(Valor) AS VAL, NombreProducto, "
+                             "COALESCE(SUM(ImpVr), 0) AS ValorImpuesto FROM CONGEN WHERE Concepto = 'Ventas' AND") +
+                  f.sql + QStringLiteral(" GROUP BY NombreProducto ORDER BY MIN(IDCOMANDA)")
+            : QStringLiteral("SELECT Cantidad AS CANT, Valor AS VAL, NombreProducto, "
+                             "COALESCE(ImpVr, 0) AS ValorImpuesto FROM CONGEN WHERE Concepto = 'Ventas' AND") +
+                  f.sql + QStringLiteral(" ORDER BY IDCOMANDA"),
         f.valores);
     QList<LineaComanda> lineas{LineaComanda()};
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -89,11 +96,12 @@ QList<LineaComanda> Dao_ConGen::getProductosFactura(qint64 idFactura, const QStr
 
 QList<ImpuestoCuenta> Dao_ConGen::getImpuestosFactura(qint64 idFactura, const QString& mesa)
 {
-    // A rate text of blanks is an untaxed line, not a rate.
+    // A rate text of blanks is an untaxed line, not a rate. The base is the lines' bases summed as
+    // stored, as the invoice summed them when it was printed.
     const Filtro f = condiciones(idFactura, mesa, QString());
     Recordset rs = ConexionBD->Query(
         QStringLiteral(
-            "SELECT ImpX AS IMPUESTO, SUM(CASE WHEN ISNUMERIC(BImp) = 1 THEN CLNG(BImp) ELSE 0 END) AS BASE, "
+            "SELECT ImpX AS IMPUESTO, SUM(CASE WHEN ISNUMERIC(BImp) = 1 THEN CDBL(BImp) ELSE 0 END) AS BASE, "
             "COALESCE(SUM(ImpVr), 0) AS IVA FROM CONGEN "
             "WHERE LEN(TRIM(ImpX)) > 0 AND Concepto = 'Ventas' AND Estado = 'Cancelado' AND") +
             f.sql + QStringLiteral(" GROUP BY ImpX ORDER BY ImpX"),
@@ -226,22 +234,11 @@ QString Dao_ConGen::getHoraFactura(qint64 idFactura, const QString& fecha)
     return rs.Eof() ? QString() : rs.texto(QStringLiteral("Hora"));
 }
 
-double Dao_ConGen::getEfectivoFactura(qint64 idFactura, const QString& fecha)
+qint64 Dao_ConGen::getTerceroFactura(qint64 idFactura, const QString& fecha, const QString& columna)
 {
     const Filtro f = condiciones(idFactura, QString(), fecha);
     Recordset rs = ConexionBD->Query(
-        QStringLiteral("SELECT SUM(CASE WHEN ISNUMERIC(Detalle2) = 1 THEN CDBL(Detalle2) ELSE 0 END) AS PAGO "
-                       "FROM CONGEN WHERE Concepto = 'Caja Recibido' AND Detalle = 'Efectivo' AND") +
-            f.sql,
-        f.valores);
-    return rs.Eof() ? 0.0 : numeroDe(rs.Fields(QStringLiteral("PAGO")));
-}
-
-qint64 Dao_ConGen::getClienteFactura(qint64 idFactura, const QString& fecha)
-{
-    const Filtro f = condiciones(idFactura, QString(), fecha);
-    Recordset rs =
-        ConexionBD->Query(QStringLiteral("SELECT MAX(Tercero) AS Id FROM CONGEN WHERE") + f.sql, f.valores);
+        QStringLiteral("SELECT MAX(%1) AS Id FROM CONGEN WHERE").arg(columna) + f.sql, f.valores);
     if (rs.Eof())
         return 0;
     bool ok = false;
@@ -274,19 +271,15 @@ DatosCuenta Dao_ConGen::getCuenta(qint64 idFactura, QString& mesa, const QString
                 break;
             }
         }
-        for (const PagoCuenta& p : c.Pagos) {
-            if (p.Etiqueta.contains(QLatin1String("propina")))
-                c.PagadoPropina += p.Valor;
-            c.PagadoVentas += p.Valor;
-        }
-        c.Cambio = getCambioFactura(idFactura);
+        // Read as the open day reads them: tips and delivery charges apart from the sale, and the cash
+        // tendered as the cash paid plus the change.
+        PagosCuenta::repartir(c, getCambioFactura(idFactura));
     }
     c.Personas = getPersonasFactura(idFactura, fecha);
     c.Mesero = getMeseroFactura(idFactura, fecha);
     c.Permanencia = getPermanenciaFactura(idFactura, mesa, fecha);
     c.Fecha = fecha;
     c.Hora = getHoraFactura(idFactura, fecha);
-    c.Efectivo = getEfectivoFactura(idFactura, fecha);
 
     // The service charge is suggested again from today's settings; counter accounts get none.
     if (c.Lineas.size() > 1 && Utilidades::TipoMesa(mesa) != 0) {
@@ -299,8 +292,16 @@ DatosCuenta Dao_ConGen::getCuenta(qint64 idFactura, QString& mesa, const QString
             c.PropinaSugerida = std::floor(Servicio * bases / 100.0 / 100.0 + 1e-9) * 100.0;
         }
     }
-    const qint64 cliente = getClienteFactura(idFactura, fecha);
+    // An invoice that paid a tip or a delivery charge had one to suggest, whatever today's settings
+    // say: the printout then shows what it paid, as the original did.
+    if (c.PropinaSugerida <= 0.0 && c.PagadoPropina > 0.0)
+        c.PropinaSugerida = c.PagadoPropina;
+    const qint64 cliente = getTerceroFactura(idFactura, fecha, QStringLiteral("Tercero"));
     if (cliente > 0)
         c.Cliente = DAO_Terceros().getTercero(static_cast<int>(cliente));
+    // The delivery's party, whose details the original printed.
+    const qint64 recomendador = getTerceroFactura(idFactura, fecha, QStringLiteral("Usuario"));
+    if (recomendador > 0)
+        c.Recomendador = DAO_Terceros().getTercero(static_cast<int>(recomendador));
     return c;
 }

@@ -7,6 +7,14 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "history/RangoHistoria.h"
+#include "orders/PagosCuenta.h"
+#include "foundation/base/Dinero.h"
+#include "foundation/base/Reparto.h"
+#include "settings/VariablesGlobales.h"
+
+#include <QMap>
+
+#include <algorithm>
 
 namespace
 {
@@ -51,12 +59,104 @@ QString conjunto(const ConjuntoComprobante& k)
              QLatin1String(k.filas));
 }
 
+const char* const kCuentaVentas = "'414015001'";
+const char* const kCuentaImpuestoVentas = "'240820'";
+const char* const kCuentaPropinas = "237095001";
+// Delivery charges are income of the sale, beside its lines.
+const char* const kCuentaDomicilios = "414015001";
+const char* const kCuentaIvaPagado = "CASE WHEN c.ImpX = 'Iva 16' THEN '240801005' WHEN c.ImpX = 'Iva 10' THEN "
+                                     "'240801010' ELSE '240801015' END";
+
+// The voucher rows of each invoice in the units its documents print money in: each rate's tax one
+// row, the sum of its lines' tax rounded as the invoice printed it; the sale's lines share what the
+// payments brought in less those taxes and the tips and charges, in proportion to their values, so
+// the invoice balances to the peso. An invoice without payment rows keeps its lines as they are,
+// rounded. Every other amount is rounded the same way.
+void cuadrarFacturas(Recordset& rs)
+{
+    const int decimales = FacturacionDecimales ? 2 : 0;
+    const int tipo = rs.indiceCampo(QStringLiteral("TIPO DE COMPROBANTE "));
+    const int documento = rs.indiceCampo(QStringLiteral("NÚMERO DE DOCUMENTO"));
+    const int cuenta = rs.indiceCampo(QStringLiteral("CUENTA CONTABLE"));
+    const int lado = rs.indiceCampo(QStringLiteral("DÉBITO O CRÉDITO"));
+    const int valor = rs.indiceCampo(QStringLiteral("VALOR DE LA SECUENCIA"));
+    const int descripcion = rs.indiceCampo(QStringLiteral("DESCRIPCIÓN DE LA SECUENCIA"));
+    const QString ventas = QString::fromLatin1(kCuentaVentas).remove(QLatin1Char('\''));
+    const QString impuesto = QString::fromLatin1(kCuentaImpuestoVentas).remove(QLatin1Char('\''));
+    QList<QVariantList>& filas = rs.filasEditables();
+    QList<QVariantList> salida;
+    salida.reserve(filas.size());
+    for (qsizetype i = 0; i < filas.size();) {
+        // The rows of one document, which the order keeps together.
+        qsizetype fin = i + 1;
+        while (fin < filas.size() && filas[fin][tipo] == filas[i][tipo] && filas[fin][documento] == filas[i][documento])
+            ++fin;
+        const bool factura = filas[i][tipo].toString() == QLatin1String("F");
+        QList<QVariantList> lineas, otras;
+        QMap<QString, qsizetype> tasas; // rate -> its row in `otras`
+        double recibido = 0, otrosCreditos = 0;
+        bool conPagos = false;
+        for (qsizetype k = i; k < fin; ++k) {
+            QVariantList fila = filas[k];
+            const double v = fila[valor].toDouble();
+            const bool credito = fila[lado].toString() == QLatin1String("C");
+            if (factura && credito && fila[cuenta].toString() == ventas) {
+                lineas << fila;
+                continue;
+            }
+            if (factura && credito && fila[cuenta].toString() == impuesto) {
+                const QString tasa = fila[descripcion].toString();
+                if (tasas.contains(tasa)) {
+                    QVariant& suma = otras[tasas[tasa]][valor];
+                    suma = suma.toDouble() + v;
+                    continue;
+                }
+                tasas.insert(tasa, otras.size());
+            }
+            otras << fila;
+            if (!credito) {
+                conPagos = true;
+                recibido += Reparto::redondear(v, decimales);
+            }
+        }
+        for (QVariantList& fila : otras) {
+            const double v = Reparto::redondear(fila[valor].toDouble(), decimales);
+            fila[valor] = v;
+            if (factura && fila[lado].toString() == QLatin1String("C"))
+                otrosCreditos += v;
+        }
+        if (factura && conPagos && !lineas.isEmpty()) {
+            QList<double> pesos;
+            for (const QVariantList& l : std::as_const(lineas))
+                pesos << l[valor].toDouble();
+            const QList<double> partes = Reparto::repartir(recibido - otrosCreditos, pesos, decimales);
+            for (qsizetype k = 0; k < lineas.size(); ++k)
+                lineas[k][valor] = partes[k];
+        } else {
+            for (QVariantList& l : lineas)
+                l[valor] = Reparto::redondear(l[valor].toDouble(), decimales);
+        }
+        // Back in the order the rows came in: debits, then the credits by account.
+        QList<QVariantList> documentoFilas = otras + lineas;
+        std::stable_sort(documentoFilas.begin(), documentoFilas.end(), [&](const QVariantList& a, const QVariantList& b) {
+            if (a[lado] != b[lado])
+                return a[lado].toString() > b[lado].toString();
+            return a[cuenta].toString() < b[cuenta].toString();
+        });
+        for (const QVariantList& f : std::as_const(documentoFilas))
+            if (!Dinero::iguales(f[valor].toDouble(), 0.0) || f[cuenta].toString() != impuesto)
+                salida << f;
+        i = fin;
+    }
+    filas = std::move(salida);
+}
+
 } // namespace
 
 Recordset Dao_ConGen::getVentasParaExportacionRs(const QDate& desde, const QDate& hasta)
 {
     try {
-        return ConexionBD->Query(
+        Recordset rs = ConexionBD->Query(
             QStringLiteral("SELECT c.idFactura AS \"IdFactura\", c.NombreProducto AS \"NombreProducto\", "
                            "c.Cantidad AS \"Cantidad\", (") +
                 QLatin1String(kBase) +
@@ -77,6 +177,10 @@ Recordset Dao_ConGen::getVentasParaExportacionRs(const QDate& desde, const QDate
                                "c.Concepto = 'Remision') AND c.Fecha >= ? AND c.Fecha <= ? "
                                "ORDER BY c.idFactura, c.NombreProducto, c.IDCOMANDA"),
             {RangoHistoria::guardada(desde), RangoHistoria::guardada(hasta)});
+        PagosCuenta::repartirPorMedio(
+            rs, PagosCuenta::partesPago(QStringLiteral("CONGEN"), RangoHistoria::guardada(desde),
+                                        RangoHistoria::guardada(hasta)));
+        return rs;
     } catch (const DatabaseError& e) {
         Errores::mostrar(e.code(), e.text(), QStringLiteral("getVentasParaExportacionRs"),
                          QStringLiteral("Módulo de clase"), QStringLiteral("Dao_ConGen"));
@@ -95,14 +199,28 @@ Recordset Dao_ConGen::getDatosComprobantes(const QString& fechaInicial, const QS
     const QByteArray creditoEgreso =
         QByteArray("CASE WHEN ") + traslado + " THEN '110505001' ELSE " + cajaOBanco + " END";
     // A transfer, out or in, moves cash from the drawer (110505001) to the petty cash (110505005).
+    // An invoice: what each payment brought in, against the sale net of tax, each rate's tax (summed
+    // per invoice below, as the invoice charged it) and the tips or delivery charges it collected,
+    // owed to whom the day's voucher owes them.
+    const QByteArray cuentaRecibido = QByteArray("CASE WHEN c.NombreProducto = 'Valor recibido domicilio' THEN '") +
+                                      kCuentaDomicilios + "' ELSE '" + kCuentaPropinas + "' END";
     const QList<ConjuntoComprobante> conjuntos = {
-        {"F", "c.idFactura", "'414015001'", "C", baseMasImpuesto.constData(), "c.NombreProducto",
+        {"F", "c.idFactura", kCuentaVentas, "C", "c.Valor - COALESCE(c.ImpVr, 0)", "c.NombreProducto",
          "c.Concepto = 'Ventas'"},
+        {"F", "c.idFactura", kCuentaImpuestoVentas, "C", "c.ImpVr", "c.ImpX",
+         "c.Concepto = 'Ventas' AND COALESCE(c.ImpVr, 0) <> 0"},
         {"F", "c.idFactura", cajaOBanco, "D", "c.Valor", "'Ventas ' || COALESCE(c.Especie, '')",
          "c.Concepto = 'Caja Recibido'"},
+        {"F", "c.idFactura", cuentaRecibido.constData(), "C", "c.Valor", "c.NombreProducto",
+         "c.Concepto = 'Caja Recibido' AND (c.NombreProducto = 'Valor recibido propinas' OR "
+         "c.NombreProducto = 'Valor recibido domicilio')"},
+        // A purchase or expense: its own account net of the VAT paid, which goes to the VAT account of
+        // its rate, and what paid the whole.
         {"G", documentoEgreso,
-         "CASE WHEN c.Concepto = 'Traslado Efectivo' THEN '110505005' ELSE c.CodigoC END", "D", "c.Valor",
-         "c.NombreProducto", egresos},
+         "CASE WHEN c.Concepto = 'Traslado Efectivo' THEN '110505005' ELSE c.CodigoC END", "D",
+         "c.Valor - COALESCE(c.ImpVr, 0)", "c.NombreProducto", egresos},
+        {"G", documentoEgreso, kCuentaIvaPagado, "D", "c.ImpVr", "'IVA ' || c.NombreProducto",
+         "c.Concepto = 'Compras y Gastos' AND COALESCE(c.ImpVr, 0) <> 0"},
         {"G", documentoEgreso, creditoEgreso.constData(), "C", "c.Valor", "c.NombreProducto", egresos},
         {"R", "c.idFactura", "'220501001'", "D", baseMasImpuesto.constData(), "c.NombreProducto",
          "c.Concepto = 'Remision'"},
@@ -117,9 +235,11 @@ Recordset Dao_ConGen::getDatosComprobantes(const QString& fechaInicial, const QS
         p << desde << hasta;
     }
     // Every row stays, two equal sale lines included, so that the debits still equal the credits.
-    return ConexionBD->Query(
+    Recordset rs = ConexionBD->Query(
         QStringLiteral("SELECT * FROM (") + partes.join(QStringLiteral(" UNION ALL ")) +
             QStringLiteral(") V ORDER BY \"NÚMERO DE DOCUMENTO\", \"TIPO DE COMPROBANTE \", "
                            "\"DÉBITO O CRÉDITO\" DESC, \"CUENTA CONTABLE\""),
         p);
+    cuadrarFacturas(rs);
+    return rs;
 }

@@ -1,4 +1,5 @@
 #include "orders/DAO_Comandas.h"
+#include "orders/PagosCuenta.h"
 #include "orders/PropinaCuenta.h"
 
 #include "foundation/base/Utilidades.h"
@@ -234,17 +235,7 @@ DatosCuenta DAO_Comandas::getCuenta(qint64& idFactura, QString& idMesa, double d
                 break;
             }
         }
-        for (const PagoCuenta& p : c.Pagos) {
-            if (p.Etiqueta.contains(QStringLiteral("Efectivo")))
-                c.Efectivo += p.Valor;
-            if (p.Etiqueta.contains(QStringLiteral("domicilio")) ||
-                p.Etiqueta.contains(QStringLiteral("propina")))
-                c.PagadoPropina += p.Valor;
-            else
-                c.PagadoVentas += p.Valor;
-        }
-        c.Cambio = getCambioEfectivo(idFactura);
-        c.Efectivo += c.Cambio;
+        PagosCuenta::repartir(c, getCambioEfectivo(idFactura));
         factor = 0.0; // a settled invoice's taxes are stored already discounted
     }
 

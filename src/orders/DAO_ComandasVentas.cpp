@@ -1,5 +1,6 @@
 #include "orders/DAO_Comandas.h"
 #include "orders/ImpuestoFacturas.h"
+#include "orders/PagosCuenta.h"
 #include "orders/LecturaLineas.h"
 
 #include "foundation/base/ModuleMsg.h"
@@ -333,7 +334,8 @@ Recordset DAO_Comandas::getVentaCajeroRs()
 Recordset DAO_Comandas::getVentasParaExportacionRs()
 {
     try {
-        return ConexionBD->Query(
+        const QString hoy = Utilidades::FechaSql(FechaSistema);
+        Recordset rs = ConexionBD->Query(
             QStringLiteral(
                 "SELECT C.idFactura AS \"IdFactura\", C.NombreProducto AS \"NombreProducto\", "
                 "C.Cantidad AS \"Cantidad\", (C.BImp + C.ImpVr) AS \"Valor\", C.Concepto AS \"Concepto\", "
@@ -349,7 +351,9 @@ Recordset DAO_Comandas::getVentasParaExportacionRs()
                 "C.Fecha AS \"Fecha\" FROM Comandas C "
                 "WHERE (C.Concepto = 'Ventas' OR C.Concepto = 'Remision') AND C.Fecha = ? "
                 "ORDER BY C.idFactura, C.NombreProducto"),
-            {Utilidades::FechaSql(FechaSistema)});
+            {hoy});
+        PagosCuenta::repartirPorMedio(rs, PagosCuenta::partesPago(QStringLiteral("Comandas"), hoy, hoy));
+        return rs;
     } catch (const DatabaseError& e) {
         ModuleMsg::MensajeAdvertencia(QStringLiteral("Error %1 (%2) in procedure getVentasParaExportacionRs of "
                                                      "Módulo de clase Dao_Comandas")

@@ -1,5 +1,6 @@
 #include "accounting/ComprobanteAutomatico.h"
 #include "app/InformesHistorico.h"
+#include "app/FuentesPrograma.h"
 #include "cash/CuadreCaja.h"
 #include "cash/EstadoCaja.h"
 #include "cash/PosicionCaja.h"
@@ -27,14 +28,22 @@
 #include "orders/EliminacionComandas.h"
 #include "parties/cuentas/DAO_CxPg.h"
 #include "parties/panel/CxPProveedoresModelo.h"
+#include "printing/FuentesFactura.h"
 #include "printing/imprimir.h"
 #include "reports/RelacionFacturasDia.h"
+#include "ui/grid/FuentesListas.h"
 #include "purchases/GastoUnico.h"
 #include "screens/cash/FrmCaja.h"
+#include "screens/closing/DialogHistoricoFacturas.h"
+#include "screens/statistics/DialogUnidadesVendidas.h"
+#include "screens/statistics/frmExportacionVentas.h"
+#include "ui/touch/BtnGeneral.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
 #include "statistics/EstadisticasVentasModelo.h"
 #include "statistics/RelacionFacturasModelo.h"
+#include "statistics/ExportacionVentasModelo.h"
+#include "statistics/MovimientoMensualModelo.h"
 #include "support/DialogosPagoFijos.h"
 #include "users/Dao_Pw.h"
 
@@ -46,6 +55,8 @@
 #include "support/PruebaEstacion.h"
 #include "support/TextoImpreso.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QMap>
 #include <QRegularExpression>
 
@@ -172,6 +183,32 @@ protected:
         auto p = std::make_unique<Pantalla>();
         p->pedido.setMesa(mesa);
         p->pedido.CargarCuentaMesa();
+        return p;
+    }
+    // Table 6 with a bandeja, a soup and two desserts (53.000) ordered and saved, open again for
+    // payment; none when the order was not saved.
+    std::unique_ptr<Pantalla> mesaDeCincuentaYTres()
+    {
+        auto mesa = abrir("6");
+        agregar(*mesa, bandeja);
+        agregar(*mesa, sopa);
+        agregar(*mesa, postre, 2);
+        if (!mesa->comandos.GrabarPedido()) {
+            ADD_FAILURE() << mensajes.textos().join("|").toStdString();
+            return nullptr;
+        }
+        return abrir("6");
+    }
+    // The order screen of a new delivery for a known customer, paid in cash on arrival.
+    std::unique_ptr<Pantalla> domicilioDeCliente()
+    {
+        conn().comando("INSERT INTO TERCEROS (nombre, IdDocumento, Direccion, Telefono1, cliente) VALUES "
+                       "('LUISA PEREZ', '52123456', 'Calle 10 # 5-20', '3001234567', 1)");
+        const qint64 luisa =
+            static_cast<qint64>(numero("SELECT idTercero FROM TERCEROS WHERE IdDocumento = '52123456'"));
+        auto p = std::make_unique<Pantalla>();
+        p->dialogos.tercero = {luisa, "LUISA PEREZ", "3001234567", "Calle 10 # 5-20"};
+        p->dialogos.medio = "Efectivo";
         return p;
     }
     void agregar(Pantalla& p, const QString& codigo, int veces = 1)
@@ -495,12 +532,7 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
     propinas += propina7;
 
     // ---- A delivery for a known customer, with its fee, paid in cash on arrival ----
-    conn().comando("INSERT INTO TERCEROS (nombre, IdDocumento, Direccion, Telefono1, cliente) VALUES "
-                   "('LUISA PEREZ', '52123456', 'Calle 10 # 5-20', '3001234567', 1)");
-    const qint64 luisa = static_cast<qint64>(numero("SELECT idTercero FROM TERCEROS WHERE IdDocumento = '52123456'"));
-    auto nuevoDomicilio = std::make_unique<Pantalla>();
-    nuevoDomicilio->dialogos.tercero = {luisa, "LUISA PEREZ", "3001234567", "Calle 10 # 5-20"};
-    nuevoDomicilio->dialogos.medio = "Efectivo";
+    auto nuevoDomicilio = domicilioDeCliente();
     ASSERT_TRUE(nuevoDomicilio->comandos.NuevoDomicilio());
     agregar(*nuevoDomicilio, bandeja);
     agregar(*nuevoDomicilio, jugo);
@@ -517,12 +549,8 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
 
     // ---- Table 6: 53.000 whose tax of 3.925,93 prints as 3.926, paid 30.000 cash and 27.900 by card
     // with its typed tip; the cash pays the tip first, so the tax is shared over 25.100 and 27.900 ----
-    auto mesa6 = abrir("6");
-    agregar(*mesa6, bandeja);
-    agregar(*mesa6, sopa);
-    agregar(*mesa6, postre, 2);
-    ASSERT_TRUE(mesa6->comandos.GrabarPedido()) << mensajes.textos().join("|").toStdString();
-    mesa6 = abrir("6");
+    auto mesa6 = mesaDeCincuentaYTres();
+    ASSERT_TRUE(mesa6);
     const double valorMesa6 = 25000 + 12000 + 2 * 8000;
     const double propina6 = 4900;
     const qint64 factura6 =
@@ -924,6 +952,218 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
                      impuestoDia);
     EXPECT_DOUBLE_EQ(numero("SELECT SUM(Credito) FROM Konta WHERE Fecha = '2025-03-07' AND Codigo = '414015001'"),
                      vendido - impuestoDia);
+}
+
+// The next morning every copy tells the day as it was: each invoice reprinted from the invoice
+// history prints, line by line, what it printed when it was settled, and the history's panel shows
+// the same figures.
+TEST_P(DiaCompletoTest, EveryInvoiceCopyOfTheClosedDayPrintsWhatTheOriginalPrinted)
+{
+    FuentesPrograma::instalar();
+    const std::unique_ptr<void, void (*)(void*)> fuentes(reinterpret_cast<void*>(1), [](void*) {
+        fuentesListas() = FuentesListas();
+        FuentesFactura::vincularHistoria({});
+        FuentesFactura::vincularLibro({});
+    });
+    // The invoice each settlement printed, by number.
+    QMap<qint64, QStringList> originales;
+    const auto guardarOriginal = [&](qint64 factura) {
+        ASSERT_GT(factura, 0) << mensajes.textos().join("|").toStdString();
+        const QRegularExpression numero(QString("Factura No\\s*%1\\s*$").arg(factura));
+        const QList<QStringList> impresas = impresosQue("Factura No");
+        for (auto d = impresas.crbegin(); d != impresas.crend(); ++d)
+            if (!d->filter(numero).isEmpty()) {
+                originales[factura] = *d;
+                return;
+            }
+        ADD_FAILURE() << "la factura " << factura << " no se imprimió al cobrarla";
+    };
+
+    // A table's 53.000 with a typed tip of 4.900, paid 30.000 cash and 27.900 by card.
+    auto mesa6 = mesaDeCincuentaYTres();
+    ASSERT_TRUE(mesa6);
+    guardarOriginal(cobrar(*mesa6, {{kEfectivo, 30000}, {posicionMedio("Tarjeta"), 27900}}, 4900));
+    // A delivery with its fee, for a known customer.
+    auto nuevoDomicilio = domicilioDeCliente();
+    ASSERT_TRUE(nuevoDomicilio->comandos.NuevoDomicilio());
+    agregar(*nuevoDomicilio, bandeja);
+    ASSERT_TRUE(nuevoDomicilio->comandos.GrabarPedido()) << mensajes.textos().join("|").toStdString();
+    auto domicilio = abrir(texto("SELECT idMesa FROM Comandas WHERE Estado = 'Pendiente'"));
+    guardarOriginal(cobrar(*domicilio, {{kEfectivo, 25000 + ValorDomicilio}}));
+    EXPECT_DOUBLE_EQ(ultimoCobro, 25000 + ValorDomicilio);
+    // A table with its suggested tip, paid with a 50.000 note.
+    auto mesa7 = abrir("7");
+    agregar(*mesa7, bandeja);
+    ASSERT_TRUE(mesa7->comandos.GrabarPedido());
+    mesa7 = abrir("7");
+    guardarOriginal(cobrar(*mesa7, {{kEfectivo, 50000}}));
+    EXPECT_GT(ultimoCobro, 25000) << "la propina sugerida se cobra";
+    // A counter sale paid with 10.000.
+    auto mostrador = abrir("MOSTRADOR");
+    agregar(*mostrador, cerveza);
+    guardarOriginal(cobrar(*mostrador, {{kEfectivo, 10000}}));
+    EXPECT_DOUBLE_EQ(ultimoCambio, 3000);
+    // An expense of the day.
+    GastoUnico gasto;
+    GastoUnico::Entrada arroz{"ARROZ BLANCO", "620501001", "1", "23800", "Arroz del mercado", "Efectivo"};
+    ASSERT_TRUE(gasto.Grabar(arroz)) << mensajes.textos().join("|").toStdString();
+    ASSERT_EQ(originales.size(), 4);
+
+    // The sales relation shows each part of the split payment under its own medium, its amounts as
+    // money, on the open day and once the day is closed.
+    const auto relacionCerrada = [] {
+        ExportacionVentasModelo relacion;
+        relacion.consultar(QDate(2025, 3, 7), QDate(2025, 3, 7));
+        return relacion.tabla();
+    };
+    const auto revisarPartes = [partida = originales.firstKey()](Recordset rs) {
+        QMap<QString, double> porMedio;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            EXPECT_EQ(rs.texto("Valor"), Utilidades::FormatoMoneda(cifra(rs.texto("Valor"))));
+            if (rs.texto("IdFactura") == QString::number(partida))
+                porMedio[rs.texto("Medio Pago")] += cifra(rs.texto("Valor"));
+        }
+        EXPECT_EQ(porMedio.keys(), QStringList({"Efectivo", "Tarjeta"}));
+        EXPECT_NEAR(porMedio.value("Efectivo"), 30000 - 4900, 0.005);
+        EXPECT_NEAR(porMedio.value("Tarjeta"), 27900, 0.005);
+    };
+    {
+        ExportacionVentasModelo hoy;
+        hoy.consultarHoy();
+        revisarPartes(hoy.tabla());
+    }
+
+    mensajes.respuestas = {};
+    const CierreDiario::Resultado cierre = CierreDiario(true, {}, CierreDiario::Impresion{}).ejecutar();
+    ASSERT_TRUE(cierre.exito) << cierre.error.toStdString() << " " << mensajes.textos().join("|").toStdString();
+
+    // "Histórico de Facturas" of the closed day: "Imprimir Todas".
+    HistoricoFacturasModelo historia;
+    historia.CargarFacturasDia(QDate(2025, 3, 7), QDate(2025, 3, 7));
+    ASSERT_EQ(historia.lista().size(), 4);
+    const qsizetype antes = fabrica.impresos().size();
+    historia.imprimirTodas({});
+    const auto& impresos = fabrica.impresos();
+    ASSERT_EQ(impresos.size() - antes, 4);
+    for (qsizetype i = antes; i < impresos.size(); ++i) {
+        const QStringList copia = textoImpreso(*impresos[i].impresora);
+        const qint64 factura = historia.lista()[i - antes].numero;
+        ASSERT_TRUE(originales.contains(factura)) << factura;
+        EXPECT_EQ(copia, originales[factura]) << "copia de la factura " << factura << "\n"
+                                              << copia.join('\n').toStdString() << "\n---- original\n"
+                                              << originales[factura].join('\n').toStdString();
+
+        // The panel shows the figures the invoice printed.
+        ASSERT_TRUE(historia.seleccionarFila(static_cast<int>(i - antes)));
+        const auto valorPanel = [](const QList<QStringList>& filas, const QString& rotulo) {
+            for (const QStringList& f : filas)
+                if (f.value(0) == rotulo)
+                    return cifra(f.value(1));
+            return 0.0;
+        };
+        const QStringList& original = originales[factura];
+        EXPECT_NEAR(valorPanel(historia.totales(), "Total a Pagar"), montoFila(original, "TOTAL"), 0.005)
+            << factura;
+        EXPECT_NEAR(valorPanel(historia.detalles(), "Efectivo Recibido"), montoFila(original, "Efectivo Recibido"),
+                    0.005)
+            << factura;
+        EXPECT_NEAR(valorPanel(historia.detalles(), "Cambio Efectivo"), montoFila(original, "Cambio Entregado"),
+                    0.005)
+            << factura;
+    }
+
+    // The accounting export of the day balances, invoice by invoice and for the day, and carries each
+    // invoice's taxes as the invoice printed them.
+    {
+        ExportacionVentasModelo exportacion;
+        exportacion.consultarContabilidad(QDate(2025, 3, 7), QDate(2025, 3, 7));
+        Recordset& rs = exportacion.tabla();
+        QMap<QString, double> saldos;
+        QMap<QString, PorTasa> impuestos;
+        double debitos = 0, creditos = 0;
+        QStringList filas;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            const QString documento = rs.texto("TIPO DE COMPROBANTE ") + rs.texto("NÚMERO DE DOCUMENTO");
+            const QString valor = rs.texto("VALOR DE LA SECUENCIA");
+            EXPECT_EQ(valor, Utilidades::FormatoMoneda(cifra(valor))) << "el valor se escribe como dinero";
+            const double v = cifra(valor);
+            filas << documento + " " + rs.texto("CUENTA CONTABLE") + " " + rs.texto("DÉBITO O CRÉDITO") + " " + valor +
+                         " " + rs.texto("DESCRIPCIÓN DE LA SECUENCIA");
+            if (rs.texto("DÉBITO O CRÉDITO") == "D") {
+                saldos[documento] += v;
+                debitos += v;
+            } else {
+                saldos[documento] -= v;
+                creditos += v;
+            }
+            if (rs.texto("TIPO DE COMPROBANTE ") == "F" && rs.texto("CUENTA CONTABLE") == "240820")
+                impuestos[rs.texto("NÚMERO DE DOCUMENTO")][rs.texto("DESCRIPCIÓN DE LA SECUENCIA")] += v;
+        }
+        const std::string texto = filas.join('\n').toStdString();
+        EXPECT_NEAR(debitos, creditos, 0.005) << texto;
+        for (auto it = saldos.cbegin(); it != saldos.cend(); ++it)
+            EXPECT_NEAR(it.value(), 0, 0.005) << it.key().toStdString() << "\n" << texto;
+        for (auto it = originales.cbegin(); it != originales.cend(); ++it) {
+            PorTasa impresa;
+            for (const QString& tasa : tasas())
+                if (const double v = montoFila(it.value(), tasa); !std::isnan(v))
+                    impresa[tasa] = v;
+            EXPECT_EQ(textoTasas(impuestos.value(QString::number(it.key()))), textoTasas(impresa))
+                << "factura " << it.key() << "\n" << texto;
+        }
+    }
+
+    revisarPartes(relacionCerrada());
+
+    // Every monthly figure counts each movement once: the expense once, the sales once.
+    {
+        const auto suma = [](const Recordset& t) {
+            double total = 0;
+            for (const QVariantList& f : t.filas())
+                total += f.value(t.indiceCampo("total")).toDouble();
+            return total;
+        };
+        MovimientoMensualModelo mes;
+        mes.comprasGastos(MovimientoMensualModelo::Salidas::ComprasYGastos, 3, 2025, true);
+        EXPECT_NEAR(suma(mes.tabla()), 23800, 0.005);
+        EXPECT_EQ(mes.tabla().RecordCount(), 1);
+        mes.comprasGastos(MovimientoMensualModelo::Salidas::ComprasYGastos, 0, 2025, false);
+        EXPECT_NEAR(suma(mes.tabla()), 1, 0.005);
+        mes.comprasGastos(MovimientoMensualModelo::Salidas::Compras, 3, 2025, true);
+        EXPECT_NEAR(suma(mes.tabla()), 23800, 0.005);
+        mes.ventasMes(3, 2025, QString(), true);
+        EXPECT_NEAR(suma(mes.tabla()), 53000 + 25000 + 25000 + 7000, 0.5);
+    }
+
+    // Pictures of the next morning for a person to look at (only when asked for): the invoice history
+    // with the split invoice shown, the accounting export and the month's purchases and expenses.
+    Capturas capturas{GetParam() == "sqlite"};
+    if (capturas.activas()) {
+        DialogHistoricoFacturas historico;
+        historico.resize(1024, 768);
+        historico.show();
+        historico.setFechas(QDate(2025, 3, 7), QDate(2025, 3, 7));
+        historico.Consultar();
+        historico.modelo().seleccionarFila(0);
+        historico.MostrarFactura();
+        capturas.guardar(&historico, "manana_historico_facturas");
+        frmExportacionVentas relacion;
+        relacion.resize(1024, 768);
+        relacion.show();
+        relacion.findChild<QDateEdit*>("dtpFechaInicial")->setDate(QDate(2025, 3, 7));
+        relacion.findChild<QDateEdit*>("dtpFechaFinal")->setDate(QDate(2025, 3, 7));
+        relacion.btnConsultaVentaEmpleados_Click();
+        capturas.guardar(&relacion, "manana_relacion_ventas");
+        relacion.cmdContabilidad_Click();
+        capturas.guardar(&relacion, "manana_contabilidad");
+        DialogUnidadesVendidas movimiento;
+        movimiento.resize(1024, 768);
+        movimiento.show();
+        movimiento.findChild<QComboBox*>("cboFiltroInsumo")->setEditText("Compras y Gastos");
+        movimiento.findChild<QComboBox*>("cmbMesCompras")->setEditText("Marzo");
+        movimiento.findChild<BtnGeneral*>("cmdCyGValores")->Click();
+        capturas.guardar(&movimiento, "manana_movimiento_mensual");
+    }
 }
 
 INSTANCIAR_POR_MOTOR(DiaCompletoTest);

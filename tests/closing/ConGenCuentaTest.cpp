@@ -37,6 +37,10 @@ protected:
         // 503, table 3, on credit.
         venta("503", "3", d14, "D'Pasta", 58023, "53725", "8", 4298);
         pago("503", "3", d14, "Valor recibido ventas", 58023, "Credito Juan");
+        // 504, counter account 1006, which paid a tip.
+        venta("504", "1006", d14, "D'Pasta", 58023, "53725", "8", 4298);
+        pago("504", "1006", d14, "Valor recibido ventas", 58023, "Efectivo");
+        pago("504", "1006", d14, "Valor recibido propinas", 2000, "Efectivo");
     }
 };
 
@@ -44,6 +48,15 @@ TEST_P(ConGenCuenta, InvoiceRebuiltFromTheHistory)
 {
     Regimen = "Comun";
     Servicio = 10;
+    // Without grouping, the lines as they were ordered, as the invoice printed them.
+    {
+        QString mesa;
+        QStringList lineas;
+        for (const LineaComanda& l : Dao_ConGen().getCuenta(501, mesa, d14).Lineas.mid(1))
+            lineas << l.NombreProducto + " " + QString::number(l.Valor);
+        EXPECT_EQ(lineas, QStringList({"Bandeja Paisa 21600", "Bandeja Paisa 27732", "Limonada 14690"}));
+    }
+    AgruparProductosCuenta = true;
     QString mesa;
     const DatosCuenta c = Dao_ConGen().getCuenta(501, mesa, d14);
     EXPECT_EQ(mesa, "12"); // looked up and written back
@@ -61,9 +74,10 @@ TEST_P(ConGenCuenta, InvoiceRebuiltFromTheHistory)
     EXPECT_DOUBLE_EQ(c.PropinaSugerida, 5800); // 10 % of 58,023 in whole hundreds
     ASSERT_EQ(c.Pagos.size(), 2);
     EXPECT_EQ(c.Pagos[0].Etiqueta, " ventas Efectivo");
+    // The tip apart from the sale; the cash tendered is the cash paid and the change.
     EXPECT_DOUBLE_EQ(c.PagadoPropina, 5000);
-    EXPECT_DOUBLE_EQ(c.PagadoVentas, 69022);
-    EXPECT_DOUBLE_EQ(c.Efectivo, 70000);
+    EXPECT_DOUBLE_EQ(c.PagadoVentas, 64022);
+    EXPECT_DOUBLE_EQ(c.Efectivo, 64022 + 5000 + 5978);
     EXPECT_DOUBLE_EQ(c.Recibido, 70000);
     EXPECT_DOUBLE_EQ(c.Cambio, 5978);
     EXPECT_EQ(c.Permanencia, 45);  // 23:40 to 00:25
@@ -86,6 +100,7 @@ TEST_P(ConGenCuenta, ServiceChargeAndCreditByCase)
         {502, "Simplificado", 0, ""},
         {503, "Simplificado", 5802, "Credito Juan"}, // 10 % of the net 58,023
         {503, "Comun", 5300, "Credito Juan"},        // 10 % of the base 53,725 in hundreds
+        {504, "Comun", 2000, ""}, // a counter account suggests none, but this one paid a tip
     };
     Servicio = 10;
     for (const Caso& k : casos) {
@@ -135,7 +150,7 @@ TEST_P(ConGenCuenta, InvoicePrintoutsReadClosedDaysFromTheHistory)
     const DatosCuenta c = FuentesFactura::historia()(501, QString(), d14);
     FuentesFactura::vincularHistoria({});
     EXPECT_EQ(c.Mesa, "12");
-    EXPECT_EQ(c.Lineas.size(), 3);
+    EXPECT_EQ(c.Lineas.size(), 4);
 }
 
 INSTANCIAR_POR_MOTOR(ConGenCuenta);

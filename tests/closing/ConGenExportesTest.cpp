@@ -100,11 +100,13 @@ TEST_P(ConGenExportes, VoucherRowsBalanceAndKeepTheirExactColumns)
     std::sort(ordenados.begin(), ordenados.end());
     EXPECT_EQ(documentos, ordenados);
     for (const char* texto :
-         {// Two equal sale lines stay two rows.
-          "F|50|414015001|C|5000|Limonada|43100|Rosa Diaz", "F|50|414015001|C|5000|Limonada|43100|Rosa Diaz",
-          "F|50|111005001|D|10000|Ventas Tarjeta||", "G|1|110505005|D|20000|ENTREGAR EFECTIVO||",
-          "G|1|110505001|C|20000|ENTREGAR EFECTIVO||", "G|1|110505005|D|15000|RECIBIR EFECTIVO||",
-          "G|1|110505001|C|15000|RECIBIR EFECTIVO||", "G|F-1|143505001|D|11900|ARROZ||",
+         {// Two equal sale lines stay two rows, net of their tax, which is one row of the invoice.
+          "F|50|414015001|C|4630|Limonada|43100|Rosa Diaz", "F|50|414015001|C|4630|Limonada|43100|Rosa Diaz",
+          "F|50|240820|C|740||43100|Rosa Diaz", "F|50|111005001|D|10000|Ventas Tarjeta||",
+          "G|1|110505005|D|20000|ENTREGAR EFECTIVO||", "G|1|110505001|C|20000|ENTREGAR EFECTIVO||",
+          "G|1|110505005|D|15000|RECIBIR EFECTIVO||", "G|1|110505001|C|15000|RECIBIR EFECTIVO||",
+          // The purchase's VAT apart from the purchase.
+          "G|F-1|143505001|D|10000|ARROZ||", "G|F-1|240801015|D|1900|IVA ARROZ||",
           "G|F-1|110505001|C|11900|ARROZ||", "R|R-1|220501001|D|1190|Pan|43100|Rosa Diaz",
           "R|R-1|414015001|C|1190|Pan|43100|Rosa Diaz"}) {
         const QString esperada = QString::fromUtf8(texto);

@@ -203,11 +203,16 @@ void FrmVerInvt::CargarSaldos(int limite, int mercado)
 
 void FrmVerInvt::ImprimirSaldos()
 {
-    if (!m_hayTabla)
+    // The print button never does nothing without a word.
+    if (!m_hayTabla) {
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("Consulte primero el inventario que desea imprimir"));
         return;
+    }
     const QList<clsInsumos> lineas = SaldosInventario::ParaImprimir(m_saldos, m_vista, m_limite);
-    if (lineas.isEmpty())
+    if (lineas.isEmpty()) {
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("No hay saldos para imprimir"));
         return;
+    }
     imprimirLineas(lineas, m_vista == SaldosInventario::Vista::Mercado
                                ? QStringLiteral("Lista de mercado")
                                : QStringLiteral("Saldos de Inventario"));

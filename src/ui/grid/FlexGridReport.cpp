@@ -37,6 +37,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QPainterPath>
 #include <QDir>
@@ -286,7 +287,7 @@ void FlexGridReport::construirBarraEstado()
         QString ruta;
         ExportarExcel(ruta);
     });
-    connect(m_cmdPrint, &QToolButton::clicked, this, &FlexGridReport::ImprimirClick);
+    connect(m_cmdPrint, &QToolButton::clicked, this, &FlexGridReport::imprimirBoton);
     connect(m_cmdCopy, &QToolButton::clicked, this,
             [this] { Utilidades::CopiarGridPortapapeles(*m_consulta); });
 }
@@ -1285,6 +1286,33 @@ void FlexGridReport::ExportarExcel(QString& ruta)
     }
     m_barra->setValue(0);
     m_barra->hide();
+}
+
+namespace
+{
+FlexGridReport::FuenteImpresora& fuenteImpresora()
+{
+    static FlexGridReport::FuenteImpresora fuente;
+    return fuente;
+}
+} // namespace
+
+void FlexGridReport::vincularImpresora(FuenteImpresora fuente)
+{
+    fuenteImpresora() = std::move(fuente);
+}
+
+void FlexGridReport::imprimirBoton()
+{
+    // A window that prints a document of its own for this grid says so by asking for the signal.
+    if (isSignalConnected(QMetaMethod::fromSignal(&FlexGridReport::ImprimirClick))) {
+        emit ImprimirClick();
+        return;
+    }
+    emit AntesExportar(NombreArchivo);
+    const std::shared_ptr<Printer> impresora = fuenteImpresora() ? fuenteImpresora()() : nullptr;
+    if (!impresora || !Imprimir(*impresora))
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("No se pudo imprimir el reporte: la impresora no está disponible"));
 }
 
 bool FlexGridReport::Imprimir(Printer& impresora)

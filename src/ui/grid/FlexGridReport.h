@@ -9,6 +9,9 @@
 #include <QVariantMap>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+
 class FlexGrid;
 class Printer;
 class QComboBox;
@@ -169,6 +172,15 @@ public:
     // Prints the visible grid: the title (NombreArchivo), the column titles on every page, the rows
     // and the page number. False when the printer could not be used.
     bool Imprimir(Printer& impresora);
+    // The print button: the window's own printout when the window asks for the button's signal,
+    // otherwise the grid as shown (titled as its export would be) on the printer the bound source
+    // gives. A printer that cannot be had or used is told to the user.
+    void imprimirBoton();
+
+    // Where a grid prints itself: a page printer for one document, nullptr when none can be had.
+    // The program binds the station's report printer at start-up; tests bind a recorder.
+    using FuenteImpresora = std::function<std::shared_ptr<Printer>()>;
+    static void vincularImpresora(FuenteImpresora fuente);
 
     // Title of the workbook of the next export.
     QString NombreArchivo;

@@ -189,19 +189,27 @@ TEST_P(HistoricoFacturas, StepsReachInvoicesOfOtherListedDaysAndWrapAround)
                                   {"Permanencia", "30 min"}}));
 }
 
+// A settled invoice shows what it charged, as its copy prints it: no tip where none was paid,
+// whatever the service charge would suggest today, and a delivery's charge under its own name.
 TEST_P(HistoricoFacturas, DetailTotalsAndTaxesByRegime)
 {
     Servicio = 10;
+    pago("103", "2003", d14, "Valor recibido domicilio", 3000, "Efectivo", "19:30:00");
     for (const char* regimen : {"Comun", "Simplificado"}) {
         Regimen = regimen;
         auto d = abrir();
+        ASSERT_TRUE(d->modelo().buscar("103"));
+        EXPECT_EQ(d->modelo().totales(),
+                  QList<QStringList>({{"SubTotal", Utilidades::FormatoMoneda(27000)},
+                                      {"Domicilio", Utilidades::FormatoMoneda(3000)},
+                                      {"Total a Pagar", Utilidades::FormatoMoneda(30000)},
+                                      {"", ""},
+                                      {" ventas Efectivo", Utilidades::FormatoMoneda(27000)},
+                                      {" domicilio Efectivo", Utilidades::FormatoMoneda(3000)}}))
+            << regimen;
         ASSERT_TRUE(d->modelo().buscar("101"));
-        const bool comun = Regimen == "Comun";
-        const QString propina = Utilidades::FormatoMoneda(comun ? 3200 : 3510);
-        EXPECT_EQ(d->modelo().totales().mid(0, 3),
-                  QList<QStringList>({{"SubTotal", Utilidades::FormatoMoneda(35100)},
-                                      {"Propina Sugerida", propina},
-                                      {"Total a Pagar", Utilidades::FormatoMoneda(comun ? 38300 : 38610)}}))
+        EXPECT_EQ(d->modelo().totales().mid(0, 2),
+                  QList<QStringList>({{"Total a Pagar", Utilidades::FormatoMoneda(35100)}, {"", ""}}))
             << regimen;
         EXPECT_EQ(d->modelo().impuestos(), QList<QStringList>({{"Base 8", Utilidades::FormatoMoneda(32500)},
                                                                {"8", Utilidades::FormatoMoneda(2600)}}));

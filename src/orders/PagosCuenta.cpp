@@ -1,0 +1,103 @@
+#include "orders/PagosCuenta.h"
+
+#include "foundation/base/Dinero.h"
+#include "foundation/base/Reparto.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "settings/VariablesGlobales.h"
+
+#include <cmath>
+
+namespace PagosCuenta
+{
+
+void repartir(DatosCuenta& cuenta, double cambio)
+{
+    if (cuenta.Pagos.isEmpty() || cuenta.Pagos.first().Etiqueta.isEmpty())
+        return;
+    cuenta.Efectivo = 0.0;
+    cuenta.PagadoPropina = 0.0;
+    cuenta.PagadoVentas = 0.0;
+    for (const PagoCuenta& p : cuenta.Pagos) {
+        if (p.Etiqueta.contains(QStringLiteral("Efectivo")))
+            cuenta.Efectivo += p.Valor;
+        if (p.Etiqueta.contains(QStringLiteral("domicilio")) || p.Etiqueta.contains(QStringLiteral("propina")))
+            cuenta.PagadoPropina += p.Valor;
+        else
+            cuenta.PagadoVentas += p.Valor;
+    }
+    cuenta.Cambio = cambio;
+    cuenta.Efectivo += cambio;
+}
+
+PartesPago partesPago(const QString& tabla, const QString& desde, const QString& hasta)
+{
+    const QString origen = tabla.compare(QStringLiteral("CONGEN"), Qt::CaseInsensitive) == 0 ? QStringLiteral("CONGEN")
+                                                                                            : QStringLiteral("Comandas");
+    PartesPago partes;
+    for (Recordset pagos = ConexionBD->Query(
+             QStringLiteral("SELECT idFactura, Detalle, SUM(-Valor) AS pagado FROM %1 WHERE Concepto = "
+                            "'Caja Recibido' AND NombreProducto = 'Valor recibido ventas' AND Fecha >= ? AND "
+                            "Fecha <= ? GROUP BY idFactura, Detalle ORDER BY idFactura, MIN(IDCOMANDA)")
+                 .arg(origen),
+             {desde, hasta});
+         !pagos.Eof(); pagos.MoveNext())
+        partes[pagos.texto(QStringLiteral("idFactura"))].append(
+            {pagos.texto(QStringLiteral("Detalle")), pagos.numero(QStringLiteral("pagado"))});
+    return partes;
+}
+
+void repartirPorMedio(Recordset& lineas, const PartesPago& partes)
+{
+    const int decimales = FacturacionDecimales ? 2 : 0;
+    const int factura = lineas.indiceCampo(QStringLiteral("IdFactura"));
+    const int concepto = lineas.indiceCampo(QStringLiteral("Concepto"));
+    const int cantidad = lineas.indiceCampo(QStringLiteral("Cantidad"));
+    const int valor = lineas.indiceCampo(QStringLiteral("Valor"));
+    const int medio = lineas.indiceCampo(QStringLiteral("Medio Pago"));
+    struct Acumulado {
+        double valor = 0;
+        QList<double> cuotas;
+    };
+    QHash<QString, Acumulado> acumulados;
+    QList<QVariantList> salida;
+    for (const QVariantList& fila : std::as_const(lineas.filas())) {
+        const QList<QPair<QString, double>> suyas = fila[concepto].toString() == QLatin1String("Ventas")
+                                                        ? partes.value(fila[factura].toString())
+                                                        : QList<QPair<QString, double>>();
+        QVariantList copia = fila;
+        if (!copia[valor].isNull())
+            copia[valor] = Reparto::redondear(copia[valor].toDouble(), decimales);
+        if (suyas.size() < 2) {
+            if (suyas.size() == 1)
+                copia[medio] = suyas.first().first;
+            salida << copia;
+            continue;
+        }
+        QList<double> pesos;
+        double total = 0;
+        for (const auto& [nombre, pagado] : suyas) {
+            pesos << pagado;
+            total += pagado;
+        }
+        // The invoice's lines so far shared as one amount, less what the lines before took: each line's
+        // parts add up to it, and each medium's parts over the invoice to what the medium paid.
+        const QString clave = fila[factura].toString();
+        Acumulado& antes = acumulados[clave];
+        const double acumulado = antes.valor + copia[valor].toDouble();
+        const QList<double> cuotas = Reparto::repartir(acumulado, pesos, decimales);
+        if (antes.cuotas.isEmpty())
+            antes.cuotas = QList<double>(cuotas.size(), 0.0);
+        for (qsizetype k = 0; k < suyas.size(); ++k) {
+            copia[medio] = suyas[k].first;
+            copia[valor] = cuotas[k] - antes.cuotas[k];
+            if (!fila[cantidad].isNull() && !Dinero::iguales(total, 0.0))
+                copia[cantidad] = std::round(fila[cantidad].toDouble() * pesos[k] / total * 10000.0) / 10000.0;
+            salida << copia;
+        }
+        antes = {acumulado, cuotas};
+    }
+    lineas.filasEditables() = std::move(salida);
+}
+
+
+} // namespace PagosCuenta
