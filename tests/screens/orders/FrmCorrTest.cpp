@@ -1,4 +1,5 @@
 #include "screens/orders/FrmCorr.h"
+#include "support/FallaInsercion.h"
 #include "support/ImpresionComandasGrabadora.h"
 #include "ui/grid/FlexGrid.h"
 #include "users/Dao_Pw.h"
@@ -104,6 +105,27 @@ TEST_P(PantallaCorr, GridMarksAccountsAndLinesAndDeletesThemOnClosing)
     EXPECT_EQ(registros(), 4);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM Correcciones WHERE idcomanda IS NOT NULL"), 0); // a supervisor's
     EXPECT_EQ(filas("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 6 AND Funcion = 'E'"), 4);
+}
+
+// The store refuses the deletion of a marked line: it stays, with its account, the user is told
+// why, and the screen closes.
+TEST_P(PantallaCorr, AMarkedLineTheStoreRefusesToDeleteStaysAndIsTold)
+{
+    linea("5", "JUGO");
+    linea("5", "ARROZ");
+    abrir("1011234");
+    provocarFalla(conn(), "DELETE", "Comandas", "OLD.NombreProducto = 'ARROZ'");
+    f->pulsarCuenta(filaCuenta("5"));
+    f->close();
+    quitarFalla(conn(), "Comandas");
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM Comandas WHERE idMesa = '5' AND NombreProducto = 'ARROZ' AND "
+                    "Estado = 'Pendiente'"),
+              1);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM Correcciones WHERE NombreProducto = 'ARROZ'"), 0);
+    const QString dicho = mensajes.textos().join("|");
+    EXPECT_TRUE(dicho.contains("No se pudo completar la eliminación de las líneas marcadas.") && dicho.contains("disco lleno"))
+        << dicho.toStdString();
 }
 
 TEST_P(PantallaCorr, BrowserShowsDispatchStateAndRefusesDispatchedLines)
