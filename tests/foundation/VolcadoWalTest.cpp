@@ -13,8 +13,8 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -414,7 +414,8 @@ TEST(VolcadoWalEstacion, Escribe)
     sqlite3_busy_handler(motor, &esperarEnEstacion, nullptr);
     int vueltas = 0;
     ProcesoEstacion::responder(QStringLiteral("LISTA"));
-    for (QString orden = ProcesoEstacion::leerOrden(); orden != QLatin1String("fin"); orden = ProcesoEstacion::leerOrden()) {
+    for (QString orden = ProcesoEstacion::leerOrden(); orden != QLatin1String("fin");
+         orden = ProcesoEstacion::leerOrden()) {
         const QStringList o = orden.split(QLatin1Char(' '));
         const int primera = o.value(1).toInt();
         const int ultima = primera + o.value(2).toInt() - 1;
@@ -434,7 +435,8 @@ TEST(VolcadoWalEstacion, Escribe)
             g_confirmando.store(false);
             vueltas = n;
         }
-        ProcesoEstacion::responder(QStringLiteral("VUELTAS %1 %2").arg(vueltas).arg(g_esperasAlConfirmar.load()));
+        ProcesoEstacion::responder(
+            QStringLiteral("VUELTAS %1 %2").arg(vueltas).arg(g_esperasAlConfirmar.load()));
         ProcesoEstacion::responder(QStringLiteral("HECHO"));
     }
 }
@@ -442,7 +444,10 @@ TEST(VolcadoWalEstacion, Escribe)
 class EstacionWal : public Proceso
 {
 public:
-    explicit EstacionWal(const QString& destino) : Proceso(destino, kEstacionWal, QStringLiteral("VolcadoWalEstacion.*")) {}
+    explicit EstacionWal(const QString& destino)
+        : Proceso(destino, kEstacionWal, QStringLiteral("VolcadoWalEstacion.*"))
+    {
+    }
     // Starts rewriting `filas` rows of its own from `primera` on, back to back.
     void escribir(int primera, int filas, int estacion)
     {
@@ -463,8 +468,9 @@ public:
     // Every commit counted and the rows of each run as its last commit left them, whole.
     void comprobar(clsConnAdmin& conn) const
     {
-        const Recordset hechas = conn.Query("SELECT COUNT(*), MIN(vuelta), MAX(vuelta) FROM vueltas WHERE estacion = ?",
-                                            {m_filas.begin()->second.second});
+        const Recordset hechas =
+            conn.Query("SELECT COUNT(*), MIN(vuelta), MAX(vuelta) FROM vueltas WHERE estacion = ?",
+                       {m_filas.begin()->second.second});
         EXPECT_EQ(hechas.Fields(0).toInt(), m_vueltas);
         EXPECT_EQ(hechas.Fields(1).toInt(), 1);
         EXPECT_EQ(hechas.Fields(2).toInt(), m_vueltas);
@@ -495,7 +501,9 @@ private:
 TEST(VolcadoWalEstaciones, TwoStationsWritingBackToBackKeepTheLogBoundedAndBringItBackAfterAReadAndAfterAStop)
 {
     using Reloj = std::chrono::steady_clock;
-    const auto kSegundos = [](Reloj::time_point desde) { return std::chrono::duration<double>(Reloj::now() - desde).count(); };
+    const auto kSegundos = [](Reloj::time_point desde) {
+        return std::chrono::duration<double>(Reloj::now() - desde).count();
+    };
     constexpr double kVuelta = 10.0; // the longest the log may take to come back, in seconds
     QTemporaryDir carpeta;
     const QString archivo = carpeta.filePath("estaciones.db");
@@ -518,7 +526,8 @@ TEST(VolcadoWalEstaciones, TwoStationsWritingBackToBackKeepTheLogBoundedAndBring
     {
         clsConnAdmin conn(archivo, true);
         conn.comando("CREATE TABLE bloque (id INTEGER PRIMARY KEY, vuelta INTEGER, texto TEXT)");
-        conn.comando("CREATE TABLE vueltas (estacion INTEGER, vuelta INTEGER, PRIMARY KEY (estacion, vuelta))");
+        conn.comando(
+            "CREATE TABLE vueltas (estacion INTEGER, vuelta INTEGER, PRIMARY KEY (estacion, vuelta))");
     }
     EstacionWal una(archivo);
     EstacionWal otra(archivo);

@@ -10,7 +10,8 @@ namespace
 
 long long ahoraMs()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -42,7 +43,8 @@ void VolcadoWal::vigilar(sqlite3* conexion, const QString& archivo, int paginas)
     if (sqlite3_prepare_v2(propia, "PRAGMA page_size", -1, &tamano, nullptr) == SQLITE_OK &&
         sqlite3_step(tamano) == SQLITE_ROW) {
         const long long limite = sqlite3_column_int64(tamano, 0) * kVecesLimite * paginas;
-        sqlite3_exec(conexion, QByteArray("PRAGMA journal_size_limit = " + QByteArray::number(limite)).constData(),
+        sqlite3_exec(conexion,
+                     QByteArray("PRAGMA journal_size_limit = " + QByteArray::number(limite)).constData(),
                      nullptr, nullptr, nullptr);
     }
     sqlite3_finalize(tamano);
@@ -122,7 +124,8 @@ bool VolcadoWal::cortar()
 {
     // The thread's connection has no busy wait: the engine gives no way to read the committing
     // connection's wait back to put it again afterwards, and no wait is wanted here anyway.
-    return sqlite3_wal_checkpoint_v2(m_propia, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_wal_checkpoint_v2(m_propia, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+           SQLITE_OK;
 }
 
 void VolcadoWal::trabajar()

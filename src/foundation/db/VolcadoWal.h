@@ -80,7 +80,7 @@ private:
     int m_atendidas = 0; // of those, the ones a copy made since has met
     int m_hechas = 0;
     int m_enCommit = 0;
-    bool m_cortePendiente = false; // the log passed the limit and no cut has been made since
+    bool m_cortePendiente = false;              // the log passed the limit and no cut has been made since
     std::atomic<long long> m_ultimoCommitMs{0}; // when the connection last committed, on a steady clock
     bool m_parar = false;
 };

@@ -63,9 +63,10 @@ void clsConnAdmin::validarDestino(const QString& destino)
     if (motorDe(d) == MotorBD::PostgreSQL) {
         const QUrl url(d);
         if (!url.isValid() || url.host().isEmpty() || url.path().mid(1).isEmpty())
-            throw DatabaseError(0, QStringLiteral("La dirección del servidor \"%1\" no es válida; la forma es "
-                                                  "postgresql://usuario@servidor:puerto/base")
-                                       .arg(d));
+            throw DatabaseError(0,
+                                QStringLiteral("La dirección del servidor \"%1\" no es válida; la forma es "
+                                               "postgresql://usuario@servidor:puerto/base")
+                                    .arg(d));
         return;
     }
     const QString sufijo = QFileInfo(d).suffix().toLower();

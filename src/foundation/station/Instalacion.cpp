@@ -77,9 +77,10 @@ QString ConfiguracionAcceso::avisoTipo(const QString& archivoAcceso) const
 {
     if (esPorDefecto || esTipoConocido(tipoEstacion))
         return QString();
-    const QString forma = QStringLiteral("la segunda línea lleva 13 caracteres cualesquiera y luego el tipo de "
-                                         "estación: MAESTRO, SOPORTE, MESERO o TERMINAL (por ejemplo "
-                                         "\"TipoEstacion=MAESTRO\")");
+    const QString forma =
+        QStringLiteral("la segunda línea lleva 13 caracteres cualesquiera y luego el tipo de "
+                       "estación: MAESTRO, SOPORTE, MESERO o TERMINAL (por ejemplo "
+                       "\"TipoEstacion=MAESTRO\")");
     if (tipoEstacion.isEmpty()) {
         // Exactly the 13 characters: a station meant to have no role.
         if (lineaTipo.size() >= 13)

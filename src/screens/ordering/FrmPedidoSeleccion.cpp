@@ -2,8 +2,8 @@
 // buttons of code entry, and the moves to another table.
 #include "screens/ordering/FrmPedido.h"
 
-#include "foundation/db/AccionBD.h"
 #include "foundation/base/Utilidades.h"
+#include "foundation/db/AccionBD.h"
 #include "ordering/SeleccionCuenta.h"
 #include "orders/DAO_Comandas.h"
 #include "screens/ordering/GridPedido.h"

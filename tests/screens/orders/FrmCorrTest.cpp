@@ -124,7 +124,8 @@ TEST_P(PantallaCorr, AMarkedLineTheStoreRefusesToDeleteStaysAndIsTold)
               1);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM Correcciones WHERE NombreProducto = 'ARROZ'"), 0);
     const QString dicho = mensajes.textos().join("|");
-    EXPECT_TRUE(dicho.contains("No se pudo completar la eliminación de las líneas marcadas.") && dicho.contains("disco lleno"))
+    EXPECT_TRUE(dicho.contains("No se pudo completar la eliminación de las líneas marcadas.") &&
+                dicho.contains("disco lleno"))
         << dicho.toStdString();
 }
 
