@@ -221,8 +221,8 @@ void FrmPedido::pulsarMesa(int indice)
         Reinicio();
     } else if (ModoPedido() == ModoTrasladoProductos && !m_pedido.LineasTraslado().isEmpty() &&
                m_pedido.LineasTraslado().first().idComanda > 0) {
-        // Each line moves in a transaction of its own: a failure leaves it where it was, told, and
-        // the map shows the accounts as stored.
+        // The lines move in one transaction: a failure leaves every one where it was, told, and the
+        // map shows the accounts as stored.
         const bool hecho = AccionBD::ejecutar(QStringLiteral("completar el traslado de los productos"), [&] {
             SeleccionCuenta::trasladarLineas(
                 m_pedido.LineasTraslado(), destino, [](const QString& mensaje, const QString& titulo) {

@@ -261,8 +261,8 @@ void FrmCorr::closeEvent(QCloseEvent* e)
         for (int i = 0; i < m_lineas.size(); ++i)
             if (m_marcas[i])
                 marcadas << EliminacionComandas::LineaMarcada{m_lineas[i].id(), m_lineas[i].idmesa()};
-        // Each line goes in a transaction of its own: one the store refuses stays, told, and the
-        // screen still closes.
+        // The lines go in one transaction: when the store refuses any of them every line stays,
+        // told, and the screen still closes.
         AccionBD::ejecutar(QStringLiteral("completar la eliminación de las líneas marcadas"),
                            [&] { EliminacionComandas::EliminarMarcadas(marcadas); });
     }

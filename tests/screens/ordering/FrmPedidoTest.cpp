@@ -719,8 +719,8 @@ TEST_P(FrmPedidoPrueba, ADoubleTapOnATableAddsNoLine)
 }
 
 // The store fails half-way through a save, a table move (from the menu or held on a table), a line
-// move or a settlement: the screen tells why, every account stays as stored, and the screen goes
-// on working.
+// move (also on a later line of several) or a settlement: the screen tells why, every account and
+// the corrections log stay as stored, and the screen goes on working.
 TEST_P(FrmPedidoPrueba, AStoreFailureInASaveAMoveOrASettlementIsToldAndChangesNothing)
 {
     MediosPago = {medioPago("Efectivo")};
@@ -739,6 +739,7 @@ TEST_P(FrmPedidoPrueba, AStoreFailureInASaveAMoveOrASettlementIsToldAndChangesNo
         return r;
     };
     const QStringList guardadas = filas();
+    const int correcciones = cuenta("SELECT COUNT(*) FROM Correcciones");
     const struct {
         const char* que;
         const char* evento;
@@ -777,6 +778,16 @@ TEST_P(FrmPedidoPrueba, AStoreFailureInASaveAMoveOrASettlementIsToldAndChangesNo
              QTest::mouseClick(mesa(2), Qt::LeftButton);
          },
          "No se pudo completar el traslado de los productos."},
+        {"move of two lines failing on the second", "UPDATE", "NEW.idMesa = '3' AND NEW.NombreProducto = 'JUGO'",
+         [&] {
+             pantalla->OpcionTopMenu("Trasladar productos");
+             QTest::mouseClick(mesa(0), Qt::LeftButton);
+             ASSERT_EQ(lineas(), (QStringList{"SOPA 1", "JUGO 1"}));
+             ASSERT_TRUE(pantalla->pedido().ElegirParaTraslado(0));
+             ASSERT_TRUE(pantalla->pedido().ElegirParaTraslado(1));
+             QTest::mouseClick(mesa(2), Qt::LeftButton);
+         },
+         "No se pudo completar el traslado de los productos."},
         {"settlement", "INSERT", "NEW.Concepto = 'Caja Recibido'",
          [&] {
              QTest::mouseClick(mesa(0), Qt::LeftButton);
@@ -794,6 +805,7 @@ TEST_P(FrmPedidoPrueba, AStoreFailureInASaveAMoveOrASettlementIsToldAndChangesNo
         const QString dicho = mensajes.textos().join("|");
         EXPECT_TRUE(dicho.contains(c.aviso) && dicho.contains("disco lleno")) << dicho.toStdString();
         EXPECT_EQ(filas(), guardadas);
+        EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Correcciones"), correcciones);
         quitarFalla(conn(), "Comandas");
         pantalla->OpcionTopMenu("Reiniciar");
     }
