@@ -20,9 +20,13 @@ ConfiguracionAcceso AperturaEstacion::leerAcceso(const QString& carpetaPrograma)
 AperturaEstacion AperturaEstacion::abrir(const ConfiguracionAcceso& acceso, const QString& carpetaPrograma)
 {
     AperturaEstacion a;
-    const QString aviso = acceso.aviso(QDir::toNativeSeparators(rutaAcceso(carpetaPrograma)));
-    if (!aviso.isEmpty())
-        a.avisos << aviso;
+    const QString archivoAcceso = QDir::toNativeSeparators(rutaAcceso(carpetaPrograma));
+    for (const QString& aviso : {acceso.aviso(archivoAcceso), acceso.avisoTipo(archivoAcceso)})
+        if (!aviso.isEmpty())
+            a.avisos << aviso;
+    a.error = acceso.errorRuta(archivoAcceso);
+    if (!a.error.isEmpty())
+        return a;
     try {
         // Only the default database beside the program is created when missing: a named one that is
         // missing is a mistake in `acceso`, never a reason to start on an empty file.

@@ -12,7 +12,15 @@ QString LineaComandos::ayuda()
                "  (sin opciones)          abre el programa sobre la base de datos configurada\n"
                "  --init-db DESTINO       crea o actualiza la base de datos en DESTINO: un archivo\n"
                "                          SQLite o postgresql://usuario@servidor:puerto/base\n") +
-           ComandoContabilidad::ayuda() + QStringLiteral("  --help                  muestra esta ayuda\n");
+           ComandoContabilidad::ayuda() +
+           QStringLiteral(
+               "  --help                  muestra esta ayuda\n"
+               "\n"
+               "La base de datos configurada es la que indica la primera línea del archivo acceso,\n"
+               "en la carpeta del programa (un archivo SQLite o postgresql://...); su segunda línea\n"
+               "lleva 13 caracteres y luego el tipo de estación (MAESTRO, SOPORTE, MESERO o\n"
+               "TERMINAL). Sin archivo acceso es Brivanta.db en la carpeta del programa, que se crea\n"
+               "al abrir el programa por primera vez.\n");
 }
 
 bool LineaComandos::atender(const QStringList& argumentos, QTextStream& salida, QTextStream& errores,

@@ -1,3 +1,4 @@
+#include "app/AplicacionEstacion.h"
 #include "app/Arranque.h"
 #include "foundation/base/MemoriaProceso.h"
 #include "foundation/base/Reloj.h"
@@ -13,6 +14,6 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         return Arranque::atenderOpcion(app);
     }
-    QApplication app(argc, argv);
+    AplicacionEstacion app(argc, argv);
     return Arranque::ejecutar(app);
 }

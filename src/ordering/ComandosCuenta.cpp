@@ -104,11 +104,28 @@ bool ComandosCuenta::GrabarPedido()
     return guardar(
         [&](QList<clsComandas>& lineas) {
             DAO_Comandas dao;
-            dao.setCuentaMesa(lineas, mesa, m_pedido.acompanamientos(), m_pedido.cliente().idTercero,
-                              personas, m_pedido.recomendador().idTercero, false,
-                              cargadas ? &*cargadas : nullptr);
-            if (!medio.isEmpty())
-                dao.setDetalleDomicilio(mesa, QStringLiteral("Pago en ") + medio);
+            QList<clsAcompanamientos>& acompanamientos = m_pedido.acompanamientos();
+            const auto grabar = [&] {
+                dao.setCuentaMesa(lineas, mesa, acompanamientos, m_pedido.cliente().idTercero, personas,
+                                  m_pedido.recomendador().idTercero, false, cargadas ? &*cargadas : nullptr);
+            };
+            if (medio.isEmpty()) {
+                grabar();
+                return;
+            }
+            // A delivery and its payment note are stored both or neither: one stored without the
+            // note, while the screen says it was not saved, would be saved again under a new number.
+            const QList<clsAcompanamientos> antes = acompanamientos;
+            try {
+                ConexionBD->enTransaccion([&] {
+                    acompanamientos = antes;
+                    grabar();
+                    dao.setDetalleDomicilio(mesa, QStringLiteral("Pago en ") + medio);
+                });
+            } catch (...) {
+                acompanamientos = antes; // none of the side dishes was stored
+                throw;
+            }
         },
         empleado);
 }

@@ -1,6 +1,7 @@
 #include "ordering/SeleccionCuenta.h"
 
 #include "foundation/base/ModuleMsg.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
 
 #include <QLocale>
@@ -61,7 +62,9 @@ QString cuentaDomicilio(const QString& numero)
 
 int trasladarLineas(const QList<LineaComanda>& lineas, const QString& destino, const Pregunta& preguntar)
 {
-    int movidas = 0;
+    // Every quantity is asked before anything is written, so no question waits on the screen while
+    // the move holds the database.
+    QList<QPair<qint64, double>> aMover;
     for (const LineaComanda& l : lineas) {
         double cantidad = 1.0;
         if (l.Cantidad != 1.0) {
@@ -76,9 +79,16 @@ int trasladarLineas(const QList<LineaComanda>& lineas, const QString& destino, c
                 continue;
             }
         }
-        if (DAO_Comandas().TrasladarProducto(l.idComanda, destino, cantidad))
-            ++movidas;
+        aMover.append({l.idComanda, cantidad});
     }
+    // One transaction for the whole move: a database error on any line leaves every line where it
+    // was. A line the ceiling refuses is told and stays; the others still move.
+    int movidas = 0;
+    Transaccion tr(*ConexionBD);
+    for (const auto& [idComanda, cantidad] : aMover)
+        if (DAO_Comandas().TrasladarProducto(idComanda, destino, cantidad))
+            ++movidas;
+    tr.commit();
     return movidas;
 }
 

@@ -34,6 +34,7 @@ using Pregunta = std::function<QString(const QString& mensaje, const QString& ti
 
 // Moves each picked line to `destino`: a line of quantity 1 whole, any other after asking
 // "Cantidad a trasladar". An answer that is no number, 0 or less, or more than the line holds skips
-// that line with a message. Returns how many lines moved.
+// that line with a message. Every answer is taken first, then all the lines move in one transaction:
+// a database error on any of them reaches the caller with no line moved. Returns how many lines moved.
 int trasladarLineas(const QList<LineaComanda>& lineas, const QString& destino, const Pregunta& preguntar);
 } // namespace SeleccionCuenta

@@ -106,19 +106,27 @@ bool EliminarComandaMarcada(qint64 idComanda)
 int EliminarMarcadas(const QList<LineaMarcada>& lineas)
 {
     if (ValeAnulacionComandas) {
+        // All the marks or none: a mark left behind by a failure would be deleted later by the
+        // tablet relay, which finishes every line marked for deletion.
         QStringList cuentas;
+        Transaccion marcas(*ConexionBD);
         for (const LineaMarcada& l : lineas) {
             DAO_Comandas().setMarcaParaEliminar(l.idComanda);
             if (!cuentas.contains(l.idMesa))
                 cuentas << l.idMesa;
         }
+        marcas.commit();
         if (ImpresionComandas* impresion = ImpresionComandas::destino())
             for (const QString& cuenta : cuentas)
                 impresion->EliminaComandaFactura(cuenta, QString(), 0, false);
     }
+    // One transaction for all the lines: a database error on any of them leaves every line with its
+    // account. A line no longer pending is still skipped alone.
     int borradas = 0;
+    Transaccion tr(*ConexionBD);
     for (const LineaMarcada& l : lineas)
         borradas += EliminarComanda(l.idComanda, l.idMesa) ? 1 : 0;
+    tr.commit();
     return borradas;
 }
 

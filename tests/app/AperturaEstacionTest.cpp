@@ -1,4 +1,5 @@
 #include "app/AperturaEstacion.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "foundation/station/InstanciaUnica.h"
 
 #include <QCoreApplication>
@@ -201,6 +202,76 @@ TEST(ArranqueDeEstacion, EveryUnusableDatabaseGetsItsOwnMessage)
         EXPECT_EQ(InstanciaUnica(programa).motivoRechazo(), "La Aplicación ya esta en ejecución");
     }
     EXPECT_EQ(QSqlDatabase::connectionNames().size(), conexiones);
+}
+
+// A file `acceso` the station cannot use as written: the message names the line at fault. A first
+// line that names no usable database stops the station; a second line that names no known role
+// lets it open without one, and says so.
+TEST(ArranqueDeEstacion, AnAccesoFileTheStationCannotUseNamesTheLineAtFault)
+{
+    QTemporaryDir raiz;
+    const QString forma =
+        "la segunda línea lleva 13 caracteres cualesquiera y luego el tipo de estación: MAESTRO, "
+        "SOPORTE, MESERO o TERMINAL (por ejemplo \"TipoEstacion=MAESTRO\")";
+    const struct {
+        QStringList lineas;
+        QString error; // "ACCESO" stands for the file's path
+        QString aviso;
+    } casos[] = {
+        {{"postgresql:///restaurante", "TipoEstacion=MAESTRO"},
+         "La primera línea del archivo acceso \"ACCESO\" no indica una base de datos que BrivantaPOS pueda "
+         "usar.\n"
+         "La dirección del servidor \"postgresql:///restaurante\" no es válida; la forma es "
+         "postgresql://usuario@servidor:puerto/base",
+         ""},
+        {{"postgresql://caja@servidor", "TipoEstacion=MAESTRO"},
+         "La primera línea del archivo acceso \"ACCESO\" no indica una base de datos que BrivantaPOS pueda "
+         "usar.\n"
+         "La dirección del servidor \"postgresql://caja@servidor\" no es válida; la forma es "
+         "postgresql://usuario@servidor:puerto/base",
+         ""},
+        {{"/datos/Brivanta.accdb", "TipoEstacion=MAESTRO"},
+         "La primera línea del archivo acceso \"ACCESO\" no indica una base de datos que BrivantaPOS pueda "
+         "usar.\n"
+         "La base de datos \"/datos/Brivanta.accdb\" es un archivo de Access. BrivantaPOS no lee archivos de "
+         "Access: indique un archivo SQLite (.db) o un servidor PostgreSQL "
+         "(postgresql://usuario@servidor/base).",
+         ""},
+        {{"DATOS/caja.db", "MAESTRO"},
+         "",
+         "La segunda línea del archivo acceso \"ACCESO\", \"MAESTRO\", es demasiado corta para indicar el "
+         "tipo de "
+         "estación: " +
+             forma + ".\nEsta estación abrió sin tipo de estación."},
+        {{"DATOS/caja.db", "TipoEstacion=CAJA"},
+         "",
+         "La segunda línea del archivo acceso \"ACCESO\" indica el tipo de estación \"CAJA\", que "
+         "BrivantaPOS no "
+         "conoce: " +
+             forma + ".\nEsta estación abrió sin ninguno de esos tipos."},
+        {{"DATOS/caja.db", "TipoEstacion="}, "", ""},         // 13 characters: no role, on purpose
+        {{"DATOS/caja.db", "TipoEstacion= soporte"}, "", ""}, // upper case, trimmed
+    };
+    int serie = 0;
+    for (const auto& c : casos) {
+        const QString programa = raiz.filePath(QString("programa%1").arg(serie++));
+        const QString datos = programa + "/datos";
+        QDir().mkpath(datos);
+        {
+            clsConnAdmin base(datos + "/caja.db", true);
+        }
+        QFile f(programa + "/acceso");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.lineas.join('\n').replace("DATOS", datos).toUtf8() + '\n');
+        f.close();
+        const QString acceso = programa + "/acceso";
+        const Arranque r = arrancarAqui(programa);
+        const QString caso = c.lineas.join(" | ");
+        EXPECT_EQ(r.error, QString(c.error).replace("ACCESO", acceso)) << caso.toStdString();
+        EXPECT_EQ(r.avisos,
+                  c.aviso.isEmpty() ? QStringList() : QStringList{QString(c.aviso).replace("ACCESO", acceso)})
+            << caso.toStdString();
+    }
 }
 
 } // namespace

@@ -49,6 +49,8 @@ TEST(LineaComandos, BadTargetsFailClearly)
     EXPECT_EQ(correr({"--init-db"}).codigo, 2);
     EXPECT_TRUE(correr({"--help"}).salida.contains("--init-db"));
     EXPECT_TRUE(correr({"--help"}).salida.contains("--contabilidad"));
+    // Where the configured database comes from.
+    EXPECT_TRUE(correr({"--help"}).salida.contains("primera línea del archivo acceso"));
     EXPECT_FALSE(correr({}).atendida);
 }
 

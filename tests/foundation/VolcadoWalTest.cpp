@@ -1,6 +1,8 @@
 #include "foundation/db/VolcadoWal.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "support/ProcesoEstacion.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QTemporaryDir>
@@ -11,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -153,6 +156,31 @@ TEST_F(VolcadoWalPrueba, AReaderOfAnOlderStateNeverMakesACommitWaitAndTheLogIsCu
     cerrar();
     abrir();
     EXPECT_EQ(texto("SELECT COUNT(*) FROM filas WHERE LENGTH(texto) = 3900"), std::to_string(10 + 13 * 30));
+    EXPECT_EQ(texto("PRAGMA integrity_check"), "ok");
+}
+
+// The writing stops while a read holds the log past the limit: no commit comes to cut it once the
+// read ends, and the thread does, within seconds.
+TEST_F(VolcadoWalPrueba, ALogLeftPastTheLimitWhenTheWritingStopsIsCutOnceNothingHoldsIt)
+{
+    constexpr int kMarca = 20;
+    volcado.vigilar(conexion, archivo, kMarca);
+    {
+        Lector lector(archivo);
+        ASSERT_TRUE(lector.sentencia("BEGIN"));
+        ASSERT_EQ(lector.leer("SELECT COUNT(*) FROM filas"), 0);
+        for (int t = 0; t < 6; ++t)
+            escribir(30); // past the limit: each commit's cut gives up for the reader
+        ASSERT_GT(tamano("-wal"), 6 * 30 * 4096);
+    }
+    const auto hasta = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (tamano("-wal") > 0 && std::chrono::steady_clock::now() < hasta)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(tamano("-wal"), 0);
+
+    cerrar();
+    abrir();
+    EXPECT_EQ(texto("SELECT COUNT(*) FROM filas WHERE LENGTH(texto) = 3900"), std::to_string(6 * 30));
     EXPECT_EQ(texto("PRAGMA integrity_check"), "ok");
 }
 
@@ -353,6 +381,209 @@ TEST(VolcadoWalConexion, ALongReadNeverMakesACommitWaitAndTheLogFallsBackOnceItE
     EXPECT_EQ(leidasAlFinal, leidas); // the reader kept its state all along
 
     esperarArchivoIntacto(archivo, vueltas, kFilas);
+}
+
+// ---- two stations, two processes, writing back to back ----
+
+const char* const kEstacionWal = "BRIVANTA_ESTACION_WAL";
+constexpr qint64 kTopeLog = 64LL * 1024 * 1024;
+
+std::atomic<bool> g_confirmando{false};
+std::atomic<int> g_esperasAlConfirmar{0};
+
+// The station's wait for a lock, as the program's (a try each millisecond), long enough to outlast
+// another station's cut of a large log; counted when it is called inside a commit.
+int esperarEnEstacion(void*, int intento)
+{
+    if (g_confirmando.load())
+        ++g_esperasAlConfirmar;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return intento < 30000;
+}
+
+// The station process: "escribir <first id> <rows> <station>" rewrites its own rows, a page each,
+// in one transaction after another until the file "<database>.alto" appears, counting each commit
+// in `vueltas`; it answers how many commits it made in all and how often a commit waited.
+TEST(VolcadoWalEstacion, Escribe)
+{
+    const QString destino = qEnvironmentVariable(kEstacionWal);
+    if (destino.isEmpty())
+        GTEST_SKIP();
+    clsConnAdmin conn(destino);
+    sqlite3* motor = *static_cast<sqlite3**>(conn.baseDatos().driver()->handle().data());
+    sqlite3_busy_handler(motor, &esperarEnEstacion, nullptr);
+    int vueltas = 0;
+    ProcesoEstacion::responder(QStringLiteral("LISTA"));
+    for (QString orden = ProcesoEstacion::leerOrden(); orden != QLatin1String("fin");
+         orden = ProcesoEstacion::leerOrden()) {
+        const QStringList o = orden.split(QLatin1Char(' '));
+        const int primera = o.value(1).toInt();
+        const int ultima = primera + o.value(2).toInt() - 1;
+        const int estacion = o.value(3).toInt();
+        conn.comando("WITH RECURSIVE n(i) AS (SELECT ? UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                     "INSERT INTO bloque (id, vuelta, texto) SELECT i, 0, '' FROM n",
+                     {primera, ultima});
+        while (!QFile::exists(destino + ".alto")) {
+            const int n = vueltas + 1;
+            Transaccion t(conn);
+            conn.comando("UPDATE bloque SET vuelta = ?, texto = printf('%.3900c', char(65 + ? % 26)) "
+                         "WHERE id BETWEEN ? AND ?",
+                         {n, n, primera, ultima});
+            conn.comando("INSERT INTO vueltas (estacion, vuelta) VALUES (?, ?)", {estacion, n});
+            g_confirmando.store(true);
+            t.commit();
+            g_confirmando.store(false);
+            vueltas = n;
+        }
+        ProcesoEstacion::responder(
+            QStringLiteral("VUELTAS %1 %2").arg(vueltas).arg(g_esperasAlConfirmar.load()));
+        ProcesoEstacion::responder(QStringLiteral("HECHO"));
+    }
+}
+
+class EstacionWal : public Proceso
+{
+public:
+    explicit EstacionWal(const QString& destino)
+        : Proceso(destino, kEstacionWal, QStringLiteral("VolcadoWalEstacion.*"))
+    {
+    }
+    // Starts rewriting `filas` rows of its own from `primera` on, back to back.
+    void escribir(int primera, int filas, int estacion)
+    {
+        m_filas[primera] = {filas, estacion};
+        enviar(QStringLiteral("escribir %1 %2 %3").arg(primera).arg(filas).arg(estacion));
+    }
+    // Waits until it stopped; its commits in all and the times a commit waited.
+    std::pair<int, int> detenida()
+    {
+        for (const QString& l : esperar(QStringLiteral("HECHO")))
+            if (l.startsWith(QLatin1String("VUELTAS "))) {
+                m_vueltas = l.section(QLatin1Char(' '), 1, 1).toInt();
+                m_ultimas[m_filas.rbegin()->first] = m_vueltas;
+                return {m_vueltas, l.section(QLatin1Char(' '), 2, 2).toInt()};
+            }
+        return {-1, -1};
+    }
+    // Every commit counted and the rows of each run as its last commit left them, whole.
+    void comprobar(clsConnAdmin& conn) const
+    {
+        const Recordset hechas =
+            conn.Query("SELECT COUNT(*), MIN(vuelta), MAX(vuelta) FROM vueltas WHERE estacion = ?",
+                       {m_filas.begin()->second.second});
+        EXPECT_EQ(hechas.Fields(0).toInt(), m_vueltas);
+        EXPECT_EQ(hechas.Fields(1).toInt(), 1);
+        EXPECT_EQ(hechas.Fields(2).toInt(), m_vueltas);
+        for (const auto& [primera, filas] : m_filas) {
+            const int ultima = m_ultimas.at(primera);
+            EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM bloque WHERE id BETWEEN ? AND ? AND vuelta = ? AND "
+                                 "texto = printf('%.3900c', char(65 + ? % 26))",
+                                 {primera, primera + filas.first - 1, ultima, ultima})
+                          .Fields(0)
+                          .toInt(),
+                      filas.first)
+                << "the rows from " << primera;
+        }
+    }
+
+private:
+    std::map<int, std::pair<int, int>> m_filas; // first id: rows, station
+    std::map<int, int> m_ultimas;               // first id: the commit that last wrote its rows
+    int m_vueltas = 0;
+};
+
+// Two stations committing back to back, each commit waiting for its turn at the writer lock, as a
+// rush of orders and settlements does; a third program reads the file for a while in the middle.
+// With ~100-page commits the log stays under its bound all along but for the read, and is back
+// under it within ten seconds of the read's end while they keep writing; with ~1,500-page commits
+// it is back under it within ten seconds of their stop. No commit ever calls the lock wait, and
+// the file read afresh holds every commit of both, whole.
+TEST(VolcadoWalEstaciones, TwoStationsWritingBackToBackKeepTheLogBoundedAndBringItBackAfterAReadAndAfterAStop)
+{
+    using Reloj = std::chrono::steady_clock;
+    const auto kSegundos = [](Reloj::time_point desde) {
+        return std::chrono::duration<double>(Reloj::now() - desde).count();
+    };
+    constexpr double kVuelta = 10.0; // the longest the log may take to come back, in seconds
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath("estaciones.db");
+    const QString alto = archivo + ".alto";
+    const std::filesystem::path log = (archivo + "-wal").toStdString();
+    const auto tamanoLog = [&log] {
+        std::error_code e;
+        const auto t = std::filesystem::file_size(log, e);
+        return e ? qint64(0) : static_cast<qint64>(t);
+    };
+    // Watches the log every few milliseconds until `hecho` says so; the largest size seen.
+    const auto vigilar = [&](const std::function<bool()>& hecho) {
+        qint64 mayor = 0;
+        while (!hecho()) {
+            mayor = std::max(mayor, tamanoLog());
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return mayor;
+    };
+    {
+        clsConnAdmin conn(archivo, true);
+        conn.comando("CREATE TABLE bloque (id INTEGER PRIMARY KEY, vuelta INTEGER, texto TEXT)");
+        conn.comando(
+            "CREATE TABLE vueltas (estacion INTEGER, vuelta INTEGER, PRIMARY KEY (estacion, vuelta))");
+    }
+    EstacionWal una(archivo);
+    EstacionWal otra(archivo);
+
+    // ~100 pages a commit: 5 s of writing, 4 s of a read held open, then back under the bound and
+    // staying there for 3 s more.
+    una.escribir(100001, 100, 1);
+    otra.escribir(200001, 100, 2);
+    auto desde = Reloj::now();
+    const qint64 antes = vigilar([&] { return kSegundos(desde) >= 5.0; });
+    Lector lector(archivo);
+    ASSERT_TRUE(lector.sentencia("BEGIN"));
+    const long long leidas = lector.leer("SELECT COUNT(*) FROM vueltas");
+    desde = Reloj::now();
+    const qint64 durante = vigilar([&] { return kSegundos(desde) >= 4.0; });
+    EXPECT_EQ(lector.leer("SELECT COUNT(*) FROM vueltas"), leidas); // the read kept its state
+    ASSERT_TRUE(lector.sentencia("COMMIT"));
+    desde = Reloj::now();
+    vigilar([&] { return tamanoLog() < kTopeLog || kSegundos(desde) > kVuelta; });
+    const double vueltaLectura = kSegundos(desde);
+    desde = Reloj::now();
+    const qint64 despues = vigilar([&] { return kSegundos(desde) >= 3.0; });
+    QFile(alto).open(QIODevice::WriteOnly);
+    const int vueltasUna = una.detenida().first;
+    const int vueltasOtra = otra.detenida().first;
+    // Cut right after the commit that passes the limit, the log stays within twice it: far under
+    // the bound, which a log left to grow passes within seconds.
+    const qint64 limite = qint64(VolcadoWal::kVecesLimite) * VolcadoWal::kPaginas * 4096;
+    EXPECT_LT(antes, std::min(kTopeLog, 2 * limite));
+    EXPECT_GT(durante, limite); // the read held the log
+    EXPECT_LE(vueltaLectura, kVuelta) << "the log stayed over its bound after the read";
+    EXPECT_LT(despues, std::min(kTopeLog, 2 * limite));
+    EXPECT_GT(vueltasUna, 20);
+    EXPECT_GT(vueltasOtra, 20);
+
+    // ~1,500 pages a commit for 4 s: back under the bound within ten seconds of the stop.
+    QFile::remove(alto);
+    una.escribir(300001, 1500, 1);
+    otra.escribir(400001, 1500, 2);
+    desde = Reloj::now();
+    vigilar([&] { return kSegundos(desde) >= 4.0; });
+    QFile(alto).open(QIODevice::WriteOnly);
+    // Counted over both runs.
+    const auto [enTotalUna, esperasUna] = una.detenida();
+    const auto [enTotalOtra, esperasOtra] = otra.detenida();
+    desde = Reloj::now();
+    vigilar([&] { return tamanoLog() < kTopeLog || kSegundos(desde) > kVuelta; });
+    EXPECT_LE(kSegundos(desde), kVuelta) << "the log stayed over its bound after the stations stopped";
+    EXPECT_GT(enTotalUna, vueltasUna + 2);
+    EXPECT_GT(enTotalOtra, vueltasOtra + 2);
+    EXPECT_EQ(esperasUna + esperasOtra, 0) << "a commit called the lock wait";
+
+    clsConnAdmin conn(archivo);
+    EXPECT_EQ(conn.Query("PRAGMA integrity_check").Fields(0).toString(), "ok");
+    una.comprobar(conn);
+    otra.comprobar(conn);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ordering/PedidoModelo.h"
 #include "orders/DAO_Comandas.h"
 #include "support/FabricaImpresorasFalsa.h"
+#include "support/FallaInsercion.h"
 #include "support/ImpresionQt.h"
 #include "support/ListaImpresorasFalsa.h"
 #include "support/TextoImpreso.h"
@@ -167,6 +168,33 @@ TEST_P(ComandosCuentaTest, SavingATableAsksThePersonsOnlyForAFreeTable)
     }
     EXPECT_EQ(reinicios, 3);
     EXPECT_TRUE(dialogos.abiertos.isEmpty());
+}
+
+// The store refuses a delivery's payment note after its lines were written: the delivery is not
+// stored at all, the user is told, and saved again it is stored once, with its note.
+TEST_P(ComandosCuentaTest, ADeliveryWhosePaymentNoteFailsIsNotStoredHalfWay)
+{
+    const auto entregas = [this] {
+        QStringList r;
+        for (Recordset rs = conn().Query("SELECT NombreProducto, Detalle1 FROM Comandas WHERE Concepto = 'Ventas' "
+                                         "ORDER BY IdComanda");
+             !rs.Eof(); rs.MoveNext())
+            r << rs.texto("NombreProducto") + " " + rs.texto("Detalle1").trimmed();
+        return r;
+    };
+    dialogos.medio = "Tarjeta";
+    pedido.setMesa("DOMICILIO");
+    agregar("101");
+    provocarFalla(conn(), "UPDATE", "Comandas", "NEW.Detalle1 = 'Pago en Tarjeta'");
+    mensajes.mensajes.clear();
+    EXPECT_FALSE(comandos.GrabarPedido());
+    quitarFalla(conn(), "Comandas");
+    EXPECT_EQ(entregas(), QStringList());
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_TRUE(mensajes.mensajes[0].texto.startsWith("No se grabó la cuenta.")) << mensajes.mensajes[0].texto.toStdString();
+
+    EXPECT_TRUE(comandos.GrabarPedido());
+    EXPECT_EQ(entregas(), QStringList{"SOPA Pago en Tarjeta"});
 }
 
 TEST_P(ComandosCuentaTest, ADeliveryIsNumberedAndARemissionAsksNothing)

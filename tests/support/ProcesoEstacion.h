@@ -63,7 +63,12 @@ public:
         if (!m_p.waitForFinished(30000))
             m_p.kill();
     }
-    void enviar(const QString& orden) { m_p.write((orden + QLatin1Char('\n')).toUtf8()); }
+    // Sent at once, so that the station starts on it even while the test does not read.
+    void enviar(const QString& orden)
+    {
+        m_p.write((orden + QLatin1Char('\n')).toUtf8());
+        m_p.waitForBytesWritten(30000);
+    }
     // Sends the command and gives its answer, up to "HECHO".
     QStringList orden(const QString& orden)
     {

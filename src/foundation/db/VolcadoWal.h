@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -19,9 +20,14 @@ struct sqlite3;
 // beside the writing finds the next transaction already begun whenever commits follow one another
 // without a pause (an import, an upgrade, a rush of stations), so the log would grow for ever.
 // Past a few times the mark the committing connection therefore copies the log itself and cuts the
-// file back to nothing, before its next transaction begins. That copy never waits for a reader: a
-// long read keeps the log it needs (the log grows while it lasts), and the first commit past the
-// limit after it ends cuts the log back.
+// file back to nothing, before its next transaction begins. It takes the writer lock first, at
+// once after its own commit, and copies under it: copying first would let another station's
+// writer begin in the meantime, commit after commit, and with two stations writing back to back
+// the log would never be cut. That cut never waits for a reader or a writer: a long read keeps the
+// log it needs (the log grows while it lasts), another station's writer already in makes it give
+// up, and the next commit past the limit tries again. When the writing stops before a cut could be
+// made, the thread tries again every little while once the connection stops committing, until one
+// is made, so the log comes back once the stations stop too.
 class VolcadoWal
 {
 public:
@@ -49,9 +55,17 @@ public:
     // How many times a commit found the log past the limit and copied what it could itself.
     int copiasEnCommit();
 
+    // How long the connection must have gone without a commit before the thread tries a cut the
+    // commits could not make (and how often it tries then): a try takes the writer lock, which
+    // the connection's next transaction would have to wait for.
+    static constexpr int kReintentoCorteMs = 250;
+
 private:
     static int alConfirmar(void* yo, sqlite3* conexion, const char* base, int paginas);
     void trabajar();
+    // Copies the whole log and starts it over from nothing, on the thread's connection, waiting for
+    // no one; true when it was cut. Called with m_copiando held.
+    bool cortar();
 
     sqlite3* m_vigilada = nullptr;
     sqlite3* m_propia = nullptr;
@@ -66,5 +80,7 @@ private:
     int m_atendidas = 0; // of those, the ones a copy made since has met
     int m_hechas = 0;
     int m_enCommit = 0;
+    bool m_cortePendiente = false;              // the log passed the limit and no cut has been made since
+    std::atomic<long long> m_ultimoCommitMs{0}; // when the connection last committed, on a steady clock
     bool m_parar = false;
 };

@@ -60,8 +60,15 @@ void clsConnAdmin::validarDestino(const QString& destino)
     const QString d = destino.trimmed();
     if (d.isEmpty())
         throw DatabaseError(0, QStringLiteral("No se indicó la base de datos"));
-    if (motorDe(d) == MotorBD::PostgreSQL)
+    if (motorDe(d) == MotorBD::PostgreSQL) {
+        const QUrl url(d);
+        if (!url.isValid() || url.host().isEmpty() || url.path().mid(1).isEmpty())
+            throw DatabaseError(0,
+                                QStringLiteral("La dirección del servidor \"%1\" no es válida; la forma es "
+                                               "postgresql://usuario@servidor:puerto/base")
+                                    .arg(d));
         return;
+    }
     const QString sufijo = QFileInfo(d).suffix().toLower();
     if (sufijo == QLatin1String("mdb") || sufijo == QLatin1String("accdb"))
         throw DatabaseError(0, QStringLiteral("La base de datos \"%1\" es un archivo de Access. BrivantaPOS no lee "
@@ -154,12 +161,9 @@ void clsConnAdmin::abrirSqlite(bool crearSiNoExiste)
 
 void clsConnAdmin::abrirPostgres()
 {
+    // The address's form was checked by validarDestino.
     const QUrl url(m_destino);
     const QString base = url.path().mid(1);
-    if (!url.isValid() || url.host().isEmpty() || base.isEmpty())
-        throw DatabaseError(0, QStringLiteral("La dirección del servidor \"%1\" no es válida; la forma es "
-                                              "postgresql://usuario@servidor:puerto/base")
-                                   .arg(m_destino));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_nombreConexion);
     db.setHostName(url.host());
     db.setPort(url.port(5432));

@@ -1,6 +1,7 @@
 #include "foundation/station/Instalacion.h"
 
 #include "foundation/base/Utilidades.h"
+#include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,7 @@ ConfiguracionAcceso ConfiguracionAcceso::desdeLineas(const QStringList& lineas, 
         return c;
     }
     c.esPorDefecto = false;
+    c.lineaTipo = segunda;
     c.rutaBaseDatos = primera.trimmed();
     c.tipoEstacion = segunda.mid(13).trimmed().toUpper();
     if (clsConnAdmin::motorDe(c.rutaBaseDatos) == MotorBD::PostgreSQL) {
@@ -62,6 +64,48 @@ QString ConfiguracionAcceso::aviso(const QString& archivoAcceso) const
                           "Si esta estación debe trabajar en la base de datos compartida, complete el archivo "
                           "acceso y vuelva a abrir BrivantaPOS.")
         .arg(archivoAcceso, rutaSinUsar, rutaBaseDatos);
+}
+
+bool ConfiguracionAcceso::esTipoConocido(const QString& tipo)
+{
+    static const QStringList conocidos = {QStringLiteral("MAESTRO"), QStringLiteral("SOPORTE"),
+                                          QStringLiteral("MESERO"), QStringLiteral("TERMINAL")};
+    return conocidos.contains(tipo);
+}
+
+QString ConfiguracionAcceso::avisoTipo(const QString& archivoAcceso) const
+{
+    if (esPorDefecto || esTipoConocido(tipoEstacion))
+        return QString();
+    const QString forma =
+        QStringLiteral("la segunda línea lleva 13 caracteres cualesquiera y luego el tipo de "
+                       "estación: MAESTRO, SOPORTE, MESERO o TERMINAL (por ejemplo "
+                       "\"TipoEstacion=MAESTRO\")");
+    if (tipoEstacion.isEmpty()) {
+        // Exactly the 13 characters: a station meant to have no role.
+        if (lineaTipo.size() >= 13)
+            return QString();
+        return QStringLiteral("La segunda línea del archivo acceso \"%1\", \"%2\", es demasiado corta para "
+                              "indicar el tipo de estación: %3.\nEsta estación abrió sin tipo de estación.")
+            .arg(archivoAcceso, lineaTipo.trimmed(), forma);
+    }
+    return QStringLiteral("La segunda línea del archivo acceso \"%1\" indica el tipo de estación \"%2\", que "
+                          "BrivantaPOS no conoce: %3.\nEsta estación abrió sin ninguno de esos tipos.")
+        .arg(archivoAcceso, tipoEstacion, forma);
+}
+
+QString ConfiguracionAcceso::errorRuta(const QString& archivoAcceso) const
+{
+    if (esPorDefecto)
+        return QString();
+    try {
+        clsConnAdmin::validarDestino(rutaBaseDatos);
+    } catch (const DatabaseError& e) {
+        return QStringLiteral("La primera línea del archivo acceso \"%1\" no indica una base de datos que "
+                              "BrivantaPOS pueda usar.\n%2")
+            .arg(archivoAcceso, e.text());
+    }
+    return QString();
 }
 
 namespace variables {

@@ -21,6 +21,8 @@ struct ConfiguracionAcceso {
     bool esPorDefecto = true;
     // The database that line 1 names when the file was set aside for lacking its second line.
     QString rutaSinUsar;
+    // The second line as written.
+    QString lineaTipo;
 
     static constexpr const char* kArchivoPorDefecto = "Brivanta.db";
 
@@ -30,6 +32,14 @@ struct ConfiguracionAcceso {
     // The Spanish warning for a file `acceso` (at `archivoAcceso`) whose first line was not used;
     // empty when there is nothing to warn about.
     QString aviso(const QString& archivoAcceso) const;
+    // The Spanish warning for a second line that names no role the program knows (too short to
+    // reach past its 13 characters, or another word); empty when there is nothing to warn about.
+    // The station still opens, as a station without those roles.
+    QString avisoTipo(const QString& archivoAcceso) const;
+    // The Spanish message for a first line that names no database the program can use (an Access
+    // file, a server address without server or database); empty when it can be tried.
+    QString errorRuta(const QString& archivoAcceso) const;
+    static bool esTipoConocido(const QString& tipo);
 };
 
 // Helpers on the service day and the event queue.

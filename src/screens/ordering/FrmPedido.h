@@ -95,6 +95,8 @@ public:
     void pulsarZona(int indice);
     void pulsarMesa(int indice);
     void trasladarMesaA(int indice); // right click on a table
+    // Moves the loaded account onto `destino`; false, told, when refused or when the store failed.
+    bool trasladarMesa(const QString& destino);
     void pulsarMostrador(int fila);
     void pulsarDomicilio(int fila);
     void pulsarCuentaMostrador(int indice);

@@ -3,6 +3,7 @@
 #include "screens/ordering/FrmPedido.h"
 
 #include "foundation/base/Utilidades.h"
+#include "foundation/db/AccionBD.h"
 #include "ordering/SeleccionCuenta.h"
 #include "orders/DAO_Comandas.h"
 #include "screens/ordering/GridPedido.h"
@@ -214,17 +215,23 @@ void FrmPedido::pulsarMesa(int indice)
     // The table already loaded, pressed again on the map, opens product entry for it.
     const bool otraVez = ModoPedido() == ModoMesas && !MesaActual().isEmpty() && destino == MesaActual();
     if (ModoPedido() == ModoTrasladoMesa && !MesaActual().isEmpty()) {
-        // A refused move was told and changed nothing: the screen stays as it was.
-        if (!DAO_Comandas().TransladarMesa(MesaActual(), destino))
+        // A refused or failed move was told and changed nothing: the screen stays as it was.
+        if (!trasladarMesa(destino))
             return;
         Reinicio();
     } else if (ModoPedido() == ModoTrasladoProductos && !m_pedido.LineasTraslado().isEmpty() &&
                m_pedido.LineasTraslado().first().idComanda > 0) {
-        SeleccionCuenta::trasladarLineas(
-            m_pedido.LineasTraslado(), destino, [](const QString& mensaje, const QString& titulo) {
-                return dlgInputBox::InputBox(mensaje, titulo, QStringLiteral("1"));
-            });
+        // The lines move in one transaction: a failure leaves every one where it was, told, and the
+        // map shows the accounts as stored.
+        const bool hecho = AccionBD::ejecutar(QStringLiteral("completar el traslado de los productos"), [&] {
+            SeleccionCuenta::trasladarLineas(
+                m_pedido.LineasTraslado(), destino, [](const QString& mensaje, const QString& titulo) {
+                    return dlgInputBox::InputBox(mensaje, titulo, QStringLiteral("1"));
+                });
+        });
         Reinicio();
+        if (!hecho)
+            return;
     } else if (otraVez) {
         m_pedido.setModo(ModoProductos);
         m_productos->MostrarProductos(m_categorias);
@@ -238,6 +245,14 @@ void FrmPedido::pulsarMesa(int indice)
     m_grid->ConfigurarGridPedido();
     CargarCuentaMesa();
     pintarMesas();
+}
+
+bool FrmPedido::trasladarMesa(const QString& destino)
+{
+    bool trasladada = false;
+    AccionBD::ejecutar(QStringLiteral("trasladar la mesa %1 a la mesa %2").arg(MesaActual(), destino),
+                       [&] { trasladada = DAO_Comandas().TransladarMesa(MesaActual(), destino); });
+    return trasladada;
 }
 
 void FrmPedido::trasladarMesaA(int indice)
@@ -255,7 +270,7 @@ void FrmPedido::trasladarMesaA(int indice)
     }
     if (destino == MesaActual())
         return;
-    if (!DAO_Comandas().TransladarMesa(MesaActual(), destino))
+    if (!trasladarMesa(destino))
         return;
     Reinicio();
     m_pedido.setMesa(destino);

@@ -1,6 +1,7 @@
 #include "screens/orders/FrmCorr.h"
 
 #include "foundation/base/NumeroTexto.h"
+#include "foundation/db/AccionBD.h"
 #include "foundation/db/Recordset.h"
 #include "orders/DAO_Comandas.h"
 #include "orders/EliminacionComandas.h"
@@ -260,7 +261,10 @@ void FrmCorr::closeEvent(QCloseEvent* e)
         for (int i = 0; i < m_lineas.size(); ++i)
             if (m_marcas[i])
                 marcadas << EliminacionComandas::LineaMarcada{m_lineas[i].id(), m_lineas[i].idmesa()};
-        EliminacionComandas::EliminarMarcadas(marcadas);
+        // The lines go in one transaction: when the store refuses any of them every line stays,
+        // told, and the screen still closes.
+        AccionBD::ejecutar(QStringLiteral("completar la eliminación de las líneas marcadas"),
+                           [&] { EliminacionComandas::EliminarMarcadas(marcadas); });
     }
     QDialog::closeEvent(e);
 }

@@ -21,6 +21,7 @@
 #include "settings/VariablesGlobales.h"
 #include "support/DerechosPrueba.h"
 #include "support/FabricaImpresorasFalsa.h"
+#include "support/FallaInsercion.h"
 #include "support/ListaImpresorasFalsa.h"
 #include "support/TextoImpreso.h"
 #include "ui/grid/FlexGrid.h"
@@ -715,6 +716,106 @@ TEST_P(FrmPedidoPrueba, ADoubleTapOnATableAddsNoLine)
 
     QTest::mouseDClick(ventana, Qt::LeftButton, {}, centro);
     EXPECT_EQ(cantidad(), 2);
+}
+
+// The store fails half-way through a save, a table move (from the menu or held on a table), a line
+// move (also on a later line of several) or a settlement: the screen tells why, every account and
+// the corrections log stay as stored, and the screen goes on working.
+TEST_P(FrmPedidoPrueba, AStoreFailureInASaveAMoveOrASettlementIsToldAndChangesNothing)
+{
+    MediosPago = {medioPago("Efectivo")};
+    linea("1", "SOPA", 1, 5000);
+    linea("1", "JUGO", 1, 3000);
+    DAO_Productos().CargarListaProductosVenta();
+    abrir();
+    const auto filas = [this] {
+        QStringList r;
+        for (Recordset rs = conn().Query("SELECT IdComanda, idMesa, Estado, Cantidad, Concepto FROM Comandas "
+                                         "ORDER BY IdComanda");
+             !rs.Eof(); rs.MoveNext())
+            r << QStringList{rs.texto("IdComanda"), rs.texto("idMesa"), rs.texto("Estado"),
+                             QString::number(rs.numero("Cantidad")), rs.texto("Concepto")}
+                     .join(' ');
+        return r;
+    };
+    const QStringList guardadas = filas();
+    const int correcciones = cuenta("SELECT COUNT(*) FROM Correcciones");
+    const struct {
+        const char* que;
+        const char* evento;
+        const char* condicion;
+        std::function<void()> accion;
+        const char* aviso;
+    } casos[] = {
+        {"save", "INSERT", "1 = 1",
+         [&] {
+             QTest::mouseClick(mesa(0), Qt::LeftButton);
+             QTest::mouseClick(mesa(0), Qt::LeftButton); // the loaded table again: product entry
+             tocar("mzCategorias", "PLATOS");
+             tocar("mzProductos", "SOPA");
+             ASSERT_EQ(lineas(), (QStringList{"SOPA 1", "JUGO 1", "SOPA 1"}));
+             pantalla->OpcionTopMenu("Grabar");
+         },
+         "No se grabó la cuenta."},
+        {"table move from the menu", "UPDATE", "NEW.idMesa = '3'",
+         [&] {
+             QTest::mouseClick(mesa(0), Qt::LeftButton);
+             pantalla->OpcionTopMenu("Trasladar toda la mesa");
+             QTest::mouseClick(mesa(2), Qt::LeftButton);
+         },
+         "No se pudo trasladar la mesa 1 a la mesa 3."},
+        {"table move held on a table", "UPDATE", "NEW.idMesa = '3'",
+         [&] {
+             QTest::mouseClick(mesa(0), Qt::LeftButton);
+             QTest::mouseClick(mesa(2), Qt::RightButton);
+         },
+         "No se pudo trasladar la mesa 1 a la mesa 3."},
+        {"line move", "UPDATE", "NEW.idMesa = '3'",
+         [&] {
+             pantalla->OpcionTopMenu("Trasladar productos");
+             QTest::mouseClick(mesa(0), Qt::LeftButton);
+             ASSERT_TRUE(pantalla->pedido().ElegirParaTraslado(0));
+             QTest::mouseClick(mesa(2), Qt::LeftButton);
+         },
+         "No se pudo completar el traslado de los productos."},
+        {"move of two lines failing on the second", "UPDATE", "NEW.idMesa = '3' AND NEW.NombreProducto = 'JUGO'",
+         [&] {
+             pantalla->OpcionTopMenu("Trasladar productos");
+             QTest::mouseClick(mesa(0), Qt::LeftButton);
+             ASSERT_EQ(lineas(), (QStringList{"SOPA 1", "JUGO 1"}));
+             ASSERT_TRUE(pantalla->pedido().ElegirParaTraslado(0));
+             ASSERT_TRUE(pantalla->pedido().ElegirParaTraslado(1));
+             QTest::mouseClick(mesa(2), Qt::LeftButton);
+         },
+         "No se pudo completar el traslado de los productos."},
+        {"settlement", "INSERT", "NEW.Concepto = 'Caja Recibido'",
+         [&] {
+             QTest::mouseClick(mesa(0), Qt::LeftButton);
+             pantalla->OpcionTopMenu("Pagar");
+             ASSERT_EQ(pantalla->vistaActual(), pantalla->pago());
+             QTest::mouseClick(pantalla->pago()->findChild<QAbstractButton*>("cmdPagoTotal"), Qt::LeftButton);
+         },
+         "Hubo un error en el procedimiento de cancelación de la cuenta"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        provocarFalla(conn(), c.evento, "Comandas", c.condicion);
+        mensajes.mensajes.clear();
+        c.accion();
+        const QString dicho = mensajes.textos().join("|");
+        EXPECT_TRUE(dicho.contains(c.aviso) && dicho.contains("disco lleno")) << dicho.toStdString();
+        EXPECT_EQ(filas(), guardadas);
+        EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Correcciones"), correcciones);
+        quitarFalla(conn(), "Comandas");
+        pantalla->OpcionTopMenu("Reiniciar");
+    }
+
+    // The screen works on: the same move goes through once the store takes it.
+    QTest::mouseClick(mesa(0), Qt::LeftButton);
+    pantalla->OpcionTopMenu("Trasladar toda la mesa");
+    QTest::mouseClick(mesa(2), Qt::LeftButton);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = '3'"), 2);
+    EXPECT_EQ(pantalla->MesaActual(), "3");
 }
 
 INSTANCIAR_POR_MOTOR(FrmPedidoPrueba);

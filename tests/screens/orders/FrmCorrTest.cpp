@@ -1,4 +1,5 @@
 #include "screens/orders/FrmCorr.h"
+#include "support/FallaInsercion.h"
 #include "support/ImpresionComandasGrabadora.h"
 #include "ui/grid/FlexGrid.h"
 #include "users/Dao_Pw.h"
@@ -104,6 +105,46 @@ TEST_P(PantallaCorr, GridMarksAccountsAndLinesAndDeletesThemOnClosing)
     EXPECT_EQ(registros(), 4);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM Correcciones WHERE idcomanda IS NOT NULL"), 0); // a supervisor's
     EXPECT_EQ(filas("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 6 AND Funcion = 'E'"), 4);
+}
+
+// The store refuses a later marked line, in its deletion or, with cancellation vouchers, in its
+// mark: every line stays pending and unmarked with its account, nothing is logged, queued or
+// printed, the user is told why, and the screen closes.
+TEST_P(PantallaCorr, AMarkedLineTheStoreRefusesToDeleteStaysAndIsTold)
+{
+    const struct {
+        const char* que;
+        bool vales;
+        const char* evento;
+        const char* condicion;
+    } casos[] = {
+        {"deletion", false, "DELETE", "OLD.NombreProducto = 'ARROZ'"},
+        {"mark for the voucher", true, "UPDATE", "NEW.NombreProducto = 'ARROZ' AND NEW.ImprM = 'E'"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        conn().comando("DELETE FROM Comandas WHERE idMesa = '5'");
+        ValeAnulacionComandas = c.vales;
+        impresion.impresos.clear();
+        linea("5", "JUGO");
+        linea("5", "ARROZ");
+        abrir("1011234");
+        provocarFalla(conn(), c.evento, "Comandas", c.condicion);
+        f->pulsarCuenta(filaCuenta("5"));
+        f->close();
+        quitarFalla(conn(), "Comandas");
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(filas("SELECT COUNT(*) FROM Comandas WHERE idMesa = '5' AND Estado = 'Pendiente' AND "
+                        "COALESCE(ImprM, '') <> 'E'"),
+                  2);
+        EXPECT_EQ(registros(), 0);
+        EXPECT_EQ(filas("SELECT COUNT(*) FROM COMUNICACIONES WHERE Funcion = 'E'"), 0);
+        EXPECT_TRUE(impresion.impresos.isEmpty()) << impresion.impresos.join("|").toStdString();
+        const QString dicho = mensajes.textos().join("|");
+        EXPECT_TRUE(dicho.contains("No se pudo completar la eliminación de las líneas marcadas.") &&
+                    dicho.contains("disco lleno"))
+            << dicho.toStdString();
+    }
 }
 
 TEST_P(PantallaCorr, BrowserShowsDispatchStateAndRefusesDispatchedLines)
