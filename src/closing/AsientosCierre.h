@@ -42,7 +42,9 @@ bool CierreMes(const EstadoCierre& cierre);
 void ResumenCreditosCompras(const EstadoCierre& cierre);
 
 // Final close: the business date's voucher lines other than the sales lines ("Venta…"), the
-// supplier payments ("Pago …") and the note lines are deleted, and the purchase and expense lines
+// supplier payments ("Pago …"), the tips and delivery charges received ("Propinas en …", "Valor
+// recibido domicilio …") with their counter-entries, the sales discounts ("Descuentos en Ventas…")
+// and the note lines are deleted, and the purchase and expense lines
 // are written again from the history: VAT, net expense and payment per supplier document.
 void ContabilizarComprasGastos(const EstadoCierre& cierre);
 

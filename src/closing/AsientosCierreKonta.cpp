@@ -91,10 +91,10 @@ void ContabilizarNotas(const EstadoCierre& cierre)
 {
     // The notes not yet posted end their time with "%%". Written with these built-in functions, the
     // condition is the one of the index that holds only those rows: the accounts' history is not read.
-    Recordset notas = ConexionBD->Query(
-        QStringLiteral("SELECT IdComanda, Valor, Nombre, Codigo, IdProducto, Concepto, Fecha, Hora FROM CXPG "
-                       "WHERE SUBSTR(Hora, LENGTH(Hora) - 1) = '%%' AND (IdProducto = 'NC' OR IdProducto = 'ND') "
-                       "ORDER BY Concepto, NombreProducto, IdComanda"));
+    Recordset notas = ConexionBD->Query(QStringLiteral(
+        "SELECT IdComanda, Valor, Nombre, Codigo, IdProducto, Concepto, Fecha, Hora FROM CXPG "
+        "WHERE SUBSTR(Hora, LENGTH(Hora) - 1) = '%%' AND (IdProducto = 'NC' OR IdProducto = 'ND') "
+        "ORDER BY Concepto, NombreProducto, IdComanda"));
     for (; !notas.Eof(); notas.MoveNext())
         postearNota(cierre, notas);
 
@@ -107,13 +107,17 @@ void ContabilizarNotas(const EstadoCierre& cierre)
 void ContabilizarComprasGastos(const EstadoCierre& cierre)
 {
     const QString fecha = Utilidades::FechaSql(cierre.FechaNegocio);
-    // The sales lines, the supplier payments (both sides, "Pago A …" and "Pago De …") and the notes
-    // already posted stay: a payment the final close dropped would reach the accounts nowhere. Every
+    // The sales lines, the supplier payments (both sides, "Pago A …" and "Pago De …"), the tips and
+    // delivery charges received with their counter-entries, the sales discounts and the notes already
+    // posted stay: the history rebuilds none of them, so a line dropped here would reach the accounts
+    // nowhere, and without the discount the sales would outweigh what was received for them. Every
     // other line of the day is rebuilt.
     ConexionBD->comando(
         QStringLiteral(
             "DELETE FROM Konta WHERE Fecha = ? AND COALESCE(Nombre, '') NOT LIKE 'Venta%' "
-            "AND COALESCE(Nombre, '') NOT LIKE 'Pago %' "
+            "AND COALESCE(Nombre, '') NOT LIKE 'Pago %' AND COALESCE(Nombre, '') NOT LIKE 'Propinas en %' "
+            "AND COALESCE(Nombre, '') NOT LIKE 'Valor recibido domicilio%' "
+            "AND COALESCE(Nombre, '') NOT LIKE 'Descuentos en Ventas%' "
             "AND COALESCE(Concepto, '') NOT LIKE 'NC %' AND COALESCE(Concepto, '') NOT LIKE 'ND %'"),
         {fecha});
 

@@ -107,7 +107,9 @@ void RegistrarLineaKonta(const EstadoCierre& estado)
     const QString nombreLinea = etiqueta + QLatin1Char(' ') + nombre;
     const QString concepto = etiqueta + QLatin1Char(' ') + c1 + QStringLiteral("   ") + estado.fechaTexto();
     agregar(estado, cuenta, nombreLinea, debito, credito, concepto, c7);
-    if (c0 == QLatin1String("Valor recibido propinas"))
+    // A delivery account takes its charge where a table takes its tip: the charge received is owed
+    // on like a tip, so it gets the same counter-entry and the voucher stays balanced.
+    if (c0 == QLatin1String("Valor recibido propinas") || c0 == QLatin1String("Valor recibido domicilio"))
         agregar(estado, QString::fromLatin1(kPropinasPorPagar), nombreLinea, credito, debito, concepto,
                 QVariant());
 }

@@ -12,14 +12,15 @@ struct EstadoCierre;
 namespace ComprobanteDiario
 {
 
-// The tips counter-entry: tips received are owed to the staff.
+// The tips counter-entry: tips (and delivery charges) received are owed to the staff.
 inline constexpr const char* kPropinasPorPagar = "237095001";
 
 // Posts the last row of the close's grid. Nothing is posted when the row has no value or neither
 // of its account columns (5 debit, 6 credit) holds a nine-character code; with both, the line is a
 // credit on column 6. The amount is the row's value rounded as the grid shows it. The merchandise
 // purchases total (debit 620501001) leaves out the purchases already posted on their own accounts;
-// a received-tips line adds the opposite line on 237095001.
+// a received-tips line, and a delivery charge received (a delivery account's tip), adds the opposite
+// line on 237095001.
 void RegistrarLineaKonta(const EstadoCierre& estado);
 
 // Appends one journal line of the day's voucher as given (the close's voucher number and business

@@ -133,7 +133,9 @@ KardexInsumo DAO_Inventar::getKardex(const RegistroInsumo& insumo, const QString
         c[kId] = rs.texto(QStringLiteral("ID"));
 
         if (concepto == kRegistro) {
+            // The balance runs on from the figure booked; the row shows the figure counted.
             saldo = valorCelda(c[kContado]);
+            c[kContado] = c[kCantidad] = DAO_MovInv::CantidadContada(saldo, std::get<QString>(c[kDetalle]));
         } else if (concepto == QLatin1String("Compras y Gastos")) {
             saldo += valorCelda(c[kIngreso]) + valorCelda(c[kEgreso]);
             c[kSaldo] = saldo;

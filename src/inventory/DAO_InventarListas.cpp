@@ -155,10 +155,15 @@ QList<RegistroInsumo> DAO_Inventar::getInsumosRegistrados(bool soloBase, const Q
 
 Recordset DAO_Inventar::getListaUltimoRegistroRs(int lista)
 {
-    return bd().Query(QStringLiteral("SELECT I.codigo AS CODIGO, I.nombre AS NOMBRE, I.UInvF AS UINVF, "
-                                     "I.UInvC AS CANTIDAD, I.Padre AS PADRE, I.medida AS MEDIDA "
-                                     "FROM INSUMOS I WHERE I.Inventario = ? ORDER BY I.codigo"),
-                      {lista});
+    // DETALLE is the latest count row's, which names the figure counted when the count was typed
+    // after the day's movements (DAO_MovInv::CantidadContada).
+    return bd().Query(
+        QStringLiteral("SELECT I.codigo AS CODIGO, I.nombre AS NOMBRE, I.UInvF AS UINVF, "
+                       "I.UInvC AS CANTIDAD, I.Padre AS PADRE, I.medida AS MEDIDA, "
+                       "(SELECT M.Detalle FROM MOVINV M WHERE M.Codigo = I.codigo AND "
+                       "M.Concepto = 'Registro Inventario' AND M.Fecha = I.UInvF ORDER BY M.ID DESC LIMIT 1) "
+                       "AS DETALLE FROM INSUMOS I WHERE I.Inventario = ? ORDER BY I.codigo"),
+        {lista});
 }
 
 Recordset DAO_Inventar::getNombresMateriaPrima()

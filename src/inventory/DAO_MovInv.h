@@ -119,6 +119,11 @@ public:
     // after the count, and its shortage or surplus is the gap with the book balance at that moment
     // (the day's movements included). A count typed before the day moved the item books as is.
     bool RegistrarInventario(const QString& codigo, double cantidad, double movidoHoy = 0.0);
+    // What a count row shows people (the count sheet, its printout, the kardex): the figure counted.
+    // A count typed after the day's movements keeps the booked figure in Cantidad, which every
+    // balance reads, and the figure counted in its Detalle ("…, contado 49500 tras los movimientos
+    // del día"); any other count row holds the figure counted in Cantidad itself.
+    static double CantidadContada(double cantidadRegistrada, const QString& detalle);
     void RecalcularDiferencias(const RegistroInsumo& insumo);
 
     // ---- Goods documents ----

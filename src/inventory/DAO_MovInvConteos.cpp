@@ -21,6 +21,10 @@ namespace
 const QString kCentral = QString::fromLatin1(DAO_Comunicaciones::kServidorCentral);
 const QString kRegistro = QStringLiteral("Registro Inventario");
 
+// The note a count typed after the day's movements carries after its time: the figure counted.
+const QString kContado = QStringLiteral(", contado ");
+const QString kTrasMovimientos = QStringLiteral(" tras los movimientos del día");
+
 // Quantities are typed with a few decimals; differences below this are rounding, not stock.
 constexpr double kTolerancia = 1e-9;
 
@@ -139,8 +143,7 @@ bool DAO_MovInv::RegistrarInventario(const QString& codigo, double cantidad, dou
     conteo.Detalle =
         QStringLiteral("Realizado ") + fechaCorta(diaNegocio()) + QStringLiteral(" a las  ") + hora();
     if (trasMovimientos)
-        conteo.Detalle += QStringLiteral(", contado %1 tras los movimientos del día")
-                              .arg(NumeroTexto::escribirSimple(cantidad));
+        conteo.Detalle += kContado + NumeroTexto::escribirSimple(cantidad) + kTrasMovimientos;
     conteo.Control = QString::number(insumo.Inventario);
     conteo.Unidad = insumo.medida;
     encolarFilaHistoria(insertarEnHistoria(conteo, iso(diaConteo()), true), QStringLiteral("A"));
@@ -156,6 +159,18 @@ bool DAO_MovInv::RegistrarInventario(const QString& codigo, double cantidad, dou
                             QStringLiteral("A"));
     t.commit();
     return true;
+}
+
+double DAO_MovInv::CantidadContada(double cantidadRegistrada, const QString& detalle)
+{
+    const qsizetype fin = detalle.lastIndexOf(kTrasMovimientos);
+    const qsizetype inicio = fin < 0 ? -1 : detalle.lastIndexOf(kContado, fin);
+    if (inicio < 0)
+        return cantidadRegistrada;
+    bool ok = false;
+    const qsizetype desde = inicio + kContado.size();
+    const double contado = NumeroTexto::leer(detalle.mid(desde, fin - desde), &ok);
+    return ok ? contado : cantidadRegistrada;
 }
 
 void DAO_MovInv::RecalcularDiferencias(const RegistroInsumo& insumo)

@@ -172,8 +172,11 @@ void imprimir::RegistroInventario(int numeroLista, const QString& nombreLista)
             if (unidad == kCentimetros)
                 unidad = QStringLiteral("cc");
             const QString nombre = filas.texto(QStringLiteral("nombre"));
-            detalle(marco, nombre, static_cast<int>(nombre.trimmed().size()),
-                    CantidadInventario::Q3(filas.numero(QStringLiteral("cnt"))), unidad);
+            // The figure counted, also for a count booked less the day's earlier movements.
+            const double contado = DAO_MovInv::CantidadContada(filas.numero(QStringLiteral("cnt")),
+                                                               filas.texto(QStringLiteral("detalle")));
+            detalle(marco, nombre, static_cast<int>(nombre.trimmed().size()), CantidadInventario::Q3(contado),
+                    unidad);
         }
         marco.cerrar();
     });

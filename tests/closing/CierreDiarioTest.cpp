@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <cmath>
 #include <csignal>
 #include <sys/wait.h>
 #include <thread>
@@ -90,6 +91,29 @@ protected:
         return r;
     }
 
+    // Delivery 2001, invoice 105: a lemonade of 8.100 and the delivery charge of 3.000, both in cash.
+    void domicilio()
+    {
+        linea("2001", "P02", "Limonada", -1, 8100, 7500, 600, "Bar", "19:00:00", 105, "Efectivo");
+        recibido("2001", "Valor recibido ventas", 8100, "Efectivo", "19:30:00", 105);
+        recibido("2001", "Valor recibido domicilio", 3000, "Efectivo", "19:30:00", 105);
+    }
+
+    // The vouchers whose debits and credits differ, each with both sums.
+    QStringList descuadres()
+    {
+        QStringList r;
+        for (Recordset rs = conn().Query("SELECT NumeroComp, SUM(Debito) AS d, SUM(Credito) AS c FROM Konta "
+                                         "GROUP BY NumeroComp");
+             !rs.Eof(); rs.MoveNext())
+            if (std::fabs(rs.numero("d") - rs.numero("c")) > 0.005)
+                r << QStringLiteral("%1: %2 / %3")
+                         .arg(rs.texto("NumeroComp"))
+                         .arg(rs.numero("d"))
+                         .arg(rs.numero("c"));
+        return r;
+    }
+
     QString fechaControl()
     {
         return conn()
@@ -116,6 +140,7 @@ protected:
 
 TEST_P(CierreDiarioTest, PartialCloseEmptiesTheDayIntoTheHistoryAndKeepsTheDate)
 {
+    domicilio();
     const int filasDia =
         cuenta("SELECT COUNT(*) FROM Comandas") + cuenta("SELECT COUNT(*) FROM COMANCYG") - 2;
     const int contador = cuenta("SELECT COUNT(*) FROM Comandas WHERE NombreProducto = 'Registro de Control'");
@@ -129,6 +154,8 @@ TEST_P(CierreDiarioTest, PartialCloseEmptiesTheDayIntoTheHistoryAndKeepsTheDate)
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM CONGEN"), filasDia);
     EXPECT_GT(cuenta("SELECT COUNT(*) FROM Rvent"), 0);
     EXPECT_GT(cuenta("SELECT COUNT(*) FROM Konta"), 0);
+    // With its settled discount and its delivery charge the day's voucher balances.
+    EXPECT_TRUE(descuadres().isEmpty()) << descuadres().join('\n').toStdString();
     EXPECT_EQ(
         cuenta("SELECT COUNT(*) FROM Correcciones WHERE NombreProducto = 'Diferencia en Saldos al Cierre'"),
         2);
@@ -165,15 +192,20 @@ TEST_P(CierreDiarioTest, FinalCloseMovesTheDateAndQueuesTheDayForTheServer)
 
 TEST_P(CierreDiarioTest, TheAutomaticVoucherAfterTheClosePostsTheDayNoSecondTime)
 {
-    // Supplier 7's invoice F-9 bought on credit during the day. (The settled discount is left out:
-    // the close's voucher then balances on its own.)
+    // Supplier 7's invoice F-9 bought on credit during the day, besides invoice 103's settled
+    // discount and a delivery whose charge was received in cash.
     ASSERT_TRUE(DAO_CxPg().RegistrarCredito(7, "ANA CAJERA", 60000, "Compras y Gastos", "ND", "F-9", 0, ""));
-    conn().comando("DELETE FROM COMANCYG WHERE Concepto = 'Descuentos en Ventas'");
-    conn().comando("UPDATE Comandas SET Valor = -20500 WHERE idFactura = 103 AND Especie = 'Tarjeta' "
-                   "AND NombreProducto = 'Valor recibido ventas'");
+    domicilio();
     const CierreDiario::Resultado cierre = cerrar(true);
     ASSERT_TRUE(cierre.exito) << cierre.error.toStdString();
     const QStringList delCierre = konta();
+    // The discount, the delivery charge and the tips stay in the voucher the final close rewrites,
+    // each with its counterpart.
+    for (const char* linea :
+         {"417501001|Descuentos en Ventas |4800|0|", "110505001|Valor recibido domicilio Efectivo|3000|0|",
+          "237095001|Valor recibido domicilio Efectivo|0|3000|", "237095001|Propinas en  Efectivo|0|7000|"})
+        EXPECT_EQ(delCierre.filter(linea).size(), 1) << linea << "\n" << delCierre.join('\n').toStdString();
+    EXPECT_TRUE(descuadres().isEmpty()) << descuadres().join('\n').toStdString();
     ASSERT_FALSE(delCierre.isEmpty());
     // The cash paid to supplier 7 is in the close's voucher, both sides, once.
     EXPECT_EQ(delCierre.filter("|Pago A ").size(), 1) << delCierre.join('\n').toStdString();
@@ -187,10 +219,7 @@ TEST_P(CierreDiarioTest, TheAutomaticVoucherAfterTheClosePostsTheDayNoSecondTime
     EXPECT_GT(r.filasDelCierre, 0);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM CXPG WHERE IdProducto = 'ND' AND Hora NOT LIKE '%**'"), 0);
     // Every voucher balances and every line has its account.
-    for (Recordset rs = conn().Query("SELECT NumeroComp, SUM(Debito) AS d, SUM(Credito) AS c FROM Konta "
-                                     "GROUP BY NumeroComp");
-         !rs.Eof(); rs.MoveNext())
-        EXPECT_NEAR(rs.numero("d"), rs.numero("c"), 0.005) << rs.texto("NumeroComp").toStdString();
+    EXPECT_TRUE(descuadres().isEmpty()) << descuadres().join('\n').toStdString();
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Konta WHERE COALESCE(TRIM(Codigo), '') IN ('', '0')"), 0);
     // A second run finds nothing left.
     EXPECT_EQ(ComprobanteAutomatico(conn()).ejecutar().filasDelCierre, 0);

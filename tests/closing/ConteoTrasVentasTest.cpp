@@ -1,7 +1,10 @@
 #include "PruebaCierre.h"
 
 #include "closing/CierreDiario.h"
+#include "foundation/base/Utilidades.h"
+#include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
+#include "inventory/panel/HojaConteo.h"
 #include "inventory/panel/SaldosInventario.h"
 #include "support/MessageRecorder.h"
 
@@ -74,6 +77,29 @@ protected:
         return conn().Query("SELECT Saldo FROM SaldoInsumosUltimoCierre WHERE Codigo = ?", {codigo}).numero("Saldo");
     }
 
+    // What people see of each count, by name: the sheet's "Ultimo Registro", the kardex's count row
+    // (its counted column) and the kardex's last balance.
+    QStringList vistos()
+    {
+        QStringList r;
+        HojaConteo hoja(FechaSistemaDia);
+        Recordset rs = DAO_Inventar().getListaUltimoRegistroRs(1);
+        hoja.cargar(rs);
+        for (int f = 0; f < hoja.filas(); ++f) {
+            const HojaConteo::Fila& fila = hoja.fila(f);
+            const RegistroInsumo insumo = DAO_Inventar().getInsumo(fila[HojaConteo::Codigo], false);
+            const KardexInsumo k = DAO_Inventar().getKardex(insumo, "2024-03-13", false);
+            QString contado;
+            for (const FilaKardex& movimiento : k.filas)
+                if (movimiento.celdas.value(2) == "Registro Inventario")
+                    contado = movimiento.celdas.value(10);
+            r << QStringList{fila[HojaConteo::Producto], fila[HojaConteo::UltimoRegistro], contado,
+                             k.filas.isEmpty() ? QString() : k.filas.last().celdas.value(7)}
+                     .join('|');
+        }
+        return r;
+    }
+
     MessageRecorder mensajes;
 };
 
@@ -96,6 +122,12 @@ TEST_P(ConteoTrasVentas, TheNextDaysStockIsTheCountPlusWhatMovedAfterIt)
     EXPECT_NEAR(saldoVista("10010002"), 55, 1e-6);
     EXPECT_NEAR(saldoVista("10010003"), 1500, 1e-6);
     EXPECT_EQ(diferencias(), (QStringList{"Faltante CARNE RES 199.75", "Faltante PAN 2", "Sobrante SAL 1000"}));
+    // The sheet and the kardex show the figures counted, not the figures booked.
+    const QString carne = Utilidades::FormatoCantidad(49500.0);
+    const QString pan = Utilidades::FormatoCantidad(55.0);
+    const QString sal = Utilidades::FormatoCantidad(1000.0);
+    EXPECT_EQ(vistos(), (QStringList{"CARNE RES|" + carne + "|49500|-", "PAN|" + pan + "|55|-",
+                                     "SAL|" + sal + "|1000|-"}));
 
     // Sold after the count: the close takes it from the count.
     venta("10010001", "CARNE RES", 100, 13);
@@ -107,6 +139,9 @@ TEST_P(ConteoTrasVentas, TheNextDaysStockIsTheCountPlusWhatMovedAfterIt)
     EXPECT_NEAR(saldoCierre("10010002"), 54, 1e-6);
     EXPECT_NEAR(saldoCierre("10010003"), 1500, 1e-6);
     EXPECT_EQ(diferencias(), (QStringList{"Faltante CARNE RES 199.75", "Faltante PAN 2", "Sobrante SAL 1000"}));
+    // Still the figures counted, while the kardex's balance runs on to the stock after the close.
+    EXPECT_EQ(vistos(), (QStringList{"CARNE RES|" + carne + "|49500|49.400,00", "PAN|" + pan + "|55|54,00",
+                                     "SAL|" + sal + "|1000|1.500,00"}));
     EXPECT_NEAR(conn().Query("SELECT Cantidad FROM MOVINV WHERE Codigo = '10010003' AND "
                              "Concepto = 'Registro Inventario' AND Fecha = '2024-03-14'")
                     .numero("Cantidad"),

@@ -147,6 +147,14 @@ TEST_P(RecorridoCuentas, AdministratorPaysACreditSaleAndASupplierInvoice)
     pulsarBoton(*compras, "cmdPagar");
     guardar(compras, "cuentas_compras_credito_pago");
     mensajes.mensajes.clear();
+    // The drawer holds only the 42.000 just received: cash cannot pay the 180.000, a card can.
+    QTest::mouseClick(compras->findChild<QPushButton*>(QStringLiteral("cmdCerrarCuenta")), Qt::LeftButton);
+    EXPECT_EQ(mensajes.textos(), QStringList{"La caja tiene $42.000 en efectivo y no alcanza para pagar $180.000 "
+                                             "de esta factura. Páguela con Tarjeta o registre antes la entrada "
+                                             "del efectivo."});
+    EXPECT_DOUBLE_EQ(DAO_CxPg().getSaldoTercero(distribuidora), -180000);
+    mensajes.mensajes.clear();
+    QTest::mouseClick(compras->findChild<QRadioButton*>(QStringLiteral("MatOp1_1")), Qt::LeftButton);
     QTest::mouseClick(compras->findChild<QPushButton*>(QStringLiteral("cmdCerrarCuenta")), Qt::LeftButton);
     EXPECT_EQ(mensajes.textos(), QStringList{"Proceso completo"});
     EXPECT_EQ(lista->Rows(), 1);

@@ -1,5 +1,6 @@
 #include "PruebaReportes.h"
 
+#include "inventory/DAO_MovInv.h"
 #include "inventory/clsInsumos.h"
 #include "reports/CantidadesInventario.h"
 
@@ -119,6 +120,15 @@ TEST_P(InventarioReportes, TheRegisterListsTheLatestCountAndWithoutRowsOnlyTheCr
     fabrica.intentos.clear();
     impresion.RegistroInventario(3, "Vacia");
     EXPECT_EQ(documentoUnico(), creditos());
+
+    // A count typed after the day had moved 49.699,75 g of the item: booked less that, printed as
+    // counted.
+    insumo("10000003", "CARNE RES", "GRAMOS");
+    ASSERT_TRUE(DAO_MovInv().RegistrarInventario("10000003", 49500, 49699.75));
+    fabrica.intentos.clear();
+    impresion.RegistroInventario(1, "Cocina");
+    EXPECT_EQ(cuerpo(documentoUnico()).value(2),
+              enColumnas({{1, "CARNE RES"}, {24, "49.500"}, {34, "GRAMOS"}}));
 }
 
 TEST_P(InventarioReportes, TheMonthGroupsByDayAndKeepsTheConceptAcrossDays)

@@ -425,11 +425,13 @@ Recordset DAO_Inventar::InventarioRegistrado(int lista)
     const QString dia = getFechaUltimoRegistroSaldo(lista);
     if (lista <= 0)
         return bd().Query(
-            QStringLiteral("SELECT Nombre AS NOMBRE, Cantidad AS CNT, Unidad AS PORCION FROM MOVINV "
+            QStringLiteral("SELECT Nombre AS NOMBRE, Cantidad AS CNT, Unidad AS PORCION, Detalle AS DETALLE "
+                           "FROM MOVINV "
                            "WHERE Fecha = ? AND Concepto = 'Registro Inventario' ORDER BY Nombre"),
             {dia});
     return bd().Query(
-        QStringLiteral("SELECT M.Nombre AS NOMBRE, M.Cantidad AS CNT, I.medida AS PORCION FROM MOVINV M "
+        QStringLiteral("SELECT M.Nombre AS NOMBRE, M.Cantidad AS CNT, I.medida AS PORCION, "
+                       "M.Detalle AS DETALLE FROM MOVINV M "
                        "INNER JOIN INSUMOS I ON I.codigo = M.Codigo WHERE M.Fecha = ? AND "
                        "M.Concepto = 'Registro Inventario' AND I.Inventario = ? ORDER BY M.Nombre"),
         {dia, lista});

@@ -3,6 +3,7 @@
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/Recordset.h"
+#include "inventory/DAO_MovInv.h"
 
 #include <algorithm>
 
@@ -41,9 +42,12 @@ void HojaConteo::cargar(Recordset& rs)
     for (const QVariantList& v : rs.filas()) {
         auto campo = [&](const char* nombre) { return v.value(rs.indiceCampo(QLatin1String(nombre))); };
         const QVariant cantidad = campo("CANTIDAD");
+        // The figure counted, also when the count was booked less the day's earlier movements.
+        const QString ultima = cantidad.isNull() ? QString()
+                                                 : Utilidades::FormatoCantidad(DAO_MovInv::CantidadContada(
+                                                       cantidad.toDouble(), campo("DETALLE").toString()));
         agregar(campo("CODIGO").toString(), campo("NOMBRE").toString(), Utilidades::LeerFecha(campo("UINVF")),
-                cantidad.isNull() ? QString() : Utilidades::FormatoCantidad(cantidad), campo("PADRE").toString(),
-                campo("MEDIDA").toString());
+                ultima, campo("PADRE").toString(), campo("MEDIDA").toString());
     }
 }
 
