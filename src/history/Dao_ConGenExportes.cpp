@@ -61,9 +61,8 @@ QString conjunto(const ConjuntoComprobante& k)
 
 const char* const kCuentaVentas = "'414015001'";
 const char* const kCuentaImpuestoVentas = "'240820'";
-const char* const kCuentaPropinas = "237095001";
-// Delivery charges are income of the sale, beside its lines.
-const char* const kCuentaDomicilios = "414015001";
+// Tips and delivery charges are owed to the staff who earned them, as the day's voucher posts them.
+const char* const kCuentaPropinas = "'237095001'";
 const char* const kCuentaIvaPagado = "CASE WHEN c.ImpX = 'Iva 16' THEN '240801005' WHEN c.ImpX = 'Iva 10' THEN "
                                      "'240801010' ELSE '240801015' END";
 
@@ -202,8 +201,6 @@ Recordset Dao_ConGen::getDatosComprobantes(const QString& fechaInicial, const QS
     // An invoice: what each payment brought in, against the sale net of tax, each rate's tax (summed
     // per invoice below, as the invoice charged it) and the tips or delivery charges it collected,
     // owed to whom the day's voucher owes them.
-    const QByteArray cuentaRecibido = QByteArray("CASE WHEN c.NombreProducto = 'Valor recibido domicilio' THEN '") +
-                                      kCuentaDomicilios + "' ELSE '" + kCuentaPropinas + "' END";
     const QList<ConjuntoComprobante> conjuntos = {
         {"F", "c.idFactura", kCuentaVentas, "C", "c.Valor - COALESCE(c.ImpVr, 0)", "c.NombreProducto",
          "c.Concepto = 'Ventas'"},
@@ -211,7 +208,7 @@ Recordset Dao_ConGen::getDatosComprobantes(const QString& fechaInicial, const QS
          "c.Concepto = 'Ventas' AND COALESCE(c.ImpVr, 0) <> 0"},
         {"F", "c.idFactura", cajaOBanco, "D", "c.Valor", "'Ventas ' || COALESCE(c.Especie, '')",
          "c.Concepto = 'Caja Recibido'"},
-        {"F", "c.idFactura", cuentaRecibido.constData(), "C", "c.Valor", "c.NombreProducto",
+        {"F", "c.idFactura", kCuentaPropinas, "C", "c.Valor", "c.NombreProducto",
          "c.Concepto = 'Caja Recibido' AND (c.NombreProducto = 'Valor recibido propinas' OR "
          "c.NombreProducto = 'Valor recibido domicilio')"},
         // A purchase or expense: its own account net of the VAT paid, which goes to the VAT account of
