@@ -16,13 +16,14 @@ const char* const kNombre = "NumeroTactil";
 class Pulsacion : public QObject
 {
 public:
-    Pulsacion(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar)
-        : QObject(caja), m_caja(caja), m_etiqueta(etiqueta), m_alDar(std::move(alDar))
+    Pulsacion(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar, NumeroTactil::Clase clase)
+        : QObject(caja), m_caja(caja), m_etiqueta(etiqueta), m_alDar(std::move(alDar)), m_clase(clase)
     {
         setObjectName(QLatin1String(kNombre));
     }
 
     void setEtiqueta(const QString& etiqueta) { m_etiqueta = etiqueta; }
+    NumeroTactil::Clase clase() const { return m_clase; }
 
     bool pedir()
     {
@@ -54,6 +55,7 @@ private:
     QLineEdit* m_caja;
     QString m_etiqueta;
     std::function<void()> m_alDar;
+    NumeroTactil::Clase m_clase;
 };
 
 Pulsacion* pulsacion(const QLineEdit* caja)
@@ -68,10 +70,10 @@ Pulsacion* pulsacion(const QLineEdit* caja)
 namespace NumeroTactil
 {
 
-void vincular(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar)
+void vincular(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar, Clase clase)
 {
-    delete pulsacion(caja); // bound again: the last caption and action hold
-    caja->installEventFilter(new Pulsacion(caja, etiqueta, std::move(alDar)));
+    delete pulsacion(caja); // bound again: the last caption, action and kind hold
+    caja->installEventFilter(new Pulsacion(caja, etiqueta, std::move(alDar), clase));
 }
 
 void cambiarEtiqueta(QLineEdit* caja, const QString& etiqueta)
@@ -89,6 +91,12 @@ bool pedir(QLineEdit* caja)
 bool vinculada(const QLineEdit* caja)
 {
     return pulsacion(caja) != nullptr;
+}
+
+Clase clase(const QLineEdit* caja)
+{
+    const Pulsacion* p = pulsacion(caja);
+    return p ? p->clase() : Clase::Cantidad;
 }
 
 } // namespace NumeroTactil
