@@ -159,7 +159,7 @@ bool esBotonCierre(const QAbstractButton* boton)
     if (const auto* general = qobject_cast<const BtnGeneral*>(boton->parentWidget());
         general && general->tipo() == BtnGeneral::Cerrar)
         return true;
-    static const QRegularExpression cerrar(QStringLiteral("^\\s*(Cerrar|Salir|Regresar|Volver|Cancelar)\\b"),
+    static const QRegularExpression cerrar(QStringLiteral("^\\s*(Cerrar|Salir|Regresar|Volver|Cancelar)\\b|\\by Salir\\s*$"),
                                            QRegularExpression::CaseInsensitiveOption);
     return cerrar.match(boton->text()).hasMatch();
 }

@@ -16,6 +16,7 @@
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/NumeroTactil.h"
 #include "ui/touch/SelectorArchivo.h"
+#include "ui/touch/TextoTactil.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -205,6 +206,7 @@ dlgProducto::dlgProducto(QWidget* parent) : QDialog(parent)
         c->setVisible(!m_ferreteria);
     llenarCombos();
     organizarPaneles();
+    TextoTactil::vincularCajas(this);
 }
 
 QWidget* dlgProducto::crearMarcoCompra()

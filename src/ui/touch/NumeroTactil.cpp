@@ -3,23 +3,21 @@
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/ValoresNegocio.h"
+#include "ui/touch/ToqueCaja.h"
 
-#include <QEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 namespace
 {
 
 const char* const kNombre = "NumeroTactil";
 
-class Pulsacion : public QObject
+class Pulsacion : public ToqueCaja
 {
 public:
     Pulsacion(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar, NumeroTactil::Clase clase)
-        : QObject(caja), m_caja(caja), m_etiqueta(etiqueta), m_alDar(std::move(alDar)), m_clase(clase)
+        : ToqueCaja(caja, kNombre), m_etiqueta(etiqueta), m_alDar(std::move(alDar)), m_clase(clase)
     {
-        setObjectName(QLatin1String(kNombre));
     }
 
     void setEtiqueta(const QString& etiqueta) { m_etiqueta = etiqueta; }
@@ -42,17 +40,9 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* e) override
-    {
-        if (objeto == m_caja && e->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && m_caja->isEnabled() &&
-            !m_caja->isReadOnly() && m_caja->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
-            pedir();
-        return false;
-    }
+    void tocada() override { pedir(); }
 
 private:
-    QLineEdit* m_caja;
     QString m_etiqueta;
     std::function<void()> m_alDar;
     NumeroTactil::Clase m_clase;
@@ -60,9 +50,7 @@ private:
 
 Pulsacion* pulsacion(const QLineEdit* caja)
 {
-    return caja ? static_cast<Pulsacion*>(
-                      caja->findChild<QObject*>(QLatin1String(kNombre), Qt::FindDirectChildrenOnly))
-                : nullptr;
+    return static_cast<Pulsacion*>(ToqueCaja::de(caja, kNombre));
 }
 
 } // namespace
@@ -73,7 +61,7 @@ namespace NumeroTactil
 void vincular(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar, Clase clase)
 {
     delete pulsacion(caja); // bound again: the last caption, action and kind hold
-    caja->installEventFilter(new Pulsacion(caja, etiqueta, std::move(alDar), clase));
+    new Pulsacion(caja, etiqueta, std::move(alDar), clase);
 }
 
 void cambiarEtiqueta(QLineEdit* caja, const QString& etiqueta)
