@@ -16,11 +16,10 @@ class Pulsacion : public ToqueCaja
 {
 public:
     Pulsacion(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar, NumeroTactil::Clase clase)
-        : ToqueCaja(caja, kNombre), m_etiqueta(etiqueta), m_alDar(std::move(alDar)), m_clase(clase)
+        : ToqueCaja(caja, kNombre, etiqueta, std::move(alDar)), m_clase(clase)
     {
     }
 
-    void setEtiqueta(const QString& etiqueta) { m_etiqueta = etiqueta; }
     NumeroTactil::Clase clase() const { return m_clase; }
 
     bool pedir()
@@ -31,11 +30,7 @@ public:
         // An empty box answered with the 0 it was offered stays empty.
         if ((esNumero && dado == actual) || (!esNumero && m_caja->text().trimmed().isEmpty() && dado == 0))
             return false;
-        const QString texto = NumeroTexto::escribirSimple(dado);
-        m_caja->setText(texto);
-        emit m_caja->textEdited(texto);
-        if (m_alDar)
-            m_alDar();
+        escribir(NumeroTexto::escribirSimple(dado));
         return true;
     }
 
@@ -43,8 +38,6 @@ protected:
     void tocada() override { pedir(); }
 
 private:
-    QString m_etiqueta;
-    std::function<void()> m_alDar;
     NumeroTactil::Clase m_clase;
 };
 

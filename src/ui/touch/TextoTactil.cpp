@@ -20,7 +20,7 @@ class Toque : public ToqueCaja
 {
 public:
     Toque(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar)
-        : ToqueCaja(caja, kNombre), m_etiqueta(etiqueta), m_alDar(std::move(alDar))
+        : ToqueCaja(caja, kNombre, etiqueta, std::move(alDar))
     {
     }
 
@@ -29,20 +29,12 @@ public:
         const QString dado = ModuleMsg::PedirTexto(m_etiqueta, NombreEstablecimiento, m_caja->text());
         if (dado.isEmpty() || dado == m_caja->text())
             return false;
-        const QString texto = m_caja->maxLength() > 0 ? dado.left(m_caja->maxLength()) : dado;
-        m_caja->setText(texto);
-        emit m_caja->textEdited(texto);
-        if (m_alDar)
-            m_alDar();
+        escribir(m_caja->maxLength() > 0 ? dado.left(m_caja->maxLength()) : dado);
         return true;
     }
 
 protected:
     void tocada() override { pedir(); }
-
-private:
-    QString m_etiqueta;
-    std::function<void()> m_alDar;
 };
 
 Toque* toque(const QLineEdit* caja)

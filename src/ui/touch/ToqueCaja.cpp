@@ -3,7 +3,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-ToqueCaja::ToqueCaja(QLineEdit* caja, const char* nombre) : QObject(caja), m_caja(caja)
+ToqueCaja::ToqueCaja(QLineEdit* caja, const char* nombre, const QString& etiqueta, std::function<void()> alDar)
+    : QObject(caja), m_caja(caja), m_etiqueta(etiqueta), m_alDar(std::move(alDar))
 {
     setObjectName(QLatin1String(nombre));
     caja->installEventFilter(this);
@@ -22,4 +23,12 @@ bool ToqueCaja::eventFilter(QObject* objeto, QEvent* e)
         m_caja->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
         tocada();
     return false;
+}
+
+void ToqueCaja::escribir(const QString& texto)
+{
+    m_caja->setText(texto);
+    emit m_caja->textEdited(texto);
+    if (m_alDar)
+        m_alDar();
 }
