@@ -29,6 +29,7 @@
 #include <QAbstractSpinBox>
 #include <QScrollArea>
 #include <QTableView>
+#include <QTableWidget>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QStyle>
@@ -434,6 +435,7 @@ TEST_P(RecorridoPantallas, TheProductFormFitsAFingerWithEveryFrameAndTheSideDish
     d.chkCuento->setChecked(true);
     d.chkCombo->setChecked(true);
     d.agregarAcompanamiento();
+    d.msgAdicionales->setRowCount(1); // a side dish listed: its row is a finger's target
     QCoreApplication::processEvents();
     EXPECT_LE(d.frameGeometry().height(), 768);
     EXPECT_LE(d.frameGeometry().width(), 1024);

@@ -78,7 +78,7 @@ QTableWidget* grilla(const QString& nombre, const QStringList& titulos, QWidget*
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->verticalHeader()->setVisible(false);
-    g->verticalHeader()->setDefaultSectionSize(30);
+    g->verticalHeader()->setDefaultSectionSize(EstiloTactil::kFilaMinima); // rows a finger picks
     g->horizontalHeader()->setStretchLastSection(false);
     return g;
 }
