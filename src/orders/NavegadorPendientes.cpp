@@ -94,16 +94,21 @@ bool NavegadorPendientes::eliminar(const QString& clave)
         return false;
     Dao_Pw pw;
     const clsUsuario quien = pw.getUsuarioClave(clave);
-    if (quien.nombre().isEmpty())
+    if (quien.nombre().isEmpty()) {
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("La clave no corresponde a ningún usuario."), NombreEstablecimiento);
         return false;
+    }
     // A password every colleague knows deletes nothing in its owner's name.
     if (InicioSesion::claveInsegura(clave, quien.IdEmpleado())) {
         ModuleMsg::MensajeAdvertencia(InicioSesion::avisoClaveInsegura(), NombreEstablecimiento);
         return false;
     }
     const RegistroUsuario mesero = pw.getPwNombre(l->mesero);
-    if (mesero.idTercero == 0 || quien.id() != mesero.idTercero)
+    if (mesero.idTercero == 0 || quien.id() != mesero.idTercero) {
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("Solo la clave del mesero que tomó la línea la elimina."),
+                                      NombreEstablecimiento);
         return false;
+    }
     if (!EliminacionComandas::EliminarComanda(l->id, l->idMesa, true)) {
         cargar();
         return false;

@@ -40,9 +40,9 @@ public:
 
     static Estado estado(const Linea& l);
     // Deletes the line shown when it is not dispatched and the key is its own waiter's: the audit
-    // row, the deletion queued, then "Reversion Realizada". A wrong key or another waiter's deletes
-    // nothing and says nothing; a key whose password is still one that others know (the initial
-    // one) deletes nothing and says why. Returns whether it was deleted; the list is read again
+    // row, the deletion queued, then "Reversion Realizada". A key that matches nobody, another
+    // waiter's key, or a key whose password is still one that others know (the initial one) deletes
+    // nothing and says why. Returns whether it was deleted; the list is read again
     // afterwards.
     bool eliminar(const QString& clave);
 

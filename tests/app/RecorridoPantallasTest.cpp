@@ -6,8 +6,10 @@
 #include "screens/cash_counts/FrmEntregaDCaja.h"
 #include "screens/catalogue/dlgProducto.h"
 #include "screens/ordering/FrmPedido.h"
+#include "screens/ordering/DialogTeclado.h"
 #include "screens/ordering/MapaMesas.h"
 #include "screens/ordering/OpcionesAcompanamiento.h"
+#include "support/RecorridoMenu.h"
 #include "support/SelectorArchivoFalso.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/TextSearch.h"
@@ -16,6 +18,7 @@
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/NumeroTactil.h"
 #include "ui/touch/TextValidador.h"
+#include "ui/touch/TextoTactil.h"
 #include "ui/touch/xcKeyboard.h"
 #include "ui/touch/xcKeypad.h"
 #include "users/MenuUsuario.h"
@@ -23,11 +26,14 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QScrollArea>
 #include <QTableView>
+#include <QTableWidget>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QStyle>
+#include <QTabBar>
 #include <QStyleOptionButton>
 #include <QToolButton>
 #include <QComboBox>
@@ -48,12 +54,16 @@
 namespace
 {
 
-// The screens worked with the fingers; on the others only the keypads are touch targets. On these
-// every button, check box, combo, grid row and list row is a finger's target, no control is cut off
-// by the window or the frame holding it, and the window has a close button of its own.
-const QStringList kPantallasTactiles{"FrmPedido",   "FrmEntregaDCaja", "Frmmesas",      "FrmPDA",
-                                     "FrmCaja",     "FrmAsigMetas",    "FrmNomina",     "frmHistoricoRemisiones",
-                                     "FrmRVentas",  "dlgProductos",    "dlgProducto",   "DialogCyG"};
+// The screens of the day, worked with the fingers, and every window they open; on the others only
+// the keypads are touch targets. On these every button, check box, combo, grid row and list row is a
+// finger's target, every box asks its number on a keypad and its text on the on-screen keyboard, no
+// control is cut off by the window or the frame holding it, and the window has a close button a
+// finger can hit.
+const QStringList kPantallasTactiles{"FrmPedido",    "FrmEntregaDCaja",     "Frmmesas",    "FrmPDA",
+                                     "FrmCaja",      "FrmAsigMetas",        "FrmNomina",   "frmHistoricoRemisiones",
+                                     "FrmRVentas",   "dlgProductos",        "dlgProducto", "DialogCyG",
+                                     "frmEntregaEfectivo", "FrmRCxP",       "frmRPrePago", "FrmReservas",
+                                     "dlgDevoluciones", "FrmCorr",          "DialogConfiguracion", "DialogConfigMesas"};
 
 // A control that runs past the frame that holds it (or past the screen), so that part of it cannot
 // be seen or touched. Inside a scroll area only the area itself must be whole: its contents scroll.
@@ -80,18 +90,37 @@ QString recorte(const QWidget* w, const QWidget* pantalla)
     return QString();
 }
 
-// The button that closes the screen: a standard close button, or one captioned for it.
+// The button that closes the window, a finger's size: a standard close button, or one captioned for it.
 bool tieneCierre(const QWidget* pantalla)
 {
-    for (const BtnGeneral* b : pantalla->findChildren<BtnGeneral*>())
-        if (b->isVisibleTo(pantalla) && b->tipo() == BtnGeneral::Cerrar)
-            return true;
-    static const QRegularExpression cerrar(QStringLiteral("^\\s*(Cerrar|Salir|Regresar|Volver)\\b"),
-                                           QRegularExpression::CaseInsensitiveOption);
     for (const QAbstractButton* b : pantalla->findChildren<QAbstractButton*>())
-        if (b->isVisibleTo(pantalla) && cerrar.match(b->text()).hasMatch())
+        if (b->isVisibleTo(pantalla) && RecorridoMenu::esBotonCierre(b) && b->width() >= EstiloTactil::kLadoMinimo &&
+            b->height() >= EstiloTactil::kLadoMinimo)
             return true;
     return false;
+}
+
+// A box typed into by the keys on the window itself (the start screen's keypad, the input box's keyboard).
+bool tecladoPropio(const QWidget* ventana)
+{
+    if (qobject_cast<const DialogTeclado*>(ventana))
+        return true;
+    for (const QWidget* t : ventana->findChildren<QWidget*>())
+        if ((qobject_cast<const xcKeypad*>(t) || qobject_cast<const xcKeyboard*>(t)) && t->isVisibleTo(ventana))
+            return true;
+    return false;
+}
+
+// A box a person types into: editable, big enough to be seen (not a field that only catches keys),
+// and no part of a list, date or number control that has its own.
+bool cajaDeTexto(const QLineEdit* caja)
+{
+    if (caja->isReadOnly() || !caja->isEnabled() || caja->width() < 4 || caja->height() < 4)
+        return false;
+    for (const QObject* o = caja->parent(); o; o = o->parent())
+        if (qobject_cast<const QComboBox*>(o) || qobject_cast<const QAbstractSpinBox*>(o))
+            return false;
+    return true;
 }
 
 const QRegularExpression kIngles(QStringLiteral(
@@ -177,9 +206,16 @@ protected:
         QString detalle;
     };
 
-    void revisar(const QString& caption, QWidget* pantalla)
+    void revisar(const QString& caption, QWidget* pantalla, bool tactil)
     {
-        const bool tactil = kPantallasTactiles.contains(pantalla->objectName());
+        // A box that asks a number opens its keypad at a touch, on every window; a grid's editor
+        // shows only on its cell, so hidden boxes are looked at too.
+        for (TextValidador* t : pantalla->findChildren<TextValidador*>()) {
+            const int tipo = t->tipo();
+            if ((tipo == TextValidador::Entero || tipo == TextValidador::Numero || tipo == TextValidador::Moneda) &&
+                !NumeroTactil::vinculada(t->TextPrincipal()))
+                fallas.append({caption, QStringLiteral("número %1 sin teclado").arg(t->objectName())});
+        }
         const auto esVisible = [pantalla](const QWidget* w) {
             return w->isVisibleTo(pantalla) && w->width() > 0 && w->height() > 0;
         };
@@ -259,6 +295,16 @@ protected:
                                                 .arg(blanco.width())
                                                 .arg(blanco.height())});
             }
+            for (QTabBar* t : pantalla->findChildren<QTabBar*>()) {
+                if (!esVisible(t))
+                    continue;
+                for (int i = 0; i < t->count(); ++i)
+                    if (t->tabRect(i).width() < EstiloTactil::kLadoMinimo || t->tabRect(i).height() < EstiloTactil::kLadoMinimo)
+                        fallas.append({caption, QStringLiteral("pestaña «%1» de %2x%3")
+                                                    .arg(t->tabText(i))
+                                                    .arg(t->tabRect(i).width())
+                                                    .arg(t->tabRect(i).height())});
+            }
             // A drop-down list is touched twice: closed, and on the option chosen. Those of an editor
             // laid over a grid cell show only there, so hidden lists are looked at too.
             for (QComboBox* c : pantalla->findChildren<QComboBox*>()) {
@@ -268,14 +314,17 @@ protected:
                 if (opcion > 0 && opcion < EstiloTactil::kFilaMinima)
                     fallas.append({caption, QStringLiteral("lista %1 con opciones de %2 px").arg(c->objectName()).arg(opcion)});
             }
-            // A box that asks a number opens its keypad at a touch; a grid's editor shows only on
-            // its cell, so hidden boxes are looked at too.
-            for (TextValidador* t : pantalla->findChildren<TextValidador*>()) {
-                const int tipo = t->tipo();
-                if ((tipo == TextValidador::Entero || tipo == TextValidador::Numero || tipo == TextValidador::Moneda) &&
-                    !NumeroTactil::vinculada(t->TextPrincipal()))
-                    fallas.append({caption, QStringLiteral("número %1 sin teclado").arg(t->objectName())});
-            }
+            // Every other box a person types into opens the on-screen keyboard, or the keypad when it
+            // asks a number or a key, unless the window's own keys type into it.
+            if (!tecladoPropio(pantalla))
+                for (QLineEdit* caja : pantalla->findChildren<QLineEdit*>())
+                    if (esVisible(caja) && cajaDeTexto(caja) && !NumeroTactil::vinculada(caja) &&
+                        !TextoTactil::vinculada(caja))
+                        fallas.append({caption, QStringLiteral("caja %1 (%2) sin teclado en pantalla")
+                                                    .arg(caja->parentWidget() && qobject_cast<TextValidador*>(caja->parentWidget())
+                                                             ? caja->parentWidget()->objectName()
+                                                             : caja->objectName(),
+                                                         QString::fromLatin1(caja->parentWidget()->metaObject()->className()))});
             for (QWidget* w : pantalla->findChildren<QWidget*>()) {
                 if (!esVisible(w) || !(qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
                                        qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
@@ -329,53 +378,44 @@ protected:
 
 TEST_P(RecorridoPantallas, EveryScreenOfTheAdministratorsMenuFitsAFingerAndShowsItsTextsWhole)
 {
-    // Nobody is there to answer a box: inputs and file choices are answered empty.
+    // Nobody is there to answer a box: file choices are answered empty, and the input boxes open
+    // to be seen and closed unanswered like any other window.
     SelectorArchivoFalso archivos;
-    dlgInputBox::vincularRespuesta([](const QString&, const QString&) { return QString(); });
     // The start screen's own key pad, before the login hides it.
     Frmmesero& f = inicio();
-    revisar(QStringLiteral("inicio"), &f);
+    revisar(QStringLiteral("inicio"), &f, false);
     teclear(kAdministrador);
     ASSERT_TRUE(conectado());
     servicios.productos = 12; // selling needs a catalogue
-    const MenuUsuario menu = MenuUsuario::construir();
-    QStringList captions = MenuUsuario::captions(menu.MenuPrincipal);
-    for (const MapaMenu& sub : menu.SubMenus)
-        captions << MenuUsuario::captions(sub);
-    captions.removeDuplicates();
-
-    QStringList vistas;
-    for (const QString& caption : captions) {
-        const TablaOpciones::Fila* fila = TablaOpciones::buscar(caption);
-        if (!fila || fila->accion != TablaOpciones::Accion::Pantalla || vistas.contains(fila->pantalla))
-            continue;
-        f.EntrarOpcion(caption);
-        QWidget* pantalla = f.pantallaAbierta(fila->pantalla);
-        if (!pantalla)
-            continue; // refused with a message, or not built in this version
-        vistas << fila->pantalla;
-        // As the main window shows it: a screen filling 1024x768, a dialog at its own size.
-        QWidget* ventana = pantalla->window();
-        if (ventana != &f && ventana->minimumSize() != ventana->maximumSize()) {
-            ventana->setWindowState(Qt::WindowNoState); // maximised on the test's own screen size
-            ventana->resize(1024, 768);
-        }
-        QCoreApplication::processEvents();
-        if (ventana->width() > 1024 || ventana->height() > 768)
-            fallas.append({caption, QStringLiteral("mide %1x%2").arg(ventana->width()).arg(ventana->height())});
-        revisar(caption, pantalla);
-        capturar(pantalla, fila->pantalla);
-        // The cash register's reconciliation is a page of its own.
-        if (auto* cuadre = pantalla->findChild<QPushButton*>(QStringLiteral("cmdCuadre"));
-            cuadre && cuadre->isVisibleTo(pantalla)) {
-            cuadre->click();
-            QCoreApplication::processEvents();
-            revisar(caption + QStringLiteral(" / Cuadre de Caja"), pantalla);
-            capturar(pantalla, fila->pantalla + QStringLiteral("_cuadre"));
-        }
-        pantalla->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    // A table and a product, so that the order screen shows an account and its commands.
+    conn().comando("INSERT INTO ZONAS (id, nombre) VALUES ('0', 'Salon')");
+    conn().comando("INSERT INTO MESAS (idmesa, Zona, posicionX, posicionY, ancho, Alto) "
+                   "VALUES ('1', 0, 1000, 200, 1200, 900)");
+    conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, PrecioUnidad, Negocio) VALUES "
+                   "('101', 'SOPA', 'PLATOS', 9000, 'COCINA')");
+    DAO_Productos().CargarListaProductosVenta();
+    const QStringList vistas = RecorridoMenu::recorrer(
+        f,
+        [this](const RecorridoMenu::Paso& paso) {
+            QWidget* pantalla = paso.ventana;
+            QWidget* ventana = pantalla->window();
+            if (ventana->width() > 1024 || ventana->height() > 768)
+                fallas.append({paso.camino, QStringLiteral("mide %1x%2").arg(ventana->width()).arg(ventana->height())});
+            const bool tactil = kPantallasTactiles.contains(paso.pantalla);
+            revisar(paso.camino, pantalla, tactil);
+            if (paso.nivel > 0)
+                return;
+            capturar(pantalla, paso.pantalla);
+            // The cash register's reconciliation is a page of its own.
+            if (auto* cuadre = pantalla->findChild<QPushButton*>(QStringLiteral("cmdCuadre"));
+                cuadre && cuadre->isVisibleTo(pantalla)) {
+                cuadre->click();
+                QCoreApplication::processEvents();
+                revisar(paso.camino + QStringLiteral(" / Cuadre de Caja"), pantalla, tactil);
+                capturar(pantalla, paso.pantalla + QStringLiteral("_cuadre"));
+            }
+        },
+        2);
     EXPECT_GT(vistas.size(), 20);
     for (const Falla& falla : fallas)
         ADD_FAILURE() << falla.pantalla.toStdString() << ": " << falla.detalle.toStdString();
@@ -395,6 +435,7 @@ TEST_P(RecorridoPantallas, TheProductFormFitsAFingerWithEveryFrameAndTheSideDish
     d.chkCuento->setChecked(true);
     d.chkCombo->setChecked(true);
     d.agregarAcompanamiento();
+    d.msgAdicionales->setRowCount(1); // a side dish listed: its row is a finger's target
     QCoreApplication::processEvents();
     EXPECT_LE(d.frameGeometry().height(), 768);
     EXPECT_LE(d.frameGeometry().width(), 1024);
@@ -404,7 +445,7 @@ TEST_P(RecorridoPantallas, TheProductFormFitsAFingerWithEveryFrameAndTheSideDish
             continue;
         d.frmContenedor->ensureWidgetVisible(marco, 0, 0);
         QCoreApplication::processEvents();
-        revisar(QStringLiteral("Información de producto / ") + marco->title(), &d);
+        revisar(QStringLiteral("Información de producto / ") + marco->title(), &d, true);
     }
     capturar(&d, QStringLiteral("dlgProducto_acompanamientos"));
     d.cerrarAcompanamiento();
@@ -412,7 +453,7 @@ TEST_P(RecorridoPantallas, TheProductFormFitsAFingerWithEveryFrameAndTheSideDish
     d.chkCompro->setChecked(true);
     d.chkPreparo->setChecked(false);
     QCoreApplication::processEvents();
-    revisar(QStringLiteral("Información de producto / compra"), &d);
+    revisar(QStringLiteral("Información de producto / compra"), &d, true);
     for (const Falla& falla : fallas)
         ADD_FAILURE() << falla.pantalla.toStdString() << ": " << falla.detalle.toStdString();
     d.codigo.clear();
@@ -478,6 +519,17 @@ TEST_P(RecorridoPantallas, TheSideDishChoiceAndThePurchaseLineFitAFingerAndAskTh
     opciones->pulsarFila(1);
     EXPECT_EQ(opciones->mfgOpciones()->TextMatrix(1, 0), "2");
     EXPECT_FALSE(opciones->txtCantidadOpciones()->isVisible());
+    // The account on screen: its rows and commands, and every window the commands open.
+    const auto mirar = [this](const RecorridoMenu::Paso& paso) {
+        const QWidget* ventana = paso.ventana->window();
+        if (ventana->width() > 1024 || ventana->height() > 768)
+            fallas.append({paso.camino, QStringLiteral("mide %1x%2").arg(ventana->width()).arg(ventana->height())});
+        revisar(paso.camino, paso.ventana, true);
+    };
+    const RecorridoMenu::Paso cuenta{QStringLiteral("Vender / mesa 1"), QStringLiteral("FrmPedido"), pedido, 0};
+    mirar(cuenta);
+    capturar(pedido, QStringLiteral("FrmPedido_cuenta"));
+    EXPECT_GT(RecorridoMenu::dialogos(cuenta, mirar, 2), 0);
     pedido->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -502,14 +554,14 @@ TEST_P(RecorridoPantallas, TheSideDishChoiceAndThePurchaseLineFitAFingerAndAskTh
     emit compra->findChild<TextSearch*>(QStringLiteral("txtInsumo"))->SelectOption(insumo);
     auto* editor = compra->findChild<TextValidador*>(QStringLiteral("TextPivote"));
     ASSERT_TRUE(editor->isVisible());
-    revisar(QStringLiteral("Compras y Gastos / cantidad"), compra);
+    revisar(QStringLiteral("Compras y Gastos / cantidad"), compra, true);
     // The quantity given on the keypad is taken as Enter takes a typed one: the tax list follows.
     mensajes.numeros = {3};
     QTest::mouseClick(editor->TextPrincipal(), Qt::LeftButton);
     auto* impuesto = compra->findChild<QComboBox*>(QStringLiteral("ComboImpuesto"));
     EXPECT_TRUE(impuesto->isVisible());
     EXPECT_EQ(compra->findChild<FlexGrid*>(QStringLiteral("TablaFactura"))->TextMatrix(1, 2), "3");
-    revisar(QStringLiteral("Compras y Gastos / impuesto"), compra);
+    revisar(QStringLiteral("Compras y Gastos / impuesto"), compra, true);
     capturar(compra, QStringLiteral("DialogCyG_impuesto"));
     compra->close();
     Regimen = regimen;
@@ -536,7 +588,7 @@ TEST_P(RecorridoPantallas, TheCashCountFitsAFingerWithEveryDenominationCounted)
     ASSERT_EQ(conteo.findChild<FlexGrid*>(QStringLiteral("MSFlexGrid1"))->Rows(), 1 + ConteoEfectivo::kDenominaciones);
     EXPECT_LE(conteo.frameGeometry().width(), 1024);
     EXPECT_LE(conteo.frameGeometry().height(), 768);
-    revisar(QStringLiteral("Inventario de Valores en Efectivo"), &conteo);
+    revisar(QStringLiteral("Inventario de Valores en Efectivo"), &conteo, true);
     capturar(&conteo, QStringLiteral("FrmEntregaDCaja_conteo"));
     for (const Falla& falla : fallas)
         ADD_FAILURE() << falla.pantalla.toStdString() << ": " << falla.detalle.toStdString();

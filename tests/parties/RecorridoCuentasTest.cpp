@@ -62,7 +62,8 @@ TEST_P(RecorridoCuentas, AdministratorTakesAWristbandDepositAndLooksAtTheOwnAcco
     escribir(*prepago, "txtValor", "50000");
     guardar(prepago, "cuentas_prepago_abono");
     pulsarBoton(*prepago, "cmdGrabar");
-    EXPECT_EQ(mensajes.textos(), QStringList{"Registro Completo"});
+    // The touch on the deposit box opened its keypad, asking "Abono".
+    EXPECT_EQ(mensajes.textos(), (QStringList{"Abono", "Registro Completo"}));
 
     pestana(*prepago, 1);
     elegir(*prepago, "cboTipoConsulta", "01 - Manilla");

@@ -6,7 +6,8 @@
 #include <QString>
 
 // Takes the place of the touch dialogs in tests: keeps every message shown and answers questions
-// and number requests from queues the test fills (questions default to "no", numbers to the amount).
+// number requests and texts asked from queues the test fills (questions default to "no", numbers to
+// the amount, texts to the one offered).
 class MessageRecorder : public MessageSink
 {
 public:
@@ -55,6 +56,14 @@ public:
         return si ? RespuestaMensaje::Si : RespuestaMensaje::No;
     }
 
+    // A text asked is kept apart from the messages shown (every touch on a text box asks one) and
+    // takes the next answer of `textosPedidos`, or its default when the queue is empty.
+    QString PedirTexto(const QString& pregunta, const QString&, const QString& defecto) override
+    {
+        preguntasTexto << pregunta;
+        return textosPedidos.isEmpty() ? defecto : textosPedidos.takeFirst();
+    }
+
     QStringList textos() const
     {
         QStringList r;
@@ -66,4 +75,6 @@ public:
     QList<Mensaje> mensajes;
     QList<bool> respuestas;
     QList<double> numeros;
+    QStringList textosPedidos;
+    QStringList preguntasTexto;
 };

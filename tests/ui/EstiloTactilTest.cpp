@@ -1,16 +1,20 @@
 #include "support/MessageRecorder.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/NumeroTactil.h"
+#include "ui/touch/TextValidador.h"
+#include "ui/touch/TextoTactil.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -61,18 +65,34 @@ TEST(EstiloDedos, TheOptionsOfADropDownListAreAsTallAsAKey)
     }
 }
 
+// A box on screen that keeps the texts written into it as typed and counts what its host took.
+struct CajaTocada {
+    QLineEdit caja;
+    int tomados = 0;
+    QStringList editados;
+
+    CajaTocada()
+    {
+        caja.resize(120, 48);
+        caja.show();
+        QObject::connect(&caja, &QLineEdit::textEdited, [this](const QString& t) { editados << t; });
+    }
+    std::function<void()> alTomar()
+    {
+        return [this] { ++tomados; };
+    }
+};
+
 // A number box bound to the keypad: a touch asks the number, writes it as if typed and lets its host
 // take it; an answer that changes nothing leaves the box and the host alone.
 TEST(NumeroTactilCaja, ATouchAsksTheNumberWritesItAndHandsItToTheHost)
 {
     MessageRecorder mensajes;
-    QLineEdit caja;
-    caja.resize(120, 48);
-    caja.show();
-    int tomados = 0;
-    QStringList editados;
-    QObject::connect(&caja, &QLineEdit::textEdited, [&](const QString& t) { editados << t; });
-    NumeroTactil::vincular(&caja, QStringLiteral("Cantidad"), [&] { ++tomados; });
+    CajaTocada tocada;
+    QLineEdit& caja = tocada.caja;
+    const int& tomados = tocada.tomados;
+    const QStringList& editados = tocada.editados;
+    NumeroTactil::vincular(&caja, QStringLiteral("Cantidad"), tocada.alTomar());
     ASSERT_TRUE(NumeroTactil::vinculada(&caja));
 
     mensajes.numeros = {3};
@@ -103,6 +123,76 @@ TEST(NumeroTactilCaja, ATouchAsksTheNumberWritesItAndHandsItToTheHost)
     QLineEdit suelta;
     EXPECT_FALSE(NumeroTactil::vinculada(&suelta));
     EXPECT_FALSE(NumeroTactil::pedir(&suelta));
+}
+
+// A text box bound to the on-screen keyboard: a touch asks the text on the one the box holds, writes
+// it as if typed and lets its host take it; an empty answer (the input box cancelled) keeps the text.
+TEST(TextoTactilCaja, ATouchAsksTheTextWritesItAndAnEmptyAnswerKeepsTheBox)
+{
+    MessageRecorder mensajes;
+    CajaTocada tocada;
+    QLineEdit& caja = tocada.caja;
+    const int& tomados = tocada.tomados;
+    const QStringList& editados = tocada.editados;
+    TextoTactil::vincular(&caja, QStringLiteral("Nueva nota"), tocada.alTomar());
+    ASSERT_TRUE(TextoTactil::vinculada(&caja));
+
+    mensajes.textosPedidos = {QStringLiteral("SIN HIELO")};
+    QTest::mouseClick(&caja, Qt::LeftButton);
+    EXPECT_EQ(caja.text(), "SIN HIELO");
+    EXPECT_EQ(editados, QStringList{"SIN HIELO"});
+    EXPECT_EQ(tomados, 1);
+    EXPECT_EQ(mensajes.preguntasTexto, QStringList{"Nueva nota"});
+
+    mensajes.textosPedidos = {QString()};
+    EXPECT_FALSE(TextoTactil::pedir(&caja));
+    EXPECT_EQ(caja.text(), "SIN HIELO");
+    EXPECT_EQ(tomados, 1);
+}
+
+// A window of the day binds its text boxes to the keyboard and leaves alone those with a keypad, the
+// password boxes and the lines of a list; a standard box that takes a number binds its own keypad,
+// of the kind its type says.
+TEST(TextoTactilCaja, AWindowBindsItsTextBoxesAndTheNumberBoxesTheirKeypads)
+{
+    MessageRecorder mensajes;
+    QWidget ventana;
+    auto* formulario = new QFormLayout(&ventana);
+    auto* texto = new QLineEdit;
+    formulario->addRow(QStringLiteral("Direccion"), texto);
+    auto* clave = new QLineEdit(&ventana);
+    clave->setEchoMode(QLineEdit::Password);
+    auto* lista = new QComboBox(&ventana);
+    lista->setEditable(true);
+    auto* nombre = new TextValidador(&ventana);
+    nombre->setCaption(QStringLiteral("Nombre"));
+    const struct {
+        int tipo;
+        NumeroTactil::Clase clase;
+    } numeros[] = {{TextValidador::Entero, NumeroTactil::Clase::Entero},
+                   {TextValidador::Numero, NumeroTactil::Clase::Cantidad},
+                   {TextValidador::Moneda, NumeroTactil::Clase::Dinero}};
+    QList<TextValidador*> cajas;
+    for (const auto& n : numeros) {
+        auto* t = new TextValidador(&ventana);
+        t->setTipo(n.tipo);
+        cajas << t;
+    }
+    TextoTactil::vincularCajas(&ventana);
+    EXPECT_TRUE(TextoTactil::vinculada(texto));
+    EXPECT_TRUE(TextoTactil::vinculada(nombre->TextPrincipal()));
+    // Each asks what the window shows beside it: the form's label, the box's own caption.
+    TextoTactil::pedir(texto);
+    TextoTactil::pedir(nombre->TextPrincipal());
+    EXPECT_EQ(mensajes.preguntasTexto, (QStringList{"Direccion", "Nombre"}));
+    EXPECT_FALSE(TextoTactil::vinculada(clave));
+    EXPECT_FALSE(TextoTactil::vinculada(lista->lineEdit()));
+    for (int i = 0; i < cajas.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(NumeroTactil::vinculada(cajas[i]->TextPrincipal()));
+        EXPECT_FALSE(TextoTactil::vinculada(cajas[i]->TextPrincipal()));
+        EXPECT_EQ(NumeroTactil::clase(cajas[i]->TextPrincipal()), numeros[i].clase);
+    }
 }
 
 } // namespace

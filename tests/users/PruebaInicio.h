@@ -144,12 +144,15 @@ protected:
             ADD_FAILURE() << "sin cambio de clave para " << inicial.toStdString();
             return QString();
         }
+        // The password panel's own keypad is the only one showing: the start keypad under it hides.
+        EXPECT_FALSE(control<QWidget>("kpdClave")->isVisible());
         for (const char* caja : {"Txt1", "Txt2"}) {
             QTest::keyClicks(cambio->findChild<QLineEdit*>(caja), nueva);
             QTest::mouseClick(cambio->findChild<QPushButton*>("Cmdcl"), Qt::LeftButton);
         }
         cambio->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(control<QWidget>("kpdClave")->isVisible());
         return inicial.chopped(4) + nueva;
     }
 

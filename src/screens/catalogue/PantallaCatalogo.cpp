@@ -11,6 +11,7 @@
 #include "ui/grid/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
+#include "ui/touch/TextoTactil.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -182,6 +183,7 @@ dlgProductos::dlgProductos(QWidget* parent)
           QStringLiteral("dlgProductos"), QStringLiteral("Crear, Modificar o Eliminar un Producto"),
           [] { return DAO_Productos().DetallesProductos(); }, parent)
 {
+    TextoTactil::vincularCajas(this);
 }
 
 frmInsumos::frmInsumos(QWidget* parent)

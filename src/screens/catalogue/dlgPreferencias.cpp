@@ -4,6 +4,9 @@
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/modTabla.h"
 #include "ui/shell/MDIForm1.h"
+#include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EstiloTactil.h"
+#include "ui/touch/TextoTactil.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,9 +41,18 @@ dlgPreferencias::dlgPreferencias(QWidget* parent)
     txtPreferencia->resize(300, 40); // laid over a line, it keeps its own height
     txtPreferencia->hide();
 
+    // Without a keyboard: a touch on the new note's box opens the on-screen keyboard, and the text
+    // given there is stored as Enter stores a typed one.
+    TextoTactil::vincular(txtPreferencia, QStringLiteral("Nueva nota"), [this] { guardarNueva(); });
+    // The title bar's close box is too small for a finger.
+    auto* cerrar = new BtnGeneral(BtnGeneral::Cerrar, QStringLiteral("Cerrar"), this);
+    cerrar->setObjectName(QStringLiteral("cmdCerrar"));
+    connect(cerrar, &BtnGeneral::Click, this, &QDialog::reject);
+
     auto* columna = new QVBoxLayout(this);
     columna->addWidget(lblTitulo);
     columna->addWidget(mfgPreferencias, 1);
+    columna->addWidget(cerrar, 0, Qt::AlignRight);
 
     connect(mfgPreferencias, &FlexGrid::Click, this, &dlgPreferencias::clickGrid);
     connect(txtPreferencia, &QLineEdit::returnPressed, this, &dlgPreferencias::guardarNueva);
@@ -80,7 +92,7 @@ void dlgPreferencias::CargarPreferencias()
         g.setImagenCelda(g.Rows() - 1, kColEliminar, eliminar, 4);
     }
     g.AddItem(lineaNueva());
-    g.setRowHeightMin(600);
+    g.setRowHeightMin(EstiloTactil::kFilaMinima * FlexGrid::kTwipsPorPixel);
     g.setColWidth(kColNota, qMax(1000, g.width() * 15 - 700));
     g.setColWidth(kColEliminar, 400);
     txtPreferencia->hide();

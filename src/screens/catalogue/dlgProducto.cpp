@@ -16,6 +16,7 @@
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/NumeroTactil.h"
 #include "ui/touch/SelectorArchivo.h"
+#include "ui/touch/TextoTactil.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,7 +78,7 @@ QTableWidget* grilla(const QString& nombre, const QStringList& titulos, QWidget*
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->verticalHeader()->setVisible(false);
-    g->verticalHeader()->setDefaultSectionSize(30);
+    g->verticalHeader()->setDefaultSectionSize(EstiloTactil::kFilaMinima); // rows a finger picks
     g->horizontalHeader()->setStretchLastSection(false);
     return g;
 }
@@ -205,6 +206,7 @@ dlgProducto::dlgProducto(QWidget* parent) : QDialog(parent)
         c->setVisible(!m_ferreteria);
     llenarCombos();
     organizarPaneles();
+    TextoTactil::vincularCajas(this);
 }
 
 QWidget* dlgProducto::crearMarcoCompra()

@@ -5,6 +5,8 @@
 #include "settings/VariablesGlobales.h"
 #include "ui/drawing/Twips.h"
 #include "ui/touch/EnterEnCajas.h"
+#include "ui/touch/NumeroTactil.h"
+#include "ui/touch/TextoTactil.h"
 #include "ui/touch/ModuleComponentes.h"
 #include "ui/touch/SelectorArchivo.h"
 #include "ui/touch/dlgInputBox.h"
@@ -29,7 +31,7 @@ using Campo = MapaMesasModelo::Campo;
 // Every kind of picture the map can show, in one choice first.
 constexpr const char* kFiltroImagenes = "Imágenes|*.bmp;*.jpg;*.jpeg;*.png;*.gif|Todos|*.*";
 constexpr const char* kIndice = "indice";
-constexpr double kAlturaBoton = 600;
+constexpr double kAlturaBoton = 720; // 48 pixels: a finger's target
 
 QLabel* etiqueta(const QString& texto, const QRect& r, QWidget* padre)
 {
@@ -64,9 +66,11 @@ DialogConfigMesas::DialogConfigMesas(QWidget* padre) : QDialog(padre)
     TextNombrePiso = new QLineEdit(QStringLiteral("Nombre del Piso"), pisos);
     TextNombrePiso->setObjectName(QStringLiteral("TextNombrePiso"));
     TextNombrePiso->setGeometry(Twips::rect(1020, 300, 3300, 500));
-    boton(QStringLiteral("Agregar Zona"), QStringLiteral("cmdAgregarZona"), Twips::rect(4500, 240, 2300, kAlturaBoton), pisos);
-    boton(QStringLiteral("Cargar Imagen"), QStringLiteral("cmdCargarImagen"), Twips::rect(6900, 240, 2300, kAlturaBoton), pisos);
-    boton(QStringLiteral("Eliminar Zona"), QStringLiteral("cmdEliminarZona"), Twips::rect(9300, 240, 2300, kAlturaBoton), pisos);
+    boton(QStringLiteral("Agregar Zona"), QStringLiteral("cmdAgregarZona"), Twips::rect(4400, 180, 1900, kAlturaBoton), pisos);
+    boton(QStringLiteral("Cargar Imagen"), QStringLiteral("cmdCargarImagen"), Twips::rect(6400, 180, 1900, kAlturaBoton), pisos);
+    boton(QStringLiteral("Eliminar Zona"), QStringLiteral("cmdEliminarZona"), Twips::rect(8400, 180, 1900, kAlturaBoton), pisos);
+    // The title bar's close box is too small for a finger.
+    boton(QStringLiteral("Cerrar"), QStringLiteral("cmdCerrar"), Twips::rect(10400, 180, 1300, kAlturaBoton), pisos);
 
     auto* piso = new QGroupBox(QStringLiteral("Nombre Del Piso"), this);
     piso->setGeometry(Twips::rect(2820, 1000, 9135, 9420));
@@ -131,6 +135,7 @@ DialogConfigMesas::DialogConfigMesas(QWidget* padre) : QDialog(padre)
         if (QAbstractButton* b = m_mesas.value(m_modelo.mesaSeleccionada()))
             b->setText(t);
     });
+    TextoTactil::vincularCajas(this);
 }
 
 QPushButton* DialogConfigMesas::boton(const QString& texto, const QString& nombre, const QRect& r, QWidget* padre)
@@ -156,6 +161,8 @@ QPushButton* DialogConfigMesas::boton(const QString& texto, const QString& nombr
             cargarCuadricula();
         else if (nombre == QLatin1String("CommandGrabar"))
             grabar();
+        else if (nombre == QLatin1String("cmdCerrar"))
+            close();
     });
     return b;
 }
@@ -168,21 +175,21 @@ void DialogConfigMesas::construirIzquierda()
     TextNombreMesa = new QLineEdit(QStringLiteral("Numero de la Mesa"), this);
     TextNombreMesa->setObjectName(QStringLiteral("TextNombreMesa"));
     TextNombreMesa->setGeometry(Twips::rect(x, 1340, ancho, 480));
-    boton(QStringLiteral("Agregar Mesa"), QStringLiteral("BtnAdMesa"), Twips::rect(x, 1920, ancho, kAlturaBoton), this);
-    boton(QStringLiteral("Eliminar Mesa"), QStringLiteral("BtnDelMesa"), Twips::rect(x, 2600, ancho, kAlturaBoton), this);
-    etiqueta(QStringLiteral("Imagen"), Twips::rect(x, 3280, ancho, 255), this);
-    ButtonImagenMesa = boton(QString(), QStringLiteral("ButtonImagenMesa"), Twips::rect(x, 3540, 1400, 900), this);
+    boton(QStringLiteral("Agregar Mesa"), QStringLiteral("BtnAdMesa"), Twips::rect(x, 1880, ancho, kAlturaBoton), this);
+    boton(QStringLiteral("Eliminar Mesa"), QStringLiteral("BtnDelMesa"), Twips::rect(x, 2660, ancho, kAlturaBoton), this);
+    etiqueta(QStringLiteral("Imagen"), Twips::rect(x, 3420, ancho, 255), this);
+    ButtonImagenMesa = boton(QString(), QStringLiteral("ButtonImagenMesa"), Twips::rect(x, 3680, 1400, 900), this);
     ButtonImagenMesa->setIconSize(Twips::tamano(1300, 800));
 
-    etiqueta(QStringLiteral("Tamaño"), Twips::rect(x, 4520, ancho, 255), this);
-    TxtAncho = cajaNumero(QStringLiteral("Ancho"), 4800, &VScrollW, Campo::Ancho);
-    TxtAlto = cajaNumero(QStringLiteral("Alto"), 5360, &VScrollH, Campo::Alto);
-    etiqueta(QStringLiteral("Movimiento"), Twips::rect(x, 5960, ancho, 255), this);
-    TxtX = cajaNumero(QStringLiteral("Eje x"), 6240, &VScrollX, Campo::X);
-    TxtY = cajaNumero(QStringLiteral("Eje y"), 6800, &VScrollY, Campo::Y);
+    etiqueta(QStringLiteral("Tamaño"), Twips::rect(x, 4620, ancho, 255), this);
+    TxtAncho = cajaNumero(QStringLiteral("Ancho"), 4880, &VScrollW, Campo::Ancho);
+    TxtAlto = cajaNumero(QStringLiteral("Alto"), 5420, &VScrollH, Campo::Alto);
+    etiqueta(QStringLiteral("Movimiento"), Twips::rect(x, 5940, ancho, 255), this);
+    TxtX = cajaNumero(QStringLiteral("Eje x"), 6200, &VScrollX, Campo::X);
+    TxtY = cajaNumero(QStringLiteral("Eje y"), 6740, &VScrollY, Campo::Y);
 
     auto* cuadricula = new QGroupBox(QStringLiteral("Cuadricula"), this);
-    cuadricula->setGeometry(Twips::rect(x, 7340, ancho, 2400));
+    cuadricula->setGeometry(Twips::rect(x, 7260, ancho, 2400));
     const struct {
         const char* texto;
         const char* nombre;
@@ -191,15 +198,16 @@ void DialogConfigMesas::construirIzquierda()
                  {"Columnas", "TextColumnas", &TextColumnas},
                  {"Inicial", "TextMesaInicial", &TextMesaInicial}};
     for (int k = 0; k < 3; ++k) {
-        etiqueta(QString::fromLatin1(cajas[k].texto), Twips::rect(90, 330 + k * 470, 1250, 420), cuadricula);
+        etiqueta(QString::fromLatin1(cajas[k].texto), Twips::rect(90, 310 + k * 440, 1250, 420), cuadricula);
         *cajas[k].caja = new QLineEdit(QStringLiteral("0"), cuadricula);
         (*cajas[k].caja)->setObjectName(QString::fromLatin1(cajas[k].nombre));
-        (*cajas[k].caja)->setGeometry(Twips::rect(1350, 300 + k * 470, 1100, 440));
+        (*cajas[k].caja)->setGeometry(Twips::rect(1350, 280 + k * 440, 1100, 420));
+        NumeroTactil::vincular(*cajas[k].caja, QString::fromLatin1(cajas[k].texto), {}, NumeroTactil::Clase::Entero);
     }
-    boton(QStringLiteral("Cargar Cuadricula"), QStringLiteral("BtnCuadricula"), Twips::rect(90, 1720, 2400, kAlturaBoton),
+    boton(QStringLiteral("Cargar Cuadricula"), QStringLiteral("BtnCuadricula"), Twips::rect(90, 1620, 2400, kAlturaBoton),
           cuadricula);
 
-    boton(QStringLiteral("Grabar Mapa"), QStringLiteral("CommandGrabar"), Twips::rect(x, 9820, ancho, 600), this);
+    boton(QStringLiteral("Grabar Mapa"), QStringLiteral("CommandGrabar"), Twips::rect(x, 9720, ancho, kAlturaBoton), this);
 }
 
 QLineEdit* DialogConfigMesas::cajaNumero(const QString& texto, double arriba, QScrollBar** barra, Campo campo)
@@ -211,6 +219,8 @@ QLineEdit* DialogConfigMesas::cajaNumero(const QString& texto, double arriba, QS
     auto* caja = new QLineEdit(this);
     caja->setObjectName(QString::fromLatin1(nombres[k]));
     caja->setGeometry(Twips::rect(1020, arriba, 1200, 480));
+    // The number given on the keypad is taken as Enter takes a typed one.
+    NumeroTactil::vincular(caja, texto, [this, campo] { aplicarCaja(campo); });
     caja->installEventFilter(this);
     caja->setProperty(kIndice, k);
     *barra = new QScrollBar(Qt::Vertical, this);

@@ -28,6 +28,7 @@
 #include "ui/grid/TextSearch.h"
 #include "ui/grid/modTabla.h"
 #include "ui/touch/CltAviso.h"
+#include "ui/touch/EstiloTactil.h"
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/dlgInputBox.h"
 #include "users/clsUsuario.h"
@@ -54,11 +55,15 @@ constexpr int kAnchoMenu = 1950; // twips of the command column
 const QColor kNaranjaClaro(255, 192, 128);
 const QColor kRojoClaro(255, 128, 128);
 
-// The hint under the table map: a touch screen has no right button, so it says the held touch that
-// opens a product's notes and, to whom may move tables, the command that moves one.
+// The hint under the table map: a touch screen has no right button, so it says what the held touch
+// on a product does (it edits the ready-made notes offered whenever the product is added, not the
+// line already ordered), how a line already on the account takes a note of its own and, to whom may
+// move tables, the command that moves one.
 QString ayudaMapa()
 {
-    QString ayuda = QStringLiteral("Notas de un producto: mantenga el dedo sobre él.");
+    QString ayuda = QStringLiteral(
+        "Dedo sostenido sobre un producto: edita las notas que se ofrecen al pedirlo.\n"
+        "Nota a una línea ya pedida: «Ver Detalle» y toque el detalle de esa línea.");
     if (UsuarioActual.FuncionActiva(QStringLiteral("Trasladar Productos Comandas")))
         ayuda += QStringLiteral("\nTrasladar la mesa: «Trasladar toda la mesa» y toque la mesa destino.");
     return ayuda;
@@ -278,7 +283,7 @@ QWidget* FrmPedido::construirMapa()
     salida->addStretch(1);
     m_salidaDomicilio = new QPushButton(QStringLiteral("Marcar Salida"), hojaDomicilios);
     m_salidaDomicilio->setObjectName(QStringLiteral("BtnSalidaDomicilio"));
-    m_salidaDomicilio->setMinimumSize(Twips::aPixeles(2000), Twips::aPixeles(700));
+    m_salidaDomicilio->setMinimumSize(Twips::aPixeles(2000), EstiloTactil::kLadoMinimo);
     salida->addWidget(m_salidaDomicilio);
     capaDom->addLayout(salida);
     connect(m_salidaDomicilio, &QPushButton::clicked, this, &FrmPedido::marcarSalidaDomicilio);
@@ -513,7 +518,10 @@ void FrmPedido::OpcionTopMenu(const QString& caption)
         m_pedido.setModo(ModoTrasladoMesa);
     } else if (caption == QLatin1String("Trasladar productos")) {
         m_pedido.setModo(ModoTrasladoProductos);
-        m_aviso->setCaption(QStringLiteral("Los productos de y luego la mesa destino"));
+        m_aviso->setCaption(MesaActual().isEmpty()
+                                ? QStringLiteral("Elija la mesa de origen, luego sus productos y la mesa destino")
+                                : QStringLiteral("Elija los productos de la mesa %1 y luego la mesa destino")
+                                      .arg(MesaActual()));
         m_aviso->show();
         m_aviso->raise();
         m_grid->msgPedido()->setStyleSheet(QStringLiteral("background-color: %1;").arg(kNaranjaClaro.name()));

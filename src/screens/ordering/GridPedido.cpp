@@ -19,7 +19,7 @@ namespace
 
 const QColor kElegida(255, 128, 128);
 const QColor kFondoTraslado(255, 192, 128);
-constexpr int kAltoNormal = 500;
+constexpr int kAltoNormal = 720; // 48 pixels: a line a finger picks
 constexpr int kAltoDetalle = 1000;
 
 QString numero(double valor)

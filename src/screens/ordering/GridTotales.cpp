@@ -11,7 +11,9 @@
 
 namespace
 {
-constexpr int kAltoFila = 400;
+constexpr int kAltoFila = 720; // 48 pixels: the rows of a touch screen
+// The room kept under the rows, and for the tip's two rows when tips are taken: the old row's height.
+constexpr int kHolgura = 400;
 }
 
 GridTotales::GridTotales(PedidoModelo& modelo, QWidget* padre)
@@ -43,7 +45,7 @@ void GridTotales::setAnchoCuenta(int twips)
 
 int GridTotales::altoNecesario() const
 {
-    return kAltoFila * (m_grid->Rows() + 1 + (Propina ? 2 : 0));
+    return kAltoFila * m_grid->Rows() + kHolgura * (1 + (Propina ? 2 : 0));
 }
 
 void GridTotales::mostrar()

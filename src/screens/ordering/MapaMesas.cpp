@@ -22,7 +22,7 @@ MapaMesas::MapaMesas(QWidget* padre) : QWidget(padre)
     capa->setContentsMargins(0, 0, 0, 0);
     m_marco = new QGroupBox(QStringLiteral("Zonas o Pisos del Negocio"), this);
     m_marco->setObjectName(QStringLiteral("frmZonas"));
-    m_marco->setFixedHeight(Twips::aPixeles(1100));
+    m_marco->setFixedHeight(Twips::aPixeles(1250)); // room for zone buttons a finger hits
     auto* filaZonas = new QWidget(m_marco);
     filaZonas->setObjectName(QStringLiteral("filaZonas"));
     auto* capaMarco = new QVBoxLayout(m_marco);

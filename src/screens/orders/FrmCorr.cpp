@@ -11,6 +11,8 @@
 #include "ui/grid/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EnterEnCajas.h"
+#include "ui/touch/EstiloTactil.h"
+#include "ui/touch/xcKeypad.h"
 #include "users/clsUsuario.h"
 
 #include <QCloseEvent>
@@ -97,6 +99,9 @@ void FrmCorr::construirGrilla()
     msgListaPedidos->setRows(1);
     msgListaPedidos->setFixedRows(0);
     msgListaPedidos->setFixedCols(0);
+    // The lines and accounts are touched to mark them: rows a finger hits.
+    for (FlexGrid* g : {msgListaPendientes, msgListaPedidos})
+        g->setRowHeightMin(EstiloTactil::kFilaMinima * FlexGrid::kTwipsPorPixel);
     Label17 = etiqueta(QStringLiteral("Los Registros Marcados en Rojo Seran Eliminados al Salir"),
                        QRect(10, 620, 780, 70), frmMaestro, 18, true);
     Label17->setObjectName(QStringLiteral("Label17"));
@@ -161,11 +166,26 @@ void FrmCorr::construirNavegador()
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     cmdAceptar->setGeometry(500, 590, 180, 60);
     connect(cmdAceptar, &QPushButton::clicked, this, &FrmCorr::aceptar);
+    // The key is typed on a keypad of its own beside the box: a touch screen has no keyboard, and a
+    // key keeps its leading zeros, which a number box would drop.
+    kpdClave = new xcKeypad(frmSupervisor);
+    kpdClave->setObjectName(QStringLiteral("kpdClave"));
+    const QSize teclado = xcKeypad::tamanoMinimo().expandedTo(QSize(240, 240));
+    kpdClave->setFixedSize(teclado);
+    kpdClave->move(kAncho - teclado.width() - 20, 580 - teclado.height());
+    connect(kpdClave, &xcKeypad::TeclaPulsada, this, [this](QVariant& tecla) {
+        if (tecla.typeId() == QMetaType::Short)
+            txtClaveAutorizacion->setText(txtClaveAutorizacion->text() + QString::number(tecla.toInt()));
+        else if (tecla.toString() == QLatin1String("Clear"))
+            txtClaveAutorizacion->clear();
+        else if (tecla.toString() == QLatin1String("Sign"))
+            aceptar();
+    });
     connect(txtClaveAutorizacion, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t.size() == 7)
             cmdAceptar->setFocus();
     });
-    for (QWidget* w : std::initializer_list<QWidget*>{Label16, txtClaveAutorizacion, cmdAceptar})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label16, txtClaveAutorizacion, cmdAceptar, kpdClave})
         w->hide();
 }
 
@@ -312,6 +332,8 @@ void FrmCorr::pedirClave()
     Label16->show();
     txtClaveAutorizacion->show();
     cmdAceptar->show();
+    kpdClave->show();
+    kpdClave->raise();
     txtClaveAutorizacion->setFocus();
 }
 

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class xcKeypad;
 class Recordset;
 
 // "Situacion de Registros": the pending order lines with their dispatch state, and their deletion.
@@ -71,6 +72,7 @@ private:
     QLabel* Label16 = nullptr;
     QLineEdit* txtClaveAutorizacion = nullptr;
     QPushButton* cmdAceptar = nullptr;
+    xcKeypad* kpdClave = nullptr;
     QList<QLabel*> m_datos; // product, quantity, account, waiter, time, value
     QLabel* Label13 = nullptr;
     QLabel* Label14 = nullptr;

@@ -9,6 +9,7 @@
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/TextValidador.h"
+#include "ui/touch/TextoTactil.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -167,6 +168,7 @@ FrmRCxP::FrmRCxP(QWidget* parent) : QDialog(parent)
     lblConcepto->hide();
     cmdGrabar->hide();
     LimpiarPantalla();
+    TextoTactil::vincularCajas(this);
 }
 
 void FrmRCxP::showEvent(QShowEvent* e)

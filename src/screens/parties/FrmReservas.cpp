@@ -19,6 +19,7 @@
 #include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/TextValidador.h"
+#include "ui/touch/TextoTactil.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -83,6 +84,7 @@ FrmReservas::FrmReservas(QWidget* parent) : QDialog(parent)
     LimpiarFormulario();
     CargarReservasHoy();
     CargarReservasSinCumplir();
+    TextoTactil::vincularCajas(this);
 }
 
 void FrmReservas::LimpiarFormulario()

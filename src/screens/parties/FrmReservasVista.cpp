@@ -12,6 +12,7 @@
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/SelectorFecha.h"
 #include "ui/touch/TextValidador.h"
+#include "ui/touch/NumeroTactil.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -138,6 +139,7 @@ QWidget* FrmReservas::construirRegistro()
     Label7->setObjectName(QStringLiteral("Label7"));
     dtpHora = horaEdit("dtpHora");
     TextPersonas = caja("TextPersonas");
+    NumeroTactil::vincular(TextPersonas, QStringLiteral("Numero de Personas"), {}, NumeroTactil::Clase::Entero);
     txtAbonoEfectivo = abono("txtAbonoEfectivo", QStringLiteral("Efectivo"));
     txtAbonoTarjeta = abono("txtAbonoTarjeta", QStringLiteral("Tarjeta"));
     txtAbonoConsignacion = abono("txtAbonoConsignacion", QStringLiteral("Consignacion"));
@@ -156,6 +158,9 @@ QWidget* FrmReservas::construirRegistro()
     abonos->addRow(QStringLiteral("Consignacion"), txtAbonoConsignacion);
 
     auto* campos = new QFormLayout(Frame);
+    // Tight rows: with the tabs as tall as a key the whole form still fits 768 pixels.
+    campos->setVerticalSpacing(3);
+    abonos->setVerticalSpacing(3);
     campos->addRow(QStringLiteral("A Nombre de"), TextNombreCliente);
     campos->addRow(QStringLiteral("Telefono"), TextTelefono);
     campos->addRow(QStringLiteral("Para el Dia"), fecha);
@@ -196,7 +201,7 @@ QWidget* FrmReservas::construirRegistro()
     lista->addWidget(fgrReservasHoy, 1);
 
     // The open panel keeps the height it is given: room for every field and the buttons.
-    frmRegistroReserva->setSizeHeight(620 * 15);
+    frmRegistroReserva->setSizeHeight(610 * 15);
     auto* fila = new QHBoxLayout(pagina);
     fila->addWidget(frmRegistroReserva, 3, Qt::AlignTop);
     fila->addLayout(lista, 2);
@@ -238,6 +243,7 @@ QWidget* FrmReservas::construirConsulta()
     dtpFechaConsulta = fechaEdit("dtpFechaConsulta");
     dtpHoraConsulta = horaEdit("dtpHoraConsulta");
     txtPersonasConsulta = caja("txtPersonasConsulta");
+    NumeroTactil::vincular(txtPersonasConsulta, QStringLiteral("Numero de Personas"), {}, NumeroTactil::Clase::Entero);
     txtMesaConsulta = caja("txtMesaConsulta");
     txtDetalleConsulta = caja("txtDetalleConsulta");
     auto* frmAbonoConsulta = new QFrame;

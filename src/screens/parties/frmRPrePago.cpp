@@ -9,6 +9,7 @@
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/TeclasVB.h"
 #include "ui/touch/TextValidador.h"
+#include "ui/touch/TextoTactil.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -31,7 +32,7 @@ QComboBox* lista(QWidget* padre, const char* nombre, const QStringList& entradas
     c->addItems(entradas);
     c->setPlaceholderText(kSeleccione);
     c->setCurrentIndex(-1);
-    colocar(c, x, y, ancho, kAltoCaja);
+    colocar(c, x, y, ancho, 720); // a list a finger opens: 48 pixels
     return c;
 }
 
@@ -57,10 +58,10 @@ frmRPrePago::frmRPrePago(QWidget* parent) : QWidget(parent)
     SSTab->addTab(pestanaAbono(), QStringLiteral("Registro Abono"));
     SSTab->addTab(pestanaConsulta(), QStringLiteral("Consultar cuenta"));
     SSTab->setCurrentIndex(1);
-    colocar(SSTab, 120, 120, 9600, 7200);
+    colocar(SSTab, 120, 120, 9600, 7500); // the tabs as tall as a key
     cmdCerrar = new BtnGeneral(BtnGeneral::Cerrar, QStringLiteral("Cerrar"), this);
     cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
-    colocar(cmdCerrar, 8145, 7440, 1575, 855);
+    colocar(cmdCerrar, 8145, 7740, 1575, 855);
 
     connect(cmdGrabar, &BtnGeneral::Click, this, &frmRPrePago::Grabar);
     connect(cmdConsultar, &BtnGeneral::Click, this, &frmRPrePago::ConsultarCuenta);
@@ -76,7 +77,8 @@ frmRPrePago::frmRPrePago(QWidget* parent) : QWidget(parent)
     connect(fgrFacturasConsulta, &FlexGridReport::AntesExportar, this,
             [this](QString& nombre) { nombre = AbonoPrePagoModelo::nombreArchivo(txtIdConsulta->Text()); });
 
-    setFixedSize(Twips::tamano(9840, 8400));
+    setFixedSize(Twips::tamano(9840, 8700));
+    TextoTactil::vincularCajas(this);
 }
 
 QWidget* frmRPrePago::pestanaAbono()

@@ -15,6 +15,7 @@
 #include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/TextValidador.h"
+#include "ui/touch/TextoTactil.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -74,6 +75,7 @@ FrmCyG::FrmCyG(QWidget* parent)
     habilitarGrabar(false);
     cargarConceptos();
     LimpiarCampos();
+    TextoTactil::vincularCajas(this);
 }
 
 void FrmCyG::construir()

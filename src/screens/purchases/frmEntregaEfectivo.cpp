@@ -4,8 +4,10 @@
 #include "ui/drawing/Fuentes.h"
 #include "ui/drawing/Twips.h"
 #include "ui/touch/EnterEnCajas.h"
+#include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/TextValidador.h"
+#include "ui/touch/TextoTactil.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -70,13 +72,21 @@ frmEntregaEfectivo::frmEntregaEfectivo(QWidget* parent)
     CommandGrabarEntrega->setAutoDefault(false);
     FrameDatosTraslado->hide();
 
-    // Room for the frame under the kind on the right.
-    setFixedSize(Twips::tamano(3 * kMargen + kAnchoTipo + kAnchoMarco, 2 * kMargen + kAltoTipo + kAltoMarco));
+    // Room for the frame under the kind on the right, and under it a close button a finger hits
+    // (the title bar's close box is too small for one).
+    constexpr int kAncho = 3 * kMargen + kAnchoTipo + kAnchoMarco;
+    constexpr int kAltoCerrar = 855;
+    auto* cerrar = new BtnGeneral(BtnGeneral::Cerrar, QStringLiteral("Cerrar"), this);
+    cerrar->setObjectName(QStringLiteral("cmdCerrar"));
+    cerrar->move(Twips::rect(kAncho - kMargen - 1575, 2 * kMargen + kAltoTipo + kAltoMarco, 1575, kAltoCerrar).topLeft());
+    connect(cerrar, &BtnGeneral::Click, this, &QWidget::close);
+    setFixedSize(Twips::tamano(kAncho, 3 * kMargen + kAltoTipo + kAltoMarco + kAltoCerrar));
 
     connect(CheckRecibir, &QPushButton::clicked, this, [this] { tipoClick(CheckRecibir, CheckEntregar); });
     connect(CheckEntregar, &QPushButton::clicked, this, [this] { tipoClick(CheckEntregar, CheckRecibir); });
     connect(CommandGrabarEntrega, &QPushButton::clicked, this,
             &frmEntregaEfectivo::CommandGrabarEntrega_Click);
+    TextoTactil::vincularCajas(this);
 }
 
 void frmEntregaEfectivo::tipoClick(QPushButton* pulsado, QPushButton* otro)

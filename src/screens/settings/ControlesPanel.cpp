@@ -2,12 +2,14 @@
 
 #include "settings/panel/TemaCajaCierre.h"
 #include "settings/panel/TemaComandas.h"
+#include "ui/touch/EstiloTactil.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace
@@ -28,7 +30,7 @@ QCheckBox* casilla(const char* nombre, const char* caption)
 {
     auto* c = new QCheckBox(QString::fromUtf8(caption));
     c->setObjectName(QString::fromUtf8(nombre));
-    c->setMinimumHeight(kAlto);
+    c->setMinimumHeight(EstiloTactil::kLadoMinimo); // the whole row is the finger's target
     c->setToolTip(ayuda(c->objectName()));
     return c;
 }
@@ -45,7 +47,7 @@ QPushButton* boton(const char* nombre, const char* caption)
 {
     auto* b = new QPushButton(QString::fromUtf8(caption));
     b->setObjectName(QString::fromUtf8(nombre));
-    b->setMinimumHeight(kAlto + 6);
+    b->setMinimumHeight(EstiloTactil::kLadoMinimo);
     return b;
 }
 
@@ -63,7 +65,12 @@ QWidget* pagina(QLayout* contenido)
     auto* v = new QVBoxLayout(p);
     v->addLayout(contenido);
     v->addStretch();
-    return p;
+    // Rows a finger hits may not fit the panel's height at 1024x768: the page scrolls instead.
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(p);
+    return area;
 }
 
 QGroupBox* marco(const QString& caption, QLayout* contenido, const char* nombre)

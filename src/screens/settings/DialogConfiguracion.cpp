@@ -18,6 +18,7 @@
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/PestanasLaterales.h"
+#include "ui/touch/TextoTactil.h"
 #include "ui/touch/dlgInputBox.h"
 
 #include <QAbstractButton>
@@ -106,6 +107,7 @@ DialogConfiguracion::DialogConfiguracion(QWidget* parent) : QDialog(parent)
     refrescar();
     // The views may complete a topic as they show it: what is on screen now is what is stored.
     m_modelo.fijarReferencia();
+    TextoTactil::vincularCajas(this);
 }
 
 void DialogConfiguracion::vincular()

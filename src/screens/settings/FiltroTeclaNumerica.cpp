@@ -1,6 +1,8 @@
 #include "screens/settings/FiltroTeclaNumerica.h"
 
 #include "foundation/base/Utilidades.h"
+#include "ui/touch/NumeroTactil.h"
+
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -8,6 +10,8 @@
 void FiltroTeclaNumerica::instalar(QLineEdit* caja)
 {
     caja->installEventFilter(new FiltroTeclaNumerica(caja));
+    // A box that takes only a number takes it on the keypad too: a touch screen has no keys.
+    NumeroTactil::vincular(caja, caja->placeholderText());
 }
 
 bool FiltroTeclaNumerica::eventFilter(QObject* objeto, QEvent* e)

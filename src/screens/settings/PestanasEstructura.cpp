@@ -2,6 +2,7 @@
 
 #include "screens/settings/ControlesPanel.h"
 #include "ui/grid/FlexGrid.h"
+#include "ui/touch/EstiloTactil.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -179,8 +181,10 @@ QWidget* estructuraFactura()
 {
     auto* t = new QTabWidget;
     t->setObjectName(QStringLiteral("SSTabEstructuraFactura"));
-    // Six captions side by side: narrower padding keeps them all in view at 1024 by 768.
-    t->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 6px 5px; min-height: 28px; }"));
+    // Six captions side by side: narrower padding keeps them all in view at 1024 by 768. On the tab
+    // bar alone, so that the pages keep the finger-sized rows of the program's style.
+    t->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 6px 5px; min-height: %1px; }")
+                                   .arg(EstiloTactil::kLadoMinimo));
     t->addTab(datosFactura(), QStringLiteral("Datos de la factura"));
     t->addTab(presentacionProductos(), QString::fromUtf8("Presentación productos"));
     t->addTab(datosTerceros(), QStringLiteral("Datos de terceros"));

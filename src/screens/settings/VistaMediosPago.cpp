@@ -69,7 +69,7 @@ void VistaMediosPago::mostrar()
     const std::pair<const char*, int> columnas[] = {{"", 0},
                                                     {"Nombre", 1000},
                                                     {"Usuarios", 1500},
-                                                    {"% Descuento", 1000},
+                                                    {"% Descuento", 1200},
                                                     {"Imagen", kAnchoImagen},
                                                     {"Acceso Cajero", 1500},
                                                     {"Estado", 1000}};

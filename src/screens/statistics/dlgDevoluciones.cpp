@@ -10,6 +10,7 @@
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/TextValidador.h"
+#include "ui/touch/TextoTactil.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -93,6 +94,7 @@ dlgDevoluciones::dlgDevoluciones(QWidget* parent) : QDialog(parent)
     txtNombreProducto->setNumeroResultados(20);
     txtNombreProducto->setColumnaFiltro(1);
     txtNombreProducto->setColumnaFiltro(3);
+    TextoTactil::vincularCajas(this);
 }
 
 // The name column takes what the search box's width leaves to the others.

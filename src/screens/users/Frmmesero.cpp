@@ -508,6 +508,10 @@ void Frmmesero::cambiarClaveInicial()
     auto* dialogo = new FrmClave(this);
     dialogo->setAttribute(Qt::WA_DeleteOnClose);
     dialogo->setWindowModality(Qt::ApplicationModal);
+    // The password panel runs on its own keypad and lies over this one: the start keypad hides
+    // while it is open, so that no key shows that a touch cannot reach.
+    kpdClave->hide();
+    connect(dialogo, &QDialog::finished, kpdClave, &QWidget::show);
     connect(dialogo, &QDialog::finished, this, &Frmmesero::CerrarSesion);
     dialogo->show();
 }

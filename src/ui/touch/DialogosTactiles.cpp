@@ -4,11 +4,11 @@
 #include "ui/touch/dglMsgBox.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/dglNumberBox.h"
+#include "ui/touch/dlgInputBox.h"
 
 #include <QApplication>
 #include <QAbstractButton>
 #include <QList>
-#include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
@@ -123,7 +123,8 @@ void DialogosTactiles::instalar()
     });
 }
 
+// The input box with its on-screen keyboard: a touch station has no other keys.
 QString DialogosTactiles::PedirTexto(const QString& pregunta, const QString& titulo, const QString& defecto)
 {
-    return QInputDialog::getText(ventanaActiva(), titulo, pregunta, QLineEdit::Normal, defecto);
+    return dlgInputBox::InputBox(pregunta, titulo, defecto);
 }

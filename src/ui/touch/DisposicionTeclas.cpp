@@ -39,3 +39,11 @@ QSize DisposicionTeclas::tamanoMinimo(QSizeF disenoTwips, const QList<QRect>& te
     // One pixel more than the exact share: the keys' edges are rounded to whole pixels.
     return {static_cast<int>(std::ceil(ancho)) + 1, static_cast<int>(std::ceil(alto)) + 1};
 }
+
+QSize DisposicionTeclas::tamanoMinimo() const
+{
+    QList<QRect> teclas;
+    for (const Tecla& t : m_teclas)
+        teclas << t.twips;
+    return tamanoMinimo(m_diseno, teclas);
+}

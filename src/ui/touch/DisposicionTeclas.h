@@ -23,6 +23,8 @@ public:
     // The smallest control, in pixels, on which every key laid out at `teclasTwips` of the design
     // surface is a touch target both ways.
     static QSize tamanoMinimo(QSizeF disenoTwips, const QList<QRect>& teclasTwips);
+    // The same for the keys laid out here.
+    QSize tamanoMinimo() const;
 
 private:
     struct Tecla {

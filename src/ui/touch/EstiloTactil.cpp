@@ -50,6 +50,10 @@ public:
             // A box without a caption (a mark in a grid or a row) is still a square a finger hits.
             s = s.expandedTo(QSize(kLadoMinimo, kLadoMinimo));
             break;
+        case CT_TabBarTab:
+            // A tab is touched like a key.
+            s = s.expandedTo(QSize(kLadoMinimo, kLadoMinimo));
+            break;
         case CT_ItemViewItem:
         case CT_ComboBox:
             s.setHeight(std::max(s.height(), kLadoMinimo));

@@ -3,26 +3,24 @@
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/ValoresNegocio.h"
+#include "ui/touch/ToqueCaja.h"
 
-#include <QEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 namespace
 {
 
 const char* const kNombre = "NumeroTactil";
 
-class Pulsacion : public QObject
+class Pulsacion : public ToqueCaja
 {
 public:
-    Pulsacion(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar)
-        : QObject(caja), m_caja(caja), m_etiqueta(etiqueta), m_alDar(std::move(alDar))
+    Pulsacion(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar, NumeroTactil::Clase clase)
+        : ToqueCaja(caja, kNombre, etiqueta, std::move(alDar)), m_clase(clase)
     {
-        setObjectName(QLatin1String(kNombre));
     }
 
-    void setEtiqueta(const QString& etiqueta) { m_etiqueta = etiqueta; }
+    NumeroTactil::Clase clase() const { return m_clase; }
 
     bool pedir()
     {
@@ -32,35 +30,20 @@ public:
         // An empty box answered with the 0 it was offered stays empty.
         if ((esNumero && dado == actual) || (!esNumero && m_caja->text().trimmed().isEmpty() && dado == 0))
             return false;
-        const QString texto = NumeroTexto::escribirSimple(dado);
-        m_caja->setText(texto);
-        emit m_caja->textEdited(texto);
-        if (m_alDar)
-            m_alDar();
+        escribir(NumeroTexto::escribirSimple(dado));
         return true;
     }
 
 protected:
-    bool eventFilter(QObject* objeto, QEvent* e) override
-    {
-        if (objeto == m_caja && e->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && m_caja->isEnabled() &&
-            !m_caja->isReadOnly() && m_caja->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
-            pedir();
-        return false;
-    }
+    void tocada() override { pedir(); }
 
 private:
-    QLineEdit* m_caja;
-    QString m_etiqueta;
-    std::function<void()> m_alDar;
+    NumeroTactil::Clase m_clase;
 };
 
 Pulsacion* pulsacion(const QLineEdit* caja)
 {
-    return caja ? static_cast<Pulsacion*>(
-                      caja->findChild<QObject*>(QLatin1String(kNombre), Qt::FindDirectChildrenOnly))
-                : nullptr;
+    return static_cast<Pulsacion*>(ToqueCaja::de(caja, kNombre));
 }
 
 } // namespace
@@ -68,10 +51,10 @@ Pulsacion* pulsacion(const QLineEdit* caja)
 namespace NumeroTactil
 {
 
-void vincular(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar)
+void vincular(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar, Clase clase)
 {
-    delete pulsacion(caja); // bound again: the last caption and action hold
-    caja->installEventFilter(new Pulsacion(caja, etiqueta, std::move(alDar)));
+    delete pulsacion(caja); // bound again: the last caption, action and kind hold
+    new Pulsacion(caja, etiqueta, std::move(alDar), clase);
 }
 
 void cambiarEtiqueta(QLineEdit* caja, const QString& etiqueta)
@@ -89,6 +72,12 @@ bool pedir(QLineEdit* caja)
 bool vinculada(const QLineEdit* caja)
 {
     return pulsacion(caja) != nullptr;
+}
+
+Clase clase(const QLineEdit* caja)
+{
+    const Pulsacion* p = pulsacion(caja);
+    return p ? p->clase() : Clase::Cantidad;
 }
 
 } // namespace NumeroTactil

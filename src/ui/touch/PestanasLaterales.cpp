@@ -1,5 +1,7 @@
 #include "ui/touch/PestanasLaterales.h"
 
+#include "ui/touch/EstiloTactil.h"
+
 #include <QProxyStyle>
 #include <QStyleOptionTab>
 #include <QTabBar>
@@ -14,13 +16,21 @@ class EstiloPestanaLateral : public QProxyStyle
 public:
     using QProxyStyle::QProxyStyle;
 
+    // More tabs than the column holds scroll with arrows a finger hits.
+    int pixelMetric(PixelMetric metrica, const QStyleOption* opcion, const QWidget* widget) const override
+    {
+        if (metrica == PM_TabBarScrollButtonWidth)
+            return EstiloTactil::kLadoMinimo;
+        return QProxyStyle::pixelMetric(metrica, opcion, widget);
+    }
+
     QSize sizeFromContents(ContentsType tipo, const QStyleOption* opcion, const QSize& tamano,
                            const QWidget* widget) const override
     {
         QSize s = QProxyStyle::sizeFromContents(tipo, opcion, tamano, widget);
         if (tipo == CT_TabBarTab) {
             s.transpose();
-            s.setHeight(qMax(s.height(), 40));
+            s.setHeight(qMax(s.height(), EstiloTactil::kLadoMinimo));
         }
         return s;
     }

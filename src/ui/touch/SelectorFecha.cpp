@@ -2,6 +2,7 @@
 
 #include "foundation/base/Reloj.h"
 #include "foundation/base/ValoresNegocio.h"
+#include "ui/touch/EstiloTactil.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -19,6 +20,9 @@ void prepararFecha(QDateEdit* caja, const QDate& fecha)
     caja->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     // The popup is a window of its own and does not take the box's language by itself.
     caja->calendarWidget()->setLocale(localeFechas());
+    // Its days are touched with a finger: six weeks, the day names and the month bar, eight columns
+    // with the week numbers, each a finger's size.
+    caja->calendarWidget()->setMinimumSize(8 * EstiloTactil::kLadoMinimo, 8 * EstiloTactil::kLadoMinimo);
     caja->setDate(fecha.isValid() ? fecha : FechaSistemaDia.isValid() ? FechaSistemaDia : Reloj::hoy());
 }
 
@@ -26,7 +30,7 @@ QDateEdit* crearSelectorFecha(QWidget* padre, const QString& nombre, const QDate
 {
     auto* d = new QDateEdit(padre);
     d->setObjectName(nombre);
-    d->setMinimumHeight(44);
+    d->setMinimumHeight(EstiloTactil::kLadoMinimo);
     prepararFecha(d, fecha);
     return d;
 }

@@ -3,6 +3,7 @@
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
 #include "ui/touch/EstiloTactil.h"
+#include "ui/touch/NumeroTactil.h"
 #include "ui/drawing/Fuentes.h"
 #include "foundation/base/ModuleMsg.h"
 #include "ui/touch/TeclasVB.h"
@@ -107,6 +108,8 @@ TextValidador::TextValidador(QWidget* parent) : QWidget(parent)
 void TextValidador::setCaption(const QString& caption)
 {
     m_caption = caption;
+    if (m_tecladoPropio)
+        NumeroTactil::cambiarEtiqueta(m_texto, caption);
     m_hint->setText(caption);
     EstiloTactil::ajustarGuia(m_hint, m_texto->font());
 }
@@ -132,6 +135,14 @@ void TextValidador::setTipo(int tipo)
 void TextValidador::aplicarMascara()
 {
     m_texto->setEchoMode(m_tipo == Clave ? QLineEdit::Password : QLineEdit::Normal);
+    // A box that takes a number opens the keypad at a touch, unless its host bound one of its own.
+    if ((m_tipo == Entero || m_tipo == Numero || m_tipo == Moneda) && !NumeroTactil::vinculada(m_texto)) {
+        const NumeroTactil::Clase clase = m_tipo == Moneda   ? NumeroTactil::Clase::Dinero
+                                          : m_tipo == Entero ? NumeroTactil::Clase::Entero
+                                                             : NumeroTactil::Clase::Cantidad;
+        NumeroTactil::vincular(m_texto, m_caption, {}, clase);
+        m_tecladoPropio = true;
+    }
 }
 
 void TextValidador::LeerPropiedades(const QVariantMap& bolsa)

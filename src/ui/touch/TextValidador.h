@@ -68,4 +68,6 @@ private:
     // The "." of the text were written by the person, not placed by the box's grouping.
     bool m_marcasPropias = false;
     bool m_formateando = false;
+    // The keypad a touch opens was bound by the box for its number type: it takes the caption.
+    bool m_tecladoPropio = false;
 };

@@ -77,7 +77,9 @@ xcKeyboard::xcKeyboard(QWidget* parent) : QWidget(parent), m_teclas(QSizeF(Ancho
     connect(m_caps, &QPushButton::clicked, this, &xcKeyboard::pulsarCaps);
     connect(espacio, &QPushButton::clicked, this, [this] { emitir(QStringLiteral(" ")); });
 
-    resize(Twips::tamano(AnchoDiseno, AltoDiseno));
+    // Never smaller than the size on which every key is a finger's target both ways.
+    setMinimumSize(m_teclas.tamanoMinimo());
+    resize(Twips::tamano(AnchoDiseno, AltoDiseno).expandedTo(minimumSize()));
 }
 
 void xcKeyboard::setCapsLock(bool valor)

@@ -271,6 +271,7 @@ TEST_P(FrmPedidoPrueba, MenuResetAndModalReturn)
     linea("3", "SOPA", 2, 10000);
     QTest::mouseClick(mesa(2), Qt::LeftButton);
     pantalla->OpcionTopMenu("Trasladar productos");
+    EXPECT_EQ(pantalla->aviso()->Caption(), "Elija los productos de la mesa 3 y luego la mesa destino");
     pantalla->hide();
     pantalla->show();
     QCoreApplication::processEvents();
@@ -289,6 +290,14 @@ TEST_P(FrmPedidoPrueba, MenuResetAndModalReturn)
     EXPECT_EQ(pantalla->pedido().recomendador().idTercero, 0);
     EXPECT_TRUE(pantalla->pedido().acompanamientos().isEmpty());
     EXPECT_FALSE(pantalla->aviso()->isVisible());
+    // With no table chosen the move says what to choose first; the hint under the map says what a
+    // held touch does and how a line already ordered takes a note.
+    pantalla->OpcionTopMenu("Trasladar productos");
+    EXPECT_EQ(pantalla->aviso()->Caption(), "Elija la mesa de origen, luego sus productos y la mesa destino");
+    pantalla->OpcionTopMenu("Reiniciar");
+    EXPECT_TRUE(pantalla->findChild<QLabel*>("Txtoo")->text().startsWith(
+        "Dedo sostenido sobre un producto: edita las notas que se ofrecen al pedirlo.\n"
+        "Nota a una línea ya pedida: «Ver Detalle» y toque el detalle de esa línea."));
 
     // "Pagar" and "Grabar" without lines do nothing; "Pendientes" shows the one pending monitor.
     mensajes.mensajes.clear();

@@ -169,7 +169,7 @@ TEST_F(VistasPedido, DetailViewAndTheNoteEditor)
     grid->alternarDetalle();
     EXPECT_EQ(grid->cmdDetallePedido()->text(), "Ver Detalle");
     EXPECT_EQ(g().ColWidth(col("Detalle")), 0);
-    EXPECT_EQ(g().RowHeight(1), 500);
+    EXPECT_EQ(g().RowHeight(1), 720); // a finger's row
 }
 
 TEST_F(VistasPedido, DoubleClickRemovesAndPicksArePainted)

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 
 namespace
@@ -164,20 +165,35 @@ TEST_P(PantallaCorr, OnlyTheLinesOwnWaitersKeyDeletesIt)
 {
     const int id = linea("7", "SOPA");
     linea("8", "JUGO", "Y", "S");
+    const QString nadie = QStringLiteral("La clave no corresponde a ningún usuario.");
     const struct {
         const char* clave;
         bool borra;
-    } casos[] = {{"2025678", false}, {"201'234", false}, {"2019999", false}, {"2011234", true}};
+        QString mensaje;
+    } casos[] = {{"2025678", false, "Solo la clave del mesero que tomó la línea la elimina."},
+                 {"201'234", false, nadie},
+                 {"2019999", false, nadie},
+                 {"2011234", true, "Reversion Realizada"}};
     abrir("2025678");
     for (const auto& c : casos) {
         ASSERT_EQ(f->navegador().actual()->id, id);
         EXPECT_EQ(texto("lblDespachado"), "NO DESPACHADO");
         boton("cmdEliminar")->click();
         EXPECT_TRUE(f->findChild<QLineEdit*>("txtClaveAutorizacion")->isVisible());
-        f->findChild<QLineEdit*>("txtClaveAutorizacion")->setText(c.clave);
-        boton("cmdAceptar")->click();
+        if (c.borra) {
+            // Typed on the screen's own keypad after its C, and sent with its Enter: a touch screen
+            // has no keyboard.
+            QTest::mouseClick(boton("cmdBack"), Qt::LeftButton);
+            for (const QChar d : QString::fromLatin1(c.clave))
+                QTest::mouseClick(boton(QStringLiteral("cmdNum(%1)").arg(d).toLatin1().constData()), Qt::LeftButton);
+            QTest::mouseClick(boton("cmdSign"), Qt::LeftButton);
+        } else {
+            f->findChild<QLineEdit*>("txtClaveAutorizacion")->setText(c.clave);
+            boton("cmdAceptar")->click();
+        }
         EXPECT_EQ(filas("SELECT COUNT(*) FROM Comandas WHERE IdComanda = ?", {id}), c.borra ? 0 : 1) << c.clave;
-        EXPECT_EQ(mensajes.textos(), c.borra ? QStringList({"Reversion Realizada"}) : QStringList()) << c.clave;
+        EXPECT_EQ(mensajes.textos(), QStringList({c.mensaje})) << c.clave;
+        mensajes.mensajes.clear();
         if (c.borra)
             break;
         boton("Command3")->click(); // the next line, then wrapping back

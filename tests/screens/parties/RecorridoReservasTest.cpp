@@ -49,7 +49,9 @@ TEST_P(RecorridoReservas, AdministratorReservesForFridayAndClosesAnOldOne)
     guardar(ventana, "reservas_recorrido_registro");
     mensajes.respuestas = {false};
     pulsarBoton(*ventana, "BtnRegistrar");
-    EXPECT_EQ(mensajes.textos(), QStringList{"Desea Imprimir el Tiquete de Reserva"});
+    // The touches on the guests and the deposit opened their keypads.
+    EXPECT_EQ(mensajes.textos(),
+              (QStringList{"Numero de Personas", "Efectivo", "Desea Imprimir el Tiquete de Reserva"}));
     EXPECT_EQ(conn().Query("SELECT Abono FROM RESERVAS WHERE Nombre = 'Carmen Diaz'").Fields(0).toDouble(),
               50000);
     EXPECT_EQ(ventana->findChild<FlexGridReport*>("fgrReservasHoy")->rows(), 2);

@@ -1,0 +1,105 @@
+#include "ui/touch/TextoTactil.h"
+
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/base/ValoresNegocio.h"
+#include "ui/touch/NumeroTactil.h"
+#include "ui/touch/ToqueCaja.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace
+{
+
+const char* const kNombre = "TextoTactil";
+
+class Toque : public ToqueCaja
+{
+public:
+    Toque(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar)
+        : ToqueCaja(caja, kNombre, etiqueta, std::move(alDar))
+    {
+    }
+
+    bool pedir()
+    {
+        const QString dado = ModuleMsg::PedirTexto(m_etiqueta, NombreEstablecimiento, m_caja->text());
+        if (dado.isEmpty() || dado == m_caja->text())
+            return false;
+        escribir(m_caja->maxLength() > 0 ? dado.left(m_caja->maxLength()) : dado);
+        return true;
+    }
+
+protected:
+    void tocada() override { pedir(); }
+};
+
+Toque* toque(const QLineEdit* caja)
+{
+    return static_cast<Toque*>(ToqueCaja::de(caja, kNombre));
+}
+
+} // namespace
+
+namespace TextoTactil
+{
+
+void vincular(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar)
+{
+    delete toque(caja); // bound again: the last question and action hold
+    new Toque(caja, etiqueta, std::move(alDar));
+}
+
+bool pedir(QLineEdit* caja)
+{
+    Toque* t = toque(caja);
+    return t && t->pedir();
+}
+
+bool vinculada(const QLineEdit* caja)
+{
+    return toque(caja) != nullptr;
+}
+
+} // namespace TextoTactil
+
+namespace
+{
+
+// What the box asks, as the window shows it: the caption a standard input box keeps on its owner,
+// the label a form sets beside it, or its grey hint.
+QString rotulo(const QLineEdit* caja)
+{
+    QWidget* duenio = caja->parentWidget();
+    if (const QString caption = duenio ? duenio->property("Caption").toString() : QString(); !caption.trimmed().isEmpty())
+        return caption;
+    for (const QFormLayout* formulario : duenio ? duenio->findChildren<QFormLayout*>() : QList<QFormLayout*>())
+        if (const auto* etiqueta = qobject_cast<const QLabel*>(formulario->labelForField(const_cast<QLineEdit*>(caja))))
+            return etiqueta->text();
+    return caja->placeholderText();
+}
+
+} // namespace
+
+namespace TextoTactil
+{
+
+void vincularCajas(QWidget* ventana)
+{
+    for (QLineEdit* caja : ventana->findChildren<QLineEdit*>()) {
+        if (caja->isReadOnly() || caja->echoMode() != QLineEdit::Normal || NumeroTactil::vinculada(caja) ||
+            vinculada(caja))
+            continue;
+        bool propia = false; // the line of a list or date control, which has its own way to choose
+        for (const QObject* o = caja->parent(); o && !propia; o = o->parent())
+            propia = qobject_cast<const QComboBox*>(o) || qobject_cast<const QAbstractSpinBox*>(o);
+        if (propia)
+            continue;
+        vincular(caja, rotulo(caja));
+    }
+}
+
+} // namespace TextoTactil
