@@ -47,7 +47,7 @@ FrmAsigMetas::FrmAsigMetas(QWidget* parent) : QWidget(parent)
     connect(msgMetas, &FlexGrid::KeyUp, this, &FrmAsigMetas::msgMetas_KeyUp);
     connect(txtMeta, &TextValidador::KeyPress, this, &FrmAsigMetas::txtMeta_KeyPress);
     // Without a keyboard the keypad gives the goal, taken as Enter takes a typed one.
-    NumeroTactil::vincular(txtMeta->TextPrincipal(), txtMeta->Caption(), [this] {
+    NumeroTactil::vincular(txtMeta->TextPrincipal(), txtMeta->Caption(), NumeroTexto::ClaseNumero::Pesos, [this] {
         int enter = 13;
         txtMeta_KeyPress(enter);
     });

@@ -5,6 +5,8 @@
 #include "foundation/base/ValoresNegocio.h"
 
 #include <QEvent>
+#include <QFocusEvent>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -12,6 +14,8 @@ namespace
 {
 
 const char* const kNombre = "NumeroTactil";
+// The dynamic property a number box carries its kind in.
+const char* const kClase = "claseNumero";
 
 class Pulsacion : public QObject
 {
@@ -28,8 +32,11 @@ public:
     {
         bool esNumero = false;
         const double actual = NumeroTexto::leer(m_caja->text(), &esNumero);
-        const double dado = ModuleMsg::PedirNumero(m_etiqueta, NombreEstablecimiento, esNumero ? actual : 0, 0, 0);
-        // An empty box answered with the 0 it was offered stays empty.
+        const int tipo = static_cast<int>(NumeroTactil::clase(m_caja).value_or(NumeroTexto::ClaseNumero::Cantidad));
+        const double dado =
+            ModuleMsg::PedirNumero(m_etiqueta, NombreEstablecimiento, esNumero ? actual : 0, tipo, 0);
+        // The box closed without a number gives back what it was offered: nothing changes. An empty
+        // box answered with the 0 it was offered stays empty.
         if ((esNumero && dado == actual) || (!esNumero && m_caja->text().trimmed().isEmpty() && dado == 0))
             return false;
         const QString texto = NumeroTexto::escribirSimple(dado);
@@ -56,6 +63,50 @@ private:
     std::function<void()> m_alDar;
 };
 
+// A box that declared its kind reads its text under the kind's rule when it is left: what is no
+// number, or what the kind cannot hold, is told at once and the box keeps its text and the focus; a
+// number is shown as it will be stored, grouped and with "," for its decimals ("0.250" shows 0,25,
+// "1500" shows 1.500; an invoice or a year without grouping). An empty box is left alone: whether it may stay empty is its host's to say.
+class LecturaAlSalir : public QObject
+{
+public:
+    explicit LecturaAlSalir(QLineEdit* caja) : QObject(caja), m_caja(caja) { setObjectName(QLatin1String(kClase)); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if (objeto != m_caja || e->type() != QEvent::FocusOut)
+            return false;
+        const auto* foco = static_cast<QFocusEvent*>(e);
+        // Switching windows (a message or the keypad opening) is not leaving the box, nor is a box
+        // that closes with its window.
+        if (foco->reason() == Qt::ActiveWindowFocusReason || foco->reason() == Qt::PopupFocusReason ||
+            !m_caja->isVisible() || m_caja->isReadOnly() || !m_caja->isEnabled())
+            return false;
+        const QString t = m_caja->text();
+        const std::optional<NumeroTexto::ClaseNumero> clase = NumeroTactil::clase(m_caja);
+        if (!clase || t.trimmed().isEmpty())
+            return false;
+        const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(t, NumeroTexto::reglaDe(*clase));
+        if (!leido.valido) {
+            ModuleMsg::MensajeAdvertencia(leido.mensaje, NombreEstablecimiento);
+            QTimer::singleShot(0, m_caja, [caja = m_caja] { caja->setFocus(Qt::OtherFocusReason); });
+            return false;
+        }
+        const QString simple = NumeroTexto::escribirSimple(leido.valor);
+        const qsizetype coma = simple.indexOf(QLatin1Char(','));
+        // A number that names something (an invoice, a year) reads badly with a thousands mark.
+        const QString visto = NumeroTexto::escribir(leido.valor, coma < 0 ? 0 : int(simple.size() - coma - 1),
+                                                    *clase != NumeroTexto::ClaseNumero::Identificador);
+        if (visto != t)
+            m_caja->setText(visto);
+        return false;
+    }
+
+private:
+    QLineEdit* m_caja;
+};
+
 Pulsacion* pulsacion(const QLineEdit* caja)
 {
     return caja ? static_cast<Pulsacion*>(
@@ -67,6 +118,13 @@ Pulsacion* pulsacion(const QLineEdit* caja)
 
 namespace NumeroTactil
 {
+
+void vincular(QLineEdit* caja, const QString& etiqueta, NumeroTexto::ClaseNumero clase,
+              std::function<void()> alDar)
+{
+    declararClase(caja, clase);
+    vincular(caja, etiqueta, std::move(alDar));
+}
 
 void vincular(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar)
 {
@@ -84,6 +142,21 @@ bool pedir(QLineEdit* caja)
 {
     Pulsacion* p = pulsacion(caja);
     return p && p->pedir();
+}
+
+void declararClase(QLineEdit* caja, NumeroTexto::ClaseNumero clase)
+{
+    if (!caja->property(kClase).isValid())
+        caja->installEventFilter(new LecturaAlSalir(caja));
+    caja->setProperty(kClase, static_cast<int>(clase));
+}
+
+std::optional<NumeroTexto::ClaseNumero> clase(const QLineEdit* caja)
+{
+    const QVariant v = caja ? caja->property(kClase) : QVariant();
+    if (!v.isValid())
+        return std::nullopt;
+    return static_cast<NumeroTexto::ClaseNumero>(v.toInt());
 }
 
 bool vinculada(const QLineEdit* caja)

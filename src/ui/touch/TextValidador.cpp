@@ -3,6 +3,7 @@
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
 #include "ui/touch/EstiloTactil.h"
+#include "ui/touch/NumeroTactil.h"
 #include "ui/drawing/Fuentes.h"
 #include "foundation/base/ModuleMsg.h"
 #include "ui/touch/TeclasVB.h"
@@ -129,6 +130,11 @@ void TextValidador::setTipo(int tipo)
     emit PropiedadCambiada(QStringLiteral("Tipo"));
 }
 
+void TextValidador::declararClase(NumeroTexto::ClaseNumero clase)
+{
+    NumeroTactil::declararClase(m_texto, clase);
+}
+
 void TextValidador::aplicarMascara()
 {
     m_texto->setEchoMode(m_tipo == Clave ? QLineEdit::Password : QLineEdit::Normal);
@@ -250,8 +256,10 @@ void TextValidador::salida(QFocusEvent* e)
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
         return;
     const QString t = m_texto->text();
-    // Leaving the box shows the number as it will be read: grouped, with "," for its decimals.
-    if ((m_tipo == Entero || m_tipo == Moneda) && m_marcasPropias) {
+    if (NumeroTactil::clase(m_texto)) {
+        // A box that declared its kind was read under the kind's rule as it was left (NumeroTactil).
+    } else if ((m_tipo == Entero || m_tipo == Moneda) && m_marcasPropias) {
+        // Leaving the box shows the number as it will be read: grouped, with "," for its decimals.
         const QString visto = comoSeMuestra(t, m_tipo == Moneda);
         // Once shown grouped, its marks are the box's own again; what is no number stays as typed.
         m_marcasPropias = !NumeroTexto::esNumero(t);

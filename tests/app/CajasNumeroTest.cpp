@@ -1,0 +1,267 @@
+#include "users/PruebaInicio.h"
+
+#include "foundation/base/NumeroTexto.h"
+#include "settings/VariablesGlobales.h"
+#include "support/SelectorArchivoFalso.h"
+#include "support/TecladoNumerico.h"
+#include "ui/touch/NumeroTactil.h"
+#include "ui/touch/TextValidador.h"
+#include "users/MenuUsuario.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <map>
+#include <optional>
+
+// Every box of the program where a number is typed, found by walking the widgets of every screen
+// the menu opens: each declares the kind of number it holds, and reads the same texts by the rule of
+// that kind, typed key by key and given on its keypad, with whole pesos and with decimal billing.
+// Leaving the box shows the number it will store; what the kind cannot hold is refused at once, the
+// box keeping its text and the focus. A box added to a screen falls under this without a change here.
+namespace
+{
+
+using C = NumeroTexto::ClaseNumero;
+constexpr double kNo = -1;     // refused
+constexpr double kVacio = -2;  // left empty: nothing to read
+
+// What each kind stores of a text: a quantity, pesos without and with decimals, a count, a
+// percentage, a number that names something. The keypad has digits and "," only, so of "20.000" it
+// types "20000"; a box that takes no "-" or letters leaves "5" of "-5" and nothing of "abc".
+struct Lectura {
+    double cantidad, pesosEnteros, pesosDecimales, conteo, porcentaje, identificador;
+};
+const std::map<QString, Lectura> kLecturas{
+    {"20.000", {20000, 20000, 20000, 20000, kNo, 20000}},
+    {"1.500", {1500, 1500, 1500, 1500, kNo, 1500}},
+    {"0.250", {0.25, kNo, 0.25, kNo, 0.25, kNo}},
+    {"0,250", {0.25, kNo, 0.25, kNo, 0.25, kNo}},
+    {"2,5", {2.5, kNo, 2.5, kNo, 2.5, kNo}},
+    {"20,000", {20, kNo, kNo, kNo, 20, kNo}},
+    {"20.5", {20.5, kNo, 20.5, kNo, 20.5, kNo}},
+    {"1.50.000", {kNo, kNo, kNo, kNo, kNo, kNo}},
+    {"-5", {kNo, kNo, kNo, kNo, kNo, kNo}},
+    {"abc", {kNo, kNo, kNo, kNo, kNo, kNo}},
+    {"", {kVacio, kVacio, kVacio, kVacio, kVacio, kVacio}},
+    // What a keypad or a box's own key filter leaves of the texts above.
+    {"20000", {20000, 20000, 20000, 20000, kNo, 20000}},
+    {"1500", {1500, 1500, 1500, 1500, kNo, 1500}},
+    {"0250", {250, 250, 250, 250, kNo, 250}},
+    {"205", {205, 205, 205, 205, kNo, 205}},
+    {"150000", {150000, 150000, 150000, 150000, kNo, 150000}},
+    {"5", {5, 5, 5, 5, 5, 5}},
+};
+const QStringList kTecleados{"20.000", "1.500", "0.250", "0,250", "2,5", "20,000",
+                             "20.5",   "1.50.000", "-5", "abc",   ""};
+
+double esperado(const QString& texto, C clase)
+{
+    const auto it = kLecturas.find(texto);
+    if (it == kLecturas.end())
+        return kNo - 1; // not in the table: the box changed what was typed
+    const Lectura& l = it->second;
+    switch (clase) {
+    case C::Cantidad:
+        return l.cantidad;
+    case C::Pesos:
+        return FacturacionDecimales ? l.pesosDecimales : l.pesosEnteros;
+    case C::Conteo:
+        return l.conteo;
+    case C::Porcentaje:
+        return l.porcentaje;
+    case C::Identificador:
+        return l.identificador;
+    }
+    return kNo - 1;
+}
+
+// The number as a box shows it once left: grouped (but for a number that names something), "," and
+// only its own decimals.
+QString visto(double valor, C clase)
+{
+    const QString simple = NumeroTexto::escribirSimple(valor);
+    const qsizetype coma = simple.indexOf(u',');
+    return NumeroTexto::escribir(valor, coma < 0 ? 0 : int(simple.size() - coma - 1), clase != C::Identificador);
+}
+
+// What a key filter or a "$ " of the box left of a text: the digits and marks only.
+QString cifras(const QString& texto)
+{
+    QString r;
+    for (const QChar c : texto)
+        if (c.isDigit() || c == u'.' || c == u',' || c == u'-' || c.isLetter())
+            r += c;
+    return r;
+}
+
+class CajasNumero : public PruebaInicio
+{
+protected:
+    struct Falla {
+        QString donde;
+        QString detalle;
+    };
+
+    // The boxes of a screen that take a number: those that declared their kind, and those that ask a
+    // number without declaring one (a number box of TextValidador, a box bound to a keypad).
+    void revisar(const QString& caption, QWidget* pantalla)
+    {
+        for (QLineEdit* caja : pantalla->findChildren<QLineEdit*>()) {
+            const auto* validador = qobject_cast<TextValidador*>(caja->parentWidget());
+            const bool deNumero = NumeroTactil::vinculada(caja) ||
+                                  (validador && validador->TextPrincipal() == caja &&
+                                   (validador->tipo() == TextValidador::Entero ||
+                                    validador->tipo() == TextValidador::Numero ||
+                                    validador->tipo() == TextValidador::Moneda));
+            const std::optional<C> clase = NumeroTactil::clase(caja);
+            const QString nombre = caption + " / " + (validador ? validador->objectName() : caja->objectName());
+            if (deNumero && !clase) {
+                fallas.append({nombre, "caja de número sin clase"});
+                continue;
+            }
+            // A grid's editor shows only on its cell: it is typed into where it shows.
+            if (!clase || !caja->isVisibleTo(pantalla) || !caja->isEnabled() || caja->isReadOnly())
+                continue;
+            ++probadas;
+            const QString antes = caja->text();
+            for (const QString& t : kTecleados) {
+                tecleadoEnLaCaja(nombre, caja, *clase, t);
+                if (NumeroTactil::vinculada(caja))
+                    dadoEnElTeclado(nombre, caja, *clase, t);
+            }
+            caja->setText(antes);
+        }
+    }
+
+    // Typed key by key, then the box is left.
+    void tecleadoEnLaCaja(const QString& nombre, QLineEdit* caja, C clase, const QString& texto)
+    {
+        const QString donde = nombre + " <- «" + texto + "» tecleado";
+        caja->setFocus(Qt::OtherFocusReason);
+        caja->clear();
+        QTest::keyClicks(caja, texto);
+        const QString escrito = caja->text();
+        const double valor = esperado(cifras(escrito), clase);
+        if (valor < kNo) {
+            fallas.append({donde, "la caja dejó «" + escrito + "»"});
+            return;
+        }
+        teclado.mensajes.clear();
+        caja->clearFocus();
+        QCoreApplication::processEvents();
+        comprobar(donde, caja, clase, valor, escrito, teclado.mensajes.size());
+    }
+
+    // Given on the keypad a touch on the box opens, its keys only.
+    void dadoEnElTeclado(const QString& nombre, QLineEdit* caja, C clase, const QString& texto)
+    {
+        const QString donde = nombre + " <- «" + texto + "» en el teclado";
+        caja->clear();
+        teclado.teclas = texto;
+        teclado.rechazos = 0;
+        teclado.mensajes.clear();
+        const bool dado = NumeroTactil::pedir(caja);
+        const double valor = esperado(teclado.tecleado, clase);
+        if (valor == kNo) {
+            if (teclado.rechazos != 1 || dado || !caja->text().isEmpty())
+                fallas.append({donde, QStringLiteral("«%1» tomado como «%2»").arg(teclado.tecleado, caja->text())});
+        } else if (valor == kVacio) {
+            if (dado)
+                fallas.append({donde, "un teclado vacío escribió «" + caja->text() + "»"});
+        } else if (teclado.rechazos != 0 || !dado || NumeroTexto::leer(caja->text()) != valor) {
+            fallas.append({donde, QStringLiteral("«%1» dio «%2», se esperaba %3")
+                                      .arg(teclado.tecleado, caja->text(), visto(valor, clase))});
+        }
+    }
+
+    void comprobar(const QString& donde, QLineEdit* caja, C clase, double valor, const QString& escrito,
+                   qsizetype avisos)
+    {
+        if (valor == kNo) {
+            if (avisos == 0)
+                fallas.append({donde, "se aceptó sin aviso y muestra «" + caja->text() + "»"});
+            if (caja->text() != escrito)
+                fallas.append({donde, "el rechazo cambió el texto a «" + caja->text() + "»"});
+            if (caja->window()->focusWidget() != caja)
+                fallas.append({donde, "el rechazo no devolvió el foco"});
+        } else if (valor == kVacio) {
+            if (avisos != 0 || !caja->text().isEmpty())
+                fallas.append({donde, "una caja vacía cambió"});
+        } else {
+            const QString mostrado = QString(caja->text()).remove(QStringLiteral("$ "));
+            if (avisos != 0)
+                fallas.append({donde, "rechazado: " + teclado.textos().join(" | ")});
+            else if (mostrado != visto(valor, clase))
+                fallas.append({donde, "muestra «" + caja->text() + "», se esperaba «" + visto(valor, clase) + "»"});
+        }
+    }
+
+    // Every screen the administrator's menu opens, at the size the main window gives it.
+    void recorrerMenu(const std::function<void(const QString&, QWidget*)>& revisarPantalla)
+    {
+        SelectorArchivoFalso archivos;
+        dlgInputBox::vincularRespuesta([](const QString&, const QString&) { return QString(); });
+        Frmmesero& f = inicio();
+        teclear(kAdministrador);
+        ASSERT_TRUE(conectado());
+        servicios.productos = 12;
+        const MenuUsuario menu = MenuUsuario::construir();
+        QStringList captions = MenuUsuario::captions(menu.MenuPrincipal);
+        for (const MapaMenu& sub : menu.SubMenus)
+            captions << MenuUsuario::captions(sub);
+        captions.removeDuplicates();
+        QStringList vistas;
+        for (const QString& caption : captions) {
+            const TablaOpciones::Fila* fila = TablaOpciones::buscar(caption);
+            if (!fila || fila->accion != TablaOpciones::Accion::Pantalla || vistas.contains(fila->pantalla))
+                continue;
+            f.EntrarOpcion(caption);
+            QWidget* pantalla = f.pantallaAbierta(fila->pantalla);
+            if (!pantalla)
+                continue;
+            vistas << fila->pantalla;
+            QWidget* ventana = pantalla->window();
+            QApplication::setActiveWindow(ventana);
+            QTest::qWaitForWindowActive(ventana);
+            revisarPantalla(caption, pantalla);
+            pantalla->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_GT(vistas.size(), 20);
+    }
+
+    TecladoNumerico teclado;
+    QList<Falla> fallas;
+    int probadas = 0;
+
+    // The whole walk with pesos billed whole or with decimals.
+    void recorrerTodo(bool decimales)
+    {
+        FacturacionDecimales = decimales;
+        recorrerMenu([&](const QString& caption, QWidget* pantalla) {
+            // Opening a screen may read the settings again: the billing asked for holds.
+            FacturacionDecimales = decimales;
+            revisar(caption, pantalla);
+        });
+        FacturacionDecimales = false;
+        EXPECT_GT(probadas, 5);
+        for (const Falla& f : fallas)
+            ADD_FAILURE() << f.donde.toStdString() << ": " << f.detalle.toStdString();
+    }
+};
+
+TEST_P(CajasNumero, EveryNumberBoxReadsTheTypedTextByItsKindWithWholePesos)
+{
+    recorrerTodo(false);
+}
+
+TEST_P(CajasNumero, EveryNumberBoxReadsTheTypedTextByItsKindWithDecimalBilling)
+{
+    recorrerTodo(true);
+}
+
+INSTANCIAR_POR_MOTOR(CajasNumero);
+
+} // namespace
