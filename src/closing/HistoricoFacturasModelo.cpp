@@ -183,7 +183,7 @@ bool HistoricoFacturasModelo::buscar(const QString& texto)
     // names no invoice ("12,5", "12.3") finds none rather than another one. The search runs as the
     // number is typed: its box tells what it cannot take when it is left.
     const NumeroTexto::ValorTecleado leido =
-        NumeroTexto::leerValor(texto, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Identificador));
+        NumeroTexto::leerValor(texto, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Clave));
     if (!leido.valido)
         return false;
     if (leido.valor > std::numeric_limits<qint32>::max())

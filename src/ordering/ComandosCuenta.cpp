@@ -92,7 +92,7 @@ bool ComandosCuenta::GrabarPedido()
         if (NumeroPersonasComanda && libre)
             personas = static_cast<int>(std::lround(ModuleMsg::PedirNumero(
                 QStringLiteral("Numero de personas"), QStringLiteral("Numero de personas"), 1,
-                ModuleMsg::kNumeroConteo, 0)));
+                ModuleMsg::kNumeroEntero, 0)));
     } else {
         mesa = QString::number(DAO_Comandas().getMesaDomicilioSiguiente());
         medio = m_dialogos.medioPago();

@@ -73,7 +73,7 @@ DevolucionModelo::Rechazo DevolucionModelo::revisar(const Entrada& e) const
         return {QStringLiteral("La cantidad no puede ser cero"), Campo::Cantidad};
     // An invoice number names an invoice: "1.234" is invoice 1234, while "12,3", "12.3" or "-5" are
     // refused rather than read as invoice 123 or 5.
-    if (!NumeroTexto::leerValor(e.factura, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Identificador)).valido)
+    if (!NumeroTexto::leerValor(e.factura, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Clave)).valido)
         return {QStringLiteral("Debe escribir un numero de factura valido"), Campo::Factura};
     return revisarValor(e.cantidad, e.valor);
 }

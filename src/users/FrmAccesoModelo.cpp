@@ -166,7 +166,7 @@ bool FrmAccesoModelo::leerBase(double& base)
     bool esNumero = false;
     NumeroTexto::leer(m_campos.base, &esNumero);
     const NumeroTexto::ValorTecleado leido =
-        NumeroTexto::leerValor(m_campos.base, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Pesos));
+        NumeroTexto::leerValor(m_campos.base, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Dinero));
     if (!leido.valido) {
         error(esNumero ? QStringLiteral("La Base: ") + leido.mensaje
                        : QStringLiteral("La Base debe ser un valor numerico"));

@@ -2,18 +2,18 @@
 
 #include "foundation/base/NumeroTexto.h"
 #include "settings/VariablesGlobales.h"
+#include "support/RecorridoMenu.h"
 #include "support/SelectorArchivoFalso.h"
 #include "support/TecladoNumerico.h"
 #include "ui/touch/NumeroTactil.h"
 #include "ui/touch/TextValidador.h"
-#include "users/MenuUsuario.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QSet>
 #include <QTest>
 
 #include <map>
-#include <optional>
 
 // Every box of the program where a number is typed, found by walking the widgets of every screen
 // the menu opens: each declares the kind of number it holds, and reads the same texts by the rule of
@@ -65,25 +65,25 @@ double esperado(const QString& texto, C clase)
     switch (clase) {
     case C::Cantidad:
         return l.cantidad;
-    case C::Pesos:
+    case C::Dinero:
         return FacturacionDecimales ? l.pesosDecimales : l.pesosEnteros;
-    case C::Conteo:
+    case C::Entero:
         return l.conteo;
     case C::Porcentaje:
         return l.porcentaje;
-    case C::Identificador:
+    case C::Clave:
         return l.identificador;
     }
     return kNo - 1;
 }
 
-// The number as a box shows it once left: grouped (but for a number that names something), "," and
-// only its own decimals.
-QString visto(double valor, C clase)
+// The number as a box shows it once left: grouped, "," and only its own decimals. Digits that name
+// something stay as typed.
+QString visto(double valor)
 {
     const QString simple = NumeroTexto::escribirSimple(valor);
     const qsizetype coma = simple.indexOf(u',');
-    return NumeroTexto::escribir(valor, coma < 0 ? 0 : int(simple.size() - coma - 1), clase != C::Identificador);
+    return NumeroTexto::escribir(valor, coma < 0 ? 0 : int(simple.size() - coma - 1));
 }
 
 // What a key filter or a "$ " of the box left of a text: the digits and marks only.
@@ -115,21 +115,25 @@ protected:
                                    (validador->tipo() == TextValidador::Entero ||
                                     validador->tipo() == TextValidador::Numero ||
                                     validador->tipo() == TextValidador::Moneda));
-            const std::optional<C> clase = NumeroTactil::clase(caja);
+            const bool declarada = NumeroTactil::declarada(caja);
             const QString nombre = caption + " / " + (validador ? validador->objectName() : caja->objectName());
-            if (deNumero && !clase) {
+            if (deNumero && !declarada) {
                 fallas.append({nombre, "caja de número sin clase"});
                 continue;
             }
-            // A grid's editor shows only on its cell: it is typed into where it shows.
-            if (!clase || !caja->isVisibleTo(pantalla) || !caja->isEnabled() || caja->isReadOnly())
+            // A grid's editor shows only on its cell: it is typed into where it shows. Each box is
+            // typed into once, on the first window that shows it.
+            if (!declarada || !caja->isVisibleTo(pantalla) || !caja->isEnabled() || caja->isReadOnly() ||
+                probadasYa.contains(caja))
                 continue;
+            probadasYa.insert(caja);
+            const C clase = NumeroTactil::clase(caja);
             ++probadas;
             const QString antes = caja->text();
             for (const QString& t : kTecleados) {
-                tecleadoEnLaCaja(nombre, caja, *clase, t);
+                tecleadoEnLaCaja(nombre, caja, clase, t);
                 if (NumeroTactil::vinculada(caja))
-                    dadoEnElTeclado(nombre, caja, *clase, t);
+                    dadoEnElTeclado(nombre, caja, clase, t);
             }
             caja->setText(antes);
         }
@@ -172,7 +176,7 @@ protected:
                 fallas.append({donde, "un teclado vacío escribió «" + caja->text() + "»"});
         } else if (teclado.rechazos != 0 || !dado || NumeroTexto::leer(caja->text()) != valor) {
             fallas.append({donde, QStringLiteral("«%1» dio «%2», se esperaba %3")
-                                      .arg(teclado.tecleado, caja->text(), visto(valor, clase))});
+                                      .arg(teclado.tecleado, caja->text(), visto(valor))});
         }
     }
 
@@ -193,62 +197,37 @@ protected:
             const QString mostrado = QString(caja->text()).remove(QStringLiteral("$ "));
             if (avisos != 0)
                 fallas.append({donde, "rechazado: " + teclado.textos().join(" | ")});
-            else if (mostrado != visto(valor, clase))
-                fallas.append({donde, "muestra «" + caja->text() + "», se esperaba «" + visto(valor, clase) + "»"});
+            else if (clase == C::Clave ? caja->text() != escrito : mostrado != visto(valor))
+                fallas.append({donde, "muestra «" + caja->text() + "», se esperaba «" + visto(valor) + "»"});
         }
     }
 
-    // Every screen the administrator's menu opens, at the size the main window gives it.
-    void recorrerMenu(const std::function<void(const QString&, QWidget*)>& revisarPantalla)
+    TecladoNumerico teclado;
+    QList<Falla> fallas;
+    int probadas = 0;
+    QSet<const QLineEdit*> probadasYa;
+
+    // Every screen of the administrator's menu and every window a touch on its buttons opens, with
+    // pesos billed whole or with decimals.
+    void recorrerTodo(bool decimales)
     {
         SelectorArchivoFalso archivos;
         dlgInputBox::vincularRespuesta([](const QString&, const QString&) { return QString(); });
         Frmmesero& f = inicio();
         teclear(kAdministrador);
         ASSERT_TRUE(conectado());
-        servicios.productos = 12;
-        const MenuUsuario menu = MenuUsuario::construir();
-        QStringList captions = MenuUsuario::captions(menu.MenuPrincipal);
-        for (const MapaMenu& sub : menu.SubMenus)
-            captions << MenuUsuario::captions(sub);
-        captions.removeDuplicates();
-        QStringList vistas;
-        for (const QString& caption : captions) {
-            const TablaOpciones::Fila* fila = TablaOpciones::buscar(caption);
-            if (!fila || fila->accion != TablaOpciones::Accion::Pantalla || vistas.contains(fila->pantalla))
-                continue;
-            f.EntrarOpcion(caption);
-            QWidget* pantalla = f.pantallaAbierta(fila->pantalla);
-            if (!pantalla)
-                continue;
-            vistas << fila->pantalla;
-            QWidget* ventana = pantalla->window();
-            QApplication::setActiveWindow(ventana);
-            QTest::qWaitForWindowActive(ventana);
-            revisarPantalla(caption, pantalla);
-            pantalla->close();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        EXPECT_GT(vistas.size(), 20);
-    }
-
-    TecladoNumerico teclado;
-    QList<Falla> fallas;
-    int probadas = 0;
-
-    // The whole walk with pesos billed whole or with decimals.
-    void recorrerTodo(bool decimales)
-    {
-        FacturacionDecimales = decimales;
-        recorrerMenu([&](const QString& caption, QWidget* pantalla) {
-            // Opening a screen may read the settings again: the billing asked for holds.
+        servicios.productos = 12; // selling needs a catalogue
+        const QStringList vistas = RecorridoMenu::recorrer(f, [&](const RecorridoMenu::Paso& paso) {
+            // Opening a window may read the settings again: the billing asked for holds.
             FacturacionDecimales = decimales;
-            revisar(caption, pantalla);
-        });
+            QApplication::setActiveWindow(paso.ventana->window());
+            revisar(paso.camino, paso.ventana);
+        }, 1);
         FacturacionDecimales = false;
+        EXPECT_GT(vistas.size(), 20);
         EXPECT_GT(probadas, 5);
-        for (const Falla& f : fallas)
-            ADD_FAILURE() << f.donde.toStdString() << ": " << f.detalle.toStdString();
+        for (const Falla& falla : fallas)
+            ADD_FAILURE() << falla.donde.toStdString() << ": " << falla.detalle.toStdString();
     }
 };
 

@@ -8,6 +8,7 @@
 #include "screens/ordering/FrmPedido.h"
 #include "screens/ordering/MapaMesas.h"
 #include "screens/ordering/OpcionesAcompanamiento.h"
+#include "support/RecorridoMenu.h"
 #include "support/SelectorArchivoFalso.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/TextSearch.h"
@@ -83,13 +84,8 @@ QString recorte(const QWidget* w, const QWidget* pantalla)
 // The button that closes the screen: a standard close button, or one captioned for it.
 bool tieneCierre(const QWidget* pantalla)
 {
-    for (const BtnGeneral* b : pantalla->findChildren<BtnGeneral*>())
-        if (b->isVisibleTo(pantalla) && b->tipo() == BtnGeneral::Cerrar)
-            return true;
-    static const QRegularExpression cerrar(QStringLiteral("^\\s*(Cerrar|Salir|Regresar|Volver)\\b"),
-                                           QRegularExpression::CaseInsensitiveOption);
     for (const QAbstractButton* b : pantalla->findChildren<QAbstractButton*>())
-        if (b->isVisibleTo(pantalla) && cerrar.match(b->text()).hasMatch())
+        if (b->isVisibleTo(pantalla) && RecorridoMenu::esBotonCierre(b))
             return true;
     return false;
 }
@@ -338,44 +334,25 @@ TEST_P(RecorridoPantallas, EveryScreenOfTheAdministratorsMenuFitsAFingerAndShows
     teclear(kAdministrador);
     ASSERT_TRUE(conectado());
     servicios.productos = 12; // selling needs a catalogue
-    const MenuUsuario menu = MenuUsuario::construir();
-    QStringList captions = MenuUsuario::captions(menu.MenuPrincipal);
-    for (const MapaMenu& sub : menu.SubMenus)
-        captions << MenuUsuario::captions(sub);
-    captions.removeDuplicates();
-
-    QStringList vistas;
-    for (const QString& caption : captions) {
-        const TablaOpciones::Fila* fila = TablaOpciones::buscar(caption);
-        if (!fila || fila->accion != TablaOpciones::Accion::Pantalla || vistas.contains(fila->pantalla))
-            continue;
-        f.EntrarOpcion(caption);
-        QWidget* pantalla = f.pantallaAbierta(fila->pantalla);
-        if (!pantalla)
-            continue; // refused with a message, or not built in this version
-        vistas << fila->pantalla;
-        // As the main window shows it: a screen filling 1024x768, a dialog at its own size.
-        QWidget* ventana = pantalla->window();
-        if (ventana != &f && ventana->minimumSize() != ventana->maximumSize()) {
-            ventana->setWindowState(Qt::WindowNoState); // maximised on the test's own screen size
-            ventana->resize(1024, 768);
-        }
-        QCoreApplication::processEvents();
-        if (ventana->width() > 1024 || ventana->height() > 768)
-            fallas.append({caption, QStringLiteral("mide %1x%2").arg(ventana->width()).arg(ventana->height())});
-        revisar(caption, pantalla);
-        capturar(pantalla, fila->pantalla);
-        // The cash register's reconciliation is a page of its own.
-        if (auto* cuadre = pantalla->findChild<QPushButton*>(QStringLiteral("cmdCuadre"));
-            cuadre && cuadre->isVisibleTo(pantalla)) {
-            cuadre->click();
-            QCoreApplication::processEvents();
-            revisar(caption + QStringLiteral(" / Cuadre de Caja"), pantalla);
-            capturar(pantalla, fila->pantalla + QStringLiteral("_cuadre"));
-        }
-        pantalla->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    const QStringList vistas = RecorridoMenu::recorrer(
+        f,
+        [this](const RecorridoMenu::Paso& paso) {
+            QWidget* pantalla = paso.ventana;
+            QWidget* ventana = pantalla->window();
+            if (ventana->width() > 1024 || ventana->height() > 768)
+                fallas.append({paso.camino, QStringLiteral("mide %1x%2").arg(ventana->width()).arg(ventana->height())});
+            revisar(paso.camino, pantalla);
+            capturar(pantalla, paso.pantalla);
+            // The cash register's reconciliation is a page of its own.
+            if (auto* cuadre = pantalla->findChild<QPushButton*>(QStringLiteral("cmdCuadre"));
+                cuadre && cuadre->isVisibleTo(pantalla)) {
+                cuadre->click();
+                QCoreApplication::processEvents();
+                revisar(paso.camino + QStringLiteral(" / Cuadre de Caja"), pantalla);
+                capturar(pantalla, paso.pantalla + QStringLiteral("_cuadre"));
+            }
+        },
+        0);
     EXPECT_GT(vistas.size(), 20);
     for (const Falla& falla : fallas)
         ADD_FAILURE() << falla.pantalla.toStdString() << ": " << falla.detalle.toStdString();

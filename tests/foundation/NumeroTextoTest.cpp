@@ -112,11 +112,11 @@ TEST(NumeroTexto, CadaClaseDeCajaLeeElTextoConSuRegla)
         double valores[std::size(textos)];
     } clases[] = {
         {"cantidad", C::Cantidad, false, {20000, 1500, 0.25, 0.25, 2.5, 20, 20.5, no, no, no, no, 0}},
-        {"pesos enteros", C::Pesos, false, {20000, 1500, no, no, no, no, no, no, no, no, no, 0}},
-        {"pesos con decimales", C::Pesos, true, {20000, 1500, 0.25, 0.25, 2.5, no, 20.5, no, no, no, no, 0}},
-        {"conteo", C::Conteo, false, {20000, 1500, no, no, no, no, no, no, no, no, no, 0}},
+        {"pesos enteros", C::Dinero, false, {20000, 1500, no, no, no, no, no, no, no, no, no, 0}},
+        {"pesos con decimales", C::Dinero, true, {20000, 1500, 0.25, 0.25, 2.5, no, 20.5, no, no, no, no, 0}},
+        {"conteo", C::Entero, false, {20000, 1500, no, no, no, no, no, no, no, no, no, 0}},
         {"porcentaje", C::Porcentaje, false, {no, no, 0.25, 0.25, 2.5, 20, 20.5, no, no, no, no, 0}},
-        {"identificador", C::Identificador, true, {20000, 1500, no, no, no, no, no, no, no, no, no, 0}},
+        {"identificador", C::Clave, true, {20000, 1500, no, no, no, no, no, no, no, no, no, 0}},
     };
     for (const auto& c : clases) {
         FacturacionDecimales = c.decimales;

@@ -408,10 +408,10 @@ TEST_F(Dialogos, LaCajaDelNumeroLeeConLaReglaDeSuClase)
         double valor; // -1: refused
     } casos[] = {
         {ModuleMsg::kNumeroPesos, "20,000", -1},       {ModuleMsg::kNumeroPesos, "20.000", 20000},
-        {ModuleMsg::kNumeroPesos, "0.250", -1},        {ModuleMsg::kNumeroConteo, "2,5", -1},
-        {ModuleMsg::kNumeroConteo, "3", 3},            {ModuleMsg::kNumeroLibre, "0.250", 0.25},
+        {ModuleMsg::kNumeroPesos, "0.250", -1},        {ModuleMsg::kNumeroEntero, "2,5", -1},
+        {ModuleMsg::kNumeroEntero, "3", 3},            {ModuleMsg::kNumeroLibre, "0.250", 0.25},
         {ModuleMsg::kNumeroLibre, "2,5", 2.5},         {ModuleMsg::kNumeroLibre, "1.50.000", -1},
-        {ModuleMsg::kNumeroIdentificador, "12.3", -1}, {ModuleMsg::kNumeroIdentificador, "1.234", 1234},
+        {ModuleMsg::kNumeroClave, "12.3", -1}, {ModuleMsg::kNumeroClave, "1.234", 1234},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.tipo) + " " + c.texto);

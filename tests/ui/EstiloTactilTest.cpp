@@ -72,7 +72,7 @@ TEST(NumeroTactilCaja, ATouchAsksTheNumberWritesItAndHandsItToTheHost)
     int tomados = 0;
     QStringList editados;
     QObject::connect(&caja, &QLineEdit::textEdited, [&](const QString& t) { editados << t; });
-    NumeroTactil::vincular(&caja, QStringLiteral("Cantidad"), NumeroTexto::ClaseNumero::Cantidad, [&] { ++tomados; });
+    NumeroTactil::vincular(&caja, QStringLiteral("Cantidad"), [&] { ++tomados; });
     ASSERT_TRUE(NumeroTactil::vinculada(&caja));
 
     mensajes.numeros = {3};
@@ -95,7 +95,7 @@ TEST(NumeroTactilCaja, ATouchAsksTheNumberWritesItAndHandsItToTheHost)
     EXPECT_EQ(tomados, 2);
 
     // Bound again, one touch asks once.
-    NumeroTactil::vincular(&caja, QStringLiteral("Cantidad"), NumeroTexto::ClaseNumero::Cantidad);
+    NumeroTactil::vincular(&caja, QStringLiteral("Cantidad"));
     mensajes.mensajes.clear();
     QTest::mouseClick(&caja, Qt::LeftButton);
     EXPECT_EQ(mensajes.mensajes.size(), 1);

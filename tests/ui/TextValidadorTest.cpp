@@ -310,11 +310,12 @@ TEST(TextValidador, ABoxOfAKindShowsTheNumberItWillStoreOrRefusesItWhenLeft)
         {TextValidador::Numero, C::Cantidad, "0.250", "0,25"},
         {TextValidador::Numero, C::Cantidad, "1500", "1.500"},
         {TextValidador::Entero, C::Cantidad, "2,50", "2,5"},
-        {TextValidador::Moneda, C::Pesos, "20.000", "$ 20.000"},
-        {TextValidador::Entero, C::Pesos, "20,000", nullptr},
-        {TextValidador::Numero, C::Pesos, "0.250", nullptr},
-        {TextValidador::Numero, C::Conteo, "2,5", nullptr},
-        {TextValidador::Numero, C::Identificador, "2.026", "2026"},
+        {TextValidador::Moneda, C::Dinero, "20.000", "$ 20.000"},
+        {TextValidador::Entero, C::Dinero, "20,000", nullptr},
+        {TextValidador::Numero, C::Dinero, "0.250", nullptr},
+        {TextValidador::Numero, C::Entero, "2,5", nullptr},
+        {TextValidador::Numero, C::Clave, "2.026", "2.026"}, // digits that name something: as typed
+        {TextValidador::Numero, C::Clave, "12.3", nullptr},
         {TextValidador::Numero, C::Porcentaje, "150", nullptr},
         {TextValidador::Numero, C::Cantidad, "", ""},
     };

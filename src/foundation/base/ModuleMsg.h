@@ -42,9 +42,9 @@ void MensajeAdvertencia(const QString& texto, const QString& titulo = QString())
 // The text typed is read under the kind's rule, and refused there when the kind cannot hold it.
 inline constexpr int kNumeroLibre = 0;
 inline constexpr int kNumeroPesos = 1;
-inline constexpr int kNumeroConteo = 2;
+inline constexpr int kNumeroEntero = 2;
 inline constexpr int kNumeroPorcentaje = 3;
-inline constexpr int kNumeroIdentificador = 4;
+inline constexpr int kNumeroClave = 4;
 double PedirNumero(const QString& etiqueta, const QString& titulo, double cantidad, int tipoNumero, double limite);
 RespuestaMensaje MensajeSimple(const QString& texto, const QString& titulo, IconoMensaje icono,
                                BotonesMensaje botones = BotonesMensaje::Aceptar);

@@ -296,8 +296,8 @@ ReglaValor reglaDe(ClaseNumero clase)
 {
     ReglaValor r;
     r.admiteCero = true;
-    r.dinero = clase == ClaseNumero::Pesos;
-    r.soloEnteros = clase == ClaseNumero::Conteo || clase == ClaseNumero::Identificador;
+    r.dinero = clase == ClaseNumero::Dinero;
+    r.soloEnteros = clase == ClaseNumero::Entero || clase == ClaseNumero::Clave;
     if (clase == ClaseNumero::Porcentaje)
         r.tope = 100;
     return r;

@@ -52,11 +52,16 @@ struct ReglaValor {
     // Above this the value is refused; 0 takes the program-wide ceiling (`topeValores`).
     double tope = 0;
 };
-// What a box's number is, which decides how its text reads: an amount or a weight with fractions;
-// an amount of money (whole pesos unless the business bills with decimals); a count of whole things
-// (persons, units); a percentage; a number that names something (an invoice, a table, a year, a
-// code). The values are those of ModuleMsg's number kinds, so a keypad can be asked for any of them.
-enum class ClaseNumero { Cantidad = 0, Pesos = 1, Conteo = 2, Porcentaje = 3, Identificador = 4 };
+// What a box's number is, which decides how its text reads. An amount of money is whole pesos unless
+// the business bills with decimals. The values are those of ModuleMsg's number kinds, so a keypad
+// can be asked for any of them.
+enum class ClaseNumero {
+    Cantidad = 0,   // a quantity or a weight, fractions allowed
+    Dinero = 1,     // an amount of pesos
+    Entero = 2,     // a count of whole things: guests, days, units
+    Porcentaje = 3, // a percentage, up to 100
+    Clave = 4,      // digits that name someone or something (a key, an invoice, a year)
+};
 // The rule of a box of that kind: zero is taken, a sign is not (no box of these kinds holds a
 // negative number); the box's own rule may ask more (no zero, a lower ceiling) when it stores.
 ReglaValor reglaDe(ClaseNumero clase);

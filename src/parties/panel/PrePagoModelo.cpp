@@ -36,7 +36,7 @@ AbonoPrePagoModelo::Campo AbonoPrePagoModelo::grabar(const Abono& abono)
     // business bills with decimals. A deposit is never negative: "-5" is refused, not stored as a
     // deposit of 5. Zero stays as it was: the ledger takes it.
     const NumeroTexto::ValorTecleado leido =
-        NumeroTexto::leerValor(abono.valor, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Pesos));
+        NumeroTexto::leerValor(abono.valor, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Dinero));
     if (!leido.valido) {
         ReglasTercero::advertir(NumeroTexto::esNumero(abono.valor, false) ? leido.mensaje
                                                                           : QStringLiteral("Error en el valor del abono"));

@@ -53,7 +53,7 @@ bool RegistroClienteModelo::guardar(const Cajas& cajas, Foco* foco)
         const NumeroTexto::ValorTecleado cupo =
             cajas.cupo.trimmed().isEmpty()
                 ? NumeroTexto::ValorTecleado{true, 0.0, QString()}
-                : NumeroTexto::leerValor(cajas.cupo, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Pesos));
+                : NumeroTexto::leerValor(cajas.cupo, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Dinero));
         if (!cupo.valido)
             return ReglasTercero::rechazar(QStringLiteral("Cupo creditos: ") + cupo.mensaje, Foco::Cupo, foco);
         t.Cupo = AccesoFilas::centavos(cupo.valor);

@@ -223,10 +223,11 @@ QWidget* dlgProducto::crearMarcoVenta()
     auto* m = new QGroupBox(QStringLiteral("Venta"), frmOpciones);
     m->setObjectName(QStringLiteral("frmVenta"));
     txtPrecio = caja(QStringLiteral("txtPrecio"), QStringLiteral("Valor producto"), m);
-    NumeroTactil::vincular(txtPrecio, QStringLiteral("Precio"), NumeroTexto::ClaseNumero::Pesos);
+    NumeroTactil::vincular(txtPrecio, QStringLiteral("Precio"), {}, NumeroTactil::Clase::Dinero);
     for (int i = 0; i < 3; ++i) {
         txtPrecioOpcional[i] = caja(QStringLiteral("txtPrecioOpcional%1").arg(i), QString(), m);
-        NumeroTactil::vincular(txtPrecioOpcional[i], QStringLiteral("Precio %1").arg(i + 1), NumeroTexto::ClaseNumero::Pesos);
+        NumeroTactil::vincular(txtPrecioOpcional[i], QStringLiteral("Precio %1").arg(i + 1), {},
+                               NumeroTactil::Clase::Dinero);
     }
     cboCategoria = combo(QStringLiteral("cboCategoria"), true, m);
     cboArea = combo(QStringLiteral("cboArea"), true, m);
@@ -283,7 +284,7 @@ QWidget* dlgProducto::crearMarcoAdicionales()
     prepararBusqueda(txtAdicional, QStringLiteral("txtAdicional"));
     cmbGrupo = combo(QStringLiteral("cmbGrupo"), true, cpxDatoAcompanamiento);
     txtCantidadAdicional = caja(QStringLiteral("txtCantidadAdicional"), QStringLiteral("Cantidad"), cpxDatoAcompanamiento);
-    NumeroTactil::vincular(txtCantidadAdicional, QStringLiteral("Cantidad"), NumeroTexto::ClaseNumero::Cantidad);
+    NumeroTactil::vincular(txtCantidadAdicional, QStringLiteral("Cantidad"));
     LabelMedida = new QLabel(QStringLiteral("Medida"), cpxDatoAcompanamiento);
     auto* cmdGuardar = new BtnGeneral(BtnGeneral::Guardar, QString(), cpxDatoAcompanamiento);
     cmdGuardar->setObjectName(QStringLiteral("cmdGuardarAdicional"));
@@ -336,8 +337,8 @@ QWidget* dlgProducto::crearMarcoInventario()
         "El tipo de inventario clasifica los insumos en grupos para facilitar la recoleccion de datos"));
     txtStockMin = caja(QStringLiteral("txtStockMin"), QString(), m);
     txtStockMax = caja(QStringLiteral("txtStockMax"), QString(), m);
-    NumeroTactil::vincular(txtStockMin, QStringLiteral("Stock Minimo"), NumeroTexto::ClaseNumero::Cantidad);
-    NumeroTactil::vincular(txtStockMax, QStringLiteral("Stock Maximo"), NumeroTexto::ClaseNumero::Cantidad);
+    NumeroTactil::vincular(txtStockMin, QStringLiteral("Stock Minimo"));
+    NumeroTactil::vincular(txtStockMax, QStringLiteral("Stock Maximo"));
     auto* h = new QHBoxLayout(m);
     h->addWidget(new QLabel(QStringLiteral("Lista inventario"), m));
     h->addWidget(cboListaInventario, 2);
@@ -363,7 +364,7 @@ QWidget* dlgProducto::crearMarcoReceta()
     txtInusmoRz = new TextSearch(m);
     prepararBusqueda(txtInusmoRz, QStringLiteral("txtInusmoRz"));
     txtCantidadRz = caja(QStringLiteral("txtCantidadRz"), QStringLiteral("Cantidad"), m);
-    NumeroTactil::vincular(txtCantidadRz, QStringLiteral("Cantidad"), NumeroTexto::ClaseNumero::Cantidad);
+    NumeroTactil::vincular(txtCantidadRz, QStringLiteral("Cantidad"));
     auto* cmdAceptar = new BtnGeneral(BtnGeneral::Guardar, QStringLiteral("Aceptar"), m);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptarRz"));
     auto* entrada = new QHBoxLayout;

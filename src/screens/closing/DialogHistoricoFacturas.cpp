@@ -123,7 +123,7 @@ void DialogHistoricoFacturas::construir()
     cmdConsultar->setObjectName(QStringLiteral("cmdConsultar"));
     auto* marcoBuscar = new QGroupBox(QStringLiteral("Buscar Factura Numero"), this);
     txtBuscaFactura = new QLineEdit(marcoBuscar);
-    NumeroTactil::declararClase(txtBuscaFactura, NumeroTexto::ClaseNumero::Identificador);
+    NumeroTactil::declararClase(txtBuscaFactura, NumeroTexto::ClaseNumero::Clave);
     txtBuscaFactura->setObjectName(QStringLiteral("txtBuscaFactura"));
     txtBuscaFactura->setMinimumHeight(40);
     (new QVBoxLayout(marcoBuscar))->addWidget(txtBuscaFactura);

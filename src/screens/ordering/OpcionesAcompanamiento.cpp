@@ -64,8 +64,7 @@ OpcionesAcompanamiento::OpcionesAcompanamiento(PedidoModelo& modelo, QWidget* pa
     m_grid->setFontSize(12);
     m_cantidad->TextPrincipal()->installEventFilter(new FinCantidad(m_cantidad));
     // Without a keyboard the keypad gives the quantity; the number given ends the box as Enter does.
-    NumeroTactil::vincular(m_cantidad->TextPrincipal(), QStringLiteral("Cantidad"), NumeroTexto::ClaseNumero::Cantidad,
-                           [this] { m_cantidad->hide(); });
+    NumeroTactil::vincular(m_cantidad->TextPrincipal(), QStringLiteral("Cantidad"), [this] { m_cantidad->hide(); });
 
     connect(m_grid, &FlexGrid::Click, this, [this] { pulsarFila(m_grid->MouseRow()); });
     connect(m_cantidad, &TextValidador::Change, this, [this] {

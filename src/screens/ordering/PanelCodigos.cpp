@@ -40,8 +40,7 @@ PanelCodigos::PanelCodigos(EntradaProductos& entrada, QWidget* padre)
         }
     });
     // Without a keyboard the keypad gives the quantity, taken as Enter takes a typed one.
-    NumeroTactil::vincular(m_cantidad->TextPrincipal(), m_cantidad->Caption(), NumeroTexto::ClaseNumero::Cantidad,
-                           [this] { confirmarCantidad(); });
+    NumeroTactil::vincular(m_cantidad->TextPrincipal(), m_cantidad->Caption(), [this] { confirmarCantidad(); });
     connect(&m_entrada, &EntradaProductos::focoBusqueda, this, [this] { m_busqueda->setFocus(); });
     // While a side-dish choice is open nothing else is searched; once it closes the search starts over.
     connect(&m_entrada.pedido(), &PedidoModelo::opcionesCambiadas, this, [this] {

@@ -46,7 +46,7 @@ dlgDescuento::dlgDescuento(QWidget* parent)
     etiqueta->setGeometry(Twips::rect(120, 4320, 2300, 495));
     TextValidador1->setObjectName(QStringLiteral("TextValidador1"));
     TextValidador1->setTipo(3);
-    TextValidador1->declararClase(NumeroTexto::ClaseNumero::Pesos);
+    TextValidador1->declararClase(NumeroTexto::ClaseNumero::Dinero);
     TextValidador1->setGeometry(Twips::rect(2460, 4320, 1815, 495));
     connect(TextValidador1, &TextValidador::KeyPress, this, [this](int& tecla) {
         if (tecla == TeclasVB::Enter)
@@ -63,7 +63,7 @@ void dlgDescuento::aceptarValor()
     // rather than taken as no discount. An empty box is no discount.
     const QString texto = TextValidador1->Text().isEmpty() ? QStringLiteral("0") : TextValidador1->Text();
     const NumeroTexto::ValorTecleado leido =
-        NumeroTexto::leerValor(texto, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Pesos));
+        NumeroTexto::leerValor(texto, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Dinero));
     if (!leido.valido) {
         ModuleMsg::MensajeAdvertencia(leido.mensaje, QStringLiteral("Descuento"));
         TextValidador1->setFocus();

@@ -48,7 +48,7 @@ TextValidador* abono(const char* nombre, const QString& pista)
     t->setCaption(pista);
     t->setMinimumHeight(kAltoTactil);
     t->setTipo(FacturacionDecimales ? TextValidador::Numero : TextValidador::Entero);
-    t->declararClase(NumeroTexto::ClaseNumero::Pesos);
+    t->declararClase(NumeroTexto::ClaseNumero::Dinero);
     return t;
 }
 

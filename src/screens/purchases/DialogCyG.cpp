@@ -197,8 +197,8 @@ void DialogCyG::construirRegistro()
     LabelReteICA = etiqueta(FrameRegistro, QStringLiteral("Ret. ICA"), QRect(456, 334, 100, 30));
     txtReteICA = entrada(FrameRegistro, "txtReteICA", TextValidador::Entero, QStringLiteral("Ret.ICA"),
                          QRect(560, 332, 160, 34));
-    txtReteFuente->declararClase(NumeroTexto::ClaseNumero::Pesos);
-    txtReteICA->declararClase(NumeroTexto::ClaseNumero::Pesos);
+    txtReteFuente->declararClase(NumeroTexto::ClaseNumero::Dinero);
+    txtReteICA->declararClase(NumeroTexto::ClaseNumero::Dinero);
     LabelTotal = etiqueta(FrameRegistro, QStringLiteral("Total cuenta"), QRect(736, 282, 248, 90), 12);
     LabelTotal->setObjectName(QStringLiteral("LabelTotal"));
     LabelTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -227,12 +227,12 @@ void DialogCyG::construirRegistro()
 
     // Without a keyboard: a touch on a number cell asks its number on the keypad at once, and the
     // number given is taken as Enter takes a typed one. A touch on the editor asks it again.
-    NumeroTactil::vincular(TextPivote->TextPrincipal(), QString(), NumeroTexto::ClaseNumero::Cantidad, [this] {
+    NumeroTactil::vincular(TextPivote->TextPrincipal(), QString(), [this] {
         m_lineas.EnterTexto(TextPivote->Text());
         mostrarTabla();
     });
     for (TextValidador* rete : {txtReteFuente, txtReteICA})
-        NumeroTactil::vincular(rete->TextPrincipal(), rete->Caption(), NumeroTexto::ClaseNumero::Pesos);
+        NumeroTactil::vincular(rete->TextPrincipal(), rete->Caption(), {}, NumeroTactil::Clase::Dinero);
     connect(TablaFactura, &FlexGrid::Click, this, [this] {
         m_lineas.Click(TablaFactura->Row(), TablaFactura->Col());
         mostrarTabla();
@@ -428,7 +428,7 @@ void DialogCyG::mostrarTabla()
         TextPivote->setText(m_lineas.textoEditor());
         NumeroTactil::cambiarEtiqueta(TextPivote->TextPrincipal(), M::Titulos().value(col));
         NumeroTactil::declararClase(TextPivote->TextPrincipal(),
-                                    col == M::Cantidad ? NumeroTexto::ClaseNumero::Cantidad : NumeroTexto::ClaseNumero::Pesos);
+                                    col == M::Cantidad ? NumeroTexto::ClaseNumero::Cantidad : NumeroTexto::ClaseNumero::Dinero);
         modTabla::UbicarEnCelda(g, *TextPivote, fila, col);
         break;
     case M::Editor::Lista:

@@ -98,7 +98,7 @@ void FrmCyG::construir()
     TxtValor = new TextValidador(this);
     TxtValor->setObjectName(QStringLiteral("TxtValor"));
     TxtValor->setTipo(TextValidador::Entero);
-    TxtValor->declararClase(NumeroTexto::ClaseNumero::Pesos);
+    TxtValor->declararClase(NumeroTexto::ClaseNumero::Dinero);
     TxtValor->setCaption(QStringLiteral("Valor"));
     TxtValor->setGeometry(Twips::rect(1320, 2460, 2175, 405));
 

@@ -55,8 +55,8 @@ dlgDevoluciones::dlgDevoluciones(QWidget* parent) : QDialog(parent)
     txtValor = numero("txtValor", TextValidador::Numero, QStringLiteral("Valor"), this);
     txtIdFactura = numero("txtIdFactura", TextValidador::Entero, QStringLiteral("Nùmero Factura"), this);
     txtCantidad->declararClase(NumeroTexto::ClaseNumero::Cantidad);
-    txtValor->declararClase(NumeroTexto::ClaseNumero::Pesos);
-    txtIdFactura->declararClase(NumeroTexto::ClaseNumero::Identificador);
+    txtValor->declararClase(NumeroTexto::ClaseNumero::Dinero);
+    txtIdFactura->declararClase(NumeroTexto::ClaseNumero::Clave);
     cmdAceptar = new BtnGeneral(BtnGeneral::Aceptar, QString(), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     cmdCerrar = new BtnGeneral(BtnGeneral::Cerrar, QString(), this);

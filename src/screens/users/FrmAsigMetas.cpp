@@ -47,10 +47,10 @@ FrmAsigMetas::FrmAsigMetas(QWidget* parent) : QWidget(parent)
     connect(msgMetas, &FlexGrid::KeyUp, this, &FrmAsigMetas::msgMetas_KeyUp);
     connect(txtMeta, &TextValidador::KeyPress, this, &FrmAsigMetas::txtMeta_KeyPress);
     // Without a keyboard the keypad gives the goal, taken as Enter takes a typed one.
-    NumeroTactil::vincular(txtMeta->TextPrincipal(), txtMeta->Caption(), NumeroTexto::ClaseNumero::Pesos, [this] {
+    NumeroTactil::vincular(txtMeta->TextPrincipal(), txtMeta->Caption(), [this] {
         int enter = 13;
         txtMeta_KeyPress(enter);
-    });
+    }, NumeroTactil::Clase::Dinero);
     connect(ButtonGrabar, &BtnGeneral::Click, this, &QWidget::close);
     connect(cmdCerrar, &BtnGeneral::Click, this, &QWidget::close);
 

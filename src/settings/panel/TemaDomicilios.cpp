@@ -74,7 +74,7 @@ QString TemaDomicilios::validar() const
     if (texto(kControlValor).trimmed().isEmpty())
         return {};
     const NumeroTexto::ValorTecleado leido =
-        NumeroTexto::leerValor(texto(kControlValor), NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Pesos));
+        NumeroTexto::leerValor(texto(kControlValor), NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Dinero));
     return leido.valido ? QString() : QStringLiteral("Valor Domicilio: ") + leido.mensaje;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/net/IntercambioHttp.h"
 #include "foundation/json/JSON.h"
+#include "ui/touch/BtnGeneral.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -44,6 +45,11 @@ dlgActualizacionServidor::dlgActualizacionServidor(const ParametrosActualizacion
     layout->setSpacing(pixeles(705));
     layout->addWidget(lblEstado);
     layout->addWidget(txtConsole, 1);
+    // A touch screen has no finger-sized title bar: the window closes with a button of its own.
+    auto* cerrar = new BtnGeneral(BtnGeneral::Cerrar, QStringLiteral("Cerrar"), this);
+    cerrar->setObjectName(QStringLiteral("cmdCerrar"));
+    layout->addWidget(cerrar, 0, Qt::AlignRight);
+    connect(cerrar, &BtnGeneral::Click, this, &QWidget::close);
 
     connect(wskConection, &IntercambioHttp::consolaCambiada, this, &dlgActualizacionServidor::mostrarConsola);
     connect(wskConection, &IntercambioHttp::esperando, this,
@@ -58,6 +64,13 @@ dlgActualizacionServidor::dlgActualizacionServidor(const ParametrosActualizacion
             [this] { lblEstado->setText(kFallo); });
 
     wskConection->setConsola(QStringLiteral("Text1"));
+}
+
+// The exchange dies with the dialog: closing its socket reports a state change, which must not
+// reach the labels of a dialog already half destroyed.
+dlgActualizacionServidor::~dlgActualizacionServidor()
+{
+    disconnect(wskConection, nullptr, this, nullptr);
 }
 
 void dlgActualizacionServidor::showEvent(QShowEvent* evento)

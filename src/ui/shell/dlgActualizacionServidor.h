@@ -21,13 +21,14 @@ struct ParametrosActualizacion {
 // Asks the local server-update service for this installation's data as soon as it is shown: posts
 // "getdatos" with the client key and branch code to "/winsock/", shows every step of the exchange in
 // its console, and checks that the reply's "dato" value is valid JSON. It writes nothing: the reply
-// is only read, validated and shown. The user closes it with the window's close box.
+// is only read, validated and shown. The user closes it with its "Cerrar" button.
 class dlgActualizacionServidor : public QDialog
 {
     Q_OBJECT
 public:
     explicit dlgActualizacionServidor(const ParametrosActualizacion& parametros = ParametrosActualizacion(),
                                       QWidget* parent = nullptr);
+    ~dlgActualizacionServidor() override;
 
 protected:
     void showEvent(QShowEvent* evento) override;

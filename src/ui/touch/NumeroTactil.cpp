@@ -6,9 +6,9 @@
 
 #include <QEvent>
 #include <QFocusEvent>
-#include <QTimer>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace
 {
@@ -32,7 +32,7 @@ public:
     {
         bool esNumero = false;
         const double actual = NumeroTexto::leer(m_caja->text(), &esNumero);
-        const int tipo = static_cast<int>(NumeroTactil::clase(m_caja).value_or(NumeroTexto::ClaseNumero::Cantidad));
+        const int tipo = static_cast<int>(NumeroTactil::clase(m_caja));
         const double dado =
             ModuleMsg::PedirNumero(m_etiqueta, NombreEstablecimiento, esNumero ? actual : 0, tipo, 0);
         // The box closed without a number gives back what it was offered: nothing changes. An empty
@@ -66,7 +66,8 @@ private:
 // A box that declared its kind reads its text under the kind's rule when it is left: what is no
 // number, or what the kind cannot hold, is told at once and the box keeps its text and the focus; a
 // number is shown as it will be stored, grouped and with "," for its decimals ("0.250" shows 0,25,
-// "1500" shows 1.500; an invoice or a year without grouping). An empty box is left alone: whether it may stay empty is its host's to say.
+// "1500" shows 1.500). Digits that name something (a key, an invoice, a year) stay as typed. An
+// empty box is left alone: whether it may stay empty is its host's to say.
 class LecturaAlSalir : public QObject
 {
 public:
@@ -84,20 +85,20 @@ protected:
             !m_caja->isVisible() || m_caja->isReadOnly() || !m_caja->isEnabled())
             return false;
         const QString t = m_caja->text();
-        const std::optional<NumeroTexto::ClaseNumero> clase = NumeroTactil::clase(m_caja);
-        if (!clase || t.trimmed().isEmpty())
+        const NumeroTactil::Clase clase = NumeroTactil::clase(m_caja);
+        if (!NumeroTactil::declarada(m_caja) || t.trimmed().isEmpty())
             return false;
-        const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(t, NumeroTexto::reglaDe(*clase));
+        const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(t, NumeroTexto::reglaDe(clase));
         if (!leido.valido) {
             ModuleMsg::MensajeAdvertencia(leido.mensaje, NombreEstablecimiento);
             QTimer::singleShot(0, m_caja, [caja = m_caja] { caja->setFocus(Qt::OtherFocusReason); });
             return false;
         }
+        if (clase == NumeroTactil::Clase::Clave)
+            return false;
         const QString simple = NumeroTexto::escribirSimple(leido.valor);
         const qsizetype coma = simple.indexOf(QLatin1Char(','));
-        // A number that names something (an invoice, a year) reads badly with a thousands mark.
-        const QString visto = NumeroTexto::escribir(leido.valor, coma < 0 ? 0 : int(simple.size() - coma - 1),
-                                                    *clase != NumeroTexto::ClaseNumero::Identificador);
+        const QString visto = NumeroTexto::escribir(leido.valor, coma < 0 ? 0 : int(simple.size() - coma - 1));
         if (visto != t)
             m_caja->setText(visto);
         return false;
@@ -119,16 +120,10 @@ Pulsacion* pulsacion(const QLineEdit* caja)
 namespace NumeroTactil
 {
 
-void vincular(QLineEdit* caja, const QString& etiqueta, NumeroTexto::ClaseNumero clase,
-              std::function<void()> alDar)
+void vincular(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar, Clase clase)
 {
     declararClase(caja, clase);
-    vincular(caja, etiqueta, std::move(alDar));
-}
-
-void vincular(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar)
-{
-    delete pulsacion(caja); // bound again: the last caption and action hold
+    delete pulsacion(caja); // bound again: the last caption, action and kind hold
     caja->installEventFilter(new Pulsacion(caja, etiqueta, std::move(alDar)));
 }
 
@@ -144,19 +139,21 @@ bool pedir(QLineEdit* caja)
     return p && p->pedir();
 }
 
-void declararClase(QLineEdit* caja, NumeroTexto::ClaseNumero clase)
+void declararClase(QLineEdit* caja, Clase clase)
 {
-    if (!caja->property(kClase).isValid())
+    if (!declarada(caja))
         caja->installEventFilter(new LecturaAlSalir(caja));
     caja->setProperty(kClase, static_cast<int>(clase));
 }
 
-std::optional<NumeroTexto::ClaseNumero> clase(const QLineEdit* caja)
+bool declarada(const QLineEdit* caja)
 {
-    const QVariant v = caja ? caja->property(kClase) : QVariant();
-    if (!v.isValid())
-        return std::nullopt;
-    return static_cast<NumeroTexto::ClaseNumero>(v.toInt());
+    return caja && caja->property(kClase).isValid();
+}
+
+Clase clase(const QLineEdit* caja)
+{
+    return declarada(caja) ? static_cast<Clase>(caja->property(kClase).toInt()) : Clase::Cantidad;
 }
 
 bool vinculada(const QLineEdit* caja)

@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 class QLineEdit;
 
@@ -15,25 +14,32 @@ class QLineEdit;
 namespace NumeroTactil
 {
 
-// `etiqueta` is the caption the number box shows over its keypad; `clase` the kind of number the box
-// holds, which the keypad reads its text under ("20,000" on a pesos box is not twenty) and which the
-// box declares (`clase`) to whoever walks the screen. `alDar`, when given, runs after a number was
-// written into the box: an editor that takes its number on Enter takes it there.
-void vincular(QLineEdit* caja, const QString& etiqueta, NumeroTexto::ClaseNumero clase,
-              std::function<void()> alDar = {});
-// Binds the keypad keeping the kind the box declared (declararClase); a box that declared none is
-// read as a quantity.
-void vincular(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar = {});
-// Declares the kind of number a box holds without binding a keypad to it: a box whose host asks
-// its number otherwise, or a TextValidador that reads it when left.
-void declararClase(QLineEdit* caja, NumeroTexto::ClaseNumero clase);
-// The kind a box declared; nothing for a box that declared none.
-std::optional<NumeroTexto::ClaseNumero> clase(const QLineEdit* caja);
+// What the box asks, declared where its keypad is attached (or where its rule is bound), so that
+// whoever reads or checks the box knows its rule without guessing from its name: a quantity with
+// fractions, a count of whole things, an amount of pesos, a percentage, digits that name someone or
+// something (a key, an invoice, a year). The keypad reads its text by the kind's rule ("20,000" on a
+// pesos box is not twenty), and so does the box when it is left (declararClase).
+using Clase = NumeroTexto::ClaseNumero;
+
+// `etiqueta` is the caption the number box shows over its keypad. `alDar`, when given, runs after a
+// number was written into the box: an editor that takes its number on Enter takes it there. Binding
+// again, the last caption, action and kind hold.
+void vincular(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar = {},
+              Clase clase = Clase::Cantidad);
 // The caption of a box already bound, for a box that asks different numbers in turn (a grid's editor).
 void cambiarEtiqueta(QLineEdit* caja, const QString& etiqueta);
 // Asks the number at once, as a touch on the box would; true when one was written into it.
 bool pedir(QLineEdit* caja);
 // Whether a touch on the box opens the keypad.
 bool vinculada(const QLineEdit* caja);
+
+// Declares the kind of number a box holds, with or without a keypad: from then on the box reads its
+// text by the kind's rule when it is left, showing the number it will store ("0.250" shows 0,25) or
+// telling at once what the kind cannot hold, keeping its text and the focus.
+void declararClase(QLineEdit* caja, Clase clase);
+// Whether the box declared its kind (binding a keypad declares one).
+bool declarada(const QLineEdit* caja);
+// The kind declared for the box; Cantidad for a box that declared none.
+Clase clase(const QLineEdit* caja);
 
 } // namespace NumeroTactil

@@ -256,7 +256,7 @@ void TextValidador::salida(QFocusEvent* e)
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
         return;
     const QString t = m_texto->text();
-    if (NumeroTactil::clase(m_texto)) {
+    if (NumeroTactil::declarada(m_texto)) {
         // A box that declared its kind was read under the kind's rule as it was left (NumeroTactil).
     } else if ((m_tipo == Entero || m_tipo == Moneda) && m_marcasPropias) {
         // Leaving the box shows the number as it will be read: grouped, with "," for its decimals.

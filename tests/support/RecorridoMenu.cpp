@@ -1,0 +1,253 @@
+#include "support/RecorridoMenu.h"
+
+#include "screens/users/Frmmesero.h"
+#include "screens/users/TablaOpciones.h"
+#include "ui/touch/BtnGeneral.h"
+#include "ui/touch/xcKeyboard.h"
+#include "ui/touch/xcKeypad.h"
+#include "users/MenuUsuario.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QPointer>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace RecorridoMenu
+{
+namespace
+{
+
+// A chain of windows each opening the next is cut there: no walk of the day goes that deep at one touch.
+constexpr int kVentanasPorToque = 8;
+
+bool esTeclaDeTeclado(const QWidget* w)
+{
+    for (const QObject* o = w->parent(); o; o = o->parent())
+        if (qobject_cast<const xcKeypad*>(o) || qobject_cast<const xcKeyboard*>(o))
+            return true;
+    return false;
+}
+
+QString nombreBoton(const QAbstractButton* b)
+{
+    const QString texto = QString(b->text()).remove(QLatin1Char('&')).simplified();
+    if (!texto.isEmpty())
+        return QStringLiteral("«%1»").arg(texto);
+    return b->objectName().isEmpty() ? QString::fromLatin1(b->metaObject()->className()) : b->objectName();
+}
+
+QString nombreVentana(const QWidget* w)
+{
+    if (!w->windowTitle().isEmpty())
+        return w->windowTitle();
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+QSet<QWidget*> ventanasVisibles()
+{
+    QSet<QWidget*> r;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            r.insert(w);
+    return r;
+}
+
+// A window opened by the touch: a new visible top-level window, popups and tips aside.
+QWidget* ventanaNueva(const QSet<QWidget*>& antes, const QSet<QWidget*>& vistas)
+{
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && !antes.contains(modal) && !vistas.contains(modal))
+        return modal;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || antes.contains(w) || vistas.contains(w))
+            continue;
+        const Qt::WindowType tipo = w->windowType();
+        if (tipo == Qt::ToolTip || tipo == Qt::Popup || tipo == Qt::Desktop)
+            continue;
+        return w;
+    }
+    return nullptr;
+}
+
+void cerrarVentana(QWidget* w)
+{
+    if (auto* d = qobject_cast<QDialog*>(w))
+        d->done(QDialog::Rejected); // past any question its close would ask
+    else
+        w->close();
+    if (w->isVisible())
+        w->hide();
+}
+
+// Sees and closes each window that opens while a touch runs, a modal one from inside its own loop.
+class Vigia : public QObject
+{
+public:
+    Vigia(const Paso& desde, const Mirar& mirar, int niveles, const QString& toque)
+        : m_desde(desde), m_mirar(mirar), m_niveles(niveles), m_toque(toque), m_antes(ventanasVisibles())
+    {
+        m_reloj.setInterval(0);
+        QObject::connect(&m_reloj, &QTimer::timeout, this, [this] { atender(); });
+        m_reloj.start();
+    }
+
+    // The windows left open once the touch returned, those opened without a loop of their own.
+    int terminar()
+    {
+        atender();
+        m_reloj.stop();
+        return m_vistas.size();
+    }
+
+private:
+    void atender()
+    {
+        while (QWidget* w = ventanaNueva(m_antes, m_vistas)) {
+            m_vistas.insert(w);
+            if (m_vistas.size() > kVentanasPorToque) {
+                cerrarVentana(w);
+                continue;
+            }
+            m_reloj.stop(); // a window opened while this one is walked is its own walk's
+            QPointer<QWidget> ventana(w);
+            QCoreApplication::processEvents();
+            if (!ventana || !ventana->isVisible())
+                continue;
+            const Paso paso{m_desde.camino + QStringLiteral(" / ") + m_toque + QStringLiteral(" / ") + nombreVentana(w),
+                            m_desde.pantalla, w, m_desde.nivel + 1};
+            m_mirar(paso);
+            if (ventana && ventana->isVisible() && m_niveles > 1)
+                dialogos(paso, m_mirar, m_niveles - 1);
+            if (ventana && ventana->isVisible())
+                cerrarVentana(ventana);
+            m_reloj.start();
+        }
+    }
+
+    Paso m_desde;
+    const Mirar& m_mirar;
+    int m_niveles;
+    QString m_toque;
+    QSet<QWidget*> m_antes;
+    QSet<QWidget*> m_vistas;
+    QTimer m_reloj;
+};
+
+// The buttons a finger may touch on the window, in the order the window holds them.
+QList<QPointer<QAbstractButton>> botones(QWidget* ventana)
+{
+    QList<QPointer<QAbstractButton>> r;
+    for (QAbstractButton* b : ventana->findChildren<QAbstractButton*>()) {
+        if (b->window() != ventana->window() || qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b) ||
+            esTeclaDeTeclado(b) || esBotonCierre(b))
+            continue;
+        r << b;
+    }
+    return r;
+}
+
+} // namespace
+
+bool esBotonCierre(const QAbstractButton* boton)
+{
+    if (const auto* general = qobject_cast<const BtnGeneral*>(boton->parentWidget());
+        general && general->tipo() == BtnGeneral::Cerrar)
+        return true;
+    static const QRegularExpression cerrar(QStringLiteral("^\\s*(Cerrar|Salir|Regresar|Volver|Cancelar)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return cerrar.match(boton->text()).hasMatch();
+}
+
+int dialogos(const Paso& desde, const Mirar& mirar, int niveles)
+{
+    if (niveles <= 0 || !desde.ventana)
+        return 0;
+    QPointer<QWidget> ventana(desde.ventana);
+    int vistas = 0;
+    QSet<QAbstractButton*> tocados;
+    const auto tocarVisibles = [&] {
+        for (const QPointer<QAbstractButton>& b : botones(desde.ventana)) {
+            if (!ventana || !ventana->isVisible())
+                return; // the window closed itself at a touch
+            if (!b || !b->isVisible() || !b->isEnabled() || tocados.contains(b))
+                continue;
+            tocados.insert(b);
+            Vigia vigia(desde, mirar, niveles, nombreBoton(b));
+            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+            vistas += vigia.terminar();
+        }
+    };
+    // Each page of a tabbed window is seen as it shows before any touch can close the window, then
+    // its buttons are touched there.
+    QList<QPointer<QTabWidget>> pestanas;
+    for (QTabWidget* t : desde.ventana->findChildren<QTabWidget*>())
+        if (t->window() == desde.ventana->window())
+            pestanas << t;
+    const auto porPagina = [&](const std::function<void(QTabWidget*, int)>& hacer) {
+        for (const QPointer<QTabWidget>& t : pestanas) {
+            const int inicial = t ? t->currentIndex() : 0;
+            for (int i = 0; t && i < t->count(); ++i) {
+                if (!ventana || !ventana->isVisible())
+                    return;
+                if (!t->isVisible() || !t->isTabEnabled(i) || i == inicial)
+                    continue;
+                t->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                hacer(t, i);
+            }
+            if (t && ventana && ventana->isVisible())
+                t->setCurrentIndex(inicial);
+        }
+    };
+    porPagina([&](QTabWidget* t, int i) {
+        mirar({desde.camino + QStringLiteral(" / ") + QString(t->tabText(i)).remove(QLatin1Char('&')),
+               desde.pantalla, desde.ventana, desde.nivel});
+    });
+    tocarVisibles();
+    porPagina([&](QTabWidget*, int) { tocarVisibles(); });
+    return vistas;
+}
+
+QStringList recorrer(Frmmesero& inicio, const Mirar& mirar, int niveles)
+{
+    const MenuUsuario menu = MenuUsuario::construir();
+    QStringList captions = MenuUsuario::captions(menu.MenuPrincipal);
+    for (const MapaMenu& sub : menu.SubMenus)
+        captions << MenuUsuario::captions(sub);
+    captions.removeDuplicates();
+
+    QStringList vistas;
+    for (const QString& caption : captions) {
+        const TablaOpciones::Fila* fila = TablaOpciones::buscar(caption);
+        if (!fila || fila->accion != TablaOpciones::Accion::Pantalla || vistas.contains(fila->pantalla))
+            continue;
+        inicio.EntrarOpcion(caption);
+        QPointer<QWidget> pantalla = inicio.pantallaAbierta(fila->pantalla);
+        if (!pantalla)
+            continue; // refused with a message, or not built in this version
+        vistas << fila->pantalla;
+        // As the main window shows it: a screen filling 1024x768, a dialog at its own size.
+        QWidget* ventana = pantalla->window();
+        if (ventana != &inicio && ventana->minimumSize() != ventana->maximumSize()) {
+            ventana->setWindowState(Qt::WindowNoState); // maximised on the test's own screen size
+            ventana->resize(1024, 768);
+        }
+        QCoreApplication::processEvents();
+        const Paso paso{caption, fila->pantalla, pantalla, 0};
+        mirar(paso);
+        if (pantalla && niveles > 0)
+            dialogos(paso, mirar, niveles);
+        if (pantalla)
+            pantalla->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return vistas;
+}
+
+} // namespace RecorridoMenu
