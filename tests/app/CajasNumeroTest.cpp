@@ -9,6 +9,7 @@
 #include "ui/touch/TextValidador.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
@@ -26,6 +27,7 @@ namespace
 using C = NumeroTexto::ClaseNumero;
 constexpr double kNo = -1;     // refused
 constexpr double kVacio = -2;  // left empty: nothing to read
+constexpr double kFuera = -3;  // a text the table does not hold
 
 // What each kind stores of a text: a quantity, pesos without and with decimals, a count, a
 // percentage, a number that names something. The keypad has digits and "," only, so of "20.000" it
@@ -60,7 +62,7 @@ double esperado(const QString& texto, C clase)
 {
     const auto it = kLecturas.find(texto);
     if (it == kLecturas.end())
-        return kNo - 1; // not in the table: the box changed what was typed
+        return kFuera; // the box changed what was typed
     const Lectura& l = it->second;
     switch (clase) {
     case C::Cantidad:
@@ -74,7 +76,7 @@ double esperado(const QString& texto, C clase)
     case C::Clave:
         return l.identificador;
     }
-    return kNo - 1;
+    return kFuera;
 }
 
 // The number as a box shows it once left: grouped, "," and only its own decimals. Digits that name
@@ -109,7 +111,7 @@ protected:
     void revisar(const QString& caption, QWidget* pantalla)
     {
         for (QLineEdit* caja : pantalla->findChildren<QLineEdit*>()) {
-            const auto* validador = qobject_cast<TextValidador*>(caja->parentWidget());
+            auto* validador = qobject_cast<TextValidador*>(caja->parentWidget());
             const bool deNumero = NumeroTactil::vinculada(caja) ||
                                   (validador && validador->TextPrincipal() == caja &&
                                    (validador->tipo() == TextValidador::Entero ||
@@ -121,12 +123,21 @@ protected:
                 fallas.append({nombre, "caja de número sin clase"});
                 continue;
             }
-            // A grid's editor shows only on its cell: it is typed into where it shows. Each box is
-            // typed into once, on the first window that shows it.
-            if (!declarada || !caja->isVisibleTo(pantalla) || !caja->isEnabled() || caja->isReadOnly() ||
-                probadasYa.contains(caja))
+            if (!declarada || !caja->isEnabled() || caja->isReadOnly() || probadasYa.contains(nombre))
                 continue;
-            probadasYa.insert(caja);
+            // A grid's cell editor shows only on its cell, where its host reads it on Enter: its kind
+            // is declared, and its host's model reads it. A box in a frame that shows on a choice
+            // is shown for the typing, as that choice would show it, and hidden again.
+            QWidget* propia = validador && validador->TextPrincipal() == caja ? static_cast<QWidget*>(validador) : caja;
+            if (propia->isHidden())
+                continue;
+            QList<QWidget*> ocultos;
+            for (QWidget* w = propia->parentWidget(); w && w != pantalla; w = w->parentWidget())
+                if (w->isHidden())
+                    ocultos.prepend(w);
+            probadasYa.insert(nombre);
+            for (QWidget* w : ocultos)
+                w->show();
             const C clase = NumeroTactil::clase(caja);
             ++probadas;
             const QString antes = caja->text();
@@ -136,6 +147,8 @@ protected:
                     dadoEnElTeclado(nombre, caja, clase, t);
             }
             caja->setText(antes);
+            for (QWidget* w : ocultos)
+                w->hide();
         }
     }
 
@@ -148,35 +161,42 @@ protected:
         QTest::keyClicks(caja, texto);
         const QString escrito = caja->text();
         const double valor = esperado(cifras(escrito), clase);
-        if (valor < kNo) {
+        if (valor == kFuera) {
             fallas.append({donde, "la caja dejó «" + escrito + "»"});
             return;
         }
         teclado.mensajes.clear();
+        // Left as a touch elsewhere leaves it; a window the platform did not make active is told so.
+        const bool conFoco = caja->hasFocus();
         caja->clearFocus();
+        if (!conFoco) {
+            QFocusEvent fuera(QEvent::FocusOut, Qt::MouseFocusReason);
+            QCoreApplication::sendEvent(caja, &fuera);
+        }
         QCoreApplication::processEvents();
+        // A cell's editor its host closes as it is left shows nothing more: its host reads it on Enter.
+        if (!caja->isVisible())
+            return;
         comprobar(donde, caja, clase, valor, escrito, teclado.mensajes.size());
     }
 
-    // Given on the keypad a touch on the box opens, its keys only.
+    // Given on the keypad a touch on the box opens, its keys only: what the keypad gives the box.
+    // The box itself may be taken by its host at once (an editor that closes on its number).
     void dadoEnElTeclado(const QString& nombre, QLineEdit* caja, C clase, const QString& texto)
     {
         const QString donde = nombre + " <- «" + texto + "» en el teclado";
         caja->clear();
         teclado.teclas = texto;
         teclado.rechazos = 0;
-        teclado.mensajes.clear();
         const bool dado = NumeroTactil::pedir(caja);
         const double valor = esperado(teclado.tecleado, clase);
-        if (valor == kNo) {
-            if (teclado.rechazos != 1 || dado || !caja->text().isEmpty())
-                fallas.append({donde, QStringLiteral("«%1» tomado como «%2»").arg(teclado.tecleado, caja->text())});
-        } else if (valor == kVacio) {
-            if (dado)
-                fallas.append({donde, "un teclado vacío escribió «" + caja->text() + "»"});
-        } else if (teclado.rechazos != 0 || !dado || NumeroTexto::leer(caja->text()) != valor) {
-            fallas.append({donde, QStringLiteral("«%1» dio «%2», se esperaba %3")
-                                      .arg(teclado.tecleado, caja->text(), visto(valor))});
+        if (valor == kNo || valor == kVacio) {
+            if (teclado.rechazos != 1 || dado)
+                fallas.append({donde, QStringLiteral("«%1» tomado como %2")
+                                          .arg(teclado.tecleado, NumeroTexto::escribirSimple(teclado.devuelto))});
+        } else if (teclado.rechazos != 0 || !dado || teclado.devuelto != valor) {
+            fallas.append({donde, QStringLiteral("«%1» dio %2, se esperaba %3")
+                                      .arg(teclado.tecleado, NumeroTexto::escribirSimple(teclado.devuelto), visto(valor))});
         }
     }
 
@@ -205,7 +225,7 @@ protected:
     TecladoNumerico teclado;
     QList<Falla> fallas;
     int probadas = 0;
-    QSet<const QLineEdit*> probadasYa;
+    QSet<QString> probadasYa;
 
     // Every screen of the administrator's menu and every window a touch on its buttons opens, with
     // pesos billed whole or with decimals.

@@ -44,6 +44,7 @@ public:
             ++rechazos;
             caja.close();
         }
+        devuelto = caja.cantidad;
         return caja.cantidad;
     }
 
@@ -51,4 +52,5 @@ public:
     bool conTeclado = false; // typed key by key into the box and Enter, instead of on the keypad
     QString tecleado; // what its keypad typed of it
     int rechazos = 0; // number boxes that refused their text and were closed by their ✕
+    double devuelto = 0; // what the last number box gave back
 };
