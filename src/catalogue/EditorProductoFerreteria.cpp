@@ -10,11 +10,10 @@
 namespace
 {
 
+// A price or cost of the form, checked before the save: an emptied box is 0.
 double numeroO0(const QString& texto)
 {
-    bool ok = false;
-    const double valor = NumeroTexto::leer(texto.trimmed(), &ok);
-    return ok ? valor : 0.0;
+    return NumerosCatalogo::precioCelda(texto).valor;
 }
 
 void copiar(const EditorProducto::CamposFerreteria& c, RegistroInsumo& insumo, RegistroProducto& producto)
@@ -77,6 +76,19 @@ EditorProducto::Resultado EditorProducto::guardarFerreteria(const CamposFerreter
     if (codigo.isEmpty()) {
         r.mensaje = QStringLiteral("Debe elegir una categoria");
         return r;
+    }
+    // The cost and the prices are pesos: "20,000" is not twenty pesos, and a text that is no value
+    // is refused rather than stored as 0.
+    const std::pair<const QString*, QString> montos[] = {{&c.costo, QStringLiteral("Costo")},
+                                                         {&c.marginales[0], QStringLiteral("Precio 1")},
+                                                         {&c.marginales[1], QStringLiteral("Precio 2")},
+                                                         {&c.marginales[2], QStringLiteral("Precio 3")}};
+    for (const auto& [texto, nombre] : montos) {
+        const NumeroTexto::ValorTecleado leido = NumerosCatalogo::precioCelda(*texto);
+        if (!leido.valido) {
+            r.mensaje = nombre + QStringLiteral(": ") + leido.mensaje;
+            return r;
+        }
     }
     QString guardado = codigo;
     try {

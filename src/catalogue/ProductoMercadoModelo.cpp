@@ -1,6 +1,7 @@
 #include "catalogue/ProductoMercadoModelo.h"
 
 #include "catalogue/DAO_Productos.h"
+#include "catalogue/NumerosCatalogo.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/db/DatabaseError.h"
@@ -23,14 +24,19 @@ void ProductoMercadoModelo::elegirGrupo(int indice)
 bool ProductoMercadoModelo::grabar(const QString& nombre, const QString& precio, const QString& codigoBarras)
 {
     bool esNumero = false;
-    const double valor = NumeroTexto::leer(precio, &esNumero);
+    NumeroTexto::leer(precio, &esNumero);
+    // The price is pesos: "20,000" is not twenty pesos.
+    const NumeroTexto::ValorTecleado leido = NumerosCatalogo::precioCelda(precio);
+    const double valor = leido.valor;
     QString falta;
     if (nombre.trimmed().isEmpty())
         falta = QStringLiteral("Debe escribir un nombre de producto");
     else if (codigoElegido.isEmpty())
         falta = QStringLiteral("Debe seleccionar un codigo de producto");
-    else if (!esNumero || valor == 0)
+    else if (!esNumero || (leido.valido && valor == 0))
         falta = QStringLiteral("Debe escribir un precio de producto");
+    else if (!leido.valido)
+        falta = leido.mensaje;
     if (!falta.isEmpty()) {
         ModuleMsg::MensajeSimple(falta, NombreEstablecimiento, IconoMensaje::Exclamacion);
         return false;

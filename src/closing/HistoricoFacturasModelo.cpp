@@ -179,14 +179,16 @@ bool HistoricoFacturasModelo::irA(qint64 numero)
 
 bool HistoricoFacturasModelo::buscar(const QString& texto)
 {
-    bool ok = false;
-    const double valor = texto.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(valor))
+    // An invoice number as every number is typed: "1.234" is invoice 1234, never invoice 1; what
+    // names no invoice ("12,5", "12.3") finds none rather than another one. The search runs as the
+    // number is typed: its box tells what it cannot take when it is left.
+    const NumeroTexto::ValorTecleado leido =
+        NumeroTexto::leerValor(texto, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Clave));
+    if (!leido.valido)
         return false;
-    const double numero = std::nearbyint(valor);
-    if (numero < std::numeric_limits<qint32>::min() || numero > std::numeric_limits<qint32>::max())
+    if (leido.valor > std::numeric_limits<qint32>::max())
         return false;
-    return irA(static_cast<qint64>(numero));
+    return irA(static_cast<qint64>(leido.valor));
 }
 
 bool HistoricoFacturasModelo::primera()

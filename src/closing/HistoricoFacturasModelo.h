@@ -65,6 +65,7 @@ public:
     bool seleccionarFila(int indice);
     // A row of the list as the grid shows it: its number, table and date.
     bool seleccionarFactura(qint64 numero, const QString& mesa, const QString& fecha);
+    // The invoice whose number is typed ("1.234" is 1234); a text that names no invoice finds none.
     bool buscar(const QString& texto);
     bool primera();
     bool anterior();

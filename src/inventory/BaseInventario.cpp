@@ -80,8 +80,10 @@ double numeroO(const QVariant& valor, double porDefecto)
 
 double leerCantidad(const QString& texto, bool* ok)
 {
-    double n = 0.0;
-    const bool bien = esNumero(texto, &n);
+    // Typed text is read as the stations write numbers, never by the machine's own reading, which
+    // takes the "." of "1.500" for a decimal point.
+    bool bien = false;
+    const double n = NumeroTexto::leer(texto.trimmed(), &bien);
     if (ok)
         *ok = bien;
     return bien ? n : 0.0;

@@ -31,7 +31,8 @@ QString usuario();
 bool esNumero(const QVariant& valor, double* numero = nullptr);
 // The value as a number, or `porDefecto` when it is null or not a number.
 double numeroO(const QVariant& valor, double porDefecto = 0.0);
-// A quantity typed as text ("1,5" or "1.5"); `ok` false when it is not a number.
+// A quantity typed as text, read as NumeroTexto::leer reads it ("1,5", "0.250" and "1.500" are one and
+// a half, a quarter and fifteen hundred); `ok` false when it is not a number.
 double leerCantidad(const QString& texto, bool* ok = nullptr);
 
 // True when the text is a non-empty run of decimal digits.

@@ -91,7 +91,8 @@ bool ComandosCuenta::GrabarPedido()
                                         [](const LineaPedido& l) { return l.guardada(); });
         if (NumeroPersonasComanda && libre)
             personas = static_cast<int>(std::lround(ModuleMsg::PedirNumero(
-                QStringLiteral("Numero de personas"), QStringLiteral("Numero de personas"), 1, 0, 0)));
+                QStringLiteral("Numero de personas"), QStringLiteral("Numero de personas"), 1,
+                ModuleMsg::kNumeroEntero, 0)));
     } else {
         mesa = QString::number(DAO_Comandas().getMesaDomicilioSiguiente());
         medio = m_dialogos.medioPago();

@@ -163,7 +163,8 @@ void ControlPago::pedirPropina()
 bool ControlPago::pedirLocalizador()
 {
     const double numero =
-        ModuleMsg::PedirNumero(QStringLiteral("Localizador"), NombreEstablecimiento, 0, 0, 0);
+        ModuleMsg::PedirNumero(QStringLiteral("Localizador"), NombreEstablecimiento, 0,
+                               ModuleMsg::kNumeroClave, 0);
     if (!(numero > 0.0) || numero != static_cast<double>(static_cast<qint64>(numero))) {
         ModuleMsg::MensajeAdvertencia(QStringLiteral("Escriba un numero de localizador valido"));
         return false;

@@ -155,8 +155,11 @@ bool PedidoModelo::pedirCantidad(int indice, const QString& titulo)
 {
     if (!valido(indice))
         return false;
-    const double cantidad = ModuleMsg::PedirNumero(QStringLiteral("Cantidad"), titulo, 1, 0, 0);
-    return CambiarCantidadProducto(cantidad, indice);
+    // Offered the line's own quantity, so that the box closed without a number changes nothing.
+    const double actual = m_lineas[indice].cantidad;
+    const double cantidad =
+        ModuleMsg::PedirNumero(QStringLiteral("Cantidad"), titulo, actual, ModuleMsg::kNumeroLibre, 0);
+    return cantidad != actual && CambiarCantidadProducto(cantidad, indice);
 }
 
 bool PedidoModelo::EliminarLinea(int indice)

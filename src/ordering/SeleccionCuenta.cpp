@@ -1,6 +1,7 @@
 #include "ordering/SeleccionCuenta.h"
 
 #include "foundation/base/ModuleMsg.h"
+#include "foundation/base/NumeroTexto.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
 
@@ -71,9 +72,11 @@ int trasladarLineas(const QList<LineaComanda>& lineas, const QString& destino, c
             const QString texto = preguntar ? preguntar(QStringLiteral("Cantidad a trasladar"),
                                                         QStringLiteral("Traslado deproducto"))
                                             : QString();
-            bool ok = false;
-            cantidad = QString(texto).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
-            if (!ok || cantidad <= 0.0 || cantidad > l.Cantidad) {
+            // Read as every quantity is: "1.000" is a thousand (more than the line holds), "0,5" half.
+            const NumeroTexto::ValorTecleado leida =
+                NumeroTexto::leerValor(texto, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Cantidad));
+            cantidad = leida.valor;
+            if (!leida.valido || cantidad <= 0.0 || cantidad > l.Cantidad) {
                 ModuleMsg::MensajeAdvertencia(
                     QStringLiteral("Cantidad no válida: %1 no se trasladó.").arg(l.NombreProducto));
                 continue;

@@ -71,8 +71,9 @@ DevolucionModelo::Rechazo DevolucionModelo::revisar(const Entrada& e) const
     const double cantidad = NumeroTexto::leer(e.cantidad, &ok);
     if (!ok || cantidad == 0.0)
         return {QStringLiteral("La cantidad no puede ser cero"), Campo::Cantidad};
-    // An invoice number has no decimals: "12,3" is refused rather than read as invoice 123.
-    if (!NumeroTexto::esNumero(e.factura) || e.factura.contains(u','))
+    // An invoice number names an invoice: "1.234" is invoice 1234, while "12,3", "12.3" or "-5" are
+    // refused rather than read as invoice 123 or 5.
+    if (!NumeroTexto::leerValor(e.factura, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Clave)).valido)
         return {QStringLiteral("Debe escribir un numero de factura valido"), Campo::Factura};
     return revisarValor(e.cantidad, e.valor);
 }

@@ -159,6 +159,23 @@ void FrmAccesoModelo::elegirPorNombre(int idTercero)
     m_campos.codigo = QString::number(Dao_Pw().NuevoIdempleado());
 }
 
+bool FrmAccesoModelo::leerBase(double& base)
+{
+    // The base salary is pesos, read as typed and never rounded to another base: "1.500.000" is a
+    // million and a half, while "1,500,000" or cents where the business bills whole pesos are refused.
+    bool esNumero = false;
+    NumeroTexto::leer(m_campos.base, &esNumero);
+    const NumeroTexto::ValorTecleado leido =
+        NumeroTexto::leerValor(m_campos.base, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Dinero));
+    if (!leido.valido) {
+        error(esNumero ? QStringLiteral("La Base: ") + leido.mensaje
+                       : QStringLiteral("La Base debe ser un valor numerico"));
+        return false;
+    }
+    base = leido.valor;
+    return true;
+}
+
 bool FrmAccesoModelo::leerCodigo(int& codigo)
 {
     bool ok = false;
@@ -192,13 +209,9 @@ FrmAccesoModelo::Resultado FrmAccesoModelo::registrarNuevo()
         error(QStringLiteral("codigo para el registro no valido"));
         return {Foco::Codigo, false};
     }
-    bool esNumero = false;
-    // Read as typed, as a change reads it: "1500,5" is not rounded to another base.
-    const double base = NumeroTexto::leer(m_campos.base, &esNumero);
-    if (!esNumero) {
-        error(QStringLiteral("La Base debe ser un valor numerico"));
+    double base = 0;
+    if (!leerBase(base))
         return {Foco::Base, false};
-    }
 
     RegistroUsuario r;
     r.idTercero = m_terceroElegido;
@@ -237,12 +250,9 @@ FrmAccesoModelo::Resultado FrmAccesoModelo::guardarCambios()
         error(QStringLiteral("codigo para el registro no valido"));
         return {Foco::Codigo, false};
     }
-    bool esNumero = false;
-    const double base = NumeroTexto::leer(m_campos.base, &esNumero);
-    if (!esNumero) {
-        error(QStringLiteral("La Base debe ser un valor numerico"));
+    double base = 0;
+    if (!leerBase(base))
         return {Foco::Base, false};
-    }
     if (m_registro.idTercero <= 0) {
         // Nobody loaded: a change found by name or code alone could land on another user.
         error(QStringLiteral("Error en el registro"));

@@ -112,6 +112,7 @@ private:
     Resultado registrarNuevo();
     Resultado guardarCambios();
     bool leerCodigo(int& codigo);
+    bool leerBase(double& base);
     void mostrarClaveIngreso(int idEmpleado, const QString& nombre, const QString& clave);
 
     QList<RegistroUsuario> m_usuarios;

@@ -2,6 +2,7 @@
 
 #include "cash_counts/panel/ConteoEfectivo.h"
 #include "catalogue/EditorProducto.h"
+#include "catalogue/EditorRecetas.h"
 #include "catalogue/RegistroProducto.h"
 #include "foundation/base/NumeroTexto.h"
 #include "inventory/panel/documentos/DocumentoMercancia.h"
@@ -9,6 +10,7 @@
 #include "ordering/MediosPagoPrueba.h"
 #include "ordering/PagoPanelModelo.h"
 #include "ordering/PedidoModelo.h"
+#include "parties/panel/RegistroClienteModelo.h"
 #include "purchases/GastoUnico.h"
 #include "purchases/TrasladoEfectivo.h"
 
@@ -281,6 +283,63 @@ TEST_P(ValoresTecleados, AGoodsDocumentLineTakesExactlyTheTypedQuantityAndCostOr
             EXPECT_TRUE(mensajes.mensajes.isEmpty());
         }
     }
+}
+
+// A recipe line in kilos typed with a point stores what was typed: "0.250" of meat is a quarter of a
+// kilo, never 250, and every sale of the dish consumes and costs that.
+TEST_P(ValoresTecleados, ARecipeLineStoresTheWeightTyped)
+{
+    conn().comando("INSERT INTO INSUMOS (codigo, nombre, medida) VALUES ('601', 'HAMBURGUESA', 'Unidad'), "
+                   "('602', 'CARNE', 'Kilos')");
+    for (const auto& [tecleado, valor] : {std::pair{"0.250", 0.25}, {"0,250", 0.25}, {"1.500", 1500.0}}) {
+        SCOPED_TRACE(tecleado);
+        conn().comando("DELETE FROM RZS");
+        EditorRecetas e;
+        ASSERT_TRUE(e.elegirItem("601"));
+        ASSERT_TRUE(e.elegirInsumo(e.filaEntrada(), "602"));
+        ASSERT_TRUE(e.confirmarCantidad(e.filaEntrada(), QString::fromLatin1(tecleado)));
+        ASSERT_TRUE(e.guardar());
+        EXPECT_EQ(numero("SELECT cantidad FROM RZS WHERE IdProducto = '601' AND IdInsumo = '602'"), valor);
+    }
+}
+
+// A customer's credit limit is pesos: "500,000" or "1,500,000" is refused, naming the box, instead
+// of saving a limit of 500 or 0; "500.000" is half a million.
+TEST_P(ValoresTecleados, ACreditLimitStoresThePesosTypedOrRefusesTheSave)
+{
+    CupoCrediticioClientes = true;
+    const struct {
+        const char* cupo;
+        bool decimales;
+        double valor; // -1: refused
+    } casos[] = {{"500,000", true, -1}, {"500,000", false, -1}, {"1,500,000", false, -1},
+                 {"abc", false, -1},    {"-5", false, -1},      {"500.000", false, 500000},
+                 {"", false, 0}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cupo);
+        FacturacionDecimales = c.decimales;
+        mensajes.mensajes.clear();
+        const QString documento = QStringLiteral("5210%1").arg(++n);
+        RegistroClienteModelo m;
+        m.cargar(0);
+        RegistroClienteModelo::Cajas cajas;
+        cajas.nombre = "ANA MARIA PEREZ";
+        cajas.documento = documento;
+        cajas.cupo = QString::fromLatin1(c.cupo);
+        RegistroClienteModelo::Foco foco = RegistroClienteModelo::Foco::Ninguno;
+        const bool guardado = m.guardar(cajas, &foco);
+        if (c.valor < 0) {
+            EXPECT_FALSE(guardado);
+            EXPECT_EQ(foco, RegistroClienteModelo::Foco::Cupo);
+            EXPECT_FALSE(mensajes.mensajes.isEmpty());
+            EXPECT_EQ(filas("SELECT COUNT(*) FROM TERCEROS WHERE IdDocumento = ?", {documento}), 0);
+        } else {
+            ASSERT_TRUE(guardado) << mensajes.textos().join("|").toStdString();
+            EXPECT_EQ(numero("SELECT Cupo FROM TERCEROS WHERE IdDocumento = ?", {documento}), c.valor);
+        }
+    }
+    CupoCrediticioClientes = false;
 }
 
 TEST_P(ValoresTecleados, TheCeilingCanBeRaisedButNeverLowered)

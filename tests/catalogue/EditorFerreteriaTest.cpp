@@ -56,7 +56,12 @@ TEST_P(EditorFerreteria, ANewArticleAlwaysGetsItsProductAndNoListIsCreated)
     c.nombre = "Tornillo";
     c.proveedor = "NINGUNO";
     c.referencia = "T-10";
+    // A price that is no amount is refused, not stored as 0; an empty one is none.
     c.marginales = {"150", "", "x"};
+    const EditorProducto::Resultado rechazo = e.guardarFerreteria(c, QString());
+    EXPECT_FALSE(rechazo.hecho);
+    EXPECT_TRUE(rechazo.mensaje.startsWith("Precio 3: ")) << rechazo.mensaje.toStdString();
+    c.marginales = {"150", "", ""};
     const EditorProducto::Resultado r = e.guardarFerreteria(c, QString());
     ASSERT_TRUE(r.hecho) << r.mensaje.toStdString();
     EXPECT_EQ(listas(), antes);

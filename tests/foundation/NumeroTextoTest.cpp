@@ -1,5 +1,6 @@
 #include "foundation/base/MonedaTexto.h"
 #include "foundation/base/NumeroTexto.h"
+#include "foundation/base/ValoresNegocio.h"
 #include "support/ImpresionQt.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,14 @@ TEST(NumeroTexto, LeeNumerosEnEspanolDeColombia)
         // A "." that cannot group thousands is a decimal point, not a mark to skip.
         {"2.5", 2.5, 2},
         {"1.2345", 1.2345, 1},
+        // A first group starting with 0 groups no thousands: a weight, not two hundred and fifty.
+        {"0.250", 0.25, 0},
+        {"0.500", 0.5, 0},
+        {"00.250", 0.25, 0},
+        {"012.500", 12.5, 12},
+        {"1.250", 1250, 1250},
+        {"-0.750", -0.75, -1},
+        {"0.250,5", {}, {}},
         {"99999999999", 99999999999.0, {}}, // a number, but no whole number fits it
         {"", {}, {}},
         {"-", {}, {}},
@@ -86,6 +95,42 @@ TEST(NumeroTexto, SoloLasGrillasLeenExponentes)
         EXPECT_EQ(ok, numero.has_value()) << textoC;
         EXPECT_DOUBLE_EQ(v, numero.value_or(0)) << textoC;
     }
+}
+
+// Every kind of box reads the same texts by its own rule: the value it stores, or a refusal with a
+// message. Pesos are read with whole pesos and with decimal billing.
+TEST(NumeroTexto, CadaClaseDeCajaLeeElTextoConSuRegla)
+{
+    using C = NumeroTexto::ClaseNumero;
+    const char* textos[] = {"20.000", "1.500", "0.250", "0,250", "2,5",   "20,000",
+                            "20.5",   "1.50.000", "-5",  "abc",   "",      "0"};
+    constexpr double no = -1; // refused
+    const struct {
+        const char* caja;
+        C clase;
+        bool decimales;
+        double valores[std::size(textos)];
+    } clases[] = {
+        {"cantidad", C::Cantidad, false, {20000, 1500, 0.25, 0.25, 2.5, 20, 20.5, no, no, no, no, 0}},
+        {"pesos enteros", C::Dinero, false, {20000, 1500, no, no, no, no, no, no, no, no, no, 0}},
+        {"pesos con decimales", C::Dinero, true, {20000, 1500, 0.25, 0.25, 2.5, no, 20.5, no, no, no, no, 0}},
+        {"conteo", C::Entero, false, {20000, 1500, no, no, no, no, no, no, no, no, no, 0}},
+        {"porcentaje", C::Porcentaje, false, {no, no, 0.25, 0.25, 2.5, 20, 20.5, no, no, no, no, 0}},
+        {"identificador", C::Clave, true, {20000, 1500, no, no, no, no, no, no, no, no, no, 0}},
+    };
+    for (const auto& c : clases) {
+        FacturacionDecimales = c.decimales;
+        for (size_t i = 0; i < std::size(textos); ++i) {
+            SCOPED_TRACE(std::string(c.caja) + " <- \"" + textos[i] + "\"");
+            const NumeroTexto::ValorTecleado v =
+                NumeroTexto::leerValor(QString::fromUtf8(textos[i]), NumeroTexto::reglaDe(c.clase));
+            EXPECT_EQ(v.valido, c.valores[i] != no) << v.valor;
+            EXPECT_EQ(v.mensaje.isEmpty(), v.valido);
+            if (v.valido)
+                EXPECT_DOUBLE_EQ(v.valor, c.valores[i]);
+        }
+    }
+    FacturacionDecimales = false;
 }
 
 TEST(NumeroTexto, RangosDeDosNumeros)

@@ -24,7 +24,7 @@ protected:
         f.unidad = "Gramos";
         f.tipo = "Producto en Proceso";
         f.stockMinimo = "2";
-        f.stockMaximo = "x";
+        f.stockMaximo = "";
         f.costoEstimado = "1500";
         f.presentaciones = {{"", "BOTELLA", "750", "Gramos"}, {"", "", "", ""}, {"", "CAJA", "0,5", "Gramos"}};
         f.relaciones = {{"20110001", "COPA DE VINO", "9", ""}, {"20110002", "SANGRIA", "2,5", ""}, {"", "", "", ""}};
@@ -41,7 +41,7 @@ TEST_P(EditorInsumos, CreatingWritesTheIngredientItsPresentationsAndItsRelationL
     EXPECT_EQ(e.CodigoInsumo, "10230001");
     EXPECT_EQ(filas("SELECT COUNT(*) FROM INSUMOS WHERE codigo LIKE '1023%' AND LENGTH(codigo) = 8"), 3);
     EXPECT_EQ(texto("SELECT nombre FROM INSUMOS WHERE codigo = '10230001'"), "VINO TINTO");
-    EXPECT_EQ(numero("SELECT StockMx FROM INSUMOS WHERE codigo = '10230001'"), 1.0); // not a number
+    EXPECT_EQ(numero("SELECT StockMx FROM INSUMOS WHERE codigo = '10230001'"), 1.0); // left empty
     EXPECT_EQ(filas("SELECT COUNT(*) FROM INSUMOS WHERE Padre = '10230001' AND medida = 'Unidad' AND codigo <> "
                     "'10230001'"),
               2);
@@ -110,6 +110,54 @@ TEST_P(EditorInsumos, SaveChecksInTheirOrder)
     EditorInsumo::Formulario f = nuevo();
     f.presentaciones[2].cantidad = "media";
     EXPECT_EQ(e.guardar(f).mensaje, "La cantidad de la presentación \"CAJA\" no es un número");
+}
+
+// The stock limits and the estimated cost read as every typed number does ("1.500" is fifteen
+// hundred, never one and a half); a text that is no value, or a negative one, refuses the save and
+// names its box instead of storing 1 or 0.
+TEST_P(EditorInsumos, StockAndCostStoreTheNumberTypedOrRefuseTheSave)
+{
+    const struct {
+        const char* minimo;
+        const char* maximo;
+        const char* costo;
+        double valores[3]; // stored Stock, StockMx, CostoEstimado
+        const char* control; // the box named by a refusal
+    } casos[] = {
+        {"2.000", "3.000", "1.500", {2000, 3000, 1500}, ""},
+        {"0.250", "2,5", "1.250,5", {0.25, 2.5, 1250.5}, ""},
+        {"", "", "", {1, 1, 0}, ""},
+        {"mucho", "3", "1500", {}, "txtStockMin"},
+        {"2", "-3", "1500", {}, "txtStockMax"},
+        {"2", "3", "1.50.000", {}, "txtCostoEstimado"},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.minimo) + " " + c.maximo + " " + c.costo);
+        EditorInsumo e;
+        ASSERT_TRUE(e.elegirCategoria("1023"));
+        EditorInsumo::Formulario f = nuevo();
+        f.nombreBuscado = QStringLiteral("INSUMO %1").arg(++n);
+        f.presentaciones.clear();
+        f.relaciones.clear();
+        f.unidad = "Unidad";
+        f.stockMinimo = c.minimo;
+        f.stockMaximo = c.maximo;
+        f.costoEstimado = c.costo;
+        const EditorInsumo::Resultado r = e.guardar(f);
+        const QString sql = QStringLiteral("SELECT %1 FROM INSUMOS WHERE nombre = '%2'");
+        if (QString(c.control).isEmpty()) {
+            ASSERT_TRUE(r.hecho) << r.mensaje.toStdString();
+            EXPECT_EQ(numero(sql.arg("Stock", f.nombreBuscado)), c.valores[0]);
+            EXPECT_EQ(numero(sql.arg("StockMx", f.nombreBuscado)), c.valores[1]);
+            EXPECT_EQ(numero(sql.arg("CostoEstimado", f.nombreBuscado)), c.valores[2]);
+        } else {
+            EXPECT_FALSE(r.hecho);
+            EXPECT_EQ(r.control, c.control);
+            EXPECT_FALSE(r.mensaje.isEmpty());
+            EXPECT_EQ(filas("SELECT COUNT(*) FROM INSUMOS WHERE nombre = ?", {f.nombreBuscado}), 0);
+        }
+    }
 }
 
 TEST_P(EditorInsumos, LoadingChangingAndDeleting)

@@ -1,5 +1,6 @@
 #include "inventory/panel/HojaConteo.h"
 
+#include "foundation/base/NumeroTexto.h"
 #include "foundation/db/Recordset.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,23 @@ TEST(HojaConteo, ASavePostsEveryCountThenTheBaseIngredientsAgain)
     h.enter();
     const QList<QPair<QString, double>> esperado = {{"A", 2.5}, {"P", 4}, {"C", 0}, {"A", 2.5}, {"C", 0}};
     EXPECT_EQ(h.registros(), esperado);
+}
+
+// Kilos typed with a point: "0.500" is half a kilo, not five hundred; "1.500" is fifteen hundred
+// units; the row shows what will be posted.
+TEST(HojaConteo, AWeightTypedWithAPointPostsWhatWasTyped)
+{
+    const std::pair<const char*, double> casos[] = {{"0.500", 0.5}, {"0.250", 0.25}, {"0,5", 0.5}, {"1.500", 1500}};
+    for (const auto& [tecleado, valor] : casos) {
+        SCOPED_TRACE(tecleado);
+        HojaConteo h = hoja({{"A", ""}});
+        h.editarFila(0);
+        h.teclear(QString::fromLatin1(tecleado));
+        h.enter();
+        EXPECT_EQ(h.fila(0)[HojaConteo::Registro], NumeroTexto::escribirSimple(valor));
+        const QList<QPair<QString, double>> esperado = {{"A", valor}, {"A", valor}};
+        EXPECT_EQ(h.registros(), esperado);
+    }
 }
 
 TEST(HojaConteo, HeaderSortIsDescendingFirstThenAlternates)

@@ -11,6 +11,7 @@
 #include "support/FallaInsercion.h"
 #include "support/ImpresionQt.h"
 #include "support/ListaImpresorasFalsa.h"
+#include "support/TecladoNumerico.h"
 #include "support/TextoImpreso.h"
 
 #include <QMap>
@@ -365,6 +366,30 @@ TEST_P(ControlPagoTest, ATypedTipReachesTheHostAndTheSettlement)
     ASSERT_GT(p->numeroFactura(), 0) << mensajes.textos().join("|").toStdString();
     EXPECT_EQ(recibido(p->numeroFactura()),
               (QMap<QString, double>{{"Valor recibido ventas", 20000}, {"Valor recibido propinas", 3500}}));
+}
+
+// The tip typed in the number box is pesos: what is no amount ("1.50.000", ".", an emptied box) or
+// not a clear one ("20,000") is refused there, and the box closed by its ✕ leaves the tip as it was,
+// never $1. "20.000" is twenty thousand.
+TEST_P(ControlPagoTest, ATipTheNumberBoxRefusesLeavesTheTipAsItWas)
+{
+    Propina = true;
+    Servicio = 10;
+    auto p = panel();
+    p->cargaCuenta(abierta("5", 20000, 2000));
+    TecladoNumerico teclado;
+    teclado.conTeclado = true;
+    for (const char* malo : {"1.50.000", ".", "", "20,000"}) {
+        SCOPED_TRACE(malo);
+        teclado.teclas = QString::fromLatin1(malo);
+        teclado.rechazos = 0;
+        p->pedirPropina();
+        EXPECT_EQ(teclado.rechazos, 1) << teclado.tecleado.toStdString();
+        EXPECT_EQ(p->modelo().propina(), 2000);
+    }
+    teclado.teclas = "20.000";
+    p->pedirPropina();
+    EXPECT_EQ(p->modelo().propina(), 20000);
 }
 
 TEST_P(ControlPagoTest, WithLocatorBillingANewCounterSaleTakesTheLocatorTyped)

@@ -218,15 +218,21 @@ TEST_P(PanelConfiguracion, NumbersDatesAndNamesFallBackWhereTheyCannotBeShown)
     EXPECT_EQ(m.establecimiento().fechaResolucion(), Reloj::hoy()); // under 9 characters
     EXPECT_EQ(m.domicilios().texto("txtPrecio2"), "Mayorista");
 
-    // Letters typed for the copies are stored as "1"; a delivery charge is stored as typed; an
-    // emptied price name is stored empty and shown by its default next time.
+    // Letters typed for the copies are stored as "1"; a delivery charge is pesos: a text that is no
+    // amount, or "3,000", is refused with its reason and nothing is stored, while "3.500" is stored in
+    // the settings' one form; an emptied price name is stored empty and shown by its default next time.
     m.establecimiento().escribir("txrNumeroCopiasFacturas", "abc");
-    m.domicilios().escribir("TextDomicilio", "gratis");
+    for (const char* malo : {"gratis", "3,000"}) {
+        m.domicilios().escribir("TextDomicilio", QString::fromLatin1(malo));
+        EXPECT_FALSE(m.aplicar()) << malo;
+        EXPECT_EQ(valor("Valor Domicilio"), "tres mil") << malo;
+    }
+    m.domicilios().escribir("TextDomicilio", "3.500");
     m.domicilios().escribir("txtPrecio2", "");
     m.establecimiento().setFechaResolucion(QDate(2025, 3, 7));
     m.aplicar();
     EXPECT_EQ(valor("Numero Copias Facturas"), "1");
-    EXPECT_EQ(valor("Valor Domicilio"), "gratis");
+    EXPECT_EQ(valor("Valor Domicilio"), "3500");
     EXPECT_EQ(valor("Precio2"), "");
     EXPECT_EQ(valor("Resolucion Dian Fecha"), "07/03/2025");
     EXPECT_EQ(cargado().domicilios().texto("txtPrecio2"), "Precio 2");

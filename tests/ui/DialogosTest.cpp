@@ -320,17 +320,19 @@ TEST_F(Dialogos, ElTecladoDelNumeroReemplazaLaSeleccionYLuegoAgrega)
 
 TEST_F(Dialogos, ComaSobreTodoSeleccionadoYEnterSobreUnaComa)
 {
-    dglNumberBox caja(1);
+    dglNumberBox caja(7);
     caja.Preparar(QStringLiteral("Cantidad"), QString(), 0, 0);
     caja.show();
     auto* txt = hijo<QLineEdit>(&caja, "txtCantidad");
     tecla(&caja, "cmdDot");
     EXPECT_EQ(txt->text(), QStringLiteral(","));
-    tecla(&caja, "cmdSign"); // not a number: nothing happens
+    MessageRecorder mensajes;
+    tecla(&caja, "cmdSign"); // not a number: refused with its reason, the box stays open
     EXPECT_TRUE(caja.isVisible());
     EXPECT_EQ(txt->text(), QStringLiteral(","));
-    caja.close(); // closing turns a text that is not a number into 1
-    EXPECT_DOUBLE_EQ(caja.cantidad, 1);
+    EXPECT_EQ(mensajes.mensajes.size(), 1);
+    caja.close(); // closed without a number: the amount it opened with, never 1
+    EXPECT_DOUBLE_EQ(caja.cantidad, 7);
 }
 
 TEST_F(Dialogos, ElLimiteSeRevisaAlSoltarEnter)
@@ -372,7 +374,7 @@ TEST_F(Dialogos, ConLimiteUnTextoQueNoEsNumeroTambienSeRechaza)
     EXPECT_EQ(mensajes.textos(), QStringList{QStringLiteral("El numero ingresado no es valido")});
 }
 
-TEST_F(Dialogos, SinLimiteCierraConCualquierNumeroYVacioDevuelveUno)
+TEST_F(Dialogos, SinLimiteCierraConCualquierNumeroYVacioSeRechaza)
 {
     dglNumberBox caja(1);
     caja.Preparar(QStringLiteral("Cantidad"), QString(), 0, 0);
@@ -387,9 +389,44 @@ TEST_F(Dialogos, SinLimiteCierraConCualquierNumeroYVacioDevuelveUno)
     vacia.Preparar(QStringLiteral("Cantidad"), QString(), 0, 0);
     vacia.show();
     vacia.findChild<QLineEdit*>(QStringLiteral("txtCantidad"))->clear();
+    MessageRecorder mensajes;
     QTest::keyClick(vacia.findChild<QLineEdit*>(QStringLiteral("txtCantidad")), Qt::Key_Return);
-    EXPECT_FALSE(vacia.isVisible());
-    EXPECT_DOUBLE_EQ(vacia.cantidad, 1);
+    EXPECT_TRUE(vacia.isVisible());
+    EXPECT_EQ(mensajes.textos(), QStringList{QStringLiteral("Escriba un valor")});
+    vacia.close();
+    EXPECT_DOUBLE_EQ(vacia.cantidad, 7);
+}
+
+// The number box reads its text under the rule of the kind asked for: pesos, a count, a quantity.
+// What the kind cannot hold is refused with its reason and the box stays open; closed by its ✕ it
+// gives back the amount it opened with.
+TEST_F(Dialogos, LaCajaDelNumeroLeeConLaReglaDeSuClase)
+{
+    const struct {
+        int tipo;
+        const char* texto;
+        double valor; // -1: refused
+    } casos[] = {
+        {ModuleMsg::kNumeroPesos, "20,000", -1},       {ModuleMsg::kNumeroPesos, "20.000", 20000},
+        {ModuleMsg::kNumeroPesos, "0.250", -1},        {ModuleMsg::kNumeroEntero, "2,5", -1},
+        {ModuleMsg::kNumeroEntero, "3", 3},            {ModuleMsg::kNumeroLibre, "0.250", 0.25},
+        {ModuleMsg::kNumeroLibre, "2,5", 2.5},         {ModuleMsg::kNumeroLibre, "1.50.000", -1},
+        {ModuleMsg::kNumeroClave, "12.3", -1}, {ModuleMsg::kNumeroClave, "1.234", 1234},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.tipo) + " " + c.texto);
+        MessageRecorder mensajes;
+        dglNumberBox caja(7);
+        caja.Preparar(QStringLiteral("Cantidad"), QString(), c.tipo, 0);
+        caja.show();
+        auto* txt = hijo<QLineEdit>(&caja, "txtCantidad");
+        txt->setText(QString::fromLatin1(c.texto));
+        QTest::keyClick(txt, Qt::Key_Return);
+        EXPECT_EQ(caja.isVisible(), c.valor < 0);
+        EXPECT_EQ(mensajes.mensajes.size(), c.valor < 0 ? 1 : 0);
+        caja.close();
+        EXPECT_DOUBLE_EQ(caja.cantidad, c.valor < 0 ? 7 : c.valor);
+    }
 }
 
 TEST_F(Dialogos, LaCajaDelNumeroSoloAceptaDigitosYSeparadores)

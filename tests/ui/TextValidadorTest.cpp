@@ -294,3 +294,50 @@ TEST(TextValidador, ACaptionIsShownWholeEvenInANarrowBox)
             EXPECT_EQ(guia->font(), guia->parentWidget()->findChild<QLineEdit*>()->font());
     }
 }
+
+// A box that declared the kind of number it holds reads its text by that kind's rule when it is
+// left: it shows the number it will store, or tells at once what the kind cannot hold, keeping the
+// text and the focus.
+TEST(TextValidador, ABoxOfAKindShowsTheNumberItWillStoreOrRefusesItWhenLeft)
+{
+    using C = NumeroTexto::ClaseNumero;
+    const struct {
+        int tipo;
+        C clase;
+        const char* tecleado;
+        const char* mostrado; // nullptr: refused
+    } casos[] = {
+        {TextValidador::Numero, C::Cantidad, "0.250", "0,25"},
+        {TextValidador::Numero, C::Cantidad, "1500", "1.500"},
+        {TextValidador::Entero, C::Cantidad, "2,50", "2,5"},
+        {TextValidador::Moneda, C::Dinero, "20.000", "$ 20.000"},
+        {TextValidador::Entero, C::Dinero, "20,000", nullptr},
+        {TextValidador::Numero, C::Dinero, "0.250", nullptr},
+        {TextValidador::Numero, C::Entero, "2,5", nullptr},
+        {TextValidador::Numero, C::Clave, "2.026", "2.026"}, // digits that name something: as typed
+        {TextValidador::Numero, C::Clave, "12.3", nullptr},
+        {TextValidador::Numero, C::Porcentaje, "150", nullptr},
+        {TextValidador::Numero, C::Cantidad, "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        MessageRecorder mensajes;
+        Ventana v;
+        v.caja->setTipo(c.tipo);
+        v.caja->declararClase(c.clase);
+        v.caja->setFocus();
+        QTest::keyClicks(cuadro(*v.caja), QString::fromLatin1(c.tecleado));
+        const QString escrito = cuadro(*v.caja)->text();
+        v.otra->setFocus();
+        QCoreApplication::processEvents();
+        if (c.mostrado) {
+            EXPECT_EQ(cuadro(*v.caja)->text(), QString::fromUtf8(c.mostrado));
+            EXPECT_TRUE(mensajes.mensajes.isEmpty()) << mensajes.textos().join("|").toStdString();
+            EXPECT_TRUE(v.otra->hasFocus());
+        } else {
+            EXPECT_EQ(cuadro(*v.caja)->text(), escrito);
+            EXPECT_EQ(mensajes.mensajes.size(), 1);
+            EXPECT_TRUE(cuadro(*v.caja)->hasFocus());
+        }
+    }
+}

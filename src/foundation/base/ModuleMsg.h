@@ -36,10 +36,15 @@ MessageSink* destino();
 bool MensajeConfirmacion(const QString& texto, const QString& titulo = QString());
 void MensajeExito(const QString& texto, const QString& titulo = QString());
 void MensajeAdvertencia(const QString& texto, const QString& titulo = QString());
-// The number kinds a number request may ask for: any number (quantities, weights, percentages), or
-// an amount of money, whole pesos unless the business bills with decimals.
+// The number kinds a number request may ask for, the values of NumeroTexto::ClaseNumero: a
+// quantity or weight with fractions, an amount of money (whole pesos unless the business bills with
+// decimals), a count of whole things, a percentage, a number that names something (an invoice).
+// The text typed is read under the kind's rule, and refused there when the kind cannot hold it.
 inline constexpr int kNumeroLibre = 0;
 inline constexpr int kNumeroPesos = 1;
+inline constexpr int kNumeroEntero = 2;
+inline constexpr int kNumeroPorcentaje = 3;
+inline constexpr int kNumeroClave = 4;
 double PedirNumero(const QString& etiqueta, const QString& titulo, double cantidad, int tipoNumero, double limite);
 RespuestaMensaje MensajeSimple(const QString& texto, const QString& titulo, IconoMensaje icono,
                                BotonesMensaje botones = BotonesMensaje::Aceptar);

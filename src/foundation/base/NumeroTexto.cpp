@@ -44,6 +44,15 @@ double porPotenciaDeDiez(double valor, int potencia)
     return potencia >= 0 ? valor * std::pow(10.0, potencia) : valor / std::pow(10.0, -potencia);
 }
 
+// Digits grouped by thousands with ".": a first group of one to three digits, then groups of three,
+// and decimals after a ",". A first group starting with 0 groups nothing ("0.250" is a quarter, not
+// 250): nobody writes a thousand with a leading zero, while a weight is written so every day.
+bool agrupaMiles(const QString& cifras)
+{
+    static const QRegularExpression agrupado(QStringLiteral("^[1-9][0-9]{0,2}(\\.[0-9]{3})+(,[0-9]*)?$"));
+    return agrupado.match(cifras).hasMatch();
+}
+
 } // namespace
 
 QString escribir(double valor, int decimales, bool agrupar)
@@ -208,11 +217,10 @@ double leer(const QString& texto, bool* ok, bool signoAlFinal, bool conExponente
             s = m.captured(1);
         }
     }
-    static const QRegularExpression agrupado(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})+(,[0-9]*)?$"));
     static const QRegularExpression simpleComa(QStringLiteral("^[0-9]*(,[0-9]*)?$"));
     static const QRegularExpression simplePunto(QStringLiteral("^[0-9]*\\.[0-9]+$"));
     QString c;
-    if (agrupado.match(s).hasMatch())
+    if (agrupaMiles(s))
         c = QString(s).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
     else if (simpleComa.match(s).hasMatch())
         c = QString(s).replace(QLatin1Char(','), QLatin1Char('.'));
@@ -264,7 +272,7 @@ double g_topeValores = kTopeValoresInicial;
 // person did not mean.
 bool milesConComa(const QString& texto)
 {
-    static const QRegularExpression patron(QStringLiteral("^[-+$ ]*[0-9]{1,3},[0-9]{3}[-+ ]*$"));
+    static const QRegularExpression patron(QStringLiteral("^[-+$ ]*[1-9][0-9]{0,2},[0-9]{3}[-+ ]*$"));
     return patron.match(texto.trimmed()).hasMatch();
 }
 } // namespace
@@ -282,6 +290,17 @@ void fijarTopeValores(double tope)
 QString mensajeTope(double tope)
 {
     return QStringLiteral("El valor supera el máximo permitido (%1)").arg(escribir(tope, 0));
+}
+
+ReglaValor reglaDe(ClaseNumero clase)
+{
+    ReglaValor r;
+    r.admiteCero = true;
+    r.dinero = clase == ClaseNumero::Dinero;
+    r.soloEnteros = clase == ClaseNumero::Entero || clase == ClaseNumero::Clave;
+    if (clase == ClaseNumero::Porcentaje)
+        r.tope = 100;
+    return r;
 }
 
 ValorTecleado leerValor(const QString& texto, const ReglaValor& regla)
@@ -302,7 +321,9 @@ ValorTecleado leerValor(const QString& texto, const ReglaValor& regla)
         r.mensaje = QStringLiteral("Escriba un valor mayor que cero");
     else if (std::fabs(v) > tope)
         r.mensaje = mensajeTope(tope);
-    else if (entero && milesConComa(texto))
+    // Pesos have at most two decimals even where the business bills with them: "20,000" there is
+    // thousands written with a comma too, never twenty pesos.
+    else if ((entero || regla.dinero) && milesConComa(texto))
         r.mensaje = QStringLiteral("\"%1\" no es claro: los miles se escriben con punto, por ejemplo %2")
                         .arg(texto.trimmed(), escribir(std::fabs(v) * 1000, 0));
     else if (entero && (v != std::trunc(v) || texto.contains(QLatin1Char(',')) || conPuntoDecimal(texto)))
@@ -316,7 +337,6 @@ ValorTecleado leerValor(const QString& texto, const ReglaValor& regla)
 
 bool conPuntoDecimal(const QString& texto)
 {
-    static const QRegularExpression agrupado(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})+(,[0-9]*)?$"));
     if (!texto.contains(QLatin1Char('.')) || !esNumero(texto))
         return false;
     QString cifras;
@@ -324,7 +344,7 @@ bool conPuntoDecimal(const QString& texto)
         if (c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(','))
             cifras += c;
     }
-    return !agrupado.match(cifras).hasMatch();
+    return !agrupaMiles(cifras);
 }
 
 bool esRango(const QString& texto)

@@ -22,9 +22,9 @@ QString escribirSimple(double valor, bool exponenteEnExtremos = false);
 QString cientifico(double valor);
 
 // Reads a number typed or stored as text: blanks around, a sign before (or, when `signoAlFinal`, after)
-// the digits, "." grouping thousands, "," for decimals and an optional "$". A text with a single "."
-// and no "," is read with "." as the decimal point when it cannot be a grouping: "1.500" is 1500 but
-// "2.5" is 2,5. With `conExponente` the digits may end in an exponent ("1,5E+03", "2e-2"), as the
+// the digits, "." grouping thousands, "," for decimals and an optional "$". A "." groups thousands
+// only after a first group of one to three digits that does not start with 0; any other single "."
+// with no "," is the decimal point: "1.500" is 1500 but "2.5" is 2,5 and "0.250" is 0,25. With `conExponente` the digits may end in an exponent ("1,5E+03", "2e-2"), as the
 // grids show very large and very small values; typed amounts never take one. `ok` tells whether the
 // text was a number; the empty text is not.
 double leer(const QString& texto, bool* ok = nullptr, bool signoAlFinal = true, bool conExponente = false);
@@ -41,6 +41,8 @@ bool esNumero(const QString& texto, bool signoAlFinal = true, bool conExponente 
 // A box whose value cannot be a fraction reads "." only as a thousands mark and takes no ",":
 // "20.000" is twenty thousand, while "20,000", "20.5" or "20,5" are refused there rather than read
 // as twenty or as another number.
+// An amount of money refuses "20,000" even where the business bills with decimals: pesos carry
+// two decimals at most, so the comma there can only have meant thousands.
 struct ReglaValor {
     bool admiteCero = false;
     bool admiteNegativo = false;
@@ -50,6 +52,19 @@ struct ReglaValor {
     // Above this the value is refused; 0 takes the program-wide ceiling (`topeValores`).
     double tope = 0;
 };
+// What a box's number is, which decides how its text reads. An amount of money is whole pesos unless
+// the business bills with decimals. The values are those of ModuleMsg's number kinds, so a keypad
+// can be asked for any of them.
+enum class ClaseNumero {
+    Cantidad = 0,   // a quantity or a weight, fractions allowed
+    Dinero = 1,     // an amount of pesos
+    Entero = 2,     // a count of whole things: guests, days, units
+    Porcentaje = 3, // a percentage, up to 100
+    Clave = 4,      // digits that name someone or something (a key, an invoice, a year)
+};
+// The rule of a box of that kind: zero is taken, a sign is not (no box of these kinds holds a
+// negative number); the box's own rule may ask more (no zero, a lower ceiling) when it stores.
+ReglaValor reglaDe(ClaseNumero clase);
 struct ValorTecleado {
     bool valido = false;
     double valor = 0;

@@ -148,6 +148,18 @@ EditorInsumo::Resultado EditorInsumo::guardar(const Formulario& f)
         if (!esNumero(r.cantidad))
             return rechazo(QStringLiteral("La cantidad del producto relacionado \"%1\" no es un número").arg(r.nombre),
                            QStringLiteral("msgRelaciones"));
+    // The stock limits and the cost: an empty box keeps its default, anything else must be a value.
+    const std::pair<const QString*, const char*> numeros[] = {{&f.stockMinimo, "txtStockMin"},
+                                                             {&f.stockMaximo, "txtStockMax"},
+                                                             {&f.costoEstimado, "txtCostoEstimado"}};
+    for (const auto& [texto, control] : numeros) {
+        if (texto->trimmed().isEmpty())
+            continue;
+        const NumeroTexto::ValorTecleado leido =
+            NumeroTexto::leerValor(*texto, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Cantidad));
+        if (!leido.valido)
+            return rechazo(leido.mensaje, QString::fromLatin1(control));
+    }
     try {
         if (ModoEdicion == kCreando)
             return crear(f);

@@ -33,12 +33,10 @@ AbonoPrePagoModelo::Campo AbonoPrePagoModelo::grabar(const Abono& abono)
         return Campo::Tipo;
     }
     // Pesos as a Colombian writes them: "20.000" is twenty thousand, and a fraction only where the
-    // business bills with decimals. Zero and sign stay as they were: the ledger takes them.
-    NumeroTexto::ReglaValor dinero;
-    dinero.dinero = true;
-    dinero.admiteCero = true;
-    dinero.admiteNegativo = true;
-    const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(abono.valor, dinero);
+    // business bills with decimals. A deposit is never negative: "-5" is refused, not stored as a
+    // deposit of 5. Zero stays as it was: the ledger takes it.
+    const NumeroTexto::ValorTecleado leido =
+        NumeroTexto::leerValor(abono.valor, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Dinero));
     if (!leido.valido) {
         ReglasTercero::advertir(NumeroTexto::esNumero(abono.valor, false) ? leido.mensaje
                                                                           : QStringLiteral("Error en el valor del abono"));

@@ -1,5 +1,6 @@
 #include "parties/panel/RegistroClienteModelo.h"
 
+#include "foundation/base/NumeroTexto.h"
 #include "foundation/db/DatabaseError.h"
 #include "parties/AccesoFilas.h"
 #include "parties/panel/ReglasTercero.h"
@@ -46,9 +47,17 @@ bool RegistroClienteModelo::guardar(const Cajas& cajas, Foco* foco)
 
     DatosTercero t = m_tercero;
     ReglasTercero::ponerContacto(cajas, t);
-    // With limits not in use the box cannot be typed in: the stored limit goes back unchanged.
-    if (cupoHabilitado())
-        t.Cupo = AccesoFilas::centavos(ReglasTercero::numero(cajas.cupo, 0.0));
+    // With limits not in use the box cannot be typed in: the stored limit goes back unchanged. The
+    // limit is pesos: "500,000" is not five hundred; an empty box is no limit.
+    if (cupoHabilitado()) {
+        const NumeroTexto::ValorTecleado cupo =
+            cajas.cupo.trimmed().isEmpty()
+                ? NumeroTexto::ValorTecleado{true, 0.0, QString()}
+                : NumeroTexto::leerValor(cajas.cupo, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Dinero));
+        if (!cupo.valido)
+            return ReglasTercero::rechazar(QStringLiteral("Cupo creditos: ") + cupo.mensaje, Foco::Cupo, foco);
+        t.Cupo = AccesoFilas::centavos(cupo.valor);
+    }
     // The role goes with the same write, so the party is never stored without it.
     t.cliente = true;
 

@@ -31,7 +31,7 @@ QString texto(double valor);
 bool esComun(const QString& regimen);
 
 // The box a refused save sends the focus to.
-enum class Foco { Ninguno, Nombre, Documento };
+enum class Foco { Ninguno, Nombre, Documento, Cupo };
 // Tells the user why a save was refused, names the box to correct and answers false.
 bool rechazar(const QString& texto, Foco caja, Foco* foco);
 

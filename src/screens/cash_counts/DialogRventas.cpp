@@ -55,6 +55,7 @@ DialogRventas::DialogRventas(QWidget* parent) : QDialog(parent)
     TextAno = new TextValidador(this);
     TextAno->setObjectName(QStringLiteral("TextAno"));
     TextAno->setTipo(TextValidador::Numero);
+    TextAno->declararClase(NumeroTexto::ClaseNumero::Clave);
     ComboMes = new QComboBox(this);
     ComboMes->setObjectName(QStringLiteral("ComboMes"));
     ComboMes->setEditable(true);

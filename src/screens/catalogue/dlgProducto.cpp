@@ -225,10 +225,11 @@ QWidget* dlgProducto::crearMarcoVenta()
     auto* m = new QGroupBox(QStringLiteral("Venta"), frmOpciones);
     m->setObjectName(QStringLiteral("frmVenta"));
     txtPrecio = caja(QStringLiteral("txtPrecio"), QStringLiteral("Valor producto"), m);
-    NumeroTactil::vincular(txtPrecio, QStringLiteral("Precio"));
+    NumeroTactil::vincular(txtPrecio, QStringLiteral("Precio"), {}, NumeroTactil::Clase::Dinero);
     for (int i = 0; i < 3; ++i) {
         txtPrecioOpcional[i] = caja(QStringLiteral("txtPrecioOpcional%1").arg(i), QString(), m);
-        NumeroTactil::vincular(txtPrecioOpcional[i], QStringLiteral("Precio %1").arg(i + 1));
+        NumeroTactil::vincular(txtPrecioOpcional[i], QStringLiteral("Precio %1").arg(i + 1), {},
+                               NumeroTactil::Clase::Dinero);
     }
     cboCategoria = combo(QStringLiteral("cboCategoria"), true, m);
     cboArea = combo(QStringLiteral("cboArea"), true, m);

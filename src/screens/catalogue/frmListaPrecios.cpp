@@ -14,6 +14,7 @@
 #include "ui/grid/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
+#include "ui/touch/TextValidador.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -41,6 +42,8 @@ frmListaPrecios::frmListaPrecios(QWidget* parent) : QDialog(parent)
     fgrListaPrecios->setObjectName(QStringLiteral("fgrListaPrecios"));
     fgrListaPrecios->setFiltro(true);
     fgrListaPrecios->setTipoTextPivote(1);
+    // Its cell editor takes prices.
+    fgrListaPrecios->findChild<TextValidador*>(QStringLiteral("txtPivote"))->declararClase(NumeroTexto::ClaseNumero::Dinero);
     fgrListaPrecios->NombreArchivo = QStringLiteral("Lista de Precios");
     pctFooter = new QFrame(this);
     pctFooter->setObjectName(QStringLiteral("pctFooter"));

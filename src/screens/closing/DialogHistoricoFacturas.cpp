@@ -9,6 +9,7 @@
 #include "ui/grid/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EtiquetaCampo.h"
+#include "ui/touch/NumeroTactil.h"
 #include "ui/touch/SelectorFecha.h"
 
 #include <QApplication>
@@ -122,6 +123,7 @@ void DialogHistoricoFacturas::construir()
     cmdConsultar->setObjectName(QStringLiteral("cmdConsultar"));
     auto* marcoBuscar = new QGroupBox(QStringLiteral("Buscar Factura Numero"), this);
     txtBuscaFactura = new QLineEdit(marcoBuscar);
+    NumeroTactil::declararClase(txtBuscaFactura, NumeroTexto::ClaseNumero::Clave);
     txtBuscaFactura->setObjectName(QStringLiteral("txtBuscaFactura"));
     txtBuscaFactura->setMinimumHeight(40);
     (new QVBoxLayout(marcoBuscar))->addWidget(txtBuscaFactura);

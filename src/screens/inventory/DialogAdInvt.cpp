@@ -1,6 +1,7 @@
 #include "screens/inventory/DialogAdInvt.h"
 
 #include "foundation/base/ModuleMsg.h"
+#include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/Recordset.h"
@@ -12,6 +13,7 @@
 #include "ui/grid/TextSearch.h"
 #include "ui/grid/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/NumeroTactil.h"
 #include "ui/touch/SelectorArchivo.h"
 
 #include <QComboBox>
@@ -123,6 +125,10 @@ void DialogAdInvt::construir()
     txtStockMax = nombrado(new QLineEdit(datos), "txtStockMax");
     txtCostoEstimado = nombrado(new QLineEdit(datos), "txtCostoEstimado");
     txtCostoEstimado->setPlaceholderText(QStringLiteral("Costo estimado"));
+    NumeroTactil::declararClase(txtStockMin, NumeroTexto::ClaseNumero::Cantidad);
+    NumeroTactil::declararClase(txtStockMax, NumeroTexto::ClaseNumero::Cantidad);
+    // The cost of one unit of an ingredient bought by the gram may well have cents.
+    NumeroTactil::declararClase(txtCostoEstimado, NumeroTexto::ClaseNumero::Cantidad);
     txtStandarCalidad = new QTextEdit(datos);
     txtStandarCalidad->setObjectName(QStringLiteral("txtStandarCalidad"));
     auto* d = new QGridLayout(datos);
@@ -328,9 +334,10 @@ void DialogAdInvt::CargarInsumo(const QString& codigo)
     cboListaInventario->setCurrentIndex(c.lista);
     seleccionar(cboUnidadMedidida, c.unidad);
     seleccionar(cboTipo, c.tipo);
-    txtCostoEstimado->setText(QString::number(r.CostoEstimado));
-    txtStockMin->setText(QString::number(r.Stock));
-    txtStockMax->setText(QString::number(r.StockMx));
+    // Written as the boxes read them: a stock of 1,125 written "1.125" would read back as 1125.
+    txtCostoEstimado->setText(NumeroTexto::escribirSimple(r.CostoEstimado));
+    txtStockMin->setText(NumeroTexto::escribirSimple(r.Stock));
+    txtStockMax->setText(NumeroTexto::escribirSimple(r.StockMx));
     TextCategoria->setText(c.categoria);
     {
         const QSignalBlocker b(msghTablaPresentacion);

@@ -109,6 +109,7 @@ void FrmMInventarios::construir()
     txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
     txtCantidad->setCaption(QStringLiteral("Cantidad"));
     txtCantidad->setTipo(TextValidador::Numero);
+    txtCantidad->declararClase(NumeroTexto::ClaseNumero::Cantidad);
     txtCantidad->setMinimumHeight(44);
     LabelMedia = new QLabel(QStringLiteral("Medida de Insumo"), FrameDatos);
     LabelMedia->setObjectName(QStringLiteral("LabelMedia"));

@@ -1,5 +1,6 @@
 #include "screens/ordering/dlgDescuento.h"
 
+#include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "ui/drawing/Twips.h"
 #include "ui/touch/BtnGeneral.h"
@@ -45,6 +46,7 @@ dlgDescuento::dlgDescuento(QWidget* parent)
     etiqueta->setGeometry(Twips::rect(120, 4320, 2300, 495));
     TextValidador1->setObjectName(QStringLiteral("TextValidador1"));
     TextValidador1->setTipo(3);
+    TextValidador1->declararClase(NumeroTexto::ClaseNumero::Dinero);
     TextValidador1->setGeometry(Twips::rect(2460, 4320, 1815, 495));
     connect(TextValidador1, &TextValidador::KeyPress, this, [this](int& tecla) {
         if (tecla == TeclasVB::Enter)
@@ -57,14 +59,18 @@ dlgDescuento::dlgDescuento(QWidget* parent)
 
 void dlgDescuento::aceptarValor()
 {
-    bool ok = false;
-    double valor = NumeroTexto::leer(TextValidador1->Text(), &ok);
-    if (!ok || !std::isfinite(valor)) {
-        TextValidador1->setText(QStringLiteral("0"));
-        valor = 0.0;
+    // The value is pesos: "20,000" is not twenty pesos, and a text that is no value is refused
+    // rather than taken as no discount. An empty box is no discount.
+    const QString texto = TextValidador1->Text().isEmpty() ? QStringLiteral("0") : TextValidador1->Text();
+    const NumeroTexto::ValorTecleado leido =
+        NumeroTexto::leerValor(texto, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Dinero));
+    if (!leido.valido) {
+        ModuleMsg::MensajeAdvertencia(leido.mensaje, QStringLiteral("Descuento"));
+        TextValidador1->setFocus();
+        return;
     }
     m_porcentaje = 0;
-    m_valor = valor;
+    m_valor = leido.valor;
     m_elegido = true;
     accept();
 }

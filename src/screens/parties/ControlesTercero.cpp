@@ -117,6 +117,7 @@ void ControlesTercero::marcoImpuestos(QGroupBox* marco, TextValidador** icaP, Te
         auto* caja = new TextValidador(marco);
         caja->setObjectName(QString::fromLatin1(nombre));
         caja->setTipo(TextValidador::Numero);
+        caja->declararClase(NumeroTexto::ClaseNumero::Porcentaje); // rates: per cent or per thousand
         caja->setCaption(guia);
         colocar(caja, 2280, y, 1800, 480);
         etiqueta(marco, unidad, 4200, y + 120, 1000);

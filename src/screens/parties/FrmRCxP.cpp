@@ -110,6 +110,7 @@ FrmRCxP::FrmRCxP(QWidget* parent) : QDialog(parent)
     TextValor = new TextValidador(frmValores);
     TextValor->setObjectName(QStringLiteral("TextValor"));
     TextValor->setTipo(1);
+    TextValor->declararClase(NumeroTexto::ClaseNumero::Dinero);
     TextValor->setCaption(QStringLiteral("Valor"));
     ControlesTercero::colocar(TextValor, 1400, 120, 4200, ControlesTercero::kAltoCaja);
     lblConcepto = ControlesTercero::etiqueta(frmValores, QStringLiteral("Concepto"), 120, 840, 1200);

@@ -49,6 +49,7 @@ TextValidador* abono(const char* nombre, const QString& pista)
     t->setCaption(pista);
     t->setMinimumHeight(kAltoTactil);
     t->setTipo(FacturacionDecimales ? TextValidador::Numero : TextValidador::Entero);
+    t->declararClase(NumeroTexto::ClaseNumero::Dinero);
     return t;
 }
 

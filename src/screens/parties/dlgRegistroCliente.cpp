@@ -38,6 +38,7 @@ dlgRegistroCliente::dlgRegistroCliente(QWidget* parent) : QDialog(parent)
     txtCupo = nombrado(new TextValidador(this), "txtCupo");
     txtCupo->setTipo(TextValidador::Libre);
     txtCupo->setCaption(QStringLiteral("Valor del cupo"));
+    txtCupo->declararClase(NumeroTexto::ClaseNumero::Dinero);
     colocar(txtCupo, 240, 5340, 3400, kAltoCaja);
     etiqueta(this, QStringLiteral("Mail"), 240, 4080, 7000);
     TextMail = caja(this, QStringLiteral("TextMail"), 240, 4380, 7020);
@@ -127,6 +128,8 @@ void dlgRegistroCliente::cmdGrabar_Click()
         TextNombre->setFocus();
     else if (foco == RegistroClienteModelo::Foco::Documento)
         TextDocumento->setFocus();
+    else if (foco == RegistroClienteModelo::Foco::Cupo)
+        txtCupo->setFocus();
 }
 
 void dlgRegistroCliente::cmdEliminar_Click()

@@ -95,6 +95,7 @@ QWidget* frmRPrePago::pestanaAbono()
     etiqueta(hoja, QStringLiteral("Abono"), 480, 2760, 2400);
     txtValor =
         cajaValidada(hoja, "txtValor", TextValidador::Numero, QStringLiteral("Abono"), 3000, 2640, 4200);
+    txtValor->declararClase(NumeroTexto::ClaseNumero::Dinero);
     cmdGrabar = new BtnGeneral(BtnGeneral::Guardar, QStringLiteral("Grabar"), hoja);
     cmdGrabar->setObjectName(QStringLiteral("cmdGrabar"));
     colocar(cmdGrabar, 5625, 3600, 1575, 855);

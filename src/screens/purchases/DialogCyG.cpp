@@ -197,6 +197,8 @@ void DialogCyG::construirRegistro()
     LabelReteICA = etiqueta(FrameRegistro, QStringLiteral("Ret. ICA"), QRect(456, 334, 100, 30));
     txtReteICA = entrada(FrameRegistro, "txtReteICA", TextValidador::Entero, QStringLiteral("Ret.ICA"),
                          QRect(560, 332, 160, 34));
+    txtReteFuente->declararClase(NumeroTexto::ClaseNumero::Dinero);
+    txtReteICA->declararClase(NumeroTexto::ClaseNumero::Dinero);
     LabelTotal = etiqueta(FrameRegistro, QStringLiteral("Total cuenta"), QRect(736, 282, 248, 90), 12);
     LabelTotal->setObjectName(QStringLiteral("LabelTotal"));
     LabelTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -230,7 +232,7 @@ void DialogCyG::construirRegistro()
         mostrarTabla();
     });
     for (TextValidador* rete : {txtReteFuente, txtReteICA})
-        NumeroTactil::vincular(rete->TextPrincipal(), rete->Caption());
+        NumeroTactil::vincular(rete->TextPrincipal(), rete->Caption(), {}, NumeroTactil::Clase::Dinero);
     connect(TablaFactura, &FlexGrid::Click, this, [this] {
         // A quantity typed and not yet entered stays in its cell when another cell is touched.
         if (m_lineas.editor() == M::Editor::Texto)
@@ -433,6 +435,8 @@ void DialogCyG::mostrarTabla()
         TextPivote->setTipo(m_lineas.tipoTexto());
         TextPivote->setText(m_lineas.textoEditor());
         NumeroTactil::cambiarEtiqueta(TextPivote->TextPrincipal(), M::Titulos().value(col));
+        NumeroTactil::declararClase(TextPivote->TextPrincipal(),
+                                    col == M::Cantidad ? NumeroTexto::ClaseNumero::Cantidad : NumeroTexto::ClaseNumero::Dinero);
         modTabla::UbicarEnCelda(g, *TextPivote, fila, col);
         break;
     case M::Editor::Lista:

@@ -91,6 +91,7 @@ void FrmCyG::construir()
     TxtCantidad = new TextValidador(this);
     TxtCantidad->setObjectName(QStringLiteral("TxtCantidad"));
     TxtCantidad->setTipo(TextValidador::Entero);
+    TxtCantidad->declararClase(NumeroTexto::ClaseNumero::Cantidad);
     TxtCantidad->setCaption(QStringLiteral("Cantidad"));
     TxtCantidad->setGeometry(Twips::rect(1320, 1920, 1215, 405));
     lblMedida = etiqueta(this, "lblMedida", "", Twips::rect(2640, 1920, 1455, 405), 13.5);
@@ -99,6 +100,7 @@ void FrmCyG::construir()
     TxtValor = new TextValidador(this);
     TxtValor->setObjectName(QStringLiteral("TxtValor"));
     TxtValor->setTipo(TextValidador::Entero);
+    TxtValor->declararClase(NumeroTexto::ClaseNumero::Dinero);
     TxtValor->setCaption(QStringLiteral("Valor"));
     TxtValor->setGeometry(Twips::rect(1320, 2460, 2175, 405));
 

@@ -57,6 +57,7 @@ frmEntregaEfectivo::frmEntregaEfectivo(QWidget* parent)
     txtValorTraslado = new TextValidador(FrameDatosTraslado);
     txtValorTraslado->setObjectName(QStringLiteral("txtValorTraslado"));
     txtValorTraslado->setTipo(TextValidador::Entero);
+    txtValorTraslado->declararClase(NumeroTexto::ClaseNumero::Dinero);
     txtValorTraslado->setCaption(QStringLiteral("<Valor>"));
     txtValorTraslado->setGeometry(Twips::rect(0, 120, kAnchoMarco, 495));
     txtDetalleTraslado = new TextValidador(FrameDatosTraslado);

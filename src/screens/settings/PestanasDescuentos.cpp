@@ -147,6 +147,7 @@ QWidget* convenios()
     editor->setObjectName(QStringLiteral("txtDtoConvenio"));
     editor->setCaption(QStringLiteral("Dto %"));
     editor->setTipo(1);
+    editor->declararClase(NumeroTexto::ClaseNumero::Porcentaje);
     editor->hide();
     pestanas->addTab(dias, QString::fromUtf8("Día de la Semana"));
     auto* categorias = new QWidget;

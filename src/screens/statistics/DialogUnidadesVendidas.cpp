@@ -53,6 +53,7 @@ TextValidador* cajaAno(const char* nombre, QWidget* padre)
     auto* t = new TextValidador(padre);
     t->setObjectName(QString::fromLatin1(nombre));
     t->setTipo(TextValidador::Numero);
+    t->declararClase(NumeroTexto::ClaseNumero::Clave);
     t->setFixedHeight(36);
     return t;
 }

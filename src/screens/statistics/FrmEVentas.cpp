@@ -136,6 +136,7 @@ QWidget* FrmEVentas::construirSeleccionMes()
     txtYear->setObjectName(QStringLiteral("txtYear"));
     // Digits as typed: a year reads badly with a thousands dot.
     txtYear->setTipo(TextValidador::Numero);
+    txtYear->declararClase(NumeroTexto::ClaseNumero::Clave);
     txtYear->setFixedSize(px(1335), 36);
     fila->addWidget(txtYear);
     fila->addStretch();

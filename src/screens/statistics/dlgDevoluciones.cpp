@@ -55,6 +55,9 @@ dlgDevoluciones::dlgDevoluciones(QWidget* parent) : QDialog(parent)
     txtCantidad = numero("txtCantidad", TextValidador::Numero, QStringLiteral("Cantidad"), this);
     txtValor = numero("txtValor", TextValidador::Numero, QStringLiteral("Valor"), this);
     txtIdFactura = numero("txtIdFactura", TextValidador::Entero, QStringLiteral("Nùmero Factura"), this);
+    txtCantidad->declararClase(NumeroTexto::ClaseNumero::Cantidad);
+    txtValor->declararClase(NumeroTexto::ClaseNumero::Dinero);
+    txtIdFactura->declararClase(NumeroTexto::ClaseNumero::Clave);
     cmdAceptar = new BtnGeneral(BtnGeneral::Aceptar, QString(), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     cmdCerrar = new BtnGeneral(BtnGeneral::Cerrar, QString(), this);

@@ -10,6 +10,7 @@
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/EstiloTactil.h"
+#include "ui/touch/NumeroTactil.h"
 #include "ui/touch/SelectorArchivo.h"
 #include "ui/touch/dlgInputBox.h"
 
@@ -145,6 +146,7 @@ void FrmAcceso::construir()
     TextNick = caja(Frame2, "TextNick", QRect(105, 28 + 44, anchoDato, kAltoCaja));
     ComboLabor = combo(Frame2, "ComboLabor", perfiles.mid(0, 7), QRect(105, 28 + 2 * 44, anchoDato, kAltoCaja));
     TextBase = caja(Frame2, "TextBase", QRect(105, 28 + 3 * 44, anchoDato, kAltoCaja));
+    NumeroTactil::declararClase(TextBase, NumeroTexto::ClaseNumero::Dinero);
     TextCodigo = caja(Frame2, "TextCodigo", QRect(105, 28 + 4 * 44, anchoDato, kAltoCaja));
     LabelRegistro = new QLabel(QStringLiteral("Registro--"), Frame2);
     LabelRegistro->setObjectName(QStringLiteral("LabelRegistro"));

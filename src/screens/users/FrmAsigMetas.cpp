@@ -50,7 +50,7 @@ FrmAsigMetas::FrmAsigMetas(QWidget* parent) : QWidget(parent)
     NumeroTactil::vincular(txtMeta->TextPrincipal(), txtMeta->Caption(), [this] {
         int enter = 13;
         txtMeta_KeyPress(enter);
-    });
+    }, NumeroTactil::Clase::Dinero);
     connect(ButtonGrabar, &BtnGeneral::Click, this, &QWidget::close);
     connect(cmdCerrar, &BtnGeneral::Click, this, &QWidget::close);
 

@@ -1,5 +1,6 @@
 #include "settings/panel/ModeloTema.h"
 
+#include "foundation/base/NumeroTexto.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/LecturaConfiguracion.h"
 
@@ -82,6 +83,13 @@ void ModeloTema::guardarClaves(DAO_XX0100& dao, std::span<const ClavePanel> clav
             break;
         }
     }
+}
+
+QString ModeloTema::numeroComoTexto(const QString& texto, const QString& siNoEs)
+{
+    bool ok = false;
+    const double n = NumeroTexto::leer(texto, &ok);
+    return ok ? NumeroTexto::escribirSimple(n) : siNoEs;
 }
 
 QString ModeloTema::comoUnoCero(bool marcada)

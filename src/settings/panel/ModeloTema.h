@@ -70,6 +70,10 @@ protected:
     void guardarClaves(DAO_XX0100& dao, std::span<const ClavePanel> claves) const;
     static QString comoUnoCero(bool marcada);
     static QString comoAplica(bool marcada);
+    // A number as a setting keeps it, the one form every station and every earlier database reads
+    // alike: no grouping, "," for decimals, only its own decimals ("11,5", never "11.5" or
+    // "11.500"). A text that is no number gives `siNoEs`.
+    static QString numeroComoTexto(const QString& texto, const QString& siNoEs);
 
     // The rule of a box whose state just changed.
     virtual void alMarcar(const QString& control, bool marcada)

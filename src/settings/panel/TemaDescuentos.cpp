@@ -27,14 +27,6 @@ QString claveDia(int n)
     return QStringLiteral("Hora Feliz Dia %1").arg(n);
 }
 
-// A number as a setting keeps it: no grouping, only its own decimals; anything else is 0.
-QString numeroComoTexto(const QString& texto)
-{
-    bool ok = false;
-    const double n = NumeroTexto::leer(texto, &ok);
-    return ok ? NumeroTexto::escribirSimple(n) : QStringLiteral("0");
-}
-
 double numeroO0(const QString& texto)
 {
     bool ok = false;
@@ -93,7 +85,7 @@ void TemaDescuentos::cargar(const LecturaConfiguracion& lectura)
 {
     reiniciar();
     marcar(kCasillaDescuento, lectura.flagAplica(QStringLiteral("Descuento")));
-    escribir(kValorDescuento, numeroComoTexto(lectura.texto(QStringLiteral("Valor Descuento"))));
+    escribir(kValorDescuento, numeroComoTexto(lectura.texto(QStringLiteral("Valor Descuento")), QStringLiteral("0")));
     m_habilitada = lectura.visible(kAplicaA);
     // The discount and the description come from their own rows even without a stored range, so
     // that the next Apply keeps them.
@@ -134,7 +126,7 @@ void TemaDescuentos::leerGenerales(const QString& rango, const QString& descuent
 void TemaDescuentos::guardar(DAO_XX0100& dao)
 {
     dao.setVariable(QStringLiteral("Descuento"), comoAplica(casilla(kCasillaDescuento)));
-    dao.setVariable(QStringLiteral("Valor Descuento"), numeroComoTexto(texto(kValorDescuento)));
+    dao.setVariable(QStringLiteral("Valor Descuento"), numeroComoTexto(texto(kValorDescuento), QStringLiteral("0")));
     dao.setVariable(kRango, texto(kDesde) + QStringLiteral(":00:00**") + texto(kHasta) + QStringLiteral(":00:00"));
     dao.setVariable(kClaveDescuento, texto(kDescuentoGeneral));
     // The row first, then its flag: a flag set on a row not yet written would be lost.
@@ -241,7 +233,8 @@ bool TemaDescuentos::fijarDescuentoDia(int n, const QString& t)
         m_dias[n - 1].descuento = QStringLiteral("00");
         return false;
     }
-    m_dias[n - 1].descuento = t;
+    // Stored in the settings' one form: "11.5" and "11,5" both keep "11,5".
+    m_dias[n - 1].descuento = NumeroTexto::escribirSimple(leido.valor);
     return true;
 }
 

@@ -68,9 +68,19 @@ void TemaDomicilios::cargar(const LecturaConfiguracion& lectura)
     }
 }
 
+QString TemaDomicilios::validar() const
+{
+    // The fee is pesos, read at start-up as stored: "3,000" is not three pesos.
+    if (texto(kControlValor).trimmed().isEmpty())
+        return {};
+    const NumeroTexto::ValorTecleado leido =
+        NumeroTexto::leerValor(texto(kControlValor), NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Dinero));
+    return leido.valido ? QString() : QStringLiteral("Valor Domicilio: ") + leido.mensaje;
+}
+
 void TemaDomicilios::guardar(DAO_XX0100& dao)
 {
-    dao.setVariable(kValorDomicilio, texto(kControlValor));
+    dao.setVariable(kValorDomicilio, numeroComoTexto(texto(kControlValor), texto(kControlValor)));
     guardarClaves(dao, kClaves);
     for (int i = 0; i < kNivelesPrecio; ++i)
         dao.setVariable(clavePrecio(i), texto(controlPrecio(i)));

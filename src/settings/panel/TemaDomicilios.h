@@ -11,6 +11,7 @@ public:
 
     void cargar(const LecturaConfiguracion& lectura) override;
     void guardar(DAO_XX0100& dao) override;
+    QString validar() const override;
 
     // "txtPrecio0" to "txtPrecio4"; "Precio Base", "Precio 1" ... while a name is empty.
     static QString controlPrecio(int nivel);

@@ -5,29 +5,35 @@
 #include "foundation/base/ValoresNegocio.h"
 #include "ui/touch/ToqueCaja.h"
 
+#include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace
 {
 
 const char* const kNombre = "NumeroTactil";
+// The dynamic property a number box carries its kind in.
+const char* const kClase = "claseNumero";
 
 class Pulsacion : public ToqueCaja
 {
 public:
-    Pulsacion(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar, NumeroTactil::Clase clase)
-        : ToqueCaja(caja, kNombre, etiqueta, std::move(alDar)), m_clase(clase)
+    Pulsacion(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar)
+        : ToqueCaja(caja, kNombre, etiqueta, std::move(alDar))
     {
     }
-
-    NumeroTactil::Clase clase() const { return m_clase; }
 
     bool pedir()
     {
         bool esNumero = false;
         const double actual = NumeroTexto::leer(m_caja->text(), &esNumero);
-        const double dado = ModuleMsg::PedirNumero(m_etiqueta, NombreEstablecimiento, esNumero ? actual : 0, 0, 0);
-        // An empty box answered with the 0 it was offered stays empty.
+        const int tipo = static_cast<int>(NumeroTactil::clase(m_caja));
+        const double dado =
+            ModuleMsg::PedirNumero(m_etiqueta, NombreEstablecimiento, esNumero ? actual : 0, tipo, 0);
+        // The box closed without a number gives back what it was offered: nothing changes. An empty
+        // box answered with the 0 it was offered stays empty.
         if ((esNumero && dado == actual) || (!esNumero && m_caja->text().trimmed().isEmpty() && dado == 0))
             return false;
         escribir(NumeroTexto::escribirSimple(dado));
@@ -36,9 +42,51 @@ public:
 
 protected:
     void tocada() override { pedir(); }
+};
+
+// A box that declared its kind reads its text under the kind's rule when it is left: what is no
+// number, or what the kind cannot hold, is told at once and the box keeps its text and the focus; a
+// number is shown as it will be stored, grouped and with "," for its decimals ("0.250" shows 0,25,
+// "1500" shows 1.500). Digits that name something (a key, an invoice, a year) stay as typed. An
+// empty box is left alone: whether it may stay empty is its host's to say.
+class LecturaAlSalir : public QObject
+{
+public:
+    explicit LecturaAlSalir(QLineEdit* caja) : QObject(caja), m_caja(caja) { setObjectName(QLatin1String(kClase)); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if (objeto != m_caja || e->type() != QEvent::FocusOut)
+            return false;
+        const auto* foco = static_cast<QFocusEvent*>(e);
+        // Switching windows (a message or the keypad opening) is not leaving the box, nor is a box
+        // that closes with its window.
+        if (foco->reason() == Qt::ActiveWindowFocusReason || foco->reason() == Qt::PopupFocusReason ||
+            !m_caja->isVisible() || m_caja->isReadOnly() || !m_caja->isEnabled())
+            return false;
+        const QString t = m_caja->text();
+        const NumeroTactil::Clase clase = NumeroTactil::clase(m_caja);
+        if (!NumeroTactil::declarada(m_caja) || t.trimmed().isEmpty())
+            return false;
+        const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(t, NumeroTexto::reglaDe(clase));
+        if (!leido.valido) {
+            ModuleMsg::MensajeAdvertencia(leido.mensaje, NombreEstablecimiento);
+            QTimer::singleShot(0, m_caja, [caja = m_caja] { caja->setFocus(Qt::OtherFocusReason); });
+            return false;
+        }
+        if (clase == NumeroTactil::Clase::Clave)
+            return false;
+        const QString simple = NumeroTexto::escribirSimple(leido.valor);
+        const qsizetype coma = simple.indexOf(QLatin1Char(','));
+        const QString visto = NumeroTexto::escribir(leido.valor, coma < 0 ? 0 : int(simple.size() - coma - 1));
+        if (visto != t)
+            m_caja->setText(visto);
+        return false;
+    }
 
 private:
-    NumeroTactil::Clase m_clase;
+    QLineEdit* m_caja;
 };
 
 Pulsacion* pulsacion(const QLineEdit* caja)
@@ -53,8 +101,9 @@ namespace NumeroTactil
 
 void vincular(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar, Clase clase)
 {
+    declararClase(caja, clase);
     delete pulsacion(caja); // bound again: the last caption, action and kind hold
-    new Pulsacion(caja, etiqueta, std::move(alDar), clase);
+    new Pulsacion(caja, etiqueta, std::move(alDar));
 }
 
 void cambiarEtiqueta(QLineEdit* caja, const QString& etiqueta)
@@ -69,15 +118,26 @@ bool pedir(QLineEdit* caja)
     return p && p->pedir();
 }
 
-bool vinculada(const QLineEdit* caja)
+void declararClase(QLineEdit* caja, Clase clase)
 {
-    return pulsacion(caja) != nullptr;
+    if (!declarada(caja))
+        caja->installEventFilter(new LecturaAlSalir(caja));
+    caja->setProperty(kClase, static_cast<int>(clase));
+}
+
+bool declarada(const QLineEdit* caja)
+{
+    return caja && caja->property(kClase).isValid();
 }
 
 Clase clase(const QLineEdit* caja)
 {
-    const Pulsacion* p = pulsacion(caja);
-    return p ? p->clase() : Clase::Cantidad;
+    return declarada(caja) ? static_cast<Clase>(caja->property(kClase).toInt()) : Clase::Cantidad;
+}
+
+bool vinculada(const QLineEdit* caja)
+{
+    return pulsacion(caja) != nullptr;
 }
 
 } // namespace NumeroTactil

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/base/NumeroTexto.h"
+
 #include <QString>
 
 #include <functional>
@@ -12,17 +14,16 @@ class QLineEdit;
 namespace NumeroTactil
 {
 
-// What the box asks, declared where its keypad is attached, so that whoever reads or checks the box
-// knows its rule without guessing from its name.
-enum class Clase {
-    Cantidad, // a quantity, fractions allowed
-    Entero,   // a count of whole things: guests, days, units
-    Dinero,   // an amount of pesos
-    Clave,    // digits that name someone or something (a key, an invoice): kept as typed
-};
+// What the box asks, declared where its keypad is attached (or where its rule is bound), so that
+// whoever reads or checks the box knows its rule without guessing from its name: a quantity with
+// fractions, a count of whole things, an amount of pesos, a percentage, digits that name someone or
+// something (a key, an invoice, a year). The keypad reads its text by the kind's rule ("20,000" on a
+// pesos box is not twenty), and so does the box when it is left (declararClase).
+using Clase = NumeroTexto::ClaseNumero;
 
 // `etiqueta` is the caption the number box shows over its keypad. `alDar`, when given, runs after a
-// number was written into the box: an editor that takes its number on Enter takes it there.
+// number was written into the box: an editor that takes its number on Enter takes it there. Binding
+// again, the last caption, action and kind hold.
 void vincular(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar = {},
               Clase clase = Clase::Cantidad);
 // The caption of a box already bound, for a box that asks different numbers in turn (a grid's editor).
@@ -31,7 +32,14 @@ void cambiarEtiqueta(QLineEdit* caja, const QString& etiqueta);
 bool pedir(QLineEdit* caja);
 // Whether a touch on the box opens the keypad.
 bool vinculada(const QLineEdit* caja);
-// The kind declared for a bound box; Cantidad for a box not bound.
+
+// Declares the kind of number a box holds, with or without a keypad: from then on the box reads its
+// text by the kind's rule when it is left, showing the number it will store ("0.250" shows 0,25) or
+// telling at once what the kind cannot hold, keeping its text and the focus.
+void declararClase(QLineEdit* caja, Clase clase);
+// Whether the box declared its kind (binding a keypad declares one).
+bool declarada(const QLineEdit* caja);
+// The kind declared for the box; Cantidad for a box that declared none.
 Clase clase(const QLineEdit* caja);
 
 } // namespace NumeroTactil

@@ -132,14 +132,21 @@ void TextValidador::setTipo(int tipo)
     emit PropiedadCambiada(QStringLiteral("Tipo"));
 }
 
+void TextValidador::declararClase(NumeroTexto::ClaseNumero clase)
+{
+    NumeroTactil::declararClase(m_texto, clase);
+}
+
 void TextValidador::aplicarMascara()
 {
     m_texto->setEchoMode(m_tipo == Clave ? QLineEdit::Password : QLineEdit::Normal);
     // A box that takes a number opens the keypad at a touch, unless its host bound one of its own.
+    // A kind its host already declared holds; otherwise money is pesos and any other number keeps
+    // the fractions typed into it, as the grouping types always did: the host's rule decides.
     if ((m_tipo == Entero || m_tipo == Numero || m_tipo == Moneda) && !NumeroTactil::vinculada(m_texto)) {
-        const NumeroTactil::Clase clase = m_tipo == Moneda   ? NumeroTactil::Clase::Dinero
-                                          : m_tipo == Entero ? NumeroTactil::Clase::Entero
-                                                             : NumeroTactil::Clase::Cantidad;
+        const NumeroTactil::Clase clase = NumeroTactil::declarada(m_texto) ? NumeroTactil::clase(m_texto)
+                                          : m_tipo == Moneda              ? NumeroTactil::Clase::Dinero
+                                                                          : NumeroTactil::Clase::Cantidad;
         NumeroTactil::vincular(m_texto, m_caption, {}, clase);
         m_tecladoPropio = true;
     }
@@ -261,8 +268,10 @@ void TextValidador::salida(QFocusEvent* e)
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
         return;
     const QString t = m_texto->text();
-    // Leaving the box shows the number as it will be read: grouped, with "," for its decimals.
-    if ((m_tipo == Entero || m_tipo == Moneda) && m_marcasPropias) {
+    if (NumeroTactil::declarada(m_texto)) {
+        // A box that declared its kind was read under the kind's rule as it was left (NumeroTactil).
+    } else if ((m_tipo == Entero || m_tipo == Moneda) && m_marcasPropias) {
+        // Leaving the box shows the number as it will be read: grouped, with "," for its decimals.
         const QString visto = comoSeMuestra(t, m_tipo == Moneda);
         // Once shown grouped, its marks are the box's own again; what is no number stays as typed.
         m_marcasPropias = !NumeroTexto::esNumero(t);

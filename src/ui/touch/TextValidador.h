@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/base/NumeroTexto.h"
+
 #include <QVariantMap>
 #include <QWidget>
 
@@ -31,6 +33,10 @@ public:
     void setText(const QString& texto);
     int tipo() const { return m_tipo; }
     void setTipo(int tipo);
+
+    // Declares the kind of number the box holds: the box then reads its text under the kind's rule
+    // when it is left, refusing at once what the kind cannot hold, and its keypad reads the same way.
+    void declararClase(NumeroTexto::ClaseNumero clase);
 
     // The input box itself, for hosts that place or style it (the grid's cell editor).
     QLineEdit* TextPrincipal() const { return m_texto; }

@@ -82,39 +82,36 @@ dglNumberBox::Lectura dglNumberBox::leer() const
 {
     Lectura l;
     const QString texto = txtCantidad->text();
-    l.valor = NumeroTexto::leer(texto, &l.esNumero);
-    l.valido = l.esNumero;
-    if (tipoNumero == ModuleMsg::kNumeroPesos && l.esNumero) {
-        // Zero and sign are the caller's to judge; only how the pesos are written is checked here.
-        NumeroTexto::ReglaValor dinero;
-        dinero.dinero = true;
-        dinero.admiteCero = true;
-        dinero.admiteNegativo = true;
-        const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(texto, dinero);
-        l.valido = leido.valido;
-        l.valor = leido.valor;
-        l.rechazo = leido.mensaje;
-    }
+    NumeroTexto::leer(texto, &l.esNumero);
+    // Read under the rule of the number's kind: "20,000" asked for pesos is not twenty, "2,5" asked
+    // for persons is not three. Zero and sign are the caller's to judge: only how the number is
+    // written, and whether its kind can hold it, is checked here.
+    NumeroTexto::ReglaValor regla = NumeroTexto::reglaDe(static_cast<NumeroTexto::ClaseNumero>(tipoNumero));
+    regla.admiteNegativo = true;
+    const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(texto, regla);
+    l.valido = leido.valido;
+    l.valor = leido.valor;
+    l.rechazo = leido.mensaje;
     return l;
 }
 
 void dglNumberBox::confirmar()
 {
     const Lectura l = leer();
-    if (!l.rechazo.isEmpty()) {
+    // With a limit, a text that is not a number cannot be compared with it: it is refused as one
+    // above it.
+    if (!l.valido && !(limite > 0 && !l.esNumero)) {
         ModuleMsg::MensajeAdvertencia(l.rechazo, QStringLiteral("Error"));
         txtCantidad->setFocus();
         return;
     }
-    const bool esNumero = l.esNumero;
-    const double valor = l.valor;
-    // With a limit, a text that is not a number cannot be compared with it: it is refused too.
-    if (limite > 0 && (!esNumero || valor > limite)) {
+    if (limite > 0 && (!l.valido || l.valor > limite)) {
         ModuleMsg::MensajeAdvertencia(QStringLiteral("El numero ingresado no es valido"),
                                       QStringLiteral("Error"));
         txtCantidad->setFocus();
         return;
     }
+    m_confirmado = true;
     accept();
 }
 
@@ -128,7 +125,7 @@ void dglNumberBox::teclaPulsada(QVariant& tecla)
         txtCantidad->setText(txtCantidad->text() + t);
     } else if (t == QLatin1String("Clear")) {
         txtCantidad->clear();
-    } else if (signo && NumeroTexto::esNumero(txtCantidad->text())) {
+    } else if (signo) {
         confirmar();
     }
 }
@@ -163,12 +160,10 @@ bool dglNumberBox::eventFilter(QObject* objeto, QEvent* e)
 
 void dglNumberBox::done(int resultado)
 {
-    const Lectura l = leer();
-    if (l.valido)
-        cantidad = l.valor;
-    else if (!l.esNumero)
-        cantidad = 1;
-    // A number of pesos the box refused leaves the amount it opened with.
+    // Only a number confirmed under the box's rule is given; a box closed any other way (its ✕,
+    // Escape) gives back the amount it opened with, so that nothing changes.
+    if (m_confirmado)
+        cantidad = leer().valor;
     QDialog::done(resultado);
 }
 

@@ -7,11 +7,12 @@ class QLabel;
 class QLineEdit;
 class xcKeypad;
 
-// The number box: a question, the amount, and a keypad. The amount typed is read back from
-// `cantidad` once the box has closed, whichever way it closed; a text that is not a number gives 1.
-// Asked for pesos (ModuleMsg::kNumeroPesos), "20.000" is twenty thousand and a fraction is refused
-// with its reason unless the business bills with decimals; closed on such a text, the box keeps the
-// amount it opened with.
+// The number box: a question, the amount, and a keypad. The amount is read back from `cantidad` once
+// the box has closed. The text is read under the rule of the number's kind (NumeroTexto::ClaseNumero):
+// asked for pesos, "20.000" is twenty thousand and "20,000" or a fraction is refused with its reason
+// unless the business bills with decimals; asked for a count, "2,5" is refused. Enter (or the keypad's
+// key) on a text that is no number, or that the kind cannot hold, shows why and keeps the box open.
+// Closed without a confirmed number (its ✕), the box keeps the amount it opened with.
 class dglNumberBox : public QDialog
 {
     Q_OBJECT
@@ -19,8 +20,8 @@ public:
     // The amount shown when the box opens.
     explicit dglNumberBox(double cantidad, QWidget* parent = nullptr);
 
-    // Question, caption (empty: the establishment name), number kind (ModuleMsg::kNumeroLibre or
-    // kNumeroPesos) and upper limit (0 or less: no limit; rounded to a whole number, halves to even).
+    // Question, caption (empty: the establishment name), number kind (a NumeroTexto::ClaseNumero
+    // value, as ModuleMsg's kinds are) and upper limit (0 or less: no limit; rounded to a whole number, halves to even).
     void Preparar(const QString& etiqueta, const QString& caption, int tipoNumero, double limite);
 
     double cantidad;
@@ -34,7 +35,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    // The text read by the box's number kind; a number the money rule refuses is not valid.
+    // The text read under the rule of the box's number kind.
     struct Lectura {
         bool esNumero = false;
         bool valido = false;
@@ -47,5 +48,6 @@ private:
 
     QLabel* lblCaption;
     QLineEdit* txtCantidad;
+    bool m_confirmado = false;
     xcKeypad* xcKCantidad;
 };

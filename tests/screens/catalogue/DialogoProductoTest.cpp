@@ -6,8 +6,10 @@
 #include "settings/VariablesGlobales.h"
 #include "support/Capturas.h"
 #include "support/SelectorArchivoFalso.h"
+#include "support/TecladoNumerico.h"
 #include "ui/drawing/LienzoPersistente.h"
 #include "ui/grid/FuentesListas.h"
+#include "ui/touch/NumeroTactil.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -108,6 +110,32 @@ TEST_P(DialogoProducto, ANewItemIsSavedUnderThePickedClassification)
     EXPECT_EQ(mensajes.textos().last(), "Registro Correcto");
     EXPECT_EQ(preguntas, 1);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM INSUMOS WHERE nombre = 'NARANJADA' AND codigo LIKE '1011%'"), 1);
+}
+
+// The price given on the keypad is read as pesos: "20,000" is refused there and the price kept,
+// never a price of 20; the keypad closed by its ✕ changes nothing. "20000" saves twenty thousand.
+TEST_P(DialogoProducto, ThePriceGivenOnTheKeypadIsReadAsPesos)
+{
+    dlgProducto d;
+    d.elegirCategoria = [](QWidget*) { return QStringLiteral("1011"); };
+    abrir(d);
+    d.txtNombre->setText("Limonada");
+    d.chkVendo->setChecked(true);
+    d.cboCategoria->setEditText("BEBIDAS");
+    TecladoNumerico teclado;
+    for (const char* malo : {"20,000", "20,5", ""}) {
+        SCOPED_TRACE(malo);
+        teclado.teclas = QString::fromLatin1(malo);
+        teclado.rechazos = 0;
+        EXPECT_FALSE(NumeroTactil::pedir(d.txtPrecio));
+        EXPECT_EQ(teclado.rechazos, 1);
+        EXPECT_EQ(d.txtPrecio->text(), "0");
+    }
+    teclado.teclas = "20000";
+    EXPECT_TRUE(NumeroTactil::pedir(d.txtPrecio));
+    d.grabar();
+    EXPECT_EQ(teclado.textos().last(), "Registro Correcto");
+    EXPECT_EQ(numero("SELECT PrecioUnidad FROM PRODUCTOS WHERE NombreProducto = 'LIMONADA'"), 20000);
 }
 
 TEST_P(DialogoProducto, APickerClosedWithoutAChoiceLeavesTheEntriesOnScreen)

@@ -4,6 +4,7 @@
 #include "settings/VariablesGlobales.h"
 #include "support/Capturas.h"
 #include "support/ImpresionQt.h"
+#include "support/MessageRecorder.h"
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/TextValidador.h"
 
@@ -52,12 +53,27 @@ TEST(dlgDescuento, TenPercentButtonsOrATypedAmount)
     const struct {
         QString texto;
         double valor;
-    } casos[] = {{"", 0}, {"1500", 1500}};
+    } casos[] = {{"", 0}, {"1500", 1500}, {"20.000", 20000}};
     for (const auto& c : casos) {
         dialogo.valor()->setText(c.texto);
         dialogo.aceptarValor();
         EXPECT_EQ(dialogo.descuentoPorcentaje(), 0);
         EXPECT_EQ(dialogo.descuentoValor(), c.valor);
+    }
+    // The value is pesos: what says no clear amount of whole pesos is refused with its reason, the box
+    // keeping its text, and the discount stays as it was: never 20 pesos off for "20,000".
+    {
+        MessageRecorder mensajes;
+        for (const char* malo : {"20,000", "20,5", "abc", "-5", "1.50.000"}) {
+            SCOPED_TRACE(malo);
+            mensajes.mensajes.clear();
+            dialogo.valor()->setText(QString::fromLatin1(malo));
+            dialogo.aceptarValor();
+            EXPECT_EQ(dialogo.descuentoValor(), 20000);
+            EXPECT_EQ(dialogo.valor()->Text(), QString::fromLatin1(malo));
+            ASSERT_EQ(mensajes.mensajes.size(), 1);
+            EXPECT_EQ(mensajes.mensajes[0].tipo, "advertencia");
+        }
     }
     // An amount typed, then a percent pressed: the percent, and no amount.
     int indice = 3;

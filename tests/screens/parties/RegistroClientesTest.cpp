@@ -56,7 +56,9 @@ TEST_P(RegistroClientes, TheCreditLimitFollowsTheSetting)
         bool columna;
         double guardado;
     };
-    for (const Caso caso : {Caso{false, false, 500.0}, Caso{true, true, 0.0}}) {
+    // With limits in use a limit that is no amount is refused, the dialog staying open and the stored
+    // limit kept; with them off the box cannot be typed in and the stored limit goes back unchanged.
+    for (const Caso caso : {Caso{false, false, 500.0}, Caso{true, true, 500.0}}) {
         SCOPED_TRACE(caso.cupos);
         CupoCrediticioClientes = caso.cupos;
         const int id = conCupo("ANA MARIA RUIZ", 500);
@@ -71,7 +73,7 @@ TEST_P(RegistroClientes, TheCreditLimitFollowsTheSetting)
         EXPECT_EQ(cupo->Text(), "500");
         cupo->setText("abc");
         pulsar(*d, "cmdGrabar");
-        EXPECT_EQ(d->result(), QDialog::Accepted);
+        EXPECT_EQ(d->result() == QDialog::Accepted, !caso.cupos);
         EXPECT_EQ(dao.getTercero(id).Cupo, caso.guardado);
     }
 }

@@ -225,7 +225,7 @@ TEST_P(PantallaUsuarios, APersonTypedByHandBecomesAPartyAndAUser)
     escribir("TextNombre", "Jorge Rios");
     escribir("TextCedula", "123456");
     escribir("TextNick", "JORGE");
-    escribir("TextBase", "1.234,5");
+    escribir("TextBase", "1.234.500");
     pulsar("btnModificar");
     ASSERT_EQ(mensajes.textos().size(), 2);
     EXPECT_EQ(mensajes.textos().first(), "Datos Correctamente Almacenados");
@@ -240,7 +240,7 @@ TEST_P(PantallaUsuarios, APersonTypedByHandBecomesAPartyAndAUser)
     ASSERT_FALSE(r.Eof());
     EXPECT_EQ(r.Fields("IdEmpleado").toInt(), 103);
     EXPECT_EQ(r.texto("pw"), "9397");
-    EXPECT_DOUBLE_EQ(r.numero("Base"), 1234.5); // as typed, as editing stores it
+    EXPECT_DOUBLE_EQ(r.numero("Base"), 1234500); // as typed, as editing stores it
     EXPECT_EQ(r.texto("Documento"), "123456");
     EXPECT_NE(r.Fields("idTercero").toInt(), elegida);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM TERCEROS"), partes + 1);
@@ -352,13 +352,13 @@ TEST_P(PantallaUsuarios, ChangesLandOnTheLoadedUserOnly)
     elegirFila("ANA PEREZ");
     EXPECT_EQ(caption(), "Modificar");
 
-    escribir("TextBase", "1.234,5");
+    escribir("TextBase", "1.234.500");
     escribir("TextNick", "ANITA");
     escribir("TextNombre", "luis diaz"); // renamed like the other user
     pulsar("btnModificar");
     EXPECT_EQ(mensajes.textos(), QStringList({"Datos Correctamente Almacenados"}));
     Recordset ana = conn().Query("SELECT * FROM PW WHERE idTercero = 501");
-    EXPECT_DOUBLE_EQ(ana.numero("Base"), 1234.5);
+    EXPECT_DOUBLE_EQ(ana.numero("Base"), 1234500);
     EXPECT_EQ(ana.texto("nick"), "ANITA");
     EXPECT_EQ(ana.texto("nombre"), "LUIS DIAZ");
     EXPECT_EQ(ana.texto("lugar"), "Brivanta Soporte Técnico");
