@@ -492,7 +492,7 @@ TEST_P(RecorridoPantallas, TheSideDishChoiceAndThePurchaseLineFitAFingerAndAskTh
     auto* pedido = qobject_cast<FrmPedido*>(f.pantallaAbierta(QStringLiteral("FrmPedido")));
     ASSERT_NE(pedido, nullptr);
     pedido->window()->setWindowState(Qt::WindowNoState);
-    pedido->window()->resize(1024, 768);
+    pedido->window()->resize(RecorridoMenu::kAnchoPantalla, RecorridoMenu::kAltoPantalla);
     QCoreApplication::processEvents();
     QAbstractButton* mesa = nullptr;
     for (QAbstractButton* b : pedido->mapa()->controles().mesas)
