@@ -198,6 +198,31 @@ bool captionCortado(const QAbstractButton* b)
     return false;
 }
 
+// The smallest day of a calendar as a touch shows it, laid out (week numbers and day names aside):
+// the popup of a date box opened at its own size, a calendar inside the window shown where it lies.
+QSize celdaCalendario(QCalendarWidget* calendario)
+{
+    const bool popup = calendario->window()->windowType() == Qt::Popup;
+    QWidget* mostrado = popup ? calendario->window() : calendario;
+    const bool oculto = !mostrado->isVisible();
+    if (popup)
+        mostrado->adjustSize();
+    mostrado->show();
+    QCoreApplication::processEvents();
+    const auto* dias = calendario->findChild<QTableView*>();
+    QSize menor(INT_MAX, INT_MAX);
+    for (int f = 1; dias && f < dias->model()->rowCount(); ++f)
+        for (int c = calendario->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+             c < dias->model()->columnCount(); ++c) {
+            const QRect r = dias->visualRect(dias->model()->index(f, c));
+            if (r.isValid())
+                menor = menor.boundedTo(r.size());
+        }
+    if (oculto)
+        mostrado->hide();
+    return dias ? menor : QSize();
+}
+
 class RecorridoPantallas : public PruebaInicio
 {
 protected:
@@ -338,6 +363,15 @@ protected:
             }
             if (!tieneCierre(pantalla))
                 fallas.append({caption, QStringLiteral("sin botón para cerrar")});
+        }
+        // A day chosen on a calendar, a date box's included: each shown and laid out as a touch shows it.
+        for (QCalendarWidget* c : pantalla->findChildren<QCalendarWidget*>()) {
+            const QSize celda = celdaCalendario(c);
+            if (celda.width() < EstiloTactil::kLadoMinimo || celda.height() < EstiloTactil::kLadoMinimo)
+                fallas.append({caption, QStringLiteral("calendario de %1 con días de %2x%3")
+                                            .arg(c->parentWidget() ? c->parentWidget()->objectName() : c->objectName())
+                                            .arg(celda.width())
+                                            .arg(celda.height())});
         }
         QStringList textos;
         for (QLabel* l : pantalla->findChildren<QLabel*>())
