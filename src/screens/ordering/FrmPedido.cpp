@@ -30,6 +30,7 @@
 #include "ui/touch/CltAviso.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/MatrizBotones.h"
+#include "ui/touch/TextoTactil.h"
 #include "ui/touch/dlgInputBox.h"
 #include "users/clsUsuario.h"
 
@@ -317,6 +318,7 @@ QWidget* FrmPedido::construirDatosDomicilio(QWidget* padre)
     m_detalleDomicilio->setObjectName(QStringLiteral("TextDetalleDomicilio"));
     m_detalleDomicilio->setFixedHeight(Twips::aPixeles(1200));
     capa->addRow(m_detalleDomicilio);
+    TextoTactil::vincular(m_detalleDomicilio, QStringLiteral("Detalle Domicilio"));
     connect(&m_pedido, &PedidoModelo::tercerosCambiados, this, &FrmPedido::mostrarDatosDomicilio);
     return m_datosDomicilio;
 }

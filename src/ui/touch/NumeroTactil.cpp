@@ -25,10 +25,10 @@ public:
     bool pedir()
     {
         bool esNumero = false;
-        const double actual = NumeroTexto::leer(m_caja->text(), &esNumero);
+        const double actual = NumeroTexto::leer(texto(), &esNumero);
         const double dado = ModuleMsg::PedirNumero(m_etiqueta, NombreEstablecimiento, esNumero ? actual : 0, 0, 0);
         // An empty box answered with the 0 it was offered stays empty.
-        if ((esNumero && dado == actual) || (!esNumero && m_caja->text().trimmed().isEmpty() && dado == 0))
+        if ((esNumero && dado == actual) || (!esNumero && texto().trimmed().isEmpty() && dado == 0))
             return false;
         escribir(NumeroTexto::escribirSimple(dado));
         return true;
