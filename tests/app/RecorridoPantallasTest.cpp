@@ -6,6 +6,7 @@
 #include "screens/cash_counts/FrmEntregaDCaja.h"
 #include "screens/catalogue/dlgProducto.h"
 #include "screens/ordering/FrmPedido.h"
+#include "screens/ordering/GridPedido.h"
 #include "screens/ordering/DialogTeclado.h"
 #include "screens/ordering/MapaMesas.h"
 #include "screens/ordering/OpcionesAcompanamiento.h"
@@ -13,6 +14,7 @@
 #include "support/SelectorArchivoFalso.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/TextSearch.h"
+#include "ui/grid/modTabla.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
@@ -42,6 +44,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -198,6 +201,31 @@ bool captionCortado(const QAbstractButton* b)
     return false;
 }
 
+// The smallest day of a calendar as a touch shows it, laid out (week numbers and day names aside):
+// the popup of a date box opened at its own size, a calendar inside the window shown where it lies.
+QSize celdaCalendario(QCalendarWidget* calendario)
+{
+    const bool popup = calendario->window()->windowType() == Qt::Popup;
+    QWidget* mostrado = popup ? calendario->window() : calendario;
+    const bool oculto = !mostrado->isVisible();
+    if (popup)
+        mostrado->adjustSize();
+    mostrado->show();
+    QCoreApplication::processEvents();
+    const auto* dias = calendario->findChild<QTableView*>();
+    QSize menor(INT_MAX, INT_MAX);
+    for (int f = 1; dias && f < dias->model()->rowCount(); ++f)
+        for (int c = calendario->verticalHeaderFormat() == QCalendarWidget::NoVerticalHeader ? 0 : 1;
+             c < dias->model()->columnCount(); ++c) {
+            const QRect r = dias->visualRect(dias->model()->index(f, c));
+            if (r.isValid())
+                menor = menor.boundedTo(r.size());
+        }
+    if (oculto)
+        mostrado->hide();
+    return dias ? menor : QSize();
+}
+
 class RecorridoPantallas : public PruebaInicio
 {
 protected:
@@ -325,6 +353,10 @@ protected:
                                                              ? caja->parentWidget()->objectName()
                                                              : caja->objectName(),
                                                          QString::fromLatin1(caja->parentWidget()->metaObject()->className()))});
+            if (!tecladoPropio(pantalla))
+                for (QPlainTextEdit* caja : pantalla->findChildren<QPlainTextEdit*>())
+                    if (esVisible(caja) && caja->isEnabled() && !caja->isReadOnly() && !TextoTactil::vinculada(caja))
+                        fallas.append({caption, QStringLiteral("caja %1 sin teclado en pantalla").arg(caja->objectName())});
             for (QWidget* w : pantalla->findChildren<QWidget*>()) {
                 if (!esVisible(w) || !(qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
                                        qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
@@ -338,6 +370,15 @@ protected:
             }
             if (!tieneCierre(pantalla))
                 fallas.append({caption, QStringLiteral("sin botón para cerrar")});
+        }
+        // A day chosen on a calendar, a date box's included: each shown and laid out as a touch shows it.
+        for (QCalendarWidget* c : pantalla->findChildren<QCalendarWidget*>()) {
+            const QSize celda = celdaCalendario(c);
+            if (celda.width() < EstiloTactil::kLadoMinimo || celda.height() < EstiloTactil::kLadoMinimo)
+                fallas.append({caption, QStringLiteral("calendario de %1 con días de %2x%3")
+                                            .arg(c->parentWidget() ? c->parentWidget()->objectName() : c->objectName())
+                                            .arg(celda.width())
+                                            .arg(celda.height())});
         }
         QStringList textos;
         for (QLabel* l : pantalla->findChildren<QLabel*>())
@@ -492,7 +533,7 @@ TEST_P(RecorridoPantallas, TheSideDishChoiceAndThePurchaseLineFitAFingerAndAskTh
     auto* pedido = qobject_cast<FrmPedido*>(f.pantallaAbierta(QStringLiteral("FrmPedido")));
     ASSERT_NE(pedido, nullptr);
     pedido->window()->setWindowState(Qt::WindowNoState);
-    pedido->window()->resize(1024, 768);
+    pedido->window()->resize(RecorridoMenu::kAnchoPantalla, RecorridoMenu::kAltoPantalla);
     QCoreApplication::processEvents();
     QAbstractButton* mesa = nullptr;
     for (QAbstractButton* b : pedido->mapa()->controles().mesas)
@@ -519,6 +560,23 @@ TEST_P(RecorridoPantallas, TheSideDishChoiceAndThePurchaseLineFitAFingerAndAskTh
     opciones->pulsarFila(1);
     EXPECT_EQ(opciones->mfgOpciones()->TextMatrix(1, 0), "2");
     EXPECT_FALSE(opciones->txtCantidadOpciones()->isVisible());
+    // The note of a line already on the account, opened from its detail, is written on the
+    // on-screen keyboard and taken at once.
+    GridPedido* lineas = pedido->gridPedido();
+    FlexGrid* cuadro = lineas->findChild<FlexGrid*>(QStringLiteral("msgPedido"));
+    const int detalle = modTabla::BuscarColumna(QStringLiteral("Detalle"), *cuadro);
+    tocar(pedido, QStringLiteral("Ver Detalle"));
+    lineas->pulsarCelda(1, detalle);
+    ASSERT_TRUE(lineas->TxtOp()->isVisible());
+    revisar(QStringLiteral("Vender / mesa 1 / Ver Detalle / nota"), pedido, true);
+    mensajes.textosPedidos = {QStringLiteral("SIN CEBOLLA")};
+    QTest::mouseClick(lineas->TxtOp()->viewport(), Qt::LeftButton);
+    EXPECT_FALSE(lineas->TxtOp()->isVisible());
+    EXPECT_TRUE(cuadro->TextMatrix(1, detalle).contains(QStringLiteral("SIN CEBOLLA")));
+    if (auto* vista = pedido->findChild<QAbstractButton*>(QStringLiteral("cmdDetallePedido")); vista->text() == QLatin1String("Volver"))
+        QTest::mouseClick(vista, Qt::LeftButton);
+    pedido->window()->resize(RecorridoMenu::kAnchoPantalla, RecorridoMenu::kAltoPantalla);
+    QCoreApplication::processEvents();
     // The account on screen: its rows and commands, and every window the commands open.
     const auto mirar = [this](const RecorridoMenu::Paso& paso) {
         const QWidget* ventana = paso.ventana->window();

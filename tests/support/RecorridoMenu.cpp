@@ -232,11 +232,11 @@ QStringList recorrer(Frmmesero& inicio, const Mirar& mirar, int niveles)
         if (!pantalla)
             continue; // refused with a message, or not built in this version
         vistas << fila->pantalla;
-        // As the main window shows it: a screen filling 1024x768, a dialog at its own size.
+        // As the main window shows it: a screen maximised under a window's frame, a dialog at its own size.
         QWidget* ventana = pantalla->window();
         if (ventana != &inicio && ventana->minimumSize() != ventana->maximumSize()) {
             ventana->setWindowState(Qt::WindowNoState); // maximised on the test's own screen size
-            ventana->resize(1024, 768);
+            ventana->resize(kAnchoPantalla, kAltoPantalla);
         }
         QCoreApplication::processEvents();
         const Paso paso{caption, fila->pantalla, pantalla, 0};

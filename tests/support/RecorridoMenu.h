@@ -26,7 +26,13 @@ struct Paso {
 };
 using Mirar = std::function<void(const Paso&)>;
 
-// Opens each screen of the menu in turn at 1024x768 as the main window shows it, lets `mirar` see
+// The room a screen maximised at 1024x768 really gets: a window manager takes height for its title
+// bar and frame (a desktop's task bar too), which a test window shown without them does not. Screens
+// are walked at this size so that what fits only in the bare 768 px is caught.
+constexpr int kAnchoPantalla = 1024;
+constexpr int kAltoPantalla = 768 - 80;
+
+// Opens each screen of the menu in turn at the size a maximised window gives it at 1024x768, lets `mirar` see
 // it and closes it. With `niveles` above 0, before closing it every button of the screen is touched
 // and each window that opens is seen, and the buttons of those windows too, `niveles` deep.
 // The names of the screens seen.

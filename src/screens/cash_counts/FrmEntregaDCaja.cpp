@@ -17,6 +17,7 @@
 #include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/ModuleInboxPw.h"
+#include "ui/touch/TextoTactil.h"
 #include "ui/touch/TituloPrograma.h"
 #include "ui/touch/dlgInputBox.h"
 #include "ui/touch/xcKeypad.h"
@@ -129,6 +130,7 @@ FrmEntregaDCaja::FrmEntregaDCaja(QWidget* parent)
     txtObservaciones = new QPlainTextEdit(this);
     txtObservaciones->setObjectName(QStringLiteral("txtObservaciones"));
     txtObservaciones->setFixedHeight(Twips::aPixeles(855));
+    TextoTactil::vincular(txtObservaciones, QStringLiteral("Comentarios"));
     lblTotalRegistrado = etiqueta("lblTotalRegistrado", QStringLiteral("$ "), 14.25, true, this);
     lblTotalRegistrado->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 

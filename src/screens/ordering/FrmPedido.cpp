@@ -30,6 +30,7 @@
 #include "ui/touch/CltAviso.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/MatrizBotones.h"
+#include "ui/touch/TextoTactil.h"
 #include "ui/touch/dlgInputBox.h"
 #include "users/clsUsuario.h"
 
@@ -139,7 +140,7 @@ void FrmPedido::construir()
     m_menu = new MatrizBotones(this);
     m_menu->setObjectName(QStringLiteral("OptionMenuSuperior"));
     m_menu->setFixedWidth(Twips::aPixeles(kAnchoMenu));
-    // Thin gaps leave every one of the administrator's fifteen commands a finger's height at 768.
+    // Thin gaps leave more of the column's height to the commands.
     m_menu->setSeparador(30);
     m_menu->setPivoteVisible(false);
     capa->addWidget(m_menu);
@@ -317,6 +318,7 @@ QWidget* FrmPedido::construirDatosDomicilio(QWidget* padre)
     m_detalleDomicilio->setObjectName(QStringLiteral("TextDetalleDomicilio"));
     m_detalleDomicilio->setFixedHeight(Twips::aPixeles(1200));
     capa->addRow(m_detalleDomicilio);
+    TextoTactil::vincular(m_detalleDomicilio, QStringLiteral("Detalle Domicilio"));
     connect(&m_pedido, &PedidoModelo::tercerosCambiados, this, &FrmPedido::mostrarDatosDomicilio);
     return m_datosDomicilio;
 }
@@ -384,6 +386,8 @@ void FrmPedido::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     DistribuirPantalla();
+    if (m_modoMenu >= 0 && columnasMenu(m_menu->NumeroElementos()) != m_menu->columnas())
+        topMenu(m_modoMenu);
 }
 
 void FrmPedido::DistribuirPantalla()
@@ -426,20 +430,31 @@ QStringList FrmPedido::captionsMenu() const
 
 void FrmPedido::topMenu(int modo)
 {
+    m_modoMenu = modo;
     const QStringList captions = MenuPedido::captions(modo, UsuarioActual);
     const int n = static_cast<int>(captions.size());
-    const bool encima = n <= MenuPedido::kMaximoImagenArriba;
-    m_menu->setColumnas(1);
-    m_menu->setFilas(n);
+    const int columnas = columnasMenu(n);
+    const bool encima = n <= MenuPedido::kMaximoImagenArriba || columnas > 1;
+    m_menu->setColumnas(columnas);
+    m_menu->setFilas((n + columnas - 1) / columnas);
     m_menu->setNumeroElementos(n);
     m_menu->Distribuir(MatrizBotones::Forms, encima ? 7 : 1);
-    const int lado = encima ? 36 : 28;
+    const int lado = columnas > 1 ? 24 : encima ? 36 : 28;
     for (int i = 0; i < n; ++i) {
         m_menu->setCaption(i, captions[i]);
         m_menu->setPicture(i, imagenComando(captions[i], lado));
     }
     if (n > 0)
         m_menu->setPicture(n, imagenComando(captions[0], lado));
+}
+
+// One column while every command gets a finger's height in it; two when the window is too short for
+// that (a long list of commands under a title bar and a frame).
+int FrmPedido::columnasMenu(int comandos) const
+{
+    const int separador = Twips::aPixeles(m_menu->separador());
+    const int alto = m_menu->height() - separador;
+    return comandos * (EstiloTactil::kLadoMinimo + separador) <= alto ? 1 : 2;
 }
 
 void FrmPedido::noDisponible(const QString& caption)

@@ -107,6 +107,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
+    // How many columns the command column needs for `comandos` commands a finger's height each.
+    int columnasMenu(int comandos) const;
     // Before another account replaces the one on screen: lines taken but not saved are either saved
     // ("¿Desea grabar los cambios?" answered Aceptar) or dropped by the user's own choice (Cerrar).
     // False when the user called the change off (Cancelar) or the save failed: the account stays.
@@ -138,6 +140,7 @@ private:
     std::unique_ptr<DialogosPedido> m_propios;
     ComandosCuenta m_comandos;
     int m_anchoCuenta = 5000;
+    int m_modoMenu = -1; // the mode the command column shows, once shown
     int m_indiceMesa = 0;
     bool m_activada = false;
     QStringList m_categorias;

@@ -9,6 +9,7 @@
 #include "ui/grid/modTabla.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/EstiloTactil.h"
+#include "ui/touch/TextoTactil.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -94,6 +95,8 @@ GridPedido::GridPedido(PedidoModelo& modelo, QWidget* padre)
     connect(m_grid, &FlexGrid::DblClick, this, [this] { dobleClic(m_grid->Row()); });
     connect(m_detalle, &QAbstractButton::clicked, this, &GridPedido::alternarDetalle);
     connect(m_nota, &EditorNota::confirmada, this, &GridPedido::confirmarNota);
+    // Without a keyboard the note is written on the on-screen one, and taken as Enter takes it.
+    TextoTactil::vincular(m_nota, QStringLiteral("Nota"), [this] { confirmarNota(); });
     connect(&m_modelo, &PedidoModelo::lineasCambiadas, this, &GridPedido::mostrar);
     connect(&m_modelo, &PedidoModelo::trasladoCambiado, this, &GridPedido::mostrar);
 

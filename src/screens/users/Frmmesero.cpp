@@ -126,7 +126,9 @@ Frmmesero::Frmmesero(QWidget* parent) : QWidget(parent)
 
     mvwFechaSistema = new QCalendarWidget(this);
     mvwFechaSistema->setObjectName(QStringLiteral("mvwFechaSistema"));
-    mvwFechaSistema->resize(Twips::tamano(3855, 3270));
+    // Its days are touched with a finger: the month bar, the day names and six weeks of seven days,
+    // each a finger's size.
+    mvwFechaSistema->resize(8 * EstiloTactil::kLadoMinimo, 8 * EstiloTactil::kLadoMinimo);
     mvwFechaSistema->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     mvwFechaSistema->setLocale(localeFechas());
     mvwFechaSistema->hide();

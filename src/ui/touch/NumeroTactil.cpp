@@ -21,20 +21,20 @@ class Pulsacion : public ToqueCaja
 {
 public:
     Pulsacion(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar)
-        : ToqueCaja(caja, kNombre, etiqueta, std::move(alDar))
+        : ToqueCaja(caja, kNombre, etiqueta, std::move(alDar)), m_linea(caja)
     {
     }
 
     bool pedir()
     {
         bool esNumero = false;
-        const double actual = NumeroTexto::leer(m_caja->text(), &esNumero);
-        const int tipo = static_cast<int>(NumeroTactil::clase(m_caja));
+        const double actual = NumeroTexto::leer(texto(), &esNumero);
+        const int tipo = static_cast<int>(NumeroTactil::clase(m_linea));
         const double dado =
             ModuleMsg::PedirNumero(m_etiqueta, NombreEstablecimiento, esNumero ? actual : 0, tipo, 0);
         // The box closed without a number gives back what it was offered: nothing changes. An empty
         // box answered with the 0 it was offered stays empty.
-        if ((esNumero && dado == actual) || (!esNumero && m_caja->text().trimmed().isEmpty() && dado == 0))
+        if ((esNumero && dado == actual) || (!esNumero && texto().trimmed().isEmpty() && dado == 0))
             return false;
         escribir(NumeroTexto::escribirSimple(dado));
         return true;
@@ -42,6 +42,10 @@ public:
 
 protected:
     void tocada() override { pedir(); }
+
+private:
+    // The box again as the one-line box whose kind it declares.
+    const QLineEdit* const m_linea;
 };
 
 // A box that declared its kind reads its text under the kind's rule when it is left: what is no

@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace
 {
@@ -19,17 +20,18 @@ const char* const kNombre = "TextoTactil";
 class Toque : public ToqueCaja
 {
 public:
-    Toque(QLineEdit* caja, const QString& etiqueta, std::function<void()> alDar)
+    Toque(QWidget* caja, const QString& etiqueta, std::function<void()> alDar)
         : ToqueCaja(caja, kNombre, etiqueta, std::move(alDar))
     {
     }
 
     bool pedir()
     {
-        const QString dado = ModuleMsg::PedirTexto(m_etiqueta, NombreEstablecimiento, m_caja->text());
-        if (dado.isEmpty() || dado == m_caja->text())
+        const QString actual = texto();
+        const QString dado = ModuleMsg::PedirTexto(m_etiqueta, NombreEstablecimiento, actual);
+        if (dado.isEmpty() || dado == actual)
             return false;
-        escribir(m_caja->maxLength() > 0 ? dado.left(m_caja->maxLength()) : dado);
+        escribir(largoMaximo() > 0 ? dado.left(largoMaximo()) : dado);
         return true;
     }
 
@@ -37,7 +39,7 @@ protected:
     void tocada() override { pedir(); }
 };
 
-Toque* toque(const QLineEdit* caja)
+Toque* toque(const QWidget* caja)
 {
     return static_cast<Toque*>(ToqueCaja::de(caja, kNombre));
 }
@@ -60,6 +62,17 @@ bool pedir(QLineEdit* caja)
 }
 
 bool vinculada(const QLineEdit* caja)
+{
+    return toque(caja) != nullptr;
+}
+
+void vincular(QPlainTextEdit* caja, const QString& etiqueta, std::function<void()> alDar)
+{
+    delete toque(caja);
+    new Toque(caja, etiqueta, std::move(alDar));
+}
+
+bool vinculada(const QPlainTextEdit* caja)
 {
     return toque(caja) != nullptr;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 // A box where a text is asked, made usable without a keyboard: a touch on it asks the text
@@ -22,6 +23,9 @@ void vincular(QLineEdit* caja, const QString& etiqueta, std::function<void()> al
 bool pedir(QLineEdit* caja);
 // Whether a touch on the box opens the on-screen keyboard.
 bool vinculada(const QLineEdit* caja);
+// The same for a box of several lines: the text given replaces what it holds.
+void vincular(QPlainTextEdit* caja, const QString& etiqueta, std::function<void()> alDar = {});
+bool vinculada(const QPlainTextEdit* caja);
 // Binds every box of the window a person types text into (editable, shown as typed, no part of a
 // list or date control, without a keypad of its own) to the on-screen keyboard, its caption, or
 // else its grey hint, as the question. A window made for fingers calls it once its boxes are built.

@@ -2,15 +2,37 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 
-ToqueCaja::ToqueCaja(QLineEdit* caja, const char* nombre, const QString& etiqueta, std::function<void()> alDar)
+namespace
+{
+
+// Where a finger lands on the box: a box of several lines takes its touches on its viewport.
+QWidget* superficie(QWidget* caja)
+{
+    if (auto* lineas = qobject_cast<QPlainTextEdit*>(caja))
+        return lineas->viewport();
+    return caja;
+}
+
+bool soloLectura(const QWidget* caja)
+{
+    if (const auto* lineas = qobject_cast<const QPlainTextEdit*>(caja))
+        return lineas->isReadOnly();
+    const auto* linea = qobject_cast<const QLineEdit*>(caja);
+    return !linea || linea->isReadOnly();
+}
+
+} // namespace
+
+ToqueCaja::ToqueCaja(QWidget* caja, const char* nombre, const QString& etiqueta, std::function<void()> alDar)
     : QObject(caja), m_caja(caja), m_etiqueta(etiqueta), m_alDar(std::move(alDar))
 {
     setObjectName(QLatin1String(nombre));
-    caja->installEventFilter(this);
+    superficie(caja)->installEventFilter(this);
 }
 
-ToqueCaja* ToqueCaja::de(const QLineEdit* caja, const char* nombre)
+ToqueCaja* ToqueCaja::de(const QWidget* caja, const char* nombre)
 {
     return caja ? static_cast<ToqueCaja*>(caja->findChild<QObject*>(QLatin1String(nombre), Qt::FindDirectChildrenOnly))
                 : nullptr;
@@ -18,17 +40,36 @@ ToqueCaja* ToqueCaja::de(const QLineEdit* caja, const char* nombre)
 
 bool ToqueCaja::eventFilter(QObject* objeto, QEvent* e)
 {
-    if (objeto == m_caja && e->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && m_caja->isEnabled() && !m_caja->isReadOnly() &&
-        m_caja->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
+    const QWidget* tocado = superficie(m_caja);
+    if (objeto == tocado && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && m_caja->isEnabled() && !soloLectura(m_caja) &&
+        tocado->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
         tocada();
     return false;
 }
 
+QString ToqueCaja::texto() const
+{
+    if (const auto* lineas = qobject_cast<const QPlainTextEdit*>(m_caja))
+        return lineas->toPlainText();
+    return static_cast<const QLineEdit*>(m_caja)->text();
+}
+
+int ToqueCaja::largoMaximo() const
+{
+    const auto* linea = qobject_cast<const QLineEdit*>(m_caja);
+    return linea ? linea->maxLength() : 0;
+}
+
 void ToqueCaja::escribir(const QString& texto)
 {
-    m_caja->setText(texto);
-    emit m_caja->textEdited(texto);
+    if (auto* lineas = qobject_cast<QPlainTextEdit*>(m_caja)) {
+        lineas->setPlainText(texto);
+    } else {
+        auto* linea = static_cast<QLineEdit*>(m_caja);
+        linea->setText(texto);
+        emit linea->textEdited(texto);
+    }
     if (m_alDar)
         m_alDar();
 }
