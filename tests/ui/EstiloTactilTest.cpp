@@ -169,7 +169,7 @@ TEST(TextoTactilCaja, AWindowBindsItsTextBoxesAndTheNumberBoxesTheirKeypads)
     const struct {
         int tipo;
         NumeroTactil::Clase clase;
-    } numeros[] = {{TextValidador::Entero, NumeroTactil::Clase::Entero},
+    } numeros[] = {{TextValidador::Entero, NumeroTactil::Clase::Cantidad}, // grouped, fractions kept
                    {TextValidador::Numero, NumeroTactil::Clase::Cantidad},
                    {TextValidador::Moneda, NumeroTactil::Clase::Dinero}};
     QList<TextValidador*> cajas;

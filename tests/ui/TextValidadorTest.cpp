@@ -111,7 +111,7 @@ TEST(TextValidador, ThousandsMarksTypedStayAsWrittenAndShowAsTheNumberOnLeaving)
         {TextValidador::Entero, "20.0000", "200.000", "200.000"}, // the digits go on after a whole group
         {TextValidador::Entero, "20.00.0", "20.00.0", "20.00.0"},
         {TextValidador::Moneda, "1.500.000", "$ 1.500.000", "$ 1.500.000"},
-        {TextValidador::Moneda, "2.5", "$ 2.5", "$ 2,5"},
+        {TextValidador::Moneda, "2.5", "$ 2.5", "$ 2.5"}, // refused in whole pesos: kept as typed
         {TextValidador::Numero, "20.000", "20.000", "20.000"},
         {TextValidador::Numero, "2.5", "2.5", "2,5"},
     };

@@ -469,14 +469,10 @@ bool DialogConfigMesas::eventFilter(QObject* objeto, QEvent* evento)
             aplicarCaja(static_cast<Campo>(i));
             return true;
         }
+        // A "." stays as typed: it groups thousands ("1.500") or, where it cannot, is the decimal point.
         const QString t = tecla->text();
-        if (t.size() == 1 && t[0].isPrint()) {
-            if (t == QLatin1String(".")) {
-                static_cast<QLineEdit*>(w)->insert(QStringLiteral(","));
-                return true;
-            }
-            return !(t[0].isDigit() || t == QLatin1String(","));
-        }
+        if (t.size() == 1 && t[0].isPrint())
+            return !(t[0].isDigit() || t == QLatin1String(",") || t == QLatin1String("."));
     }
     return QDialog::eventFilter(objeto, evento);
 }

@@ -359,7 +359,7 @@ bool FrmReservas::eventFilter(QObject* objeto, QEvent* e)
             }
         }
         if (objeto == TextPersonas && !tecla->text().isEmpty() && tecla->text().at(0).isPrint() &&
-            !NumeroTexto::esNumero(QStringLiteral("0") + TextPersonas->text() + tecla->text())) {
+            !NumeroTexto::esNumero(QStringLiteral("0") + TextPersonas->text() + tecla->text(), false)) {
             ModuleMsg::MensajeSimple(QStringLiteral("Numeros. Por Favor Escriba Numeros"),
                                      NombreEstablecimiento, IconoMensaje::Ninguno);
             QApplication::beep();

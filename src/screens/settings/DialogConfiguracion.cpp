@@ -1,5 +1,7 @@
 #include "screens/settings/DialogConfiguracion.h"
 
+#include "ui/touch/NumeroTactil.h"
+
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/PreguntaCancelable.h"
 #include "foundation/db/DatabaseError.h"
@@ -17,9 +19,12 @@
 #include "settings/VariablesGlobales.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
+#include "ui/touch/NumeroTactil.h"
 #include "ui/touch/PestanasLaterales.h"
 #include "ui/touch/TextoTactil.h"
 #include "ui/touch/dlgInputBox.h"
+
+#include <algorithm>
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -171,8 +176,26 @@ void DialogConfiguracion::refrescar()
     }
 }
 
+// Nothing is written while a value is refused. A box left with the refused text has just said so:
+// the refusal is told once.
+bool DialogConfiguracion::valoresAceptados()
+{
+    const QString rechazo = m_modelo.validar();
+    if (rechazo.isEmpty())
+        return true;
+    const QList<QLineEdit*> cajas = findChildren<QLineEdit*>();
+    const bool dicho = std::any_of(cajas.cbegin(), cajas.cend(), [&rechazo](const QLineEdit* caja) {
+        return NumeroTactil::recienRehusada(caja) && rechazo.contains(caja->text());
+    });
+    if (!dicho)
+        ModuleMsg::MensajeAdvertencia(rechazo, NombreEstablecimiento);
+    return false;
+}
+
 void DialogConfiguracion::ButtonAplicar_Click()
 {
+    if (!valoresAceptados())
+        return;
     try {
         if (!m_modelo.aplicar()) {
             refrescar();
@@ -202,12 +225,8 @@ void DialogConfiguracion::reject()
 
 bool DialogConfiguracion::grabarPendientes()
 {
-    // Nothing is written while a value is refused.
-    const QString rechazo = m_modelo.validar();
-    if (!rechazo.isEmpty()) {
-        ModuleMsg::MensajeAdvertencia(rechazo, NombreEstablecimiento);
+    if (!valoresAceptados())
         return false;
-    }
     // The agreements first: Apply queues the whole settings table for the central server.
     ModeloConvenios& convenios = m_modelo.convenios();
     if (convenios.hayCambios()) {

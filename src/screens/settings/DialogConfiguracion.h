@@ -43,6 +43,7 @@ private:
     void ButtonAplicar_Click();
     // The pending agreement grids (asking a name for one not yet named), then Apply; false, with
     // the panel as the user left it, when something was refused or failed.
+    bool valoresAceptados();
     bool grabarPendientes();
 
     ModeloConfiguracion m_modelo;

@@ -16,6 +16,9 @@ namespace
 const char* const kNombre = "NumeroTactil";
 // The dynamic property a number box carries its kind in.
 const char* const kClase = "claseNumero";
+// The text the box refused when it was last left, so that a window checking it again as it closes
+// does not tell the same refusal twice.
+const char* const kRehusado = "textoRehusado";
 
 class Pulsacion : public ToqueCaja
 {
@@ -75,6 +78,7 @@ protected:
             return false;
         const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(t, NumeroTexto::reglaDe(clase));
         if (!leido.valido) {
+            m_caja->setProperty(kRehusado, t);
             ModuleMsg::MensajeAdvertencia(leido.mensaje, NombreEstablecimiento);
             QTimer::singleShot(0, m_caja, [caja = m_caja] { caja->setFocus(Qt::OtherFocusReason); });
             return false;
@@ -137,6 +141,11 @@ bool declarada(const QLineEdit* caja)
 Clase clase(const QLineEdit* caja)
 {
     return declarada(caja) ? static_cast<Clase>(caja->property(kClase).toInt()) : Clase::Cantidad;
+}
+
+bool recienRehusada(const QLineEdit* caja)
+{
+    return caja && !caja->text().trimmed().isEmpty() && caja->property(kRehusado).toString() == caja->text();
 }
 
 bool vinculada(const QLineEdit* caja)

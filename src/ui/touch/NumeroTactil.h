@@ -41,5 +41,7 @@ void declararClase(QLineEdit* caja, Clase clase);
 bool declarada(const QLineEdit* caja);
 // The kind declared for the box; Cantidad for a box that declared none.
 Clase clase(const QLineEdit* caja);
+// Whether the box holds the very text it refused, and told, when it was last left.
+bool recienRehusada(const QLineEdit* caja);
 
 } // namespace NumeroTactil

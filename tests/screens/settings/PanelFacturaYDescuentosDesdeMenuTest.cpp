@@ -287,7 +287,8 @@ TEST_P(PanelFacturaYDescuentos, TheHappyHourDiscountTakesColombianDecimalsOrRefu
         const char* tecleado;
         const char* caja;
         double porcentaje;
-    } casos[] = {{"0,5", "0,5", 0.5}, {"11.5", "11.5", 11.5}, {"0,5,5", "0,5,5", -1}};
+        const char* guardado; // in the form earlier databases hold
+    } casos[] = {{"0,5", "0,5", 0.5, "0,5"}, {"11.5", "11.5", 11.5, "11,5"}, {"0,5,5", "0,5,5", -1, ""}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tecleado);
         DialogConfiguracion* panel = abrirPanel();
@@ -303,9 +304,9 @@ TEST_P(PanelFacturaYDescuentos, TheHappyHourDiscountTakesColombianDecimalsOrRefu
         const QString antes = guardado();
         aplicar(panel);
         if (c.porcentaje < 0) {
-            // Not a percentage: told, the panel stays open and nothing is stored.
+            // Not a percentage: told once, as the box is left, the panel stays open and nothing is stored.
             EXPECT_EQ(mensajes.textos(),
-                      QStringList({QString::fromUtf8("Descuento a Aplicar: \"0,5,5\" no es un valor válido. "
+                      QStringList({QString::fromUtf8("\"0,5,5\" no es un valor válido. "
                                                      "Escríbalo con cifras, por ejemplo 12.000,50")}));
             EXPECT_EQ(inicio().pantallaAbierta("DialogConfiguracion"), panel);
             EXPECT_EQ(guardado(), antes);
@@ -313,7 +314,7 @@ TEST_P(PanelFacturaYDescuentos, TheHappyHourDiscountTakesColombianDecimalsOrRefu
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             continue;
         }
-        EXPECT_EQ(guardado(), c.caja);
+        EXPECT_EQ(guardado(), c.guardado);
         EXPECT_DOUBLE_EQ(HoraFelizDescuento, c.porcentaje);
     }
 }
