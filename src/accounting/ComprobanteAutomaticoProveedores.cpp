@@ -3,13 +3,13 @@
 #include "accounting/ComprobanteAutomatico.h"
 
 #include "accounting/NumeroComprobante.h"
+#include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "settings/VariablesGlobales.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
@@ -125,8 +125,8 @@ void ComprobanteAutomatico::notasCuentas()
                 continue;
         }
         const double v = filas.numero(QStringLiteral("Valor"));
-        // Whole pesos, halves to the even neighbour, with no limit of range.
-        const double monto = std::nearbyint(v < 0 ? -v : v);
+        // Rounded as the note's own documents print it, so both sides carry the same amount.
+        const double monto = Reparto::redondearDinero(v < 0 ? -v : v);
         const QString nombre = filas.texto(QStringLiteral("Nombre"));
         const QString concepto = filas.texto(QStringLiteral("IdProducto")) + QLatin1Char(' ') +
                                  filas.texto(QStringLiteral("Concepto"));

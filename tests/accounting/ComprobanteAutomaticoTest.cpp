@@ -146,8 +146,8 @@ TEST_P(ComprobanteAutomaticoPrueba, NotesNeedTheirAccountAndCreditPurchasesAreLe
     cxpg(10, "Viejo", -1000, "Compras y Gastos", "ND", 220505, "2016-03-02");
     const ResumenComprobante r = correr();
     EXPECT_EQ(lineas(), (QStringList{"Aut04/03/2016|2016-03-04|620501001|Compras Hoy|30000.00|0.00|x",
-                                     "Aut05032016|2016-03-05|220101001|Ferreteria|0.00|2344.00|NC Devolucion",
-                                     "Aut05032016|2016-03-05|1305|Ferreteria|2344.00|0.00|NC Devolucion",
+                                     "Aut05032016|2016-03-05|220101001|Ferreteria|0.00|2345.00|NC Devolucion",
+                                     "Aut05032016|2016-03-05|1305|Ferreteria|2345.00|0.00|NC Devolucion",
                                      "Aut02032016|2016-03-02|220101001|Viejo|0.00|1000.00|ND Compras y Gastos",
                                      "Aut02032016|2016-03-02|220505|Viejo|1000.00|0.00|ND Compras y Gastos"}));
     EXPECT_EQ(columna("CXPG", "Hora", "IdComanda"),
@@ -190,15 +190,22 @@ TEST_P(ComprobanteAutomaticoPrueba, ADayWhoseCloseWroteItsVoucherIsNotPostedAgai
     EXPECT_TRUE(r.rechazadas.isEmpty());
 }
 
-TEST_P(ComprobanteAutomaticoPrueba, HalfPesosGoToTheEvenNeighbourWithoutRangeLimit)
+TEST_P(ComprobanteAutomaticoPrueba, HalfPesosGoAwayFromZeroAsInvoicesPrintThem)
 {
+    // 2344,5 and 5e12 + 0,5 have an even peso below them: a banker's rounding would post them short.
+    cxpg(7, "A", 2344.5, "Nota", "ND", 1305);
+    cxpg(7, "A", -2344.5, "Nota", "NC", 1305);
     cxpg(7, "A", 2345.5, "Nota", "ND", 1305);
     cxpg(7, "A", -5e12 - 0.5, "Nota", "NC", 1305);
     correr();
-    EXPECT_EQ(lineas(), (QStringList{"Aut05032016|2016-03-05|220101001|A|2346.00|0.00|ND Nota",
+    EXPECT_EQ(lineas(), (QStringList{"Aut05032016|2016-03-05|220101001|A|2345.00|0.00|ND Nota",
+                                     "Aut05032016|2016-03-05|1305|A|0.00|2345.00|ND Nota",
+                                     "Aut05032016|2016-03-05|220101001|A|0.00|2345.00|NC Nota",
+                                     "Aut05032016|2016-03-05|1305|A|2345.00|0.00|NC Nota",
+                                     "Aut05032016|2016-03-05|220101001|A|2346.00|0.00|ND Nota",
                                      "Aut05032016|2016-03-05|1305|A|0.00|2346.00|ND Nota",
-                                     "Aut05032016|2016-03-05|220101001|A|0.00|5000000000000.00|NC Nota",
-                                     "Aut05032016|2016-03-05|1305|A|5000000000000.00|0.00|NC Nota"}));
+                                     "Aut05032016|2016-03-05|220101001|A|0.00|5000000000001.00|NC Nota",
+                                     "Aut05032016|2016-03-05|1305|A|5000000000001.00|0.00|NC Nota"}));
 }
 
 TEST_P(ComprobanteAutomaticoPrueba, AFailedUnitLeavesItsRowUnmarkedAndKeepsTheUnitsBefore)

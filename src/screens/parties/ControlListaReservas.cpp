@@ -1,5 +1,6 @@
 #include "screens/parties/ControlListaReservas.h"
 
+#include "foundation/base/Reparto.h"
 #include "foundation/db/Recordset.h"
 #include "parties/cuentas/DAO_Reservas.h"
 #include "ui/grid/FlexGrid.h"
@@ -52,7 +53,7 @@ void ControlListaReservas::alPulsar()
         return;
     m_idReserva = Tabla->TextMatrix(Tabla->Row(), col).trimmed().toInt();
     // The grid shows the deposit as currency text; the stored amount is read instead of that text.
-    m_valor = static_cast<int>(std::nearbyint(DAO_Reservas().getReserva(m_idReserva).Abono));
+    m_valor = static_cast<int>(Reparto::redondear(DAO_Reservas().getReserva(m_idReserva).Abono));
     emit Click();
 }
 

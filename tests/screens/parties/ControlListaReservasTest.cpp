@@ -46,7 +46,8 @@ protected:
 
 TEST_P(ControlListaReservasTest, AClickGivesTheReservationAndItsDepositInWholePesos)
 {
-    const int conAbono = reservar(1250.60, "Ventana");
+    // A half peso goes up, as the deposit's receipt prints it.
+    const int conAbono = reservar(1250.50, "Ventana");
     const int cumplida = reservar(0, "Terraza");
     dao.Cumplir(cumplida, 0);
     QSignalSpy clics(&lista, &ControlListaReservas::Click);
