@@ -148,6 +148,29 @@ TEST_P(ConteoTrasVentas, TheNextDaysStockIsTheCountPlusWhatMovedAfterIt)
                 1000, 1e-9);
 }
 
+TEST_P(ConteoTrasVentas, RecomputingTheGapsGivesAnEveningCountTheGapItWasTakenWith)
+{
+    // A count of 0 two days back, then the day's purchase and sale, then the evening count.
+    conn().comando("INSERT INTO MOVINV (ID, Codigo, Nombre, Concepto, Fecha, Cantidad) "
+                   "VALUES (?, '10010001', 'CARNE RES', 'Registro Inventario', '2024-03-13', 0)",
+                   {DAO_MovInv().TomarIdMovimiento()});
+    compra("10010001", "CARNE RES", 50000, 1500000);
+    venta("10010001", "CARNE RES", 300.25, 11);
+    contar("10010001", 49500);
+    const QStringList alContar{"Faltante CARNE RES 199.75"};
+    ASSERT_EQ(diferencias(), alContar);
+
+    const RegistroInsumo carne = DAO_Inventar().getInsumo("10010001", false);
+    DAO_MovInv().RecalcularDiferencias(carne);
+    EXPECT_EQ(diferencias(), alContar);
+    // Sold after the count and closed: the gap at the count stays as it was.
+    venta("10010001", "CARNE RES", 100, 13);
+    const CierreDiario::Resultado cierre = CierreDiario(true, {}, CierreDiario::Impresion{}).ejecutar();
+    ASSERT_TRUE(cierre.exito) << cierre.error.toStdString() << " " << mensajes.textos().join("|").toStdString();
+    DAO_MovInv().RecalcularDiferencias(carne);
+    EXPECT_EQ(diferencias(), alContar);
+}
+
 INSTANCIAR_POR_MOTOR(ConteoTrasVentas);
 
 } // namespace
