@@ -566,6 +566,10 @@ TEST_P(RecorridoPantallas, TheSideDishChoiceAndThePurchaseLineFitAFingerAndAskTh
     FlexGrid* cuadro = lineas->findChild<FlexGrid*>(QStringLiteral("msgPedido"));
     const int detalle = modTabla::BuscarColumna(QStringLiteral("Detalle"), *cuadro);
     tocar(pedido, QStringLiteral("Ver Detalle"));
+    QCoreApplication::processEvents();
+    // The detail view keeps to the screen: the window needs no more width than the screen has.
+    EXPECT_LE(pedido->window()->minimumSizeHint().width(), RecorridoMenu::kAnchoPantalla);
+    EXPECT_LE(pedido->window()->minimumWidth(), RecorridoMenu::kAnchoPantalla);
     lineas->pulsarCelda(1, detalle);
     ASSERT_TRUE(lineas->TxtOp()->isVisible());
     revisar(QStringLiteral("Vender / mesa 1 / Ver Detalle / nota"), pedido, true);
@@ -573,8 +577,7 @@ TEST_P(RecorridoPantallas, TheSideDishChoiceAndThePurchaseLineFitAFingerAndAskTh
     QTest::mouseClick(lineas->TxtOp()->viewport(), Qt::LeftButton);
     EXPECT_FALSE(lineas->TxtOp()->isVisible());
     EXPECT_TRUE(cuadro->TextMatrix(1, detalle).contains(QStringLiteral("SIN CEBOLLA")));
-    if (auto* vista = pedido->findChild<QAbstractButton*>(QStringLiteral("cmdDetallePedido")); vista->text() == QLatin1String("Volver"))
-        QTest::mouseClick(vista, Qt::LeftButton);
+    ASSERT_EQ(lineas->cmdDetallePedido()->text(), "Volver"); // the account is looked at in its detail
     pedido->window()->resize(RecorridoMenu::kAnchoPantalla, RecorridoMenu::kAltoPantalla);
     QCoreApplication::processEvents();
     // The account on screen: its rows and commands, and every window the commands open.

@@ -115,6 +115,15 @@ void HojaConteo::borrarAtras()
     m_textoSeleccionado = false;
 }
 
+void HojaConteo::escribir(const QString& texto)
+{
+    if (!editorVisible())
+        return;
+    m_texto.clear();
+    m_textoSeleccionado = false;
+    teclear(texto);
+}
+
 void HojaConteo::confirmar()
 {
     Fila& f = m_filas[m_filaEditor];

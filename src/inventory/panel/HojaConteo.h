@@ -50,6 +50,8 @@ public:
     // Typed characters, filtered as a count; the first key replaces the text shown on arrival.
     void teclear(const QString& texto);
     void borrarAtras();
+    // A count given whole (on the keypad): it replaces the editor's text, filtered as typed keys are.
+    void escribir(const QString& texto);
     void enter();
     void abajo();
     void arriba();

@@ -17,6 +17,7 @@
 #include "ui/grid/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
+#include "ui/touch/NumeroTactil.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -91,6 +92,9 @@ frmRz::frmRz(QWidget* parent) : QDialog(parent)
     txtPivote->setObjectName(QStringLiteral("txtPivote"));
     txtPivote->setToolTip(QStringLiteral("Cantidad"));
     txtPivote->hide();
+    // Without a keyboard the quantity is given on the keypad, and taken as Enter takes a typed one.
+    NumeroTactil::vincular(txtPivote, QStringLiteral("Cantidad"), [this] { confirmarCantidad(); },
+                           NumeroTactil::Clase::Cantidad);
 
     lblTotalReceta = new QLabel(this);
     lblTotalReceta->setObjectName(QStringLiteral("lblTotalReceta"));
@@ -247,6 +251,7 @@ void frmRz::clicCelda(int fila, int columna)
         abrirInsumo(fila);
     } else if (columna == Cantidad && fila < m_editor.filaEntrada()) {
         abrirCantidad(fila);
+        NumeroTactil::pedir(txtPivote);
     } else if (columna == Eliminar && fila < m_editor.filaEntrada()) {
         const RespuestaMensaje r = ModuleMsg::MensajeSimple(
             QStringLiteral("Esta seguro de Borrar este registro?\r\n%1\r\n\r\n")

@@ -11,6 +11,7 @@
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/NumeroTactil.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -112,6 +113,15 @@ void FrmIInv::construir()
     txtPivote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtPivote->installEventFilter(this);
     txtPivote->hide();
+    // Without a keyboard the count is given on the keypad, and taken as Enter takes a typed one.
+    NumeroTactil::vincular(txtPivote, QStringLiteral("Registro Inventario"), [this] {
+        if (m_grabando)
+            return;
+        const int anterior = m_hoja.filaEditor();
+        m_hoja.escribir(txtPivote->text());
+        m_hoja.enter();
+        sincronizarEditor(anterior);
+    }, NumeroTactil::Clase::Cantidad);
     pgrProcesoGuardado = new QProgressBar(this);
     pgrProcesoGuardado->setObjectName(QStringLiteral("pgrProcesoGuardado"));
     pgrProcesoGuardado->hide();
@@ -140,7 +150,11 @@ void FrmIInv::construir()
     connect(ButtonGrabar, &BtnGeneral::Click, this, &FrmIInv::Grabar);
     connect(ButtonImprimir, &BtnGeneral::Click, this, &FrmIInv::Imprimir);
     connect(ButtonCerrar, &BtnGeneral::Click, this, &QWidget::close);
-    connect(mshTablaRegistro, &QTableWidget::cellClicked, this, [this](int fila, int) { editarFila(fila); });
+    connect(mshTablaRegistro, &QTableWidget::cellClicked, this, [this](int fila, int) {
+        editarFila(fila);
+        if (txtPivote->isVisible())
+            NumeroTactil::pedir(txtPivote);
+    });
     connect(mshTablaRegistro->horizontalHeader(), &QHeaderView::sectionClicked, this, &FrmIInv::ordenar);
     connect(mshTablaRegistro->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         m_hoja.ocultarEditor();

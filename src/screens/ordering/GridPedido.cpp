@@ -124,13 +124,16 @@ void GridPedido::ConfigurarGridPedido()
     }
     const bool minorista = ModoFuncionamiento == 4;
     m_grid->setColWidth(modTabla::BuscarColumna(QStringLiteral("Cnt"), *m_grid), minorista ? 1000 : 700);
-    m_grid->setColWidth(modTabla::BuscarColumna(QStringLiteral("Nombre"), *m_grid),
-                        std::max(0, m_anchoCuenta - (minorista ? 4600 : 2500)));
     m_grid->setColWidth(modTabla::BuscarColumna(QStringLiteral("Valor"), *m_grid), 1500);
     if (minorista)
         m_grid->setColWidth(modTabla::BuscarColumna(QStringLiteral("Impuesto Nombre"), *m_grid), 1000);
     mostrar();
     emit anchoCambiado(anchoPedido());
+}
+
+int GridPedido::anchoNombre() const
+{
+    return std::max(0, m_anchoCuenta - (ModoFuncionamiento == 4 ? 4600 : 2500));
 }
 
 void GridPedido::mostrar()
@@ -175,8 +178,11 @@ void GridPedido::mostrar()
                        : std::max(kAltoDetalle, PedidoModelo::altoFilaNota(detalle));
         m_grid->setRowHeight(f, alto);
     }
-    m_grid->setColWidth(modTabla::BuscarColumna(QStringLiteral("Detalle"), *m_grid),
-                        m_vistaDetalle ? 3900 : 0);
+    // The detail view keeps the account's width: the name and its note share the name's width, and
+    // both wrap in the view's taller rows.
+    const int nombre = m_vistaDetalle ? anchoNombre() / 2 : anchoNombre();
+    m_grid->setColWidth(modTabla::BuscarColumna(QStringLiteral("Nombre"), *m_grid), nombre);
+    m_grid->setColWidth(modTabla::BuscarColumna(QStringLiteral("Detalle"), *m_grid), anchoNombre() - nombre);
     m_grid->setWordWrap(m_vistaDetalle);
     m_grid->setBackColorBkg(m_modelo.modo() == ModoTrasladoProductos ? kFondoTraslado : QColor(Qt::white));
     m_grid->setRedraw(true);

@@ -44,8 +44,9 @@ public:
     int anchoCuenta() const { return m_anchoCuenta; }
     void setAnchoCuenta(int twips);
     bool vistaDetalle() const { return m_vistaDetalle; }
-    // The width the grid asks of its host in twips: the account column, wider in the detail view.
-    int anchoPedido() const { return m_anchoCuenta + (m_vistaDetalle ? 5000 : 0); }
+    // The width the grid asks of its host in twips: the account column, in the detail view too (its
+    // notes share the name's width, so the window never grows past the screen).
+    int anchoPedido() const { return m_anchoCuenta; }
 
     // Empties nothing of the model: sets the columns up for the operating mode and leaves the
     // detail view.
@@ -61,6 +62,8 @@ signals:
 private:
     void mostrar();
     void confirmarNota();
+    // The width of "Nombre" outside the detail view, in twips: what the account column leaves it.
+    int anchoNombre() const;
 
     PedidoModelo& m_modelo;
     FlexGrid* m_grid;

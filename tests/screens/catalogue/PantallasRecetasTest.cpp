@@ -9,6 +9,7 @@
 #include "support/EscritorioFalso.h"
 #include "support/LibroXlsx.h"
 #include "support/SelectorArchivoFalso.h"
+#include "support/TecladoNumerico.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
 
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 namespace
@@ -146,6 +148,33 @@ TEST_P(PantallasRecetas, RecipeEditorPricesLinesAndSavesTheWholeRecipe)
     otra.close();
     EXPECT_EQ(costo("Costo"), 3024);
     EXPECT_EQ(lineas("20000001").size(), 3);
+}
+
+// Without a keyboard: a touch on a line's quantity cell asks the quantity on the keypad at once, and
+// a touch on the quantity box of a new line asks it too; the kilos given there ("0,25") are stored.
+TEST_P(PantallasRecetas, TheQuantityIsGivenOnTheKeypad)
+{
+    linea("20000001", "10110001", 150);
+    frmRz rz;
+    rz.show();
+    rz.elegirItem("20000001");
+    TecladoNumerico teclado;
+    teclado.teclas = "0,25";
+    QTest::mouseClick(rz.TablaReceta->viewport(), Qt::LeftButton, {},
+                      rz.TablaReceta->visualItemRect(rz.TablaReceta->item(0, frmRz::Cantidad)).center());
+    ASSERT_EQ(teclado.mensajes.size(), 1);
+    EXPECT_EQ(teclado.mensajes[0].tipo, "numero");
+    EXPECT_EQ(rz.editor().filas().at(0).cantidad, 0.25);
+    EXPECT_FALSE(rz.txtPivote->isVisible());
+
+    rz.clicCelda(1, frmRz::Insumo);
+    rz.elegirInsumo("10110002");
+    ASSERT_TRUE(rz.txtPivote->isVisible());
+    teclado.teclas = "0,5";
+    QTest::mouseClick(rz.txtPivote, Qt::LeftButton);
+    EXPECT_EQ(rz.TablaReceta->rowCount(), 3);
+    rz.grabar();
+    EXPECT_EQ(lineas("20000001"), (QStringList{"10110001:0.25:FIJO", "10110002:0.5:FIJO"}));
 }
 
 TEST_P(PantallasRecetas, ExportWritesEveryRecipeLineOfEveryType)

@@ -4,11 +4,13 @@
 #include "screens/inventory/FrmIInv.h"
 #include "support/FabricaImpresorasFalsa.h"
 #include "support/ListaImpresorasFalsa.h"
+#include "support/TecladoNumerico.h"
 #include "support/TextoImpreso.h"
 #include "ui/touch/BtnGeneral.h"
 
 #include <QComboBox>
 #include <QTableWidget>
+#include <QTest>
 
 namespace
 {
@@ -69,6 +71,31 @@ TEST_P(PantallaConteo, SavingPostsBaseThenPresentationThenBaseAndCloses)
     EXPECT_EQ(mensajes.mensajes.last().titulo, "Registro de Inventario");
     EXPECT_EQ(mensajes.mensajes.last().botones, BotonesMensaje::SiNo);
     EXPECT_FALSE(f.isVisible());
+}
+
+// Without a keyboard: a touch on a row's count cell asks the count on the keypad at once, and the
+// count given there ("0,25") is the one the sheet shows and the save posts.
+TEST_P(PantallaConteo, ATouchOnACountCellTakesTheCountFromTheKeypad)
+{
+    FrmIInvPrueba f;
+    f.show();
+    f.findChild<QComboBox*>("cmbCategorias")->setCurrentIndex(0);
+    f.VerRegistro();
+    ASSERT_EQ(f.hoja().filas(), 3);
+    auto* t = f.findChild<QTableWidget*>("mshTablaRegistro");
+    TecladoNumerico teclado;
+    teclado.teclas = "0,25";
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
+                      t->visualItemRect(t->item(0, HojaConteo::Registro)).center());
+    ASSERT_EQ(teclado.mensajes.size(), 1);
+    EXPECT_EQ(teclado.mensajes[0].tipo, "numero");
+    EXPECT_EQ(f.hoja().fila(0)[HojaConteo::Registro], "0,25");
+    EXPECT_EQ(f.hoja().filaEditor(), 1) << "the editor moves on as after Enter";
+
+    f.Grabar();
+    EXPECT_EQ(f.llamadas.value(0), "10010001=0.25");
+    EXPECT_EQ(numero("SELECT Cantidad FROM MOVINV WHERE Concepto = 'Registro Inventario' AND Codigo = '10010001'"),
+              0.25);
 }
 
 TEST_P(PantallaConteo, PrintPrintsTheRegisterOfTheChosenList)

@@ -141,9 +141,11 @@ TEST_F(VistasPedido, DetailViewAndTheNoteEditor)
     ventana->show();
     grid->alternarDetalle();
     EXPECT_EQ(grid->cmdDetallePedido()->text(), "Volver");
-    EXPECT_EQ(g().ColWidth(col("Detalle")), 3900);
+    // The note shares the name's width: the account keeps its width.
+    EXPECT_EQ(g().ColWidth(col("Nombre")), 1250);
+    EXPECT_EQ(g().ColWidth(col("Detalle")), 1250);
     EXPECT_EQ(g().RowHeight(1), 1000);
-    EXPECT_EQ(grid->anchoPedido(), 10000);
+    EXPECT_EQ(grid->anchoPedido(), 5000);
 
     grid->pulsarCelda(1, col("Detalle"));
     ASSERT_TRUE(grid->TxtOp()->isVisible());
@@ -169,6 +171,7 @@ TEST_F(VistasPedido, DetailViewAndTheNoteEditor)
     grid->alternarDetalle();
     EXPECT_EQ(grid->cmdDetallePedido()->text(), "Ver Detalle");
     EXPECT_EQ(g().ColWidth(col("Detalle")), 0);
+    EXPECT_EQ(g().ColWidth(col("Nombre")), 2500);
     EXPECT_EQ(g().RowHeight(1), 720); // a finger's row
 }
 
