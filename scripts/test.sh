@@ -8,7 +8,10 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIVANTA_SANITIZE=O
 cmake --build build-test
 
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+# The leak check does not follow thread-local blocks of libraries loaded at run time (the PostgreSQL
+# driver's Kerberos library): where their bookkeeping goes stale it crashes at exit after every test
+# passed, depending only on how the program happens to be laid out.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 if [ -z "${BRIVANTA_TEST_PG:-}" ]; then
