@@ -73,7 +73,7 @@ const char* const kCuentaIvaPagado = "CASE WHEN c.ImpX = 'Iva 16' THEN '24080100
 // rounded. Every other amount is rounded the same way.
 void cuadrarFacturas(Recordset& rs)
 {
-    const int decimales = FacturacionDecimales ? 2 : 0;
+    const int decimales = Reparto::decimalesDinero();
     const int tipo = rs.indiceCampo(QStringLiteral("TIPO DE COMPROBANTE "));
     const int documento = rs.indiceCampo(QStringLiteral("NÚMERO DE DOCUMENTO"));
     const int cuenta = rs.indiceCampo(QStringLiteral("CUENTA CONTABLE"));

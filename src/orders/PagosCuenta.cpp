@@ -48,7 +48,7 @@ PartesPago partesPago(const QString& tabla, const QString& desde, const QString&
 
 void repartirPorMedio(Recordset& lineas, const PartesPago& partes)
 {
-    const int decimales = FacturacionDecimales ? 2 : 0;
+    const int decimales = Reparto::decimalesDinero();
     const int factura = lineas.indiceCampo(QStringLiteral("IdFactura"));
     const int concepto = lineas.indiceCampo(QStringLiteral("Concepto"));
     const int cantidad = lineas.indiceCampo(QStringLiteral("Cantidad"));
