@@ -5,7 +5,6 @@
 
 #include "foundation/base/EnParalelo.h"
 #include "foundation/base/ModuleMsg.h"
-#include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/LecturaEnTramos.h"
@@ -200,69 +199,45 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
     QStringList salida;
     for (const auto& [expresion, nombre] : kSalidaFacturas)
         salida << QStringLiteral("%1 AS \"%2\"").arg(expresion, nombre);
-    // The sale lines are read from the index of sale lines in its order (date, invoice, table...),
-    // which is the grouping's: no sort of a year's lines. A plain run of digits, what the close
-    // writes as base and invoice number, is told and converted by built-in functions; any other
-    // text goes through the general number reading. The people and the order are put in here: the
-    // parties named, looked up by their keys, and a sort of the invoices cost a year's list less
-    // than the engine's join and sort of its wide rows.
+    // The sale lines are read from the index of sale lines in its order (date, invoice, table...,
+    // rate), which is the grouping's: no sort of a year's lines. A plain run of digits, what the
+    // close writes as base and invoice number, is told and converted by built-in functions; any
+    // other text goes through the general number reading. The people and the order are put in
+    // here: the parties named, looked up by their keys, and a sort of the invoices cost a year's
+    // list less than the engine's join and sort of its wide rows.
+    // Each row's tax is its invoice's as printed, in the same read: the lines are summed by rate
+    // first, each rate's tax rounded there, and the rates then added up per invoice; the subtotal
+    // is the rest of the row's total.
     // The grouping starts with the date, so the range is read in parts of whole days side by side:
     // the first from its first day on, each later one after the last day of the one before.
-    const QString id = QStringLiteral("CASE WHEN ") + soloDigitos(QStringLiteral("c.IdFactura")) +
-                       QStringLiteral(" THEN CAST(c.IdFactura AS BIGINT) ELSE CLNG(c.IdFactura) END AS id, ");
-    const auto donde = [](const QString& desdeComo) {
-        return QStringLiteral("FROM CONGEN AS c WHERE c.Concepto = 'Ventas' AND c.Valor <> 0 AND c.Fecha ") +
-               desdeComo + QStringLiteral(" ? AND c.Fecha <= ? AND (") + soloDigitos(QStringLiteral("c.BImp")) +
-               QStringLiteral(" OR ISNUMERIC(c.BImp) = 1) "
-                              "GROUP BY c.Fecha, c.IdFactura, c.IdMesa, c.Especie, c.Tercero, c.Usuario");
-    };
-    const auto consulta = [&salida, &id, &donde](const QString& desdeComo) {
-        return QStringLiteral("SELECT ") + salida.join(QStringLiteral(", ")) +
-               QStringLiteral(" FROM (SELECT c.IdMesa AS mesa, ") + id +
-               QStringLiteral("SUM(c.Valor) AS total, SUM(c.Valor - COALESCE(c.ImpVr, 0)) AS subtotal, "
-                              "SUM(COALESCE(c.ImpVr, 0)) AS impuesto, MAX(c.Hora) AS hrs, c.Fecha AS fecha, "
-                              "c.Especie AS especie, c.Tercero AS tercero, c.Usuario AS usuario, "
-                              "MIN(c.IDCOMANDA) AS primera ") +
-               donde(desdeComo) + QStringLiteral(") AS f");
-    };
+    const QString porTasa =
+        QStringLiteral("SELECT c.IdMesa AS mesa, c.IdFactura AS factura, c.Fecha AS fecha, c.Especie AS especie, "
+                       "c.Tercero AS tercero, c.Usuario AS usuario, SUM(c.Valor) AS total, ") +
+        ImpuestoFacturas::deTasaEnSql(QStringLiteral("SUM(COALESCE(c.ImpVr, 0))"), ConexionBD->motor()) +
+        QStringLiteral(" AS iva, MAX(c.Hora) AS hrs, MIN(c.IDCOMANDA) AS primera "
+                       "FROM CONGEN AS c WHERE c.Concepto = 'Ventas' AND c.Valor <> 0 AND c.Fecha %1 ? "
+                       "AND c.Fecha <= ? AND (") +
+        soloDigitos(QStringLiteral("c.BImp")) +
+        QStringLiteral(" OR ISNUMERIC(c.BImp) = 1) "
+                       "GROUP BY c.Fecha, c.IdFactura, c.IdMesa, c.Especie, c.Tercero, c.Usuario, c.ImpX");
+    const QString consulta =
+        QStringLiteral("SELECT ") + salida.join(QStringLiteral(", ")) +
+        QStringLiteral(" FROM (SELECT t.mesa AS mesa, CASE WHEN ") + soloDigitos(QStringLiteral("t.factura")) +
+        QStringLiteral(" THEN CAST(t.factura AS BIGINT) ELSE CLNG(t.factura) END AS id, SUM(t.total) AS total, "
+                       "SUM(t.total) - SUM(t.iva) AS subtotal, SUM(t.iva) AS impuesto, MAX(t.hrs) AS hrs, "
+                       "t.fecha AS fecha, t.especie AS especie, t.tercero AS tercero, t.usuario AS usuario, "
+                       "MIN(t.primera) AS primera FROM (") +
+        porTasa +
+        QStringLiteral(") AS t GROUP BY t.fecha, t.factura, t.mesa, t.especie, t.tercero, t.usuario) AS f");
     QList<LecturaEnTramos::Parte> partes;
     const QStringList cortes = cortesPorDias(fechaInicial, fechaFinal);
     for (qsizetype i = 0; i + 1 < cortes.size(); ++i)
-        partes.append({consulta(i == 0 ? QStringLiteral(">=") : QStringLiteral(">")), {cortes[i], cortes[i + 1]}});
+        partes.append({consulta.arg(i == 0 ? QStringLiteral(">=") : QStringLiteral(">")), {cortes[i], cortes[i + 1]}});
     Recordset rs = LecturaEnTramos::consultar(*ConexionBD, partes);
     QList<QVariantList>& filas = rs.filasEditables();
-    const int mesa = rs.indiceCampo(QStringLiteral("Mesa")), idCol = rs.indiceCampo(QStringLiteral("id")),
+    const int mesa = rs.indiceCampo(QStringLiteral("Mesa")), id = rs.indiceCampo(QStringLiteral("id")),
               fecha = rs.indiceCampo(QStringLiteral("FECHA")), primera = rs.indiceCampo(QStringLiteral("primera"));
-    ordenar(filas, {idCol, mesa, fecha, primera});
-    // Each row's tax is its invoice's as printed: each rate's rounded, then added; the subtotal is
-    // the rest of the row's total.
-    {
-        const QStringList claves{QStringLiteral("mesa"), QStringLiteral("id"), QStringLiteral("fecha"),
-                                 QStringLiteral("especie"), QStringLiteral("tercero"), QStringLiteral("usuario")};
-        QList<LecturaEnTramos::Parte> porTasa;
-        for (qsizetype i = 0; i + 1 < cortes.size(); ++i)
-            porTasa.append({QStringLiteral("SELECT c.IdMesa AS mesa, ") + id +
-                                QStringLiteral("c.Fecha AS fecha, c.Especie AS especie, c.Tercero AS tercero, "
-                                               "c.Usuario AS usuario, SUM(COALESCE(c.ImpVr, 0)) AS iva ") +
-                                donde(i == 0 ? QStringLiteral(">=") : QStringLiteral(">")) + QStringLiteral(", c.ImpX"),
-                            {cortes[i], cortes[i + 1]}});
-        const QHash<QString, double> impuestos =
-            ImpuestoFacturas::porClave(LecturaEnTramos::consultar(*ConexionBD, porTasa), claves);
-        const int posiciones[] = {mesa, idCol, fecha, rs.indiceCampo(QStringLiteral("Especie")),
-                                  rs.indiceCampo(QStringLiteral("Nombre Doctor")),
-                                  rs.indiceCampo(QStringLiteral("Nombre Paciente"))};
-        const int total = rs.indiceCampo(QStringLiteral("Total")), subtotal = rs.indiceCampo(QStringLiteral("SubTotal")),
-                  impuesto = rs.indiceCampo(QStringLiteral("Impuesto"));
-        QStringList valores;
-        for (QVariantList& fila : filas) {
-            valores.clear();
-            for (int c : posiciones)
-                valores << (fila.at(c).isNull() ? QString() : fila.at(c).toString());
-            const double iva = impuestos.value(ImpuestoFacturas::clave(valores));
-            fila[impuesto] = iva;
-            fila[subtotal] = NumeroTexto::deColumna(fila.at(total)) - iva;
-        }
-    }
+    ordenar(filas, {id, mesa, fecha, primera});
     // Each id is matched by its exact text ("0" + id or a spaced id names nobody); four columns
     // from the name's on are the person's.
     const int doctor = rs.indiceCampo(QStringLiteral("Nombre Doctor"));

@@ -2,6 +2,8 @@
 
 #include "foundation/base/Reparto.h"
 
+#include <cmath>
+
 namespace ImpuestoFacturas
 {
 
@@ -10,22 +12,29 @@ double deTasa(double impuestoLineas)
     return Reparto::redondearDinero(impuestoLineas);
 }
 
-QString clave(const QStringList& valores)
+QString deTasaEnSql(const QString& impuestoLineas, MotorBD motor)
 {
-    QStringList partes;
-    partes.reserve(valores.size());
-    for (const QString& v : valores)
-        partes << v.trimmed();
-    return partes.join(QChar(0x1f));
+    // Reparto's rounding step by step: the magnitude's units, half and a hair up, cut down to the
+    // whole unit, the sign put back. A cast to a whole number cuts towards zero on SQLite (the
+    // value cut is positive) but rounds on PostgreSQL, which has the floor instead.
+    const QString escala = QString::number(static_cast<int>(std::lround(std::pow(10.0, Reparto::decimalesDinero())))) +
+                           QStringLiteral(".0");
+    const QString entero = motor == MotorBD::SQLite ? QStringLiteral("CAST(%1 AS INTEGER)") : QStringLiteral("FLOOR(%1)");
+    const auto unidades = [&](const QString& magnitud) {
+        return entero.arg(magnitud + QStringLiteral(" * ") + escala + QStringLiteral(" + 0.5 + 1e-9"));
+    };
+    const QString v = QLatin1Char('(') + impuestoLineas + QLatin1Char(')');
+    return QStringLiteral("(CASE WHEN %1 < 0 THEN -%2 ELSE %3 END / %4)")
+        .arg(v, unidades(QStringLiteral("-") + v), unidades(v), escala);
 }
 
 QString clave(const Recordset& rs, const QStringList& claves)
 {
-    QStringList valores;
-    valores.reserve(claves.size());
+    QStringList partes;
+    partes.reserve(claves.size());
     for (const QString& c : claves)
-        valores << rs.texto(c);
-    return clave(valores);
+        partes << rs.texto(c).trimmed();
+    return partes.join(QChar(0x1f));
 }
 
 QHash<QString, double> porClave(Recordset rs, const QStringList& claves, const QString& iva)

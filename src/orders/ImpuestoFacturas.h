@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/db/MotorBD.h"
 #include "foundation/db/Recordset.h"
 
 #include <QHash>
@@ -15,8 +16,10 @@ namespace ImpuestoFacturas
 // The printed tax of one rate of one invoice, from its lines' unrounded tax.
 double deTasa(double impuestoLineas);
 
-// The key of a row from its key values as text, blanks around them aside.
-QString clave(const QStringList& valores);
+// deTasa as an expression of `motor`'s SQL over `impuestoLineas` (a number, never null), to the
+// same double: a read that groups the lines by rate rounds each rate in the engine, as printed.
+QString deTasaEnSql(const QString& impuestoLineas, MotorBD motor);
+
 // The key of the current row of `rs`: its `claves` columns as text.
 QString clave(const Recordset& rs, const QStringList& claves);
 

@@ -1,8 +1,13 @@
 #include "PruebaHistoria.h"
 
+#include "closing/HistoricoFacturasModelo.h"
+#include "foundation/base/Utilidades.h"
+#include "foundation/base/ValoresNegocio.h"
 #include "history/Dao_ConGen.h"
+#include "orders/ImpuestoFacturas.h"
 
 #include <QMap>
+#include <QScopeGuard>
 
 #include <tuple>
 
@@ -197,6 +202,68 @@ TEST_P(ConGenFacturas, YearListGivesEveryInvoiceOnceInNumberOrder)
     for (Recordset rs = Dao_ConGen().FacturasDia(desde, hasta); !rs.Eof(); rs.MoveNext())
         leidas << rs.texto("id") + "|" + rs.texto("FECHA") + "|" + rs.texto("Total");
     EXPECT_EQ(leidas, esperadas.values());
+}
+
+// Each row of "Histórico de Facturas" shows the tax its invoice printed: each rate's tax rounded to
+// the unit, halves away from zero, then added (not the lines' tax rounded once, nor halves to the
+// even unit), and its base the rest of its total; in whole pesos and in cents.
+TEST_P(ConGenFacturas, HistoryListShowsEachInvoicesPrintedTaxRateByRate)
+{
+    struct Linea {
+        QString factura, mesa, tasa;
+        double valor, impuesto;
+    };
+    struct Caso {
+        bool decimales;
+        QString fecha;
+        QList<Linea> lineas;
+        // per invoice: number, base, tax, total
+        QList<std::tuple<qint64, double, double, double>> filas;
+    };
+    const QList<Caso> casos = {
+        {false,
+         "2024-03-20",
+         {{"901", "7", "IVA 19", 6264, 1000.25},
+          {"901", "7", "IVA 19", 1567, 250.25}, // 1.250,5 of IVA: 1.251
+          {"901", "7", "Impoconsumo 8", 4057, 300.5}, // 301: 1.552 printed, where the lines' 1.551 round once
+          {"902", "8", "Impoconsumo 8", -270, -20.5}, // a half below zero: -21
+          {"902", "8", "IVA 19", 1190, 190}},
+         {{901, 10336, 1552, 11888}, {902, 751, 169, 920}}},
+        {true,
+         "2024-03-21",
+         {{"903", "9", "IVA 19", 63.15, 10.005}, // 10,01
+          {"903", "9", "Impoconsumo 8", 28.69, 2.125}}, // 2,13: 12,14 printed, where the lines' 12,13
+         {{903, 79.70, 12.14, 91.84}}},
+    };
+    const auto restaurar = qScopeGuard([antes = FacturacionDecimales] { FacturacionDecimales = antes; });
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.fecha.toStdString());
+        FacturacionDecimales = caso.decimales;
+        for (const Linea& l : caso.lineas)
+            venta(l.factura, l.mesa, caso.fecha, "Plato", l.valor, QString::number(l.valor - l.impuesto, 'f', 3),
+                  l.tasa, l.impuesto);
+        HistoricoFacturasModelo historico;
+        const QDate dia = QDate::fromString(caso.fecha, Qt::ISODate);
+        historico.CargarFacturasDia(dia, dia);
+        const auto columna = [](const char* titulo) {
+            return static_cast<int>(HistoricoFacturasModelo::kTitulosLista.indexOf(titulo));
+        };
+        ASSERT_EQ(historico.lista().size(), caso.filas.size());
+        for (int i = 0; i < historico.lista().size(); ++i) {
+            const HistoricoFacturasModelo::FilaLista fila = historico.lista()[i];
+            const auto& [numero, base, impuesto, total] = caso.filas[i];
+            EXPECT_EQ(fila.numero, numero);
+            EXPECT_EQ(fila.celdas[columna("Base")], Utilidades::FormatoMoneda(base)) << numero;
+            EXPECT_EQ(fila.celdas[columna("Impuesto")], Utilidades::FormatoMoneda(impuesto)) << numero;
+            EXPECT_EQ(fila.celdas[columna("Total")], Utilidades::FormatoMoneda(total)) << numero;
+            // The invoice shown from that row prints the same tax, rate by rate.
+            ASSERT_TRUE(historico.seleccionarFila(i));
+            double impreso = 0;
+            for (const ImpuestoCuenta& t : historico.mostrada().cuenta.Impuestos)
+                impreso += ImpuestoFacturas::deTasa(t.Valor);
+            EXPECT_DOUBLE_EQ(impreso, impuesto) << numero;
+        }
+    }
 }
 
 TEST_P(ConGenFacturas, DateMarkAndCustomerOfAnInvoice)
