@@ -87,29 +87,38 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
     auto* volcado = static_cast<VolcadoWal*>(yo);
     volcado->m_ultimoCommitMs.store(ahoraMs(), std::memory_order_relaxed);
     const bool principal = std::strcmp(base, "main") == 0;
-    if (paginas >= kVecesLimite * volcado->m_paginas) {
-        // Nothing here waits for a reader or a writer. A reader of an older state keeps the log it
-        // still reads (a long report, a second program reading the file) and the log cannot start
-        // over until it ends; waiting for it would hold the writer lock for every station, commit
-        // after commit. The cut takes the writer lock at once, before another station's writer,
-        // which waits for it a millisecond at a time, can take it; copies whatever no reader still
-        // needs; and starts the log over only when no one holds on to it. A writer already in, a
-        // reader or another station's copy make it give up at once, having copied what it could.
-        // The commit itself has succeeded whatever the cut gives.
+    const int limite = kVecesLimite * volcado->m_paginas;
+    if (principal && paginas >= limite + limite / 4) {
+        // The thread's cuts lost to a writer every time: this commit cuts it itself (see the
+        // class). It waits for a copy of the thread under way, which this cut would otherwise
+        // find in its way; nothing else here waits for a reader or a writer, and the commit
+        // itself has succeeded whatever the cut gives.
         bool cortado = false;
         {
             std::lock_guard<std::mutex> copia(volcado->m_copiando);
-            if (principal)
-                cortado = volcado->cortar();
-            else // the thread's connection has only the main file: an attached one is copied as it can be
-                sqlite3_wal_checkpoint_v2(conexion, base, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            cortado = volcado->cortar(volcado->sinCopiar(paginas) > kCopiaCorta);
         }
         {
             std::lock_guard<std::mutex> cierre(volcado->m_cerrojo);
             ++volcado->m_enCommit;
-            volcado->m_cortePendiente = principal && !cortado;
+            volcado->m_cortePendiente = !cortado;
         }
         volcado->m_aviso.notify_all();
+    } else if (paginas >= limite) {
+        {
+            std::lock_guard<std::mutex> cierre(volcado->m_cerrojo);
+            ++volcado->m_enCommit;
+            if (principal) {
+                // The thread copies and cuts; the commit returns at once.
+                volcado->m_cortePendiente = true;
+                ++volcado->m_pedidas;
+            }
+        }
+        volcado->m_aviso.notify_all();
+        if (!principal) { // the thread's connection has only the main file: an attached one is copied as it can be
+            std::lock_guard<std::mutex> copia(volcado->m_copiando);
+            sqlite3_wal_checkpoint_v2(conexion, base, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
     } else if (paginas >= volcado->m_paginas) {
         {
             std::lock_guard<std::mutex> cierre(volcado->m_cerrojo);
@@ -120,12 +129,43 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
     return SQLITE_OK;
 }
 
-bool VolcadoWal::cortar()
+int VolcadoWal::sinCopiar(int paginas) const
 {
+    // A log smaller than the last copy found was started over since: nothing of it is known copied.
+    // Copies by other stations' connections are not known here; the count errs on the long side.
+    const int enLog = m_enLog.load(std::memory_order_relaxed);
+    return paginas < enLog ? paginas : paginas - m_copiadas.load(std::memory_order_relaxed);
+}
+
+bool VolcadoWal::copiar()
+{
+    int log = -1;
+    int copiadas = -1;
+    const int rc = sqlite3_wal_checkpoint_v2(m_propia, "main", SQLITE_CHECKPOINT_PASSIVE, &log, &copiadas);
+    if (log >= 0 && copiadas >= 0) {
+        m_enLog.store(log, std::memory_order_relaxed);
+        m_copiadas.store(copiadas, std::memory_order_relaxed);
+    }
+    return rc == SQLITE_OK && log >= 0 && copiadas == log;
+}
+
+bool VolcadoWal::cortar(bool copiarAntes)
+{
+    // A reader keeps frames the copy could not take: the cut would fail, after taking the lock.
+    if (copiarAntes && !copiar())
+        return false;
     // The thread's connection has no busy wait: the engine gives no way to read the committing
-    // connection's wait back to put it again afterwards, and no wait is wanted here anyway.
-    return sqlite3_wal_checkpoint_v2(m_propia, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
-           SQLITE_OK;
+    // connection's wait back to put it again afterwards, and no wait is wanted here anyway. A
+    // writer in makes the engine give up the lock at once and copy as it can without it.
+    int log = -1;
+    int copiadas = -1;
+    const bool cortado = sqlite3_wal_checkpoint_v2(m_propia, "main", SQLITE_CHECKPOINT_TRUNCATE, &log, &copiadas) ==
+                         SQLITE_OK;
+    if (cortado || (log >= 0 && copiadas >= 0)) {
+        m_enLog.store(cortado ? 0 : log, std::memory_order_relaxed);
+        m_copiadas.store(cortado ? 0 : copiadas, std::memory_order_relaxed);
+    }
+    return cortado;
 }
 
 void VolcadoWal::trabajar()
@@ -137,14 +177,14 @@ void VolcadoWal::trabajar()
             if (!m_aviso.wait_for(cierre, std::chrono::milliseconds(kReintentoCorteMs), hayCopia)) {
                 // The log passed the limit and no cut has been made since: the stations may have
                 // stopped writing (or a reader held on) before one could be. While this
-                // connection commits, its own commits try.
+                // connection commits, its commits ask for the cut.
                 if (ahoraMs() - m_ultimoCommitMs.load(std::memory_order_relaxed) < kReintentoCorteMs)
                     continue;
                 cierre.unlock();
                 bool cortado = false;
                 {
                     std::lock_guard<std::mutex> copia(m_copiando);
-                    cortado = cortar();
+                    cortado = cortar(true);
                 }
                 cierre.lock();
                 if (cortado)
@@ -161,15 +201,22 @@ void VolcadoWal::trabajar()
         // Requests that came while a copy ran are met by the next one, which takes every page
         // committed by then.
         const int hasta = m_pedidas;
+        const bool cortarTambien = m_cortePendiente;
         cierre.unlock();
+        bool cortado = false;
         {
             // Busy only when another station is making the same copy; nothing is lost by leaving it.
             std::lock_guard<std::mutex> copia(m_copiando);
-            sqlite3_wal_checkpoint_v2(m_propia, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            if (cortarTambien)
+                cortado = cortar(true);
+            else
+                copiar();
         }
         cierre.lock();
         m_atendidas = hasta;
         ++m_hechas;
+        if (cortado)
+            m_cortePendiente = false;
         m_aviso.notify_all();
     }
 }

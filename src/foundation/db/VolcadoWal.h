@@ -19,22 +19,26 @@ struct sqlite3;
 // The engine starts the log over only when a writer begins on a log copied whole. A copy made
 // beside the writing finds the next transaction already begun whenever commits follow one another
 // without a pause (an import, an upgrade, a rush of stations), so the log would grow for ever.
-// Past a few times the mark the committing connection therefore copies the log itself and cuts the
-// file back to nothing, before its next transaction begins. It takes the writer lock first, at
-// once after its own commit, and copies under it: copying first would let another station's
-// writer begin in the meantime, commit after commit, and with two stations writing back to back
-// the log would never be cut. That cut never waits for a reader or a writer: a long read keeps the
-// log it needs (the log grows while it lasts), another station's writer already in makes it give
-// up, and the next commit past the limit tries again. When the writing stops before a cut could be
-// made, the thread tries again every little while once the connection stops committing, until one
-// is made, so the log comes back once the stations stop too.
+// Past a few times the mark the log is therefore cut back to nothing: copied whole, then started
+// over under the writer lock. The long part, the copy, is made first without that lock, so that no
+// other station's commit waits for it; the lock is then taken only if it is free at once, and held
+// for what was committed in between (most often nothing). That is the thread's work, asked for by
+// the commit that finds the log past the limit, which returns at once. A long read keeps the log it
+// needs (the log grows while it lasts) and a writer already in makes the cut give up; the next
+// commit asks again. When the stations write back to back the lock is never free at the thread's
+// instant: a commit that finds the log a quarter past the limit cuts it itself, taking the lock at
+// once after its own commit, before another station's writer, which waits for it a millisecond at
+// a time, can take it, and copying under it only what the thread had not copied yet (a long rest is
+// copied first, without the lock). When the writing stops before a cut could be made, the thread
+// tries again every little while once the connection stops committing, until one is made, so the
+// log comes back once the stations stop too.
 class VolcadoWal
 {
 public:
     // The log's size, in pages, at which a copy is asked for: the engine's own default.
     static constexpr int kPaginas = 1000;
-    // How many times the mark the log may reach before the commit copies it itself: above the
-    // largest transaction of a day close, so that the close never pays for a copy.
+    // How many times the mark the log may reach before it is cut back: above the largest
+    // transaction of a day close, so that the close never pays for a copy.
     static constexpr int kVecesLimite = 4;
 
     VolcadoWal() = default;
@@ -43,7 +47,7 @@ public:
     VolcadoWal& operator=(const VolcadoWal&) = delete;
 
     // Takes over the copies of `conexion`, open on `archivo`: one is made after each commit that
-    // leaves the log at `paginas` or more, and by the commit itself past kVecesLimite times that.
+    // leaves the log at `paginas` or more, and a cut past kVecesLimite times that.
     // When a second connection cannot be opened, the copies stay in the commit as before.
     void vigilar(sqlite3* conexion, const QString& archivo, int paginas = kPaginas);
     // Lets the copy under way finish and closes the thread's connection; the copies go back to
@@ -52,20 +56,29 @@ public:
 
     // Waits until every copy asked for so far has been made; gives how many the thread made in all.
     int esperar();
-    // How many times a commit found the log past the limit and copied what it could itself.
+    // How many times a commit found the log past the limit (and asked for its cut or made it).
     int copiasEnCommit();
 
     // How long the connection must have gone without a commit before the thread tries a cut the
     // commits could not make (and how often it tries then): a try takes the writer lock, which
     // the connection's next transaction would have to wait for.
     static constexpr int kReintentoCorteMs = 250;
+    // Frames the writer lock's copy may take at most, when a commit cuts the log itself: beyond
+    // them the rest is copied first without the lock.
+    static constexpr int kCopiaCorta = kPaginas / 4;
 
 private:
     static int alConfirmar(void* yo, sqlite3* conexion, const char* base, int paginas);
     void trabajar();
-    // Copies the whole log and starts it over from nothing, on the thread's connection, waiting for
-    // no one; true when it was cut. Called with m_copiando held.
-    bool cortar();
+    // Copies what no reader needs, on the thread's connection, without the writer lock; true when
+    // that was the whole log. Called with m_copiando held.
+    bool copiar();
+    // Starts the log over from nothing, on the thread's connection, copying first without the writer
+    // lock when `copiarAntes` (or the lock's copy would be long); under the lock, taken only if free
+    // at once, goes the rest. Waits for no one; true when it was cut. Called with m_copiando held.
+    bool cortar(bool copiarAntes);
+    // Frames of a log of `paginas` that no copy of the thread's connection is known to have taken.
+    int sinCopiar(int paginas) const;
 
     sqlite3* m_vigilada = nullptr;
     sqlite3* m_propia = nullptr;
@@ -83,4 +96,7 @@ private:
     bool m_cortePendiente = false;              // the log passed the limit and no cut has been made since
     std::atomic<long long> m_ultimoCommitMs{0}; // when the connection last committed, on a steady clock
     bool m_parar = false;
+    // What the last copy on the thread's connection found: the frames in the log and those copied.
+    std::atomic<int> m_enLog{0};
+    std::atomic<int> m_copiadas{0};
 };
