@@ -3,11 +3,16 @@
 // and with its grid filled), the
 // stock card of one ingredient over the year, the book balances of every ingredient, and a month's
 // sales by product. The invoice history is also measured as its bare statement through the engine's
-// own client library, on the same connection, to tell the program's cost from the statement's.
+// own client library, on the same connection, to tell the program's cost from the statement's: the
+// single statement that read the list before it showed each invoice's printed tax, and the list's
+// own statement (each rate's tax rounded in the engine) sent alone over the whole range. The
+// program's reads count the statements and connections they use.
 #include "BaseHistoria.h"
 #include "PrincipalBench.h"
 #include "closing/HistoricoFacturasModelo.h"
 #include "foundation/db/FuncionesAccess.h"
+#include "foundation/db/OyenteSentencias.h"
+#include "foundation/db/SentenciasPostgres.h"
 #include "historia/SinPantalla.h"
 #include "history/Dao_ConGen.h"
 #include "inventory/DAO_Inventar.h"
@@ -25,6 +30,8 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <mutex>
+#include <set>
 
 namespace
 {
@@ -55,8 +62,9 @@ Historia& historia()
     return h;
 }
 
-// The invoice history's statement as the program sends it, for the bare runs (the people and the
-// order are put in by the program).
+// The invoice history's statement as the program sent it before its rows showed each invoice's
+// printed tax (the lines' tax summed, not rounded rate by rate), for the bare runs (the people and
+// the order are put in by the program).
 const char* const kFacturas =
     "SELECT f.mesa, f.id, f.total, f.subtotal, f.impuesto, f.hrs, f.fecha, f.tercero, NULL, NULL, NULL, f.especie, "
     "f.usuario, NULL, NULL, NULL, f.primera FROM (SELECT c.IdMesa AS mesa, CASE WHEN (LENGTH(c.IdFactura) <= 15 AND "
@@ -77,17 +85,17 @@ QString conCifras(const char* plantilla, MotorBD motor, const QString& p1, const
                                               cifras.arg(QStringLiteral("c.IdFactura")));
 }
 
-// Runs a statement with two text parameters through the engine's client library and reads every
-// cell of every row as text; the number of rows.
-int crudo(clsConnAdmin& conn, const char* plantilla, const QString& a, const QString& b)
+// Runs a statement with two text parameters ("?" markers) through the engine's client library and
+// reads every cell of every row as text; the number of rows.
+int crudo(clsConnAdmin& conn, const QString& sql, const QString& a, const QString& b)
 {
     const QByteArray pa = a.toUtf8(), pb = b.toUtf8();
     QVariant handle = conn.baseDatos().driver()->handle();
     if (conn.motor() == MotorBD::SQLite) {
         sqlite3* db = *static_cast<sqlite3**>(handle.data());
-        const QByteArray sql = conCifras(plantilla, MotorBD::SQLite, QStringLiteral("?1"), QStringLiteral("?2")).toUtf8();
+        const QByteArray texto = sql.toUtf8();
         sqlite3_stmt* s = nullptr;
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(db, texto.constData(), -1, &s, nullptr) != SQLITE_OK)
             return -1;
         sqlite3_bind_text(s, 1, pa.constData(), -1, SQLITE_STATIC);
         sqlite3_bind_text(s, 2, pb.constData(), -1, SQLITE_STATIC);
@@ -101,15 +109,52 @@ int crudo(clsConnAdmin& conn, const char* plantilla, const QString& a, const QSt
         return filas;
     }
     PGconn* pg = *static_cast<PGconn**>(handle.data());
-    const QByteArray sql = conCifras(plantilla, MotorBD::PostgreSQL, QStringLiteral("$1"), QStringLiteral("$2")).toUtf8();
+    const QByteArray texto = SentenciasPostgres::numerarMarcas(sql);
     const char* valores[2] = {pa.constData(), pb.constData()};
-    PGresult* r = PQexecParams(pg, sql.constData(), 2, nullptr, valores, nullptr, nullptr, 0);
+    PGresult* r = PQexecParams(pg, texto.constData(), 2, nullptr, valores, nullptr, nullptr, 0);
     int filas = PQresultStatus(r) == PGRES_TUPLES_OK ? PQntuples(r) : -1;
     for (int f = 0; f < filas; ++f)
         for (int c = 0; c < PQnfields(r); ++c)
             benchmark::DoNotOptimize(PQgetvalue(r, f, c));
     PQclear(r);
     return filas;
+}
+
+// The statements a piece of work sends on every connection, the part connections of a read in
+// parts included, and how many connections sent them.
+struct Sentencias {
+    std::mutex cerrojo;
+    QList<QString> textos;
+    std::set<const clsConnAdmin*> conexiones;
+
+    explicit Sentencias(const std::function<void()>& trabajo)
+    {
+        escucharSentencias([this](const clsConnAdmin& de, const QString& sql, const QVariantList&) {
+            const std::lock_guard<std::mutex> guarda(cerrojo);
+            textos << sql;
+            conexiones.insert(&de);
+        });
+        try {
+            trabajo();
+        } catch (...) {
+            escucharSentencias({});
+            throw;
+        }
+        escucharSentencias({});
+    }
+};
+
+// The list's own statement, as the program sends it for a range read in one part.
+QString sentenciaDeLaLista()
+{
+    static QString sql;
+    if (sql.isEmpty()) {
+        Historia& h = historia();
+        QString dia = h.ultimoCierre.toString(Qt::ISODate), igual = dia;
+        const Sentencias s([&] { Dao_ConGen().FacturasDia(dia, igual); });
+        sql = s.textos.value(0);
+    }
+    return sql;
 }
 
 QString iso(const QDate& d)
@@ -127,17 +172,29 @@ void facturas(benchmark::State& state, int dias)
             state.SkipWithError("sin facturas");
         state.counters["facturas"] = rs.RecordCount();
     }
+    // Counted once more, apart from the timed runs.
+    QString desde = iso(h.ultimoCierre.addDays(1 - dias)), hasta = iso(h.ultimoCierre);
+    const Sentencias s([&] { Dao_ConGen().FacturasDia(desde, hasta); });
+    state.counters["sentencias"] = static_cast<double>(s.textos.size());
+    state.counters["conexiones"] = static_cast<double>(s.conexiones.size());
 }
 
-void facturasCrudo(benchmark::State& state, int dias)
+// `sql` alone over the range, its "?" markers the first and last day.
+void facturasCrudo(benchmark::State& state, int dias, const QString& sql)
 {
     Historia& h = historia();
     for (auto _ : state) {
-        const int n = crudo(*h.conn, kFacturas, iso(h.ultimoCierre.addDays(1 - dias)), iso(h.ultimoCierre));
+        const int n = crudo(*h.conn, sql, iso(h.ultimoCierre.addDays(1 - dias)), iso(h.ultimoCierre));
         if (n <= 0)
             state.SkipWithError("la sentencia falló o no devolvió filas");
         state.counters["facturas"] = n;
     }
+}
+
+// The statement of before, as the engine was asked it.
+QString sentenciaAnterior(MotorBD motor)
+{
+    return conCifras(kFacturas, motor, QStringLiteral("?"), QStringLiteral("?"));
 }
 
 // The list of the invoice history screen, as it fills its grid: the statement and the twelve cells
@@ -188,9 +245,15 @@ BENCHMARK(BM_FacturasMes)->Unit(benchmark::kMillisecond);
 
 void BM_FacturasMesCrudo(benchmark::State& state)
 {
-    facturasCrudo(state, 30);
+    facturasCrudo(state, 30, sentenciaAnterior(historia().conn->motor()));
 }
 BENCHMARK(BM_FacturasMesCrudo)->Unit(benchmark::kMillisecond);
+
+void BM_FacturasMesCrudoConImpuesto(benchmark::State& state)
+{
+    facturasCrudo(state, 30, sentenciaDeLaLista());
+}
+BENCHMARK(BM_FacturasMesCrudoConImpuesto)->Unit(benchmark::kMillisecond);
 
 void BM_FacturasAno(benchmark::State& state)
 {
@@ -200,9 +263,15 @@ BENCHMARK(BM_FacturasAno)->Unit(benchmark::kMillisecond);
 
 void BM_FacturasAnoCrudo(benchmark::State& state)
 {
-    facturasCrudo(state, 365);
+    facturasCrudo(state, 365, sentenciaAnterior(historia().conn->motor()));
 }
 BENCHMARK(BM_FacturasAnoCrudo)->Unit(benchmark::kMillisecond);
+
+void BM_FacturasAnoCrudoConImpuesto(benchmark::State& state)
+{
+    facturasCrudo(state, 365, sentenciaDeLaLista());
+}
+BENCHMARK(BM_FacturasAnoCrudoConImpuesto)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListaFacturasAno)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PantallaFacturasAno)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -47,10 +47,10 @@ CREATE TABLE CONGEN (
 CREATE INDEX ix_CONGEN_Fecha_Concepto ON CONGEN (Fecha, Concepto);
 CREATE INDEX ix_CONGEN_idFactura ON CONGEN (idFactura);
 CREATE INDEX ix_CONGEN_Tercero ON CONGEN (Tercero);
--- The invoice history groups a range of days' sale lines by invoice: this index holds every column it
--- reads, in the order of its grouping, so the lines are neither fetched from the table nor sorted.
-CREATE INDEX ix_CONGEN_Ventas ON CONGEN (Fecha, idFactura, idMesa, Especie, Tercero, Usuario, Valor, ImpVr, Hora,
-                                         BImp, IDCOMANDA) WHERE Concepto = 'Ventas';
+-- The invoice history groups a range of days' sale lines by invoice and rate: this index holds every
+-- column it reads, in the order of its grouping, so the lines are neither fetched from the table nor sorted.
+CREATE INDEX ix_CONGEN_Ventas ON CONGEN (Fecha, idFactura, idMesa, Especie, Tercero, Usuario, ImpX, Valor, ImpVr,
+                                         Hora, BImp, IDCOMANDA) WHERE Concepto = 'Ventas';
 
 -- One journal line per row: a nine-digit account of the national chart of accounts (Codigo is
 -- text: some writers put ten characters or a bare number there) with a debit or a credit.

@@ -16,7 +16,7 @@ class clsConnAdmin;
 class EsquemaBD
 {
 public:
-    static constexpr int kVersionActual = 22;
+    static constexpr int kVersionActual = 23;
 
     // Subsystem folders in the order their files are applied.
     static const QStringList& subsistemas();
