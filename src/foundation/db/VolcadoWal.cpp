@@ -88,37 +88,46 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
     volcado->m_ultimoCommitMs.store(ahoraMs(), std::memory_order_relaxed);
     const bool principal = std::strcmp(base, "main") == 0;
     const int limite = kVecesLimite * volcado->m_paginas;
-    if (principal && paginas >= limite + limite / 4) {
-        // The thread's cuts lost to a writer every time: this commit cuts it itself (see the
-        // class). It waits for a copy of the thread under way, which this cut would otherwise
-        // find in its way; nothing else here waits for a reader or a writer, and the commit
-        // itself has succeeded whatever the cut gives.
+    if (principal && paginas >= limite) {
+        // Nothing here waits for a reader or another station's writer, and the commit itself has
+        // succeeded whatever the cut gives. The cut is made here, on the committing thread, so that
+        // this connection's next transaction never finds its own cut holding the writer lock.
+        const bool urgente = paginas >= limite + limite / 4;
+        const int pendientes = volcado->sinCopiar(paginas);
+        bool intentado = false;
         bool cortado = false;
-        {
+        if (urgente) {
+            // The cuts lost to writers every time: this one waits for a copy of the thread under
+            // way, which would otherwise be in its way, and copies a long rest first.
             std::lock_guard<std::mutex> copia(volcado->m_copiando);
-            cortado = volcado->cortar(volcado->sinCopiar(paginas) > kCopiaCorta);
+            cortado = volcado->cortar(pendientes > kCopiaCorta);
+            intentado = true;
+        } else if (pendientes <= kCopiaCorta) {
+            // What the lock's copy takes is short: the thread copied the rest. A copy of the
+            // thread under way leaves the cut to a later commit.
+            std::unique_lock<std::mutex> copia(volcado->m_copiando, std::try_to_lock);
+            if (copia.owns_lock()) {
+                cortado = volcado->cortar(false);
+                intentado = true;
+            }
         }
         {
             std::lock_guard<std::mutex> cierre(volcado->m_cerrojo);
             ++volcado->m_enCommit;
             volcado->m_cortePendiente = !cortado;
+            // Otherwise the thread copies what the lock's copy would take, for the next commit.
+            if (!intentado)
+                ++volcado->m_pedidas;
         }
         volcado->m_aviso.notify_all();
     } else if (paginas >= limite) {
+        // The thread's connection has only the main file: an attached one is copied as it can be.
         {
-            std::lock_guard<std::mutex> cierre(volcado->m_cerrojo);
-            ++volcado->m_enCommit;
-            if (principal) {
-                // The thread copies and cuts; the commit returns at once.
-                volcado->m_cortePendiente = true;
-                ++volcado->m_pedidas;
-            }
-        }
-        volcado->m_aviso.notify_all();
-        if (!principal) { // the thread's connection has only the main file: an attached one is copied as it can be
             std::lock_guard<std::mutex> copia(volcado->m_copiando);
             sqlite3_wal_checkpoint_v2(conexion, base, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         }
+        std::lock_guard<std::mutex> cierre(volcado->m_cerrojo);
+        ++volcado->m_enCommit;
     } else if (paginas >= volcado->m_paginas) {
         {
             std::lock_guard<std::mutex> cierre(volcado->m_cerrojo);
@@ -201,22 +210,15 @@ void VolcadoWal::trabajar()
         // Requests that came while a copy ran are met by the next one, which takes every page
         // committed by then.
         const int hasta = m_pedidas;
-        const bool cortarTambien = m_cortePendiente;
         cierre.unlock();
-        bool cortado = false;
         {
             // Busy only when another station is making the same copy; nothing is lost by leaving it.
             std::lock_guard<std::mutex> copia(m_copiando);
-            if (cortarTambien)
-                cortado = cortar(true);
-            else
-                copiar();
+            copiar();
         }
         cierre.lock();
         m_atendidas = hasta;
         ++m_hechas;
-        if (cortado)
-            m_cortePendiente = false;
         m_aviso.notify_all();
     }
 }

@@ -20,18 +20,19 @@ struct sqlite3;
 // beside the writing finds the next transaction already begun whenever commits follow one another
 // without a pause (an import, an upgrade, a rush of stations), so the log would grow for ever.
 // Past a few times the mark the log is therefore cut back to nothing: copied whole, then started
-// over under the writer lock. The long part, the copy, is made first without that lock, so that no
-// other station's commit waits for it; the lock is then taken only if it is free at once, and held
-// for what was committed in between (most often nothing). That is the thread's work, asked for by
-// the commit that finds the log past the limit, which returns at once. A long read keeps the log it
-// needs (the log grows while it lasts) and a writer already in makes the cut give up; the next
-// commit asks again. When the stations write back to back the lock is never free at the thread's
-// instant: a commit that finds the log a quarter past the limit cuts it itself, taking the lock at
-// once after its own commit, before another station's writer, which waits for it a millisecond at
-// a time, can take it, and copying under it only what the thread had not copied yet (a long rest is
-// copied first, without the lock). When the writing stops before a cut could be made, the thread
-// tries again every little while once the connection stops committing, until one is made, so the
-// log comes back once the stations stop too.
+// over under the writer lock. The commit that finds it past the limit cuts it itself, taking the
+// lock at once after its own commit, before another station's writer, which waits for it a
+// millisecond at a time, can take it; but only when what is left to copy under the lock is short,
+// the thread having copied the rest beside the writing. Otherwise it asks the thread for that copy
+// and leaves the cut to a later commit, so that no other station's commit waits for a long copy. A
+// quarter past the limit (the thread never caught up, as under commits of thousands of pages back
+// to back) the commit copies the rest itself first, without the lock, and then cuts. The cut is
+// made on the committing thread, so the connection's own next transaction never finds it holding
+// the lock. It never waits for a reader or a writer: a long read keeps the log it needs (the log
+// grows while it lasts), another station's writer already in makes it give up, and a later commit
+// past the limit tries again. When the writing stops before a cut could be made, the thread tries
+// again every little while once the connection stops committing, until one is made, so the log
+// comes back once the stations stop too.
 class VolcadoWal
 {
 public:
@@ -74,8 +75,8 @@ private:
     // that was the whole log. Called with m_copiando held.
     bool copiar();
     // Starts the log over from nothing, on the thread's connection, copying first without the writer
-    // lock when `copiarAntes` (or the lock's copy would be long); under the lock, taken only if free
-    // at once, goes the rest. Waits for no one; true when it was cut. Called with m_copiando held.
+    // lock when `copiarAntes`; under the lock, taken only if free at once, goes the rest. Waits for
+    // no one; true when it was cut. Called with m_copiando held.
     bool cortar(bool copiarAntes);
     // Frames of a log of `paginas` that no copy of the thread's connection is known to have taken.
     int sinCopiar(int paginas) const;
