@@ -6,6 +6,7 @@
 #include "foundation/db/clsConnAdmin.h"
 #include "history/Dao_ConGen.h"
 #include "parties/DAO_Terceros.h"
+#include "parties/panel/CxPProveedoresModelo.h"
 #include "parties/panel/PrePagoModelo.h"
 #include "purchases/CalculoFacturaCompra.h"
 #include "purchases/FacturaCompra.h"
@@ -258,6 +259,64 @@ TEST_P(LibrosCierre, TheMonthRebuildLeavesTheSummaryAsTheClosesWroteItAfterTheYe
         MantenimientoHistoria(conn(), [&](const QString& a) { avisos << a; }).ReconstruirRVMes();
         EXPECT_EQ(resumen(), comoLoEscribioElCierre) << "vez " << vez;
     }
+}
+
+// Three business days around the year's turn, each closed by touch: every day's voucher balances and
+// holds, account by account, what the documents give by hand; the export agrees, document by
+// document; the automatic voucher afterwards adds nothing, the days being the close's.
+TEST_P(LibrosCierre, ThreeDaysAroundTheYearTurnBalanceAccountByAccount)
+{
+    // 30/12: the meat and bread on credit with both withholdings, and a prepaid deposit in cash.
+    compraConRetenciones();
+    ASSERT_EQ(AbonoPrePagoModelo().grabar({"345", 0, "Efectivo", "40.000"}), AbonoPrePagoModelo::Campo::Ninguno);
+    cerrar();
+    // 31/12: the supplier paid by card (the drawer holds only the deposit), and oil bought in cash.
+    {
+        CxPProveedoresModelo cuentas;
+        cuentas.elegirProveedor(proveedor);
+        cuentas.elegirFactura("F-100");
+        ASSERT_TRUE(cuentas.pagar(true)) << mensajes.textos().join("|").toStdString();
+    }
+    comprar("F-7", "Efectivo", {linea("ACEITE", "10.000", "19", "IVA 19", "2", "620501001")});
+    cerrar();
+    // 01/01: gas paid by card.
+    comprar("G-1", "Tarjeta", {linea("GAS", "50.000", "0", "Ninguno", "1", "513525001")});
+    cerrar();
+
+    // Worked out by hand from the documents: debits positive, credits negative.
+    const QMap<QString, Saldos> esperado{
+        {"2025-12-30",
+         {{"240801015", 114000},
+          {"620501001", 619200},
+          {"236540003", -15480},
+          {"236801001", -4272},
+          {"220101001", -713448},
+          {"110505001", 40000},
+          {"280505001", -40000}}},
+        {"2025-12-31",
+         {{"220101001", 713448},
+          {"111005001", -713448},
+          {"110505001", -11900},
+          {"240801015", 1900},
+          {"620501001", 10000}}},
+        {"2026-01-01", {{"513525001", 50000}, {"111005001", -50000}}},
+    };
+    const auto libros = [&] {
+        QStringList r;
+        for (auto dia = esperado.cbegin(); dia != esperado.cend(); ++dia)
+            r << dia.key() + ": " + QString::fromStdString(texto(voucher(dia.key())));
+        return r;
+    };
+    for (auto dia = esperado.cbegin(); dia != esperado.cend(); ++dia) {
+        SCOPED_TRACE(dia.key().toStdString());
+        EXPECT_EQ(texto(voucher(dia.key())), texto(dia.value()));
+        const Exportado exportado = exportar(dia.key(), dia.key());
+        for (auto it = exportado.descuadres.cbegin(); it != exportado.descuadres.cend(); ++it)
+            EXPECT_EQ(it.value(), 0) << it.key().toStdString();
+    }
+    const QStringList delCierre = libros();
+    ComprobanteAutomatico(conn()).ejecutar();
+    EXPECT_EQ(libros(), delCierre) << "el comprobante automático no agrega nada a días ya contabilizados";
 }
 
 INSTANCIAR_POR_MOTOR(LibrosCierre);
