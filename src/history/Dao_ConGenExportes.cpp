@@ -71,6 +71,29 @@ const char* const kCuentaPropinas = "'237095001'";
 const char* const kCuentaIvaPagado = "CASE WHEN c.ImpX = 'Iva 16' THEN '240801005' WHEN c.ImpX = 'Iva 10' THEN "
                                      "'240801010' ELSE '240801015' END";
 
+// The columns of the voucher rows that are read back.
+struct Columnas {
+    int tipo, documento, cuenta, lado, valor, descripcion;
+    explicit Columnas(const Recordset& rs)
+        : tipo(rs.indiceCampo(QStringLiteral("TIPO DE COMPROBANTE "))),
+          documento(rs.indiceCampo(QStringLiteral("NÚMERO DE DOCUMENTO"))),
+          cuenta(rs.indiceCampo(QStringLiteral("CUENTA CONTABLE"))),
+          lado(rs.indiceCampo(QStringLiteral("DÉBITO O CRÉDITO"))),
+          valor(rs.indiceCampo(QStringLiteral("VALOR DE LA SECUENCIA"))),
+          descripcion(rs.indiceCampo(QStringLiteral("DESCRIPCIÓN DE LA SECUENCIA")))
+    {
+    }
+};
+
+// Past the last row of the document that starts at `i`: the order keeps a document's rows together.
+qsizetype finDocumento(const QList<QVariantList>& filas, qsizetype i, int tipo, int documento)
+{
+    qsizetype fin = i + 1;
+    while (fin < filas.size() && filas[fin][tipo] == filas[i][tipo] && filas[fin][documento] == filas[i][documento])
+        ++fin;
+    return fin;
+}
+
 // The voucher rows of each invoice in the units its documents print money in: each rate's tax one
 // row, the sum of its lines' tax rounded as the invoice printed it; the sale's lines share what the
 // payments brought in less those taxes and the tips and charges, in proportion to their values, so
@@ -79,22 +102,14 @@ const char* const kCuentaIvaPagado = "CASE WHEN c.ImpX = 'Iva 16' THEN '24080100
 void cuadrarFacturas(Recordset& rs)
 {
     const int decimales = Reparto::decimalesDinero();
-    const int tipo = rs.indiceCampo(QStringLiteral("TIPO DE COMPROBANTE "));
-    const int documento = rs.indiceCampo(QStringLiteral("NÚMERO DE DOCUMENTO"));
-    const int cuenta = rs.indiceCampo(QStringLiteral("CUENTA CONTABLE"));
-    const int lado = rs.indiceCampo(QStringLiteral("DÉBITO O CRÉDITO"));
-    const int valor = rs.indiceCampo(QStringLiteral("VALOR DE LA SECUENCIA"));
-    const int descripcion = rs.indiceCampo(QStringLiteral("DESCRIPCIÓN DE LA SECUENCIA"));
+    const auto [tipo, documento, cuenta, lado, valor, descripcion] = Columnas(rs);
     const QString ventas = QString::fromLatin1(kCuentaVentas).remove(QLatin1Char('\''));
     const QString impuesto = QString::fromLatin1(kCuentaImpuestoVentas).remove(QLatin1Char('\''));
     QList<QVariantList>& filas = rs.filasEditables();
     QList<QVariantList> salida;
     salida.reserve(filas.size());
     for (qsizetype i = 0; i < filas.size();) {
-        // The rows of one document, which the order keeps together.
-        qsizetype fin = i + 1;
-        while (fin < filas.size() && filas[fin][tipo] == filas[i][tipo] && filas[fin][documento] == filas[i][documento])
-            ++fin;
+        const qsizetype fin = finDocumento(filas, i, tipo, documento);
         const bool factura = filas[i][tipo].toString() == QLatin1String("F");
         QList<QVariantList> lineas, otras;
         QMap<QString, qsizetype> tasas; // rate -> its row in `otras`
@@ -164,17 +179,10 @@ void verificarDocumentos(Recordset& rs)
 {
     const int decimales = Reparto::decimalesDinero();
     const double unidad = decimales > 0 ? std::pow(10.0, -decimales) : 1.0;
-    const int tipo = rs.indiceCampo(QStringLiteral("TIPO DE COMPROBANTE "));
-    const int documento = rs.indiceCampo(QStringLiteral("NÚMERO DE DOCUMENTO"));
-    const int cuenta = rs.indiceCampo(QStringLiteral("CUENTA CONTABLE"));
-    const int lado = rs.indiceCampo(QStringLiteral("DÉBITO O CRÉDITO"));
-    const int valor = rs.indiceCampo(QStringLiteral("VALOR DE LA SECUENCIA"));
-    const int descripcion = rs.indiceCampo(QStringLiteral("DESCRIPCIÓN DE LA SECUENCIA"));
+    const auto [tipo, documento, cuenta, lado, valor, descripcion] = Columnas(rs);
     QList<QVariantList>& filas = rs.filasEditables();
     for (qsizetype i = 0; i < filas.size();) {
-        qsizetype fin = i + 1;
-        while (fin < filas.size() && filas[fin][tipo] == filas[i][tipo] && filas[fin][documento] == filas[i][documento])
-            ++fin;
+        const qsizetype fin = finDocumento(filas, i, tipo, documento);
         const QString nombre = filas[i][tipo].toString() + QLatin1Char(' ') + filas[i][documento].toString();
         double debitos = 0, creditos = 0;
         qsizetype mayor = -1;
