@@ -7,6 +7,7 @@
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "purchases/RetencionesCompra.h"
 #include "settings/VariablesGlobales.h"
 
 #include <algorithm>
@@ -72,10 +73,14 @@ void ComprobanteAutomatico::comprasHistoria()
             continue;
         }
         const double v = filas.numero(QStringLiteral("Valor"));
-        const double impuesto = filas.numero(QStringLiteral("ImpVr"));
-        const QString codigo = filas.texto(QStringLiteral("CodigoC"));
-        QList<LineaKonta> lineas{linea(fecha, codigo, palabraCuenta(codigo), v - impuesto, 0,
-                                       filas.texto(QStringLiteral("NombreProducto")))};
+        const QString producto = filas.texto(QStringLiteral("NombreProducto"));
+        // A withholding is owed to the tax office, on its own account; its tax field is no tax.
+        const bool retencion = RetencionesCompra::esRetencion(producto);
+        const double impuesto = retencion ? 0.0 : filas.numero(QStringLiteral("ImpVr"));
+        const QString codigo = retencion ? RetencionesCompra::cuenta(producto, filas.texto(QStringLiteral("CodigoC")))
+                                         : filas.texto(QStringLiteral("CodigoC"));
+        QList<LineaKonta> lineas{retencion ? linea(fecha, codigo, palabraCuenta(codigo), 0, -v, producto)
+                                           : linea(fecha, codigo, palabraCuenta(codigo), v - impuesto, 0, producto)};
         if (impuesto > 0)
             lineas << linea(fecha, QStringLiteral("240801001"),
                             QStringLiteral("Impuesto Sobre las Ventas por Pagar"), impuesto, 0,

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QMap>
 #include <QList>
 #include <QStringList>
 #include <QVariantList>
@@ -119,6 +120,14 @@ int MantenimientoHistoria::ReconstruirRVMes()
     return filas;
 }
 
+bool MantenimientoHistoria::mesDelCierre(const QDate& inicio)
+{
+    return !m_conexion
+                .Query(QStringLiteral("SELECT 1 FROM Rvent WHERE Fecha >= ? AND Fecha <= ? LIMIT 1"),
+                       {inicio.toString(Qt::ISODate), inicio.addMonths(1).addDays(-1).toString(Qt::ISODate)})
+                .Eof();
+}
+
 int MantenimientoHistoria::reconstruir(const QString& conceptoHistoria, const QString& conceptoResumen)
 {
     // Months in order; within one, products in the order of their earliest row. Rows without a
@@ -130,6 +139,7 @@ int MantenimientoHistoria::reconstruir(const QString& conceptoHistoria, const QS
             "GROUP BY SUBSTR(Fecha, 1, 7), COALESCE(NombreProducto, '') ORDER BY Mes, Primera, Producto"),
         {conceptoHistoria, kSumado});
     int agregadas = 0;
+    QMap<QString, bool> delCierre;
     for (; !grupos.Eof(); grupos.MoveNext()) {
         const QString mes = grupos.texto(QStringLiteral("Mes"));
         const QString producto = grupos.texto(QStringLiteral("Producto"));
@@ -139,6 +149,14 @@ int MantenimientoHistoria::reconstruir(const QString& conceptoHistoria, const QS
                          .arg(conceptoHistoria, producto));
             continue;
         }
+        // A month whose days the day close closed has its summary from the month's close, written
+        // or still to come (the first final close of the next month writes it): summed here as well,
+        // it would count twice. Only history that never went through a close is rebuilt.
+        auto cerrado = delCierre.constFind(mes);
+        if (cerrado == delCierre.cend())
+            cerrado = delCierre.insert(mes, mesDelCierre(inicio));
+        if (cerrado.value())
+            continue;
         bool escrita = false;
         m_conexion.enTransaccion([&] {
             escrita = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <functional>
 
@@ -26,7 +27,9 @@ public:
 
     // Appends to RVMes one row per concept ("Ventas", purchases), product and month of every year for
     // the CONGEN rows not yet summed (ok <> "X/X"), dated the month's last day, with Codigo "MM" and
-    // totals rounded once (halves away from zero); the rows summed are marked "X/X". Returns the rows appended.
+    // totals rounded once (halves away from zero); the rows summed are marked "X/X". Months whose
+    // days the day close closed (the sales register holds rows of them) are the month close's and
+    // are left as it wrote them, before or after the year turns. Returns the rows appended.
     int ReconstruirRVMes();
 
     // Writes on the last RVMes purchase row of each product its total quantity and value as
@@ -37,6 +40,8 @@ public:
 
 private:
     int reconstruir(const QString& conceptoHistoria, const QString& conceptoResumen);
+    // The sales register holds rows of the month that starts on `inicio`.
+    bool mesDelCierre(const QDate& inicio);
 
     clsConnAdmin& m_conexion;
     Aviso m_avisar;

@@ -2,6 +2,8 @@
 -- configuration entered by the user, looked up by Concepto and Detalle (for example
 -- "Compras y Gastos"/"Efectivo", "Proveedores"/"Tarjeta", "Ventas Tarjeta"/<payment medium>,
 -- any concept with Detalle "Total Ventas"). CodigoContable is the account posted for that kind.
+-- The concept "Abono Pre-Pago" (any Detalle) names the customers' advances account of prepaid
+-- deposits, which the day close and the accounting export also read (280505001 when none).
 -- Registro numbers the rows and gives each one a key.
 -- XX0101: the account map, one account code per kind of history amount.
 CREATE TABLE XX0101 (

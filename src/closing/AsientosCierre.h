@@ -41,11 +41,18 @@ bool CierreMes(const EstadoCierre& cierre);
 // running accounts.
 void ResumenCreditosCompras(const EstadoCierre& cierre);
 
-// Final close: the business date's voucher lines other than the sales lines ("Venta…"), the
-// supplier payments ("Pago …"), the tips and delivery charges received ("Propinas en …", "Valor
-// recibido domicilio …") with their counter-entries, the sales discounts ("Descuentos en Ventas…")
-// and the note lines are deleted, and the purchase and expense lines
-// are written again from the history: VAT, net expense and payment per supplier document.
+// Final close: the business date's voucher lines other than the sales lines ("Venta…") and their
+// tax, the supplier payments ("Pago …"), the tips and delivery charges received ("Propinas en …",
+// "Valor recibido domicilio …") with their counter-entries, the sales discounts ("Descuentos en
+// Ventas…"), the prepaid deposits ("Abono Pre-Pago…") and the note lines are deleted, and the
+// purchase and expense lines are written again from the history, per supplier document: the VAT
+// by rate, each expense net of VAT on its account, each withholding credited on its own account,
+// and the payment (cash, the supplier's credit or the bank) of the whole less the withholdings.
 void ContabilizarComprasGastos(const EstadoCierre& cierre);
+
+// The day's voucher as the close leaves it: every line with an amount has an account, and the debits
+// equal the credits to the peso. Otherwise DatabaseError naming the line without an account, or the
+// totals, so that the close is undone rather than leave books that do not balance.
+void VerificarComprobante(const EstadoCierre& cierre);
 
 } // namespace AsientosCierre

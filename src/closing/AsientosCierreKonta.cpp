@@ -4,10 +4,15 @@
 #include "closing/AsientosCierre.h"
 
 #include "closing/ComprobanteDiario.h"
+#include "foundation/base/Dinero.h"
 #include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
+#include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "orders/DAO_Correcciones.h"
+#include "purchases/RetencionesCompra.h"
+
+#include <QHash>
 
 #include <cmath>
 
@@ -78,12 +83,79 @@ std::optional<qint64> descuadreComprobante(const QString& fecha)
 
 // The business date's purchase and expense rows of the history with their supplier's document; a
 // supplier missing from the parties keeps its rows, with an empty document.
-const QString kComprasDelDia =
-    QStringLiteral("FROM CONGEN C LEFT JOIN TERCEROS T ON CAST(T.idTercero AS TEXT) = C.Tercero "
-                   "WHERE C.Concepto = 'Compras y Gastos' AND C.Fecha = ?");
-const QString kDocumento = QStringLiteral("COALESCE(T.IdDocumento, '')");
+const QString kComprasDelDia = QStringLiteral(
+    "SELECT C.Detalle, C.NombreProducto, C.Especie, C.CodigoC, C.ImpX, C.ImpVr, C.Valor, "
+    "COALESCE(T.IdDocumento, '') AS Documento FROM CONGEN C LEFT JOIN TERCEROS T "
+    "ON CAST(T.idTercero AS TEXT) = C.Tercero WHERE C.Concepto = 'Compras y Gastos' AND C.Fecha = ? "
+    "ORDER BY C.IDCOMANDA");
+
+const QString kComprasMercancia = QStringLiteral("620501001");
+
+// VAT paid, by rate.
+QString cuentaIvaPagado(const QString& impuesto)
+{
+    if (impuesto == QLatin1String("Iva 16"))
+        return QStringLiteral("240801005");
+    if (impuesto == QLatin1String("Iva 10"))
+        return QStringLiteral("240801010");
+    return QStringLiteral("240801015");
+}
+
+// What paid a purchase: the drawer, the supplier's credit or the bank.
+QString cuentaPago(const QString& especie)
+{
+    const QString k = especie.trimmed();
+    if (k.compare(QLatin1String("Efectivo"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("110505001");
+    if (k.compare(QStringLiteral("Crédito"), Qt::CaseInsensitive) == 0 ||
+        k.compare(QLatin1String("Credito"), Qt::CaseInsensitive) == 0)
+        return kCuentaProveedores;
+    return QStringLiteral("111005001");
+}
+
+// One rebuilt line, summed over the rows of its group; a negative sum goes on the other side.
+struct LineaCompra {
+    QString codigo, nombre, documento, concepto;
+    double debito = 0;
+};
+
+class LineasCompras
+{
+public:
+    void sumar(const QString& codigo, const QString& nombre, const QString& documento, const QString& concepto,
+               const QString& grupo, double debito)
+    {
+        const QString clave = codigo + QChar(1) + nombre + QChar(1) + documento + QChar(1) + concepto +
+                              QChar(1) + grupo;
+        auto it = m_indice.constFind(clave);
+        if (it == m_indice.cend()) {
+            it = m_indice.insert(clave, m_lineas.size());
+            m_lineas.append({codigo, nombre, documento, concepto});
+        }
+        m_lineas[it.value()].debito += debito;
+    }
+    const QList<LineaCompra>& lineas() const { return m_lineas; }
+
+private:
+    QList<LineaCompra> m_lineas;
+    QHash<QString, qsizetype> m_indice;
+};
+
 const QString kInsertarKonta = QStringLiteral("INSERT INTO Konta (ID, NumeroComp, TipoComp, Fecha, Codigo, "
-                                              "Nombre, Tercero, Debito, Credito, Concepto) ");
+                                              "Nombre, Tercero, Debito, Credito, Concepto) "
+                                              "VALUES (0, ?, 'Diario', ?, ?, ?, ?, ?, ?, ?)");
+
+// An account code as the chart writes them: digits only, and not the 0 of a row without one.
+bool cuentaValida(const QString& codigo)
+{
+    const QString c = codigo.trimmed();
+    if (c.isEmpty() || c == QLatin1String("0"))
+        return false;
+    for (const QChar ch : c)
+        if (!ch.isDigit())
+            return false;
+    return true;
+}
 
 } // namespace
 
@@ -107,51 +179,88 @@ void ContabilizarNotas(const EstadoCierre& cierre)
 void ContabilizarComprasGastos(const EstadoCierre& cierre)
 {
     const QString fecha = Utilidades::FechaSql(cierre.FechaNegocio);
-    // The sales lines, the supplier payments (both sides, "Pago A …" and "Pago De …"), the tips and
-    // delivery charges received with their counter-entries, the sales discounts and the notes already
-    // posted stay: the history rebuilds none of them, so a line dropped here would reach the accounts
-    // nowhere, and without the discount the sales would outweigh what was received for them. Every
-    // other line of the day is rebuilt.
+    // The sales lines with their tax, the supplier payments (both sides, "Pago A …" and "Pago De …"),
+    // the tips and delivery charges received with their counter-entries, the sales discounts, the
+    // prepaid deposits and the notes already posted stay: the history rebuilds none of them, so a
+    // line dropped here would reach the accounts nowhere, and without the discount the sales would
+    // outweigh what was received for them. Every other line of the day is rebuilt.
     ConexionBD->comando(
         QStringLiteral(
             "DELETE FROM Konta WHERE Fecha = ? AND COALESCE(Nombre, '') NOT LIKE 'Venta%' "
             "AND COALESCE(Nombre, '') NOT LIKE 'Pago %' AND COALESCE(Nombre, '') NOT LIKE 'Propinas en %' "
             "AND COALESCE(Nombre, '') NOT LIKE 'Valor recibido domicilio%' "
             "AND COALESCE(Nombre, '') NOT LIKE 'Descuentos en Ventas%' "
+            "AND COALESCE(Nombre, '') NOT LIKE 'Impuesto Sobre las Ventas%' "
+            "AND COALESCE(Nombre, '') NOT LIKE 'Abono Pre-Pago%' "
             "AND COALESCE(Concepto, '') NOT LIKE 'NC %' AND COALESCE(Concepto, '') NOT LIKE 'ND %'"),
         {fecha});
 
-    const QVariantList valores{cierre.NumeroComp, fecha};
-    // VAT paid, by rate.
-    ConexionBD->comando(
-        kInsertarKonta +
-            QStringLiteral("SELECT 0, CAST(? AS TEXT), 'Diario', C.Fecha, CASE WHEN C.ImpX = 'Iva 16' THEN "
-                           "'240801005' WHEN C.ImpX = 'Iva 10' THEN '240801010' ELSE '240801015' END, "
-                           "C.ImpX, %1, C.ImpVr, 0, C.Detalle %2 AND C.ImpVr > 0 "
-                           "ORDER BY C.Fecha, C.Concepto, C.IDCOMANDA")
-                .arg(kDocumento, kComprasDelDia),
-        valores);
-    // The expense or purchase itself, net of VAT, on the line's own account.
-    ConexionBD->comando(
-        kInsertarKonta +
-            QStringLiteral(
-                "SELECT 0, CAST(? AS TEXT), 'Diario', C.Fecha, C.CodigoC, C.NombreProducto, %1, "
-                "SUM(C.Valor - COALESCE(C.ImpVr, 0)), 0, C.Detalle %2 "
-                "GROUP BY %1, C.Detalle, C.NombreProducto, C.Especie, C.CodigoC, C.Concepto, C.Fecha "
-                "ORDER BY C.Fecha, C.Concepto, MIN(C.IDCOMANDA)")
-                .arg(kDocumento, kComprasDelDia),
-        valores);
-    // What paid it: cash, the supplier's credit or the bank.
-    ConexionBD->comando(
-        kInsertarKonta +
-            QStringLiteral(
-                "SELECT 0, CAST(? AS TEXT), 'Diario', C.Fecha, CASE WHEN C.Especie = 'Efectivo' "
-                "THEN '110505001' WHEN C.Especie = 'Crédito' THEN '220101001' ELSE '111005001' END, "
-                "'Compras y Gastos ' || COALESCE(C.Especie, ''), %1, 0, SUM(C.Valor), C.Detalle %2 "
-                "GROUP BY %1, C.Detalle, C.Especie, C.Concepto, C.Fecha "
-                "ORDER BY C.Fecha, C.Concepto, MIN(C.IDCOMANDA)")
-                .arg(kDocumento, kComprasDelDia),
-        valores);
+    // Per supplier document: the VAT paid by rate, each purchase or expense net of its VAT on its own
+    // account (merchandise purchases when it has none), each withholding credited on its own account,
+    // and what paid the whole less the withholdings: the drawer, the supplier's credit or the bank.
+    // Every amount in the units money is billed in, so the document balances to the peso.
+    LineasCompras iva, gastos, retenciones, pagos;
+    for (Recordset rs = ConexionBD->Query(kComprasDelDia, {fecha}); !rs.Eof(); rs.MoveNext()) {
+        const QString documento = rs.texto(QStringLiteral("Documento"));
+        const QString proveedor = rs.texto(QStringLiteral("Detalle"));
+        const QString producto = rs.texto(QStringLiteral("NombreProducto"));
+        const QString especie = rs.texto(QStringLiteral("Especie"));
+        const QString codigoC = rs.texto(QStringLiteral("CodigoC")).trimmed();
+        const double valor = Reparto::redondearDinero(rs.numero(QStringLiteral("Valor")));
+        pagos.sumar(cuentaPago(especie), QStringLiteral("Compras y Gastos ") + especie, documento, proveedor,
+                    QString(), -valor);
+        if (RetencionesCompra::esRetencion(producto)) {
+            // Its tax field is no tax (earlier rows hold twice the amount there): the value is what
+            // was withheld.
+            retenciones.sumar(RetencionesCompra::cuenta(producto, codigoC), producto, documento, proveedor,
+                              especie, valor);
+            continue;
+        }
+        const double impuesto = Reparto::redondearDinero(rs.numero(QStringLiteral("ImpVr")));
+        if (!Dinero::iguales(impuesto, 0)) {
+            const QString impX = rs.texto(QStringLiteral("ImpX"));
+            iva.sumar(cuentaIvaPagado(impX), impX, documento, proveedor, QString(), impuesto);
+        }
+        gastos.sumar(codigoC.size() == 9 ? codigoC : kComprasMercancia, producto, documento, proveedor,
+                     especie, valor - impuesto);
+    }
+    for (const LineasCompras* grupo : {&iva, &gastos, &retenciones, &pagos})
+        for (const LineaCompra& l : grupo->lineas()) {
+            const double debito = l.debito > 0 ? l.debito : 0.0;
+            const double credito = l.debito < 0 ? -l.debito : 0.0;
+            ConexionBD->comando(kInsertarKonta, {cierre.NumeroComp, fecha, l.codigo, l.nombre, l.documento,
+                                                 debito, credito, l.concepto});
+        }
+}
+
+void VerificarComprobante(const EstadoCierre& cierre)
+{
+    double debito = 0;
+    double credito = 0;
+    Recordset lineas = ConexionBD->Query(
+        QStringLiteral("SELECT Codigo, Nombre, Concepto, Debito, Credito FROM Konta WHERE NumeroComp = ? "
+                       "ORDER BY IdKonta"),
+        {cierre.NumeroComp});
+    for (; !lineas.Eof(); lineas.MoveNext()) {
+        const double d = Reparto::redondearDinero(lineas.numero(QStringLiteral("Debito")));
+        const double c = Reparto::redondearDinero(lineas.numero(QStringLiteral("Credito")));
+        if ((!Dinero::iguales(d, 0) || !Dinero::iguales(c, 0)) && !cuentaValida(lineas.texto(QStringLiteral("Codigo")))) {
+            const QString nombre = lineas.texto(QStringLiteral("Nombre")).trimmed();
+            throw DatabaseError(
+                0, QStringLiteral("No se hizo el cierre: la línea \"%1\" de %2 del comprobante %3 no tiene "
+                                  "cuenta contable.")
+                       .arg(nombre.isEmpty() ? lineas.texto(QStringLiteral("Concepto")).trimmed() : nombre,
+                            Utilidades::FormatoMoneda(d + c), cierre.NumeroComp));
+        }
+        debito += d;
+        credito += c;
+    }
+    if (!Dinero::iguales(debito, credito))
+        throw DatabaseError(0, QStringLiteral("No se hizo el cierre: el comprobante %1 no cuadra: débitos %2, "
+                                              "créditos %3, diferencia %4.")
+                                   .arg(cierre.NumeroComp, Utilidades::FormatoMoneda(debito),
+                                        Utilidades::FormatoMoneda(credito),
+                                        Utilidades::FormatoMoneda(debito - credito)));
 }
 
 } // namespace AsientosCierre

@@ -260,6 +260,8 @@ void CierreDiario::correr(EstadoCierre& e)
     const bool comun = Regimen == QLatin1String("Comun");
     const QList<ImpuestoCuenta> impuestos =
         comun ? DAO_Comandas().getImpuestosVentas() : QList<ImpuestoCuenta>();
+    for (const ImpuestoCuenta& i : impuestos)
+        e.ImpuestoVentas += i.Valor;
 
     paso(3);
     DAO_Rvent().setVentasHora();
@@ -295,6 +297,7 @@ void CierreDiario::correr(EstadoCierre& e)
     e.AvanzarProgreso(20);
     paso(14);
     SeccionesCierre::EgresosPorEspecie(e);
+    SeccionesCierre::AbonosPrePago(e);
     paso(15);
     EfectivoCierre::PosicionEfectivo(e);
     paso(16);
@@ -352,6 +355,7 @@ void CierreDiario::correr(EstadoCierre& e)
         ExportacionRVent::ExportarRVent(e);
         AsientosCierre::ContabilizarComprasGastos(e);
     }
+    AsientosCierre::VerificarComprobante(e);
     paso(33);
     DAO_Comunicaciones().limpiarComunicaciones();
     DAO_Inventar().setSaldoCierre();

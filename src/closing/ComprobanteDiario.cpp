@@ -1,8 +1,11 @@
 #include "closing/ComprobanteDiario.h"
 
 #include "closing/EstadoCierre.h"
+#include "foundation/base/Dinero.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "parties/cuentas/AnticiposPrePago.h"
+#include "purchases/RetencionesCompra.h"
 
 #include <QVariant>
 
@@ -80,10 +83,22 @@ void RegistrarLineaKonta(const EstadoCierre& estado)
         if (cuenta.startsWith(QLatin1String("11")))
             etiqueta = c0;
         if (esCuenta(c5)) {
-            // An expense posted on its own debit account keeps its sign: a withholding reduces it.
+            // An expense posted on its own debit account keeps its sign: a withholding (a negative
+            // row) is owed to the tax office, on its own account whatever the row stored.
             credito = 0;
             debito = v;
+            if (RetencionesCompra::esRetencion(c1))
+                cuenta = RetencionesCompra::cuenta(c1, cuenta);
         }
+    }
+    // A negative amount is the other side of the line: every line is a debit or a credit of at least 0.
+    if (debito < 0) {
+        credito -= debito;
+        debito = 0;
+    }
+    if (credito < 0) {
+        debito -= credito;
+        credito = 0;
     }
     if (c0 == QLatin1String("Pago Proveedores")) {
         if (numeroSimple(debito).size() > 1)
@@ -106,12 +121,29 @@ void RegistrarLineaKonta(const EstadoCierre& estado)
 
     const QString nombreLinea = etiqueta + QLatin1Char(' ') + nombre;
     const QString concepto = etiqueta + QLatin1Char(' ') + c1 + QStringLiteral("   ") + estado.fechaTexto();
+    // In the common regime the sales total holds the taxes the invoices charged: they are owed to the
+    // tax office, the rest is the sales.
+    const bool conImpuesto = c0 == QLatin1String("Venta Diaria") && cuenta == QLatin1String(kCuentaVentas) &&
+                             !Dinero::iguales(estado.ImpuestoVentas, 0);
+    if (conImpuesto)
+        credito -= estado.ImpuestoVentas;
     agregar(estado, cuenta, nombreLinea, debito, credito, concepto, c7);
+    if (conImpuesto)
+        agregar(estado, QString::fromLatin1(kImpuestoVentasPorPagar), nombreImpuestoVentas(), 0,
+                estado.ImpuestoVentas, concepto, c7);
     // A delivery account takes its charge where a table takes its tip: the charge received is owed
     // on like a tip, so it gets the same counter-entry and the voucher stays balanced.
     if (c0 == QLatin1String("Valor recibido propinas") || c0 == QLatin1String("Valor recibido domicilio"))
         agregar(estado, QString::fromLatin1(kPropinasPorPagar), nombreLinea, credito, debito, concepto,
                 QVariant());
+    // A prepaid deposit is owed to the customer until a sale spends it.
+    if (c0 == AnticiposPrePago::kConcepto)
+        agregar(estado, AnticiposPrePago::Cuenta(), nombreLinea, credito, debito, concepto, QVariant());
+}
+
+QString nombreImpuestoVentas()
+{
+    return QStringLiteral("Impuesto Sobre las Ventas por Pagar");
 }
 
 void AgregarLinea(const EstadoCierre& estado, const QString& codigo, const QString& nombre, double debito,

@@ -63,6 +63,9 @@ struct EstadoCierre {
     // The purchase lines posted on their own accounts, whole pesos; taken out of the merchandise
     // purchases total when that is posted.
     qint64 ComprasConCuenta = 0;
+    // The taxes the day's invoices charged, each invoice's as it printed (common regime; 0 in the
+    // simplified one): the voucher's sales total owes them to the tax office.
+    double ImpuestoVentas = 0;
     // The debit and credit accounts of the supplier-payment and transfer lines: a group of value 0
     // keeps those of the line before it, also across the two sections.
     QString CuentaDebito;

@@ -6,6 +6,7 @@
 #include "foundation/base/Dinero.h"
 #include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "parties/cuentas/AnticiposPrePago.h"
 
 #include <functional>
 
@@ -207,7 +208,11 @@ bool Descuentos(EstadoCierre& e)
 
 void PagosRecibidos(EstadoCierre& e)
 {
-    const auto cuentaEspecie = [](const Recordset& rs) {
+    // A sale paid from a prepaid balance spends the advance the customer left.
+    const QString anticipos = AnticiposPrePago::Cuenta();
+    const auto cuentaEspecie = [anticipos](const Recordset& rs) {
+        if (rs.texto(QStringLiteral("Detalle")) == AnticiposPrePago::kMedioConsumo)
+            return anticipos;
         return rs.texto(QStringLiteral("Especie")) == QLatin1String("Efectivo") ? kCaja : kBancos;
     };
     Agrupacion a;
@@ -240,8 +245,10 @@ void PagosRecibidos(EstadoCierre& e)
 void PagosProveedores(EstadoCierre& e)
 {
     seccionConTotal(e,
-                    {.consulta = QStringLiteral("SELECT * FROM COMANCYG WHERE Concepto = 'Pago Proveedores' "
-                                                "ORDER BY NombreProducto, Concepto, Mesero, IdComanda"),
+                    {.consulta = QStringLiteral("SELECT * FROM COMANCYG C WHERE C.Concepto = 'Pago Proveedores' "
+                                                "AND NOT ") +
+                                 AnticiposPrePago::condicionSql(QStringLiteral("C")) +
+                                 QStringLiteral(" ORDER BY NombreProducto, Concepto, Mesero, IdComanda"),
                      .campoDetalle = QStringLiteral("Mesero"),
                      .terceroCero = true,
                      .cuenta = kProveedores,
@@ -263,6 +270,35 @@ void TrasladosEfectivo(EstadoCierre& e)
                      .leyenda = QStringLiteral("Traslados ")});
 }
 
+void AbonosPrePago(EstadoCierre& e)
+{
+    // The supplier payments' and transfers' accounts carried from group to group stay theirs.
+    const QString debito = e.CuentaDebito, credito = e.CuentaCredito;
+    Agrupacion a;
+    a.consulta = QStringLiteral("SELECT * FROM COMANCYG C WHERE ") +
+                 AnticiposPrePago::condicionSql(QStringLiteral("C")) +
+                 QStringLiteral(" ORDER BY COALESCE(Especie, ''), IdComanda");
+    a.nombre = [](const Recordset&) { return AnticiposPrePago::kConcepto; };
+    a.detalle = std::bind_front(campo, QStringLiteral("Especie"));
+    a.cantidad = cantidadDeFila;
+    // Money in (a deposit) is a debit of the drawer or the bank, money out (a refund) a credit; the
+    // voucher adds the advances side.
+    a.antesDeEscribir = [&e](bool) {
+        const QString medio = e.DetallesResumen[e.IndiceDetalle] == QLatin1String("Efectivo") ? kCaja : kBancos;
+        const bool entra = e.ValorLinea >= 0;
+        e.CuentaDebito = entra ? medio : QString();
+        e.CuentaCredito = entra ? QString() : medio;
+    };
+    a.celdas = [&e](const QString& nombre, const QString& detalle) {
+        return QStringList{nombre,    detalle,         FlexMes::textoCantidad(e.CantidadLinea),
+                           QString(), QString(),       e.CuentaDebito,
+                           e.CuentaCredito, QString()};
+    };
+    agrupar(e, a);
+    e.CuentaDebito = debito;
+    e.CuentaCredito = credito;
+}
+
 void EgresosPorEspecie(EstadoCierre& e)
 {
     // The account of the kind of payment and the section's own debit and credit accounts, carried
@@ -270,9 +306,12 @@ void EgresosPorEspecie(EstadoCierre& e)
     QString especie, debito, credito;
     Agrupacion a;
     // The control row is no outflow: it would only add an empty line.
+    // Prepaid deposits are no outflow either: they have their own section.
     a.consulta =
-        QStringLiteral("SELECT * FROM COMANCYG WHERE COALESCE(NombreProducto, '') <> 'Registro de Control' "
-                       "ORDER BY COALESCE(Concepto, ''), COALESCE(Especie, ''), IdComanda");
+        QStringLiteral("SELECT * FROM COMANCYG C WHERE COALESCE(NombreProducto, '') <> 'Registro de Control' "
+                       "AND NOT ") +
+        AnticiposPrePago::condicionSql(QStringLiteral("C")) +
+        QStringLiteral(" ORDER BY COALESCE(Concepto, ''), COALESCE(Especie, ''), IdComanda");
     a.nombre = std::bind_front(campo, QStringLiteral("Concepto"));
     a.detalle = std::bind_front(campo, QStringLiteral("Especie"));
     a.cantidad = cantidadDeFila;

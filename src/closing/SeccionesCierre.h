@@ -23,6 +23,9 @@ void PagosRecibidos(EstadoCierre& estado);
 // Supplier payments by supplier, then their total line "Total Pagos Proveedores", also on a day
 // without any.
 void PagosProveedores(EstadoCierre& estado);
+// Prepaid deposits (and refunds) by kind of payment, "Abono Pre-Pago": the drawer or the bank against
+// the customers' advances, never among the supplier payments or the outflows.
+void AbonosPrePago(EstadoCierre& estado);
 // Cash transfers by name, then their total line "Total Traslados Efectivo", also on a day without
 // any.
 void TrasladosEfectivo(EstadoCierre& estado);

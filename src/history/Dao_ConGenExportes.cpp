@@ -10,11 +10,14 @@
 #include "orders/PagosCuenta.h"
 #include "foundation/base/Dinero.h"
 #include "foundation/base/Reparto.h"
+#include "parties/cuentas/AnticiposPrePago.h"
+#include "purchases/RetencionesCompra.h"
 #include "settings/VariablesGlobales.h"
 
 #include <QMap>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -30,13 +33,17 @@ QString deTercero(const QString& campo, const QString& columnaId)
 // One set of voucher rows: its kind, document, account, side, amount and description as SQL over
 // the history row `c`, and the rows it takes.
 struct ConjuntoComprobante {
-    const char* tipo;
-    const char* documento;
-    const char* cuenta;
-    const char* lado;
-    const char* valor;
-    const char* descripcion;
-    const char* filas;
+    QString tipo;
+    QString documento;
+    QString cuenta;
+    // The side as SQL: 'D' or 'C', or an expression that turns a negative amount to the other side.
+    QString lado;
+    QString valor;
+    QString descripcion;
+    QString filas;
+    // The rows read, as `c`: the history itself, or a summary of it taking the range twice more.
+    QString fuente = QStringLiteral("CONGEN c");
+    bool fuenteConRango = false;
 };
 
 const char* const kBase = "CASE WHEN ISNUMERIC(c.BImp) = 1 THEN CDBL(c.BImp) ELSE 0 END";
@@ -45,18 +52,16 @@ QString conjunto(const ConjuntoComprobante& k)
 {
     return QStringLiteral(
                "SELECT '%1' AS \"TIPO DE COMPROBANTE \", %2 AS \"NÚMERO DE DOCUMENTO\", "
-               "1 AS \"CODIGO COMPROBANTE\", %3 AS \"CUENTA CONTABLE\", '%4' AS \"DÉBITO O CRÉDITO\", "
+               "1 AS \"CODIGO COMPROBANTE\", %3 AS \"CUENTA CONTABLE\", %4 AS \"DÉBITO O CRÉDITO\", "
                "ABS(%5) AS \"VALOR DE LA SECUENCIA\", YEAR(c.Fecha) AS \"AÑO\", MONTH(c.Fecha) AS \"MES\", "
                "DAY(c.Fecha) AS \"DIA\", 1 AS \"CODIGO DEL VENDEDOR\", 1 AS \"CODIGO DE LA CIUDAD\", "
                "1 AS \"CODIGO DE LA ZONA\", 1 AS \"SECUENCIA\", 1 AS \"CENTRO DE COSTO\", "
                "1 AS \"SUBCENTRO DE COSTO\", %6 AS \"NIT\", 1 AS \"SUCURSAL\", "
                "%7 AS \"DESCRIPCIÓN DE LA SECUENCIA\", c.Cantidad AS \"Cantidad\", %8 AS \"Nombre Client\" "
-               "FROM CONGEN c WHERE c.Fecha >= ? AND c.Fecha <= ? AND (%9)")
-        .arg(QLatin1String(k.tipo), QLatin1String(k.documento), QLatin1String(k.cuenta),
-             QLatin1String(k.lado), QLatin1String(k.valor),
-             deTercero(QStringLiteral("IdDocumento"), QStringLiteral("Tercero")),
-             QLatin1String(k.descripcion), deTercero(QStringLiteral("nombre"), QStringLiteral("Tercero")),
-             QLatin1String(k.filas));
+               "FROM %10 WHERE c.Fecha >= ? AND c.Fecha <= ? AND (%9)")
+        .arg(k.tipo, k.documento, k.cuenta, k.lado, k.valor,
+             deTercero(QStringLiteral("IdDocumento"), QStringLiteral("Tercero")), k.descripcion,
+             deTercero(QStringLiteral("nombre"), QStringLiteral("Tercero")), k.filas, k.fuente);
 }
 
 const char* const kCuentaVentas = "'414015001'";
@@ -66,6 +71,29 @@ const char* const kCuentaPropinas = "'237095001'";
 const char* const kCuentaIvaPagado = "CASE WHEN c.ImpX = 'Iva 16' THEN '240801005' WHEN c.ImpX = 'Iva 10' THEN "
                                      "'240801010' ELSE '240801015' END";
 
+// The columns of the voucher rows that are read back.
+struct Columnas {
+    int tipo, documento, cuenta, lado, valor, descripcion;
+    explicit Columnas(const Recordset& rs)
+        : tipo(rs.indiceCampo(QStringLiteral("TIPO DE COMPROBANTE "))),
+          documento(rs.indiceCampo(QStringLiteral("NÚMERO DE DOCUMENTO"))),
+          cuenta(rs.indiceCampo(QStringLiteral("CUENTA CONTABLE"))),
+          lado(rs.indiceCampo(QStringLiteral("DÉBITO O CRÉDITO"))),
+          valor(rs.indiceCampo(QStringLiteral("VALOR DE LA SECUENCIA"))),
+          descripcion(rs.indiceCampo(QStringLiteral("DESCRIPCIÓN DE LA SECUENCIA")))
+    {
+    }
+};
+
+// Past the last row of the document that starts at `i`: the order keeps a document's rows together.
+qsizetype finDocumento(const QList<QVariantList>& filas, qsizetype i, int tipo, int documento)
+{
+    qsizetype fin = i + 1;
+    while (fin < filas.size() && filas[fin][tipo] == filas[i][tipo] && filas[fin][documento] == filas[i][documento])
+        ++fin;
+    return fin;
+}
+
 // The voucher rows of each invoice in the units its documents print money in: each rate's tax one
 // row, the sum of its lines' tax rounded as the invoice printed it; the sale's lines share what the
 // payments brought in less those taxes and the tips and charges, in proportion to their values, so
@@ -74,22 +102,14 @@ const char* const kCuentaIvaPagado = "CASE WHEN c.ImpX = 'Iva 16' THEN '24080100
 void cuadrarFacturas(Recordset& rs)
 {
     const int decimales = Reparto::decimalesDinero();
-    const int tipo = rs.indiceCampo(QStringLiteral("TIPO DE COMPROBANTE "));
-    const int documento = rs.indiceCampo(QStringLiteral("NÚMERO DE DOCUMENTO"));
-    const int cuenta = rs.indiceCampo(QStringLiteral("CUENTA CONTABLE"));
-    const int lado = rs.indiceCampo(QStringLiteral("DÉBITO O CRÉDITO"));
-    const int valor = rs.indiceCampo(QStringLiteral("VALOR DE LA SECUENCIA"));
-    const int descripcion = rs.indiceCampo(QStringLiteral("DESCRIPCIÓN DE LA SECUENCIA"));
+    const auto [tipo, documento, cuenta, lado, valor, descripcion] = Columnas(rs);
     const QString ventas = QString::fromLatin1(kCuentaVentas).remove(QLatin1Char('\''));
     const QString impuesto = QString::fromLatin1(kCuentaImpuestoVentas).remove(QLatin1Char('\''));
     QList<QVariantList>& filas = rs.filasEditables();
     QList<QVariantList> salida;
     salida.reserve(filas.size());
     for (qsizetype i = 0; i < filas.size();) {
-        // The rows of one document, which the order keeps together.
-        qsizetype fin = i + 1;
-        while (fin < filas.size() && filas[fin][tipo] == filas[i][tipo] && filas[fin][documento] == filas[i][documento])
-            ++fin;
+        const qsizetype fin = finDocumento(filas, i, tipo, documento);
         const bool factura = filas[i][tipo].toString() == QLatin1String("F");
         QList<QVariantList> lineas, otras;
         QMap<QString, qsizetype> tasas; // rate -> its row in `otras`
@@ -150,6 +170,55 @@ void cuadrarFacturas(Recordset& rs)
     filas = std::move(salida);
 }
 
+// Every document as it will be imported: a row with an amount names its account, and the debits
+// equal the credits. Amounts split from one figure (a purchase's net and its VAT against what paid
+// it) may part by the rounding of each piece, a unit a piece at most: that remainder goes to the
+// document's largest debit, so one rounding rule holds. Anything else refuses the whole export,
+// naming the document.
+void verificarDocumentos(Recordset& rs)
+{
+    const int decimales = Reparto::decimalesDinero();
+    const double unidad = decimales > 0 ? std::pow(10.0, -decimales) : 1.0;
+    const auto [tipo, documento, cuenta, lado, valor, descripcion] = Columnas(rs);
+    QList<QVariantList>& filas = rs.filasEditables();
+    for (qsizetype i = 0; i < filas.size();) {
+        const qsizetype fin = finDocumento(filas, i, tipo, documento);
+        const QString nombre = filas[i][tipo].toString() + QLatin1Char(' ') + filas[i][documento].toString();
+        double debitos = 0, creditos = 0;
+        qsizetype mayor = -1;
+        for (qsizetype k = i; k < fin; ++k) {
+            const double v = filas[k][valor].toDouble();
+            const QString c = filas[k][cuenta].toString().trimmed();
+            bool digitos = !c.isEmpty() && c != QLatin1String("0");
+            for (const QChar ch : c)
+                digitos = digitos && ch.isDigit();
+            if (!digitos && !Dinero::iguales(v, 0))
+                throw DatabaseError(0, QStringLiteral("La línea \"%1\" de %2 del documento %3 no tiene cuenta "
+                                                      "contable; no se exportó.")
+                                           .arg(filas[k][descripcion].toString().trimmed(),
+                                                Utilidades::FormatoMoneda(v), nombre));
+            if (filas[k][lado].toString() == QLatin1String("D")) {
+                debitos += v;
+                if (mayor < 0 || v > filas[mayor][valor].toDouble())
+                    mayor = k;
+            } else {
+                creditos += v;
+            }
+        }
+        const double diferencia = Reparto::redondear(debitos - creditos, decimales);
+        if (!Dinero::iguales(diferencia, 0) && mayor >= 0 &&
+            std::fabs(diferencia) <= unidad * static_cast<double>(fin - i) + 1e-9 &&
+            filas[mayor][valor].toDouble() > diferencia)
+            filas[mayor][valor] = Reparto::redondear(filas[mayor][valor].toDouble() - diferencia, decimales);
+        else if (!Dinero::iguales(diferencia, 0))
+            throw DatabaseError(0, QStringLiteral("El documento %1 no cuadra: débitos %2, créditos %3; no se "
+                                                  "exportó.")
+                                       .arg(nombre, Utilidades::FormatoMoneda(debitos),
+                                            Utilidades::FormatoMoneda(creditos)));
+        i = fin;
+    }
+}
+
 } // namespace
 
 Recordset Dao_ConGen::getVentasParaExportacionRs(const QDate& desde, const QDate& hasta)
@@ -189,39 +258,73 @@ Recordset Dao_ConGen::getVentasParaExportacionRs(const QDate& desde, const QDate
 
 Recordset Dao_ConGen::getDatosComprobantes(const QString& fechaInicial, const QString& fechaFinal)
 {
-    const char* const traslado = "c.Concepto = 'Traslado Efectivo'";
-    const char* const egresos = "c.Concepto = 'Traslado Efectivo' OR c.Concepto = 'Compras y Gastos'";
-    const char* const documentoEgreso =
-        "CASE WHEN c.Concepto = 'Traslado Efectivo' THEN '1' ELSE c.idFactura END";
-    const char* const cajaOBanco = "CASE WHEN c.Especie = 'Efectivo' THEN '110505001' ELSE '111005001' END";
-    const QByteArray baseMasImpuesto = QByteArray(kBase) + " + COALESCE(c.ImpVr, 0)";
-    const QByteArray creditoEgreso =
-        QByteArray("CASE WHEN ") + traslado + " THEN '110505001' ELSE " + cajaOBanco + " END";
+    const QString traslado = QStringLiteral("c.Concepto = 'Traslado Efectivo'");
+    const QString retencion = RetencionesCompra::condicionSql(QStringLiteral("c"));
+    const QString compra = QStringLiteral("c.Concepto = 'Compras y Gastos' AND NOT ") + retencion;
+    const QString efectivo = QStringLiteral("UPPER(TRIM(COALESCE(c.Especie, ''))) = 'EFECTIVO'");
+    const QString anticipos = QLatin1Char('\'') + AnticiposPrePago::Cuenta().replace(QLatin1Char('\''), QStringLiteral("''")) +
+                              QLatin1Char('\'');
+    // Money in: the drawer, the bank, or, paid from a prepaid balance, the advance it spends.
+    const QString cajaOBanco =
+        QStringLiteral("CASE WHEN c.Detalle = '%1' THEN %2 WHEN %3 THEN '110505001' ELSE '111005001' END")
+            .arg(AnticiposPrePago::kMedioConsumo, anticipos, efectivo);
+    // What paid a purchase: the drawer, the supplier's credit or the bank.
+    const QString pagoCompra =
+        QStringLiteral("CASE WHEN %1 THEN '110505001' WHEN TRIM(COALESCE(c.Especie, '')) IN ('Crédito', "
+                       "'Credito', 'crédito', 'credito', 'CRÉDITO', 'CREDITO') THEN '220101001' "
+                       "ELSE '111005001' END")
+            .arg(efectivo);
+    const auto segun = [](const QString& valor, const char* positivo, const char* negativo) {
+        return QStringLiteral("CASE WHEN %1 >= 0 THEN '%2' ELSE '%3' END").arg(valor, QLatin1String(positivo),
+                                                                                QLatin1String(negativo));
+    };
+    const QString neto = QStringLiteral("c.Valor - COALESCE(c.ImpVr, 0)");
+    // A purchase document's payment is one row: what its rows add up to, the withholdings taken off.
+    const QString pagosCompras = QStringLiteral(
+        "(SELECT idFactura, Tercero, Especie, Concepto, Fecha, 1 AS Cantidad, SUM(Valor) AS Valor FROM CONGEN "
+        "WHERE Concepto = 'Compras y Gastos' AND Fecha >= ? AND Fecha <= ? "
+        "GROUP BY idFactura, Tercero, Especie, Concepto, Fecha) c");
+    const QString documentoAnticipo = QStringLiteral("'A' || CAST(c.IDCOMANDA AS VARCHAR(20))");
+    const QString deposito = AnticiposPrePago::condicionSql(QStringLiteral("c"));
+    const QString d = QStringLiteral("'D'");
+    const QString cr = QStringLiteral("'C'");
     // A transfer, out or in, moves cash from the drawer (110505001) to the petty cash (110505005).
     // An invoice: what each payment brought in, against the sale net of tax, each rate's tax (summed
     // per invoice below, as the invoice charged it) and the tips or delivery charges it collected,
     // owed to whom the day's voucher owes them.
     const QList<ConjuntoComprobante> conjuntos = {
-        {"F", "c.idFactura", kCuentaVentas, "C", "c.Valor - COALESCE(c.ImpVr, 0)", "c.NombreProducto",
+        {"F", "c.idFactura", kCuentaVentas, cr, "c.Valor - COALESCE(c.ImpVr, 0)", "c.NombreProducto",
          "c.Concepto = 'Ventas'"},
-        {"F", "c.idFactura", kCuentaImpuestoVentas, "C", "c.ImpVr", "c.ImpX",
+        {"F", "c.idFactura", kCuentaImpuestoVentas, cr, "c.ImpVr", "c.ImpX",
          "c.Concepto = 'Ventas' AND COALESCE(c.ImpVr, 0) <> 0"},
-        {"F", "c.idFactura", cajaOBanco, "D", "c.Valor", "'Ventas ' || COALESCE(c.Especie, '')",
+        {"F", "c.idFactura", cajaOBanco, d, "c.Valor", "'Ventas ' || COALESCE(c.Especie, '')",
          "c.Concepto = 'Caja Recibido'"},
-        {"F", "c.idFactura", kCuentaPropinas, "C", "c.Valor", "c.NombreProducto",
+        {"F", "c.idFactura", kCuentaPropinas, cr, "c.Valor", "c.NombreProducto",
          "c.Concepto = 'Caja Recibido' AND (c.NombreProducto = 'Valor recibido propinas' OR "
          "c.NombreProducto = 'Valor recibido domicilio')"},
-        // A purchase or expense: its own account net of the VAT paid, which goes to the VAT account of
-        // its rate, and what paid the whole.
-        {"G", documentoEgreso,
-         "CASE WHEN c.Concepto = 'Traslado Efectivo' THEN '110505005' ELSE c.CodigoC END", "D",
-         "c.Valor - COALESCE(c.ImpVr, 0)", "c.NombreProducto", egresos},
-        {"G", documentoEgreso, kCuentaIvaPagado, "D", "c.ImpVr", "'IVA ' || c.NombreProducto",
-         "c.Concepto = 'Compras y Gastos' AND COALESCE(c.ImpVr, 0) <> 0"},
-        {"G", documentoEgreso, creditoEgreso.constData(), "C", "c.Valor", "c.NombreProducto", egresos},
-        {"R", "c.idFactura", "'220501001'", "D", baseMasImpuesto.constData(), "c.NombreProducto",
-         "c.Concepto = 'Remision'"},
-        {"R", "c.idFactura", "'414015001'", "C", "c.Valor", "c.NombreProducto", "c.Concepto = 'Remision'"},
+        // A purchase or expense: its own account (merchandise purchases when it has none) net of the
+        // VAT paid, which goes to the VAT account of its rate; each withholding credited on its own
+        // account; and what paid the whole less the withholdings.
+        {"G", "'1'", "'110505005'", d, neto, "c.NombreProducto", traslado},
+        {"G", "'1'", "'110505001'", cr, "c.Valor", "c.NombreProducto", traslado},
+        {"G", "c.idFactura",
+         "CASE WHEN LENGTH(TRIM(COALESCE(c.CodigoC, ''))) = 9 THEN TRIM(c.CodigoC) ELSE '620501001' END",
+         segun(neto, "D", "C"), neto, "c.NombreProducto", compra},
+        {"G", "c.idFactura", kCuentaIvaPagado, segun(QStringLiteral("c.ImpVr"), "D", "C"), "c.ImpVr",
+         "'IVA ' || c.NombreProducto", compra + QStringLiteral(" AND COALESCE(c.ImpVr, 0) <> 0")},
+        {"G", "c.idFactura", RetencionesCompra::cuentaSql(QStringLiteral("c")),
+         segun(QStringLiteral("-c.Valor"), "C", "D"), "c.Valor", "c.NombreProducto",
+         QStringLiteral("c.Concepto = 'Compras y Gastos' AND ") + retencion},
+        {"G", "c.idFactura", pagoCompra, segun(QStringLiteral("c.Valor"), "C", "D"), "c.Valor",
+         "'Compras y Gastos ' || COALESCE(c.Especie, '')", "1 = 1", pagosCompras, true},
+        // A prepaid deposit: money in (or out, a refund) against what is owed to the customer.
+        {"A", documentoAnticipo, QStringLiteral("CASE WHEN %1 THEN '110505001' ELSE '111005001' END").arg(efectivo),
+         segun(QStringLiteral("c.Valor"), "D", "C"), "c.Valor", "c.Detalle", deposito},
+        {"A", documentoAnticipo, anticipos, segun(QStringLiteral("c.Valor"), "C", "D"), "c.Valor", "c.Detalle",
+         deposito},
+        {"R", "c.idFactura", "'220501001'", d, "CASE WHEN ISNUMERIC(c.BImp) = 1 THEN CDBL(c.BImp) ELSE 0 END + "
+         "COALESCE(c.ImpVr, 0)", "c.NombreProducto", "c.Concepto = 'Remision'"},
+        {"R", "c.idFactura", "'414015001'", cr, "c.Valor", "c.NombreProducto", "c.Concepto = 'Remision'"},
     };
     const QString desde = Utilidades::FechaSql(fechaInicial);
     const QString hasta = Utilidades::FechaSql(fechaFinal);
@@ -229,6 +332,8 @@ Recordset Dao_ConGen::getDatosComprobantes(const QString& fechaInicial, const QS
     QVariantList p;
     for (const ConjuntoComprobante& k : conjuntos) {
         partes << conjunto(k);
+        if (k.fuenteConRango)
+            p << desde << hasta;
         p << desde << hasta;
     }
     // Every row stays, two equal sale lines included, so that the debits still equal the credits.
@@ -238,5 +343,6 @@ Recordset Dao_ConGen::getDatosComprobantes(const QString& fechaInicial, const QS
                            "\"DÉBITO O CRÉDITO\" DESC, \"CUENTA CONTABLE\""),
         p);
     cuadrarFacturas(rs);
+    verificarDocumentos(rs);
     return rs;
 }

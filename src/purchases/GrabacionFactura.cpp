@@ -10,6 +10,7 @@
 #include "purchases/DAO_ComanCyG.h"
 #include "purchases/FacturaCompra.h"
 #include "purchases/ImpresionEgresos.h"
+#include "purchases/RetencionesCompra.h"
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
 
@@ -114,13 +115,15 @@ GrabacionFactura::Resultado GrabacionFactura::GrabarFactura(const FacturaCompra&
             registrar(l.codigo, l.nombre, v.base, v.total, v.cantidad, l.impuesto, l.medida, l.codigoC);
             neto += v.total;
         }
+        // A withholding row is minus the amount withheld and carries no tax of its own (base and
+        // total alike); the ICA goes on its own account, the withholding at source on the rate's.
         if (reteIca > 0.0) {
-            registrar(QStringLiteral("0"), QStringLiteral("Retencion ICA"), reteIca, -reteIca, 1,
-                      QStringLiteral("0"), QString(), cuenta);
+            registrar(QStringLiteral("0"), RetencionesCompra::kIca, -reteIca, -reteIca, 1, QStringLiteral("0"),
+                      QString(), RetencionesCompra::kCuentaIca);
             neto -= reteIca;
         }
         if (reteFuente > 0.0) {
-            registrar(QStringLiteral("0"), QStringLiteral("Retencion Fuente"), reteFuente, -reteFuente, 1,
+            registrar(QStringLiteral("0"), RetencionesCompra::kFuente, -reteFuente, -reteFuente, 1,
                       QStringLiteral("0"), QString(), cuenta);
             neto -= reteFuente;
         }

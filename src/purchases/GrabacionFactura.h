@@ -23,7 +23,7 @@ public:
     // The lines less the withholdings of the last save.
     double neto() const { return m_neto; }
 
-    // The account of both withholding rows, by the supplier's rate.
+    // The account of the withholding at source, by the supplier's rate.
     static QString CuentaRetencion(double tasaRteFte);
 
 private:

@@ -943,15 +943,21 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
                         dia.value(medios.columna("Ventas Tarjeta")).toDouble(),
                     vendido, 0.5);
     }
-    // The automatic voucher of the day, as it posts a day whose close wrote no voucher of its own
-    // (that one taken away): the sales tax line carries the invoices' printed taxes, the sales line
-    // the rest.
-    conn().comando("DELETE FROM Konta WHERE Fecha = '2025-03-07'");
+    // The close's voucher of the day, as the close wrote it: the sales tax line carries the invoices'
+    // printed taxes, the sales line the rest; the automatic voucher then adds nothing, since the
+    // close posted the day.
+    const auto libros = [&] {
+        return QStringList{QString::number(numero("SELECT SUM(Credito) - SUM(Debito) FROM Konta WHERE Fecha = "
+                                                  "'2025-03-07' AND Codigo = '240820'")),
+                           QString::number(numero("SELECT SUM(Credito) - SUM(Debito) FROM Konta WHERE Fecha = "
+                                                  "'2025-03-07' AND Codigo = '414015001'")),
+                           QString::number(numero("SELECT COUNT(*) FROM Konta"))};
+    };
+    const QStringList delCierre = libros();
+    EXPECT_NEAR(delCierre.value(0).toDouble(), impuestoDia, 0.005);
+    EXPECT_NEAR(delCierre.value(1).toDouble(), vendido - impuestoDia, 0.005);
     ComprobanteAutomatico(conn()).ejecutar();
-    EXPECT_DOUBLE_EQ(numero("SELECT SUM(Credito) FROM Konta WHERE Fecha = '2025-03-07' AND Codigo = '240820'"),
-                     impuestoDia);
-    EXPECT_DOUBLE_EQ(numero("SELECT SUM(Credito) FROM Konta WHERE Fecha = '2025-03-07' AND Codigo = '414015001'"),
-                     vendido - impuestoDia);
+    EXPECT_EQ(libros(), delCierre);
 }
 
 // The next morning every copy tells the day as it was: each invoice reprinted from the invoice

@@ -290,7 +290,8 @@ TEST_P(AsientosCierreTest, TheFinalRewriteKeepsSalesPaymentsAndNotesAndRebuildsP
             "0|Aut15/03/2024|Diario|240801010|Iva 10|900555|1000.00|0.00|Factura 90 Proveedor Andino",
             "0|Aut15/03/2024|Diario|620501001|Papa Pastusa|900555|30000.00|0.00|Factura 88 Proveedor "
             "Andino",
-            "0|Aut15/03/2024|Diario|236540001|RETENCION FUENTE|900555|-750.00|0.00|Factura 88 Proveedor "
+            // The withholding is owed to the tax office.
+            "0|Aut15/03/2024|Diario|236540001|RETENCION FUENTE|900555|0.00|750.00|Factura 88 Proveedor "
             "Andino",
             "0|Aut15/03/2024|Diario|620501001|Limonada|900555|20168.00|0.00|Factura 88 Proveedor Andino",
             // Supplier 0 is no party: its expense keeps its lines, without document.

@@ -288,6 +288,23 @@ TEST_P(CierreDiarioTest, AnotherWaitersPendingLineWhateverItsValueOrAnUnbalanced
     EXPECT_EQ(reportes, 0);
 }
 
+TEST_P(CierreDiarioTest, AVoucherLineWithoutAnAccountRefusesTheCloseNamingItAndWritesNothing)
+{
+    // A credit note pending in a running account whose counter-account was never given.
+    conn().comando("INSERT INTO CXPG (IdEmpleado, NombreProducto, Nombre, Cantidad, Valor, Fecha, Hora, Estado, "
+                   "Concepto, IdProducto) VALUES (7, 'Cuenta Por Pagar', 'Proveedor Andino', 1, -12000, "
+                   "'2024-03-15', '10:15:00%%', 'Pendiente', 'Devolucion', 'NC')");
+    for (const bool final : {false, true}) {
+        SCOPED_TRACE(final);
+        const QMap<QString, QStringList> antes = volcado();
+        const CierreDiario::Resultado r = cerrar(final);
+        EXPECT_FALSE(r.exito);
+        EXPECT_EQ(r.error, "No se hizo el cierre: la línea \"Proveedor Andino\" de 12.000 del comprobante "
+                           "Aut15/03/2024 no tiene cuenta contable.");
+        EXPECT_EQ(volcado(), antes);
+    }
+}
+
 TEST_P(CierreDiarioTest, OnTheFirstOfAMonthOnlyTheFinalCloseWritesTheMonthSummary)
 {
     FechaSistema = "2024-03-01";

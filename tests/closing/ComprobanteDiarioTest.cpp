@@ -21,6 +21,7 @@ TEST_P(ComprobanteDiario_, EachGridRowPostsTheLinesItsColumnsAndLabelsGive)
         QStringList lineas; // Codigo|Nombre|Debito|Credito|Tercero|Concepto
         qint64 comprasConCuenta = 0;
         bool decimales = false;
+        double impuestoVentas = 0;
     };
     const QString f = "   15/03/2024";
     const QList<Caso> casos = {
@@ -35,11 +36,19 @@ TEST_P(ComprobanteDiario_, EachGridRowPostsTheLinesItsColumnsAndLabelsGive)
          {"Valor recibido ventas", "Efectivo", "", "110505001"},
          -62100,
          {"110505001|Ventas en  Efectivo|62100|0||Ventas en  Efectivo" + f}},
-        {"purchases total below the own-account purchases",
+        {"purchases total below the own-account purchases: the rest is a credit",
          {"Compras y Gastos Diario", "Compras y Gastos", "", "620501001"},
          5000,
-         {"620501001|Compras Hoy |-2000|0||Compras Hoy Compras y Gastos" + f},
+         {"620501001|Compras Hoy |0|2000||Compras Hoy Compras y Gastos" + f},
          7000},
+        {"the sales total of the common regime owes the invoices' taxes apart",
+         {"Venta Diaria", "Total Ventas", "", "", "414015001"},
+         107000,
+         {"414015001|Venta Diaria Total Ventas|0|92655||Venta Diaria Total Ventas" + f,
+          "240820|Impuesto Sobre las Ventas por Pagar|0|14345||Venta Diaria Total Ventas" + f},
+         0,
+         false,
+         14345},
         {"a supplier payment of 5 keeps its label",
          {"Pago Proveedores", "Andino", "", "220101001", "", "7"},
          5,
@@ -62,10 +71,28 @@ TEST_P(ComprobanteDiario_, EachGridRowPostsTheLinesItsColumnsAndLabelsGive)
          -3000,
          {"110505001|Valor recibido domicilio Efectivo|3000|0||Valor recibido domicilio Efectivo" + f,
           "237095001|Valor recibido domicilio Efectivo|0|3000|null|Valor recibido domicilio Efectivo" + f}},
-        {"an expense on its own account keeps its sign",
+        {"a negative expense on its own account is a credit",
          {"Compras y Gastos", "RETENCION", "", "236540001"},
          -750,
-         {"236540001| RETENCION|-750|0|| RETENCION" + f}},
+         {"236540001| RETENCION|0|750|| RETENCION" + f}},
+        {"a withholding at source is credited on the account its row stored",
+         {"Compras y Gastos", "RETENCION FUENTE", "", "236540001"},
+         -15480,
+         {"236540001| RETENCION FUENTE|0|15480|| RETENCION FUENTE" + f}},
+        {"an ICA withholding stored on the source account is credited on its own",
+         {"Compras y Gastos", "RETENCION ICA", "", "236540003"},
+         -4272,
+         {"236801001| RETENCION ICA|0|4272|| RETENCION ICA" + f}},
+        {"a prepaid deposit in cash is owed to the customer",
+         {"Abono Pre-Pago", "Efectivo", "", "110505001"},
+         40000,
+         {"110505001|Abono Pre-Pago Efectivo|40000|0||Abono Pre-Pago Efectivo" + f,
+          "280505001|Abono Pre-Pago Efectivo|0|40000|null|Abono Pre-Pago Efectivo" + f}},
+        {"a prepaid refund by card",
+         {"Abono Pre-Pago", "Tarjeta", "", "", "111005001"},
+         -10000,
+         {"111005001|Abono Pre-Pago Tarjeta|0|10000||Abono Pre-Pago Tarjeta" + f,
+          "280505001|Abono Pre-Pago Tarjeta|10000|0|null|Abono Pre-Pago Tarjeta" + f}},
         {"an expense paid from cash",
          {"Compras y Gastos", "Efectivo", "110505001", "", "110505001"},
          29250,
@@ -89,6 +116,7 @@ TEST_P(ComprobanteDiario_, EachGridRowPostsTheLinesItsColumnsAndLabelsGive)
         conn().comando("DELETE FROM Konta");
         FacturacionDecimales = c.decimales;
         estado->ComprasConCuenta = c.comprasConCuenta;
+        estado->ImpuestoVentas = c.impuestoVentas;
         QStringList celdas{c.celdas.value(0), c.celdas.value(1), " 1", ""};
         for (int i = 2; i < c.celdas.size(); ++i)
             celdas << c.celdas[i];

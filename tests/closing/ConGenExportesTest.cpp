@@ -1,6 +1,7 @@
 #include "PruebaHistoria.h"
 
 #include "foundation/base/Dinero.h"
+#include "foundation/db/DatabaseError.h"
 #include "history/Dao_ConGen.h"
 #include "support/MessageRecorder.h"
 
@@ -107,7 +108,8 @@ TEST_P(ConGenExportes, VoucherRowsBalanceAndKeepTheirExactColumns)
           "G|1|110505005|D|15000|RECIBIR EFECTIVO||", "G|1|110505001|C|15000|RECIBIR EFECTIVO||",
           // The purchase's VAT apart from the purchase.
           "G|F-1|143505001|D|10000|ARROZ||", "G|F-1|240801015|D|1900|IVA ARROZ||",
-          "G|F-1|110505001|C|11900|ARROZ||", "R|R-1|220501001|D|1190|Pan|43100|Rosa Diaz",
+          // What paid it, one row for the document.
+          "G|F-1|110505001|C|11900|Compras y Gastos Efectivo||", "R|R-1|220501001|D|1190|Pan|43100|Rosa Diaz",
           "R|R-1|414015001|C|1190|Pan|43100|Rosa Diaz"}) {
         const QString esperada = QString::fromUtf8(texto);
         const int i = vistas.indexOf(esperada);
@@ -116,6 +118,17 @@ TEST_P(ConGenExportes, VoucherRowsBalanceAndKeepTheirExactColumns)
             vistas.removeAt(i);
     }
     EXPECT_TRUE(vistas.isEmpty()) << vistas.join('\n').toStdString();
+}
+
+TEST_P(ConGenExportes, ADocumentThatCannotBalanceRefusesTheExportNamingIt)
+{
+    // Invoice 60 of the 2nd: its payment never reached the history.
+    try {
+        Dao_ConGen().getDatosComprobantes("2024-03-01", "2024-03-02");
+        ADD_FAILURE() << "se exportó un documento descuadrado";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.text(), "El documento F 60 no cuadra: débitos 0, créditos 5.000; no se exportó.");
+    }
 }
 
 TEST_P(ConGenExportes, SalesRelationOfTheRangeWithItsParties)

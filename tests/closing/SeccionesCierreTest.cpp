@@ -105,7 +105,7 @@ TEST_P(SeccionesCierreDia, TheDaySummarisesIntoGoldenGridVoucherAndHistoryAndRol
                  "110505001|Ventas en  Efectivo|84800|0||Ventas en  Efectivo" + f,
                  "111005001|Ventas en  Tarjeta|52900|0||Ventas en  Tarjeta" + f,
                  "620501001| Limonada|24000|0|| Limonada" + f,
-                 "236540001| RETENCION FUENTE|-750|0|| RETENCION FUENTE" + f,
+                 "236540001| RETENCION FUENTE|0|750|| RETENCION FUENTE" + f,
                  "513525001| Servicio de Gas|45000|0|| Servicio de Gas" + f,
                  "620501001|Compras Hoy |30000|0||Compras Hoy Compras y Gastos" + f,
                  "417501001|Descuentos en Ventas |4800|0||Descuentos en Ventas Descuentos en Ventas" + f,

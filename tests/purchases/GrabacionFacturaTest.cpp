@@ -101,7 +101,7 @@ TEST_P(GrabarFactura, StoresLinesWithholdingAndPayableInOneGoAndReplacesThemWhen
                              " " + r.texto("CodigoC") + " " + r.texto("Detalle") + " " + r.texto("Especie");
         EXPECT_EQ(guardadas, QStringList({"TOMATE 2380 620501001 ACME LTDA Crédito",
                                           "PAPA 1000 620501001 ACME LTDA Crédito",
-                                          "RETENCION ICA -100 236540003 ACME LTDA Crédito"}));
+                                          "RETENCION ICA -100 236801001 ACME LTDA Crédito"}));
         Recordset cxp =
             conn().Query("SELECT Valor, Estado FROM CXPG WHERE IdEmpleado = ? AND IdFactura = 'F-1'", {acme});
         ASSERT_EQ(cxp.RecordCount(), 1);

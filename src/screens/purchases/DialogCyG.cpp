@@ -231,8 +231,12 @@ void DialogCyG::construirRegistro()
         m_lineas.EnterTexto(TextPivote->Text());
         mostrarTabla();
     });
-    for (TextValidador* rete : {txtReteFuente, txtReteICA})
-        NumeroTactil::vincular(rete->TextPrincipal(), rete->Caption(), {}, NumeroTactil::Clase::Dinero);
+    // A withholding given changes what the supplier is paid: the total shows it at once.
+    for (TextValidador* rete : {txtReteFuente, txtReteICA}) {
+        NumeroTactil::vincular(rete->TextPrincipal(), rete->Caption(), [this] { CalcularTotales(); },
+                               NumeroTactil::Clase::Dinero);
+        connect(rete, &TextValidador::LostFocus, this, [this] { CalcularTotales(); });
+    }
     connect(TablaFactura, &FlexGrid::Click, this, [this] {
         // A quantity typed and not yet entered stays in its cell when another cell is touched.
         if (m_lineas.editor() == M::Editor::Texto)

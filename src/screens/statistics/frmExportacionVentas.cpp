@@ -1,6 +1,7 @@
 #include "screens/statistics/frmExportacionVentas.h"
 
 #include "foundation/base/Errores.h"
+#include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "settings/VariablesGlobales.h"
@@ -93,8 +94,12 @@ void frmExportacionVentas::cmdContabilidad_Click()
     try {
         m_modelo.consultarContabilidad(dtpFechaInicial->date(), dtpFechaFinal->date());
     } catch (const DatabaseError& e) {
-        Errores::mostrar(e.code(), e.text(), QStringLiteral("cmdContabilidad_Click"),
-                         QStringLiteral("Formulario"), objectName());
+        // A document that cannot balance is told as it is, in the user's words.
+        if (e.code() == 0)
+            ModuleMsg::MensajeAdvertencia(e.text(), NombreEstablecimiento);
+        else
+            Errores::mostrar(e.code(), e.text(), QStringLiteral("cmdContabilidad_Click"),
+                             QStringLiteral("Formulario"), objectName());
         return;
     }
     mostrar();

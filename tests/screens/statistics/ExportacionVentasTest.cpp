@@ -32,6 +32,11 @@ protected:
                 "INSERT INTO CONGEN (Fecha, Concepto, idFactura, NombreProducto, Cantidad, Valor, BImp, "
                 "ImpVr) VALUES (?, ?, '50', 'Limonada', -1, 5000, '4630', 370)",
                 {marzo(14), concepto});
+        // What paid the invoice: without it the invoice could not balance in the accounting list.
+        conn().comando("INSERT INTO CONGEN (Fecha, Concepto, idFactura, NombreProducto, Cantidad, Valor, "
+                       "Especie, Detalle) VALUES (?, 'Caja Recibido', '50', 'Valor recibido ventas', 0, -10000, "
+                       "'Efectivo', 'Efectivo')",
+                       {marzo(14)});
     }
     static QString titulos(FlexGridReport* g)
     {
