@@ -24,7 +24,10 @@ bool AplicacionEstacion::entregar(const std::function<bool()>& entrega)
         return entrega();
     } catch (const DatabaseError& e) {
         const int reconexiones = ConexionBD ? ConexionBD->reconexiones() : 0;
-        if (avisando || (e.esSinServidor() && avisadaSinServidor == reconexiones)) {
+        // Once the main window closed the connection the program is ending: what still runs on
+        // the way out has nothing to tell.
+        const bool terminando = ConexionBD && !ConexionBD->servidorPerdido() && !ConexionBD->estaAbierta();
+        if (avisando || terminando || (e.esSinServidor() && avisadaSinServidor == reconexiones)) {
             qWarning("%s", qUtf8Printable(e.text()));
             return false;
         }
