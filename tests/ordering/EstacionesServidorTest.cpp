@@ -34,6 +34,7 @@ void comoEstacion()
     FechaSistema = kFecha;
     FechaSistemaDia = QDate::fromString(kFecha, Qt::ISODate);
     Regimen = QStringLiteral("Simplificado");
+    NumeroPersonasComanda = false;
     UsuarioActual = clsUsuario();
     UsuarioActual.setNombre(QStringLiteral("LUIS MESERO"));
     UsuarioActual.setNick(QStringLiteral("LUIS"));
@@ -101,6 +102,7 @@ protected:
         conexion = EsquemaBD::abrir(servidor.destino(), false);
         ConexionBD = conexion.get();
         conexion->comando("UPDATE Comandas SET Fecha = ? WHERE NombreProducto = 'Registro de Control'", {kFecha});
+        conexion->comando("INSERT INTO PUAB (Codigo, Nombre) VALUES ('1001', 'BEBIDAS')");
         registrar("10010001", "JUGO", 5000);
     }
     void TearDown() override
