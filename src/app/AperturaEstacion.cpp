@@ -3,6 +3,7 @@
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/EsquemaBD.h"
+#include "foundation/db/MensajesBD.h"
 
 #include <QDir>
 
@@ -32,7 +33,13 @@ AperturaEstacion AperturaEstacion::abrir(const ConfiguracionAcceso& acceso, cons
         // missing is a mistake in `acceso`, never a reason to start on an empty file.
         a.conexion = EsquemaBD::abrir(acceso.rutaBaseDatos, acceso.esPorDefecto);
     } catch (const DatabaseError& e) {
-        a.error = e.text();
+        // A database named in `acceso` that cannot be used is the file's line to mend: said with
+        // where it is, never with the server's password.
+        a.error = acceso.esPorDefecto
+                      ? e.text()
+                      : QStringLiteral("No se pudo abrir la base de datos que indica la primera línea del archivo "
+                                       "acceso \"%1\" (%2).\n%3")
+                            .arg(archivoAcceso, MensajesBD::destinoVisible(acceso.rutaBaseDatos), e.text());
     }
     return a;
 }

@@ -15,6 +15,7 @@ public:
     bool notify(QObject* receptor, QEvent* evento) override;
 
     // Delivers an event through `entrega`; a database error is told, once even when it repeats
-    // while told (a window that fails on every repaint), and the event counts as not handled.
+    // while told (a window that fails on every repaint), and the event counts as not handled. A lost
+    // server is told once for as long as the outage lasts.
     static bool entregar(const std::function<bool()>& entrega);
 };

@@ -12,6 +12,7 @@
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/CompactadorBD.h"
 #include "foundation/db/DatabaseError.h"
+#include "foundation/db/VigiaServidor.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "foundation/station/Instalacion.h"
 #include "foundation/station/InstanciaUnica.h"
@@ -156,6 +157,8 @@ int ejecutar(QApplication& app)
         return 1;
     }
 
+    // A server that goes away and comes back is reconnected to without a touch.
+    VigiaServidor vigia([] { return ConexionBD; });
     FuentesPrograma::instalar();
     PantallasMenu::registrar();
     MDIForm1 ventana;

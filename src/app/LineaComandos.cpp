@@ -3,6 +3,7 @@
 #include "app/ComandoContabilidad.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/EsquemaBD.h"
+#include "foundation/db/MensajesBD.h"
 #include "foundation/db/clsConnAdmin.h"
 
 QString LineaComandos::ayuda()
@@ -53,7 +54,7 @@ bool LineaComandos::atender(const QStringList& argumentos, QTextStream& salida, 
         EsquemaBD::abrir(destino, true, &informe);
         for (const QString& linea : informe)
             salida << linea << '\n';
-        salida << "Base de datos lista: " << destino << '\n';
+        salida << "Base de datos lista: " << MensajesBD::destinoVisible(destino) << '\n';
         codigoSalida = 0;
     } catch (const DatabaseError& e) {
         errores << "Error: " << e.text() << '\n';

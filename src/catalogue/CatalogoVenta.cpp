@@ -2,3 +2,4 @@
 
 QList<RegistroProducto> ListaProductosVenta;
 int CantidadListasPrecio = 0;
+qint64 MarcaProductosVenta = -1;

@@ -10,3 +10,5 @@
 extern QList<RegistroProducto> ListaProductosVenta;
 // How many of the price levels 1 to 3 are in use (0 to 3).
 extern int CantidadListasPrecio;
+// The catalogue's change mark ListaProductosVenta was loaded at; -1 before the first load.
+extern qint64 MarcaProductosVenta;

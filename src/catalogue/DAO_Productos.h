@@ -51,8 +51,15 @@ public:
     // The sellable products by name with level prices, their taxes, tax data, blocked flag and picture;
     // one fresh record when there is none. Sets CantidadListasPrecio to 0 first.
     QList<RegistroProducto> getProductosVenta();
-    // Fills ListaProductosVenta, CantidadListasPrecio and each item's side-dish groups and side dishes.
+    // Fills ListaProductosVenta, CantidadListasPrecio and each item's side-dish groups and side dishes,
+    // and notes the catalogue's change mark they were read at.
     void CargarListaProductosVenta();
+    // The catalogue's change mark: it grows with every change of a product or a recipe line, made at
+    // any station.
+    qint64 getMarcaCatalogo();
+    // Loads the selling catalogue again when it changed (here or at another station) since it was
+    // loaded; otherwise only the mark's one row is read. True when it was loaded again.
+    bool ActualizarListaProductosVenta();
 
     // ---- Lists and lookups ("*" is the sentinel row, never a product) ----
     // Code and name of every named product, by name; on an error a warning and a closed recordset.

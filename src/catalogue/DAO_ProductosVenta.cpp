@@ -69,8 +69,24 @@ QList<RegistroProducto> DAO_Productos::getProductosVenta()
     return lista;
 }
 
+qint64 DAO_Productos::getMarcaCatalogo()
+{
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Marca FROM MARCA_CATALOGO WHERE Id = 1"));
+    return rs.Eof() ? 0 : rs.Fields(0).toLongLong();
+}
+
+bool DAO_Productos::ActualizarListaProductosVenta()
+{
+    if (getMarcaCatalogo() == MarcaProductosVenta)
+        return false;
+    CargarListaProductosVenta();
+    return true;
+}
+
 void DAO_Productos::CargarListaProductosVenta()
 {
+    // The mark is read before the catalogue: a change made while it loads is loaded again next time.
+    const qint64 marca = getMarcaCatalogo();
     QList<RegistroProducto> lista = getProductosVenta();
     const int niveles = getCuantasListasPrecio();
     const QList<GruposProducto> grupos = DAO_Rzs().getGruposAcompanamiento();
@@ -89,4 +105,5 @@ void DAO_Productos::CargarListaProductosVenta()
     }
     ListaProductosVenta = lista;
     CantidadListasPrecio = niveles;
+    MarcaProductosVenta = marca;
 }

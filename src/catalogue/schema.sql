@@ -38,6 +38,15 @@ CREATE INDEX ix_PRODUCTOS_NombreProducto ON PRODUCTOS (NombreProducto);
 CREATE INDEX ix_PRODUCTOS_Categoria ON PRODUCTOS (Categoria);
 CREATE INDEX ix_PRODUCTOS_CodigoBarras ON PRODUCTOS (CodigoBarras);
 
+-- MARCA_CATALOGO: one row whose Marca grows with every change of the selling catalogue (a product
+-- or a recipe line added, changed or removed, at any station), counted by the database itself. An
+-- open station compares it with the mark its catalogue was loaded at, and loads it again when they
+-- differ. Not replicated.
+CREATE TABLE MARCA_CATALOGO (
+    Id INTEGER PRIMARY KEY,
+    Marca BIGINT NOT NULL DEFAULT 0
+);
+
 -- One table holds every kind of recipe line, told apart by tipo:
 --   'FIJO'        each unit sold of IdProducto consumes cantidad (in medida) of IdInsumo,
 --   'VARIABLE n'  IdInsumo is a side-dish choice of group n of the product, named NombreGrupo,

@@ -42,6 +42,9 @@ QList<RegistroProducto> EntradaProductos::ProductosDeCategoria(const QString& ca
 
 bool EntradaProductos::CargarProductosCategoria(const QString& categoria)
 {
+    // A price, product or block changed at any station since the catalogue was loaded shows, and
+    // sells, from here on: one row read per category shown, never one per touch.
+    DAO_Productos().ActualizarListaProductosVenta();
     m_categoria = categoria;
     m_productos = ProductosDeCategoria(categoria);
     m_botones.clear();

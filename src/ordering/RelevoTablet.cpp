@@ -47,6 +47,10 @@ bool RelevoTablet::ciclo()
     // close repaints its progress bar between steps) waits: its writes would join that transaction.
     if (ConexionBD && ConexionBD->nivelTransaccion() > 0)
         return false;
+    // While the server is away the relay waits for the station to reconnect instead of trying 40
+    // times a second; its first failure was told.
+    if (ConexionBD && ConexionBD->servidorPerdido())
+        return false;
     // Set back on every way out, so that no failure stops the relay for good.
     const QScopedValueRollback<bool> enProceso(m_enProceso, true);
     m_fallaEnCiclo = false;

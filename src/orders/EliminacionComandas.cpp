@@ -105,28 +105,34 @@ bool EliminarComandaMarcada(qint64 idComanda)
 
 int EliminarMarcadas(const QList<LineaMarcada>& lineas)
 {
+    // The marks, the vouchers' reading and the deletions are one transaction, and the vouchers
+    // print only once it has committed: a deletion the database refuses leaves no mark behind
+    // (the tablet relay would finish every marked line later) and prints nothing.
+    QList<std::function<void()>> vales;
+    int borradas = 0;
+    Transaccion tr(*ConexionBD);
     if (ValeAnulacionComandas) {
-        // All the marks or none: a mark left behind by a failure would be deleted later by the
-        // tablet relay, which finishes every line marked for deletion.
         QStringList cuentas;
-        Transaccion marcas(*ConexionBD);
         for (const LineaMarcada& l : lineas) {
-            DAO_Comandas().setMarcaParaEliminar(l.idComanda);
+            // Only a line still pending on the account it was chosen on: one settled or moved
+            // meanwhile is not deleted below, and must not keep a mark.
+            ConexionBD->comando(QStringLiteral("UPDATE Comandas SET ImprM = 'E' WHERE IdComanda = ? AND idMesa = ? "
+                                               "AND Estado = 'Pendiente'"),
+                                {l.idComanda, l.idMesa});
             if (!cuentas.contains(l.idMesa))
                 cuentas << l.idMesa;
         }
-        marcas.commit();
         if (ImpresionComandas* impresion = ImpresionComandas::destino())
             for (const QString& cuenta : cuentas)
-                impresion->EliminaComandaFactura(cuenta, QString(), 0, false);
+                vales << impresion->EliminaComandaFactura(cuenta, QString(), 0, false);
     }
-    // One transaction for all the lines: a database error on any of them leaves every line with its
-    // account. A line no longer pending is still skipped alone.
-    int borradas = 0;
-    Transaccion tr(*ConexionBD);
+    // A line no longer pending is skipped alone; a database error on any line leaves every line
+    // with its account.
     for (const LineaMarcada& l : lineas)
         borradas += EliminarComanda(l.idComanda, l.idMesa) ? 1 : 0;
     tr.commit();
+    for (const auto& vale : vales)
+        vale();
     return borradas;
 }
 

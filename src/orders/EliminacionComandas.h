@@ -22,10 +22,11 @@ struct LineaMarcada {
 };
 
 // Carries out the lines marked on the status screen, in the order given. With "Vale Anulacion
-// Comandas" the still-pending lines are marked for the cancellation vouchers and each account's
-// voucher is printed (an account once, in the order first met) before the lines are deleted.
-// The marks are one transaction and the deletions another: a database error reaches the caller with
-// every line still on its account. Returns how many lines were deleted.
+// Comandas" the lines still pending on their account are marked for the cancellation vouchers, each
+// account's voucher is read (an account once, in the order first met) and the lines are deleted, all
+// in one transaction; the vouchers print once it has committed. A database error reaches the caller
+// with every line still on its account, unmarked, and nothing printed. Returns how many lines were
+// deleted.
 int EliminarMarcadas(const QList<LineaMarcada>& lineas);
 
 // Finishes a line marked "E" for deletion (the tablet relay): deleted only while it still carries the

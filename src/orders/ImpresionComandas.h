@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The printouts the order store asks for: kitchen tickets, cancellation vouchers, bills, remission
 // documents and vouchers. The printing subsystem binds its own implementation at start-up; while
 // none is bound, nothing is printed. Tests bind a recorder.
@@ -12,9 +14,11 @@ public:
 
     // The kitchen tickets of an account, one per preparation area, claiming the lines it prints.
     virtual void ComandaFactura(const QString& idMesa, const QString& mesero, qint64 idFactura, bool remoto) = 0;
-    // The cancellation vouchers ("ANULADO !!!!") of the account's lines marked "E", one per area.
-    virtual void EliminaComandaFactura(const QString& idMesa, const QString& mesero, qint64 idFactura,
-                                       bool remoto) = 0;
+    // The cancellation vouchers ("ANULADO !!!!") of the account's lines marked "E", one per area: the
+    // lines are read (and claimed) now, inside the deleting transaction while they are still stored,
+    // and printed by the call given back, which the caller makes only once that transaction committed.
+    virtual std::function<void()> EliminaComandaFactura(const QString& idMesa, const QString& mesero,
+                                                        qint64 idFactura, bool remoto) = 0;
     // The bill of an open account; unless it is a courtesy the bill print is recorded first.
     virtual void PreFactura(const QString& idMesa, double descuento, qint64 idCliente, bool domicilio,
                             bool propina, const QString& medioPago, bool cortesia, int cupones,

@@ -10,6 +10,8 @@
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
 
+#include <memory>
+
 namespace
 {
 TituloPedido tituloDe(const QString& idMesa)
@@ -51,10 +53,32 @@ void ImpresionEstacion::ComandaFactura(const QString& idMesa, const QString& mes
     imprimir().ComandasCocina({tituloDe(idMesa), mesero}, origenDe(idMesa, idFactura, remoto));
 }
 
-void ImpresionEstacion::EliminaComandaFactura(const QString& idMesa, const QString&, qint64 idFactura, bool)
+std::function<void()> ImpresionEstacion::EliminaComandaFactura(const QString& idMesa, const QString&,
+                                                                qint64 idFactura, bool)
 {
+    // Each area's deleted lines and their side dishes are read now, in the order the ticket asks
+    // for them, and handed over as read when it prints: by then they are no longer stored.
+    const OrigenComandas almacen = origenDe(idMesa, idFactura, false);
+    auto leidas = std::make_shared<QList<QList<LineaComanda>>>();
+    QList<int> ids;
+    for (const ImpresoraArea& ruta : ImpresorasArea) {
+        leidas->append(almacen.anuladas(ruta.Area));
+        for (int i = 1; i < leidas->last().size(); ++i)
+            ids << static_cast<int>(leidas->last()[i].idComanda);
+    }
+    const QHash<int, QStringList> acompanamientos = almacen.acompanamientosDe(ids);
     // The cancellation ticket names who deleted the lines: the logged-in user, not the waiter.
-    imprimir().AnulacionesCocina({tituloDe(idMesa), UsuarioActual.nombre()}, origenDe(idMesa, idFactura, false));
+    const PedidoCocina pedido{tituloDe(idMesa), UsuarioActual.nombre()};
+    return [pedido, leidas, acompanamientos, consecutivo = almacen.consecutivo] {
+        OrigenComandas origen;
+        origen.anuladas = [leidas](const QString&) {
+            return leidas->isEmpty() ? QList<LineaComanda>() : leidas->takeFirst();
+        };
+        origen.consecutivo = consecutivo;
+        origen.marca = QStringLiteral("E");
+        origen.acompanamientosDe = [acompanamientos](const QList<int>&) { return acompanamientos; };
+        imprimir().AnulacionesCocina(pedido, origen);
+    };
 }
 
 void ImpresionEstacion::PreFactura(const QString& idMesa, double descuento, qint64, bool, bool propina,

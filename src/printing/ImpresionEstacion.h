@@ -13,8 +13,8 @@ class ImpresionEstacion : public ImpresionComandas
 {
 public:
     void ComandaFactura(const QString& idMesa, const QString& mesero, qint64 idFactura, bool remoto) override;
-    void EliminaComandaFactura(const QString& idMesa, const QString& mesero, qint64 idFactura,
-                               bool remoto) override;
+    std::function<void()> EliminaComandaFactura(const QString& idMesa, const QString& mesero, qint64 idFactura,
+                                                bool remoto) override;
     void PreFactura(const QString& idMesa, double descuento, qint64 idCliente, bool domicilio, bool propina,
                     const QString& medioPago, bool cortesia, int cupones, int listaPrecio) override;
     void FacturaRemision(const QString& idMesa, double descuento, qint64 idCliente, bool domicilio,

@@ -32,3 +32,21 @@ TEST(AplicacionEstacion, ADatabaseErrorNoScreenCaughtIsToldOnceAndTheProgramRuns
 }
 
 } // namespace
+
+namespace
+{
+
+// The windows and timers that fail one after another while the server is away (closing the program
+// among them) tell the outage once.
+TEST(AplicacionEstacion, ALostServerIsToldOnceWhileTheOutageLasts)
+{
+    MessageRecorder mensajes;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(AplicacionEstacion::entregar([]() -> bool {
+            throw DatabaseError::sinServidor(QStringLiteral("Se perdió la conexión con el servidor"), QString());
+        }));
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_EQ(mensajes.mensajes[0].texto, "No se pudo completar la operación.\nSe perdió la conexión con el servidor");
+}
+
+} // namespace

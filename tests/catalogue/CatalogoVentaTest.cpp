@@ -11,6 +11,7 @@ class CatalogoVenta : public PruebaCatalogo
 protected:
     void TearDown() override
     {
+        MarcaProductosVenta = -1;
         ListaProductosVenta.clear();
         CantidadListasPrecio = 0;
         PruebaCatalogo::TearDown();
@@ -44,6 +45,52 @@ TEST_P(CatalogoVenta, OnlySellableProductsSortedByName)
     Regimen = "Comun";
     dao.CargarListaProductosVenta();
     EXPECT_EQ(nombres(), (QStringList{"AREPA", "SOPA"}));
+}
+
+// The catalogue's change mark is kept by the database itself: whatever writes a product or a recipe
+// line, at this station or another, moves it, and the open station loads its catalogue again on its
+// next look, and only then.
+TEST_P(CatalogoVenta, AnyChangeOfTheCatalogueAtAnyStationIsLoadedOnTheNextLook)
+{
+    producto("10010001", "SOPA", 5000);
+    dao.CargarListaProductosVenta();
+    EXPECT_FALSE(dao.ActualizarListaProductosVenta());
+    auto otra = bd().otraConexion();
+    const struct {
+        const char* que;
+        QString sql;
+        QStringList catalogo;
+    } casos[] = {
+        {"precio", "UPDATE PRODUCTOS SET PrecioUnidad = 6000 WHERE CodigoAB = '10010001'", {"SOPA 6000"}},
+        {"producto nuevo",
+         "INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, PrecioUnidad, Categoria, ImpX) VALUES "
+         "('10010002', 'AREPA', 2000, 'PLATOS', 1)",
+         {"AREPA 2000", "SOPA 6000"}},
+        {"bloqueo", "UPDATE PRODUCTOS SET Bloquear = 1 WHERE CodigoAB = '10010002'", {"AREPA 2000 B", "SOPA 6000"}},
+        {"acompañamiento",
+         "INSERT INTO RZS (IdProducto, IdInsumo, producto, insumo, cantidad, medida, tipo) VALUES "
+         "('10010001', '500', 'SOPA', 'ARROZ', 1, 'GRAMOS', 'VARIABLE 1')",
+         {"AREPA 2000 B", "SOPA 6000"}},
+        {"receta quitada", "DELETE FROM RZS", {"AREPA 2000 B", "SOPA 6000"}},
+        {"producto quitado", "DELETE FROM PRODUCTOS WHERE CodigoAB = '10010002'", {"SOPA 6000"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        const qint64 antes = dao.getMarcaCatalogo();
+        otra->comando(c.sql);
+        EXPECT_GT(dao.getMarcaCatalogo(), antes);
+        EXPECT_TRUE(dao.ActualizarListaProductosVenta());
+        QStringList catalogo;
+        for (const RegistroProducto& p : ListaProductosVenta)
+            catalogo << QString("%1 %2%3").arg(p.NombreProducto).arg(p.PrecioUnidad).arg(p.Bloquear ? " B" : "");
+        EXPECT_EQ(catalogo, c.catalogo);
+        EXPECT_FALSE(dao.ActualizarListaProductosVenta());
+    }
+    // What sells changes nothing of the catalogue.
+    const qint64 marca = dao.getMarcaCatalogo();
+    otra->comando("INSERT INTO Comandas (CodigoAB, idMesa, NombreProducto, Cantidad, Valor, Estado, Concepto) "
+                  "VALUES ('10010001', '3', 'SOPA', -1, 6000, 'Pendiente', 'Ventas')");
+    EXPECT_EQ(dao.getMarcaCatalogo(), marca);
 }
 
 TEST_P(CatalogoVenta, LevelPricesAndTheirTaxes)

@@ -147,21 +147,25 @@ TEST_P(ImpresionEstacionDatos, ATicketNoPrinterTookPutsTheMarksBackInTheStore)
     EXPECT_EQ(marca(remota), "C");
 }
 
+// The deleted lines are read (and claimed) when the voucher is asked for, inside the deletion's
+// transaction, and printed from what was read once the caller lets it: the lines are gone by then.
 TEST_P(ImpresionEstacionDatos, DeletedLinesPrintTheCancellationTicketSignedByTheUser)
 {
     const int anulada = marcada("7", "102", "E", "CERVEZA");
+    const int otraMesa = marcada("8", "102", "E", "CERVEZA NEGRA");
 
-    destino().EliminaComandaFactura("7", "LUIS", 0, false);
+    const std::function<void()> imprimirVale = destino().EliminaComandaFactura("7", "LUIS", 0, false);
+    EXPECT_TRUE(fabrica.impresos().isEmpty());
+    EXPECT_EQ(marca(anulada), " ");
+    EXPECT_EQ(marca(otraMesa), "E");
+    conn().comando("DELETE FROM Comandas WHERE IdComanda = ?", {anulada});
 
+    imprimirVale();
     EXPECT_EQ(dispositivos(), QStringList({"Barra"}));
     EXPECT_TRUE(documento(0).contains("ANULADO !!!!"));
+    EXPECT_TRUE(documento(0).contains("1 CERVEZA"));
+    EXPECT_FALSE(documento(0).contains("1 CERVEZA NEGRA"));
     EXPECT_TRUE(documento(0).contains("Responsable: ANA CAJERA"));
-    EXPECT_EQ(marca(anulada), " ");
-
-    fabrica.fallan = {"Caja", "Cocina", "Barra"};
-    const int otra = marcada("7", "101", "E", "SOPA DEL DIA");
-    destino().EliminaComandaFactura("7", "LUIS", 0, false);
-    EXPECT_EQ(marca(otra), "E");
 }
 
 INSTANCIAR_POR_MOTOR(ImpresionEstacionDatos);

@@ -1,5 +1,7 @@
 #include "support/BaseDatosPrueba.h"
 
+#include "catalogue/CatalogoVenta.h"
+
 #include "foundation/db/EsquemaBD.h"
 
 #include <QAtomicInt>
@@ -46,6 +48,8 @@ BaseDatosPrueba::BaseDatosPrueba(const std::string& motor, bool conEsquema)
     }
     m_anterior = ConexionBD;
     ConexionBD = m_conexion.get();
+    // No selling catalogue has been loaded from this database yet.
+    MarcaProductosVenta = -1;
 }
 
 BaseDatosPrueba::~BaseDatosPrueba()

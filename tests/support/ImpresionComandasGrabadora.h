@@ -27,9 +27,15 @@ public:
                 lineasImpresas << lineas[i].NombreProducto;
         }
     }
-    void EliminaComandaFactura(const QString& idMesa, const QString& mesero, qint64 idFactura, bool remoto) override
+    // Recorded when it prints, which the caller does only once the deletion committed.
+    std::function<void()> EliminaComandaFactura(const QString& idMesa, const QString& mesero, qint64 idFactura,
+                                                bool remoto) override
     {
-        impresos << QStringLiteral("EliminaComandaFactura %1|%2|%3|%4").arg(idMesa, mesero).arg(idFactura).arg(remoto ? 1 : 0);
+        const QString texto = QStringLiteral("EliminaComandaFactura %1|%2|%3|%4")
+                                  .arg(idMesa, mesero)
+                                  .arg(idFactura)
+                                  .arg(remoto ? 1 : 0);
+        return [this, texto] { impresos << texto; };
     }
     void PreFactura(const QString& idMesa, double descuento, qint64 idCliente, bool domicilio, bool propina,
                     const QString& medioPago, bool cortesia, int cupones, int listaPrecio) override

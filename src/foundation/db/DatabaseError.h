@@ -22,14 +22,26 @@ public:
         return e;
     }
 
+    // The server's connection was lost (the server stopped, restarted or fell off the network): the
+    // session's unfinished transaction went with it. The connection opens again by itself once the
+    // server answers.
+    static DatabaseError sinServidor(const QString& text, const QString& sql)
+    {
+        DatabaseError e(0, text, sql);
+        e.m_sinServidor = true;
+        return e;
+    }
+
     int code() const { return m_code; }
     const QString& text() const { return m_text; }
     const QString& sql() const { return m_sql; }
     bool esOcupada() const { return m_ocupada; }
+    bool esSinServidor() const { return m_sinServidor; }
 
 private:
     int m_code;
     QString m_text;
     QString m_sql;
     bool m_ocupada = false;
+    bool m_sinServidor = false;
 };

@@ -208,10 +208,14 @@ QStringList EsquemaBD::actualizar(clsConnAdmin& conexion, const QString& raiz)
     Transaccion t(conexion);
     if (!conexion.TableExists(QStringLiteral("brivanta_version")))
         conexion.comando(QStringLiteral("CREATE TABLE brivanta_version (clave TEXT PRIMARY KEY, valor TEXT)"));
-    if (conexion.motor() == MotorBD::PostgreSQL)
-        crearFuncionesPostgres(conexion, raiz, informe);
-
     const int version = leerValor(conexion, QStringLiteral("esquema")).toInt();
+    if (conexion.motor() == MotorBD::PostgreSQL) {
+        QStringList funciones;
+        crearFuncionesPostgres(conexion, raiz, funciones);
+        if (version > 0)
+            informe << funciones;
+    }
+
     if (version > kVersionActual)
         throw DatabaseError(0, QStringLiteral("La base de datos es de una versión más nueva del programa (%1); "
                                               "actualice BrivantaPOS antes de usarla.")
@@ -226,11 +230,19 @@ QStringList EsquemaBD::actualizar(clsConnAdmin& conexion, const QString& raiz)
             aplicarArchivo(conexion, raiz + QLatin1Char('/') + s + QStringLiteral("/seed.sql"), true, Parte::Todo);
         informe << QStringLiteral("Base de datos creada (versión %1)").arg(kVersionActual);
     }
-    // Later versions: apply upgrades/NNN.sql for each version between the stored one and ours.
+    // Later versions: apply upgrades/NNN.sql for each version between the stored one and ours. A
+    // database just created runs them too (they are harmless there) but has nothing to report.
     for (int v = qMax(version, 1) + 1; v <= kVersionActual; ++v) {
-        aplicarArchivo(conexion, raiz + QStringLiteral("/upgrades/%1.sql").arg(v, 3, 10, QLatin1Char('0')), false,
-                       Parte::Todo);
-        informe << QStringLiteral("Base de datos actualizada a la versión %1").arg(v);
+        const QString numero = QStringLiteral("%1").arg(v, 3, 10, QLatin1Char('0'));
+        aplicarArchivo(conexion, raiz + QStringLiteral("/upgrades/%1.sql").arg(numero), false, Parte::Todo);
+        // What the engines write differently (triggers) follows in a file of each engine's own.
+        aplicarArchivo(conexion,
+                       raiz + QStringLiteral("/upgrades/%1-%2.sql")
+                                  .arg(numero, conexion.motor() == MotorBD::SQLite ? QStringLiteral("sqlite")
+                                                                                   : QStringLiteral("postgresql")),
+                       false, Parte::Todo);
+        if (version > 0)
+            informe << QStringLiteral("Base de datos actualizada a la versión %1").arg(v);
     }
     if (version != kVersionActual)
         fijarValor(conexion, QStringLiteral("esquema"), QString::number(kVersionActual));

@@ -12,11 +12,13 @@ class clsConnAdmin;
 // views) and a seed.sql (the rows a new database needs); they are applied in subsystem order, in
 // portable SQL whose two markers become each engine's own: @IDENTITY@ (an automatic whole-number key)
 // and @BINARY@ (a binary field). In seeds, @TODAY@ and @NOW@ stand for the current date and moment.
-// The version reached is kept in the table brivanta_version; later versions are applied in order.
+// The version reached is kept in the table brivanta_version; later versions are applied in order,
+// each from upgrades/NNN.sql and then, for what the engines write differently, NNN-sqlite.sql or
+// NNN-postgresql.sql.
 class EsquemaBD
 {
 public:
-    static constexpr int kVersionActual = 23;
+    static constexpr int kVersionActual = 24;
 
     // Subsystem folders in the order their files are applied.
     static const QStringList& subsistemas();

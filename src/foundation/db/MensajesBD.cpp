@@ -68,13 +68,84 @@ QString noSeAbre(const QString& ruta, const QString& detalle)
         .arg(ruta, detalle);
 }
 
-QString servidorInaccesible(const QString& servidor, int puerto, const QString& base, const QString& detalle)
+FalloConexion falloConexion(const QString& detalle)
 {
+    const auto contiene = [&](const char* t) { return detalle.contains(QLatin1String(t), Qt::CaseInsensitive); };
+    if (contiene("password authentication failed") || contiene("no password supplied") ||
+        contiene("authentication failed") || (contiene("role \"") && contiene("does not exist")))
+        return FalloConexion::ClaveRechazada;
+    if (contiene("database \"") && contiene("does not exist"))
+        return FalloConexion::SinBase;
+    if (contiene("could not translate host name") || contiene("Name or service not known") ||
+        contiene("nodename nor servname") || contiene("name resolution"))
+        return FalloConexion::ServidorDesconocido;
+    if (contiene("Connection refused") || contiene("timeout expired") || contiene("timed out") ||
+        contiene("No route to host") || contiene("Network is unreachable") || contiene("could not connect"))
+        return FalloConexion::SinRespuesta;
+    return FalloConexion::Otro;
+}
+
+QString servidorInaccesible(const QString& servidor, int puerto, const QString& base, const QString& usuario,
+                            const QString& detalle)
+{
+    switch (falloConexion(detalle)) {
+    case FalloConexion::ClaveRechazada:
+        return QStringLiteral("El servidor de base de datos %1 rechazó al usuario \"%2\" o su clave.\nRevise el "
+                              "usuario y la clave escritos en la dirección del servidor.")
+            .arg(servidor, usuario);
+    case FalloConexion::SinBase:
+        return QStringLiteral("El servidor de base de datos %1 no tiene la base de datos \"%2\".\nRevise el nombre "
+                              "de la base en la dirección del servidor, o créela con brivanta --init-db.")
+            .arg(servidor, base);
+    case FalloConexion::ServidorDesconocido:
+        return QStringLiteral("No se encuentra en la red ningún equipo llamado \"%1\".\nRevise el nombre del "
+                              "servidor escrito en la dirección.")
+            .arg(servidor);
+    case FalloConexion::SinRespuesta:
+        return QStringLiteral("El servidor de base de datos %1 no responde en el puerto %2.\nRevise que el "
+                              "servidor esté encendido, que el puerto sea el correcto y que esta estación llegue "
+                              "a él por la red.")
+            .arg(servidor)
+            .arg(puerto);
+    case FalloConexion::Otro:
+        break;
+    }
     return QStringLiteral("No se pudo conectar con el servidor de base de datos %1, puerto %2 (base \"%3\").\n"
                           "Revise que el servidor esté encendido y que esta estación llegue a él por la red.\n%4")
         .arg(servidor)
         .arg(puerto)
         .arg(base, detalle.trimmed());
+}
+
+QString servidorPerdido(const QString& servidor, int puerto, const QString& base, bool incierto)
+{
+    const QString estado =
+        incierto ? QStringLiteral("No se pudo confirmar si lo último que se grabó quedó guardado: revíselo antes "
+                                  "de repetirlo.")
+                 : QStringLiteral("Lo que se estaba grabando no quedó guardado, ni a medias.");
+    return QStringLiteral("Se perdió la conexión con el servidor de base de datos %1, puerto %2 (base \"%3\").\n"
+                          "%4\nRevise que el servidor esté encendido y que esta estación llegue a él por la red; "
+                          "BrivantaPOS se vuelve a conectar solo en cuanto el servidor responda.")
+        .arg(servidor)
+        .arg(puerto)
+        .arg(base, estado);
+}
+
+QString destinoVisible(const QString& destino)
+{
+    const qsizetype esquema = destino.indexOf(QLatin1String("://"));
+    if (esquema < 0)
+        return destino;
+    // The user's part ends at the last "@" (a password may hold "@" or "/"); from its first ":" on
+    // it is the password.
+    const qsizetype inicio = esquema + 3;
+    const qsizetype arroba = destino.lastIndexOf(QLatin1Char('@'));
+    if (arroba < inicio)
+        return destino;
+    const qsizetype dosPuntos = destino.indexOf(QLatin1Char(':'), inicio);
+    if (dosPuntos < 0 || dosPuntos > arroba)
+        return destino;
+    return destino.left(dosPuntos) + destino.mid(arroba);
 }
 
 } // namespace MensajesBD

@@ -49,6 +49,7 @@ public:
     void vaciar();
     int preparadas() const { return m_preparadas; }
     bool enUso() const { return m_conexion != nullptr; }
+    pg_conn* conexion() const { return m_conexion; }
 
 private:
     struct Preparada;

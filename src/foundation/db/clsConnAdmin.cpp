@@ -14,7 +14,9 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QUrl>
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 clsConnAdmin* ConexionBD = nullptr;
@@ -37,6 +39,14 @@ OyenteSentencias& oyente()
 {
     static OyenteSentencias o;
     return o;
+}
+
+// A statement that changes nothing stored: after the server's session was lost under it, it can
+// simply run again on a new one.
+bool sinEfecto(const QString& sql)
+{
+    return empiezaCon(sql, "SELECT") || empiezaCon(sql, "BEGIN") || empiezaCon(sql, "SET ") ||
+           empiezaCon(sql, "SHOW ");
 }
 
 } // namespace
@@ -113,8 +123,51 @@ clsConnAdmin::Intento clsConnAdmin::intentar(const QString& sql, const QVariantL
     return r;
 }
 
+bool clsConnAdmin::servidorPerdido()
+{
+    if (m_motor != MotorBD::PostgreSQL)
+        return false;
+    if (m_sinServidor)
+        return true;
+    pg_conn* c = m_sentenciasPostgres.conexion();
+    if (!c)
+        return false;
+    if (PQstatus(c) == CONNECTION_OK) {
+        // A server that stops sends the session its farewell and closes the socket: reading what
+        // already arrived (never waiting for more) takes the farewell, then the close.
+        if (PQconsumeInput(c)) {
+            PQisBusy(c);
+            PQconsumeInput(c);
+        }
+    }
+    m_sinServidor = PQstatus(c) == CONNECTION_BAD;
+    return m_sinServidor;
+}
+
+DatabaseError clsConnAdmin::faltaServidor(const QString& sql, bool incierto) const
+{
+    const QUrl url(m_destino);
+    return DatabaseError::sinServidor(
+        MensajesBD::servidorPerdido(url.host(), url.port(5432), url.path().mid(1), incierto), sql);
+}
+
+void clsConnAdmin::asegurarServidor(const QString& sql)
+{
+    if (!servidorPerdido())
+        return;
+    if (m_nivel == 0 && reconectar())
+        return;
+    throw faltaServidor(sql, false);
+}
+
 int clsConnAdmin::ejecutar(const QString& sql, const QVariantList& parametros, Recordset* filas)
 {
+    if (m_motor == MotorBD::PostgreSQL && (m_sinServidor || m_sentenciasPostgres.enUso())) {
+        // A transaction that went with a lost session has nothing left to undo.
+        if (m_nivel == 0 && empiezaCon(sql, "ROLLBACK") && servidorPerdido())
+            return 0;
+        asegurarServidor(sql);
+    }
     if (!estaAbierta())
         throw DatabaseError(0, QStringLiteral("La conexión con la base de datos está cerrada"), sql);
     const SentenciaSql s = SentenciaSql::preparar(sql, parametros, m_motor);
@@ -122,10 +175,23 @@ int clsConnAdmin::ejecutar(const QString& sql, const QVariantList& parametros, R
         oyente()(*this, s.sql, s.valores);
     EsperaOcupada espera;
     bool preparadaDeNuevo = false;
+    bool reconectada = false;
     for (;;) {
         const Intento r = intentar(s.sql, s.valores, filas);
         if (r.ok)
             return r.afectadas;
+        if (m_motor == MotorBD::PostgreSQL && PQstatus(m_sentenciasPostgres.conexion()) == CONNECTION_BAD) {
+            // The session was lost under the statement. One that changes nothing runs again on a new
+            // session; a change on its own or a commit may have been carried out before the loss, and
+            // is never sent twice. Inside a transaction everything before it went with the session.
+            m_sinServidor = true;
+            const bool inocua = sinEfecto(s.sql);
+            if (m_nivel == 0 && inocua && !reconectada && reconectar()) {
+                reconectada = true;
+                continue;
+            }
+            throw faltaServidor(sql, !inocua && (m_nivel == 0 || empiezaCon(s.sql, "COMMIT")));
+        }
         // Another station changed a table under this connection's prepared statements (SQLite
         // prepares them again by itself; the server refuses): prepare them afresh, once.
         if (r.codigo == QLatin1String("0A000") && m_nivel == 0 && !preparadaDeNuevo) {
@@ -273,6 +339,7 @@ void clsConnAdmin::Cerrar()
         db.close();
     }
     m_nivel = 0;
+    m_sinServidor = false;
     QSqlDatabase::removeDatabase(m_nombreConexion);
 }
 

@@ -68,6 +68,20 @@ public:
         return m_motor == MotorBD::SQLite ? m_sentenciasSqlite.preparadas() : m_sentenciasPostgres.preparadas();
     }
 
+    // PostgreSQL: whether the server's session is lost (the server stopped or restarted, or the
+    // network fell). A server that closed the session while the station was idle is noticed here
+    // from what already reached the socket, without a round trip. Always false on SQLite.
+    bool servidorPerdido();
+    // PostgreSQL, outside a transaction: opens the server's session again with this station's
+    // settings. False while the server does not answer, or inside a transaction (whose first part
+    // went with the lost session and must never be continued on a new one).
+    bool reconectar();
+    // Whether the server answers, asked without touching this connection: it may run on another
+    // thread while the station waits. Always true on SQLite.
+    std::function<bool()> sondeoServidor() const;
+    // How many times the server's session was opened again: a change tells that an outage ended.
+    int reconexiones() const { return m_reconexiones; }
+
     MotorBD motor() const { return m_motor; }
     const QString& destino() const { return m_destino; }
     QSqlDatabase baseDatos() const;
@@ -78,6 +92,11 @@ private:
     static bool esIdentificadorSimple(QStringView s);
     void abrirSqlite(bool crearSiNoExiste);
     void abrirPostgres();
+    void prepararSesionPostgres();
+    // Before a statement: a lost session is opened again when nothing of a transaction was on it;
+    // otherwise DatabaseError::sinServidor.
+    void asegurarServidor(const QString& sql);
+    DatabaseError faltaServidor(const QString& sql, bool incierto) const;
     DatabaseError explicarFalloSqlite(const DatabaseError& e) const;
     // How one run of a statement went: a failure's engine code and text, or the rows it changed.
     struct Intento {
@@ -100,6 +119,9 @@ private:
     QString m_nombreConexion;
     MotorBD m_motor = MotorBD::SQLite;
     int m_nivel = 0;
+    bool m_sinServidor = false; // the server's session was lost and not yet opened again
+    bool m_reconectando = false;
+    int m_reconexiones = 0;
     SentenciasPostgres m_sentenciasPostgres; // PostgreSQL's statements, straight on the client library
     SentenciasSqlite m_sentenciasSqlite;     // SQLite's, straight on the engine
     std::unique_ptr<VolcadoWal> m_volcado; // SQLite's log copied into the file off the commits

@@ -15,12 +15,17 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QScopedValueRollback>
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 namespace {
 
 QAtomicInt g_contador;
+
+// Seconds a new connection to the server waits for an answer.
+constexpr int kEsperaConexionS = 5;
 
 // The engine counts every block it allocates under one process-wide lock, for figures the program
 // never reads; a year's invoice list allocates millions of them. The count is switched off before
@@ -66,7 +71,7 @@ void clsConnAdmin::validarDestino(const QString& destino)
             throw DatabaseError(0,
                                 QStringLiteral("La dirección del servidor \"%1\" no es válida; la forma es "
                                                "postgresql://usuario@servidor:puerto/base")
-                                    .arg(d));
+                                    .arg(MensajesBD::destinoVisible(d)));
         return;
     }
     const QString sufijo = QFileInfo(d).suffix().toLower();
@@ -170,11 +175,20 @@ void clsConnAdmin::abrirPostgres()
     db.setDatabaseName(base);
     db.setUserName(url.userName());
     db.setPassword(url.password());
+    // A server that is off the network is given up on after a few seconds, not after the minutes
+    // the network itself would wait.
+    db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(kEsperaConexionS));
     db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     if (!db.open())
         throw DatabaseError(codigoDe(db.lastError()),
-                            MensajesBD::servidorInaccesible(url.host(), url.port(5432), base, detalleDe(db.lastError())));
+                            MensajesBD::servidorInaccesible(url.host(), url.port(5432), base, url.userName(),
+                                                            detalleDe(db.lastError())));
     m_sentenciasPostgres.usar(*static_cast<pg_conn**>(db.driver()->handle().data()));
+    prepararSesionPostgres();
+}
+
+void clsConnAdmin::prepararSesionPostgres()
+{
     ejecutarDirecto(QStringLiteral("SET client_encoding TO 'UTF8'"));
     ejecutarDirecto(QStringLiteral("SET client_min_messages TO WARNING"));
     // The server's compiler of long queries loads itself on a session's first costly statement and
@@ -182,13 +196,58 @@ void clsConnAdmin::abrirPostgres()
     // the day, for statements that run in well under a second anyway.
     try {
         ejecutarDirecto(QStringLiteral("SET jit TO off"));
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& e) {
         // A server without that compiler has nothing to turn off.
+        if (e.esSinServidor())
+            throw;
     }
-    const QString esquema = QUrlQuery(url).queryItemValue(QStringLiteral("schema"));
+    const QString esquema = QUrlQuery(QUrl(m_destino)).queryItemValue(QStringLiteral("schema"));
     if (!esquema.isEmpty()) {
         if (!esIdentificadorSimple(esquema))
             throw DatabaseError(0, QStringLiteral("El nombre de esquema \"%1\" no es válido").arg(esquema));
         ejecutarDirecto(QStringLiteral("SET search_path TO %1").arg(esquema));
     }
+}
+
+bool clsConnAdmin::reconectar()
+{
+    if (m_motor != MotorBD::PostgreSQL || m_nivel > 0 || m_reconectando ||
+        !QSqlDatabase::contains(m_nombreConexion))
+        return false;
+    const QScopedValueRollback<bool> reconectando(m_reconectando, true);
+    // The lost session's statements went with it: forgotten, not let go on the new one.
+    m_sentenciasPostgres.usar(nullptr);
+    m_sinServidor = true;
+    QSqlDatabase db = baseDatos();
+    db.close();
+    if (!db.open())
+        return false;
+    m_sentenciasPostgres.usar(*static_cast<pg_conn**>(db.driver()->handle().data()));
+    m_sinServidor = false;
+    try {
+        prepararSesionPostgres();
+    } catch (const DatabaseError&) {
+        m_sentenciasPostgres.usar(nullptr);
+        m_sinServidor = true;
+        db.close();
+        return false;
+    }
+    ++m_reconexiones;
+    return true;
+}
+
+std::function<bool()> clsConnAdmin::sondeoServidor() const
+{
+    if (m_motor != MotorBD::PostgreSQL)
+        return [] { return true; };
+    const QUrl url(m_destino);
+    const QList<QByteArray> valores{url.host().toUtf8(), QByteArray::number(url.port(5432)),
+                                    url.path().mid(1).toUtf8(), url.userName().toUtf8(),
+                                    QByteArray::number(kEsperaConexionS)};
+    return [valores] {
+        const char* claves[] = {"host", "port", "dbname", "user", "connect_timeout", nullptr};
+        const char* datos[] = {valores[0].constData(), valores[1].constData(), valores[2].constData(),
+                               valores[3].constData(), valores[4].constData(), nullptr};
+        return PQpingParams(claves, datos, 0) == PQPING_OK;
+    };
 }

@@ -112,6 +112,7 @@ FrmPedido::FrmPedido(QWidget* padre, DialogosPedido* dialogos)
     } else {
         m_anchoCuenta = 5000;
         m_pedido.setModo(ModoMesas);
+        DAO_Productos().ActualizarListaProductosVenta();
         m_categorias = DAO_Productos().getCategorias(QString());
     }
     m_pago->cargaMediosPago();

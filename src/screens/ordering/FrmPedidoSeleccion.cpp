@@ -215,10 +215,13 @@ void FrmPedido::pulsarMesa(int indice)
     // The table already loaded, pressed again on the map, opens product entry for it.
     const bool otraVez = ModoPedido() == ModoMesas && !MesaActual().isEmpty() && destino == MesaActual();
     if (ModoPedido() == ModoTrasladoMesa && !MesaActual().isEmpty()) {
-        // A refused or failed move was told and changed nothing: the screen stays as it was.
-        if (!trasladarMesa(destino))
-            return;
+        // The move ends with this touch whatever comes of it: a refused or failed one was told and
+        // changed nothing, and the table itself touched again moves nothing. The map is then ready
+        // for a new choice, not armed for another move.
+        const bool trasladada = destino != MesaActual() && trasladarMesa(destino);
         Reinicio();
+        if (!trasladada)
+            return;
     } else if (ModoPedido() == ModoTrasladoProductos && !m_pedido.LineasTraslado().isEmpty() &&
                m_pedido.LineasTraslado().first().idComanda > 0) {
         // The lines move in one transaction: a failure leaves every one where it was, told, and the

@@ -1,4 +1,5 @@
 #include "orders/PruebaPedidos.h"
+#include "catalogue/DAO_Productos.h"
 
 #include "catalogue/CatalogoVenta.h"
 #include "ordering/EntradaProductos.h"
@@ -152,6 +153,7 @@ TEST_P(DialogosNota, Captura)
         p.Bloquear = i == 5;
         ListaProductosVenta.append(p);
     }
+    MarcaProductosVenta = DAO_Productos().getMarcaCatalogo(); // as if loaded from the database
     PedidoModelo pedido;
     EntradaProductos entrada(pedido);
     QWidget ventana;
@@ -166,6 +168,7 @@ TEST_P(DialogosNota, Captura)
     QTest::qWait(50);
     EXPECT_TRUE(ventana.grab().save(QDir(carpeta).filePath("PanelProductos.png")));
     ListaProductosVenta.clear();
+    MarcaProductosVenta = -1;
 }
 
 INSTANCIAR_POR_MOTOR(DialogosNota);

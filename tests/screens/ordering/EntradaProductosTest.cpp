@@ -1,6 +1,7 @@
 #include "orders/PruebaPedidos.h"
 
 #include "catalogue/CatalogoVenta.h"
+#include "catalogue/DAO_Productos.h"
 #include "ordering/EntradaProductos.h"
 #include "ordering/PedidoModelo.h"
 #include "parties/DAO_Terceros.h"
@@ -61,6 +62,7 @@ protected:
                            {p.CodigoAB, p.NombreProducto, p.Categoria, p.PrecioUnidad});
             ListaProductosVenta.append(p);
         }
+        MarcaProductosVenta = DAO_Productos().getMarcaCatalogo(); // as if loaded from what was written
         entrada.pedirNota = [this](const QString& producto, const QString& categoria) {
             notasPedidas << producto + "/" + categoria;
             return nota;
@@ -69,6 +71,7 @@ protected:
     void TearDown() override
     {
         ListaProductosVenta.clear();
+        MarcaProductosVenta = -1;
         PruebaPedidos::TearDown();
     }
 

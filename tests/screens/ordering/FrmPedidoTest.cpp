@@ -815,9 +815,22 @@ TEST_P(FrmPedidoPrueba, AStoreFailureInASaveAMoveOrASettlementIsToldAndChangesNo
         EXPECT_TRUE(dicho.contains(c.aviso) && dicho.contains("disco lleno")) << dicho.toStdString();
         EXPECT_EQ(filas(), guardadas);
         EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Correcciones"), correcciones);
+        // A failed move is over: the screen waits for a new choice, not for another destination.
+        EXPECT_NE(pantalla->ModoPedido(), ModoTrasladoMesa);
+        EXPECT_NE(pantalla->ModoPedido(), ModoTrasladoProductos);
+        EXPECT_FALSE(pantalla->findChild<QWidget*>("CltAviso")->isVisible());
         quitarFalla(conn(), "Comandas");
         pantalla->OpcionTopMenu("Reiniciar");
     }
+
+    // The table itself touched as the destination moves nothing and ends the move.
+    QTest::mouseClick(mesa(0), Qt::LeftButton);
+    pantalla->OpcionTopMenu("Trasladar toda la mesa");
+    mensajes.mensajes.clear();
+    QTest::mouseClick(mesa(0), Qt::LeftButton);
+    EXPECT_EQ(pantalla->ModoPedido(), ModoMesas);
+    EXPECT_TRUE(mensajes.mensajes.isEmpty()) << mensajes.textos().join("|").toStdString();
+    EXPECT_EQ(filas(), guardadas);
 
     // The screen works on: the same move goes through once the store takes it.
     QTest::mouseClick(mesa(0), Qt::LeftButton);

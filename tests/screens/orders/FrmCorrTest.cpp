@@ -1,3 +1,4 @@
+#include "ordering/RelevoTablet.h"
 #include "screens/orders/FrmCorr.h"
 #include "support/FallaInsercion.h"
 #include "support/ImpresionComandasGrabadora.h"
@@ -108,9 +109,10 @@ TEST_P(PantallaCorr, GridMarksAccountsAndLinesAndDeletesThemOnClosing)
     EXPECT_EQ(filas("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 6 AND Funcion = 'E'"), 4);
 }
 
-// The store refuses a later marked line, in its deletion or, with cancellation vouchers, in its
-// mark: every line stays pending and unmarked with its account, nothing is logged, queued or
-// printed, the user is told why, and the screen closes.
+// The store refuses a later marked line, in its deletion (with or without cancellation vouchers) or
+// in its mark for the voucher: every line stays pending and unmarked with its account, nothing is
+// logged, queued or printed, the user is told why, the screen closes, and the tablet relay finds
+// nothing to finish later.
 TEST_P(PantallaCorr, AMarkedLineTheStoreRefusesToDeleteStaysAndIsTold)
 {
     const struct {
@@ -120,6 +122,7 @@ TEST_P(PantallaCorr, AMarkedLineTheStoreRefusesToDeleteStaysAndIsTold)
         const char* condicion;
     } casos[] = {
         {"deletion", false, "DELETE", "OLD.NombreProducto = 'ARROZ'"},
+        {"deletion with vouchers", true, "DELETE", "OLD.NombreProducto = 'ARROZ'"},
         {"mark for the voucher", true, "UPDATE", "NEW.NombreProducto = 'ARROZ' AND NEW.ImprM = 'E'"},
     };
     for (const auto& c : casos) {
@@ -145,6 +148,10 @@ TEST_P(PantallaCorr, AMarkedLineTheStoreRefusesToDeleteStaysAndIsTold)
         EXPECT_TRUE(dicho.contains("No se pudo completar la eliminación de las líneas marcadas.") &&
                     dicho.contains("disco lleno"))
             << dicho.toStdString();
+        // Nothing is left for the tablet relay of a main station to finish later.
+        RelevoTablet().ciclo();
+        EXPECT_EQ(filas("SELECT COUNT(*) FROM Comandas WHERE idMesa = '5' AND Estado = 'Pendiente'"), 2);
+        EXPECT_TRUE(impresion.impresos.isEmpty()) << impresion.impresos.join("|").toStdString();
     }
 }
 

@@ -1,0 +1,12 @@
+-- Version 24 on PostgreSQL: every statement that adds, changes or removes catalogue rows moves its mark.
+CREATE OR REPLACE FUNCTION marca_catalogo_cambio() RETURNS trigger LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE MARCA_CATALOGO SET Marca = Marca + 1;
+  RETURN NULL;
+END $$;
+DROP TRIGGER IF EXISTS tr_PRODUCTOS_marca ON PRODUCTOS;
+CREATE TRIGGER tr_PRODUCTOS_marca AFTER INSERT OR UPDATE OR DELETE ON PRODUCTOS
+  FOR EACH STATEMENT EXECUTE FUNCTION marca_catalogo_cambio();
+DROP TRIGGER IF EXISTS tr_RZS_marca ON RZS;
+CREATE TRIGGER tr_RZS_marca AFTER INSERT OR UPDATE OR DELETE ON RZS
+  FOR EACH STATEMENT EXECUTE FUNCTION marca_catalogo_cambio();
