@@ -67,6 +67,20 @@ QVariant textoONulo(const QString& texto)
     return texto.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(texto);
 }
 
+// The tax amount stored with a product agrees with its tax: a rated tax takes its share of the
+// price (of the price with the tax on top where prices are kept without it); a tax without a rate
+// keeps the amount it was given.
+double impuestoSegunTipo(const RegistroProducto& p, int impx)
+{
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT VR FROM XX0100 WHERE NOMBRE = ?"),
+                                     {QStringLiteral("Impuesto") + QString::number(impx)});
+    const double tasa = RstADO::RsVacio(rs) ? 0.0 : deColumna(rs.Fields(QStringLiteral("VR")));
+    if (tasa <= 0)
+        return p.ImpVr;
+    const double precio = ModoFuncionamiento == 4 ? p.PrecioUnidad * (tasa + 100) / 100 : p.PrecioUnidad;
+    return NumerosCatalogo::impuestoIncluido(precio, tasa);
+}
+
 } // namespace
 
 Recordset DAO_Productos::getProductoRs(const QString& codigo)
@@ -238,7 +252,7 @@ int DAO_Productos::RegistrarProducto(RegistroProducto& p, const QString& rutaIma
                          p.PrecioUnidad,
                          p.CodigoAB,
                          impx,
-                         p.ImpVr,
+                         impuestoSegunTipo(p, impx),
                          p.CodigoBarras,
                          bytesImagen(rutaImagen)};
     agregarPrecios(valores, p);
@@ -275,8 +289,8 @@ bool DAO_Productos::ModificarProducto(RegistroProducto& p, const QString& rutaIm
 
     const QVariant imagen = bytesImagen(rutaImagen);
     QVariantList valores{
-        textoONulo(p.Categoria), textoONulo(p.Negocio), nombre, p.PrecioUnidad, p.CodigoAB, p.ImpX, p.ImpVr,
-        p.CodigoBarras};
+        textoONulo(p.Categoria), textoONulo(p.Negocio), nombre, p.PrecioUnidad, p.CodigoAB, p.ImpX,
+        impuestoSegunTipo(p, p.ImpX), p.CodigoBarras};
     agregarPrecios(valores, p);
     QString sql = QStringLiteral("UPDATE PRODUCTOS SET Categoria = ?, Negocio = ?, NombreProducto = ?, "
                                  "PrecioUnidad = ?, CodigoAB = ?, ImpX = ?, ImpVr = ?, CodigoBarras = ?, "

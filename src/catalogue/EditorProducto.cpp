@@ -127,6 +127,7 @@ EditorProducto::Campos EditorProducto::cargar()
         m_imagen = producto.Imagen;
         for (int i = 0; i < 3; ++i)
             c.preciosOpcionales[i] = NumeroTexto::escribirSimple(producto.Precios[i]);
+        // A product stored without a tax (ImpX 0) shows none: -1.
         c.indiceImpuesto = NumerosCatalogo::regimenComun() ? producto.ImpX - 1 : 0;
         if (!variables.isEmpty() && !variables.first().insumo.isEmpty()) {
             setCombo(true);
@@ -212,6 +213,12 @@ EditorProducto::Resultado EditorProducto::guardar(const Campos& c, const QString
         return r;
     // An item counted in no list never reaches the stock balances; the owner names the list
     // rather than the program guessing one.
+    // Under the common regime a product sold is taxed: the form shows no tax for one stored
+    // without it, and the owner chooses it rather than the program storing the first of the list.
+    if (m_marcas.vendo && NumerosCatalogo::regimenComun() && c.indiceImpuesto < 0) {
+        r.mensaje = QStringLiteral("Elija el impuesto del producto");
+        return r;
+    }
     if (m_marcas.cuento && c.lista <= 0) {
         r.mensaje = QStringLiteral("Elija la Lista inventario en la que se cuenta el producto: con NINGUNO "
                                    "sus compras y conteos no llegan a los saldos de inventario");

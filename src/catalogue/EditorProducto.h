@@ -48,7 +48,7 @@ public:
         std::array<QString, 3> preciosOpcionales;
         QString categoria;
         QString area;
-        int indiceImpuesto = 0; // position in the tax list (the tax index is one more)
+        int indiceImpuesto = 0; // position in the tax list (the tax index is one more); -1 none
         int lista = 0;          // inventory list; 0 "NINGUNO"
         QString stockMin;
         QString stockMax;

@@ -165,7 +165,7 @@ public:
     // (equal parts when the invoice's sales add up to 0): name and value, by name; one empty entry
     // when there are no tips.
     QList<LineaComanda> getPropinasMeseroRs(const QDate& desde, const QDate& hasta);
-    // Kitchen minutes per product of the dispatched lines: NOMBREPRODUCTO, 'TIEMPO MAXIMO',
+    // Service minutes (DAO_Comandas::kMinutosServicio) per product of the dispatched lines: NOMBREPRODUCTO, 'TIEMPO MAXIMO',
     // 'TIEMPO MINIMO', PROMEDIO, DATOS. The dates come back in stored form.
     Recordset getTiemposServicioRs(QString& fechaInicial, QString& fechaFinal);
     // The waiter's sales of the current month number, in every year, after the 15th when today is

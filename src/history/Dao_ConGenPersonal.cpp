@@ -9,6 +9,7 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "history/RangoHistoria.h"
+#include "orders/DAO_Comandas.h"
 
 #include <QHash>
 
@@ -115,10 +116,12 @@ Recordset Dao_ConGen::getTiemposServicioRs(QString& fechaInicial, QString& fecha
     RangoHistoria::normalizar(fechaInicial, fechaFinal);
     return ConexionBD->Query(
         QStringLiteral(
-            "SELECT NombreProducto AS \"NOMBREPRODUCTO\", MAX(Tdc) AS \"'TIEMPO MAXIMO'\", "
-            "MIN(Tdc) AS \"'TIEMPO MINIMO'\", CAST(SUM(Tdc) AS DOUBLE PRECISION) / COUNT(*) AS \"PROMEDIO\", "
-            "COUNT(*) AS \"DATOS\" FROM CONGEN WHERE Concepto = 'Ventas' AND Tdc > 0 AND Fecha >= ? "
-            "AND Fecha <= ? GROUP BY NombreProducto ORDER BY NombreProducto"),
+            "SELECT NombreProducto AS \"NOMBREPRODUCTO\", MAX(t) AS \"'TIEMPO MAXIMO'\", "
+            "MIN(t) AS \"'TIEMPO MINIMO'\", CAST(SUM(t) AS DOUBLE PRECISION) / COUNT(*) AS \"PROMEDIO\", "
+            "COUNT(*) AS \"DATOS\" FROM (SELECT NombreProducto, ") +
+            DAO_Comandas::kMinutosServicio +
+            QStringLiteral(" AS t FROM CONGEN WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha <= ?) lineas "
+                           "WHERE t > 0 GROUP BY NombreProducto ORDER BY NombreProducto"),
         {fechaInicial, fechaFinal});
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/base/Dinero.h"
 #include "foundation/base/Errores.h"
 #include "foundation/base/ModuleMsg.h"
+#include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
@@ -15,6 +16,7 @@
 #include "users/clsUsuario.h"
 
 #include <cmath>
+#include <limits>
 
 // Wide enough for the screen's font: no caption, amount or time is cut. Tax text and tax value (and
 // the three spare columns) are carried but not seen.
@@ -200,16 +202,18 @@ void ConsultaFacturas::ultima()
 
 ConsultaFacturas::Busqueda ConsultaFacturas::buscar(QString& texto)
 {
+    // An invoice number as every number is typed: "1.234" is invoice 1234, never invoice 1; what
+    // names no invoice ("12,5", "12.3") finds none rather than another one.
     const QString t = texto.trimmed();
-    bool numerico = false;
-    const double valor = t.toDouble(&numerico);
-    if (!numerico || !std::isfinite(valor))
+    const NumeroTexto::ValorTecleado leido =
+        NumeroTexto::leerValor(t, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Clave));
+    if (!leido.valido || leido.valor > double(std::numeric_limits<qint64>::max() / 2))
         return Busqueda::Ignorada;
     if (t.size() > 1 && t.startsWith(QLatin1Char('0'))) {
         texto = t.mid(1);
         return Busqueda::Corregida;
     }
-    const qint64 n = std::llround(valor);
+    const qint64 n = std::llround(leido.valor);
     irA(n < m_primera ? m_ultima : n);
     return Busqueda::Mostrada;
 }

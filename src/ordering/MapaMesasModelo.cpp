@@ -1,6 +1,7 @@
 #include "ordering/MapaMesasModelo.h"
 
 #include "foundation/base/ModuleMsg.h"
+#include "foundation/base/NumeroTexto.h"
 #include "foundation/db/DatabaseError.h"
 #include "ordering/DAO_Mesas.h"
 #include "ordering/DAO_Zonas.h"
@@ -14,12 +15,11 @@ namespace
 
 constexpr double kMaximoCuadricula = 32767.0;
 
+// The boxes read as every number box does: "1.500" is fifteen hundred twips, "2,5" two and a half.
 bool leerNumero(const QString& texto, double& valor)
 {
-    QString t = texto.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
-    valor = t.toDouble(&ok);
+    valor = NumeroTexto::leer(texto.trimmed(), &ok, false);
     return ok && std::isfinite(valor);
 }
 

@@ -352,7 +352,13 @@ public:
     // Sale lines of the history between two dates, plus the open day when the business date is
     // one of the bounds; ordered by MESERO.
     Recordset getRendimientoEstilistaRs(const QString& desde, const QString& hasta);
-    // Kitchen times per product of the lines dispatched (tdc above 0).
+    // The minutes a sold line waited for its dispatch, as an SQL expression over a row of the day's
+    // lines or of the closed days: the kitchen's time when the kitchen recorded one, else the time
+    // the monitor's dispatch recorded at the table step (the default). A delivery account's table
+    // step holds the hour it left, not a wait, and counts only through the kitchen's time.
+    static inline const QString kMinutosServicio = QStringLiteral(
+        "CASE WHEN tdc > 0 THEN tdc WHEN idMesa LIKE '2___' THEN 0 ELSE COALESCE(tdm, 0) END");
+    // Service times per product of the lines dispatched.
     Recordset getTiemposServicioRs();
     // Consumption, persons and minutes since arrival and since the last order per open account,
     // on the program clock.

@@ -254,9 +254,11 @@ Recordset DAO_Comandas::getRendimientoEstilistaRs(const QString& desde, const QS
 Recordset DAO_Comandas::getTiemposServicioRs()
 {
     return ConexionBD->Query(QStringLiteral(
-        "SELECT NombreProducto AS \"NOMBREPRODUCTO\", MAX(tdc) AS \"'TIEMPO MAXIMO'\", "
-        "MIN(tdc) AS \"'TIEMPO MINIMO'\", CAST(SUM(tdc) AS DOUBLE PRECISION) / COUNT(*) AS \"PROMEDIO\", "
-        "COUNT(*) AS \"DATOS\" FROM Comandas WHERE Concepto = 'Ventas' AND tdc > 0 GROUP BY NombreProducto"));
+        "SELECT NombreProducto AS \"NOMBREPRODUCTO\", MAX(t) AS \"'TIEMPO MAXIMO'\", "
+        "MIN(t) AS \"'TIEMPO MINIMO'\", CAST(SUM(t) AS DOUBLE PRECISION) / COUNT(*) AS \"PROMEDIO\", "
+        "COUNT(*) AS \"DATOS\" FROM (SELECT NombreProducto, ") +
+        kMinutosServicio + QStringLiteral(" AS t FROM Comandas WHERE Concepto = 'Ventas') lineas "
+                                          "WHERE t > 0 GROUP BY NombreProducto"));
 }
 
 Recordset DAO_Comandas::getTiemposMesaRs()

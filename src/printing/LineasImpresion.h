@@ -19,7 +19,9 @@ public:
 
     void setFuente(const QString& nombre, double puntos, bool negrita = false);
 
-    // A text item: its characters as they are, from the current column.
+    // A text item: its characters as they are, from the current column. Nothing passes the paper's
+    // right edge: an item that would goes on whole at the start of the next line, or, longer than a
+    // line, over as many lines as it needs.
     void texto(const QString& texto);
     // A number item: a blank (a "-" when negative) before the number in its plain form, a blank after.
     void numero(double valor);

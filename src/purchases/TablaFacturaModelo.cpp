@@ -60,6 +60,7 @@ void TablaFacturaModelo::Reiniciar()
     m_seleccion = -1;
     m_textoLista.clear();
     m_textoBusqueda.clear();
+    MarcarGrabado();
 }
 
 QString TablaFacturaModelo::celda(int fila, int col) const
@@ -148,6 +149,7 @@ void TablaFacturaModelo::Click(int fila, int col)
 {
     if (fila < 0 || fila >= filas() || col < 0 || col >= NumeroColumnas)
         return;
+    conservarImpuestoMostrado();
     m_fila = fila;
     m_col = col;
     switch (col) {
@@ -287,6 +289,7 @@ void TablaFacturaModelo::EnterLista(const QString& texto, int seleccion)
     m_editor = Editor::Ninguno;
     if (celda(m_fila, m_col) == texto) {
         MostrarEditorTexto(Base);
+        m_tipoTexto = tipoMontos();
         return;
     }
     const TipoImpuesto* tipo = nullptr;
@@ -297,19 +300,48 @@ void TablaFacturaModelo::EnterLista(const QString& texto, int seleccion)
         }
     if (!tipo)
         return;
+    fijarImpuesto(*tipo);
     const bool tasa = tipo->vr != 0.0;
-    setCelda(m_fila, Impuesto, tipo->descripcion);
-    setCelda(m_fila, ImpX, tasa ? QStringLiteral("True") : QStringLiteral("False"));
-    setCelda(m_fila, VrImp, tasa ? NumeroTexto::escribir(tipo->vr, 2) + QLatin1Char('%') : QString());
-    int siguiente = VrImp;
-    if (tasa) {
-        siguiente = Base;
-    } else if (texto == QLatin1String("Excento") || texto == QLatin1String("Ninguno")) {
-        setCelda(m_fila, VrImp, QStringLiteral("0"));
-        siguiente = Base;
-    }
-    MostrarEditorTexto(siguiente);
+    const bool sinValor = texto == QLatin1String("Excento") || texto == QLatin1String("Ninguno");
+    MostrarEditorTexto(tasa || sinValor ? Base : VrImp);
     m_tipoTexto = tipoMontos();
+}
+
+void TablaFacturaModelo::fijarImpuesto(const TipoImpuesto& tipo)
+{
+    const bool tasa = tipo.vr != 0.0;
+    setCelda(m_fila, Impuesto, tipo.descripcion);
+    setCelda(m_fila, ImpX, tasa ? QStringLiteral("True") : QStringLiteral("False"));
+    setCelda(m_fila, VrImp, tasa ? NumeroTexto::escribir(tipo.vr, 2) + QLatin1Char('%') : QString());
+    if (!tasa && (tipo.descripcion == QLatin1String("Excento") || tipo.descripcion == QLatin1String("Ninguno")))
+        setCelda(m_fila, VrImp, QStringLiteral("0"));
+}
+
+// The tax list stands on the line showing a tax: a touch on another cell keeps that tax in the line,
+// as Enter would, and a line already priced is priced again from its base under it.
+void TablaFacturaModelo::conservarImpuestoMostrado()
+{
+    if (m_editor != Editor::Lista || m_col != Impuesto || m_fila < 1 || m_seleccion < 0 ||
+        m_seleccion >= m_opciones.size() || celda(m_fila, Impuesto) == m_opciones[m_seleccion])
+        return;
+    for (const TipoImpuesto& t : m_impuestos) {
+        if (t.descripcion != m_opciones[m_seleccion])
+            continue;
+        fijarImpuesto(t);
+        bool conBase = false;
+        NumeroTexto::leer(celda(m_fila, Base), &conBase);
+        if (conBase) {
+            const CalculoFacturaCompra::CeldasLinea c = CalculoFacturaCompra::LineaDesdeBase(
+                celda(m_fila, Base), celda(m_fila, VrImp), celda(m_fila, ImpX), celda(m_fila, Cantidad));
+            setCelda(m_fila, Total, c.total);
+            bool ok = false;
+            const double cantidad = NumeroTexto::leer(celda(m_fila, Cantidad), &ok);
+            setCelda(m_fila, VrUnitario, ok && cantidad != 0.0 ? c.valorUnitario : QString());
+            ++m_recalculos;
+        }
+        m_editor = Editor::Ninguno;
+        return;
+    }
 }
 
 void TablaFacturaModelo::DobleClick(int fila)
@@ -363,6 +395,7 @@ bool TablaFacturaModelo::CargarLineas(const QList<LineaCyG>& lineas, double* ret
     m_col = 0;
     m_editor = Editor::Ninguno;
     ++m_recalculos;
+    MarcarGrabado();
     return true;
 }
 
@@ -381,4 +414,17 @@ QList<FacturaCompra::Linea> TablaFacturaModelo::LineasGrabar() const
         r << FacturaCompra::Linea{f[Nombre],   f[Codigo],   f[Base],   f[Total],
                                   f[Cantidad], f[Impuesto], f[Medida], f[CodigoC]};
     return r;
+}
+
+bool TablaFacturaModelo::SinGrabar() const
+{
+    // The empty line at the foot is no line.
+    const auto conNombre = [](const QList<QStringList>& filas) {
+        QList<QStringList> r;
+        for (const QStringList& f : filas)
+            if (!f[Nombre].isEmpty())
+                r << f;
+        return r;
+    };
+    return conNombre(m_filas) != conNombre(m_grabadas);
 }

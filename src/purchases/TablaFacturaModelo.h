@@ -87,15 +87,22 @@ public:
 
     QList<CalculoFacturaCompra::FilaGrid> FilasTotales() const;
     QList<FacturaCompra::Linea> LineasGrabar() const;
+    // Whether a line was entered or changed since the grid was emptied, loaded or saved.
+    bool SinGrabar() const;
+    // The lines as they are now are the stored ones.
+    void MarcarGrabado() { m_grabadas = m_filas; }
 
 private:
     void MostrarEditorTexto(int col);
     void MostrarEditorLista(int col);
     void irA(int col);
     void completar(const CalculoFacturaCompra::CeldasLinea& celdas);
+    void fijarImpuesto(const TipoImpuesto& tipo);
+    void conservarImpuestoMostrado();
     int tipoMontos() const;
 
     QList<QStringList> m_filas;
+    QList<QStringList> m_grabadas;
     int m_fila = 1;
     int m_col = 0;
     Editor m_editor = Editor::Ninguno;

@@ -12,13 +12,21 @@
 #include "support/SelectorArchivoFalso.h"
 #include "support/TextoImpreso.h"
 #include "printing/FuentesFactura.h"
+#include "printing/PrinterQt.h"
+#include "ui/grid/FlexGrid.h"
 #include "ui/grid/FlexGridReport.h"
 #include "ui/grid/FuentesListas.h"
 #include "ui/touch/dlgInputBox.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -52,6 +60,43 @@ protected:
         DiaVentasPrueba::TearDown();
     }
 
+    // Every screen the option dispatcher builds, once each, shown at 1024x768: every report grid
+    // whose print button shows is handed, under the name "screen/grid", with its button.
+    // With `consultar`, the window's consult buttons are touched first, as a user fills a report.
+    void porCadaImpresion(bool consultar,
+                          const std::function<void(const QString&, FlexGridReport&, QToolButton&)>& hacer)
+    {
+        QSet<QString> hechas;
+        for (const TablaOpciones::Fila& fila : TablaOpciones::filas()) {
+            if (fila.accion != TablaOpciones::Accion::Pantalla || !fila.fabrica || hechas.contains(fila.pantalla))
+                continue;
+            hechas.insert(fila.pantalla);
+            std::unique_ptr<QWidget> pantalla(fila.fabrica());
+            if (!pantalla)
+                continue;
+            pantalla->resize(1024, 768);
+            pantalla->show();
+            QCoreApplication::processEvents();
+            for (QAbstractButton* b : pantalla->findChildren<QAbstractButton*>())
+                if (consultar && b->objectName().startsWith(QStringLiteral("cmdConsultar"), Qt::CaseInsensitive) &&
+                    b->isVisibleTo(pantalla.get()) && b->isEnabled())
+                    b->click();
+            QCoreApplication::processEvents();
+            const QList<FlexGridReport*> rejillas = pantalla->findChildren<FlexGridReport*>();
+            for (int i = 0; i < rejillas.size(); ++i) {
+                auto* boton = rejillas[i]->findChild<QToolButton*>(QStringLiteral("cmdPrint"));
+                if (!boton || !boton->isVisibleTo(pantalla.get()))
+                    continue;
+                hacer(fila.pantalla + QLatin1Char('/') +
+                          (rejillas[i]->objectName().isEmpty() ? QString::number(i) : rejillas[i]->objectName()),
+                      *rejillas[i], *boton);
+            }
+            pantalla->close();
+            pantalla.reset();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
     MessageRecorder mensajes;
     SelectorArchivoFalso archivos;
     ListaImpresorasFalsa lista{{"Caja"}};
@@ -61,36 +106,15 @@ protected:
 TEST_P(ImpresionRejillas, EveryShownPrintButtonOfAReportGridPrintsWhatItsWindowShows)
 {
     QStringList vistas, mudos;
-    QSet<QString> hechas;
-    for (const TablaOpciones::Fila& fila : TablaOpciones::filas()) {
-        if (fila.accion != TablaOpciones::Accion::Pantalla || !fila.fabrica || hechas.contains(fila.pantalla))
-            continue;
-        hechas.insert(fila.pantalla);
-        std::unique_ptr<QWidget> pantalla(fila.fabrica());
-        if (!pantalla)
-            continue;
-        pantalla->resize(1024, 768);
-        pantalla->show();
+    porCadaImpresion(false, [&](const QString& nombre, FlexGridReport&, QToolButton& boton) {
+        vistas << nombre;
+        const qsizetype antes = fabrica.impresos().size();
+        const qsizetype avisos = mensajes.mensajes.size();
+        boton.click();
         QCoreApplication::processEvents();
-        const QList<FlexGridReport*> rejillas = pantalla->findChildren<FlexGridReport*>();
-        for (int i = 0; i < rejillas.size(); ++i) {
-            auto* boton = rejillas[i]->findChild<QToolButton*>(QStringLiteral("cmdPrint"));
-            if (!boton || !boton->isVisibleTo(pantalla.get()))
-                continue;
-            const QString nombre = fila.pantalla + QLatin1Char('/') +
-                                   (rejillas[i]->objectName().isEmpty() ? QString::number(i) : rejillas[i]->objectName());
-            vistas << nombre;
-            const qsizetype antes = fabrica.impresos().size();
-            const qsizetype avisos = mensajes.mensajes.size();
-            boton->click();
-            QCoreApplication::processEvents();
-            if (fabrica.impresos().size() == antes && mensajes.mensajes.size() == avisos)
-                mudos << nombre;
-        }
-        pantalla->close();
-        pantalla.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+        if (fabrica.impresos().size() == antes && mensajes.mensajes.size() == avisos)
+            mudos << nombre;
+    });
     EXPECT_GT(vistas.size(), 20) << vistas.join(", ").toStdString();
     EXPECT_TRUE(mudos.isEmpty()) << "botones de imprimir que no imprimen: " << mudos.join(", ").toStdString();
 }
@@ -119,6 +143,70 @@ TEST_P(ImpresionRejillas, AGridPrintsItsRowsUnderItsTitleOrSaysWhyNot)
     ASSERT_EQ(mensajes.mensajes.size(), 1);
     EXPECT_EQ(mensajes.mensajes[0].tipo, "advertencia");
     EXPECT_EQ(rejilla.TextMatrix(2, "Producto"), "Bandeja Paisa");
+}
+
+// What a PDF says, as a reader copying its text would get it: its words, in any order.
+QSet<QString> palabrasPdf(const QString& ruta)
+{
+    QProcess lector;
+    lector.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), ruta,
+                                              QStringLiteral("-")});
+    if (!lector.waitForFinished(30000) || lector.exitCode() != 0)
+        return {};
+    QSet<QString> r;
+    for (const QString& p : QString::fromUtf8(lector.readAllStandardOutput()).split(QRegularExpression("\\s+"),
+                                                                                    Qt::SkipEmptyParts))
+        r.insert(p);
+    return r;
+}
+
+// The pieces a text may be printed in: its words, each whole.
+QStringList piezas(const QString& texto)
+{
+    return texto.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// Every grid printout of the menu, on a day with long values (nine-digit pesos, an eight-digit code,
+// a long name, full dates), printed to a PDF on a letter page and read back: every title, column
+// title and cell the grid shows comes out whole.
+TEST_P(ImpresionRejillas, EveryGridPrintoutPrintsEveryCellTitleAndDateWhole)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext no está instalado";
+    const QString largo = QStringLiteral("Bandeja Paisa Especial con Chicharrón Carnosa y Aguacate Hass");
+    producto("10110001", largo, "Platos", "Cocina");
+    linea("8", "10110001", largo, -1, 123456789, 103745201, 19711588, "Cocina", "22:15:00", 104, "Efectivo");
+    recibido("8", "Valor recibido ventas", 123456789, "Efectivo", "22:30:00", 104);
+
+    QTemporaryDir carpeta;
+    QStringList pdfs;
+    FlexGridReport::vincularImpresora([&]() -> std::shared_ptr<Printer> {
+        pdfs << carpeta.filePath(QStringLiteral("rejilla%1.pdf").arg(pdfs.size()));
+        return PrinterQt::pdf(pdfs.last());
+    });
+    QStringList impresas, faltas;
+    porCadaImpresion(true, [&](const QString& nombre, FlexGridReport& rejilla, QToolButton& boton) {
+        const qsizetype antes = pdfs.size();
+        boton.click();
+        QCoreApplication::processEvents();
+        if (pdfs.size() == antes)
+            return; // the window's own document, checked elsewhere
+        impresas << nombre;
+        const QSet<QString> palabras = palabrasPdf(pdfs.last());
+        QStringList textos{rejilla.NombreArchivo};
+        const FlexGrid& g = *rejilla.TablaConsulta();
+        for (int f = 0; f < g.Rows(); ++f)
+            for (int c = 0; c < g.Cols(); ++c)
+                if (g.ColWidth(c) >= 10)
+                    textos << g.TextMatrix(f, c);
+        for (const QString& texto : textos)
+            for (const QString& p : piezas(texto))
+                if (!palabras.contains(p))
+                    faltas << nombre + ": «" + p + "» de «" + texto.simplified() + "»";
+    });
+    EXPECT_GT(impresas.size(), 10) << impresas.join(", ").toStdString();
+    faltas.removeDuplicates();
+    EXPECT_TRUE(faltas.isEmpty()) << faltas.mid(0, 40).join("\n").toStdString();
 }
 
 INSTANCIAR_POR_MOTOR(ImpresionRejillas);

@@ -135,6 +135,32 @@ TEST_P(EditorProductoPrueba, AStoredItemLoadsItsFlagsAndKeepsItsHigherLevelPrice
     EXPECT_EQ(filas("SELECT COUNT(*) FROM RZS WHERE IdProducto = '20000001' AND tipo = 'FIJO'"), 2);
 }
 
+// A product stored without a tax (before the regime became common) shows none rather than the first
+// of the list, cannot be saved so, and the tax chosen is stored with its own rate's amount.
+TEST_P(EditorProductoPrueba, TheFormShowsAndStoresTheTaxTheProductHasWithItsOwnRate)
+{
+    insumo("20000002", "JUGO DE MORA", "", 1, 0, "Producto Terminado", "Unidad");
+    conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, Negocio, PrecioUnidad, ImpX, ImpVr) "
+                   "VALUES ('20000002', 'JUGO DE MORA', 'BEBIDAS', 'BAR', 10800, 0, 0)");
+    ASSERT_EQ(texto("SELECT DESCRIPCION FROM XX0100 WHERE NOMBRE = 'Impuesto3'"), "Impoconsumo 8");
+    EditorProducto e;
+    e.codigo = "20000002";
+    EditorProducto::Campos c = e.cargar();
+    EXPECT_EQ(c.indiceImpuesto, -1);
+    const EditorProducto::Resultado sinImpuesto = e.guardar(c, QString());
+    EXPECT_FALSE(sinImpuesto.hecho);
+    EXPECT_EQ(sinImpuesto.mensaje, "Elija el impuesto del producto");
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM PRODUCTOS WHERE CodigoAB = '20000002' AND ImpX = 0"), 1);
+
+    c.indiceImpuesto = 2; // "Impoconsumo 8"
+    ASSERT_TRUE(e.guardar(c, QString()).hecho);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM PRODUCTOS WHERE CodigoAB = '20000002' AND ImpX = 3"), 1);
+    EXPECT_DOUBLE_EQ(numero("SELECT ImpVr FROM PRODUCTOS WHERE CodigoAB = '20000002'"), 800);
+    EditorProducto otra;
+    otra.codigo = "20000002";
+    EXPECT_EQ(otra.cargar().indiceImpuesto, 2);
+}
+
 TEST_P(EditorProductoPrueba, AFailedSaveWritesNothingAndDeletingTakesTheProductToo)
 {
     insumo("10110001", "CARNE", "", 1, 0, "Materia Prima", "GRAMOS", 20);

@@ -66,7 +66,12 @@ TEST_P(ConsultaFacturasTest, ATypedNumberLosesItsLeadingZerosAndLettersChangeNot
         {"7", ConsultaFacturas::Busqueda::Mostrada, "7", 103}, // below the first: the last
         {"102", ConsultaFacturas::Busqueda::Mostrada, "102", 102},
         {"250", ConsultaFacturas::Busqueda::Mostrada, "250", 250}, // above the last: as typed
-        {"", ConsultaFacturas::Busqueda::Ignorada, "", 250},
+        // A point groups thousands as in every number typed: "1.234" is invoice 1234, never 1;
+        // what names no invoice finds none.
+        {"1.234", ConsultaFacturas::Busqueda::Mostrada, "1.234", 1234},
+        {"12,5", ConsultaFacturas::Busqueda::Ignorada, "12,5", 1234},
+        {"10.5", ConsultaFacturas::Busqueda::Ignorada, "10.5", 1234},
+        {"", ConsultaFacturas::Busqueda::Ignorada, "", 1234},
     };
     for (const auto& c : casos) {
         QString texto = QString::fromLatin1(c.texto);

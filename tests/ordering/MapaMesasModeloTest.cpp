@@ -171,6 +171,22 @@ TEST(MapaMesasModelo, TablesStopAtTheTopLeftCornerAndBoxesTakeNumbersOnly)
     EXPECT_EQ(m.rectMesa(0), QRectF(120.4, 0, 1500, 800));
     m.seleccionar(0); // selecting shows whole twips
     EXPECT_DOUBLE_EQ(m.valorCampo(Campo::X), 120);
+    // A size reads as every number typed: its point groups thousands, as the box shows it.
+    EXPECT_TRUE(m.aplicarCampo(Campo::Ancho, "1.800"));
+    EXPECT_TRUE(m.aplicarCampo(Campo::Alto, "2.5"));
+    EXPECT_DOUBLE_EQ(m.rectMesa(0).width(), 1800);
+    EXPECT_DOUBLE_EQ(m.rectMesa(0).height(), 2.5);
+}
+
+TEST(MapaMesasModelo, TheGridsFirstTableReadsItsThousandsPoint)
+{
+    MapaMesasModelo m = mapaDosZonas();
+    ASSERT_TRUE(m.cargarCuadricula("1", "2", "1.001"));
+    QStringList ids;
+    for (const RegistroMesa& mesa : m.mesas())
+        if (mesa.Activa && mesa.Zona == 0)
+            ids << mesa.idmesa;
+    EXPECT_EQ(ids, (QStringList{"1001", "1002"}));
 }
 
 class MapaMesasGrabar : public PruebaMapa

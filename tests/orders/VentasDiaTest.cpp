@@ -1,7 +1,9 @@
 #include "PruebaPedidos.h"
 
+#include "foundation/base/Utilidades.h"
 #include "foundation/db/EsquemaBD.h"
 #include "orders/DAO_Comandas.h"
+#include "settings/VariablesGlobales.h"
 
 namespace
 {
@@ -264,6 +266,27 @@ TEST_P(VentasDia, KitchenTimesLeaveOutLinesNotDispatched)
     EXPECT_EQ(rs.numero("'TIEMPO MINIMO'"), 4.0);
     EXPECT_DOUBLE_EQ(rs.numero("PROMEDIO"), 19.0 / 3.0);
     EXPECT_EQ(rs.numero("DATOS"), 3.0);
+}
+
+// With the default settings the kitchen monitor's dispatch records the wait at the table step: the
+// report shows it. A delivery account's table step holds the hour it left, which is no wait.
+TEST_P(VentasDia, TheServiceTimesShowWhatTheMonitorsDispatchRecordedWithTheDefaultSettings)
+{
+    ASSERT_FALSE(DespacharComandasSinValidacion);
+    const int ahora = static_cast<int>(Utilidades::MinutosJornadaDbl());
+    const int sopa = linea("1", "SOPA", 1, 1000);
+    const int domicilio = linea("2007", "SOPA", 1, 1000);
+    for (int id : {sopa, domicilio})
+        conn().comando("UPDATE Comandas SET IdProducto = ? WHERE IdComanda = ?", {ahora - 12, id});
+    dao.setDespachadoMesero(sopa);
+    dao.MarcarDespachadoMesa("2007");
+    EXPECT_EQ(conn().Query("SELECT tdc FROM Comandas WHERE IdComanda = ?", {sopa}).Fields(0).toInt(), 0);
+
+    Recordset rs = dao.getTiemposServicioRs();
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.numero("DATOS"), 1.0);
+    EXPECT_GE(rs.numero("'TIEMPO MAXIMO'"), 12.0);
+    EXPECT_LE(rs.numero("'TIEMPO MAXIMO'"), 13.0);
 }
 
 TEST_P(VentasDia, StylistQueryAddsTheOpenDayOnlyWhenABoundIsTheBusinessDate)

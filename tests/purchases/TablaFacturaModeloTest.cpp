@@ -89,6 +89,43 @@ TEST_F(LineasFactura, AnItemOpensTheQuantityAndEachTaxKindLeadsToItsAmount)
     EXPECT_EQ(m.celda(1, M::VrUnitario), "400");
 }
 
+// The tax list standing on a line is what the line carries once another cell is touched: a line
+// without a base takes it for the base to come; a priced line is priced again under it. Lines
+// entered and not saved are told apart from the lines as loaded or saved.
+TEST_F(LineasFactura, TheTaxTheListShowsStaysWithTheLineWhenAnotherCellIsTouched)
+{
+    EXPECT_FALSE(m.SinGrabar());
+    elegir("CARNE");
+    m.EnterTexto("2");
+    ASSERT_EQ(m.editor(), M::Editor::Lista);
+    ASSERT_EQ(m.textoLista(), "IVA 19");
+    m.Click(1, M::Base);
+    EXPECT_EQ(m.celda(1, M::Impuesto), "IVA 19");
+    EXPECT_EQ(m.celda(1, M::ImpX), "True");
+    m.EnterTexto("600.000");
+    EXPECT_EQ(m.celda(1, M::Total), "$ 714.000,00");
+    EXPECT_TRUE(m.SinGrabar());
+    ASSERT_EQ(m.LineasGrabar().first().impuesto, "IVA 19");
+
+    // A line priced before any tax was shown: the list opened on it shows "IVA 19", and a touch
+    // elsewhere prices it again under that tax.
+    elegir("PAPA");
+    m.EnterTexto("1");
+    m.Scroll(); // the grid scrolled away: the list closed with nothing chosen
+    m.Click(2, M::Base);
+    m.EnterTexto("100");
+    EXPECT_EQ(m.celda(2, M::Total), "$ 100,00");
+    m.Click(2, M::Impuesto);
+    ASSERT_EQ(m.textoLista(), "IVA 19");
+    m.Click(2, M::Nombre);
+    EXPECT_EQ(m.celda(2, M::Impuesto), "IVA 19");
+    EXPECT_EQ(m.celda(2, M::Total), "$ 119,00");
+    EXPECT_EQ(m.celda(2, M::Base), "$ 100,00");
+
+    m.MarcarGrabado();
+    EXPECT_FALSE(m.SinGrabar());
+}
+
 TEST_F(LineasFactura, EmptyAndZeroAmountsMoveBetweenBaseAndTotal)
 {
     elegir("PAPA");

@@ -275,6 +275,14 @@ bool milesConComa(const QString& texto)
     static const QRegularExpression patron(QStringLiteral("^[-+$ ]*[1-9][0-9]{0,2},[0-9]{3}[-+ ]*$"));
     return patron.match(texto.trimmed()).hasMatch();
 }
+
+// Pesos as the program writes them, with two zero cents ("$ 600.000,00"): whole pesos still, so a
+// box of whole pesos takes back the figure shown in it.
+bool centavosCero(const QString& texto)
+{
+    static const QRegularExpression patron(QStringLiteral(",00[-+ ]*$"));
+    return patron.match(texto.trimmed()).hasMatch();
+}
 } // namespace
 
 double topeValores()
@@ -326,7 +334,8 @@ ValorTecleado leerValor(const QString& texto, const ReglaValor& regla)
     else if ((entero || regla.dinero) && milesConComa(texto))
         r.mensaje = QStringLiteral("\"%1\" no es claro: los miles se escriben con punto, por ejemplo %2")
                         .arg(texto.trimmed(), escribir(std::fabs(v) * 1000, 0));
-    else if (entero && (v != std::trunc(v) || texto.contains(QLatin1Char(',')) || conPuntoDecimal(texto)))
+    else if (entero && (v != std::trunc(v) || conPuntoDecimal(texto) ||
+                        (texto.contains(QLatin1Char(',')) && !(regla.dinero && centavosCero(texto)))))
         r.mensaje = QStringLiteral("Escriba un número entero, sin decimales");
     if (!r.mensaje.isEmpty())
         return r;

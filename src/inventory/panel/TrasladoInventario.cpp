@@ -76,20 +76,31 @@ void TrasladoInventario::limpiar()
 
 bool TrasladoInventario::teclaAceptada(const QString& texto, const QString& tecla)
 {
-    return NumeroTexto::esNumero(QStringLiteral("0") + texto + tecla);
+    // The text so far must still be able to become a number: "1." on its way to "1.000" passes, as
+    // does ",5" on its way to "0,5"; a second "," or a letter does not.
+    QString candidato = texto + tecla;
+    if (candidato.startsWith(QLatin1Char(',')) || candidato.startsWith(QLatin1Char('.')))
+        candidato.prepend(QLatin1Char('0'));
+    if (candidato.endsWith(QLatin1Char(',')) || candidato.endsWith(QLatin1Char('.')))
+        candidato.append(QLatin1Char('0'));
+    return NumeroTexto::esNumero(candidato, false);
 }
 
 TrasladoInventario::Resultado TrasladoInventario::registrar(const QString& textoCantidad,
                                                             const QString& nombreMostrado, const QString& detalle)
 {
-    bool ok = false;
-    const double q = NumeroTexto::leer(textoCantidad.trimmed(), &ok);
-    if (!ok || textoCantidad.trimmed().isEmpty()) {
+    // The quantity reads by the rule of every quantity box: "1.000" is a thousand, "0,5" a half.
+    NumeroTexto::ReglaValor regla = NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Cantidad);
+    regla.admiteCero = false;
+    const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(textoCantidad, regla);
+    if (!leido.valido) {
         Resultado r;
-        r.mensaje = QStringLiteral("Escriba Solamente Numeros");
+        r.mensaje = NumeroTexto::esNumero(textoCantidad, false) ? leido.mensaje
+                                                                : QStringLiteral("Escriba Solamente Numeros");
         r.error = true;
         return r;
     }
+    const double q = leido.valor;
     if (m_codigo.isEmpty()) {
         Resultado r;
         r.mensaje = QStringLiteral("Seleccione un insumo");

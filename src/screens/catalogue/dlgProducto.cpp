@@ -404,6 +404,7 @@ void dlgProducto::llenarCombos()
         Utilidades::CargarComboCategoriasSel(*cboCategoria);
         Utilidades::CargarComboNegocios(*cboArea);
         Utilidades::CargarComboImpuestos(*CboImpuestos);
+        CboImpuestos->setPlaceholderText(QStringLiteral("Sin impuesto"));
         const QString consulta = DAO_Inventar().getNombresInsumosSql(0, true);
         txtInusmoRz->CargarConsulta(consulta);
         txtAdicional->CargarConsulta(consulta);
@@ -490,8 +491,9 @@ void dlgProducto::mostrarCampos(const EditorProducto::Campos& c)
         txtPrecioOpcional[i]->setText(c.preciosOpcionales[i]);
     mostrarEn(cboCategoria, c.categoria);
     mostrarEn(cboArea, c.area);
-    if (CboImpuestos->count() > 0)
-        CboImpuestos->setCurrentIndex(qBound(0, c.indiceImpuesto, CboImpuestos->count() - 1));
+    // The tax the product has, or none shown: never the first of the list in its place.
+    CboImpuestos->setCurrentIndex(c.indiceImpuesto >= 0 && c.indiceImpuesto < CboImpuestos->count() ? c.indiceImpuesto
+                                                                                                  : -1);
     if (cboListaInventario->count() > 0)
         cboListaInventario->setCurrentIndex(qBound(0, c.lista, cboListaInventario->count() - 1));
     txtStockMin->setText(c.stockMin);
@@ -508,7 +510,7 @@ EditorProducto::Campos dlgProducto::leerCampos() const
         c.preciosOpcionales[i] = txtPrecioOpcional[i]->text();
     c.categoria = cboCategoria->currentText();
     c.area = cboArea->currentText();
-    c.indiceImpuesto = qMax(0, CboImpuestos->currentIndex());
+    c.indiceImpuesto = CboImpuestos->currentIndex();
     c.lista = qMax(0, cboListaInventario->currentIndex());
     c.stockMin = txtStockMin->text();
     c.stockMax = txtStockMax->text();

@@ -243,11 +243,11 @@ void FrmMInventarios::teclaCantidad(int& tecla)
         return;
     if (TrasladoInventario::teclaAceptada(txtCantidad->Text(), QString(QChar(tecla))))
         return;
+    // The key is dropped; what was typed before it stays.
     tecla = 0;
-    avisar(QStringLiteral("Escriba Solamente Numeros"), NombreEstablecimiento, false);
-    txtCantidad->setText(QString());
-    txtCantidad->setFocus();
     QApplication::beep();
+    avisar(QStringLiteral("Escriba Solamente Numeros"), NombreEstablecimiento, false);
+    txtCantidad->setFocus();
 }
 
 void FrmMInventarios::aceptar()
@@ -336,9 +336,15 @@ void FrmMInventarios::avisar(const QString& texto, const QString& titulo, bool e
 
 bool FrmMInventarios::event(QEvent* e)
 {
-    // Coming back from another window discards an entry in progress; the screen's own message
-    // boxes do not.
-    if (e->type() == QEvent::WindowActivate && !m_avisando && isVisible())
-        ReiniciarPantalla();
+    // Coming back from another window discards an entry in progress; coming back from the
+    // screen's own message boxes does not, though the window is activated again only after the
+    // message has closed.
+    if (e->type() == QEvent::WindowDeactivate)
+        m_volviendoDeAviso = m_avisando;
+    if (e->type() == QEvent::WindowActivate && isVisible()) {
+        if (!m_avisando && !m_volviendoDeAviso)
+            ReiniciarPantalla();
+        m_volviendoDeAviso = false;
+    }
     return QWidget::event(e);
 }

@@ -44,6 +44,8 @@ private:
 
     TrasladoInventario m_modelo;
     bool m_avisando = false;
+    // The window lost its activation to one of its own messages.
+    bool m_volviendoDeAviso = false;
 
     QButtonGroup* optTraslado = nullptr;
     QWidget* Frame = nullptr;

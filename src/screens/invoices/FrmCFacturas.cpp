@@ -6,6 +6,7 @@
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/EtiquetaCampo.h"
+#include "ui/touch/NumeroTactil.h"
 #include "ui/touch/dlgInputBox.h"
 
 #include <QEvent>
@@ -139,6 +140,7 @@ void FrmCFacturas::construir()
     Command4 = boton("Command4", QStringLiteral(">>"), this);
     Text3 = new QLineEdit(this);
     Text3->setObjectName(QStringLiteral("Text3"));
+    NumeroTactil::declararClase(Text3, NumeroTexto::ClaseNumero::Clave);
     Text3->setMinimumHeight(kAltoBoton);
     Text3->setMaximumWidth(160);
     QFont grande = Text3->font();

@@ -190,19 +190,21 @@ void DialogConfigMesas::construirIzquierda()
 
     auto* cuadricula = new QGroupBox(QStringLiteral("Cuadricula"), this);
     cuadricula->setGeometry(Twips::rect(x, 7260, ancho, 2400));
+    // The first table's number names a table: its digits stay as typed.
     const struct {
         const char* texto;
         const char* nombre;
         QLineEdit** caja;
-    } cajas[] = {{"Filas", "TextFilas", &TextFilas},
-                 {"Columnas", "TextColumnas", &TextColumnas},
-                 {"Inicial", "TextMesaInicial", &TextMesaInicial}};
+        NumeroTactil::Clase clase;
+    } cajas[] = {{"Filas", "TextFilas", &TextFilas, NumeroTactil::Clase::Entero},
+                 {"Columnas", "TextColumnas", &TextColumnas, NumeroTactil::Clase::Entero},
+                 {"Inicial", "TextMesaInicial", &TextMesaInicial, NumeroTactil::Clase::Clave}};
     for (int k = 0; k < 3; ++k) {
         etiqueta(QString::fromLatin1(cajas[k].texto), Twips::rect(90, 310 + k * 440, 1250, 420), cuadricula);
         *cajas[k].caja = new QLineEdit(QStringLiteral("0"), cuadricula);
         (*cajas[k].caja)->setObjectName(QString::fromLatin1(cajas[k].nombre));
         (*cajas[k].caja)->setGeometry(Twips::rect(1350, 280 + k * 440, 1100, 420));
-        NumeroTactil::vincular(*cajas[k].caja, QString::fromLatin1(cajas[k].texto), {}, NumeroTactil::Clase::Entero);
+        NumeroTactil::vincular(*cajas[k].caja, QString::fromLatin1(cajas[k].texto), {}, cajas[k].clase);
     }
     boton(QStringLiteral("Cargar Cuadricula"), QStringLiteral("BtnCuadricula"), Twips::rect(90, 1620, 2400, kAlturaBoton),
           cuadricula);

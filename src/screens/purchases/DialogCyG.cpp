@@ -39,6 +39,7 @@ namespace
 
 using M = TablaFacturaModelo;
 using MensajesCompras::aviso;
+using MensajesCompras::pregunta;
 
 QLabel* etiqueta(QWidget* padre, const QString& texto, QRect lugar, double puntos = 9.75, bool negrita = true)
 {
@@ -507,13 +508,38 @@ bool DialogCyG::GrabarFactura()
     f.reteIca = txtReteICA->Text();
     f.reteFuente = txtReteFuente->Text();
     const GrabacionFactura::Resultado r = GrabacionFactura().GrabarFactura(f);
+    if (r == GrabacionFactura::Resultado::Grabado)
+        m_lineas.MarcarGrabado();
     return r == GrabacionFactura::Resultado::Grabado || r == GrabacionFactura::Resultado::SinNumero;
+}
+
+void DialogCyG::reject()
+{
+    if (m_lineas.SinGrabar() &&
+        !pregunta(QStringLiteral("La factura tiene líneas sin grabar. ¿Desea salir sin grabarlas?")))
+        return;
+    QDialog::reject();
 }
 
 void DialogCyG::imprimirRecibo()
 {
+    // The receipt prints the invoice as stored: before it is saved there is nothing to print.
+    const QString numero = TextIdFactura->Text();
+    bool guardada = false;
+    try {
+        guardada = !numero.isEmpty() && !m_lineas.SinGrabar() &&
+                   !DAO_ComanCyG().getLineasRegistradas(numero, m_proveedor.idTercero).isEmpty();
+    } catch (const DatabaseError& e) {
+        errorPantalla(e, "ButtonImprimir_Click");
+        return;
+    }
+    if (!guardada) {
+        aviso(QStringLiteral("No hay nada que imprimir: grabe la factura antes de imprimir su recibo."),
+              IconoMensaje::Informacion);
+        return;
+    }
     if (ImpresionEgresos* impresion = ImpresionEgresos::destino())
-        impresion->ReciboCompra(TextIdFactura->Text(), m_proveedor.idTercero, false);
+        impresion->ReciboCompra(numero, m_proveedor.idTercero, false);
 }
 
 void DialogCyG::nuevoInsumo()

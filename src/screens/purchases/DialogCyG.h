@@ -30,6 +30,9 @@ public:
     // True when the screen may close: saved, or no number to save under.
     bool GrabarFactura();
 
+    // Escape, the window's ✕ and "Salir": a purchase with lines not saved asks first.
+    void reject() override;
+
 private:
     void construir();
     void construirRegistro();

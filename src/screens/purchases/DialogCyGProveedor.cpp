@@ -66,11 +66,14 @@ void DialogCyG::proveedorEnter(int& tecla)
             LabelAviso->show();
             return;
         }
-        if (!pregunta(
-                QStringLiteral("El proveedor existe como un tercero, ¿Desea convertirlo en proveedor?")))
-            return;
-        m_proveedor.proveedor = true;
-        DAO_Terceros().setRolesTercero(m_proveedor);
+        // A party already made a supplier is not asked again.
+        if (!m_proveedor.proveedor) {
+            if (!pregunta(QStringLiteral(
+                    "El proveedor existe como un tercero, ¿Desea convertirlo en proveedor?")))
+                return;
+            m_proveedor.proveedor = true;
+            DAO_Terceros().setRolesTercero(m_proveedor);
+        }
     } catch (const DatabaseError& e) {
         errorPantalla(e, "txtProveedor_KeyPress");
         return;

@@ -42,10 +42,19 @@
 namespace
 {
 
-// The boxes that take only numbers.
-const char* const kNumericas[] = {"TextCedula",       "TextCodigoActividad", "TextFacturaInicial",
-                                  "TextFacturaFinal", "TxtServicio",         "TextValorDescuento",
-                                  "txtNumeroRemision"};
+// The boxes that take only numbers, by what they store: the digits of a document, a code or an
+// invoice number are kept as typed, leading zeros and all; the percentages read as numbers.
+struct CajaNumerica {
+    const char* nombre;
+    NumeroTexto::ClaseNumero clase;
+};
+constexpr CajaNumerica kNumericas[] = {{"TextCedula", NumeroTexto::ClaseNumero::Clave},
+                                       {"TextCodigoActividad", NumeroTexto::ClaseNumero::Clave},
+                                       {"TextFacturaInicial", NumeroTexto::ClaseNumero::Clave},
+                                       {"TextFacturaFinal", NumeroTexto::ClaseNumero::Clave},
+                                       {"txtNumeroRemision", NumeroTexto::ClaseNumero::Clave},
+                                       {"TxtServicio", NumeroTexto::ClaseNumero::Porcentaje},
+                                       {"TextValorDescuento", NumeroTexto::ClaseNumero::Porcentaje}};
 
 void primeraPestana(QWidget* ventana, const char* nombre)
 {
@@ -79,8 +88,8 @@ DialogConfiguracion::DialogConfiguracion(QWidget* parent) : QDialog(parent)
     v->addLayout(botones);
     resize(1000, 720);
 
-    for (const char* nombre : kNumericas)
-        FiltroTeclaNumerica::instalar(findChild<QLineEdit*>(QString::fromLatin1(nombre)));
+    for (const CajaNumerica& c : kNumericas)
+        FiltroTeclaNumerica::instalar(findChild<QLineEdit*>(QString::fromLatin1(c.nombre)), c.clase);
     new VistaImpuestos(findChild<QWidget*>(QStringLiteral("PaginaImpuestos")), m_modelo.impuestos());
     for (int i = 0; i < TemaImpuestos::kImpuestos; ++i) {
         QLabel* l = findChild<QLabel*>(PestanasConfiguracion::nombreEtiquetaTasa(i));

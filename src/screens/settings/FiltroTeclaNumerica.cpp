@@ -3,15 +3,14 @@
 #include "foundation/base/Utilidades.h"
 #include "ui/touch/NumeroTactil.h"
 
-
 #include <QKeyEvent>
 #include <QLineEdit>
 
-void FiltroTeclaNumerica::instalar(QLineEdit* caja)
+void FiltroTeclaNumerica::instalar(QLineEdit* caja, NumeroTexto::ClaseNumero clase)
 {
-    caja->installEventFilter(new FiltroTeclaNumerica(caja));
+    caja->installEventFilter(new FiltroTeclaNumerica(caja, clase));
     // A box that takes only a number takes it on the keypad too: a touch screen has no keys.
-    NumeroTactil::vincular(caja, caja->placeholderText());
+    NumeroTactil::vincular(caja, caja->placeholderText(), {}, clase);
 }
 
 bool FiltroTeclaNumerica::eventFilter(QObject* objeto, QEvent* e)
@@ -22,6 +21,8 @@ bool FiltroTeclaNumerica::eventFilter(QObject* objeto, QEvent* e)
     const QString texto = tecla->text();
     if (texto.size() != 1 || !texto.at(0).isPrint() || (tecla->modifiers() & Qt::ControlModifier))
         return false;
+    if (m_clase == NumeroTexto::ClaseNumero::Clave)
+        return !texto.at(0).isDigit();
     int codigo = texto.at(0).unicode();
     if (!Utilidades::ValidarTeclaNumerica(codigo, false))
         return true;

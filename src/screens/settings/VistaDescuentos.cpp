@@ -54,8 +54,8 @@ VistaDescuentos::VistaDescuentos(QWidget* pagina, TemaDescuentos& tema, std::fun
 {
     // The numeric filters first; this view's Enter rule, installed after them, runs before them.
     // The percentages take a decimal comma ("0,5"), the hours digits only.
-    FiltroTeclaNumerica::instalar(m_descuento);
-    FiltroTeclaNumerica::instalar(m_editor);
+    FiltroTeclaNumerica::instalar(m_descuento, NumeroTexto::ClaseNumero::Porcentaje);
+    FiltroTeclaNumerica::instalar(m_editor, NumeroTexto::ClaseNumero::Porcentaje);
     for (QObject* o : {static_cast<QObject*>(m_desde), static_cast<QObject*>(m_hasta),
                        static_cast<QObject*>(m_descuento), static_cast<QObject*>(m_detalle)})
         o->installEventFilter(this);

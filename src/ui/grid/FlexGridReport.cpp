@@ -9,6 +9,7 @@
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Printer.h"
 #include "foundation/base/Reloj.h"
+#include "foundation/base/TablaImpresa.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/Recordset.h"
@@ -54,7 +55,6 @@ namespace
 const QString kMarcaVisto = QStringLiteral("(v)");
 const QString kCeldaVisto = QStringLiteral("\r\n\r\n(v)");
 const QString kPrefijoReporte = QStringLiteral("Reporte BrivantaPOS ");
-constexpr int kMargenCelda = 60; // twips of blank at each side of a printed cell
 
 // Halves go to the even neighbour, as the grid's own rounding does.
 int redondear(double valor)
@@ -1317,97 +1317,15 @@ void FlexGridReport::imprimirBoton()
 
 bool FlexGridReport::Imprimir(Printer& impresora)
 {
+    // The columns the grid shows, each printed whole however wide its texts are.
     const FlexGrid& grid = *m_consulta;
-    if (!impresora.iniciarDocumento(NombreArchivo.isEmpty() ? QStringLiteral("Reporte") : NombreArchivo))
-        return false;
-
-    // The columns the grid shows, narrowed together when they do not fit the page.
-    QList<int> columnas;
-    int total = 0;
-    for (int c = 0; c < grid.Cols(); ++c) {
-        if (grid.ColWidth(c) >= 10) {
-            columnas << c;
-            total += grid.ColWidth(c);
-        }
+    QList<QStringList> filas;
+    for (int f = 0; f < grid.Rows(); ++f) {
+        QStringList fila;
+        for (int c = 0; c < grid.Cols(); ++c)
+            if (grid.ColWidth(c) >= 10)
+                fila << modTabla::EnUnaLinea(grid.TextMatrix(f, c)).trimmed();
+        filas << fila;
     }
-    const int anchoPagina = impresora.anchoPagina();
-    const double escala = total > anchoPagina && total > 0 ? double(anchoPagina) / total : 1.0;
-    QList<int> izquierdas, anchos;
-    int x = 0;
-    for (int c : columnas) {
-        const int ancho = static_cast<int>(grid.ColWidth(c) * escala);
-        izquierdas << x;
-        anchos << ancho;
-        x += ancho;
-    }
-
-    auto recortar = [&](const QString& texto, int ancho) {
-        if (impresora.anchoTexto(texto) <= ancho)
-            return texto;
-        qsizetype bajo = 0, alto = texto.size();
-        while (bajo < alto) {
-            const qsizetype medio = (bajo + alto + 1) / 2;
-            if (impresora.anchoTexto(texto.left(medio)) <= ancho)
-                bajo = medio;
-            else
-                alto = medio - 1;
-        }
-        return texto.left(bajo);
-    };
-    auto celda = [&](int f, int i, bool derecha) {
-        const int ancho = std::max(0, anchos[i] - 2 * kMargenCelda);
-        const QString texto =
-            recortar(modTabla::EnUnaLinea(grid.TextMatrix(f, columnas[i])).trimmed(), ancho);
-        const int ocupado = impresora.anchoTexto(texto);
-        const int xTexto = izquierdas[i] + kMargenCelda + (derecha ? ancho - ocupado : 0);
-        return std::make_pair(xTexto, texto);
-    };
-
-    impresora.setFuente(QStringLiteral("Arial"), 8);
-    const int altoPie = impresora.altoLinea() * 2;
-    int pagina = 1;
-    int y = 0;
-    auto pie = [&] {
-        impresora.setFuente(QStringLiteral("Arial"), 8);
-        const QString texto = QStringLiteral("Pagina %1").arg(pagina);
-        impresora.texto(anchoPagina - impresora.anchoTexto(texto),
-                        impresora.altoPagina() - impresora.altoLinea(), texto);
-    };
-    auto titulos = [&] {
-        impresora.setFuente(QStringLiteral("Arial"), 8, true);
-        for (int i = 0; i < columnas.size(); ++i) {
-            const auto [xTexto, texto] = celda(0, i, false);
-            impresora.texto(xTexto, y, texto);
-        }
-        y += impresora.altoLinea() + 40;
-        impresora.linea(0, y, x, y);
-        y += 40;
-        impresora.setFuente(QStringLiteral("Arial"), 8);
-    };
-
-    if (!NombreArchivo.isEmpty()) {
-        impresora.setFuente(QStringLiteral("Arial"), 12, true);
-        impresora.texto(0, y, NombreArchivo);
-        y += impresora.altoLinea() + 120;
-    }
-    titulos();
-    const int altoFila = impresora.altoLinea();
-    for (int f = 1; f < grid.Rows(); ++f) {
-        if (y + altoFila > impresora.altoPagina() - altoPie) {
-            pie();
-            impresora.nuevaPagina();
-            ++pagina;
-            y = 0;
-            titulos();
-        }
-        for (int i = 0; i < columnas.size(); ++i) {
-            const bool numero = NumeroTexto::esNumero(grid.TextMatrix(f, columnas[i]));
-            const auto [xTexto, texto] = celda(f, i, numero);
-            if (!texto.isEmpty())
-                impresora.texto(xTexto, y, texto);
-        }
-        y += altoFila;
-    }
-    pie();
-    return impresora.terminarDocumento();
+    return TablaImpresa::imprimir(impresora, NombreArchivo, filas);
 }

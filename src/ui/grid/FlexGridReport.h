@@ -169,8 +169,9 @@ public:
     void ExportarExcel(QString& ruta);
     void Titulo1(int fila);
     void Titulo2(int fila);
-    // Prints the visible grid: the title (NombreArchivo), the column titles on every page, the rows
-    // and the page number. False when the printer could not be used.
+    // Prints the visible grid whole (TablaImpresa): the title (NombreArchivo), the column titles on
+    // every page, the rows and the page number; no figure, date, code or title is cut. False when
+    // the printer could not be used.
     bool Imprimir(Printer& impresora);
     // The print button: the window's own printout when the window asks for the button's signal,
     // otherwise the grid as shown (titled as its export would be) on the printer the bound source

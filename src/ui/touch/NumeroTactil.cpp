@@ -85,6 +85,10 @@ protected:
         }
         if (clase == NumeroTactil::Clase::Clave)
             return false;
+        // Pesos as the program itself writes them ("$ 600.000,00") are already shown as stored.
+        if (clase == NumeroTactil::Clase::Dinero &&
+            QString(t).remove(QLatin1Char('$')).trimmed() == NumeroTexto::escribir(leido.valor, 2))
+            return false;
         const QString simple = NumeroTexto::escribirSimple(leido.valor);
         const qsizetype coma = simple.indexOf(QLatin1Char(','));
         const QString visto = NumeroTexto::escribir(leido.valor, coma < 0 ? 0 : int(simple.size() - coma - 1));

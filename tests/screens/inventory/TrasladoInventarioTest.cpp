@@ -3,6 +3,7 @@
 #include "inventory/panel/TrasladoInventario.h"
 #include "screens/inventory/FrmMInventarios.h"
 #include "support/DerechosPrueba.h"
+#include "support/MessageRecorder.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
@@ -11,11 +12,25 @@
 #include "users/clsUsuario.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
 namespace
 {
+
+// A message box that, as a real one does, takes the activation from the window while it shows.
+struct DesactivaAlAvisar : MessageRecorder {
+    explicit DesactivaAlAvisar(QWidget* ventana) : ventana(ventana) {}
+    RespuestaMensaje MensajeSimple(const QString& texto, const QString& titulo, IconoMensaje icono,
+                                   BotonesMensaje botones) override
+    {
+        QEvent fuera(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(ventana, &fuera);
+        return MessageRecorder::MensajeSimple(texto, titulo, icono, botones);
+    }
+    QWidget* ventana;
+};
 
 class Traslados : public PruebaInventario
 {
@@ -63,6 +78,10 @@ TEST_P(Traslados, EachKindPostsItsRows)
         QStringList filas;
     } casos[] = {
         {"Recibido", "10110001", "5", {"10110001|Inventario Recibido POS|5|0|KILO|d"}},
+        // The quantity reads as every quantity: "1.000" is a thousand, "0,5" and "2.5" fractions.
+        {"Enviado", "10110001", "1.000", {"10110001|Inventario Enviado POS|-1000|0|KILO|d"}},
+        {"Recibido", "10110001", "0,5", {"10110001|Inventario Recibido POS|0.5|0|KILO|d"}},
+        {"Recibido", "10110001", "2.5", {"10110001|Inventario Recibido POS|2.5|0|KILO|d"}},
         {"Enviado", "10110001", "5", {"10110001|Inventario Enviado POS|-5|0|KILO|d"}},
         {"Enviado",
          "10110002",
@@ -106,6 +125,12 @@ TEST_P(Traslados, BadQuantitiesMissingParentsAndFailuresWriteNothingWrong)
         EXPECT_FALSE(r.hecho);
         EXPECT_EQ(r.mensaje, "Escriba Solamente Numeros");
     }
+    // Numbers the quantity rule refuses say why.
+    for (const char* cantidad : {"0", "-2", "1.50.000"}) {
+        const TrasladoInventario::Resultado r = registrar("Recibido", "10110002", cantidad);
+        EXPECT_FALSE(r.hecho) << cantidad;
+        EXPECT_FALSE(r.mensaje.isEmpty()) << cantidad;
+    }
     EXPECT_TRUE(diario().isEmpty());
 
     // The parent is not there: the presentation's own row, and the user is told.
@@ -143,7 +168,7 @@ TEST_P(Traslados, TheScreenPostsOnlyWhenADetailIsTypedAndListsTheNewest99)
     emit f.findChild<TextSearch*>("txtNombreInsumo")->SelectOption(fila);
     EXPECT_FALSE(aceptar->isVisible());
 
-    // Enter moves on; a letter is refused and empties the box.
+    // Enter moves on; a letter is refused and the box keeps what was typed before it.
     auto* cantidad = f.findChild<TextValidador*>("txtCantidad");
     int tecla = 13;
     emit cantidad->KeyPress(tecla);
@@ -153,7 +178,7 @@ TEST_P(Traslados, TheScreenPostsOnlyWhenADetailIsTypedAndListsTheNewest99)
     emit cantidad->KeyPress(tecla);
     EXPECT_EQ(tecla, 0);
     EXPECT_EQ(mensajes.textos().value(0), "Escriba Solamente Numeros");
-    EXPECT_TRUE(cantidad->Text().isEmpty());
+    EXPECT_EQ(cantidad->Text(), "3");
 
     cantidad->setText("3");
     f.findChild<QLineEdit*>("TxtDetalle")->setText("Llegó del proveedor");
@@ -163,6 +188,55 @@ TEST_P(Traslados, TheScreenPostsOnlyWhenADetailIsTypedAndListsTheNewest99)
     EXPECT_EQ(lista->TextMatrix(1, 4), "3");
     EXPECT_FALSE(aceptar->isVisible());
     EXPECT_EQ(f.modelo().tipo(), "Recibido"); // the kind stays for the next entry
+}
+
+// "1.000" typed key by key into the quantity is a thousand; a key the quantity cannot take is
+// told and dropped, and neither that nor a refused posting closes the window or loses the entry.
+TEST_P(Traslados, AThousandTypedWithItsPointPostsAThousandAndARefusalKeepsTheEntry)
+{
+    insumo("10110001", "CARNE", "", 1, 1, "Materia Prima", "GRAMOS");
+    FrmMInventarios f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.findChild<QAbstractButton*>("optTraslado1")->click();
+    ASSERT_EQ(f.modelo().tipo(), "Enviado");
+    QStringList fila{"10110001", "CARNE", "False", "GRAMOS", "Materia Prima", ""};
+    emit f.findChild<TextSearch*>("txtNombreInsumo")->SelectOption(fila);
+    auto* cantidad = f.findChild<TextValidador*>("txtCantidad");
+    auto* detalle = f.findChild<QLineEdit*>("TxtDetalle");
+    detalle->setText("Sede norte");
+
+    QTest::keyClicks(cantidad->TextPrincipal(), "1.000");
+    EXPECT_EQ(cantidad->Text(), "1.000");
+    EXPECT_TRUE(mensajes.mensajes.isEmpty()) << mensajes.textos().join(" | ").toStdString();
+
+    // A letter, and a second "," : told, dropped, the rest kept.
+    QTest::keyClicks(cantidad->TextPrincipal(), "x");
+    cantidad->setText("2,5");
+    QTest::keyClicks(cantidad->TextPrincipal(), ",");
+    EXPECT_EQ(cantidad->Text(), "2,5");
+    EXPECT_EQ(mensajes.textos().count("Escriba Solamente Numeros"), 2);
+    // A refused posting: told in a message that takes the window's activation away while it
+    // shows, as a real message box does; the window then comes back with the entry as it was.
+    {
+        DesactivaAlAvisar aviso(&f);
+        cantidad->setText("1.50.000");
+        emit f.findChild<BtnGeneral*>("CmdAceptar")->Click();
+        EXPECT_EQ(aviso.mensajes.size(), 1);
+        QEvent vuelta(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&f, &vuelta);
+    }
+    ModuleMsg::vincular(&mensajes);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(cantidad->Text(), "1.50.000");
+    EXPECT_EQ(detalle->text(), "Sede norte");
+    EXPECT_EQ(f.findChild<TextSearch*>("txtNombreInsumo")->Text(), "CARNE");
+    EXPECT_TRUE(diario().isEmpty());
+
+    cantidad->setText("1.000");
+    emit f.findChild<BtnGeneral*>("CmdAceptar")->Click();
+    EXPECT_EQ(diario(), QStringList{"10110001|Inventario Enviado POS|-1000|0|GRAMOS|Sede norte"});
+    EXPECT_EQ(f.findChild<FlexGrid*>("ListaMov")->TextMatrix(1, 4), "-1000");
 }
 
 TEST_P(Traslados, ADoubleClickDeletesOnlyWithTheRightAndAYes)

@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <memory>
 
 namespace
@@ -266,6 +267,103 @@ TEST_P(CompraPantalla, TheEntryGridShowsEveryTitleWholeAndTheMediaFitAFinger)
                     << regimen << ": " << g->TextMatrix(0, c).toStdString();
         }
     }
+}
+
+// The tax the list shows on a line is the line's tax, whatever is touched next; the base the
+// program wrote is taken back as it stands; a purchase with lines not saved is not left without a
+// question, and its receipt is not printed before it is saved.
+TEST_P(CompraPantalla, TheTaxShownIsStoredTheBaseShownIsTakenBackAndUnsavedLinesAskBeforeLeaving)
+{
+    const int acme = proveedor("ACME", "900-1");
+    elegirProveedor(acme);
+    enter("TextIdFactura", "F-7");
+    QStringList insumo{"1001", "CARNE", "620501001", "GRAMOS"};
+    emit hijo<TextSearch>("txtInsumo")->SelectOption(insumo);
+    enter("TextPivote", "2");
+    QComboBox* lista = hijo<QComboBox>("ComboImpuesto");
+    ASSERT_TRUE(lista->isVisibleTo(ventana.get()));
+    ASSERT_EQ(lista->currentText(), "IVA 19");
+
+    // Nothing saved yet: the receipt says why it prints nothing.
+    QTest::mouseClick(hijo<QToolButton>("ButtonImprimir"), Qt::LeftButton);
+    EXPECT_EQ(mensajes.textos(),
+              QStringList{"No hay nada que imprimir: grabe la factura antes de imprimir su recibo."});
+    EXPECT_TRUE(impresion.recibos.isEmpty());
+
+    // The base is touched and given on the keypad while the list shows "IVA 19".
+    FlexGrid* g = hijo<FlexGrid>("TablaFactura");
+    const QPoint base = g->vista()->viewport()->mapFrom(g, g->rectCelda(1, TablaFacturaModelo::Base).center());
+    mensajes.numeros = {600000};
+    QTest::mouseClick(g->vista()->viewport(), Qt::LeftButton, {}, base);
+    EXPECT_EQ(celda(1, "Impuesto"), "IVA 19");
+    EXPECT_EQ(celda(1, "Total"), "$ 714.000,00");
+
+    // "IVA 19" chosen again opens the base as the program wrote it; leaving it refuses nothing.
+    const QPoint impuestoCelda =
+        g->vista()->viewport()->mapFrom(g, g->rectCelda(1, TablaFacturaModelo::Impuesto).center());
+    QTest::mouseClick(g->vista()->viewport(), Qt::LeftButton, {}, impuestoCelda);
+    emit lista->activated(lista->findText("IVA 19"));
+    TextValidador* editor = hijo<TextValidador>("TextPivote");
+    ASSERT_TRUE(editor->isVisible());
+    const QString escrita = editor->Text();
+    EXPECT_TRUE(escrita.contains("600.000,00")) << escrita.toStdString();
+    QApplication::setActiveWindow(ventana.get());
+    editor->TextPrincipal()->setFocus();
+    mensajes.mensajes.clear();
+    QTest::keyClick(editor->TextPrincipal(), Qt::Key_Tab);
+    EXPECT_TRUE(mensajes.mensajes.isEmpty()) << mensajes.textos().join(" | ").toStdString();
+    EXPECT_EQ(editor->Text(), escrita);
+
+    // Escape with the line not saved asks; "No" keeps the purchase.
+    mensajes.respuestas = {false};
+    QTest::keyClick(ventana.get(), Qt::Key_Escape);
+    EXPECT_EQ(mensajes.textos().last(), "La factura tiene líneas sin grabar. ¿Desea salir sin grabarlas?");
+    EXPECT_TRUE(ventana->isVisible());
+    EXPECT_EQ(celda(1, "Nombre Insumo"), "CARNE");
+
+    // Saved, it closes without a question and stores the tax it showed.
+    mensajes.mensajes.clear();
+    emit hijo<BtnGeneral>("CommandGrabarSalir")->Click();
+    EXPECT_FALSE(ventana->isVisible());
+    EXPECT_FALSE(mensajes.textos().join('|').contains("sin grabar"));
+    Recordset rs = conn().Query("SELECT ImpX, ImpVr, Valor FROM COMANCYG WHERE IdFactura = 'F-7'");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.texto("ImpX"), "IVA 19");
+    EXPECT_DOUBLE_EQ(rs.numero("ImpVr"), 114000);
+    EXPECT_DOUBLE_EQ(rs.numero("Valor"), 714000);
+
+    // Saved, the receipt prints.
+    abrir();
+    elegirProveedor(acme);
+    enter("TextIdFactura", "F-7");
+    QTest::mouseClick(hijo<QToolButton>("ButtonImprimir"), Qt::LeftButton);
+    EXPECT_EQ(impresion.recibos, QStringList{QString("F-7/%1").arg(acme)});
+}
+
+// A party found by its name that is a supplier already goes on without the question; one that is
+// not is asked once, and not again on the next purchase.
+TEST_P(CompraPantalla, APartyMadeSupplierOnceIsNotAskedAgain)
+{
+    DatosTercero cliente;
+    cliente.nombre = "Granja La Esperanza";
+    cliente.IdDocumento = "800-5";
+    cliente.cliente = true;
+    DAO_Terceros().Registrar(cliente);
+    const QString pregunta = "El proveedor existe como un tercero, ¿Desea convertirlo en proveedor?";
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        abrir();
+        mensajes.mensajes.clear();
+        mensajes.respuestas = {true};
+        QTest::mouseClick(hijo<QRadioButton>("OptionEspecie_0"), Qt::LeftButton);
+        TextSearch* busqueda = hijo<TextSearch>("txtProveedor");
+        busqueda->setText("Granja La Esperanza");
+        int tecla = 13;
+        emit busqueda->KeyPress(tecla);
+        EXPECT_EQ(mensajes.textos().count(pregunta), vez == 0 ? 1 : 0);
+        EXPECT_TRUE(visible("FrameNumeroFactura"));
+    }
+    EXPECT_EQ(conn().Query("SELECT proveedor FROM TERCEROS WHERE IdDocumento = '800-5'").Fields(0).toInt(), 1);
 }
 
 INSTANCIAR_POR_MOTOR(CompraPantalla);

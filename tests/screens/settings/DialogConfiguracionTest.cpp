@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -120,9 +121,12 @@ TEST_P(PanelEnPantalla, ClicksAndKeysGoThroughTheRules)
     EXPECT_TRUE(hijo<QCheckBox>("chkPropina")->isChecked());
     EXPECT_EQ(hijo<QLineEdit>("TxtServicio")->text(), "10");
 
-    // Only digits, "," and "." enter the number boxes; the point stays as typed.
+    // Only digits enter the boxes of numbers that name something; "," and "." enter those of
+    // percentages too, the point as typed.
     escribir("TextFacturaInicial", "1a.5-");
-    EXPECT_EQ(hijo<QLineEdit>("TextFacturaInicial")->text(), "1.5");
+    EXPECT_EQ(hijo<QLineEdit>("TextFacturaInicial")->text(), "15");
+    escribir("TextValorDescuento", "1a2,5-");
+    EXPECT_EQ(hijo<QLineEdit>("TextValorDescuento")->text(), "12,5");
     escribir("TextPrefijoFactura", "FE.");
     EXPECT_EQ(hijo<QLineEdit>("TextPrefijoFactura")->text(), "FE.");
 
@@ -142,6 +146,36 @@ TEST_P(PanelEnPantalla, ClicksAndKeysGoThroughTheRules)
     QTest::mouseClick(imprimir, Qt::LeftButton, {}, QPoint(5, imprimir->height() / 2));
     QTest::mouseClick(imprimir, Qt::LeftButton, {}, QPoint(5, imprimir->height() / 2));
     EXPECT_TRUE(hijo<QLineEdit>("txtNumcomandas")->isEnabled());
+}
+
+// A document, a code or an invoice range keeps its digits as typed, leading zeros and all: shown so
+// when the box is left, stored so, and shown so again.
+TEST_P(PanelEnPantalla, NumbersThatNameSomethingKeepTheirDigitsAsTyped)
+{
+    const struct {
+        const char* caja;
+        const char* clave;
+        const char* digitos;
+    } casos[] = {{"TextCedula", "Cedula Representante Legal", "1020304050"},
+                 {"TextCodigoActividad", "Codigo Actividad Economica", "0012"},
+                 {"TextFacturaInicial", "Factura Inicial", "000100"},
+                 {"TextFacturaFinal", "Factura Final", "005000"}};
+    abrir();
+    for (const auto& c : casos) {
+        escribir(c.caja, c.digitos);
+        QLineEdit* caja = hijo<QLineEdit>(c.caja);
+        QFocusEvent fuera(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(caja, &fuera);
+        EXPECT_EQ(caja->text(), c.digitos) << c.caja;
+    }
+    EXPECT_TRUE(mensajes.mensajes.isEmpty()) << mensajes.textos().join(" | ").toStdString();
+    pulsar("ButtonAplicar");
+    ASSERT_TRUE(cerrado()) << mensajes.textos().join(" | ").toStdString();
+    for (const auto& c : casos)
+        EXPECT_EQ(valor(c.clave), c.digitos) << c.clave;
+    abrir();
+    for (const auto& c : casos)
+        EXPECT_EQ(hijo<QLineEdit>(c.caja)->text(), c.digitos) << c.caja;
 }
 
 TEST_P(PanelEnPantalla, ExitWritesNothingAndApplyWritesAndCloses)
