@@ -187,7 +187,10 @@ void VolcadoWal::trabajar()
                 // The log passed the limit and no cut has been made since: the stations may have
                 // stopped writing (or a reader held on) before one could be. While this
                 // connection commits, its commits ask for the cut.
-                if (ahoraMs() - m_ultimoCommitMs.load(std::memory_order_relaxed) < kReintentoCorteMs)
+                // A transaction of its own under way (a long one looks like a pause in the
+                // commits) would find the cut holding the writer lock: the next round tries.
+                if (ahoraMs() - m_ultimoCommitMs.load(std::memory_order_relaxed) < kReintentoCorteMs ||
+                    sqlite3_get_autocommit(m_vigilada) == 0)
                     continue;
                 cierre.unlock();
                 bool cortado = false;
