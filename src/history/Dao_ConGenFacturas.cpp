@@ -253,8 +253,24 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
                                   rs.indiceCampo(QStringLiteral("Nombre Paciente"))};
         const int total = rs.indiceCampo(QStringLiteral("Total")), subtotal = rs.indiceCampo(QStringLiteral("SubTotal")),
                   impuesto = rs.indiceCampo(QStringLiteral("Impuesto"));
+        // What the customer paid for the sale: a discount granted comes off the invoice's total,
+        // whose stored base and tax are already the discounted ones.
+        QHash<QString, double> descuentos;
+        for (Recordset d = ConexionBD->Query(
+                 QStringLiteral("SELECT IdFactura, Fecha, SUM(Valor) AS valor FROM CONGEN WHERE Concepto = "
+                                "'Descuentos en Ventas' AND NombreProducto = 'Descuentos en Ventas' AND Fecha >= ? "
+                                "AND Fecha <= ? GROUP BY IdFactura, Fecha"),
+                 {cortes.first(), cortes.last()});
+             !d.Eof(); d.MoveNext())
+            descuentos[d.texto(QStringLiteral("IdFactura")).trimmed() + QChar(0x1f) + d.texto(QStringLiteral("Fecha"))] +=
+                d.numero(QStringLiteral("valor"));
         QStringList valores;
         for (QVariantList& fila : filas) {
+            if (!descuentos.isEmpty()) {
+                const double descuento = descuentos.take(fila.at(idCol).toString() + QChar(0x1f) + fila.at(fecha).toString());
+                if (descuento != 0.0)
+                    fila[total] = NumeroTexto::deColumna(fila.at(total)) - descuento;
+            }
             valores.clear();
             for (int c : posiciones)
                 valores << (fila.at(c).isNull() ? QString() : fila.at(c).toString());

@@ -125,12 +125,14 @@ void imprimir::LineasCuenta(const QList<LineaComanda>& lineas, bool vale)
 void imprimir::BloqueTotales(DatosCuenta& cuenta)
 {
     ObjetoImpresora& objeto = impresora();
-    const bool conPropina = cuenta.PropinaSugerida > 0.0 && Propina && Servicio > 0;
     const bool domicilio = Utilidades::ClasificarMesa(cuenta.Mesa).tipo == 2;
+    // A delivery carries its charge whatever the tip settings say, and prints it under its concept.
+    const bool conPropina = cuenta.PropinaSugerida > 0.0 && (domicilio || (Propina && Servicio > 0));
     const double cupones = static_cast<double>(static_cast<qint64>(cuenta.CntGroupones) * kPropinaCupon);
 
     if (conPropina && cuenta.ConPagos) {
-        if (cuenta.PagadoVentas + cuenta.PagadoPropina - cuenta.SubTotal > 0.0) {
+        // Paid beyond the sale (after any discount): the tip or the delivery charge has its line.
+        if (cuenta.PagadoPropina > 0.0 && cuenta.PagadoVentas + cuenta.PagadoPropina - cuenta.Total > 0.0) {
             LineaValor(QStringLiteral("SUB TOTAL"), cuenta.Total);
             LineaValor(domicilio ? ConceptoDomicilio.toUpper() : QStringLiteral("PROPINA"),
                        cuenta.PagadoPropina);
