@@ -125,9 +125,8 @@ void imprimir::LineasCuenta(const QList<LineaComanda>& lineas, bool vale)
 void imprimir::BloqueTotales(DatosCuenta& cuenta)
 {
     ObjetoImpresora& objeto = impresora();
+    const bool conPropina = cuenta.PropinaSugerida > 0.0 && Propina && Servicio > 0;
     const bool domicilio = Utilidades::ClasificarMesa(cuenta.Mesa).tipo == 2;
-    // A delivery carries its charge whatever the tip settings say, and prints it under its concept.
-    const bool conPropina = cuenta.PropinaSugerida > 0.0 && (domicilio || (Propina && Servicio > 0));
     const double cupones = static_cast<double>(static_cast<qint64>(cuenta.CntGroupones) * kPropinaCupon);
 
     if (conPropina && cuenta.ConPagos) {
