@@ -36,7 +36,7 @@ public:
     Tercero clienteDomicilio() override { return {}; }
     void ajusteFormulacion(const QString&, const QString&) override {}
     qint64 clienteCredito(QString&) override { return 0; }
-    qint64 prePago(double, QString&) override { return 0; }
+    qint64 prePago(double, QString&, QString&) override { return 0; }
     QString conceptoCortesia() override { return QString(); }
 };
 

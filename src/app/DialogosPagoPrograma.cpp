@@ -34,12 +34,13 @@ qint64 DialogosPagoPrograma::clienteCredito(QString& fechaPago)
     return dialogo.idTercero();
 }
 
-qint64 DialogosPagoPrograma::prePago(double valorVenta, QString& fechaPago)
+qint64 DialogosPagoPrograma::prePago(double valorVenta, QString& fechaPago, QString& cuentaPrePago)
 {
     frmPrePago dialogo(dueno());
     dialogo.setValorVenta(valorVenta);
     dialogo.exec();
     fechaPago = dialogo.idCliente() > 0 ? dialogo.fechaPago() : QString();
+    cuentaPrePago = dialogo.idCliente() > 0 ? dialogo.cuentaPrePago() : QString();
     return dialogo.idCliente();
 }
 

@@ -12,7 +12,7 @@ public:
     using DialogosPagoPantalla::DialogosPagoPantalla;
     qint64 empleado(const QString& accesos) override;
     qint64 clienteCredito(QString& fechaPago) override;
-    qint64 prePago(double valorVenta, QString& fechaPago) override;
+    qint64 prePago(double valorVenta, QString& fechaPago, QString& cuentaPrePago) override;
 };
 
 // The sales screen's dialogs with the same staff choice, the customer chosen as for a credit sale,

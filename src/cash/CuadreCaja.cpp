@@ -361,28 +361,30 @@ private:
                QStringLiteral("Valor Neto Traslado Efectivo"),
                [](const Recordset& rs) { return rs.texto(QStringLiteral("NombreProducto")); });
 
-        // Discounts are shown, never counted in the balance.
+        // Discounts are shown, never counted in the balance: no cash moved for them, so their amounts
+        // stand with their names, apart from the columns of money in and out that the balance adds.
         agregar(Tipo::Encabezado, {QStringLiteral("Descuentos en Ventas")}, verde(especie));
         m_s = 0;
         {
             Recordset rs = egresos(QStringLiteral("Descuentos en Ventas"), especie,
                                    QStringLiteral("NombreProducto, IdComanda"));
             const bool hay = !rs.Eof();
+            qint64 descuentos = 0;
             for (; !rs.Eof(); rs.MoveNext()) {
                 const QString nombre = rs.texto(QStringLiteral("NombreProducto"));
                 const QString idf = rs.texto(QStringLiteral("IdFactura"));
-                detalleRegla(tarjeta ? nombre + QStringLiteral("  ") + idf
-                                     : nombre + QStringLiteral(" Factura Nº ") + idf,
-                             rs.numero(QStringLiteral("Valor")), Regla::B);
+                const qint64 v = CuadreCaja::pesos(rs.numero(QStringLiteral("Valor")));
+                descuentos += v;
+                agregar(Tipo::Detalle,
+                        {(tarjeta ? nombre + QStringLiteral("  ") + idf : nombre + QStringLiteral(" Factura Nº ") + idf) +
+                             QStringLiteral("  ") + CuadreCaja::monto(v)},
+                        false);
             }
-            if (hay) {
-                QString suma = kSep;
-                if (efectivo)
-                    suma = m_o.descuentoEnDigitos ? QString::number(m_s)
-                                                  : QStringLiteral("===  %1 ====").arg(m_s);
-                agregar(Tipo::Total, {QStringLiteral("Valor Descuentos en Ventas"), kSep, suma, kSep},
+            if (hay)
+                agregar(Tipo::Total,
+                        {QStringLiteral("Valor Descuentos en Ventas  ") + CuadreCaja::monto(descuentos), kSep, kSep,
+                         kSep},
                         verde(especie));
-            }
         }
 
         // Everything else of the section.
@@ -475,7 +477,6 @@ CuadreCaja::Origen CuadreCaja::Origen::diaCerrado(const QDate& fecha)
     o.altoTituloEfectivo = 350;
     o.rellenoSeccion = false;
     o.detalleCompras = false;
-    o.descuentoEnDigitos = true;
     o.excluyeVentasYCaja = true;
     o.notasOcultas = true;
     o.columnas = 4;

@@ -50,7 +50,6 @@ public:
         int altoTituloEfectivo = 400;
         bool rellenoSeccion = true;      // green fill of the cash section's rows
         bool detalleCompras = true;      // purchase rows show their detail after the name
-        bool descuentoEnDigitos = false; // the cash discount total as plain digits (else "===  S ====")
         bool excluyeVentasYCaja = false; // "Otros Conceptos" also leaves out sale and payment rows
         bool notasOcultas = false;
         int columnas = 5;

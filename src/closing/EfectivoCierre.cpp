@@ -84,8 +84,12 @@ void PosicionEfectivo(EstadoCierre& e)
             "AND (Concepto = 'Pago Proveedores' OR Concepto = 'Traslado Efectivo')"));
     lineaEfectivo(e, QStringLiteral("Egresos Efectivo"), e.EgresosEfectivo, e.EgresosEfectivo);
 
-    const double pagos = suma(
-        QStringLiteral("SELECT SUM(Valor) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND Valor > 0"));
+    // The cash paid out for purchases, expenses and to suppliers; a discount granted, a deposit or a
+    // transfer taken in moved no cash out and is no payment.
+    const double pagos = suma(QStringLiteral(
+        "SELECT SUM(CASE WHEN Concepto = 'Compras y Gastos' AND Valor > 0 THEN Valor "
+        "WHEN Concepto = 'Pago Proveedores' AND Valor < 0 THEN -Valor ELSE 0 END) AS total FROM COMANCYG "
+        "WHERE Especie = 'Efectivo' AND COALESCE(NombreProducto, '') <> 'Descuentos en Ventas'"));
     lineaEfectivo(e, QStringLiteral("Pagos Efectivo"), pagos, pagos);
 
     // The reconciliation of the business day, now in the history, gives the balance to check.

@@ -5,6 +5,7 @@
 
 #include "foundation/base/EnParalelo.h"
 #include "foundation/base/ModuleMsg.h"
+#include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/LecturaEnTramos.h"
@@ -238,6 +239,32 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
     const int mesa = rs.indiceCampo(QStringLiteral("Mesa")), id = rs.indiceCampo(QStringLiteral("id")),
               fecha = rs.indiceCampo(QStringLiteral("FECHA")), primera = rs.indiceCampo(QStringLiteral("primera"));
     ordenar(filas, {id, mesa, fecha, primera});
+    // What the customer paid for the sale: a discount granted comes off the invoice's total, whose
+    // stored base and tax are already the discounted ones. Discounts are few rows of the range,
+    // matched by the invoice's number and day.
+    {
+        QHash<QString, double> descuentos;
+        for (Recordset d = ConexionBD->Query(
+                 QStringLiteral("SELECT IdFactura, Fecha, SUM(Valor) AS valor FROM CONGEN WHERE Concepto = "
+                                "'Descuentos en Ventas' AND NombreProducto = 'Descuentos en Ventas' AND Fecha >= ? "
+                                "AND Fecha <= ? GROUP BY IdFactura, Fecha"),
+                 {cortes.first(), cortes.last()});
+             !d.Eof(); d.MoveNext())
+            descuentos[QString::number(static_cast<qint64>(d.numero(QStringLiteral("IdFactura")))) + QChar(0x1f) +
+                       d.texto(QStringLiteral("Fecha"))] += d.numero(QStringLiteral("valor"));
+        if (!descuentos.isEmpty()) {
+            const int total = rs.indiceCampo(QStringLiteral("Total")),
+                      subtotal = rs.indiceCampo(QStringLiteral("SubTotal"));
+            for (QVariantList& fila : filas) {
+                const double descuento = descuentos.take(QString::number(fila.at(id).toLongLong()) + QChar(0x1f) +
+                                                         fila.at(fecha).toString());
+                if (descuento == 0.0)
+                    continue;
+                fila[total] = NumeroTexto::deColumna(fila.at(total)) - descuento;
+                fila[subtotal] = NumeroTexto::deColumna(fila.at(subtotal)) - descuento;
+            }
+        }
+    }
     // Each id is matched by its exact text ("0" + id or a spaced id names nobody); four columns
     // from the name's on are the person's.
     const int doctor = rs.indiceCampo(QStringLiteral("Nombre Doctor"));

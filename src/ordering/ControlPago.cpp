@@ -406,16 +406,31 @@ void ControlPago::pagoCargoTercero(const MedioPago& medio)
 void ControlPago::pagoCupoCredito()
 {
     QString fecha;
+    QString cuentaPrePago;
     // The balance must cover what this method pays, the rest of the account.
-    const qint64 tercero = m_dialogos.prePago(m_modelo.saldo(), fecha);
+    const qint64 tercero = m_dialogos.prePago(m_modelo.saldo(), fecha, cuentaPrePago);
     m_fechaPagoCredito = FechaPagoCreditoVentas ? fecha : QString();
     if (tercero <= 0) {
         ModuleMsg::MensajeSimple(QStringLiteral("Registro no realizado"), NombreEstablecimiento,
                                  IconoMensaje::Critico);
         return;
     }
-    m_cuenta.idTercero = tercero;
     const double cargo = m_modelo.pagoTotal();
+    if (!cuentaPrePago.isEmpty()) {
+        // Paid from a prepaid account: the account is charged, the invoice keeps its own customer.
+        m_fechaPagoCredito.clear();
+        if (cargo > 0.0) {
+            RegistrarPago([&](qint64 factura) {
+                if (!DAO_CxPg().ConsumirPrePago(cuentaPrePago, cargo, QString::number(factura)))
+                    throw DatabaseError(0, QStringLiteral("El saldo prepago de la cuenta ") + cuentaPrePago +
+                                               QStringLiteral(" no cubre el valor de la venta"));
+            });
+        } else if (m_modelo.cubierto()) {
+            confirmar();
+        }
+        return;
+    }
+    m_cuenta.idTercero = tercero;
     if (cargo > 0.0) {
         RegistrarPago([&](qint64 factura) {
             const QString numero = QString::number(factura);

@@ -13,8 +13,9 @@ public:
     // The staff member of one of the jobs in `accesos` an account is charged to; 0 for none.
     virtual qint64 empleado(const QString& accesos) = 0;
     // The customer whose credit quota or prepaid balance covers `valorVenta`, and the agreed payment
-    // date; 0 or less when none was accepted.
-    virtual qint64 prePago(double valorVenta, QString& fechaPago) = 0;
+    // date; 0 or less when none was accepted. When a prepaid account was chosen, `cuentaPrePago`
+    // holds its concept ("02 - 52111222"), and it is empty otherwise.
+    virtual qint64 prePago(double valorVenta, QString& fechaPago, QString& cuentaPrePago) = 0;
     // The courtesy concept chosen; empty when the dialog was closed without a choice.
     virtual QString conceptoCortesia() = 0;
 };

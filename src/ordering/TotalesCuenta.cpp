@@ -1,6 +1,8 @@
 #include "ordering/TotalesCuenta.h"
 
+#include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
+#include "orders/DescuentoFactura.h"
 #include "orders/PropinaCuenta.h"
 #include "orders/RetencionVenta.h"
 #include "settings/VariablesGlobales.h"
@@ -25,27 +27,36 @@ TotalesCuenta TotalesCuenta::calcular(const QList<LineaPedido>& lineas, double d
     if (lineas.isEmpty())
         return t;
 
+    // The discount in pesos as the settlement stores it, shared over the lines by the same rule.
+    double bruto = 0.0;
+    QList<DescuentoFactura::Linea> partes;
+    for (const LineaPedido& l : lineas) {
+        bruto += l.valor;
+        partes.append({l.valor, l.impuestoValor});
+    }
+    if (descuento > 0.0)
+        t.valorDescuento = Reparto::redondearDinero(bruto * descuento / 100.0);
+    partes = DescuentoFactura::aplicar(partes, t.valorDescuento);
+
     // Tax groups in name order; the lines themselves keep theirs.
-    QList<const LineaPedido*> orden;
-    for (const LineaPedido& l : lineas)
-        orden << &l;
-    std::stable_sort(orden.begin(), orden.end(), [](const LineaPedido* a, const LineaPedido* b) {
-        return a->impuestoNombre < b->impuestoNombre;
+    QList<qsizetype> orden;
+    for (qsizetype i = 0; i < lineas.size(); ++i)
+        orden << i;
+    std::stable_sort(orden.begin(), orden.end(), [&lineas](qsizetype a, qsizetype b) {
+        return lineas[a].impuestoNombre < lineas[b].impuestoNombre;
     });
 
-    const double factor = descuento > 0.0 ? (100.0 - descuento) / 100.0 : 1.0;
     QList<GrupoImpuesto> grupos;
     double total = 0.0;
     double impuestos = 0.0;
-    for (const LineaPedido* l : orden) {
-        if (grupos.isEmpty() || grupos.last().nombre != l->impuestoNombre)
-            grupos.append({l->impuestoNombre});
-        grupos.last().impuesto += l->impuestoValor * factor;
-        grupos.last().base += (l->valor - l->impuestoValor) * factor;
-        total += l->valor * factor;
-        impuestos += l->impuestoValor * factor;
-        if (descuento > 0.0)
-            t.valorDescuento += l->valor * descuento / 100.0;
+    for (qsizetype i : orden) {
+        const QString& nombre = lineas[i].impuestoNombre;
+        if (grupos.isEmpty() || grupos.last().nombre != nombre)
+            grupos.append({nombre});
+        grupos.last().impuesto += partes[i].impuesto;
+        grupos.last().base += partes[i].base();
+        total += partes[i].valor;
+        impuestos += partes[i].impuesto;
     }
 
     if (descuento > 0.0)

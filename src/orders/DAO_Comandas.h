@@ -120,7 +120,7 @@ public:
     double getValorRecibido(qint64 idFactura, const QString& idMesa);
     QList<PagoCuenta> getPagosCuenta(qint64 idFactura, const QString& idMesa);
     double getCambioEfectivo(qint64 idFactura);
-    QList<ImpuestoCuenta> getImpuestosCuenta(qint64 idFactura, const QString& idMesa, double factor);
+    QList<ImpuestoCuenta> getImpuestosCuenta(qint64 idFactura, const QString& idMesa, double descuento);
     int getPersonasCuenta(const QString& idMesa, qint64 idFactura);
     // The invoice's first waiter, "NN" when none. With invoice 0 and a table id, the waiter of that
     // table's pending sale rows (an open account without a number).

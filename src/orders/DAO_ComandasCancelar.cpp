@@ -8,6 +8,7 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "foundation/sync/DAO_Comunicaciones.h"
+#include "orders/DescuentoFactura.h"
 #include "orders/DocumentoServidor.h"
 #include "orders/RetencionVenta.h"
 #include "settings/VariablesGlobales.h"
@@ -47,15 +48,13 @@ double redondearDiezDecimales(double valor)
     return std::nearbyint(valor * 1e10) / 1e10; // the default rounding mode is half to even
 }
 
-// Scales the taxable base and the tax of every open row of the account by its own factor; rows
-// for which `factorDe` gives no factor are left as they are. Bases and taxes stay whole pesos.
-template <typename Factor> void reescalarImpuestos(const QString& idMesa, Factor factorDe)
+// The per-line discounts held in Detalle1, each taken off its own line by the rule of the whole
+// account's; lines of value 0 have no share to take it from.
+void reescalarPorLinea(const QString& idMesa)
 {
     struct Fila {
         qint64 id;
-        double base;
-        double iva;
-        double factor;
+        DescuentoFactura::Linea linea;
     };
     QList<Fila> filas;
     for (Recordset rs =
@@ -63,39 +62,48 @@ template <typename Factor> void reescalarImpuestos(const QString& idMesa, Factor
                                               "WHERE Estado = 'Pendiente' AND idMesa = ? ORDER BY IdComanda"),
                                {idMesa});
          !rs.Eof(); rs.MoveNext()) {
-        double factor = 0.0;
-        if (!factorDe(rs.texto(QStringLiteral("Detalle1")), rs.numero(QStringLiteral("Valor")), factor))
-            continue;
-        filas.append({static_cast<qint64>(rs.numero(QStringLiteral("IdComanda"))),
-                      rs.numero(QStringLiteral("BImp")), rs.numero(QStringLiteral("ImpVr")), factor});
-    }
-    for (const Fila& f : filas) {
-        const double base = Reparto::redondear(f.base * f.factor);
-        const double iva = f.iva > 0.0 ? Reparto::redondear(f.iva * f.factor) : 0.0;
-        ConexionBD->comando(QStringLiteral("UPDATE Comandas SET BImp = ?, ImpVr = ? WHERE IdComanda = ?"),
-                            {base, iva, f.id});
-    }
-}
-
-// The per-line discounts held in Detalle1; lines of value 0 have no share to scale by.
-void reescalarPorLinea(const QString& idMesa)
-{
-    reescalarImpuestos(idMesa, [](const QString& detalle1, double valor, double& factor) {
         bool numerico = false;
-        const double descuento = detalle1.trimmed().toDouble(&numerico);
-        if (!numerico || valor == 0.0)
-            return false;
-        factor = 1.0 - Reparto::redondear(descuento) / valor;
-        return true;
-    });
+        const double descuento = rs.texto(QStringLiteral("Detalle1")).trimmed().toDouble(&numerico);
+        if (!numerico || rs.numero(QStringLiteral("Valor")) == 0.0)
+            continue;
+        const double iva = rs.numero(QStringLiteral("ImpVr"));
+        const DescuentoFactura::Linea antes{rs.numero(QStringLiteral("BImp")) + iva, iva};
+        filas.append({static_cast<qint64>(rs.numero(QStringLiteral("IdComanda"))),
+                      DescuentoFactura::aplicar({antes}, Reparto::redondear(descuento)).value(0, antes)});
+    }
+    for (const Fila& f : filas)
+        ConexionBD->comando(QStringLiteral("UPDATE Comandas SET BImp = ?, ImpVr = ? WHERE IdComanda = ?"),
+                            {f.linea.base(), f.linea.impuesto, f.id});
 }
 
-void reescalarGlobal(const QString& idMesa, double factor)
+// The discount on the whole account, shared over its open rows as they stand after their own
+// discounts (see DescuentoFactura). Returns what is left of each peso of the rows, for the
+// withholding's base.
+double reescalarGlobal(const QString& idMesa, double descuento)
 {
-    reescalarImpuestos(idMesa, [factor](const QString&, double, double& f) {
-        f = factor;
-        return true;
-    });
+    QList<qint64> ids;
+    QList<DescuentoFactura::Linea> lineas;
+    double total = 0.0;
+    for (Recordset rs = ConexionBD->Query(QStringLiteral("SELECT IdComanda, BImp, ImpVr FROM Comandas "
+                                                         "WHERE Estado = 'Pendiente' AND idMesa = ? ORDER BY IdComanda"),
+                                          {idMesa});
+         !rs.Eof(); rs.MoveNext()) {
+        const double iva = rs.numero(QStringLiteral("ImpVr"));
+        const double valor = rs.numero(QStringLiteral("BImp")) + iva;
+        if (valor == 0.0)
+            continue; // nothing to share the discount with
+        ids << static_cast<qint64>(rs.numero(QStringLiteral("IdComanda")));
+        lineas.append({valor, iva});
+        total += valor;
+    }
+    const QList<DescuentoFactura::Linea> nuevas = DescuentoFactura::aplicar(lineas, descuento);
+    double despues = 0.0;
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        ConexionBD->comando(QStringLiteral("UPDATE Comandas SET BImp = ?, ImpVr = ? WHERE IdComanda = ?"),
+                            {nuevas[i].base(), nuevas[i].impuesto, ids[i]});
+        despues += nuevas[i].valor;
+    }
+    return Dinero::iguales(total, 0.0) ? 0.0 : despues / total;
 }
 
 struct Asiento {
@@ -207,12 +215,10 @@ qint64 DAO_Comandas::CancelarCuenta(DatosCuenta& cuenta)
             if (cuenta.Descuento > 0.0) {
                 if (cuenta.DescuentoLineas > 0.0)
                     reescalarPorLinea(cuenta.Mesa);
+                // The tip is no part of the sale: the discount is shared over the lines alone.
                 const double d = cuenta.Descuento - cuenta.DescuentoLineas;
-                const double r = cuenta.Total - cuenta.PagadoPropina;
-                if (d > 0.0 && !Dinero::iguales(d + r, 0.0)) {
-                    factor = redondearDiezDecimales(1.0 - d / (d + r));
-                    reescalarGlobal(cuenta.Mesa, factor);
-                }
+                if (d > 0.0)
+                    factor = redondearDiezDecimales(reescalarGlobal(cuenta.Mesa, d));
                 registrarAsiento(
                     {QStringLiteral("Descuentos en Ventas"), cuenta.Descuento, QStringLiteral("417501001")},
                     factura, tipo, cuenta.NotaDescuento);

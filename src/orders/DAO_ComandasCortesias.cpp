@@ -170,6 +170,10 @@ qint64 DAO_Comandas::ConvertirCortesia(const QString& idMesa, const QString& con
                 registrarHistoria(concepto, l.nombre, l.cantidad, l.codigo, true);
                 registrarLog(l, concepto, numero);
                 acompanamientos.ConsolidaComanda(l.id, concepto);
+                // What was given leaves the stock as a sale does; the close takes only sales from
+                // the register, so the courtesy's movements go into the day's journal here, as a
+                // staff consumption's do, and the close carries them to the history.
+                registrarConsumoInventario(l, concepto);
             }
             ConexionBD->comando(
                 QStringLiteral("UPDATE Comandas SET Estado = 'Cortesia', Concepto = ? WHERE IdComanda = ?"),

@@ -1,4 +1,5 @@
 #include "orders/DAO_Comandas.h"
+#include "orders/DescuentoFactura.h"
 #include "orders/PagosCuenta.h"
 #include "orders/PropinaCuenta.h"
 
@@ -133,26 +134,34 @@ QList<PagoCuenta> pagosCuenta(const QList<FilaCuenta>& filas)
     return pagos;
 }
 
-// Base and tax of each rate, in the order of the rate's text.
-QList<ImpuestoCuenta> impuestosCuenta(const QList<FilaCuenta>& filas, double factor)
+// Base and tax of each rate, in the order of the rate's text, after `descuento` (an amount) is
+// taken off the account's rows by the rule the settlement stores them with.
+QList<ImpuestoCuenta> impuestosCuenta(const QList<FilaCuenta>& filas, double descuento)
 {
-    QMap<QString, ImpuestoCuenta> porTasa;
+    QList<const FilaCuenta*> conValor;
+    QList<DescuentoFactura::Linea> lineas;
     for (const FilaCuenta& f : filas) {
+        if (esRecibido(f))
+            continue;
+        const double iva = numeroO(f.impvr);
+        const double valor = numeroO(f.bimp) + iva;
+        conValor << &f;
+        lineas.append({valor, iva});
+    }
+    lineas = DescuentoFactura::aplicar(lineas, descuento);
+    QMap<QString, ImpuestoCuenta> porTasa;
+    for (qsizetype k = 0; k < conValor.size(); ++k) {
+        const FilaCuenta& f = *conValor[k];
         if (f.impx.isEmpty() || f.impx == QLatin1String("0"))
             continue;
         ImpuestoCuenta& i = porTasa[f.impx];
         i.Impuesto = f.impx;
-        i.Base += numeroO(f.bimp);
-        i.Valor += numeroO(f.impvr);
+        i.Base += lineas[k].base();
+        i.Valor += lineas[k].impuesto;
     }
     QList<ImpuestoCuenta> impuestos;
-    for (ImpuestoCuenta i : porTasa) {
-        if (factor > 0.0) {
-            i.Base *= factor;
-            i.Valor *= factor;
-        }
+    for (const ImpuestoCuenta& i : porTasa)
         impuestos.append(i);
-    }
     if (impuestos.isEmpty())
         impuestos.append(ImpuestoCuenta());
     return impuestos;
@@ -216,13 +225,13 @@ DatosCuenta DAO_Comandas::getCuenta(qint64& idFactura, QString& idMesa, double d
     const QList<FilaCuenta> filas = filasCuenta(idFactura, idMesa);
     c.Recibido = valorRecibido(filas);
 
-    double factor = 0.0;
+    double aplicado = 0.0;
     if (c.Lineas.size() > 1) {
         for (int i = 1; i < c.Lineas.size(); ++i)
             c.SubTotal += c.Lineas[i].Valor;
-        // Lines adding up to 0 give no factor: the taxes then come back as stored.
+        // Lines adding up to 0 take no discount: the taxes then come back as stored.
         if (c.Descuento > 0.0 && c.SubTotal != 0.0)
-            factor = 1.0 - c.Descuento / c.SubTotal;
+            aplicado = c.Descuento;
         c.Total = c.SubTotal - c.Descuento;
     }
 
@@ -236,10 +245,10 @@ DatosCuenta DAO_Comandas::getCuenta(qint64& idFactura, QString& idMesa, double d
             }
         }
         PagosCuenta::repartir(c, getCambioEfectivo(idFactura));
-        factor = 0.0; // a settled invoice's taxes are stored already discounted
+        aplicado = 0.0; // a settled invoice's taxes are stored already discounted
     }
 
-    c.Impuestos = impuestosCuenta(filas, factor);
+    c.Impuestos = impuestosCuenta(filas, aplicado);
     c.Personas = getPersonasCuenta(idMesa, idFactura);
     c.Mesero = getMeseroFactura(idFactura, idMesa);
     c.Permanencia = static_cast<qint16>(getTiempoPermanencia(idMesa, idFactura));
@@ -388,9 +397,9 @@ double DAO_Comandas::getCambioEfectivo(qint64 idFactura)
     return 0.0;
 }
 
-QList<ImpuestoCuenta> DAO_Comandas::getImpuestosCuenta(qint64 idFactura, const QString& idMesa, double factor)
+QList<ImpuestoCuenta> DAO_Comandas::getImpuestosCuenta(qint64 idFactura, const QString& idMesa, double descuento)
 {
-    return impuestosCuenta(filasCuenta(idFactura, idMesa), factor);
+    return impuestosCuenta(filasCuenta(idFactura, idMesa), descuento);
 }
 
 int DAO_Comandas::getPersonasCuenta(const QString& idMesa, qint64 idFactura)

@@ -130,7 +130,8 @@ void imprimir::BloqueTotales(DatosCuenta& cuenta)
     const double cupones = static_cast<double>(static_cast<qint64>(cuenta.CntGroupones) * kPropinaCupon);
 
     if (conPropina && cuenta.ConPagos) {
-        if (cuenta.PagadoVentas + cuenta.PagadoPropina - cuenta.SubTotal > 0.0) {
+        // Paid beyond the sale (after any discount): the tip or the delivery charge has its line.
+        if (cuenta.PagadoPropina > 0.0 && cuenta.PagadoVentas + cuenta.PagadoPropina - cuenta.Total > 0.0) {
             LineaValor(QStringLiteral("SUB TOTAL"), cuenta.Total);
             LineaValor(domicilio ? ConceptoDomicilio.toUpper() : QStringLiteral("PROPINA"),
                        cuenta.PagadoPropina);

@@ -41,6 +41,7 @@ QString sinDecimales(double valor)
 DevolucionModelo::Propuesta DevolucionModelo::elegirProducto(const QString& codigo, const QString& nombre)
 {
     m_precio = DAO_Productos().getProducto(codigo).PrecioUnidad;
+    m_codigo = codigo;
     return {nombre + QStringLiteral("  "), QStringLiteral("1"), sinDecimales(m_precio), QStringLiteral("0")};
 }
 
@@ -75,7 +76,49 @@ DevolucionModelo::Rechazo DevolucionModelo::revisar(const Entrada& e) const
     // refused rather than read as invoice 123 or 5.
     if (!NumeroTexto::leerValor(e.factura, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Clave)).valido)
         return {QStringLiteral("Debe escribir un numero de factura valido"), Campo::Factura};
-    return revisarValor(e.cantidad, e.valor);
+    if (const Rechazo r = revisarValor(e.cantidad, e.valor))
+        return r;
+    return revisarFactura(e);
+}
+
+DevolucionModelo::Rechazo DevolucionModelo::revisarFactura(const Entrada& e) const
+{
+    const QString factura = facturaSinFormato(e.factura);
+    // The sale lines of the invoice, in the open day and in the closed ones (order lines store
+    // their quantity negative).
+    const QString ventas = QStringLiteral(
+        "SELECT COUNT(*) AS lineas, SUM(CASE WHEN CodigoAB = ? THEN ABS(Cantidad) ELSE 0 END) AS cantidad, "
+        "SUM(CASE WHEN CodigoAB = ? THEN Valor ELSE 0 END) AS valor FROM %1 WHERE Concepto = 'Ventas' AND %2");
+    double lineas = 0.0, vendida = 0.0, vendido = 0.0;
+    const auto sumar = [&](const QString& tabla, const QString& donde, const QVariant& numero) {
+        const Recordset rs = ConexionBD->Query(ventas.arg(tabla, donde), {m_codigo, m_codigo, numero});
+        if (rs.Eof())
+            return;
+        lineas += rs.numero(QStringLiteral("lineas"));
+        vendida += rs.numero(QStringLiteral("cantidad"));
+        vendido += rs.numero(QStringLiteral("valor"));
+    };
+    sumar(QStringLiteral("Comandas"), QStringLiteral("Estado = 'Cancelado' AND idFactura = ?"), factura.toLongLong());
+    sumar(QStringLiteral("CONGEN"), QStringLiteral("IdFactura = ?"), factura);
+    if (lineas == 0.0)
+        return {QStringLiteral("La factura N° %1 no existe").arg(factura), Campo::Factura};
+    Recordset antes = ConexionBD->Query(
+        QStringLiteral("SELECT SUM(Cantidad) AS cantidad FROM Correcciones WHERE Concepto = 'Bono Devolucion' "
+                       "AND Estado = 'Devoluciones' AND idFactura = ? AND NombreProducto = ?"),
+        {factura.toLongLong(), e.producto});
+    const double devuelta = antes.Eof() ? 0.0 : antes.numero(QStringLiteral("cantidad"));
+    const double cantidad = NumeroTexto::leer(e.cantidad);
+    if (cantidad + devuelta > vendida + 0.00005)
+        return {QStringLiteral("La factura N° %1 vendió %2 de este producto y ya se devolvieron %3: no se puede "
+                               "devolver %4")
+                    .arg(factura, NumeroTexto::escribirSimple(vendida), NumeroTexto::escribirSimple(devuelta),
+                         NumeroTexto::escribirSimple(cantidad)),
+                Campo::Cantidad};
+    if (pesos(e.valor).valor > vendido + 0.005)
+        return {QStringLiteral("El valor de la devolución no puede superar lo vendido en la factura N° %1: %2")
+                    .arg(factura, sinDecimales(vendido)),
+                Campo::Valor};
+    return {};
 }
 
 QString DevolucionModelo::facturaSinFormato(const QString& factura)

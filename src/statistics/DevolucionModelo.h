@@ -39,7 +39,9 @@ public:
     QString valorPara(const QString& cantidad) const;
     // The amount check made when the amount box is left and again on "Aceptar".
     Rechazo revisarValor(const QString& cantidad, const QString& valor) const;
-    // Every check of "Aceptar", in order.
+    // Every check of "Aceptar", in order; the last ones read the invoice: it must exist (in the open
+    // day or a closed one) and have sold the product, at least the quantity returned (counting the
+    // returns already recorded against it) and at least the amount.
     Rechazo revisar(const Entrada& e) const;
 
     // Records a checked entry in one transaction and answers the voucher number given to it.
@@ -50,5 +52,8 @@ public:
     static QString facturaSinFormato(const QString& factura);
 
 private:
+    Rechazo revisarFactura(const Entrada& e) const;
+
     double m_precio = 0.0;
+    QString m_codigo;
 };

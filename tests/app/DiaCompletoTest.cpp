@@ -40,6 +40,7 @@
 #include "ui/touch/BtnGeneral.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
+#include "statistics/DevolucionModelo.h"
 #include "statistics/EstadisticasVentasModelo.h"
 #include "statistics/RelacionFacturasModelo.h"
 #include "statistics/ExportacionVentasModelo.h"
@@ -544,6 +545,15 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
     const qint64 facturaDomicilio = cobrar(*domicilio, {{kEfectivo, 35000}});
     ASSERT_GT(facturaDomicilio, 0) << mensajes.textos().join("|").toStdString();
     EXPECT_DOUBLE_EQ(ultimoCobro, 25000 + 5200 + ValorDomicilio) << "el domicilio cobra su valor";
+    {
+        // The delivery's charge prints as the delivery concept, never as a tip.
+        const QList<QStringList> facturas = impresosQue(QStringLiteral("Factura No"));
+        ASSERT_FALSE(facturas.isEmpty());
+        const QStringList cargo = facturas.last().filter(QRegularExpression("^" + ConceptoDomicilio.toUpper() + "\\s"));
+        ASSERT_EQ(cargo.size(), 1) << facturas.last().join('\n').toStdString();
+        EXPECT_DOUBLE_EQ(montoFila(cargo, ConceptoDomicilio.toUpper()), ValorDomicilio);
+        EXPECT_TRUE(std::isnan(montoFila(facturas.last(), "PROPINA"))) << facturas.last().join('\n').toStdString();
+    }
     efectivoEnCaja += 25000 + 5200 + ValorDomicilio;
     vendido += 25000 + 5200;
 
@@ -624,6 +634,21 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
     for (const QStringList& vale : impresosQue("CORTESIA"))
         EXPECT_FALSE(vale.join('\n').contains("-1")) << "el vale de cortesía imprime la cantidad en positivo\n"
                                                      << vale.join('\n').toStdString();
+
+    // ---- Returns: one on an invoice that does not exist and one of more than was sold are refused;
+    // one bandeja of table 7's invoice comes back ----
+    {
+        DevolucionModelo devolucion;
+        devolucion.elegirProducto(bandeja, "BANDEJA");
+        const QString n7 = QString::number(factura7);
+        EXPECT_EQ(devolucion.revisar({"BANDEJA  ", "1", "25.000", "999"}).campo, DevolucionModelo::Campo::Factura);
+        EXPECT_EQ(devolucion.revisar({"BANDEJA  ", "3", "75.000", n7}).campo, DevolucionModelo::Campo::Cantidad);
+        EXPECT_EQ(devolucion.revisar({"BANDEJA  ", "1", "54.000", n7}).campo, DevolucionModelo::Campo::Valor);
+        ASSERT_FALSE(devolucion.revisar({"BANDEJA  ", "1", "25.000", n7}));
+        EXPECT_GT(devolucion.registrar({"BANDEJA  ", "1", "25.000", n7}), 0);
+        EXPECT_EQ(devolucion.revisar({"BANDEJA  ", "1", "25.000", n7}).campo, DevolucionModelo::Campo::Cantidad)
+            << "la bandeja de la factura ya volvió";
+    }
 
     // ---- The counter invoice reversed (a wrong beer) and settled again from the accounts ----
     {
@@ -809,6 +834,13 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
     mensajes.respuestas = {};
     const CierreDiario::Resultado cierre = CierreDiario(true, {}, CierreDiario::Impresion{}).ejecutar();
     ASSERT_TRUE(cierre.exito) << cierre.error.toStdString() << " " << mensajes.textos().join("|").toStdString();
+
+    // The courtesy's dessert left the stock like a sale.
+    EXPECT_EQ(numero("SELECT SUM(Cantidad) FROM MOVINV WHERE Codigo = ? AND Concepto = 'Producto Vendido Cortesia "
+                     "Gerencia'",
+                     {postre.toLongLong()}),
+              -1)
+        << "la cortesía sale del inventario";
 
     // The next day opens with what the drawer held.
     EXPECT_NEAR(DAO_Comandas().saldoInicial(), efectivoEnCaja, 0.005) << "saldo inicial del día siguiente";

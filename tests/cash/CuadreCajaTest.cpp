@@ -95,8 +95,9 @@ TEST_P(CuadreCajaTest, TheOpenDayUnderBothRegimes)
         "D|Traslado de caja principal|50.000|||h",
         "S|Valor Neto Traslado Efectivo|" + kSep + "|" + kSep + "|-30.000",
         "E|Descuentos en Ventas|||",
-        "D|Descuentos en Ventas Factura Nº 103||4.800||h",
-        "S|Valor Descuentos en Ventas|" + kSep + "|===  -4800 ====|" + kSep,
+        // Shown apart from the money in and out: no cash moved for a discount.
+        "D|Descuentos en Ventas Factura Nº 103  4.800||||h",
+        "S|Valor Descuentos en Ventas  4.800|" + kSep + "|" + kSep + "|" + kSep,
         "E|Otros Conceptos|||",
     };
     const QStringList tarjetaEgresos = {
@@ -279,7 +280,6 @@ TEST_P(CuadreCajaTest, AClosedDayDiffersOnlyWhereItShouldAndReachesTheSameBalanc
         {"N|Nuevo Saldo|93", "N|Nuevo Saldo|93.500|" + kSep + "|47.550"}, // the latest stored balance
         {"I|Saldo Inicial |||1", "I|Saldo Inicial |||100.000"},           // the earliest one
         {"D|Papa", "D|Papa Pastusa||30.000||h"},
-        {"S|Valor Descuentos", "S|Valor Descuentos en Ventas|" + kSep + "|-4800|" + kSep},
         {"D|Proveedor", "D|Proveedor Andino  ND||12.000||h"},
     };
     for (const Diferencia& d : diferencias)

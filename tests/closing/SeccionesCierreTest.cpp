@@ -91,7 +91,7 @@ TEST_P(SeccionesCierreDia, TheDaySummarisesIntoGoldenGridVoucherAndHistoryAndRol
                                "Efectivo|Saldo Inicial| 2|100.000",
                                "Efectivo|Ingresos Efectivo| 2|141.800",
                                "Efectivo|Egresos Efectivo| 2|-195.000",
-                               "Efectivo|Pagos Efectivo| 2|129.800",
+                               "Efectivo|Pagos Efectivo| 2|115.000", // paid out: gas, potatoes, supplier Ana
                                "Efectivo|Nuevo Saldo| 2|47.550"})); // the reconciliation's balance
         const QString f = "   15/03/2024";
         EXPECT_EQ(
@@ -148,7 +148,7 @@ TEST_P(SeccionesCierreDia, TheDaySummarisesIntoGoldenGridVoucherAndHistoryAndRol
                                         "27|Efectivo|Saldo Inicial|2|100000|0|",
                                         "28|Efectivo|Ingresos Efectivo|2|141800|0|",
                                         "29|Efectivo|Egresos Efectivo|2|-195000|0|",
-                                        "30|Efectivo|Pagos Efectivo|2|129800|0|",
+                                        "30|Efectivo|Pagos Efectivo|2|115000|0|",
                                         "31|Efectivo|Nuevo Saldo|2|47550|0|"}));
         // Every line of the grid took one number, from 1 without gaps.
         EXPECT_EQ(estado->ItemResumen, 31);

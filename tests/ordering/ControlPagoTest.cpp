@@ -1,12 +1,17 @@
 #include "orders/PruebaPedidos.h"
 
+#include "foundation/base/Utilidades.h"
 #include "foundation/db/BloqueoFilas.h"
 #include "foundation/db/EsperaOcupada.h"
 #include "foundation/db/MensajesBD.h"
+#include "history/Dao_ConGen.h"
 #include "ordering/ControlPago.h"
 #include "ordering/DialogosPago.h"
 #include "ordering/MediosPagoPrueba.h"
 #include "orders/DAO_Comandas.h"
+#include "ordering/TotalesCuenta.h"
+#include "parties/cuentas/DAO_CxPg.h"
+#include "parties/panel/PrePagoModelo.h"
 #include "support/FabricaImpresorasFalsa.h"
 #include "support/FallaInsercion.h"
 #include "support/ImpresionQt.h"
@@ -15,6 +20,7 @@
 #include "support/TextoImpreso.h"
 
 #include <QMap>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -36,10 +42,11 @@ public:
         abiertos << "empleado " + accesos;
         return tercero;
     }
-    qint64 prePago(double valorVenta, QString& fecha) override
+    qint64 prePago(double valorVenta, QString& fecha, QString& cuenta) override
     {
         abiertos << QString("prepago %1").arg(valorVenta);
         fecha = fechaPago;
+        cuenta = cuentaPrePago;
         return tercero;
     }
     QString conceptoCortesia() override
@@ -50,6 +57,7 @@ public:
 
     qint64 tercero = 0;
     QString fechaPago;
+    QString cuentaPrePago;
     QString concepto;
     QStringList abiertos;
 };
@@ -586,6 +594,147 @@ TEST_P(ControlPagoTest, AnAccountWorthNothingIsNotSettled)
     EXPECT_EQ(p->numeroFactura(), 0);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE Concepto = 'Caja Recibido'"), 0);
     EXPECT_EQ(finalizados, 0);
+}
+
+// HAMBURGUESA 18.000 and CERVEZA 7.000 at 8 %, a discount of 5.000 and a 10 % tip: the order
+// screen's totals, what the settlement stores, the printed invoice and the invoice read again (its
+// copies and the history start from it) give one base and one tax, and base + tax + tip is what was
+// paid.
+TEST_P(ControlPagoTest, ADiscountedBillWithATipHasOneBaseAndTaxEverywhere)
+{
+    Propina = true;
+    Servicio = 10;
+    Regimen = "Comun";
+    ImprimirAlGrabar = "Aplica";
+    NumeroCopiasFacturas = 1;
+    struct Producto {
+        const char* nombre;
+        double valor;
+    };
+    QList<LineaPedido> enPantalla;
+    CuentaPorCobrar c;
+    c.mesa = "2";
+    for (const Producto& producto : {Producto{"HAMBURGUESA", 18000}, Producto{"CERVEZA", 7000}}) {
+        const double impuesto = producto.valor - producto.valor / 1.08;
+        const int id = linea("2", producto.nombre, 1, producto.valor);
+        conn().comando("UPDATE Comandas SET ImpX = '8', ImpVr = ?, BImp = ? WHERE IdComanda = ?",
+                       {impuesto, producto.valor - impuesto, id});
+        LineaPedido l;
+        l.valor = producto.valor;
+        l.impuestoValor = impuesto;
+        l.impuestoNombre = "8";
+        enPantalla << l;
+        clsComandas pedida;
+        pedida.setCodigoAB("101");
+        pedida.setNombreProducto(producto.nombre);
+        pedida.setCantidad(-1);
+        pedida.setValor(producto.valor);
+        pedida.setImpX("8");
+        pedida.setImpVr(impuesto);
+        pedida.setBImp(producto.valor - impuesto);
+        pedida.setId(id);
+        c.pedido << pedida;
+    }
+    const TotalesCuenta pantalla = TotalesCuenta::calcular(enPantalla, 20, DatosTercero(), "2", -1);
+    QMap<QString, double> filasPantalla;
+    for (const TotalesCuenta::Fila& f : pantalla.filas)
+        filasPantalla[f.etiqueta] = f.monto;
+    const double base = filasPantalla.value("Base 8"), impuesto = filasPantalla.value("8");
+    EXPECT_EQ(pantalla.valorDescuento, 5000);
+    EXPECT_EQ(pantalla.valorCuenta, 20000);
+    EXPECT_EQ(base + impuesto, 20000);
+    EXPECT_EQ(impuesto, std::round(impuesto)) << "the tax is whole pesos";
+    EXPECT_EQ(pantalla.valorPropina, 1850);
+
+    c.valorCuenta = pantalla.valorCuenta;
+    c.valorPropina = pantalla.valorPropina;
+    c.valorDescuento = pantalla.valorDescuento;
+    c.porcentajeDescuento = 20;
+    auto p = panel();
+    p->cargaCuenta(c);
+    p->pagoTotal();
+    const qint64 factura = p->numeroFactura();
+    ASSERT_GT(factura, 0) << mensajes.textos().join("|").toStdString();
+    EXPECT_EQ(recibido(factura),
+              (QMap<QString, double>{{"Valor recibido ventas", 20000}, {"Valor recibido propinas", 1850}}));
+    EXPECT_EQ(cuenta("SELECT SUM(BImp) FROM Comandas WHERE idFactura = ? AND Concepto = 'Ventas'", {factura}),
+              base);
+    EXPECT_EQ(cuenta("SELECT SUM(ImpVr) FROM Comandas WHERE idFactura = ? AND Concepto = 'Ventas'", {factura}),
+              impuesto);
+
+    qint64 numero = factura;
+    QString mesa = "2";
+    const DatosCuenta leida = DAO_Comandas().getCuenta(numero, mesa, 0);
+    ASSERT_EQ(leida.Impuestos.size(), 1);
+    EXPECT_EQ(leida.Impuestos[0].Base, base);
+    EXPECT_EQ(leida.Impuestos[0].Valor, impuesto);
+    EXPECT_EQ(leida.Total, 20000);
+    EXPECT_EQ(leida.PagadoPropina, 1850);
+
+    ASSERT_EQ(fabrica.impresos().size(), 1);
+    const QStringList texto = textoImpreso(*fabrica.impresos().first().impresora);
+    const auto monto = [&texto](const QString& patron) {
+        const QRegularExpression fila("^" + patron + R"(\s+(-?\$?\s?-?[\d.]+)$)");
+        for (const QString& t : texto)
+            if (const auto m = fila.match(t.trimmed()); m.hasMatch())
+                return m.captured(1);
+        return QString("ninguna");
+    };
+    EXPECT_EQ(monto("Descuento en Ventas"), "-5.000") << texto.join("\n").toStdString();
+    EXPECT_EQ(monto("PROPINA"), "1.850") << texto.join("\n").toStdString();
+    EXPECT_EQ(monto("TOTAL"), "21.850");
+    EXPECT_EQ(monto(R"(8\s+)" + QRegularExpression::escape(Utilidades::FormatoMoneda(base))),
+              Utilidades::FormatoMoneda(impuesto))
+        << "the tax row: base and tax";
+
+    // The day in the history: "Histórico de Facturas" lists what was paid for the sale.
+    Dao_ConGen().setComandasComanCyG();
+    QString desde = FechaSistema, hasta;
+    Recordset historico = Dao_ConGen().FacturasDia(desde, hasta);
+    ASSERT_FALSE(historico.Eof());
+    EXPECT_EQ(QStringList({historico.texto("Total"), historico.texto("SubTotal"), historico.texto("Impuesto")}),
+              QStringList({Utilidades::FormatoMoneda(20000), Utilidades::FormatoMoneda(base),
+                           Utilidades::FormatoMoneda(impuesto)}));
+}
+
+// "Cupo Credito" on a prepaid account: the sale is charged to the account, whose balance falls and
+// whose statement lists the invoice; a balance short of the sale charges nothing and keeps the
+// account open.
+TEST_P(ControlPagoTest, APrepaidAccountPaysTheSaleItsBalanceCovers)
+{
+    ASSERT_EQ(AbonoPrePagoModelo().grabar({"52111222", 1, "Efectivo", "40.000"}), AbonoPrePagoModelo::Campo::Ninguno);
+    mensajes.mensajes.clear();
+    dialogos.tercero = 2;
+    dialogos.cuentaPrePago = "02 - 52111222";
+
+    auto corta = panel();
+    corta->cargaCuenta(abierta("5", 40050));
+    corta->elegirMedio(kCupo);
+    EXPECT_EQ(corta->numeroFactura(), 0);
+    EXPECT_TRUE(mensajes.textos().join("|").contains("no cubre el valor de la venta"))
+        << mensajes.textos().join("|").toStdString();
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM CXPG"), 1);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE Concepto = 'Caja Recibido'"), 0);
+    EXPECT_EQ(abiertas("5"), 1);
+    conn().comando("DELETE FROM Comandas WHERE idMesa = '5'");
+
+    auto p = panel();
+    p->cargaCuenta(abierta("6", 34950));
+    p->elegirMedio(kCupo);
+    ASSERT_GT(p->numeroFactura(), 0) << mensajes.textos().join("|").toStdString();
+    const QString n = QString::number(p->numeroFactura());
+    EXPECT_EQ(cxpg().last(), QString("2 34950 02 - 52111222 ND %1").arg(n));
+    EXPECT_EQ(pagos(p->numeroFactura()), QStringList{"Cupo Credito 34950 0"});
+    AbonoPrePagoModelo estado;
+    Recordset movimientos = estado.consultar(1, "52111222");
+    QStringList detalles;
+    for (; !movimientos.Eof(); movimientos.MoveNext())
+        detalles << movimientos.texto("DETALLE");
+    EXPECT_EQ(detalles, (QStringList{"ABONO Efectivo", "CONSUMO FACTURA N° " + n}));
+    EXPECT_EQ(estado.total(), 5050);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE idFactura = ? AND Tercero = '2'", {p->numeroFactura()}),
+              0)
+        << "the prepaid accounts' party is no customer of the invoice";
 }
 
 INSTANCIAR_POR_MOTOR(ControlPagoTest);

@@ -70,10 +70,12 @@ TEST_P(Cortesias, CourtesyKeepsTheLinesAndPostsTheSideDishOnce)
     EXPECT_EQ(valor("SELECT Estado || '|' || idFactura FROM Correcciones WHERE Estado = 'Enviado Cortesia'")
                   .toString(),
               "Enviado Cortesia|1");
-    // Only the side dish moves stock, and the close does not post it a second time.
-    EXPECT_EQ(movimientos(), QStringList{"500|Consumo Acompañamiento Consumo Empleados|-2"});
+    // What was given leaves the stock as a sale does, side dish and product, and the close does not
+    // post it a second time.
+    EXPECT_EQ(movimientos(), (QStringList{"500|Consumo Acompañamiento Consumo Empleados|-2",
+                                          "101|Producto Vendido Consumo Empleados|-2"}));
     DAO_Acompanamientos().ConsolidarCierre();
-    EXPECT_EQ(movimientos().size(), 1);
+    EXPECT_EQ(movimientos().size(), 2);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 7"), 1);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 6 AND Funcion = 'A'"), 1);
 

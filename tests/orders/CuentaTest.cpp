@@ -86,15 +86,17 @@ TEST_P(Cuenta, OpenAccountScalesTaxesByTheDiscountAndSuggestsTheServiceCharge)
     // service charge.
     ASSERT_EQ(c.Impuestos.size(), 2);
     EXPECT_EQ(c.Impuestos[1].Impuesto, "19%");
-    EXPECT_NEAR(c.Impuestos[1].Base, (100000.0 - 15966.55) * 0.8, 0.001);
-    EXPECT_NEAR(c.Impuestos[1].Valor, 15966.55 * 0.8, 0.001);
+    // Each line's tax falls with the discount to whole pesos (7.664 and 5.109,24 as 5.109), the base
+    // is the rest of what is paid: base and tax make the discounted total.
+    EXPECT_EQ(c.Impuestos[1].Valor, 12773.0);
+    EXPECT_EQ(c.Impuestos[1].Base, 80000.0 - 12773.0);
     EXPECT_EQ(c.PropinaSugerida, 6723.0); // 10% of the discounted base 67,226.76, to whole units
     EXPECT_EQ(c.Personas, 3);
     EXPECT_EQ(c.Mesero, "LUIS");
 
-    // A discount of the whole subtotal gives factor 0: the taxes as stored.
+    // A discount of the whole subtotal leaves nothing to pay, and no tax in it.
     c = cuentaDe(0, "12", 100000);
-    EXPECT_NEAR(c.Impuestos[1].Valor, 15966.55, 0.001);
+    EXPECT_EQ(c.Impuestos[1].Valor, 0.0);
     // Lines adding up to 0 with a discount: no division by zero, taxes as stored.
     conn().comando("UPDATE Comandas SET Valor = 0 WHERE idMesa = '12'");
     lineaImp("12", "101", "SOPA", 1, 500, "19%", 80);

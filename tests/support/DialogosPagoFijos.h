@@ -14,7 +14,7 @@ public:
     explicit DialogosPagoFijos(QString concepto = {}) : m_concepto(std::move(concepto)) {}
     qint64 clienteCredito(QString&) override { return 0; }
     qint64 empleado(const QString&) override { return 0; }
-    qint64 prePago(double, QString&) override { return 0; }
+    qint64 prePago(double, QString&, QString&) override { return 0; }
     QString conceptoCortesia() override { return m_concepto; }
 
 private:

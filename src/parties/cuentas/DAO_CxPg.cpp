@@ -4,6 +4,7 @@
 #include "foundation/base/Errores.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/base/Utilidades.h"
+#include "foundation/db/BloqueoFilas.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "parties/AccesoFilas.h"
@@ -70,6 +71,26 @@ bool DAO_CxPg::RegistrarDebito(int idTercero, const QString& supervisor, double 
                                qint64 codigo, const QString& fechaPago)
 {
     return registrar(false, idTercero, supervisor, valor, concepto, tipo, documento, codigo, fechaPago);
+}
+
+bool DAO_CxPg::ConsumirPrePago(const QString& cuentaPrePago, double valor, const QString& factura)
+{
+    constexpr int kTerceroPrePago = 2;
+    Transaccion tr(*ConexionBD);
+    BloqueoFilas::tomarTurno(*ConexionBD, QStringLiteral("prepago ") + cuentaPrePago);
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral("SELECT SUM(Valor) AS SALDO FROM CXPG WHERE Concepto = ? AND IdEmpleado = ?"),
+        {cuentaPrePago, kTerceroPrePago});
+    // Money available is stored negative.
+    const double disponible = rs.Eof() ? 0.0 : -rs.numero(QStringLiteral("SALDO"));
+    const double monto = std::abs(valor);
+    if (disponible < monto && !Dinero::iguales(disponible, monto))
+        return false;
+    if (!registrar(false, kTerceroPrePago, UsuarioActual.nombre(), monto, cuentaPrePago, QStringLiteral("ND"),
+                   factura, 0, QString()))
+        return false;
+    tr.commit();
+    return true;
 }
 
 bool DAO_CxPg::registrar(bool credito, int idTercero, const QString& supervisor, double valor,

@@ -41,6 +41,14 @@ public:
                          const QString& tipo, const QString& documento, qint64 codigo,
                          const QString& fechaPago);
 
+    // A sale of invoice `factura` paid from a prepaid account (`cuentaPrePago` its concept, "02 -
+    // 52111222"): a debit of the amount on the prepaid accounts' party 2, kind "ND", document the
+    // invoice, so the account's statement lists "CONSUMO FACTURA N° " and the invoice and its balance
+    // falls by the amount. The balance is read and charged in one transaction, with every other
+    // station's spending of the same account waiting its turn. False, with nothing written, when the
+    // balance does not cover the amount (the whole balance may be spent).
+    bool ConsumirPrePago(const QString& cuentaPrePago, double valor, const QString& factura);
+
     // ---- Balances and statements ----
 
     // The sum of the party's pending rows (0 without any).

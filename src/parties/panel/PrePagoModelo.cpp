@@ -16,6 +16,11 @@ QString PrePago::codigoTipo(int indiceTipo)
     return indiceTipo == 0 ? QStringLiteral("01") : QStringLiteral("02");
 }
 
+QStringList PrePago::tipos()
+{
+    return {QStringLiteral("01 - Manilla"), QStringLiteral("02 - Tarjeta cliente fiel")};
+}
+
 AbonoPrePagoModelo::Campo AbonoPrePagoModelo::grabar(const Abono& abono)
 {
     // Blanks around the number would name another account than the one on the wristband.
@@ -81,6 +86,7 @@ QString AbonoPrePagoModelo::nombreArchivo(const QString& cuenta)
 void ClienteSateliteModelo::iniciar(double valorVenta)
 {
     m_valorVenta = valorVenta;
+    m_tipoPrePago.clear();
     limpiar();
     m_idCliente = 0;
     m_fechaPago.clear();
@@ -95,8 +101,21 @@ void ClienteSateliteModelo::limpiar()
     m_cifras = false;
 }
 
+void ClienteSateliteModelo::elegirTipo(const QString& tipoPrePago)
+{
+    m_tipoPrePago = tipoPrePago;
+    limpiar();
+}
+
 bool ClienteSateliteModelo::buscar(const QString& documento)
 {
+    if (!m_tipoPrePago.isEmpty()) {
+        // A prepaid account is its number: one without movements has nothing to spend.
+        limpiar();
+        saldoPrePago(m_tipoPrePago, documento);
+        m_documento = documento;
+        return m_cifras;
+    }
     const DatosTercero cliente = DAO_Terceros().getTerceroDocumento(documento);
     if (cliente.idTercero <= 0) {
         // Figures left on screen from another customer would invite charging the wrong one.
@@ -125,8 +144,28 @@ bool ClienteSateliteModelo::cubre() const
     return diferencia() > 0.0 && !Dinero::iguales(m_saldo, m_valorVenta);
 }
 
+bool ClienteSateliteModelo::aceptarPrePago(const QString& cuenta)
+{
+    if (cuenta.trimmed().isEmpty()) {
+        ReglasTercero::advertir(QStringLiteral("Debe escribir un numero de tarjeta o servicio"));
+        return false;
+    }
+    buscar(cuenta); // the balance as it stands now, whatever was shown before
+    // Spending the whole balance is allowed; a cent short is not.
+    if (m_saldo < m_valorVenta && !Dinero::iguales(m_saldo, m_valorVenta)) {
+        ReglasTercero::advertir(QStringLiteral("El saldo prepago no cubre el valor de la venta"));
+        return false;
+    }
+    m_enlace = m_tipoPrePago + QStringLiteral(" - ") + cuenta.trimmed();
+    m_idCliente = PrePago::kTerceroPrePago;
+    m_fechaPago.clear();
+    return true;
+}
+
 bool ClienteSateliteModelo::aceptar(const QString& documento, const QString& fecha)
 {
+    if (!m_tipoPrePago.isEmpty())
+        return aceptarPrePago(documento);
     if (documento != m_documento && !documento.isEmpty() && !buscar(documento))
         return false;
     if (documento.isEmpty())

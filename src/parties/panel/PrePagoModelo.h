@@ -4,6 +4,7 @@
 #include "parties/DatosTercero.h"
 
 #include <QString>
+#include <QStringList>
 
 // The prepaid accounts: a wristband ("01") or a loyalty card ("02") and its number name an account,
 // whose movements are running-account rows of the pseudo party 2 with the concept "01 - 345".
@@ -12,6 +13,8 @@ namespace PrePago
 constexpr int kTerceroPrePago = 2;
 // "01" for the first entry of the type lists ("01 - Manilla"), "02" for any other choice.
 QString codigoTipo(int indiceTipo);
+// The entries of the type lists: "01 - Manilla", "02 - Tarjeta cliente fiel".
+QStringList tipos();
 } // namespace PrePago
 
 // The rules of "Abono Prepago": a deposit in cash or by card into a prepaid account, and an
@@ -48,12 +51,18 @@ private:
 // The rules of "Cliente satelite": a customer looked up by document, the available balance (the
 // credit limit less what is owed when credit limits are in use, else the credit in the customer's
 // favour) against the amount to pay, and the customer the sale is charged to. The customer charged is
-// always the one whose document is in the box.
+// always the one whose document is in the box. With a prepaid account type chosen, the box holds
+// that account's number instead, the balance is the account's, and accepting charges the sale to the
+// account: a balance short of the amount is refused with a warning and the dialog stays open.
 class ClienteSateliteModelo
 {
 public:
-    // Starts an opening: balance 0, no customer, not accepted.
+    // Starts an opening: balance 0, no customer, not accepted, the customer's credit chosen.
     void iniciar(double valorVenta);
+    // The account the sale is paid from: the customer's credit (empty) or a prepaid account type
+    // ("01", "02"). The figures shown belong to the former choice and are cleared.
+    void elegirTipo(const QString& tipoPrePago);
+    const QString& tipoPrePago() const { return m_tipoPrePago; }
 
     // Looks the document up; false, after "Cliente no encontrado", when no party has it: then the
     // figures and the held customer are cleared.
@@ -72,19 +81,27 @@ public:
     bool hayCifras() const { return m_cifras; }
 
     // Accepts with the document in the box (looked up first when it changed since the last lookup)
-    // and the payment date as shown. False when the lookup failed: the dialog stays open.
+    // and the payment date as shown. False when the lookup failed, or a prepaid account is missing
+    // or short of the amount: the dialog stays open.
     bool aceptar(const QString& documento, const QString& fecha);
     // Closed without accepting.
     void cerrar();
 
+    // The party charged: the customer, the prepaid accounts' party, −1 without cover, 0 closed.
     qint64 idCliente() const { return m_idCliente; }
     const QString& fechaPago() const { return m_fechaPago; }
+    // The account charged: "01 - " and the customer's document, or the prepaid account's concept.
     const QString& enlace() const { return m_enlace; }
+    // The prepaid account's concept ("02 - 52111222") when one was accepted; empty otherwise.
+    QString cuentaPrePago() const { return m_idCliente == PrePago::kTerceroPrePago ? m_enlace : QString(); }
 
 private:
     void limpiar();
 
+    bool aceptarPrePago(const QString& cuenta);
+
     double m_valorVenta = 0.0;
+    QString m_tipoPrePago;
     DatosTercero m_cliente;
     QString m_documento; // the document of the last lookup
     double m_saldo = 0.0;

@@ -13,9 +13,10 @@ qint64 DialogosPagoPantalla::empleado(const QString&)
     return 0;
 }
 
-qint64 DialogosPagoPantalla::prePago(double, QString& fechaPago)
+qint64 DialogosPagoPantalla::prePago(double, QString& fechaPago, QString& cuentaPrePago)
 {
     fechaPago.clear();
+    cuentaPrePago.clear();
     return 0;
 }
 

@@ -13,7 +13,7 @@ public:
 
     qint64 clienteCredito(QString& fechaPago) override;
     qint64 empleado(const QString& accesos) override;
-    qint64 prePago(double valorVenta, QString& fechaPago) override;
+    qint64 prePago(double valorVenta, QString& fechaPago, QString& cuentaPrePago) override;
     QString conceptoCortesia() override;
 
 protected:

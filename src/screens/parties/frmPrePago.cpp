@@ -10,6 +10,7 @@
 #include "ui/touch/TeclasVB.h"
 #include "ui/touch/TextValidador.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QShowEvent>
@@ -57,6 +58,14 @@ frmPrePago::frmPrePago(QWidget* parent) : QDialog(parent)
     dtpFechaPago = crearSelectorFecha(this, QStringLiteral("dtpFechaPago"), FechaNegocio());
     colocar(dtpFechaPago, 2880, 3180, 2600, kAltoCaja);
 
+    etiqueta(this, QStringLiteral("Cuenta"), 240, 4020, 2500);
+    cmbTipoPrepago = new QComboBox(this);
+    cmbTipoPrepago->setObjectName(QStringLiteral("cmbTipoPrepago"));
+    cmbTipoPrepago->setFont(Fuentes::crear(QStringLiteral("Arial"), 12));
+    cmbTipoPrepago->addItem(QStringLiteral("Cupo del cliente"));
+    cmbTipoPrepago->addItems(PrePago::tipos());
+    colocar(cmbTipoPrepago, 2880, 3960, 3840, 720); // a list a finger opens: 48 pixels
+
     cmdAceptar = new BtnGeneral(BtnGeneral::Aceptar, QStringLiteral("Aceptar"), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     colocar(cmdAceptar, 3390, 4860, 1575, 855);
@@ -68,6 +77,7 @@ frmPrePago::frmPrePago(QWidget* parent) : QDialog(parent)
         if (tecla == TeclasVB::Enter)
             Buscar();
     });
+    connect(cmbTipoPrepago, &QComboBox::currentIndexChanged, this, &frmPrePago::elegirTipo);
     connect(cmdAceptar, &BtnGeneral::Click, this, &frmPrePago::Aceptar);
     connect(cmdCerrar, &BtnGeneral::Click, this, &frmPrePago::reject);
 }
@@ -78,6 +88,7 @@ void frmPrePago::showEvent(QShowEvent* e)
     if (e->spontaneous())
         return;
     m_modelo.iniciar(m_valorVenta);
+    cmbTipoPrepago->setCurrentIndex(0);
     dtpFechaPago->setDate(FechaNegocio());
     mostrarCifras();
 }
@@ -91,6 +102,15 @@ void frmPrePago::Buscar()
     }
     mostrarCifras();
     txtIdCliente->setFocus();
+}
+
+void frmPrePago::elegirTipo(int indice)
+{
+    m_modelo.elegirTipo(indice <= 0 ? QString() : PrePago::codigoTipo(indice - 1));
+    if (!txtIdCliente->Text().trimmed().isEmpty())
+        Buscar();
+    else
+        mostrarCifras();
 }
 
 void frmPrePago::saldoPrePago(const QString& tipo)

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class BtnGeneral;
+class QComboBox;
 class QDateEdit;
 class QLabel;
 class QShowEvent;
@@ -14,7 +15,8 @@ class TextValidador;
 // types the document, sees the available balance against the amount and accepts or closes. The
 // opener sets the amount before showing it and reads the results after it closed: the customer
 // (−1 when the balance does not cover the amount, 0 when closed without accepting) and the payment
-// date as shown (dd/MM/yyyy).
+// date as shown (dd/MM/yyyy). "Cuenta" chooses between the customer's credit and a prepaid account
+// of the deposit screen, whose number then goes in the box.
 class frmPrePago : public QDialog
 {
     Q_OBJECT
@@ -25,6 +27,7 @@ public:
     qint64 idCliente() const { return m_modelo.idCliente(); }
     QString fechaPago() const { return m_modelo.fechaPago(); }
     QString enlace() const { return m_modelo.enlace(); }
+    QString cuentaPrePago() const { return m_modelo.cuentaPrePago(); }
 
     // Looks up the document in the box (what Enter does there).
     void Buscar();
@@ -38,6 +41,7 @@ protected:
 private:
     void Aceptar();
     void mostrarCifras();
+    void elegirTipo(int indice);
 
     TextValidador* txtIdCliente;
     QLabel* lblNombreCliente;
@@ -45,6 +49,7 @@ private:
     QLabel* lblValor;
     QLabel* lblDiferencia;
     QDateEdit* dtpFechaPago;
+    QComboBox* cmbTipoPrepago;
     BtnGeneral* cmdAceptar;
     BtnGeneral* cmdCerrar;
 

@@ -20,7 +20,7 @@ using namespace ControlesTercero;
 namespace
 {
 
-const QStringList kTipos{QStringLiteral("01 - Manilla"), QStringLiteral("02 - Tarjeta cliente fiel")};
+const QStringList kTipos = PrePago::tipos();
 const QString kSeleccione = QStringLiteral("Seleccione Uno");
 
 // A list that shows "Seleccione Uno" until an entry is chosen.

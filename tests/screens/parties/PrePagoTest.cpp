@@ -253,9 +253,47 @@ TEST_P(PrePagoPantallas, ThePaymentPanelReceivesTheCustomer)
             pulsar(*d, acepta ? "cmdAceptar" : "cmdCerrar");
         });
         QString fecha = "x";
-        EXPECT_EQ(dialogos.prePago(12000, fecha), acepta ? id : 0);
+        QString cuentaPrePago = "x";
+        EXPECT_EQ(dialogos.prePago(12000, fecha, cuentaPrePago), acepta ? id : 0);
+        EXPECT_EQ(cuentaPrePago, "");
         EXPECT_EQ(fecha, acepta ? "11/01/2025" : "");
     }
+}
+
+// "Cuenta" offers the prepaid accounts of the deposit screen: their number in the box shows the
+// account's balance against the sale, and Aceptar charges the account only when the balance covers
+// the sale (all of it may be spent); short of it, a warning and the dialog stays open.
+TEST_P(PrePagoPantallas, TheCupoDialogSpendsAPrepaidAccountOfTheChosenType)
+{
+    ASSERT_EQ(AbonoPrePagoModelo().grabar({"52111222", 1, "Efectivo", "40.000"}), AbonoPrePagoModelo::Campo::Ninguno);
+    mensajes.mensajes.clear();
+    const struct {
+        double venta;
+        int tipo;
+        QString saldo;
+        bool acepta;
+    } casos[] = {
+        {34950, 2, "$ 40.000", true},
+        {40000, 2, "$ 40.000", true},
+        {40001, 2, "$ 40.000", false},
+        {100, 1, "$ 0", false}, // the same number as a wristband has nothing
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.venta);
+        mensajes.mensajes.clear();
+        auto d = abrirCupo(c.venta);
+        EXPECT_EQ(hijo<QComboBox>(*d, "cmbTipoPrepago")->itemText(2), "02 - Tarjeta cliente fiel");
+        elegir(*d, "cmbTipoPrepago", c.tipo);
+        buscar(*d, "52111222");
+        EXPECT_EQ(etiqueta(*d, "lblSaldoValor"), c.saldo);
+        pulsar(*d, "cmdAceptar");
+        EXPECT_EQ(d->isVisible(), !c.acepta);
+        EXPECT_EQ(d->idCliente(), c.acepta ? 2 : 0);
+        EXPECT_EQ(d->cuentaPrePago(), c.acepta ? (c.tipo == 2 ? "02 - 52111222" : "01 - 52111222") : "");
+        EXPECT_EQ(mensajes.textos(),
+                  c.acepta ? QStringList() : QStringList{"El saldo prepago no cubre el valor de la venta"});
+    }
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CXPG").toInt(), 1) << "the dialog charges nothing itself";
 }
 
 INSTANCIAR_POR_MOTOR(PrePagoPantallas);

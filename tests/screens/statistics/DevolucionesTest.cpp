@@ -16,7 +16,8 @@ namespace
 
 using Campo = DevolucionModelo::Campo;
 
-// A product of 4.500 on the station of 15 March 2016.
+// A product of 4.500 on the station of 15 March 2016; invoice 1.234 of the open day sold 4 of it for
+// 20.000, invoice 77 of a closed day one for 4.500 and something else.
 class Devoluciones : public PruebaEstadisticas
 {
 protected:
@@ -28,6 +29,12 @@ protected:
                        "VALUES ('13990001', 'LIMONADA', 'Bebidas', 4500)");
         conn().comando(
             "INSERT INTO INSUMOS (codigo, nombre, medida) VALUES ('13990001', 'LIMONADA', 'Unidad')");
+        conn().comando("INSERT INTO Comandas (CodigoAB, NombreProducto, Cantidad, Valor, Concepto, Estado, idFactura) "
+                       "VALUES ('13990001', 'LIMONADA', -4, 20000, 'Ventas', 'Cancelado', 1234)");
+        for (const auto& [codigo, valor] : {std::pair{"13990001", 4500}, {"101", 9000}})
+            conn().comando("INSERT INTO CONGEN (CodigoAB, Cantidad, Valor, Concepto, Estado, IdFactura, Fecha) "
+                           "VALUES (?, -1, ?, 'Ventas', 'Cancelado', '77', '2016/03/14')",
+                           {codigo, valor});
     }
     static DevolucionModelo::Entrada entrada(const QString& cantidad = "3", const QString& valor = "13.500",
                                              const QString& factura = "1.234")
@@ -71,8 +78,19 @@ TEST_P(Devoluciones, AceptarChecksInOrderAndNamesTheBox)
         // An amount never filled counts as 0, below the minimum.
         {entrada("3", ""), "El Valor no puede ser menor al registrado", Campo::Valor},
         {entrada("3", "13.500"), "", Campo::Ninguno},
-        {entrada("0,5", "2.250", "0"), "", Campo::Ninguno},
+        {entrada("0,5", "2.250", "77"), "", Campo::Ninguno},
         {entrada("3", "20.000"), "", Campo::Ninguno},
+        // The invoice must have sold what comes back: the quantity, then the money.
+        {entrada("3", "13.500", "999"), "La factura N° 999 no existe", Campo::Factura},
+        {entrada("0,5", "2.250", "0"), "La factura N° 0 no existe", Campo::Factura},
+        {entrada("5", "22.500"), "La factura N° 1234 vendió 4 de este producto y ya se devolvieron 0: no se puede "
+                                 "devolver 5",
+         Campo::Cantidad},
+        {entrada("2", "9.000", "77"), "La factura N° 77 vendió 1 de este producto y ya se devolvieron 0: no se "
+                                      "puede devolver 2",
+         Campo::Cantidad},
+        {entrada("3", "20.001"), "El valor de la devolución no puede superar lo vendido en la factura N° 1234: 20.000",
+         Campo::Valor},
     };
     for (const auto& c : casos) {
         const DevolucionModelo::Rechazo r = m.revisar(c.e);
@@ -121,6 +139,8 @@ TEST_P(Devoluciones, AReturnWritesTheMovementItsOutboxRowAndTheNumberedVoucherTo
     conn().comando("DROP TRIGGER falla" +
                    QString(conn().motor() == MotorBD::SQLite ? "" : " ON Correcciones"));
     EXPECT_EQ(m.registrar(entrada()), 3);
+    // Nine of the four sold came back by now (the stations raced the check): not one more.
+    EXPECT_EQ(m.revisar(entrada("1", "4.500")).campo, Campo::Cantidad);
 }
 
 TEST_P(Devoluciones, TheDialogWarnsOnLeavingALowAmountAndRecordsFromTheMenu)
@@ -135,6 +155,7 @@ TEST_P(Devoluciones, TheDialogWarnsOnLeavingALowAmountAndRecordsFromTheMenu)
     d->productoElegido({"13990001", "LIMONADA", "Bebidas", "", "Unidad", ""});
     auto* cantidad = d->findChild<TextValidador*>("txtCantidad");
     auto* valor = d->findChild<TextValidador*>("txtValor");
+    d->findChild<TextValidador*>("txtIdFactura")->setText("1234");
     cantidad->setText("3");
     d->txtCantidad_Enter();
     EXPECT_EQ(valor->Text(), "13.500");
