@@ -59,7 +59,7 @@ dlgInputBox::dlgInputBox(const QString& mensaje, const QString& titulo, const QS
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     m_teclado = new xcKeyboard(this);
-    m_teclado->setFixedSize(Twips::tamano(10875, 3615).expandedTo(m_teclado->minimumSize()));
+    m_teclado->setFixedSize(m_teclado->size()); // its drawn size, never under a finger's keys
     connect(m_teclado, &xcKeyboard::Keyboard, this, &dlgInputBox::teclado);
 
     auto* arriba = new QHBoxLayout;
