@@ -145,10 +145,7 @@ void DialogHistoricoFacturas::construir()
     consulta->addWidget(cmdConsultar);
     consulta->addWidget(marcoBuscar, 1);
     // A finger's way out.
-    auto* cerrar = new BtnGeneral(BtnGeneral::Cerrar, QStringLiteral("Cerrar"), this);
-    cerrar->setObjectName(QStringLiteral("cmdCerrar"));
-    consulta->addWidget(cerrar);
-    connect(cerrar, &BtnGeneral::Click, this, &QWidget::close);
+    consulta->addWidget(BtnGeneral::cierre(this));
     auto* rangos = new QHBoxLayout;
     rangos->addWidget(lblFechaSeleccionada);
     rangos->addStretch();

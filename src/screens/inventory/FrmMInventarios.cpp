@@ -140,10 +140,7 @@ void FrmMInventarios::construir()
     ListaMov->setObjectName(QStringLiteral("ListaMov"));
 
     // A finger's way out, at the end of the kinds' row.
-    auto* cerrar = new BtnGeneral(BtnGeneral::Cerrar, QStringLiteral("Cerrar"), this);
-    cerrar->setObjectName(QStringLiteral("cmdCerrar"));
-    tipos->addWidget(cerrar);
-    connect(cerrar, &BtnGeneral::Click, this, &QWidget::close);
+    tipos->addWidget(BtnGeneral::cierre(this));
 
     auto* capa = new QVBoxLayout(this);
     capa->addLayout(tipos);

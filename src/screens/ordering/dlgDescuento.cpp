@@ -56,10 +56,7 @@ dlgDescuento::dlgDescuento(QWidget* parent)
     BtnGeneral1->setGeometry(Twips::rect(5520, 4200, 1575, 855));
     connect(BtnGeneral1, &BtnGeneral::Click, this, &dlgDescuento::aceptarValor);
     // A finger's way out that gives no discount.
-    auto* cerrar = new BtnGeneral(BtnGeneral::Cerrar, QStringLiteral("Cerrar"), this);
-    cerrar->setObjectName(QStringLiteral("BtnCerrar"));
-    cerrar->setGeometry(Twips::rect(5520, 5220, 1575, 855));
-    connect(cerrar, &BtnGeneral::Click, this, &QDialog::reject);
+    BtnGeneral::cierre(this)->setGeometry(Twips::rect(5520, 5220, 1575, 855));
 }
 
 void dlgDescuento::aceptarValor()

@@ -80,10 +80,7 @@ DialogDomicilios::DialogDomicilios(QWidget* parent) : QDialog(parent)
     connect(ImageSelectCliente, &QPushButton::clicked, this, &DialogDomicilios::ImageSelectCliente_Click);
     connect(CommandCargarRegistro, &BtnGeneral::Click, this, &DialogDomicilios::CommandCargarRegistro_Click);
     // A finger's way out that registers nothing.
-    auto* cerrar = new BtnGeneral(BtnGeneral::Cerrar, QStringLiteral("Cerrar"), this);
-    cerrar->setObjectName(QStringLiteral("BtnCerrar"));
-    colocar(cerrar, 7305, 7800, 1575, 855);
-    connect(cerrar, &BtnGeneral::Click, this, &QDialog::reject);
+    colocar(BtnGeneral::cierre(this), 7305, 7800, 1575, 855);
 }
 
 QString DialogDomicilios::nombre() const

@@ -220,8 +220,9 @@ void FrmEVentas::UbicarControles()
 {
     const int w = width();
     lblTituloPrincipal->setGeometry(px(2400), 0, std::max(w - px(4800), px(11775)), px(495));
-    frmSeleccionMes->setGeometry(0, lblTituloPrincipal->height(), w, 40);
-    const int arribaGrid = lblTituloPrincipal->height() + 44;
+    // The months' row is as tall as a key: each month is touched.
+    frmSeleccionMes->setGeometry(0, lblTituloPrincipal->height(), w, EstiloTactil::kLadoMinimo);
+    const int arribaGrid = lblTituloPrincipal->height() + EstiloTactil::kLadoMinimo + 4;
     FlexDatos->setGeometry(0, arribaGrid, std::max(w - px(500), 200), std::max(height() / 2 - px(800), 120));
     const int debajo = FlexDatos->geometry().bottom() + px(50);
     Label1->setGeometry(0, arribaGrid + FlexDatos->height() / 2 - 20, w, 40);

@@ -159,10 +159,10 @@ void FrmAcceso::construir()
     Image1->setGeometry(xFoto, 28, anchoFoto, 160);
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setFrameShape(QFrame::Box);
-    CommandImagen = boton(Frame2, "CommandImagen", QStringLiteral("Cargar Imagen"), QRect(xFoto, 196, anchoFoto, 46));
-    Command10 = boton(Frame2, "Command10", QStringLiteral("Inicializar Clave"), QRect(xFoto, 250, anchoFoto, 46));
+    CommandImagen = boton(Frame2, "CommandImagen", QStringLiteral("Cargar Imagen"), QRect(xFoto, 196, anchoFoto, 48));
+    Command10 = boton(Frame2, "Command10", QStringLiteral("Inicializar Clave"), QRect(xFoto, 250, anchoFoto, 48));
     cmdAsignarClave =
-        boton(Frame2, "cmdAsignarClave", QStringLiteral("Asignar Clave"), QRect(xFoto, 304, anchoFoto, 46));
+        boton(Frame2, "cmdAsignarClave", QStringLiteral("Asignar Clave"), QRect(xFoto, 304, anchoFoto, 48));
     connect(CommandImagen, &QPushButton::clicked, this, &FrmAcceso::CommandImagen_Click);
     connect(Command10, &QPushButton::clicked, this, &FrmAcceso::Command10_Click);
     connect(cmdAsignarClave, &QPushButton::clicked, this, &FrmAcceso::cmdAsignarClave_Click);

@@ -2,6 +2,7 @@
 
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/NumeroTactil.h"
+#include "ui/touch/TextValidador.h"
 #include "ui/touch/TextoTactil.h"
 #include "ui/touch/xcKeyboard.h"
 #include "ui/touch/xcKeypad.h"
@@ -78,8 +79,26 @@ void atenderCelda(QLineEdit* caja, QAbstractItemView* vista)
     });
 }
 
+// A box a finger touches is as tall as a key, however its screen placed it: the program's input box
+// or search box grows as a whole, any other box by itself.
+void alturaDedo(QWidget* control)
+{
+    if (control->minimumHeight() >= EstiloTactil::kLadoMinimo)
+        return;
+    if (control->maximumHeight() < EstiloTactil::kLadoMinimo)
+        control->setMaximumHeight(EstiloTactil::kLadoMinimo);
+    control->setMinimumHeight(EstiloTactil::kLadoMinimo);
+}
+
 void atenderLinea(QLineEdit* caja)
 {
+    if (!caja->isReadOnly() && caja->width() > 4 && !celdaDe(caja) && !CajasTactiles::tecladoPropio(caja->window())) {
+        QWidget* dueno = caja->parentWidget();
+        if (dueno && (qobject_cast<TextValidador*>(dueno) || dueno->inherits("TextSearch")))
+            alturaDedo(dueno);
+        else if (!controlDueno(caja))
+            alturaDedo(caja);
+    }
     if (NumeroTactil::vinculada(caja) || TextoTactil::vinculada(caja) || CajasTactiles::tecladoPropio(caja->window()))
         return;
     if (QAbstractItemView* vista = celdaDe(caja); vista && !vista->parentWidget()->inherits("FlexGrid")) {
@@ -127,6 +146,10 @@ void atender(QWidget* caja)
         filas->setMinimumSectionSize(std::max(filas->minimumSectionSize(), EstiloTactil::kFilaMinima));
         if (filas->defaultSectionSize() < EstiloTactil::kFilaMinima)
             filas->setDefaultSectionSize(EstiloTactil::kFilaMinima);
+        return;
+    }
+    if (auto* lista = qobject_cast<QComboBox*>(caja)) {
+        alturaDedo(lista);
         return;
     }
     if (auto* linea = qobject_cast<QLineEdit*>(caja))

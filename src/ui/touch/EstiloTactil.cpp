@@ -84,7 +84,7 @@ public:
         // box's own text gives up what the arrow takes.
         if (control == CC_ComboBox && (parte == SC_ComboBoxArrow || parte == SC_ComboBoxEditField)) {
             const QRect flecha = QProxyStyle::subControlRect(control, opcion, SC_ComboBoxArrow, widget);
-            const int ancho = std::min(kLadoMinimo, opcion->rect.width() / 2);
+            const int ancho = std::min(kLadoMinimo, opcion->rect.width() * 3 / 5);
             const int extra = ancho - flecha.width();
             if (extra > 0 && parte == SC_ComboBoxArrow)
                 r.setLeft(r.left() - extra);

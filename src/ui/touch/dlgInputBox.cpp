@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 dlgInputBox::Respuesta g_respuesta;
 }
@@ -37,7 +39,7 @@ dlgInputBox::dlgInputBox(const QString& mensaje, const QString& titulo, const QS
     txtRespuesta = new QLineEdit(predeterminado, this);
     txtRespuesta->setObjectName(QStringLiteral("txtRespuesta"));
     txtRespuesta->setFont(Fuentes::crear(QStringLiteral("Arial"), 15.75));
-    txtRespuesta->setMinimumHeight(Twips::aPixeles(600));
+    txtRespuesta->setMinimumHeight(std::max(Twips::aPixeles(600), EstiloTactil::kLadoMinimo));
     txtRespuesta->setStyleSheet(QStringLiteral(
         "QLineEdit { border: 1px solid #6f7785; border-radius: 4px; background: white; padding: 0 6px; }"));
     txtRespuesta->selectAll();
