@@ -1,3 +1,4 @@
+#include "ui/touch/CajasTactiles.h"
 #include "ui/touch/EstiloTactil.h"
 
 #include <QApplication>
@@ -12,6 +13,8 @@ int main(int argc, char** argv)
     // wherever it is opened from.
     // Screens are looked at in the program's own finger-sized style.
     EstiloTactil::instalarEstiloDedos();
+    // Every box shown asks its value on the keypad or the on-screen keyboard, as in the program.
+    CajasTactiles::instalar();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

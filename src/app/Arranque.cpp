@@ -28,6 +28,7 @@
 #include "ui/shell/MDIForm1.h"
 #include "ui/shell/dlgCompactarBd.h"
 #include "ui/touch/AvisoEspera.h"
+#include "ui/touch/CajasTactiles.h"
 #include "ui/touch/DialogosTactiles.h"
 #include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/EstiloTactil.h"
@@ -115,6 +116,7 @@ void vincularImpresiones()
 int ejecutar(QApplication& app)
 {
     EstiloTactil::instalarEstiloDedos();
+    CajasTactiles::instalar();
     DialogosTactiles::instalar();
     FiltroRueda::instalar();
     EnterEnCajas::instalar();

@@ -155,11 +155,12 @@ TEST_P(CierreCajaTest, TheFinalCloseFirstAsksForTheStaffAttendanceWhenTheProfile
     UsuarioActual.setAcceso(acceso);
     abrir();
     QTest::mouseClick(boton("CmdCierre"), Qt::LeftButton);
-    ASSERT_EQ(mensajes.mensajes.size(), 1);
-    EXPECT_EQ(mensajes.mensajes.first().texto,
-              "Antes de hacer Cierre debe \nConfirmar asistencia del personal");
-    EXPECT_EQ(mensajes.mensajes.first().titulo, "Brivanta Demo");
+    // One step: the list shows with the reason over it, no message to dismiss first.
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
     EXPECT_TRUE(caja->findChild<QWidget*>("panelAsistencia")->isVisible());
+    EXPECT_TRUE(caja->findChild<QLabel*>("Label14")->isVisible());
+    EXPECT_TRUE(caja->findChild<QLabel*>("Label14")->text().startsWith(
+        "Antes de hacer Cierre debe Confirmar asistencia del personal"));
     EXPECT_TRUE(boton("CmdCierre")->isVisible());
     EXPECT_EQ(filas("CONGEN"), 0);
 }

@@ -2,14 +2,17 @@
 
 #include "screens/users/Frmmesero.h"
 #include "screens/users/TablaOpciones.h"
+#include "ui/grid/FlexGrid.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/xcKeyboard.h"
 #include "ui/touch/xcKeypad.h"
 #include "users/MenuUsuario.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QPointer>
 #include <QRadioButton>
@@ -26,6 +29,18 @@ namespace
 
 // A chain of windows each opening the next is cut there: no walk of the day goes that deep at one touch.
 constexpr int kVentanasPorToque = 8;
+// The cells of a grid's first row touched, and the choices of a list, at most.
+constexpr int kCeldasPorFila = 12;
+constexpr int kOpcionesPorLista = 4;
+
+// The windows whose controls were touched already in this walk, by kind and title: a window met again
+// is looked at again but not touched again, so that the walk ends however windows open one another.
+QSet<QString> g_recorridas;
+
+QString claveVentana(const QWidget* w)
+{
+    return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('|') + w->windowTitle();
+}
 
 bool esTeclaDeTeclado(const QWidget* w)
 {
@@ -152,6 +167,32 @@ QList<QPointer<QAbstractButton>> botones(QWidget* ventana)
     return r;
 }
 
+QString nombreObjeto(const QWidget* w)
+{
+    const QWidget* nombrado = w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget() : w;
+    return nombrado->objectName().isEmpty() ? QString::fromLatin1(nombrado->metaObject()->className())
+                                            : nombrado->objectName();
+}
+
+// The grids and lists of the window a finger may touch a row of; a drop-down list's own popup aside.
+QList<QPointer<QAbstractItemView>> listas(QWidget* ventana)
+{
+    QList<QPointer<QAbstractItemView>> r;
+    for (QAbstractItemView* v : ventana->findChildren<QAbstractItemView*>())
+        if (v->window() == ventana->window())
+            r << v;
+    return r;
+}
+
+QList<QPointer<QComboBox>> desplegables(QWidget* ventana)
+{
+    QList<QPointer<QComboBox>> r;
+    for (QComboBox* c : ventana->findChildren<QComboBox*>())
+        if (c->window() == ventana->window())
+            r << c;
+    return r;
+}
+
 } // namespace
 
 bool esBotonCierre(const QAbstractButton* boton)
@@ -168,9 +209,20 @@ int dialogos(const Paso& desde, const Mirar& mirar, int niveles)
 {
     if (niveles <= 0 || !desde.ventana)
         return 0;
+    if (desde.nivel > 0) {
+        const QString clave = claveVentana(desde.ventana->window());
+        if (g_recorridas.contains(clave))
+            return 0;
+        g_recorridas.insert(clave);
+    }
     QPointer<QWidget> ventana(desde.ventana);
     int vistas = 0;
-    QSet<QAbstractButton*> tocados;
+    QSet<QObject*> tocados;
+    const auto tocar = [&](const QString& toque, const std::function<void()>& hacer) {
+        Vigia vigia(desde, mirar, niveles, toque);
+        hacer();
+        vistas += vigia.terminar();
+    };
     const auto tocarVisibles = [&] {
         for (const QPointer<QAbstractButton>& b : botones(desde.ventana)) {
             if (!ventana || !ventana->isVisible())
@@ -178,9 +230,45 @@ int dialogos(const Paso& desde, const Mirar& mirar, int niveles)
             if (!b || !b->isVisible() || !b->isEnabled() || tocados.contains(b))
                 continue;
             tocados.insert(b);
-            Vigia vigia(desde, mirar, niveles, nombreBoton(b));
-            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
-            vistas += vigia.terminar();
+            tocar(nombreBoton(b), [&] { QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center()); });
+        }
+        // The cells of the first row of each grid and list, then the choices of each drop-down list.
+        for (const QPointer<QAbstractItemView>& v : listas(desde.ventana)) {
+            if (!ventana || !ventana->isVisible())
+                return;
+            if (!v || !v->isVisible() || !v->isEnabled() || !v->model() || tocados.contains(v))
+                continue;
+            tocados.insert(v);
+            const auto* grid = qobject_cast<const FlexGrid*>(v->parentWidget());
+            const int fila = grid ? grid->FixedRows() : 0;
+            for (int c = 0; c < std::min(kCeldasPorFila, v->model()->columnCount()); ++c) {
+                if (!v || !ventana || !ventana->isVisible() || fila >= v->model()->rowCount())
+                    break;
+                const QRect celda = v->visualRect(v->model()->index(fila, c));
+                if (celda.isEmpty() || !v->viewport()->rect().contains(celda.center()))
+                    continue;
+                tocar(QStringLiteral("fila %1 celda %2 de %3").arg(fila).arg(c).arg(nombreObjeto(v)),
+                      [&] { QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, celda.center()); });
+            }
+        }
+        for (const QPointer<QComboBox>& c : desplegables(desde.ventana)) {
+            if (!ventana || !ventana->isVisible())
+                return;
+            if (!c || !c->isVisible() || !c->isEnabled() || tocados.contains(c))
+                continue;
+            tocados.insert(c);
+            const int inicial = c->currentIndex();
+            for (int i = 0; i < std::min(kOpcionesPorLista, c->count()); ++i) {
+                if (!c || !ventana || !ventana->isVisible())
+                    break;
+                if (i == inicial)
+                    continue;
+                // As a touch on the option chooses it: the list takes it and says it was chosen.
+                tocar(QStringLiteral("«%1» de %2").arg(c->itemText(i), nombreObjeto(c)), [&] {
+                    c->setCurrentIndex(i);
+                    emit c->activated(i);
+                });
+            }
         }
     };
     // Each page of a tabbed window is seen as it shows before any touch can close the window, then
@@ -223,6 +311,7 @@ QStringList recorrer(Frmmesero& inicio, const Mirar& mirar, int niveles)
     captions.removeDuplicates();
 
     QStringList vistas;
+    g_recorridas.clear();
     for (const QString& caption : captions) {
         const TablaOpciones::Fila* fila = TablaOpciones::buscar(caption);
         if (!fila || fila->accion != TablaOpciones::Accion::Pantalla || vistas.contains(fila->pantalla))

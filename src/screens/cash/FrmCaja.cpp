@@ -468,10 +468,10 @@ void FrmCaja::cierre(bool final, const QString& caption)
     }
     if (final && UsuarioActual.EntidadActiva(QStringLiteral("Asistencia")) &&
         !m_estado.asistenciaConfirmada()) {
-        ModuleMsg::MensajeSimple(
-            QStringLiteral("Antes de hacer Cierre debe \nConfirmar asistencia del personal"),
-            NombreEstablecimiento, IconoMensaje::Ninguno);
+        // The list to confirm shows at once, the reason over it: no message to dismiss first.
         CargarAsistencia();
+        Label14->setText(QStringLiteral("Antes de hacer Cierre debe Confirmar asistencia del personal\r\n") +
+                         Label14->text());
         return;
     }
     m_estado.EnCierre = true;

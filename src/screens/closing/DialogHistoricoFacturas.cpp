@@ -8,6 +8,7 @@
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EstiloTactil.h"
 #include "ui/touch/EtiquetaCampo.h"
 #include "ui/touch/NumeroTactil.h"
 #include "ui/touch/SelectorFecha.h"
@@ -125,7 +126,7 @@ void DialogHistoricoFacturas::construir()
     txtBuscaFactura = new QLineEdit(marcoBuscar);
     NumeroTactil::declararClase(txtBuscaFactura, NumeroTexto::ClaseNumero::Clave);
     txtBuscaFactura->setObjectName(QStringLiteral("txtBuscaFactura"));
-    txtBuscaFactura->setMinimumHeight(40);
+    txtBuscaFactura->setMinimumHeight(EstiloTactil::kLadoMinimo);
     (new QVBoxLayout(marcoBuscar))->addWidget(txtBuscaFactura);
     lblFechaSeleccionada =
         etiquetaNombrada("lblFechaSeleccionada", QStringLiteral("Fecha de Busqueda"), this, true);
@@ -143,6 +144,8 @@ void DialogHistoricoFacturas::construir()
     consulta->addLayout(fechas);
     consulta->addWidget(cmdConsultar);
     consulta->addWidget(marcoBuscar, 1);
+    // A finger's way out.
+    consulta->addWidget(BtnGeneral::cierre(this));
     auto* rangos = new QHBoxLayout;
     rangos->addWidget(lblFechaSeleccionada);
     rangos->addStretch();

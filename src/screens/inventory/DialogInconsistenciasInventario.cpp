@@ -12,6 +12,7 @@
 #include "screens/inventory/KardexRejilla.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
+#include "ui/touch/BtnGeneral.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/FlexGridReport.h"
 #include "ui/touch/SelectorFecha.h"
@@ -154,6 +155,7 @@ void DialogInconsistenciasInventario::construir()
     arriba->addWidget(tipo);
     arriba->addWidget(mostrar);
     arriba->addStretch();
+    arriba->addWidget(BtnGeneral::cierre(this), 0, Qt::AlignTop);
     capa->addLayout(arriba, 0, 0, 1, 3);
     capa->addWidget(FlexDifer, 1, 0, 1, 2);
     capa->addWidget(FlexInsumos, 1, 2);

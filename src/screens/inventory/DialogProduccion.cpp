@@ -13,6 +13,7 @@
 #include "ui/grid/TextSearch.h"
 #include "ui/grid/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EstiloTactil.h"
 #include "ui/touch/TeclasVB.h"
 
 #include <QHBoxLayout>
@@ -119,7 +120,7 @@ void DialogProduccion::prepararRejilla()
     for (int i = 0; i < 5; ++i)
         MSFlexGrid->setColWidth(i, columnas[i].second);
     // The search and the quantity box fit a row exactly.
-    MSFlexGrid->setRowHeightMin(qMax(44, TextNombreInsumo->sizeHint().height()) * FlexGrid::kTwipsPorPixel);
+    MSFlexGrid->setRowHeightMin(qMax(EstiloTactil::kFilaMinima, TextNombreInsumo->sizeHint().height()) * FlexGrid::kTwipsPorPixel);
 
     TextNombreInsumo->setColumnaFiltro(1);
     TextNombreInsumo->setColWidth(3, 0);

@@ -86,8 +86,6 @@ void FrmIInv::construir()
     ButtonImprimir->setObjectName(QStringLiteral("ButtonImprimir"));
     ButtonCerrar = new BtnGeneral(BtnGeneral::Cerrar, QString(), this);
     ButtonCerrar->setObjectName(QStringLiteral("ButtonCerrar"));
-    for (BtnGeneral* b : {ButtonFiltro, ButtonConfiguracion, ButtonGrabar, ButtonImprimir, ButtonCerrar})
-        b->setMinimumSize(110, 56);
 
     mshTablaRegistro = new QTableWidget(0, HojaConteo::Columnas, this);
     mshTablaRegistro->setObjectName(QStringLiteral("mshTablaRegistro"));

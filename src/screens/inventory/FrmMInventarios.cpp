@@ -11,6 +11,7 @@
 #include "ui/grid/TextSearch.h"
 #include "ui/grid/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EstiloTactil.h"
 #include "ui/touch/TextValidador.h"
 #include "users/clsUsuario.h"
 
@@ -95,7 +96,7 @@ void FrmMInventarios::construir()
     txtNombreInsumo = new TextSearch(Frame);
     txtNombreInsumo->setObjectName(QStringLiteral("txtNombreInsumo"));
     txtNombreInsumo->setCaption(QStringLiteral("Nombre Insumo"));
-    txtNombreInsumo->setMinimumHeight(44);
+    txtNombreInsumo->setMinimumHeight(EstiloTactil::kLadoMinimo);
     auto* leyenda = new QHBoxLayout;
     for (const Leyenda& l : kLeyendas) {
         leyenda->addWidget(muestra(l.color, Frame));
@@ -110,13 +111,13 @@ void FrmMInventarios::construir()
     txtCantidad->setCaption(QStringLiteral("Cantidad"));
     txtCantidad->setTipo(TextValidador::Numero);
     txtCantidad->declararClase(NumeroTexto::ClaseNumero::Cantidad);
-    txtCantidad->setMinimumHeight(44);
+    txtCantidad->setMinimumHeight(EstiloTactil::kLadoMinimo);
     LabelMedia = new QLabel(QStringLiteral("Medida de Insumo"), FrameDatos);
     LabelMedia->setObjectName(QStringLiteral("LabelMedia"));
     TxtDetalle = new QLineEdit(FrameDatos);
     TxtDetalle->setObjectName(QStringLiteral("TxtDetalle"));
     TxtDetalle->setPlaceholderText(QStringLiteral("Detalle"));
-    TxtDetalle->setMinimumHeight(44);
+    TxtDetalle->setMinimumHeight(EstiloTactil::kLadoMinimo);
     CmdAceptar = new BtnGeneral(BtnGeneral::Aceptar, QString(), FrameDatos);
     CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
     auto* datos = new QGridLayout(FrameDatos);
@@ -137,6 +138,9 @@ void FrmMInventarios::construir()
     titulo->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
     ListaMov = new FlexGrid(this);
     ListaMov->setObjectName(QStringLiteral("ListaMov"));
+
+    // A finger's way out, at the end of the kinds' row.
+    tipos->addWidget(BtnGeneral::cierre(this));
 
     auto* capa = new QVBoxLayout(this);
     capa->addLayout(tipos);

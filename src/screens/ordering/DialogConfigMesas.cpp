@@ -65,7 +65,7 @@ DialogConfigMesas::DialogConfigMesas(QWidget* padre) : QDialog(padre)
     etiqueta(QStringLiteral("Nombre"), Twips::rect(120, 360, 900, 400), pisos);
     TextNombrePiso = new QLineEdit(QStringLiteral("Nombre del Piso"), pisos);
     TextNombrePiso->setObjectName(QStringLiteral("TextNombrePiso"));
-    TextNombrePiso->setGeometry(Twips::rect(1020, 300, 3300, 500));
+    TextNombrePiso->setGeometry(Twips::rect(1020, 180, 3300, 720));
     boton(QStringLiteral("Agregar Zona"), QStringLiteral("cmdAgregarZona"), Twips::rect(4400, 180, 1900, kAlturaBoton), pisos);
     boton(QStringLiteral("Cargar Imagen"), QStringLiteral("cmdCargarImagen"), Twips::rect(6400, 180, 1900, kAlturaBoton), pisos);
     boton(QStringLiteral("Eliminar Zona"), QStringLiteral("cmdEliminarZona"), Twips::rect(8400, 180, 1900, kAlturaBoton), pisos);

@@ -24,7 +24,7 @@ dlgDescuento::dlgDescuento(QWidget* parent)
 {
     setObjectName(QStringLiteral("dlgDescuento"));
     setWindowTitle(QStringLiteral("Descuento"));
-    setFixedSize(Twips::tamano(7290, 5340));
+    setFixedSize(Twips::tamano(7290, 6300));
     setStyleSheet(QStringLiteral("QDialog { background: white; }"));
 
     mtzDescuentos->setObjectName(QStringLiteral("mtzDescuentos"));
@@ -43,11 +43,11 @@ dlgDescuento::dlgDescuento(QWidget* parent)
     });
 
     auto* etiqueta = new QLabel(QStringLiteral("Valor del descuento"), this);
-    etiqueta->setGeometry(Twips::rect(120, 4320, 2300, 495));
+    etiqueta->setGeometry(Twips::rect(120, 4260, 2300, 735));
     TextValidador1->setObjectName(QStringLiteral("TextValidador1"));
     TextValidador1->setTipo(3);
     TextValidador1->declararClase(NumeroTexto::ClaseNumero::Dinero);
-    TextValidador1->setGeometry(Twips::rect(2460, 4320, 1815, 495));
+    TextValidador1->setGeometry(Twips::rect(2460, 4260, 2895, 735));
     connect(TextValidador1, &TextValidador::KeyPress, this, [this](int& tecla) {
         if (tecla == TeclasVB::Enter)
             aceptarValor();
@@ -55,6 +55,8 @@ dlgDescuento::dlgDescuento(QWidget* parent)
     BtnGeneral1->setObjectName(QStringLiteral("BtnGeneral1"));
     BtnGeneral1->setGeometry(Twips::rect(5520, 4200, 1575, 855));
     connect(BtnGeneral1, &BtnGeneral::Click, this, &dlgDescuento::aceptarValor);
+    // A finger's way out that gives no discount.
+    BtnGeneral::cierre(this)->setGeometry(Twips::rect(5520, 5220, 1575, 855));
 }
 
 void dlgDescuento::aceptarValor()

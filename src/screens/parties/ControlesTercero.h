@@ -47,7 +47,7 @@ void marcoImpuestos(QGroupBox* marco, TextValidador** icaP, TextValidador** rteF
 // The business date, the default of the screens' date boxes.
 QDate FechaNegocio();
 
-// The height of a text box, in twips.
-constexpr int kAltoCaja = 540;
+// The height of a text box, in twips: a finger's target (48 px).
+constexpr int kAltoCaja = 720;
 
 } // namespace ControlesTercero

@@ -38,7 +38,7 @@ DialogDomicilios::DialogDomicilios(QWidget* parent) : QDialog(parent)
 {
     EnterEnCajas::proteger(this);
     prepararDialogo(*this, QStringLiteral("DialogDomicilios"),
-                    QStringLiteral("Registro de Clientes con Domicilios"), 9000, 7800);
+                    QStringLiteral("Registro de Clientes con Domicilios"), 9000, 8820);
 
     // Placed from the bottom up, so that the search boxes lie above what their lists drop over.
     auto* titulo = etiqueta(this, QStringLiteral("Preferencias"), 120, 2900, 4000);
@@ -79,6 +79,8 @@ DialogDomicilios::DialogDomicilios(QWidget* parent) : QDialog(parent)
     connect(txtNombre, &TextSearch::Change, this, [this](QString&) { mostrarBoton(); });
     connect(ImageSelectCliente, &QPushButton::clicked, this, &DialogDomicilios::ImageSelectCliente_Click);
     connect(CommandCargarRegistro, &BtnGeneral::Click, this, &DialogDomicilios::CommandCargarRegistro_Click);
+    // A finger's way out that registers nothing.
+    colocar(BtnGeneral::cierre(this), 7305, 7800, 1575, 855);
 }
 
 QString DialogDomicilios::nombre() const

@@ -30,7 +30,7 @@ frmCCxPg::frmCCxPg(QWidget* parent) : QDialog(parent)
     for (int i = 0; i < 5; ++i) {
         m_opciones[i] = new QRadioButton(textos[i], Opt3);
         m_opciones[i]->setObjectName(QStringLiteral("Opt3_%1").arg(i));
-        ControlesTercero::colocar(m_opciones[i], 120 + i * 1700, 120, 1650, 600);
+        ControlesTercero::colocar(m_opciones[i], 120 + i * 1700, 120, 1650, 720); // a finger's row
     }
     m_opciones[4]->setChecked(true);
     chkEdades = new QCheckBox(QStringLiteral("Ver Deudores"), this);
@@ -122,7 +122,7 @@ void frmCCxPg::resizeEvent(QResizeEvent* e)
     cmdNuevo->move(cmdSalir->x() - cmdNuevo->width() - Twips::aPixeles(100), cmdSalir->y());
     chkEdades->setGeometry(lado, cmdSalir->y() + (cmdSalir->height() - Twips::aPixeles(600)) / 2,
                            Twips::aPixeles(2500), Twips::aPixeles(600));
-    const int altoOpciones = Twips::aPixeles(840);
+    const int altoOpciones = Twips::aPixeles(960);
     Opt3->setGeometry(lado, cmdSalir->y() - sep - altoOpciones, Twips::aPixeles(8700), altoOpciones);
     mfgListaTerceros->setGeometry(lado, sep, width() - 2 * lado, Opt3->y() - 2 * sep);
 }

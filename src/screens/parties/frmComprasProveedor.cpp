@@ -39,7 +39,7 @@ Pestana pestana(const QString& etiquetaBusqueda, const QString& etiquetaInicial,
     p.rejilla = new FlexGridReport(p.hoja);
     p.rejilla->setObjectName(QString::fromLatin1(nombreRejilla));
     p.rejilla->setFiltro(false);
-    colocar(p.rejilla, 120, 1140, 12600, 6600);
+    colocar(p.rejilla, 120, 1140, 12600, 6480); // ends inside the tab page
     etiqueta(p.hoja, etiquetaInicial, 6240, 120, 2200);
     p.inicial = crearSelectorFecha(p.hoja, QString::fromLatin1(nombreInicial), FechaNegocio());
     colocar(p.inicial, 6240, 420, 2200, kAltoCaja);

@@ -151,7 +151,7 @@ void DialogCyG::construir()
     txtProveedor->setCaption(QStringLiteral("Nit o Nombredel proveedor"));
     txtProveedor->setGeometry(0, 28, 420, 34);
 
-    FrameNumeroFactura = marco(this, "FrameNumeroFactura", QRect(320, 156, 420, 44));
+    FrameNumeroFactura = marco(this, "FrameNumeroFactura", QRect(320, 156, 420, 52));
     etiqueta(FrameNumeroFactura, QStringLiteral("Factura Numero"), QRect(0, 6, 130, 30));
     TextIdFactura = entrada(FrameNumeroFactura, "TextIdFactura", TextValidador::Libre,
                             QStringLiteral("<Numero de Factura>"), QRect(136, 4, 280, 34));

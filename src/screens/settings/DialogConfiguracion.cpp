@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -223,7 +224,6 @@ void DialogConfiguracion::reject()
     if (m_modelo.hayCambios()) {
         const PreguntaCancelable::Respuesta r =
             PreguntaCancelable::preguntar(QStringLiteral("¿Desea grabar los cambios?"), NombreEstablecimiento);
-        m_conservarPestanas.setRemainingTime(1000);
         if (r == PreguntaCancelable::Respuesta::Cancelar)
             return;
         if (r == PreguntaCancelable::Respuesta::Aceptar && !grabarPendientes())
@@ -269,15 +269,16 @@ void DialogConfiguracion::seleccionarImpuesto(int indice)
     findChild<QLineEdit*>(TemaImpuestos::controlNombre(indice))->setFocus();
 }
 
-bool DialogConfiguracion::event(QEvent* e)
+void DialogConfiguracion::showEvent(QShowEvent* e)
 {
-    // Every return to the panel starts on the first tab of each tab control.
-    if (e->type() == QEvent::WindowActivate && m_conservarPestanas.hasExpired()) {
+    // The panel opens on the first tab of each tab control; a keypad, a keyboard or a question
+    // closing over it leaves it on the tab being worked.
+    if (!e->spontaneous()) {
         SSTab1->setCurrentIndex(0);
         primeraPestana(this, "SSTab2");
         primeraPestana(this, "SSTabEstructuraFactura");
     }
-    return QDialog::event(e);
+    QDialog::showEvent(e);
 }
 
 bool DialogConfiguracion::eventFilter(QObject* objeto, QEvent* e)

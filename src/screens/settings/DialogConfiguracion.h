@@ -2,7 +2,6 @@
 
 #include "settings/panel/ModeloConfiguracion.h"
 
-#include <QDeadlineTimer>
 #include <QDialog>
 #include <QList>
 
@@ -35,7 +34,7 @@ public:
     void reject() override;
 
 protected:
-    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
@@ -53,5 +52,4 @@ private:
     QList<QLabel*> m_etiquetasTasa;
     VistaConvenios* m_vistaConvenios = nullptr;
     // The return from the question of leaving is no return to the panel: the tabs stay.
-    QDeadlineTimer m_conservarPestanas;
 };

@@ -10,6 +10,7 @@
 #include "ui/drawing/UtilidadesGrafico.h"
 #include "ui/grid/FlexGridReport.h"
 #include "ui/touch/BotonTactil.h"
+#include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/TextValidador.h"
@@ -104,6 +105,7 @@ void FrmEVentas::construir()
 
     FrameNu = construirComportamiento();
     FrameFiltro = construirFiltro();
+    cmdCerrar = BtnGeneral::cierre(this);
 
     // The weekday options: no view reads the weekday, and they are never shown.
     Frame1 = new QFrame(this);
@@ -220,13 +222,18 @@ void FrmEVentas::UbicarControles()
 {
     const int w = width();
     lblTituloPrincipal->setGeometry(px(2400), 0, std::max(w - px(4800), px(11775)), px(495));
-    frmSeleccionMes->setGeometry(0, lblTituloPrincipal->height(), w, 40);
-    const int arribaGrid = lblTituloPrincipal->height() + 44;
-    FlexDatos->setGeometry(0, arribaGrid, std::max(w - px(500), 200), std::max(height() / 2 - px(800), 120));
+    // The months' row is as tall as a key: each month is touched.
+    frmSeleccionMes->setGeometry(0, lblTituloPrincipal->height(), w, EstiloTactil::kLadoMinimo);
+    const int arribaGrid = lblTituloPrincipal->height() + EstiloTactil::kLadoMinimo + 4;
+    // The grid gives up what the views' buttons need below it, so that they end inside the window.
+    const int altoFrame = std::max(FrameNu->sizeHint().height(), 5 * (AltoBotonTactil + 2) + 30);
+    const int altoGrid = std::min(height() / 2 - px(800), height() - arribaGrid - px(50) - altoFrame - 8);
+    FlexDatos->setGeometry(0, arribaGrid, std::max(w - px(500), 200), std::max(altoGrid, 120));
     const int debajo = FlexDatos->geometry().bottom() + px(50);
     Label1->setGeometry(0, arribaGrid + FlexDatos->height() / 2 - 20, w, 40);
-    Chart->setGeometry(px(50), debajo, w / 2, std::max(height() - debajo - px(1000), 150));
-    const int altoFrame = std::max(FrameNu->sizeHint().height(), 5 * (AltoBotonTactil + 2) + 30);
+    // The way out sits under the chart, at the window's bottom left.
+    cmdCerrar->move(px(50), height() - cmdCerrar->height() - 8);
+    Chart->setGeometry(px(50), debajo, w / 2, std::max(cmdCerrar->y() - debajo - 8, 150));
     FrameNu->setGeometry(w - FrameNu->width() - px(50), debajo, FrameNu->width(), altoFrame);
     const int izquierdaMatriz = Chart->geometry().right() + px(50);
     MBtnOpcionesGrafica->setGeometry(izquierdaMatriz, debajo,

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class BotonTactil;
+class BtnGeneral;
 class FlexGridReport;
 class MatrizBotones;
 class QButtonGroup;
@@ -86,6 +87,7 @@ private:
     QChart* m_grafico = nullptr;
     MatrizBotones* MBtnOpcionesGrafica = nullptr;
     QGroupBox* FrameNu = nullptr;
+    BtnGeneral* cmdCerrar = nullptr;
     QFrame* FrameFiltro = nullptr;
     QList<QCheckBox*> Filtro;
     BotonTactil* CmdTodos = nullptr;

@@ -6,6 +6,7 @@
 #include "foundation/db/DatabaseError.h"
 #include "settings/VariablesGlobales.h"
 #include "statistics/AnoConsulta.h"
+#include "ui/touch/BtnGeneral.h"
 #include "ui/drawing/Fuentes.h"
 #include "ui/grid/FlexGridReport.h"
 #include "ui/grid/UtilidadesFormularios.h"
@@ -72,6 +73,7 @@ FrmNumero::FrmNumero(QWidget* parent) : QWidget(parent)
     lado->addStretch();
     lado->addWidget(Label1);
     lado->addStretch();
+    lado->addWidget(BtnGeneral::cierre(this));
     auto* capa = new QHBoxLayout(this);
     capa->addWidget(msgFacturas, 1);
     capa->addLayout(lado);

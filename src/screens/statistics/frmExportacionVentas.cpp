@@ -65,6 +65,7 @@ frmExportacionVentas::frmExportacionVentas(QWidget* parent) : QWidget(parent)
     barra->addWidget(cmdHoy, 0, 2, 2, 1);
     barra->addWidget(btnConsultaVentaEmpleados, 0, 3, 2, 1);
     barra->addWidget(cmdContabilidad, 0, 4, 2, 1);
+    barra->addWidget(BtnGeneral::cierre(this), 0, 5, 2, 1);
     barra->setColumnStretch(5, 1);
     auto* principal = new QVBoxLayout(this);
     principal->addLayout(barra);

@@ -4,6 +4,7 @@
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/modTabla.h"
 #include "ui/touch/EnterEnCajas.h"
+#include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
 #include "users/clsUsuario.h"
 
@@ -17,8 +18,7 @@
 
 namespace
 {
-
-constexpr int kCelda = 44; // pixels: a day a finger can touch
+constexpr int kCelda = EstiloTactil::kLadoMinimo; // a day is a finger's target
 
 void llenar(FlexGrid& grid, const QStringList& titulos, const QList<QStringList>& filas, const QList<int>& anchos)
 {
@@ -113,6 +113,7 @@ DialogAsistIndividual::DialogAsistIndividual(QWidget* parent)
     auto* derecha = new QVBoxLayout;
     derecha->addWidget(LblNombre);
     derecha->addWidget(MSFlexGrid3, 1);
+    derecha->addWidget(BtnGeneral::cierre(this), 0, Qt::AlignRight);
     auto* principal = new QHBoxLayout(this);
     principal->addLayout(izquierda);
     principal->addLayout(derecha, 1);

@@ -28,7 +28,9 @@ namespace
 // Sizes in pixels; the window fits a 1024 x 768 screen with its frame.
 constexpr int kAncho = 1000;
 constexpr int kAlto = 690;
-constexpr int kAltoCaja = 34;
+constexpr int kAltoCaja = 48;
+// Rows of boxes a finger's height apart, with a small gap between them.
+constexpr int kPaso = 52;
 
 QLabel* etiqueta(QWidget* padre, const QString& texto, const QRect& lugar)
 {
@@ -126,31 +128,31 @@ void FrmAcceso::construir()
     const int ancho = kAncho - x - 10;
     Frame1 = new QGroupBox(QStringLiteral("Datos Personales"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(x, 10, ancho, 196);
+    Frame1->setGeometry(x, 10, ancho, 26 + 4 * kPaso);
     for (int i = 0; i < 4; ++i) {
         static const char* const kTextos[] = {"*Cedula", "*Nombre", "Telefono", "Dirección"};
-        etiqueta(Frame1, QString::fromUtf8(kTextos[i]), QRect(8, 26 + i * 42, 90, kAltoCaja));
+        etiqueta(Frame1, QString::fromUtf8(kTextos[i]), QRect(8, 26 + i * kPaso, 90, kAltoCaja));
     }
-    TextTelefono = caja(Frame1, "TextTelefono", QRect(105, 26 + 2 * 42, ancho - 120, kAltoCaja));
-    TextDireccion = caja(Frame1, "TextDireccion", QRect(105, 26 + 3 * 42, ancho - 120, kAltoCaja));
+    TextTelefono = caja(Frame1, "TextTelefono", QRect(105, 26 + 2 * kPaso, ancho - 120, kAltoCaja));
+    TextDireccion = caja(Frame1, "TextDireccion", QRect(105, 26 + 3 * kPaso, ancho - 120, kAltoCaja));
 
     Frame2 = new QGroupBox(QStringLiteral("Datos de Configuracion"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(x, 216, ancho, 360);
+    Frame2->setGeometry(x, 20 + 26 + 4 * kPaso, ancho, 360);
     static const char* const kEtiquetas[] = {"Acceso", "Nick", "Labor", "Base", "Codigo"};
     for (int i = 0; i < 5; ++i)
-        etiqueta(Frame2, QString::fromLatin1(kEtiquetas[i]), QRect(8, 28 + i * 44, 90, kAltoCaja));
+        etiqueta(Frame2, QString::fromLatin1(kEtiquetas[i]), QRect(8, 28 + i * kPaso, 90, kAltoCaja));
     const QStringList perfiles{"MESERO", "CAJERO", "COCINA", "MAESTRO", "NEGADO", "BODEGA", "AUXILIAR", "SUPERVISOR"};
     const int anchoDato = 200;
     cmbAcceso = combo(Frame2, "cmbAcceso", perfiles, QRect(105, 28, anchoDato, kAltoCaja));
-    TextNick = caja(Frame2, "TextNick", QRect(105, 28 + 44, anchoDato, kAltoCaja));
-    ComboLabor = combo(Frame2, "ComboLabor", perfiles.mid(0, 7), QRect(105, 28 + 2 * 44, anchoDato, kAltoCaja));
-    TextBase = caja(Frame2, "TextBase", QRect(105, 28 + 3 * 44, anchoDato, kAltoCaja));
+    TextNick = caja(Frame2, "TextNick", QRect(105, 28 + kPaso, anchoDato, kAltoCaja));
+    ComboLabor = combo(Frame2, "ComboLabor", perfiles.mid(0, 7), QRect(105, 28 + 2 * kPaso, anchoDato, kAltoCaja));
+    TextBase = caja(Frame2, "TextBase", QRect(105, 28 + 3 * kPaso, anchoDato, kAltoCaja));
     NumeroTactil::declararClase(TextBase, NumeroTexto::ClaseNumero::Dinero);
-    TextCodigo = caja(Frame2, "TextCodigo", QRect(105, 28 + 4 * 44, anchoDato, kAltoCaja));
+    TextCodigo = caja(Frame2, "TextCodigo", QRect(105, 28 + 4 * kPaso, anchoDato, kAltoCaja));
     LabelRegistro = new QLabel(QStringLiteral("Registro--"), Frame2);
     LabelRegistro->setObjectName(QStringLiteral("LabelRegistro"));
-    LabelRegistro->setGeometry(105, 28 + 5 * 44, anchoDato, kAltoCaja);
+    LabelRegistro->setGeometry(105, 28 + 5 * kPaso, anchoDato, kAltoCaja);
 
     const int xFoto = 315;
     const int anchoFoto = ancho - xFoto - 12;
@@ -159,10 +161,10 @@ void FrmAcceso::construir()
     Image1->setGeometry(xFoto, 28, anchoFoto, 160);
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setFrameShape(QFrame::Box);
-    CommandImagen = boton(Frame2, "CommandImagen", QStringLiteral("Cargar Imagen"), QRect(xFoto, 196, anchoFoto, 46));
-    Command10 = boton(Frame2, "Command10", QStringLiteral("Inicializar Clave"), QRect(xFoto, 250, anchoFoto, 46));
+    CommandImagen = boton(Frame2, "CommandImagen", QStringLiteral("Cargar Imagen"), QRect(xFoto, 196, anchoFoto, 48));
+    Command10 = boton(Frame2, "Command10", QStringLiteral("Inicializar Clave"), QRect(xFoto, 250, anchoFoto, 48));
     cmdAsignarClave =
-        boton(Frame2, "cmdAsignarClave", QStringLiteral("Asignar Clave"), QRect(xFoto, 304, anchoFoto, 46));
+        boton(Frame2, "cmdAsignarClave", QStringLiteral("Asignar Clave"), QRect(xFoto, 304, anchoFoto, 48));
     connect(CommandImagen, &QPushButton::clicked, this, &FrmAcceso::CommandImagen_Click);
     connect(Command10, &QPushButton::clicked, this, &FrmAcceso::Command10_Click);
     connect(cmdAsignarClave, &QPushButton::clicked, this, &FrmAcceso::cmdAsignarClave_Click);
@@ -175,7 +177,7 @@ void FrmAcceso::construir()
     TextCedula->setGeometry(x + 105, 10 + 26, ancho - 120, kAltoCaja);
     TextNombre = new TextSearch(this);
     TextNombre->setObjectName(QStringLiteral("TextNombre"));
-    TextNombre->setGeometry(x + 105, 10 + 26 + 42, ancho - 120, kAltoCaja);
+    TextNombre->setGeometry(x + 105, 10 + 26 + kPaso, ancho - 120, kAltoCaja);
     connect(TextCedula, &TextSearch::SelectOption, this, &FrmAcceso::TextCedula_SelectOption);
     connect(TextNombre, &TextSearch::SelectOption, this, &FrmAcceso::TextNombre_SelectOption);
 

@@ -7,6 +7,7 @@
 #include "ui/drawing/Twips.h"
 #include "ui/shell/FinPrograma.h"
 #include "ui/touch/EnterEnCajas.h"
+#include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/xcKeypad.h"
 #include "users/Dao_Pw.h"
@@ -116,6 +117,7 @@ FrmClave::FrmClave(QWidget* parent)
     izquierda->addWidget(Txt2, 3, 0, Qt::AlignHCenter);
     izquierda->setRowStretch(4, 1);
     izquierda->addWidget(Cmdcl, 5, 0, Qt::AlignHCenter);
+    izquierda->addWidget(BtnGeneral::cierre(this), 6, 0, Qt::AlignHCenter); // leaves the key as it was
     izquierda->setVerticalSpacing(Twips::aPixeles(120));
     auto* capas = new QHBoxLayout(this);
     capas->setContentsMargins(Twips::aPixeles(120), Twips::aPixeles(120), Twips::aPixeles(120),

@@ -58,6 +58,7 @@ frmAsistencia::frmAsistencia(QWidget* parent) : QWidget(parent)
     fechas->addWidget(dtpFechaFinal);
     fechas->addStretch(1);
     fechas->addWidget(btnConsultaVentaEmpleados);
+    fechas->addWidget(BtnGeneral::cierre(this));
     auto* principal = new QVBoxLayout(this);
     principal->addLayout(fechas);
     principal->addWidget(fgrListaAsistencia, 1);

@@ -14,7 +14,7 @@ namespace
 {
 
 constexpr int kAncho = 540;
-constexpr int kAlto = 700;
+constexpr int kAlto = 680; // inside what a maximised window gets at 1024x768
 
 const QString kId = QStringLiteral("Id");
 const QString kEntidad = QStringLiteral("Entidad");

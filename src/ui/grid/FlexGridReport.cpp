@@ -217,7 +217,7 @@ void FlexGridReport::construirEncabezado()
 
     m_textBuscar = new QLineEdit(QStringLiteral("Buscar"), m_encabezado);
     m_textBuscar->setObjectName(QStringLiteral("TextBuscar"));
-    m_textBuscar->setFixedSize(Twips::tamano(3135, 375));
+    m_textBuscar->setFixedSize(Twips::aPixeles(3135), EstiloTactil::kLadoMinimo); // a finger's target
     m_textBuscar->installEventFilter(this);
     connect(m_textBuscar, &QLineEdit::returnPressed, this, &FlexGridReport::buscar);
 

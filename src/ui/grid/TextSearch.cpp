@@ -49,7 +49,7 @@ protected:
 
 namespace {
 
-constexpr int kAltoTexto = 570; // twips: a box a finger can hit
+constexpr int kAltoTexto = 720; // twips: a box a finger can hit (48 px)
 constexpr int kAltoFila = 600;  // twips: result rows a finger can choose
 constexpr int kMargenColumna = 240;
 constexpr int kBorde = 1; // pixels around the result list

@@ -5,6 +5,7 @@
 #include "ui/drawing/Fuentes.h"
 #include "ui/drawing/Twips.h"
 
+#include <QDialog>
 #include <QPainter>
 
 namespace {
@@ -30,6 +31,19 @@ BtnGeneral::BtnGeneral(int tipo, const QString& caption, QWidget* parent)
     setFocusProxy(cmdGeneral);
     connect(cmdGeneral, &BotonTactil::clicked, this, &BtnGeneral::Click);
     AplicarTipo();
+}
+
+BtnGeneral* BtnGeneral::cierre(QWidget* ventana)
+{
+    auto* b = new BtnGeneral(Cerrar, QStringLiteral("Cerrar"), ventana);
+    b->setObjectName(QStringLiteral("cmdCerrar"));
+    QObject::connect(b, &BtnGeneral::Click, ventana, [ventana] {
+        if (auto* dialogo = qobject_cast<QDialog*>(ventana))
+            dialogo->reject();
+        else
+            ventana->close();
+    });
+    return b;
 }
 
 void BtnGeneral::setCaption(const QString& caption)

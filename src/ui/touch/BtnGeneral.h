@@ -34,6 +34,10 @@ public:
     int tipo() const { return m_tipo; }
     void setTipo(int tipo);
 
+    // A "Cerrar" button of the window (named "cmdCerrar") that closes it writing nothing: a dialog
+    // is rejected, any other window closed. The host places it.
+    static BtnGeneral* cierre(QWidget* ventana);
+
     // The caption a type shows when the host gives none ("Elminar" for type 0, as the screens have it).
     static QString captionEstandar(int tipo);
 

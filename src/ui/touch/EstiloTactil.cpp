@@ -56,6 +56,9 @@ public:
             break;
         case CT_ItemViewItem:
         case CT_ComboBox:
+        case CT_LineEdit:
+        case CT_SpinBox:
+            // A box is touched like a key to open its keypad or keyboard.
             s.setHeight(std::max(s.height(), kLadoMinimo));
             break;
         case CT_MenuItem:
@@ -71,6 +74,24 @@ public:
             break;
         }
         return s;
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* opcion, SubControl parte,
+                         const QWidget* widget) const override
+    {
+        QRect r = QProxyStyle::subControlRect(control, opcion, parte, widget);
+        // The arrow that opens a drop-down list (or a date box's calendar) is a finger's width; the
+        // box's own text gives up what the arrow takes.
+        if (control == CC_ComboBox && (parte == SC_ComboBoxArrow || parte == SC_ComboBoxEditField)) {
+            const QRect flecha = QProxyStyle::subControlRect(control, opcion, SC_ComboBoxArrow, widget);
+            const int ancho = std::min(kLadoMinimo, opcion->rect.width() * 3 / 5);
+            const int extra = ancho - flecha.width();
+            if (extra > 0 && parte == SC_ComboBoxArrow)
+                r.setLeft(r.left() - extra);
+            else if (extra > 0)
+                r.setRight(r.right() - extra);
+        }
+        return r;
     }
 
     QRect subElementRect(SubElement elemento, const QStyleOption* opcion, const QWidget* widget) const override

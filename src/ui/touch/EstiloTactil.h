@@ -20,8 +20,8 @@ inline constexpr int kFilaMinima = kLadoMinimo;
 inline constexpr int kCasillaMinima = 24;
 
 // The program's style made for fingers, over the platform's own: check boxes with a large square,
-// check boxes and option buttons on a row as tall as a key, list, table and combo rows and tabs as tall as a key, scroll
-// bars a finger can drag. The program installs it once after the QApplication exists, before any
+// check boxes and option buttons on a row as tall as a key, list, table and combo rows, boxes and tabs
+// as tall as a key, a drop-down list's arrow as wide as one, scroll bars a finger can drag. The program installs it once after the QApplication exists, before any
 // window is built; the tests that look at screens install it too, to see what the program shows.
 void instalarEstiloDedos();
 

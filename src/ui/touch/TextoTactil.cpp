@@ -27,8 +27,11 @@ public:
 
     bool pedir()
     {
+        // A key the box hides is not shown in the input box: a new one is written whole.
+        const auto* linea = qobject_cast<const QLineEdit*>(m_caja);
+        const bool oculta = linea && linea->echoMode() != QLineEdit::Normal;
         const QString actual = texto();
-        const QString dado = ModuleMsg::PedirTexto(m_etiqueta, NombreEstablecimiento, actual);
+        const QString dado = ModuleMsg::PedirTexto(m_etiqueta, NombreEstablecimiento, oculta ? QString() : actual);
         if (dado.isEmpty() || dado == actual)
             return false;
         escribir(largoMaximo() > 0 ? dado.left(largoMaximo()) : dado);
@@ -79,26 +82,30 @@ bool vinculada(const QPlainTextEdit* caja)
 
 } // namespace TextoTactil
 
-namespace
+namespace TextoTactil
 {
 
-// What the box asks, as the window shows it: the caption a standard input box keeps on its owner,
-// the label a form sets beside it, or its grey hint.
-QString rotulo(const QLineEdit* caja)
+QString rotulo(const QWidget* caja)
 {
     QWidget* duenio = caja->parentWidget();
     if (const QString caption = duenio ? duenio->property("Caption").toString() : QString(); !caption.trimmed().isEmpty())
         return caption;
-    for (const QFormLayout* formulario : duenio ? duenio->findChildren<QFormLayout*>() : QList<QFormLayout*>())
-        if (const auto* etiqueta = qobject_cast<const QLabel*>(formulario->labelForField(const_cast<QLineEdit*>(caja))))
-            return etiqueta->text();
-    return caja->placeholderText();
+    const QWidget* ventana = caja->window();
+    for (const QFormLayout* formulario : ventana->findChildren<QFormLayout*>())
+        if (const auto* etiqueta = qobject_cast<const QLabel*>(formulario->labelForField(const_cast<QWidget*>(caja))))
+            return QString(etiqueta->text()).remove(QLatin1Char('&'));
+    for (const QLabel* etiqueta : ventana->findChildren<QLabel*>())
+        if (etiqueta->buddy() == caja)
+            return QString(etiqueta->text()).remove(QLatin1Char('&'));
+    QString guia;
+    if (const auto* linea = qobject_cast<const QLineEdit*>(caja))
+        guia = linea->placeholderText();
+    else if (const auto* lineas = qobject_cast<const QPlainTextEdit*>(caja))
+        guia = lineas->placeholderText();
+    else if (const auto* lista = qobject_cast<const QComboBox*>(caja))
+        guia = lista->placeholderText();
+    return guia.trimmed().isEmpty() ? ventana->windowTitle() : guia;
 }
-
-} // namespace
-
-namespace TextoTactil
-{
 
 void vincularCajas(QWidget* ventana)
 {

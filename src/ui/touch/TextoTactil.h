@@ -30,5 +30,9 @@ bool vinculada(const QPlainTextEdit* caja);
 // list or date control, without a keypad of its own) to the on-screen keyboard, its caption, or
 // else its grey hint, as the question. A window made for fingers calls it once its boxes are built.
 void vincularCajas(QWidget* ventana);
+// What a box (or the list or box control it is part of) asks, as its window shows it: the caption a
+// standard input box keeps on its owner, the label a form or a buddy sets beside it, its grey hint,
+// or else the window's title.
+QString rotulo(const QWidget* caja);
 
 } // namespace TextoTactil

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -52,9 +53,18 @@ dglNumberBox::dglNumberBox(double cantidadInicial, QWidget* parent)
     xcKCantidad = new xcKeypad(this);
     xcKCantidad->setObjectName(QStringLiteral("xcKCantidad"));
     xcKCantidad->setFixedSize(Twips::tamano(2415, 3015).expandedTo(xcKeypad::tamanoMinimo()));
-    // The box grows by what the keypad needs beyond its drawn size.
-    setFixedSize(size() + xcKCantidad->size() - Twips::tamano(2415, 3015));
     connect(xcKCantidad, &xcKeypad::TeclaPulsada, this, &dglNumberBox::teclaPulsada);
+
+    // The way out a finger finds: it closes the box and writes nothing.
+    auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    cancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cancelar->setFont(Fuentes::crear(QStringLiteral("Arial"), 12));
+    cancelar->setFixedSize(xcKCantidad->width(), EstiloTactil::kLadoMinimo);
+    EstiloTactil::tecla(cancelar);
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    // The box grows by what the keypad needs beyond its drawn size, and by the way out.
+    setFixedSize(size() + xcKCantidad->size() - Twips::tamano(2415, 3015) +
+                 QSize(0, cancelar->height() + Twips::aPixeles(90)));
 
     auto* todo = new QVBoxLayout(this);
     todo->setContentsMargins(Twips::aPixeles(120), Twips::aPixeles(120), Twips::aPixeles(120), 0);
@@ -62,6 +72,7 @@ dglNumberBox::dglNumberBox(double cantidadInicial, QWidget* parent)
     todo->addWidget(lblCaption);
     todo->addWidget(txtCantidad, 0, Qt::AlignHCenter);
     todo->addWidget(xcKCantidad, 0, Qt::AlignHCenter);
+    todo->addWidget(cancelar, 0, Qt::AlignHCenter);
     todo->addStretch();
 }
 
@@ -95,13 +106,34 @@ dglNumberBox::Lectura dglNumberBox::leer() const
     return l;
 }
 
+namespace
+{
+
+// The reason a text is refused, told with the keys the keypad has: digits, one "," and "C". The
+// reading's own words speak of a keyboard's thousands point, which the keypad has not.
+QString rechazoDelTeclado(const QString& texto, const QString& rechazo)
+{
+    bool esNumero = false;
+    const double valor = NumeroTexto::leer(texto, &esNumero);
+    if (!esNumero && !texto.trimmed().isEmpty())
+        return QStringLiteral("\"%1\" no es un valor válido. Escríbalo con cifras y a lo sumo una coma para los "
+                              "decimales, por ejemplo 12000,50")
+            .arg(texto.trimmed());
+    if (rechazo.contains(QStringLiteral("punto")))
+        return QStringLiteral("\"%1\" no es claro: escriba los miles seguidos, sin coma, por ejemplo %2")
+            .arg(texto.trimmed(), NumeroTexto::escribir(std::fabs(valor) * 1000, 0, false));
+    return rechazo;
+}
+
+} // namespace
+
 void dglNumberBox::confirmar()
 {
     const Lectura l = leer();
     // With a limit, a text that is not a number cannot be compared with it: it is refused as one
     // above it.
     if (!l.valido && !(limite > 0 && !l.esNumero)) {
-        ModuleMsg::MensajeAdvertencia(l.rechazo, QStringLiteral("Error"));
+        ModuleMsg::MensajeAdvertencia(rechazoDelTeclado(txtCantidad->text(), l.rechazo), QStringLiteral("Error"));
         txtCantidad->setFocus();
         return;
     }

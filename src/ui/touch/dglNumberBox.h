@@ -11,8 +11,9 @@ class xcKeypad;
 // the box has closed. The text is read under the rule of the number's kind (NumeroTexto::ClaseNumero):
 // asked for pesos, "20.000" is twenty thousand and "20,000" or a fraction is refused with its reason
 // unless the business bills with decimals; asked for a count, "2,5" is refused. Enter (or the keypad's
-// key) on a text that is no number, or that the kind cannot hold, shows why and keeps the box open.
-// Closed without a confirmed number (its ✕), the box keeps the amount it opened with.
+// key) on a text that is no number, or that the kind cannot hold, shows why in words that name only
+// the keypad's keys and keeps the box open. Closed without a confirmed number ("Cancelar", its ✕),
+// the box keeps the amount it opened with.
 class dglNumberBox : public QDialog
 {
     Q_OBJECT

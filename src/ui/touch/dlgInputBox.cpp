@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 dlgInputBox::Respuesta g_respuesta;
 }
@@ -37,7 +39,7 @@ dlgInputBox::dlgInputBox(const QString& mensaje, const QString& titulo, const QS
     txtRespuesta = new QLineEdit(predeterminado, this);
     txtRespuesta->setObjectName(QStringLiteral("txtRespuesta"));
     txtRespuesta->setFont(Fuentes::crear(QStringLiteral("Arial"), 15.75));
-    txtRespuesta->setMinimumHeight(Twips::aPixeles(600));
+    txtRespuesta->setMinimumHeight(std::max(Twips::aPixeles(600), EstiloTactil::kLadoMinimo));
     txtRespuesta->setStyleSheet(QStringLiteral(
         "QLineEdit { border: 1px solid #6f7785; border-radius: 4px; background: white; padding: 0 6px; }"));
     txtRespuesta->selectAll();
@@ -59,7 +61,7 @@ dlgInputBox::dlgInputBox(const QString& mensaje, const QString& titulo, const QS
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     m_teclado = new xcKeyboard(this);
-    m_teclado->setFixedSize(Twips::tamano(10875, 3615).expandedTo(m_teclado->minimumSize()));
+    m_teclado->setFixedSize(m_teclado->size()); // its drawn size, never under a finger's keys
     connect(m_teclado, &xcKeyboard::Keyboard, this, &dlgInputBox::teclado);
 
     auto* arriba = new QHBoxLayout;

@@ -2,15 +2,19 @@
 
 #include "ui/touch/DisposicionTeclas.h"
 
+#include <QList>
 #include <QRect>
 #include <QVariantMap>
 #include <QWidget>
 
 class QPushButton;
 
-// On-screen alphanumeric keyboard with Shift (one letter) and Caps Lock. Every key touched is
-// reported through Keyboard: a letter (capital when exactly one of Caps Lock and Shift is on), a
-// digit, "-", ",", ".", "'", " " for the space bar, "BS" for backspace and "CR" for Enter.
+// On-screen alphanumeric keyboard that writes Spanish, with Shift (one key) and Caps Lock. Every key
+// touched is reported through Keyboard: a letter, "Ñ" and the accented vowels á é í ó ú ü among them
+// (capital when exactly one of Caps Lock and Shift is on), a digit or, with Shift, the sign over it
+// ("#" over 3, "/" over 7), the signs "-" "," "." "'" "@" "#" "/" or, with Shift, the one each shows
+// above it, " " for the space bar, "BS" for backspace and "CR" for Enter. Every key shows what it
+// writes at that moment.
 class xcKeyboard : public QWidget
 {
     Q_OBJECT
@@ -36,12 +40,25 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // A key that writes: `normal` alone, `conShift` with Shift; a letter follows Caps Lock too.
+    struct Escritura {
+        QPushButton* boton;
+        QString normal;
+        QString conShift;
+        bool letra;
+    };
+    void agregarEscritura(const QString& nombre, const QString& normal, const QString& conShift, bool letra,
+                          QRect twips);
+    QString escrito(const Escritura& e) const;
+    void pulsar(int indice);
     void emitir(const QString& valor);
-    void letra(QChar letra);
     void pulsarShift();
     void pulsarCaps();
+    // The lights and the captions as Shift and Caps Lock stand.
+    void refrescar();
 
     DisposicionTeclas m_teclas;
+    QList<Escritura> m_escrituras;
     QPushButton* m_shift0 = nullptr;
     QPushButton* m_shift1 = nullptr;
     QPushButton* m_caps = nullptr;

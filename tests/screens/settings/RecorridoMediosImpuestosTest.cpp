@@ -1,14 +1,17 @@
 #include "foundation/db/RstADO.h"
 #include "screens/settings/DialogConfiguracion.h"
 #include "support/Capturas.h"
+#include "support/DedoTactil.h"
 #include "support/SelectorArchivoFalso.h"
 #include "support/TecladoTexto.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/DialogosTactiles.h"
 #include "users/PruebaInicio.h"
 
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -137,6 +140,43 @@ TEST_P(RecorridoMediosImpuestos, SpareMethodAndProductTaxSurviveApplyAndReopen)
     ASSERT_FALSE(guardada.isNull());
     EXPECT_EQ(guardada.pixelColor(5, 5), QColor(200, 0, 120));
     capturar(panel, "recorrido_medios_pago_reabierto");
+}
+
+// A keypad or the keyboard opened over the panel and left by its "Cancelar" leaves the panel on the
+// tab being worked, each tab in turn, with the program's own windows and a finger's taps.
+TEST_P(RecorridoMediosImpuestos, ThePanelStaysOnItsTabAfterAKeypadOrTheKeyboard)
+{
+    inicio();
+    teclear(kAdministrador);
+    ASSERT_TRUE(conectado());
+    DialogConfiguracion* panel = abrirPanel();
+    ASSERT_NE(panel, nullptr);
+    DialogosTactiles dialogos;
+    ModuleMsg::vincular(&dialogos);
+    QTabWidget* t = pestanas(panel);
+    int vistas = 0;
+    for (int i = 1; i < t->count(); ++i) {
+        if (!t->isTabEnabled(i) || !t->isTabVisible(i))
+            continue;
+        t->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        QLineEdit* caja = nullptr;
+        for (QLineEdit* c : t->currentWidget()->findChildren<QLineEdit*>())
+            if (!caja && c->isVisible() && c->isEnabled() && !c->isReadOnly() && c->width() > 4)
+                caja = c;
+        if (!caja)
+            continue;
+        SCOPED_TRACE(t->tabText(i).toStdString());
+        DedoTactil::AlAbrirse<QDialog> dedo([](QDialog* d) { DedoTactil::tocar(DedoTactil::boton(d, "Cancelar")); });
+        DedoTactil::tocar(caja);
+        ASSERT_TRUE(dedo.hecho()) << caja->objectName().toStdString();
+        QTest::qWait(20);
+        EXPECT_EQ(t->currentIndex(), i);
+        ++vistas;
+    }
+    ModuleMsg::vincular(&mensajes);
+    EXPECT_GT(vistas, 2);
+    panel->close();
 }
 
 INSTANCIAR_POR_MOTOR(RecorridoMediosImpuestos);

@@ -1,0 +1,23 @@
+#pragma once
+
+class QWidget;
+
+// Every box of the program a finger can reach asks its value in a window made for fingers, without
+// a screen having to remember it: as a box is shown it gets the keypad when it holds a number (a kind
+// declared for it, or a number validator) and the on-screen keyboard otherwise, an editable list's
+// own line included (a new entry is written there). Boxes already bound keep their binding; a box of
+// a window that types with its own keys (a keypad or keyboard on the window, or the window's property
+// "tecladoPropio") and a date box (it has its calendar) are left alone. A box bound while it is read
+// only opens nothing until it is editable. A table's cell editor asks its text as soon as it opens and
+// gives it to the cell; a table's rows are as tall as a key.
+namespace CajasTactiles
+{
+
+// Installed once on the application after it exists; calling it again changes nothing.
+void instalar();
+// Binds the box as a shown box is bound; nothing for a widget that is no box or is left alone.
+void atender(QWidget* caja);
+// Whether the window types into its boxes with keys of its own.
+bool tecladoPropio(const QWidget* ventana);
+
+} // namespace CajasTactiles

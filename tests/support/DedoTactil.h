@@ -1,0 +1,135 @@
+#pragma once
+
+#include "ui/touch/dglNumberBox.h"
+#include "ui/touch/dlgInputBox.h"
+#include "ui/touch/xcKeyboard.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+// A person with fingers only: it touches widgets and the keys of the program's own keypad and
+// keyboard, and nothing else. It never sets a widget's value, sends a key or writes to the database.
+// A number or a text asked in a window of its own (the number box, the input box) is answered by
+// queueing what the finger will do there before the touch that opens it.
+namespace DedoTactil
+{
+
+inline void tocar(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+// The button of `dentro` whose caption (without "&") is `caption`, shown; nullptr when there is none.
+inline QAbstractButton* boton(QWidget* dentro, const QString& caption)
+{
+    for (QAbstractButton* b : dentro->findChildren<QAbstractButton*>())
+        if (b->isVisible() && QString(b->text()).remove(QLatin1Char('&')) == caption)
+            return b;
+    return nullptr;
+}
+
+// The key of the keyboard that writes `c` as the keyboard stands: a letter's key shows its capital, any
+// other key what it writes now.
+inline QPushButton* teclaDe(xcKeyboard* teclado, QChar c)
+{
+    const QString buscado = c.isLetter() ? QString(c.toUpper()) : c == u'&' ? QStringLiteral("&&") : QString(c);
+    if (c == u' ')
+        return teclado->findChild<QPushButton*>(QStringLiteral("cmdSpace"));
+    for (QPushButton* b : teclado->findChildren<QPushButton*>())
+        if (b->text() == buscado && b->objectName().startsWith(QLatin1String("cmd")) &&
+            !b->objectName().startsWith(QLatin1String("cmdShift")))
+            return b;
+    return nullptr;
+}
+
+// Writes `texto` on the keyboard of the open input box, Shift touched for each capital or sign over
+// another, and touches "Aceptar". What no key writes is told in `falta`.
+inline void escribirEnTeclado(dlgInputBox* caja, const QString& texto, QString* falta)
+{
+    auto* teclado = caja->findChild<xcKeyboard*>();
+    auto* shift = teclado->findChild<QPushButton*>(QStringLiteral("cmdShift(0)"));
+    // What the box offered is replaced: "C" of a keyboard is its backspace, touched until it is empty.
+    auto* respuesta = caja->findChild<QLineEdit*>(QStringLiteral("txtRespuesta"));
+    for (int i = 0; i < 200 && !respuesta->text().isEmpty(); ++i)
+        tocar(teclado->findChild<QPushButton*>(QStringLiteral("cmdBackSpace")));
+    for (const QChar c : texto) {
+        const bool mayuscula = c.isLetter() && c.isUpper() != teclado->CapsLock();
+        if (mayuscula)
+            tocar(shift);
+        QPushButton* tecla = teclaDe(teclado, c);
+        if (!tecla && !c.isLetter()) { // a sign over another: Shift shows it
+            tocar(shift);
+            tecla = teclaDe(teclado, c);
+        }
+        if (!tecla) {
+            if (teclado->Shift())
+                tocar(shift);
+            if (falta)
+                *falta += c;
+            continue;
+        }
+        tocar(tecla);
+    }
+    tocar(caja->findChild<QPushButton*>(QStringLiteral("OKButton")));
+}
+
+// Gives `numero` on the keypad of the open number box: "C", its digits and "," and Enter. A box that
+// refuses it stays open.
+inline void marcarEnTeclado(dglNumberBox* caja, const QString& numero)
+{
+    tocar(caja->findChild<QPushButton*>(QStringLiteral("cmdBack")));
+    for (const QChar c : numero) {
+        const QString nombre = c == u',' ? QStringLiteral("cmdDot") : QStringLiteral("cmdNum(%1)").arg(c);
+        if (auto* tecla = caja->findChild<QPushButton*>(nombre))
+            tocar(tecla);
+    }
+    tocar(caja->findChild<QPushButton*>(QStringLiteral("cmdSign")));
+}
+
+// Runs `hacer` on the next window of type T that opens (a modal one from inside its own loop), once,
+// within `ms`. True once it ran.
+template <typename T>
+class AlAbrirse
+{
+public:
+    explicit AlAbrirse(std::function<void(T*)> hacer, int ms = 5000) : m_estado(std::make_shared<Estado>())
+    {
+        m_estado->hacer = std::move(hacer);
+        m_estado->reloj.start();
+        mirar(m_estado, ms);
+    }
+    bool hecho() const { return m_estado->hecho; }
+
+private:
+    struct Estado {
+        std::function<void(T*)> hacer;
+        QElapsedTimer reloj;
+        bool hecho = false;
+    };
+    static void mirar(std::shared_ptr<Estado> estado, int ms)
+    {
+        QTimer::singleShot(10, [estado, ms] {
+            if (estado->hecho)
+                return;
+            if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget()); w && w->isVisible()) {
+                estado->hecho = true;
+                estado->hacer(w);
+                return;
+            }
+            if (estado->reloj.elapsed() < ms)
+                mirar(estado, ms);
+        });
+    }
+
+    std::shared_ptr<Estado> m_estado;
+};
+
+} // namespace DedoTactil

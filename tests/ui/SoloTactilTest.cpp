@@ -1,0 +1,130 @@
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/base/NumeroTexto.h"
+#include "support/DedoTactil.h"
+#include "support/MessageRecorder.h"
+#include "ui/touch/DialogosTactiles.h"
+#include "ui/touch/NumeroTactil.h"
+#include "ui/touch/TextoTactil.h"
+#include "ui/touch/dglMsgBox.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFormLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+// A box filled by fingers alone: a touch on it opens the program's keypad or keyboard, whose keys
+// write it. Nothing here sets a box's value or sends a key: every value is tapped.
+namespace
+{
+
+class SoloTactil : public ::testing::Test
+{
+protected:
+    void SetUp() override { ModuleMsg::vincular(&dialogos); }
+    void TearDown() override { ModuleMsg::vincular(nullptr); }
+
+    // A window as a screen builds it: a form with a label beside each box, nothing bound by hand.
+    QDialog ventana;
+    QFormLayout* formulario = new QFormLayout(&ventana);
+
+private:
+    DialogosTactiles dialogos;
+};
+
+TEST_F(SoloTactil, TheKeyboardWritesSpanishWithShiftOnEveryKeyIntoAnyBoxShown)
+{
+    auto* nombre = new QLineEdit(&ventana);
+    formulario->addRow(QStringLiteral("Nombre"), nombre);
+    auto* lista = new QComboBox(&ventana);
+    lista->setEditable(true); // empty on a new database: a new entry is written
+    formulario->addRow(QStringLiteral("Categoría"), lista);
+    auto* nota = new QPlainTextEdit(&ventana);
+    formulario->addRow(QStringLiteral("Nota"), nota);
+    ventana.show();
+    QCoreApplication::processEvents();
+
+    const QStringList textos{QStringLiteral("Ñandú Güemes"), QStringLiteral("ventas@brivanta.co"),
+                             QStringLiteral("Calle 5 # 3-20/1"), QStringLiteral("ÁÉÍÓÚ áéíóú ü Ü"),
+                             QStringLiteral("¿Sí? (2) \"3\" _a_; b: c*d+e=f! 50% $4 & yo")};
+    for (const QString& texto : textos) {
+        for (QWidget* caja : {static_cast<QWidget*>(nombre), static_cast<QWidget*>(lista->lineEdit()),
+                              static_cast<QWidget*>(nota->viewport())}) {
+            SCOPED_TRACE(texto.toStdString() + " en " + caja->metaObject()->className());
+            QString falta;
+            QString pregunta;
+            DedoTactil::AlAbrirse<dlgInputBox> dedo([&](dlgInputBox* caja) {
+                pregunta = caja->findChild<QLabel*>(QStringLiteral("lblMensaje"))->text();
+                DedoTactil::escribirEnTeclado(caja, texto, &falta);
+            });
+            DedoTactil::tocar(caja);
+            ASSERT_TRUE(dedo.hecho()) << "la caja no abrió el teclado";
+            EXPECT_TRUE(falta.isEmpty()) << "sin tecla para «" << falta.toStdString() << "»";
+            EXPECT_FALSE(pregunta.trimmed().isEmpty());
+        }
+        EXPECT_EQ(nombre->text(), texto);
+        EXPECT_EQ(lista->currentText(), texto);
+        EXPECT_EQ(nota->toPlainText(), texto);
+    }
+}
+
+TEST_F(SoloTactil, TheKeypadHasAWayOutThatWritesNothingAndTellsOnlyOfItsOwnKeys)
+{
+    auto* cantidad = new QLineEdit(&ventana);
+    cantidad->setValidator(new QIntValidator(0, 1000000, cantidad));
+    formulario->addRow(QStringLiteral("Cantidad"), cantidad);
+    auto* precio = new QLineEdit(&ventana);
+    NumeroTactil::declararClase(precio, NumeroTactil::Clase::Dinero);
+    formulario->addRow(QStringLiteral("Precio"), precio);
+    ventana.show();
+    QCoreApplication::processEvents();
+
+    // A box of whole numbers opens the keypad at a touch, and its number is written there.
+    {
+        DedoTactil::AlAbrirse<dglNumberBox> dedo([](dglNumberBox* caja) { DedoTactil::marcarEnTeclado(caja, "12"); });
+        DedoTactil::tocar(cantidad);
+        ASSERT_TRUE(dedo.hecho());
+        EXPECT_EQ(cantidad->text(), "12");
+    }
+    // "Cancelar" leaves the box as it was, whatever was tapped before it.
+    {
+        DedoTactil::AlAbrirse<dglNumberBox> dedo([](dglNumberBox* caja) {
+            DedoTactil::tocar(caja->findChild<QPushButton*>(QStringLiteral("cmdNum(9)")));
+            auto* cancelar = DedoTactil::boton(caja, QStringLiteral("Cancelar"));
+            ASSERT_NE(cancelar, nullptr);
+            EXPECT_GE(cancelar->height(), 48);
+            EXPECT_GE(cancelar->width(), 48);
+            DedoTactil::tocar(cancelar);
+        });
+        DedoTactil::tocar(cantidad);
+        ASSERT_TRUE(dedo.hecho());
+        EXPECT_EQ(cantidad->text(), "12");
+    }
+    // Pesos tapped as "18,000" are refused in words that name no key the keypad lacks, and the keypad
+    // stays open for the number written its way.
+    QString aviso;
+    {
+        DedoTactil::AlAbrirse<dglNumberBox> dedo([&](dglNumberBox* caja) {
+            DedoTactil::AlAbrirse<dglMsgBox> leer([&](dglMsgBox* mensaje) {
+                for (QLabel* l : mensaje->findChildren<QLabel*>())
+                    aviso += l->text();
+                DedoTactil::tocar(DedoTactil::boton(mensaje, QStringLiteral("Aceptar")));
+            });
+            DedoTactil::marcarEnTeclado(caja, "18,000");
+            EXPECT_TRUE(leer.hecho());
+            EXPECT_TRUE(caja->isVisible());
+            DedoTactil::marcarEnTeclado(caja, "18000");
+        });
+        DedoTactil::tocar(precio);
+        ASSERT_TRUE(dedo.hecho());
+    }
+    EXPECT_TRUE(aviso.contains("18,000")) << aviso.toStdString();
+    EXPECT_FALSE(aviso.contains("punto")) << aviso.toStdString();
+    EXPECT_TRUE(aviso.contains("18000")) << aviso.toStdString();
+    EXPECT_EQ(NumeroTexto::leer(precio->text()), 18000);
+}
+
+} // namespace
