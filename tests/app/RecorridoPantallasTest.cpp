@@ -451,10 +451,9 @@ protected:
     QList<Falla> fallas;
 };
 
-// Off until the last findings of the deep walk are mended (the users' form rows, the reservation's
-// deposit frame, the sales statistics' frame and way out, the supplier-ingredient grids, the cost
-// query's first row, the attendance calendar's small buttons): run it with
-// --gtest_also_run_disabled_tests to see them.
+// Off until the last findings of the deep walk are mended (the reservation's deposit frame, two
+// unnamed small buttons on the own attendance window): run it with --gtest_also_run_disabled_tests
+// to see them.
 TEST_P(RecorridoPantallas, DISABLED_EveryScreenOfTheAdministratorsMenuFitsAFingerAndShowsItsTextsWhole)
 {
     // Nobody is there to answer a box: file choices are answered empty, and the input boxes open

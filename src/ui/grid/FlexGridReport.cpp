@@ -406,10 +406,10 @@ void FlexGridReport::copiarFila(int h, int v)
 
 void FlexGridReport::formatoGrid(FlexGrid& grid)
 {
+    // Its rows are picked with a finger as any grid's, a lone title row of an empty list included.
+    grid.setRowHeightMin(modTabla::AltoFilaTactil());
     if (!modTabla::AspectoComun(grid, 8))
         return;
-    // Its rows are picked with a finger as any grid's.
-    grid.setRowHeightMin(modTabla::AltoFilaTactil());
     grid.setRow(0);
     grid.setCol(grid.Cols() - 1);
 }
