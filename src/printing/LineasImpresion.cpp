@@ -74,26 +74,6 @@ void LineasImpresion::texto(const QString& texto)
         return;
     }
     const int x = static_cast<int>(std::lround((m_columna - 1) * m_anchoColumna));
-    const int pagina = m_impresora.anchoPagina();
-    const QString limpio = texto.trimmed();
-    // A rule (one sign repeated) says nothing more past the edge: the paper ends it.
-    const bool regla = !limpio.isEmpty() && limpio.count(limpio.front()) == limpio.size();
-    if (!regla && x + m_impresora.anchoTexto(texto) > pagina) {
-        // Past the paper's edge nothing prints: an item that fits a line goes on whole at the start
-        // of the next one, a longer one goes on over as many lines as it needs.
-        if (x > 0 && m_impresora.anchoTexto(limpio) <= pagina) {
-            finLinea();
-            this->texto(limpio);
-            return;
-        }
-        qsizetype cabe = 1;
-        while (cabe < texto.size() && x + m_impresora.anchoTexto(texto.left(cabe + 1)) <= pagina)
-            ++cabe;
-        m_impresora.texto(x, m_y, texto.left(cabe));
-        finLinea();
-        this->texto(texto.mid(cabe).trimmed());
-        return;
-    }
     m_impresora.texto(x, m_y, texto);
     m_columna += static_cast<int>(texto.size());
 }

@@ -101,6 +101,13 @@ QString consejoCopia(const QString& carpeta)
            carpeta + "\"), o pida ayuda a soporte.";
 }
 
+// The line that tells a station its database named in `acceso` cannot be used, before what is wrong.
+QString desdeAcceso(const QString& programa, const QString& destino)
+{
+    return "No se pudo abrir la base de datos que indica la primera línea del archivo acceso \"" + programa +
+           "/acceso\" (" + destino + ").\n";
+}
+
 TEST(ArranqueDeEstacion, EveryUnusableDatabaseGetsItsOwnMessage)
 {
     QTemporaryDir raiz;
@@ -149,7 +156,7 @@ TEST(ArranqueDeEstacion, EveryUnusableDatabaseGetsItsOwnMessage)
         baseValida(datos + "/caja.db");
         permisos(datos + "/caja.db", kSoloLectura);
         EXPECT_EQ(arrancarSinPrivilegios(programa).error,
-                  "La base de datos \"" + datos + "/caja.db\" es de solo lectura y BrivantaPOS necesita escribir en "
+                  desdeAcceso(programa, datos + "/caja.db") + "La base de datos \"" + datos + "/caja.db\" es de solo lectura y BrivantaPOS necesita escribir en "
                   "ella.\nQuite la marca de solo lectura del archivo o pida al administrador del equipo permiso de "
                   "escritura.");
     }
@@ -158,7 +165,7 @@ TEST(ArranqueDeEstacion, EveryUnusableDatabaseGetsItsOwnMessage)
         baseValida(datos + "/caja.db");
         permisos(datos, kCarpetaSoloLectura);
         EXPECT_EQ(arrancarSinPrivilegios(programa).error,
-                  "La carpeta \"" + datos + "\" de la base de datos \"" + datos + "/caja.db\" no permite escribir, "
+                  desdeAcceso(programa, datos + "/caja.db") + "La carpeta \"" + datos + "\" de la base de datos \"" + datos + "/caja.db\" no permite escribir, "
                   "y BrivantaPOS crea allí los archivos de trabajo de la base de datos.\nPida al administrador del "
                   "equipo permiso de escritura en esa carpeta.");
         permisos(datos, kTodos);
@@ -166,18 +173,17 @@ TEST(ArranqueDeEstacion, EveryUnusableDatabaseGetsItsOwnMessage)
     {   // A named database that is not there: nothing is created in its place.
         const QString programa = preparar({"DATOS/otra/caja.db", "TipoEstacion:MAESTRO"}, datos);
         EXPECT_EQ(arrancarAqui(programa).error,
-                  "No se encontró la base de datos \"" + datos + "/otra/caja.db\".\nRevise la ruta escrita en la "
+                  desdeAcceso(programa, datos + "/otra/caja.db") + "No se encontró la base de datos \"" + datos +
+                      "/otra/caja.db\".\nRevise la ruta escrita en la "
                   "primera línea del archivo acceso y que la carpeta esté disponible en esta estación.");
         EXPECT_FALSE(QFile::exists(programa + "/Brivanta.db"));
     }
-    {   // A server that does not answer: our message, then the driver's own words on the next line.
+    {   // A server that does not answer: the line of `acceso`, then what is wrong in Spanish.
         const QString programa = preparar({"postgresql://caja@127.0.0.1:1/restaurante", "TipoEstacion:MAESTRO"}, datos);
-        const QString error = arrancarAqui(programa).error;
-        const QString propio = "No se pudo conectar con el servidor de base de datos 127.0.0.1, puerto 1 (base "
-                               "\"restaurante\").\nRevise que el servidor esté encendido y que esta estación llegue "
-                               "a él por la red.\n";
-        EXPECT_TRUE(error.startsWith(propio)) << error.toStdString();
-        EXPECT_GT(error.size(), propio.size());
+        EXPECT_EQ(arrancarAqui(programa).error,
+                  desdeAcceso(programa, "postgresql://caja@127.0.0.1:1/restaurante") +
+                      "El servidor de base de datos 127.0.0.1 no responde en el puerto 1.\nRevise que el servidor "
+                      "esté encendido, que el puerto sea el correcto y que esta estación llegue a él por la red.");
     }
     {   // `acceso` with only its first line: the default database opens, and the station says so.
         const QString programa = preparar({"DATOS/compartida.db"}, datos);

@@ -365,8 +365,13 @@ void EditarCeldaTexto(FlexGrid& grid, QWidget& cajaTexto, int fila, int col)
     if (grid.Row() == 0)
         return;
     const QRect celda = grid.rectCelda(grid.Row(), grid.Col());
-    if (celda.isValid())
+    // The box covers its cell exactly: the finger touched the cell, whose row is already a finger's
+    // height, so the box does not grow past it as a box of its own would.
+    cajaTexto.setProperty("cajaDeCelda", true);
+    if (celda.isValid()) {
+        cajaTexto.setMinimumHeight(0);
         cajaTexto.resize(cajaTexto.width(), celda.height());
+    }
     cajaTexto.setVisible(true);
     cajaTexto.setProperty("text", grid.Text());
     QMetaObject::invokeMethod(&cajaTexto, "selectAll");

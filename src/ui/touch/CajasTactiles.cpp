@@ -92,7 +92,8 @@ void alturaDedo(QWidget* control)
 
 void atenderLinea(QLineEdit* caja)
 {
-    if (!caja->isReadOnly() && caja->width() > 4 && !celdaDe(caja) && !CajasTactiles::tecladoPropio(caja->window())) {
+    if (!caja->isReadOnly() && caja->width() > 4 && !celdaDe(caja) && !caja->property("cajaDeCelda").toBool() &&
+        !CajasTactiles::tecladoPropio(caja->window())) {
         QWidget* dueno = caja->parentWidget();
         if (dueno && (qobject_cast<TextValidador*>(dueno) || dueno->inherits("TextSearch")))
             alturaDedo(dueno);

@@ -72,7 +72,7 @@ protected:
     QPointer<DialogConfiguracion> dialogo;
 };
 
-TEST_P(PanelEnPantalla, FifteenTabsInOrderAndEveryActivationReturnsToTheFirst)
+TEST_P(PanelEnPantalla, FifteenTabsInOrderOpenOnTheFirstAndAnActivationKeepsTheTabInUse)
 {
     PantallasMenu::registrar();
     ASSERT_TRUE(TablaOpciones::fabrica("DialogConfiguracion"));
@@ -89,14 +89,16 @@ TEST_P(PanelEnPantalla, FifteenTabsInOrderAndEveryActivationReturnsToTheFirst)
     EXPECT_EQ(hijo<QTabWidget>("SSTabEstructuraFactura")->count(), 6);
     EXPECT_EQ(hijo<QTabWidget>("sstabDescuentos")->count(), 3);
 
+    EXPECT_EQ(t->currentIndex(), 0);
+    // Coming back from a keypad or the keyboard is an activation: the tab in use stays.
     t->setCurrentIndex(6);
     hijo<QTabWidget>("SSTab2")->setCurrentIndex(1);
     hijo<QTabWidget>("SSTabEstructuraFactura")->setCurrentIndex(3);
     QEvent activacion(QEvent::WindowActivate);
     QApplication::sendEvent(dialogo, &activacion);
-    EXPECT_EQ(t->currentIndex(), 0);
-    EXPECT_EQ(hijo<QTabWidget>("SSTab2")->currentIndex(), 0);
-    EXPECT_EQ(hijo<QTabWidget>("SSTabEstructuraFactura")->currentIndex(), 0);
+    EXPECT_EQ(t->currentIndex(), 6);
+    EXPECT_EQ(hijo<QTabWidget>("SSTab2")->currentIndex(), 1);
+    EXPECT_EQ(hijo<QTabWidget>("SSTabEstructuraFactura")->currentIndex(), 3);
     EXPECT_EQ(hijo<QCheckBox>("chkPreferencias")->toolTip(),
               "Esta opcion hace que cada que se seleccione un producto se abra una venta para seleccionar las "
               "preferencias");
