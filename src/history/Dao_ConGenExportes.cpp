@@ -68,6 +68,9 @@ const char* const kCuentaVentas = "'414015001'";
 const char* const kCuentaImpuestoVentas = "'240820'";
 // Tips and delivery charges are owed to the staff who earned them, as the day's voucher posts them.
 const char* const kCuentaPropinas = "'237095001'";
+// Sales discounts, when the row names no account of its own.
+const char* const kCuentaDescuento =
+    "CASE WHEN LENGTH(TRIM(COALESCE(c.CodigoC, ''))) = 9 THEN TRIM(c.CodigoC) ELSE '417501001' END";
 const char* const kCuentaIvaPagado = "CASE WHEN c.ImpX = 'Iva 16' THEN '240801005' WHEN c.ImpX = 'Iva 10' THEN "
                                      "'240801010' ELSE '240801015' END";
 
@@ -302,6 +305,10 @@ Recordset Dao_ConGen::getDatosComprobantes(const QString& fechaInicial, const QS
         {"F", "c.idFactura", kCuentaPropinas, cr, "c.Valor", "c.NombreProducto",
          "c.Concepto = 'Caja Recibido' AND (c.NombreProducto = 'Valor recibido propinas' OR "
          "c.NombreProducto = 'Valor recibido domicilio')"},
+        // What the invoice took off the bill (a discount, or a withholding the customer made) on its
+        // own account, as the day's voucher posts it: the sale keeps its whole value.
+        {"F", "c.idFactura", kCuentaDescuento, segun(QStringLiteral("c.Valor"), "D", "C"), "c.Valor",
+         "c.NombreProducto", QStringLiteral("c.Concepto = 'Descuentos en Ventas' AND COALESCE(c.idFactura, '0') <> '0'")},
         // A purchase or expense: its own account (merchandise purchases when it has none) net of the
         // VAT paid, which goes to the VAT account of its rate; each withholding credited on its own
         // account; and what paid the whole less the withholdings.

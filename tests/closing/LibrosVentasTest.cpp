@@ -1,0 +1,295 @@
+#include "PruebaLibros.h"
+
+#include "accounting/ComprobanteAutomatico.h"
+#include "catalogue/CatalogoVenta.h"
+#include "catalogue/DAO_Productos.h"
+#include "catalogue/EditorProducto.h"
+#include "foundation/base/Dinero.h"
+#include "ordering/ComandosCuenta.h"
+#include "ordering/ControlPago.h"
+#include "ordering/EntradaProductos.h"
+#include "ordering/PedidoModelo.h"
+#include "parties/DAO_Terceros.h"
+#include "parties/panel/PrePagoModelo.h"
+#include "statistics/DevolucionModelo.h"
+#include "support/DialogosPagoFijos.h"
+#include "support/FabricaImpresorasFalsa.h"
+#include "support/ListaImpresorasFalsa.h"
+#include "support/TextoImpreso.h"
+
+#include "ordering/DialogosPedidoFalsos.h"
+
+#include <QRegularExpression>
+
+#include <memory>
+#include <optional>
+
+namespace
+{
+
+// The payment dialogs of the register: the prepaid account the cashier types is accepted through the
+// prepaid dialog's own rules, its balance read when it is accepted.
+class DialogosPrePago : public DialogosPagoFijos
+{
+public:
+    qint64 prePago(double valorVenta, QString& fecha, QString& cuenta) override
+    {
+        ClienteSateliteModelo dialogo;
+        dialogo.iniciar(valorVenta);
+        dialogo.elegirTipo(PrePago::codigoTipo(0));
+        if (!dialogo.aceptar(numeroCuenta, QString()))
+            return 0;
+        fecha = dialogo.fechaPago();
+        cuenta = dialogo.cuentaPrePago();
+        return dialogo.idCliente();
+    }
+    QString numeroCuenta;
+};
+
+// The sales side of the books: sales at two tax rates taken on the order screen's models and settled
+// through the payment panel's work (tips, a delivery charge, a split payment, a discounted bill, a
+// sale paid from a prepaid account), a prepaid deposit, a product returned, each day closed; every
+// day's voucher, the automatic voucher afterwards and the accounting export read back against the
+// figures worked out by hand from the documents.
+class LibrosVentas : public PruebaLibros
+{
+protected:
+    void ajustar() override
+    {
+        ajustes.setVariable("Propina", "Aplica");
+        ajustes.setVariable("Servicio", "10");
+        ajustes.setVariable("Propina Mostrador", "0");
+        ajustes.setVariable("Imprimir al grabar", "Aplica");
+    }
+    void SetUp() override
+    {
+        PruebaLibros::SetUp();
+        // Prices whose taxes are whole pesos, so that the table below reads plainly: 10.800 is 10.000
+        // and 800 of Impoconsumo 8, 11.900 is 10.000 and 1.900 of IVA 19.
+        sopa = producto("SOPA", "10800", "PLATOS", "COCINA", 8, "Impoconsumo 8");
+        bandeja = producto("BANDEJA", "21600", "PLATOS", "COCINA", 8, "Impoconsumo 8");
+        cerveza = producto("CERVEZA", "11900", "BEBIDAS", "BAR", 19, "IVA 19");
+        DAO_Productos().CargarListaProductosVenta();
+    }
+    void TearDown() override
+    {
+        ListaProductosVenta.clear();
+        PruebaLibros::TearDown();
+    }
+
+    QString producto(const QString& nombre, const QString& precio, const QString& categoria, const QString& area,
+                     double tasa, const QString& impuesto)
+    {
+        int indice = -1;
+        const QList<double> tasas = EditorProducto::tasasImpuestos();
+        for (int i = 0; i < tasas.size() && indice < 0; ++i)
+            if (Dinero::iguales(tasas[i], tasa) &&
+                DAO_XX0100().getVariable(QStringLiteral("Impuesto%1").arg(i + 1)) == impuesto)
+                indice = i;
+        EXPECT_GE(indice, 0) << impuesto.toStdString();
+        EditorProducto e;
+        e.codigo = categoria == "BEBIDAS" ? "2012" : "3012";
+        e.setVendo(true);
+        EditorProducto::Campos c;
+        c.nombre = nombre;
+        c.precio = precio;
+        c.categoria = categoria;
+        c.area = area;
+        c.indiceImpuesto = indice;
+        const EditorProducto::Resultado r = e.guardar(c, QString());
+        EXPECT_TRUE(r.hecho) << nombre.toStdString() << ": " << r.mensaje.toStdString();
+        return e.codigo;
+    }
+
+    // The order screen's models for one account.
+    struct Pantalla {
+        PedidoModelo pedido;
+        DialogosPedidoFalsos dialogos;
+        EntradaProductos entrada{pedido};
+        ComandosCuenta comandos{pedido, dialogos};
+    };
+    static std::unique_ptr<Pantalla> abrir(const QString& mesa)
+    {
+        auto p = std::make_unique<Pantalla>();
+        p->pedido.setMesa(mesa);
+        p->pedido.CargarCuentaMesa();
+        return p;
+    }
+    void agregar(Pantalla& p, const QStringList& codigos)
+    {
+        for (const QString& codigo : codigos)
+            for (const RegistroProducto& r : ListaProductosVenta)
+                if (r.CodigoAB == codigo)
+                    ASSERT_TRUE(p.entrada.AgregarProducto(r)) << mensajes.textos().join("|").toStdString();
+    }
+    // A table's order taken and saved, then opened again to be paid.
+    std::unique_ptr<Pantalla> mesa(const QString& numero, const QStringList& codigos)
+    {
+        auto p = abrir(numero);
+        agregar(*p, codigos);
+        EXPECT_TRUE(p->comandos.GrabarPedido()) << mensajes.textos().join("|").toStdString();
+        return abrir(numero);
+    }
+
+    int medio(const QString& nombre) const
+    {
+        for (int i = 0; i < MediosPago.size(); ++i)
+            if (MediosPago[i].Descripcion == nombre)
+                return i;
+        ADD_FAILURE() << "no hay medio " << nombre.toStdString();
+        return 0;
+    }
+    // Settles what the screen holds with the tip given (below 0 the suggested one): each payment
+    // (medium, amount typed; none for a medium that pays the rest by itself). The invoice number.
+    qint64 cobrar(Pantalla& p, const QList<std::pair<QString, std::optional<double>>>& pagos, double propina)
+    {
+        p.pedido.CalculoTotalesCuenta(propina);
+        const std::optional<CuentaPorCobrar> cuenta = p.comandos.cuentaPorCobrar();
+        if (!cuenta)
+            return 0;
+        ControlPago panel(dialogosPago);
+        panel.cargaCuenta(*cuenta);
+        mensajes.respuestas = {true};
+        for (const auto& [nombre, monto] : pagos) {
+            panel.elegirMedio(medio(nombre));
+            if (monto)
+                panel.agregarMonto(*monto);
+        }
+        const qint64 factura = panel.numeroFactura();
+        EXPECT_GT(factura, 0) << mensajes.textos().join("|").toStdString();
+        return factura;
+    }
+
+    // The taxes the invoice printed when it was settled, all rates.
+    qint64 impuestoImpreso(qint64 factura)
+    {
+        const QRegularExpression numero(QString("Factura No\\s*%1\\s*$").arg(factura));
+        static const QRegularExpression tasa("^(IVA 19|Impoconsumo 8)\\s.*\\s([\\d.]+)$",
+                                             QRegularExpression::CaseInsensitiveOption);
+        for (const auto& d : fabrica.impresos()) {
+            const QStringList filas = textoImpreso(*d.impresora);
+            if (filas.filter(numero).isEmpty())
+                continue;
+            qint64 total = 0;
+            for (const QString& f : filas)
+                if (const auto m = tasa.match(f.trimmed()); m.hasMatch())
+                    total += m.captured(2).remove('.').toLongLong();
+            return total;
+        }
+        ADD_FAILURE() << "la factura " << factura << " no se imprimió";
+        return 0;
+    }
+
+    ListaImpresorasFalsa lista{{"Caja"}};
+    FabricaImpresorasFalsa fabrica;
+    DialogosPrePago dialogosPago;
+    QString sopa, bandeja, cerveza;
+};
+
+TEST_P(LibrosVentas, EachDaysSalesAreBookedAccountByAccountAsTheDocumentsGiveThem)
+{
+    QMap<QString, qint64> impuestoDelDia;
+
+    // ---- 30/12 ----
+    // Table 5: two soups and a beer (33.500, of which 1.600 of Impoconsumo and 1.900 of IVA) with a
+    // typed tip of 3.000, paid 20.000 in cash (the tip first) and 16.500 by card.
+    auto mesa5 = mesa("5", {sopa, sopa, cerveza});
+    const qint64 factura5 = cobrar(*mesa5, {{"Efectivo", 20000}, {"Tarjeta", 16500}}, 3000);
+    // A delivery of a bandeja (21.600, 1.600 of tax) for a known customer, with its charge, in cash.
+    DatosTercero luisa;
+    luisa.nombre = "LUISA PEREZ";
+    luisa.IdDocumento = "52123456";
+    luisa.Direccion = "Calle 10 # 5-20";
+    luisa.Telefono1 = "3001234567";
+    luisa.cliente = true;
+    const int idLuisa = DAO_Terceros().Registrar(luisa);
+    auto nuevo = std::make_unique<Pantalla>();
+    nuevo->dialogos.tercero = {idLuisa, luisa.nombre, luisa.Telefono1, luisa.Direccion};
+    nuevo->dialogos.medio = "Efectivo";
+    ASSERT_TRUE(nuevo->comandos.NuevoDomicilio());
+    agregar(*nuevo, {bandeja});
+    ASSERT_TRUE(nuevo->comandos.GrabarPedido()) << mensajes.textos().join("|").toStdString();
+    auto domicilio = abrir(conn().Query("SELECT idMesa FROM Comandas WHERE Estado = 'Pendiente'").texto("idMesa"));
+    const qint64 cargo = qRound64(ValorDomicilio);
+    ASSERT_GT(cargo, 0);
+    const qint64 facturaDomicilio = cobrar(*domicilio, {{"Efectivo", 21600.0 + cargo}}, -1);
+    // Table 6: a bandeja and a beer (33.500) less a discount of 3.350 typed as money, no tip: the lines
+    // keep 90 % of their tax, 1.440 and 1.710; 30.150 paid in cash.
+    auto mesa6 = mesa("6", {bandeja, cerveza});
+    mesa6->dialogos.eleccionDescuento = DialogosPedido::Descuento{0, 3350};
+    ASSERT_TRUE(mesa6->comandos.AplicarDescuento());
+    const qint64 factura6 = cobrar(*mesa6, {{"Efectivo", 30150}}, 0);
+    // A prepaid deposit of 40.000 in cash on wristband 345.
+    ASSERT_EQ(AbonoPrePagoModelo().grabar({"345", 0, "Efectivo", "40.000"}), AbonoPrePagoModelo::Campo::Ninguno);
+    for (const qint64 f : {factura5, facturaDomicilio, factura6})
+        impuestoDelDia["2025-12-30"] += impuestoImpreso(f);
+    cerrar();
+
+    // ---- 31/12 ----
+    // At the counter a soup and a beer (22.700, 800 and 1.900 of tax) paid from wristband 345.
+    dialogosPago.numeroCuenta = "345";
+    auto mostrador = abrir("MOSTRADOR");
+    agregar(*mostrador, {sopa, cerveza});
+    const qint64 facturaPrePago = cobrar(*mostrador, {{"Cupo Credito", std::nullopt}}, -1);
+    impuestoDelDia["2025-12-31"] += impuestoImpreso(facturaPrePago);
+    // Table 5's beer comes back: a return voucher and the stock, no money.
+    {
+        DevolucionModelo devolucion;
+        const DevolucionModelo::Propuesta propuesta = devolucion.elegirProducto(cerveza, "CERVEZA");
+        const DevolucionModelo::Entrada e{propuesta.producto, "1", "11.900", QString::number(factura5)};
+        ASSERT_FALSE(devolucion.revisar(e)) << devolucion.revisar(e).mensaje.toStdString();
+        EXPECT_GT(devolucion.registrar(e), 0);
+    }
+    cerrar();
+
+    // Worked out by hand from the documents: debits positive, credits negative.
+    const QMap<QString, Saldos> esperado{
+        {"2025-12-30",
+         {
+             // Sales 33.500 + 21.600 + 33.500 = 88.600; their invoices charged 3.500 + 1.600 + 3.150.
+             {"414015001", -(88600 - 8250)},
+             {"240820", -8250},
+             {"417501001", 3350}, // the discount
+             // Cash: the tip 3.000 and 17.000 of table 5, the delivery with its charge, table 6, the
+             // deposit; the card 16.500.
+             {"110505001", 3000 + 17000 + 21600 + cargo + 30150 + 40000},
+             {"111005001", 16500},
+             {"237095001", -(3000 + cargo)}, // the tip and the delivery charge are owed on
+             {"280505001", -40000},          // the deposit is owed to the customer
+         }},
+        {"2025-12-31",
+         {
+             {"414015001", -(22700 - 2700)},
+             {"240820", -2700},
+             {"280505001", 22700}, // the sale spends the advance
+         }},
+    };
+    EXPECT_EQ(impuestoDelDia.value("2025-12-30"), 8250);
+    EXPECT_EQ(impuestoDelDia.value("2025-12-31"), 2700);
+
+    const auto libros = [&] {
+        QStringList r;
+        for (auto dia = esperado.cbegin(); dia != esperado.cend(); ++dia)
+            r << dia.key() + ": " + QString::fromStdString(texto(voucher(dia.key())));
+        return r;
+    };
+    for (auto dia = esperado.cbegin(); dia != esperado.cend(); ++dia) {
+        SCOPED_TRACE(dia.key().toStdString());
+        const Saldos libro = voucher(dia.key());
+        EXPECT_EQ(texto(libro), texto(dia.value()));
+        EXPECT_EQ(-libro.value("240820"), impuestoDelDia.value(dia.key())) << "el impuesto que cobraron las facturas";
+        EXPECT_EQ(entero("SELECT SUM(Debito) - SUM(Credito) FROM Konta WHERE Fecha = ?", {dia.key()}), 0);
+        const Exportado exportado = exportar(dia.key(), dia.key());
+        EXPECT_EQ(texto(exportado.saldos), texto(dia.value()))
+            << exportado.cuentasPorDocumento.join("\n").toStdString();
+        for (auto it = exportado.descuadres.cbegin(); it != exportado.descuadres.cend(); ++it)
+            EXPECT_EQ(it.value(), 0) << it.key().toStdString();
+    }
+    const QStringList delCierre = libros();
+    ComprobanteAutomatico(conn()).ejecutar();
+    EXPECT_EQ(libros(), delCierre) << "el comprobante automático no agrega nada a días ya contabilizados";
+}
+
+INSTANCIAR_POR_MOTOR(LibrosVentas);
+
+} // namespace
