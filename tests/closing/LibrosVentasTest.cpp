@@ -9,6 +9,8 @@
 #include "ordering/ControlPago.h"
 #include "ordering/EntradaProductos.h"
 #include "ordering/PedidoModelo.h"
+#include "orders/EliminacionComandas.h"
+#include "invoices/ReversionFactura.h"
 #include "parties/DAO_Terceros.h"
 #include "parties/panel/PrePagoModelo.h"
 #include "statistics/DevolucionModelo.h"
@@ -160,14 +162,15 @@ protected:
         return factura;
     }
 
-    // The taxes the invoice printed when it was settled, all rates.
+    // The taxes the invoice printed when it was last settled, all rates.
     qint64 impuestoImpreso(qint64 factura)
     {
         const QRegularExpression numero(QString("Factura No\\s*%1\\s*$").arg(factura));
         static const QRegularExpression tasa("^(IVA 19|Impoconsumo 8)\\s.*\\s([\\d.]+)$",
                                              QRegularExpression::CaseInsensitiveOption);
-        for (const auto& d : fabrica.impresos()) {
-            const QStringList filas = textoImpreso(*d.impresora);
+        const auto impresos = fabrica.impresos();
+        for (auto d = impresos.crbegin(); d != impresos.crend(); ++d) {
+            const QStringList filas = textoImpreso(*d->impresora);
             if (filas.filter(numero).isEmpty())
                 continue;
             qint64 total = 0;
@@ -232,6 +235,32 @@ TEST_P(LibrosVentas, EachDaysSalesAreBookedAccountByAccountAsTheDocumentsGiveThe
     agregar(*mostrador, {sopa, cerveza});
     const qint64 facturaPrePago = cobrar(*mostrador, {{"Cupo Credito", std::nullopt}}, -1);
     impuestoDelDia["2025-12-31"] += impuestoImpreso(facturaPrePago);
+    // Table 7: a bandeja and a beer less 10 %, with a typed tip of 2.000, paid 10.000 in cash (the tip
+    // first) and 22.150 by card; the lines keep 1.440 and 1.710 of tax.
+    auto mesa7 = mesa("7", {bandeja, cerveza});
+    mesa7->dialogos.eleccionDescuento = DialogosPedido::Descuento{10, 0};
+    ASSERT_TRUE(mesa7->comandos.AplicarDescuento());
+    const qint64 factura7 = cobrar(*mesa7, {{"Efectivo", 10000}, {"Tarjeta", 22150}}, 2000);
+    impuestoDelDia["2025-12-31"] += impuestoImpreso(factura7);
+    // Table 8: a soup and two beers paid by card; one beer goes back: the invoice is reversed, the
+    // beer taken off and the rest (22.700) settled again by card.
+    auto mesa8 = mesa("8", {sopa, cerveza, cerveza});
+    const qint64 reversada = cobrar(*mesa8, {{"Tarjeta", 34600}}, 0);
+    {
+        ReversionFactura reversion(reversada, "8", 0);
+        ASSERT_TRUE(reversion.reversar(QString())) << mensajes.textos().join("|").toStdString();
+        const qint64 idCerveza = qRound64(
+            conn()
+                .Query("SELECT MAX(IdComanda) FROM Comandas WHERE idMesa = '8' AND Estado = 'Pendiente' AND CodigoAB = ?",
+                       {cerveza})
+                .Fields(0)
+                .toDouble());
+        ASSERT_TRUE(EliminacionComandas::EliminarComanda(idCerveza, "8"));
+    }
+    mesa8 = abrir("8");
+    ASSERT_EQ(mesa8->pedido.cantidadLineas(), 2);
+    const qint64 factura8 = cobrar(*mesa8, {{"Tarjeta", 22700}}, 0);
+    impuestoDelDia["2025-12-31"] += impuestoImpreso(factura8);
     // Table 5's beer comes back: a return voucher and the stock, no money.
     {
         DevolucionModelo devolucion;
@@ -259,13 +288,19 @@ TEST_P(LibrosVentas, EachDaysSalesAreBookedAccountByAccountAsTheDocumentsGiveThe
          }},
         {"2025-12-31",
          {
-             {"414015001", -(22700 - 2700)},
-             {"240820", -2700},
-             {"280505001", 22700}, // the sale spends the advance
+             // The prepaid sale 22.700 (2.700 of tax), table 7's 33.500 (3.150) and table 8's 22.700
+             // (2.700) as settled again.
+             {"414015001", -(22700 - 2700) - (33500 - 3150) - (22700 - 2700)},
+             {"240820", -(2700 + 3150 + 2700)},
+             {"417501001", 3350},
+             {"280505001", 22700}, // the prepaid sale spends the advance
+             {"110505001", 2000 + 8000},
+             {"111005001", 22150 + 22700},
+             {"237095001", -2000},
          }},
     };
     EXPECT_EQ(impuestoDelDia.value("2025-12-30"), 8250);
-    EXPECT_EQ(impuestoDelDia.value("2025-12-31"), 2700);
+    EXPECT_EQ(impuestoDelDia.value("2025-12-31"), 8550);
 
     const auto libros = [&] {
         QStringList r;
