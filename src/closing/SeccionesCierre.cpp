@@ -7,6 +7,7 @@
 #include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "parties/cuentas/AnticiposPrePago.h"
+#include "parties/cuentas/CarteraVentas.h"
 
 #include <functional>
 
@@ -208,11 +209,15 @@ bool Descuentos(EstadoCierre& e)
 
 void PagosRecibidos(EstadoCierre& e)
 {
-    // A sale paid from a prepaid balance spends the advance the customer left.
+    // A sale paid from a prepaid balance spends the advance the customer left; one charged to a
+    // customer or a staff member is owed by them.
     const QString anticipos = AnticiposPrePago::Cuenta();
     const auto cuentaEspecie = [anticipos](const Recordset& rs) {
-        if (rs.texto(QStringLiteral("Detalle")) == AnticiposPrePago::kMedioConsumo)
+        const QString medio = rs.texto(QStringLiteral("Detalle"));
+        if (medio == AnticiposPrePago::kMedioConsumo)
             return anticipos;
+        if (const QString cartera = CarteraVentas::cuentaMedio(medio); !cartera.isEmpty())
+            return cartera;
         return rs.texto(QStringLiteral("Especie")) == QLatin1String("Efectivo") ? kCaja : kBancos;
     };
     Agrupacion a;

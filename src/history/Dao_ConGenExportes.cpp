@@ -11,6 +11,7 @@
 #include "foundation/base/Dinero.h"
 #include "foundation/base/Reparto.h"
 #include "parties/cuentas/AnticiposPrePago.h"
+#include "parties/cuentas/CarteraVentas.h"
 #include "purchases/RetencionesCompra.h"
 #include "settings/VariablesGlobales.h"
 
@@ -267,10 +268,12 @@ Recordset Dao_ConGen::getDatosComprobantes(const QString& fechaInicial, const QS
     const QString efectivo = QStringLiteral("UPPER(TRIM(COALESCE(c.Especie, ''))) = 'EFECTIVO'");
     const QString anticipos = QLatin1Char('\'') + AnticiposPrePago::Cuenta().replace(QLatin1Char('\''), QStringLiteral("''")) +
                               QLatin1Char('\'');
-    // Money in: the drawer, the bank, or, paid from a prepaid balance, the advance it spends.
+    // Money in: the drawer, the bank, or, paid from a prepaid balance, the advance it spends; a sale
+    // charged to a customer or a staff member is owed by them.
     const QString cajaOBanco =
-        QStringLiteral("CASE WHEN c.Detalle = '%1' THEN %2 WHEN %3 THEN '110505001' ELSE '111005001' END")
-            .arg(AnticiposPrePago::kMedioConsumo, anticipos, efectivo);
+        QStringLiteral("CASE WHEN c.Detalle = '%1' THEN %2%3 WHEN %4 THEN '110505001' ELSE '111005001' END")
+            .arg(AnticiposPrePago::kMedioConsumo, anticipos, CarteraVentas::cuandoSql(QStringLiteral("c.Detalle")),
+                 efectivo);
     // What paid a purchase: the drawer, the supplier's credit or the bank.
     const QString pagoCompra =
         QStringLiteral("CASE WHEN %1 THEN '110505001' WHEN TRIM(COALESCE(c.Especie, '')) IN ('Crédito', "

@@ -45,7 +45,10 @@ public:
         cuenta = dialogo.cuentaPrePago();
         return dialogo.idCliente();
     }
+    qint64 clienteCredito(QString&) override { return cliente; }
+
     QString numeroCuenta;
+    qint64 cliente = 0;
 };
 
 // The sales side of the books: sales at two tax rates taken on the order screen's models and settled
@@ -271,6 +274,21 @@ TEST_P(LibrosVentas, EachDaysSalesAreBookedAccountByAccountAsTheDocumentsGiveThe
     }
     cerrar();
 
+    // ---- 01/01 ----
+    // Table 9: a soup on Luisa's credit; a delivery of a bandeja with its charge paid by card.
+    dialogosPago.cliente = idLuisa;
+    auto mesa9 = mesa("9", {sopa});
+    impuestoDelDia["2026-01-01"] += impuestoImpreso(cobrar(*mesa9, {{"Credito", std::nullopt}}, 0));
+    nuevo = std::make_unique<Pantalla>();
+    nuevo->dialogos.tercero = {idLuisa, luisa.nombre, luisa.Telefono1, luisa.Direccion};
+    nuevo->dialogos.medio = "Tarjeta";
+    ASSERT_TRUE(nuevo->comandos.NuevoDomicilio());
+    agregar(*nuevo, {bandeja});
+    ASSERT_TRUE(nuevo->comandos.GrabarPedido()) << mensajes.textos().join("|").toStdString();
+    domicilio = abrir(conn().Query("SELECT idMesa FROM Comandas WHERE Estado = 'Pendiente'").texto("idMesa"));
+    impuestoDelDia["2026-01-01"] += impuestoImpreso(cobrar(*domicilio, {{"Tarjeta", 21600.0 + cargo}}, -1));
+    cerrar();
+
     // Worked out by hand from the documents: debits positive, credits negative.
     const QMap<QString, Saldos> esperado{
         {"2025-12-30",
@@ -297,6 +315,14 @@ TEST_P(LibrosVentas, EachDaysSalesAreBookedAccountByAccountAsTheDocumentsGiveThe
              {"110505001", 2000 + 8000},
              {"111005001", 22150 + 22700},
              {"237095001", -2000},
+         }},
+        {"2026-01-01",
+         {
+             {"414015001", -(10800 - 800) - (21600 - 1600)},
+             {"240820", -(800 + 1600)},
+             {"130505001", 10800}, // Luisa owes the soup
+             {"111005001", 21600 + cargo},
+             {"237095001", -cargo},
          }},
     };
     EXPECT_EQ(impuestoDelDia.value("2025-12-30"), 8250);
