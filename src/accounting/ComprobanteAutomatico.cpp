@@ -62,7 +62,7 @@ void ComprobanteAutomatico::ventas()
             const double v = fila.numero(QStringLiteral("Valor"));
             const QString concepto = fila.texto(QStringLiteral("NombreProducto"));
             const QString ventas = QStringLiteral("Ventas");
-            const double impuesto = comun ? impuestosDelCierre(fila) : 0;
+            const double impuesto = comun ? impuestosDelCierre(m_conexion, fila) : 0;
             QList<LineaKonta> lineas{
                 linea(fecha, QStringLiteral("414015001"), ventas, 0, v - impuesto, concepto)};
             if (!Dinero::iguales(impuesto, 0))
@@ -76,11 +76,11 @@ void ComprobanteAutomatico::ventas()
 // invoice taxes, each invoice's tax rounded as it printed. A day closed more than once (partial
 // closes) has one such run per close: the total's taxes are those written after it and before the
 // date's next total.
-double ComprobanteAutomatico::impuestosDelCierre(const Recordset& total)
+double ComprobanteAutomatico::impuestosDelCierre(clsConnAdmin& conexion, const Recordset& total)
 {
     const QVariant id = total.Fields(QStringLiteral("id"));
     const QVariant fecha = total.Fields(QStringLiteral("Fecha"));
-    Recordset rs = m_conexion.Query(
+    Recordset rs = conexion.Query(
         QStringLiteral("SELECT COALESCE(SUM(Valor), 0) AS impuesto FROM Rvent WHERE Concepto = ? "
                        "AND Fecha = ? AND id > ? AND NOT EXISTS (SELECT 1 FROM Rvent T WHERE "
                        "UPPER(T.NombreProducto) = UPPER(?) AND T.Fecha = ? AND T.id > ? AND T.id < Rvent.id)"),

@@ -45,13 +45,16 @@ public:
     // Sections 1 to 13 in order, then the removal of the lines that carry nothing.
     ResumenComprobante ejecutar();
 
+    // The taxes the invoices of a close charged, in the common regime: the "Impuestos Recibidos" rows
+    // of the date written after that close's sales total (an Rvent row with its id and date) and
+    // before the date's next one.
+    static double impuestosDelCierre(clsConnAdmin& conexion, const Recordset& total);
+
 private:
     using LineasDeFila = std::function<QList<LineaKonta>(const Recordset&, const QDate&)>;
 
     // Sales history (Rvent).
     void ventas();
-    // The taxes the invoices of a closed day's sales total charged.
-    double impuestosDelCierre(const Recordset& total);
     void comprasGastos(const QString& producto, const QString& codigo, const QString& nombre,
                        const QString& concepto);
     void valoresRecibidos();

@@ -1,9 +1,12 @@
 #include "accounting/ComprobanteAutomaticoMapa.h"
 
+#include "accounting/ComprobanteAutomatico.h"
 #include "accounting/NumeroComprobante.h"
 #include "foundation/base/Dinero.h"
 #include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "purchases/CuentasCompra.h"
+#include "purchases/RetencionesCompra.h"
 #include "settings/VariablesGlobales.h"
 
 #include <cmath>
@@ -172,7 +175,7 @@ void ComprobanteAutomaticoMapa::borrarCorridaAnterior()
 
 Recordset ComprobanteAutomaticoMapa::rvent(const QString& condicion, const QVariantList& valores)
 {
-    return m_conexion.Query(QStringLiteral("SELECT Concepto, NombreProducto, Valor FROM Rvent WHERE ") +
+    return m_conexion.Query(QStringLiteral("SELECT id, Fecha, Concepto, NombreProducto, Valor FROM Rvent WHERE ") +
                                 condicion + QStringLiteral(" AND Fecha = ? ORDER BY id"),
                             valores + QVariantList{m_fecha.toString(Qt::ISODate)});
 }
@@ -189,15 +192,32 @@ void ComprobanteAutomaticoMapa::comprasGastos()
         const QString producto = rs.texto(QStringLiteral("NombreProducto"));
         escribir(codigo, producto, 0, std::fabs(rs.numero(QStringLiteral("Valor"))), producto);
     }
+    // As every voucher posts them: the purchase net of the VAT it paid on its own account (merchandise
+    // when it has none), that VAT on the account of its rate, and a withholding, whatever its tax
+    // field holds, credited for what was withheld on its own account.
     for (Recordset rs = m_conexion.Query(
              QStringLiteral(
-                 "SELECT CodigoC, NombreProducto, Valor, Detalle FROM CONGEN WHERE Concepto = ? AND "
+                 "SELECT CodigoC, NombreProducto, Valor, ImpVr, ImpX, Detalle FROM CONGEN WHERE Concepto = ? AND "
                  "Fecha = ? ORDER BY CodigoC, IDCOMANDA"),
              {kComprasGastos, m_fecha.toString(Qt::ISODate)});
-         !rs.Eof(); rs.MoveNext())
-        escribir(rs.texto(QStringLiteral("CodigoC")).trimmed(), rs.texto(QStringLiteral("NombreProducto")),
-                 rs.numero(QStringLiteral("Valor")), 0, rs.texto(QStringLiteral("Detalle")), true,
-                 QStringLiteral("0"));
+         !rs.Eof(); rs.MoveNext()) {
+        const QString producto = rs.texto(QStringLiteral("NombreProducto"));
+        const QString codigo = rs.texto(QStringLiteral("CodigoC"));
+        const QString detalle = rs.texto(QStringLiteral("Detalle"));
+        const double valor = rs.numero(QStringLiteral("Valor"));
+        if (RetencionesCompra::esRetencion(producto)) {
+            escribir(RetencionesCompra::cuenta(producto, codigo), producto, positiva(valor), negativa(valor),
+                     detalle, true, QStringLiteral("0"));
+            continue;
+        }
+        const double iva = rs.numero(QStringLiteral("ImpVr"));
+        escribir(CuentasCompra::gasto(codigo), producto, positiva(valor - iva), negativa(valor - iva), detalle,
+                 true, QStringLiteral("0"));
+        if (!Dinero::iguales(iva, 0))
+            escribir(CuentasCompra::ivaPagado(rs.texto(QStringLiteral("ImpX"))),
+                     QStringLiteral("IVA ") + producto, positiva(iva), negativa(iva), detalle, true,
+                     QStringLiteral("0"));
+    }
 }
 
 void ComprobanteAutomaticoMapa::proveedores()
@@ -240,8 +260,16 @@ void ComprobanteAutomaticoMapa::ventas()
     Recordset total = rvent(QStringLiteral("NombreProducto = ?"), {kTotalVentas});
     if (!total.Eof()) {
         const QString producto = total.texto(QStringLiteral("NombreProducto"));
-        escribir(cuenta(QString(), kTotalVentas), producto, 0, total.numero(QStringLiteral("Valor")),
+        // In the common regime the sales hold the taxes their invoices charged, as the close stored
+        // them: owed to the tax office, the rest is the sales.
+        const double impuesto = Regimen == QLatin1String("Comun")
+                                    ? ComprobanteAutomatico::impuestosDelCierre(m_conexion, total)
+                                    : 0.0;
+        escribir(cuenta(QString(), kTotalVentas), producto, 0, total.numero(QStringLiteral("Valor")) - impuesto,
                  producto);
+        if (!Dinero::iguales(impuesto, 0))
+            escribir(QStringLiteral("240820"), QStringLiteral("Impuesto Sobre las Ventas por Pagar"), 0, impuesto,
+                     producto);
     }
     Recordset efectivo =
         rvent(QStringLiteral("NombreProducto = ? AND Concepto = ?"), {kEfectivo, kRecibidoVentas});

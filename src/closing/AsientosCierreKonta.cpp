@@ -10,6 +10,7 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "orders/DAO_Correcciones.h"
+#include "purchases/CuentasCompra.h"
 #include "purchases/RetencionesCompra.h"
 
 #include <QHash>
@@ -88,18 +89,6 @@ const QString kComprasDelDia = QStringLiteral(
     "COALESCE(T.IdDocumento, '') AS Documento FROM CONGEN C LEFT JOIN TERCEROS T "
     "ON CAST(T.idTercero AS TEXT) = C.Tercero WHERE C.Concepto = 'Compras y Gastos' AND C.Fecha = ? "
     "ORDER BY C.IDCOMANDA");
-
-const QString kComprasMercancia = QStringLiteral("620501001");
-
-// VAT paid, by rate.
-QString cuentaIvaPagado(const QString& impuesto)
-{
-    if (impuesto == QLatin1String("Iva 16"))
-        return QStringLiteral("240801005");
-    if (impuesto == QLatin1String("Iva 10"))
-        return QStringLiteral("240801010");
-    return QStringLiteral("240801015");
-}
 
 // What paid a purchase: the drawer, the supplier's credit or the bank.
 QString cuentaPago(const QString& especie)
@@ -219,9 +208,9 @@ void ContabilizarComprasGastos(const EstadoCierre& cierre)
         const double impuesto = Reparto::redondearDinero(rs.numero(QStringLiteral("ImpVr")));
         if (!Dinero::iguales(impuesto, 0)) {
             const QString impX = rs.texto(QStringLiteral("ImpX"));
-            iva.sumar(cuentaIvaPagado(impX), impX, documento, proveedor, QString(), impuesto);
+            iva.sumar(CuentasCompra::ivaPagado(impX), impX, documento, proveedor, QString(), impuesto);
         }
-        gastos.sumar(codigoC.size() == 9 ? codigoC : kComprasMercancia, producto, documento, proveedor,
+        gastos.sumar(CuentasCompra::gasto(codigoC), producto, documento, proveedor,
                      especie, valor - impuesto);
     }
     for (const LineasCompras* grupo : {&iva, &gastos, &retenciones, &pagos})

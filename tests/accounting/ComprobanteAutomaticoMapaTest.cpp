@@ -93,6 +93,34 @@ TEST_P(ComprobanteAutomaticoMapaPrueba, PostsTheBusinessDateIntoTheDayCloseVouch
     EXPECT_EQ(tercero.texto("Codigo"), "620501001"); // the purchase line names no third party
 }
 
+// In the common regime the sales total holds the taxes its invoices charged, and a purchase the VAT
+// it paid and its withholdings (here as earlier versions stored them, twice the amount in the tax
+// field and the ICA on the source account): the voucher posts them as the day close does, and it
+// balances without a difference line.
+TEST_P(ComprobanteAutomaticoMapaPrueba, SalesTaxVatAndWithholdingsArePostedAsTheCloseDoes)
+{
+    Regimen = "Comun";
+    rvent("Venta Diaria", "Total Ventas", 107000);
+    rvent("Impuestos Recibidos", "IVA 19", 9345);
+    rvent("Impuestos Recibidos", "Impoconsumo 8", 5000);
+    rvent("Valor Recibido Ventas", "Efectivo", -107000);
+    congen("Compras y Gastos", "CARNE", 714000, 114000, "620501001", "2016-03-05");
+    congen("Compras y Gastos", "RETENCION FUENTE", -15480, -30960, "236540003", "2016-03-05");
+    congen("Compras y Gastos", "RETENCION ICA", -4272, -8544, "236540003", "2016-03-05");
+    rvent("Compras y Gastos", "Crédito", 694248);
+
+    const ResumenComprobanteMapa r = correr();
+    EXPECT_DOUBLE_EQ(r.diferencia, 0);
+    QStringList saldos;
+    for (Recordset rs = conn().Query("SELECT Codigo, SUM(Debito) - SUM(Credito) AS saldo FROM Konta WHERE "
+                                     "NumeroComp = ? GROUP BY Codigo ORDER BY Codigo",
+                                     {kDiario});
+         !rs.Eof(); rs.MoveNext())
+        saldos << rs.texto("Codigo").trimmed() + "=" + QString::number(qRound64(rs.numero("saldo")));
+    EXPECT_EQ(saldos, (QStringList{"110505001=107000", "220501001=-694248", "236540003=-15480", "236801001=-4272",
+                                   "240801015=114000", "240820=-14345", "414015001=-92655", "620501001=600000"}));
+}
+
 TEST_P(ComprobanteAutomaticoMapaPrueba, BalancingLineTakesTheSideThatIsShort)
 {
     const struct {
