@@ -58,9 +58,12 @@ QHash<QString, double> porFactura(const QString& tabla, const QVariant& desde, c
                                                                                        : QStringLiteral("COMANCYG"),
                       conFechas ? QStringLiteral(" AND Fecha >= ? AND Fecha <= ?") : QString()),
              conFechas ? QVariantList{desde, hasta} : QVariantList{});
-         !rs.Eof(); rs.MoveNext())
-        descuentos[QString::number(static_cast<qint64>(rs.numero(QStringLiteral("IdFactura"))))] +=
-            rs.numero(QStringLiteral("valor"));
+         !rs.Eof(); rs.MoveNext()) {
+        // As the relation's discount section counts them: only a discount granted takes anything off.
+        if (rs.numero(QStringLiteral("valor")) > 0.0)
+            descuentos[QString::number(static_cast<qint64>(rs.numero(QStringLiteral("IdFactura"))))] =
+                rs.numero(QStringLiteral("valor"));
+    }
     return descuentos;
 }
 

@@ -26,8 +26,8 @@ QList<Linea> aplicar(const QList<Linea>& lineas, double descuento);
 
 // The discounts granted, by invoice number as text, as the settlement wrote them: rows "Descuentos
 // en Ventas" of `tabla` ("COMANCYG" for the open day, "CONGEN" for the history), dated from `desde`
-// to `hasta` when they are given. An invoice's sale lines hold its list prices; its total is their
-// sum less this.
+// to `hasta` when they are given; an invoice whose rows do not add up above zero has none. An
+// invoice's sale lines hold its list prices; its total is their sum less this.
 QHash<QString, double> porFactura(const QString& tabla, const QVariant& desde = {}, const QVariant& hasta = {});
 
 } // namespace DescuentoFactura
