@@ -1,6 +1,7 @@
 // Sales of closed days as the roll reports read them: the invoice relation and its discounts, the
 // units and value per product of a day, the gross sales of a range.
 #include "history/Dao_ConGen.h"
+#include "orders/DescuentoFactura.h"
 
 #include "history/RangoHistoria.h"
 #include "orders/ImpuestoFacturas.h"
@@ -91,6 +92,8 @@ Recordset Dao_ConGen::RelacionFaturas(const QDate& desde, const QDate& hasta, bo
                                       fechas),
                     claves)
               : QHash<QString, double>();
+    // What the customer paid for the sale: a discount comes off the list prices the lines hold.
+    QHash<QString, double> descuentos = DescuentoFactura::porFactura(QStringLiteral("CONGEN"), fechas[0], fechas[1]);
     QList<FilaOrdenada> filas;
     for (; !rs.Eof(); rs.MoveNext()) {
         FilaOrdenada f;
@@ -99,7 +102,7 @@ Recordset Dao_ConGen::RelacionFaturas(const QDate& desde, const QDate& hasta, bo
             continue;
         f.clase = claseVentas(rs.texto(QStringLiteral("idMesa")));
         const QVariant id = rs.Fields(QStringLiteral("idFactura"));
-        const double total = rs.numero(QStringLiteral("total"));
+        const double total = rs.numero(QStringLiteral("total")) - descuentos.take(QString::number(f.numero));
         const double impuesto = impuestos.value(ImpuestoFacturas::clave(rs, claves));
         if (comun)
             f.valores = {id, total, total - impuesto, impuesto, f.clase};

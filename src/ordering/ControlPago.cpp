@@ -10,6 +10,7 @@
 #include "orders/DAO_Comandas.h"
 #include "orders/PropinaCuenta.h"
 #include "parties/cuentas/DAO_CxPg.h"
+#include "parties/cuentas/DAO_Reservas.h"
 #include "printing/ErrorImpresion.h"
 #include "printing/imprimir.h"
 #include "settings/VariablesGlobales.h"
@@ -38,6 +39,7 @@ void ControlPago::cargaCuenta(const CuentaPorCobrar& cuenta)
     m_numeroFactura = 0;
     m_fechaPagoCredito.clear();
     m_bloqueada = false;
+    m_reserva = clsReserva();
     // Whatever the host computed, an account that carries no tip is charged none.
     m_modelo.cargar(cuenta.valorCuenta,
                     PropinaCuenta::aplica(cuenta.mesa) ? std::max(cuenta.valorPropina, 0.0) : 0.0,
@@ -52,7 +54,22 @@ void ControlPago::cargaCuenta(const CuentaPorCobrar& cuenta)
                                       NombreEstablecimiento);
         return;
     }
+    tomarAbonoReserva();
     elegirMedio(0);
+}
+
+void ControlPago::tomarAbonoReserva()
+{
+    try {
+        m_reserva = DAO_Reservas().abonoParaMesa(m_cuenta.mesa);
+    } catch (const DatabaseError& e) {
+        ModuleMsg::MensajeAdvertencia(
+            QStringLiteral("No se pudo leer la reserva de la mesa; su abono no se aplicó.\n") + e.text(),
+            NombreEstablecimiento);
+        return;
+    }
+    if (m_reserva.idCodigo > 0 && !(m_modelo.aplicarAbonoReserva(m_reserva.Abono) > 0.0))
+        m_reserva = clsReserva();
 }
 
 void ControlPago::elegirMedio(int posicion)
@@ -302,6 +319,12 @@ qint64 ControlPago::RegistrarPago(const std::function<void(qint64)>& asiento)
         return 0;
     }
 
+    const double devolver = m_reserva.Abono - m_modelo.abonoReserva();
+    if (m_reserva.idCodigo > 0 && devolver > 0.0 && !Dinero::iguales(devolver, 0.0))
+        ModuleMsg::MensajeSimple(QStringLiteral("Devuelva al cliente $ ") + Utilidades::FormatoMoneda(devolver) +
+                                     QStringLiteral(" del abono de la reserva"),
+                                 NombreEstablecimiento, IconoMensaje::Informacion);
+
     // Printing comes after the commit: a printer fault never undoes a settlement, and the panel is
     // done with the account all the same.
     try {
@@ -330,6 +353,9 @@ qint64 ControlPago::liquidar(const std::function<void(qint64)>& asiento)
                 throw LiquidacionRechazada();
             if (asiento)
                 asiento(numero);
+            // The deposit is spent with the invoice it paid, or not at all.
+            if (m_reserva.idCodigo > 0)
+                DAO_Reservas().AplicarAbono(m_reserva.idCodigo, numero, m_reserva.Abono, m_modelo.abonoReserva());
         });
     } catch (const LiquidacionRechazada&) {
         return 0;

@@ -3,6 +3,7 @@
 #include "ordering/CuentaPorCobrar.h"
 #include "ordering/PagoPanelModelo.h"
 #include "orders/DatosCuenta.h"
+#include "parties/cuentas/clsReserva.h"
 
 #include <functional>
 
@@ -48,6 +49,8 @@ public:
     // The account cannot be settled from here until the next cargaCuenta (worth nothing, or
     // changed by another station).
     bool bloqueada() const { return m_bloqueada; }
+    // The reservation whose deposit this account's settlement applies (idCodigo 0 for none).
+    const clsReserva& reserva() const { return m_reserva; }
 
     // Saves the order, settles it with the collected payments and, inside the same transaction,
     // posts `asiento` for the invoice number; then prints as configured and finishes. The invoice
@@ -65,6 +68,8 @@ private:
     bool grabarPedido(bool cortesia = false);
     // Blocks the panel and has the host reload the account, after telling `texto` (unless empty).
     void cuentaModificada(const QString& texto);
+    // Takes the deposit of the table's reservation of the day, if any, as paid.
+    void tomarAbonoReserva();
     qint64 liquidar(const std::function<void(qint64)>& asiento);
     void imprimirDocumentos();
     void imprimirFactura(qint64 numero);
@@ -77,4 +82,5 @@ private:
     qint64 m_numeroFactura = 0;
     QString m_fechaPagoCredito;
     bool m_bloqueada = false;
+    clsReserva m_reserva;
 };

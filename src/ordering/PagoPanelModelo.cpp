@@ -116,6 +116,26 @@ double PagoPanelModelo::sinPropina()
     return resto;
 }
 
+double PagoPanelModelo::aplicarAbonoReserva(double abono)
+{
+    const double monto = std::min(abono, m_totalCobrar - m_totalPagado);
+    if (!positivo(monto))
+        return 0.0;
+    m_filas.append({QString::fromLatin1(kAbonoReserva), monto, kPosicionAbonoReserva});
+    sumar();
+    return monto;
+}
+
+double PagoPanelModelo::abonoReserva() const
+{
+    double monto = 0.0;
+    for (const FilaPago& f : m_filas) {
+        if (f.posicion == kPosicionAbonoReserva)
+            monto += f.monto;
+    }
+    return monto;
+}
+
 void PagoPanelModelo::cambiarPropina(double propina)
 {
     m_propina = std::max(propina, 0.0);

@@ -46,11 +46,19 @@ public:
     // "Sin propina": the tip is dropped and a new row pays the rest of the value without it; the
     // amount added (none when the rows already cover that value). A delivery charge is never dropped.
     double sinPropina();
+    // A reservation's deposit, paid before the account was served: a row "Abono Reserva" of what it
+    // covers (at most the amount to collect), kept after the methods' rows. The amount taken.
+    double aplicarAbonoReserva(double abono);
+    // What the deposit's row pays, 0 without one.
+    double abonoReserva() const;
     // The tip in effect becomes `propina` (0 or more): the amount to collect follows, the payment
     // rows stay.
     void cambiarPropina(double propina);
     // True when the rows cover the amount to collect.
     bool cubierto() const;
+    static constexpr int kPosicionAbonoReserva = 99;
+    static constexpr const char* kAbonoReserva = "Abono Reserva";
+
     // Works out the change and what the collected amounts lead to.
     Confirmacion confirmacion();
     // The payments of the settlement: by method position, the change taken out of the cash rows,

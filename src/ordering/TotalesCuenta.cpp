@@ -3,6 +3,7 @@
 #include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
 #include "orders/DescuentoFactura.h"
+#include "orders/ImpuestoFacturas.h"
 #include "orders/PropinaCuenta.h"
 #include "orders/RetencionVenta.h"
 #include "settings/VariablesGlobales.h"
@@ -57,6 +58,14 @@ TotalesCuenta TotalesCuenta::calcular(const QList<LineaPedido>& lineas, double d
         grupos.last().base += partes[i].base();
         total += partes[i].valor;
         impuestos += partes[i].impuesto;
+    }
+
+    // Each rate's tax as the invoice prints it, to the unit money is billed in, and its base the
+    // rest of the rate's value: the screen shows the figures of the paper.
+    for (GrupoImpuesto& g : grupos) {
+        const double valor = g.base + g.impuesto;
+        g.impuesto = ImpuestoFacturas::deTasa(g.impuesto);
+        g.base = valor - g.impuesto;
     }
 
     if (descuento > 0.0)

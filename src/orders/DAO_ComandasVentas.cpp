@@ -1,4 +1,5 @@
 #include "orders/DAO_Comandas.h"
+#include "orders/DescuentoFactura.h"
 #include "orders/ImpuestoFacturas.h"
 #include "orders/PagosCuenta.h"
 #include "orders/LecturaLineas.h"
@@ -124,11 +125,14 @@ Recordset DAO_Comandas::RelacionFaturas(bool agruparPorClase)
                                       filtro + QStringLiteral("GROUP BY idFactura, idMesa, ImpX")),
                     claves)
               : QHash<QString, double>();
+    // What the customer paid for the sale: a discount comes off the list prices the lines hold.
+    QHash<QString, double> descuentos = DescuentoFactura::porFactura(QStringLiteral("COMANCYG"));
     QList<QVariantList> filas;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QVariant factura = rs.Fields(QStringLiteral("idFactura"));
         const QString clase = claseVentas(rs.texto(QStringLiteral("idMesa")));
-        const double total = rs.numero(QStringLiteral("total"));
+        const double total = rs.numero(QStringLiteral("total")) -
+                             descuentos.take(QString::number(static_cast<qint64>(rs.numero(QStringLiteral("idFactura")))));
         const double impuesto = impuestos.value(ImpuestoFacturas::clave(rs, claves));
         if (comun)
             filas.append({factura, total, total - impuesto, impuesto, clase});

@@ -1,6 +1,7 @@
 #include "orders/DescuentoFactura.h"
 
 #include "foundation/base/Reparto.h"
+#include "foundation/db/clsConnAdmin.h"
 
 #include <cmath>
 
@@ -44,6 +45,26 @@ QList<Linea> aplicar(const QList<Linea>& lineas, double descuento)
         r << l;
     }
     return r;
+}
+
+QHash<QString, double> porFactura(const QString& tabla, const QVariant& desde, const QVariant& hasta)
+{
+    const bool conFechas = desde.isValid() && hasta.isValid();
+    QHash<QString, double> descuentos;
+    for (Recordset rs = ConexionBD->Query(
+             QStringLiteral("SELECT IdFactura, SUM(Valor) AS valor FROM %1 WHERE Concepto = 'Descuentos en Ventas' "
+                            "AND NombreProducto = 'Descuentos en Ventas'%2 GROUP BY IdFactura")
+                 .arg(tabla.compare(QStringLiteral("CONGEN"), Qt::CaseInsensitive) == 0 ? QStringLiteral("CONGEN")
+                                                                                       : QStringLiteral("COMANCYG"),
+                      conFechas ? QStringLiteral(" AND Fecha >= ? AND Fecha <= ?") : QString()),
+             conFechas ? QVariantList{desde, hasta} : QVariantList{});
+         !rs.Eof(); rs.MoveNext()) {
+        // As the relation's discount section counts them: only a discount granted takes anything off.
+        if (rs.numero(QStringLiteral("valor")) > 0.0)
+            descuentos[QString::number(static_cast<qint64>(rs.numero(QStringLiteral("IdFactura"))))] =
+                rs.numero(QStringLiteral("valor"));
+    }
+    return descuentos;
 }
 
 } // namespace DescuentoFactura

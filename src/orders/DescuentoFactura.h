@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QString>
+#include <QVariant>
 
 // What a discount on the whole account does to each line's base and tax. The discount is shared
 // over the lines in proportion to their values, in the units money is billed in, so that the lines'
@@ -20,5 +23,11 @@ struct Linea {
 // The lines after `descuento` (an amount, not a percent) is taken off their sum; unchanged when
 // there is no discount or the lines add up to nothing.
 QList<Linea> aplicar(const QList<Linea>& lineas, double descuento);
+
+// The discounts granted, by invoice number as text, as the settlement wrote them: rows "Descuentos
+// en Ventas" of `tabla` ("COMANCYG" for the open day, "CONGEN" for the history), dated from `desde`
+// to `hasta` when they are given; an invoice whose rows do not add up above zero has none. An
+// invoice's sale lines hold its list prices; its total is their sum less this.
+QHash<QString, double> porFactura(const QString& tabla, const QVariant& desde = {}, const QVariant& hasta = {});
 
 } // namespace DescuentoFactura

@@ -26,9 +26,15 @@
 #include "ordering/PedidoModelo.h"
 #include "orders/DAO_Comandas.h"
 #include "orders/EliminacionComandas.h"
+#include "orders/PropinaCuenta.h"
+#include "parties/cuentas/DAO_Reservas.h"
 #include "parties/cuentas/DAO_CxPg.h"
 #include "parties/panel/CxPProveedoresModelo.h"
+#include "parties/panel/PrePagoModelo.h"
+#include "parties/panel/ReservasModelo.h"
 #include "printing/FuentesFactura.h"
+#include "printing/FabricaImpresoras.h"
+#include "printing/ObjetoImpresora.h"
 #include "printing/imprimir.h"
 #include "reports/RelacionFacturasDia.h"
 #include "ui/grid/FuentesListas.h"
@@ -59,7 +65,11 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QMap>
+#include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <algorithm>
@@ -222,20 +232,44 @@ protected:
     // change question answered yes. The invoice number, 0 when nothing was settled.
     qint64 cobrar(Pantalla& p, const QList<std::pair<int, double>>& pagos, double propina = -1.0)
     {
+        return cobrarCon(
+            p,
+            [&pagos](ControlPago& panel) {
+                for (const auto& [medio, monto] : pagos) {
+                    panel.elegirMedio(medio);
+                    panel.agregarMonto(monto);
+                }
+            },
+            propina);
+    }
+    // The same with the panel's work done by `trabajo`; the panel as it was loaded is `alCargar`'s.
+    qint64 cobrarCon(Pantalla& p, const std::function<void(ControlPago&)>& trabajo, double propina = -1.0,
+                     const std::function<void(const ControlPago&)>& alCargar = {})
+    {
         p.pedido.CalculoTotalesCuenta(propina);
         const std::optional<CuentaPorCobrar> cuenta = p.comandos.cuentaPorCobrar();
         if (!cuenta)
             return 0;
         ControlPago panel(dialogosPago);
         panel.cargaCuenta(*cuenta);
+        if (alCargar)
+            alCargar(panel);
         mensajes.respuestas = {true};
-        for (const auto& [medio, monto] : pagos) {
-            panel.elegirMedio(medio);
-            panel.agregarMonto(monto);
-        }
+        trabajo(panel);
         ultimoCobro = panel.modelo().totalCobrar();
         ultimoCambio = panel.modelo().cambio();
         return panel.numeroFactura();
+    }
+
+    // The program's sources of the history's lists and copies, bound until the result is dropped.
+    static std::unique_ptr<void, void (*)(void*)> fuentesDelPrograma()
+    {
+        FuentesPrograma::instalar();
+        return {reinterpret_cast<void*>(1), [](void*) {
+                    fuentesListas() = FuentesListas();
+                    FuentesFactura::vincularHistoria({});
+                    FuentesFactura::vincularLibro({});
+                }};
     }
 
     int posicionMedio(const QString& nombre) const
@@ -450,8 +484,18 @@ protected:
     MessageRecorder mensajes;
     ListaImpresorasFalsa lista{{"Caja"}};
     FabricaImpresorasFalsa fabrica;
-    // The courtesy's concept; nobody is charged on credit.
-    DialogosPagoFijos dialogosPago{QStringLiteral("Cortesia Gerencia")};
+    // The courtesy's concept; nobody is charged on credit; "Cupo Credito" spends the prepaid account
+    // named here, if any.
+    struct DialogosPagoDia : DialogosPagoFijos {
+        using DialogosPagoFijos::DialogosPagoFijos;
+        qint64 prePago(double, QString&, QString& cuenta) override
+        {
+            cuenta = cuentaPrePago;
+            return cuentaPrePago.isEmpty() ? 0 : 2;
+        }
+        QString cuentaPrePago;
+    };
+    DialogosPagoDia dialogosPago{QStringLiteral("Cortesia Gerencia")};
     QString sopa, bandeja, cerveza, jugo, postre, platoGrande, platoPequeno, vino, bebida;
     double ultimoCobro = 0.0;
     double ultimoCambio = 0.0;
@@ -997,12 +1041,7 @@ TEST_P(DiaCompletoTest, ADayAddsUpFromTheOrderToTheNextDaysOpeningBalance)
 // the same figures.
 TEST_P(DiaCompletoTest, EveryInvoiceCopyOfTheClosedDayPrintsWhatTheOriginalPrinted)
 {
-    FuentesPrograma::instalar();
-    const std::unique_ptr<void, void (*)(void*)> fuentes(reinterpret_cast<void*>(1), [](void*) {
-        fuentesListas() = FuentesListas();
-        FuentesFactura::vincularHistoria({});
-        FuentesFactura::vincularLibro({});
-    });
+    const auto fuentes = fuentesDelPrograma();
     // The invoice each settlement printed, by number.
     QMap<qint64, QStringList> originales;
     const auto guardarOriginal = [&](qint64 factura) {
@@ -1202,6 +1241,341 @@ TEST_P(DiaCompletoTest, EveryInvoiceCopyOfTheClosedDayPrintsWhatTheOriginalPrint
         movimiento.findChild<BtnGeneral*>("cmdCyGValores")->Click();
         capturas.guardar(&movimiento, "manana_movimiento_mensual");
     }
+}
+
+// What one bill says: base and tax of the sale, its tip, its delivery charge and what the customer
+// paid (the four added).
+struct Cifras {
+    double base = 0, impuesto = 0, propina = 0, cargo = 0, total = 0;
+    bool operator==(const Cifras&) const = default;
+};
+void PrintTo(const Cifras& c, std::ostream* os)
+{
+    *os << "base " << c.base << " impuesto " << c.impuesto << " propina " << c.propina << " cargo " << c.cargo
+        << " total " << c.total;
+}
+
+// The figures of a printed invoice (roll printer or PDF read back): the tax rows' bases and taxes,
+// its tip and delivery rows and its TOTAL.
+Cifras cifrasImpresas(const QStringList& filas)
+{
+    static const QRegularExpression tasa("^\\s*(IVA 19|IMPOCONSUMO 8)\\s+([\\d.]+)\\s+([\\d.]+)\\s*$",
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression fila("^\\s*(PROPINA|" + ConceptoDomicilio.toUpper() + "|TOTAL)\\s+\\$?\\s*([\\d.]+)\\s*$");
+    const auto cifra = [](QString t) { return t.remove('.').toDouble(); };
+    Cifras c;
+    for (const QString& f : filas) {
+        if (const auto m = tasa.match(f); m.hasMatch()) {
+            c.base += cifra(m.captured(2));
+            c.impuesto += cifra(m.captured(3));
+        } else if (const auto n = fila.match(f); n.hasMatch()) {
+            (n.captured(1) == "PROPINA" ? c.propina : n.captured(1) == "TOTAL" ? c.total : c.cargo) = cifra(n.captured(2));
+        }
+    }
+    return c;
+}
+
+// Bills that carry something more over two closed days: a discounted bill with a tip, a delivery's
+// charge and a sale paid from a prepaid balance on the first, and a reservation's deposit kept on the
+// second beside one not kept, cancelled with its deposit refunded. Each bill's base, tax, tip, charge
+// and total are the same to the peso on the order screen, the printed invoice, its copy read back from
+// the PDF, "Histórico de Facturas", "Relación de Facturas" and "Cuadre de Caja"; the close report and
+// the voucher add up to them; the prepaid balance, the deposits and the stock follow.
+TEST_P(DiaCompletoTest, BillsWithSomethingMoreShowOneSetOfFiguresEverywhere)
+{
+    const auto fuentes = fuentesDelPrograma();
+    const QString hamburguesa = producto("HAMBURGUESA", "18000", "PLATOS", "COCINA", impoconsumo());
+    DAO_Productos().CargarListaProductosVenta();
+    QMap<qint64, Cifras> pantalla; // as the order screen's model showed each bill
+    QMap<qint64, QStringList> impresas;
+    const auto enPantalla = [](Pantalla& p) {
+        p.pedido.CalculoTotalesCuenta();
+        const TotalesCuenta& t = p.pedido.totales();
+        Cifras c;
+        for (const TotalesCuenta::Fila& f : t.filas) {
+            if (f.etiqueta.startsWith("Base "))
+                c.base += f.monto;
+            else if (tasas().contains(f.etiqueta))
+                c.impuesto += f.monto;
+        }
+        (PropinaCuenta::esDomicilio(p.pedido.mesa()) ? c.cargo : c.propina) = t.valorPropina;
+        c.total = t.valorCuenta + t.valorPropina;
+        return c;
+    };
+    const auto guardar = [&](qint64 factura, const Cifras& c) {
+        ASSERT_GT(factura, 0) << mensajes.textos().join("|").toStdString();
+        pantalla[factura] = c;
+        const QRegularExpression numero(QString("Factura No\\s*%1\\s*$").arg(factura));
+        for (const QStringList& d : impresosQue("Factura No"))
+            if (!d.filter(numero).isEmpty())
+                impresas[factura] = d;
+        EXPECT_EQ(cifrasImpresas(impresas.value(factura)), c) << "factura " << factura << "\n"
+                                                              << impresas.value(factura).join('\n').toStdString();
+    };
+    const auto saldoPrePago = [] {
+        AbonoPrePagoModelo estado;
+        estado.consultar(1, "52111222");
+        return estado.total();
+    };
+    double efectivoEnCaja = DAO_Comandas().saldoInicial();
+
+    // ---- Day 1: 40.000 left on a loyalty card ----
+    ASSERT_EQ(AbonoPrePagoModelo().grabar({"52111222", 1, "Efectivo", "40.000"}), AbonoPrePagoModelo::Campo::Ninguno);
+    EXPECT_EQ(saldoPrePago(), 40000);
+    efectivoEnCaja += 40000;
+
+    // Table 2: a hamburger (Impoconsumo 8) and a beer (IVA 19), 5.000 off, the suggested tip, a
+    // 50.000 note. The discount is shared by value (14.400 and 5.600), each tax falls by the same
+    // fifth (1.066,67 and 894,12 to the peso), the base is the rest; the tip is a tenth of the base.
+    auto mesa2 = abrir("2");
+    agregar(*mesa2, hamburguesa);
+    agregar(*mesa2, cerveza);
+    ASSERT_TRUE(mesa2->comandos.GrabarPedido()) << mensajes.textos().join("|").toStdString();
+    mesa2 = abrir("2");
+    mesa2->dialogos.eleccionDescuento = DialogosPedido::Descuento{0, 5000};
+    ASSERT_TRUE(mesa2->comandos.AplicarDescuento());
+    const Cifras descontada = enPantalla(*mesa2);
+    EXPECT_EQ(descontada, (Cifras{13333 + 4706, 1067 + 894, 1800, 0, 21800}));
+    const qint64 factura2 = cobrar(*mesa2, {{kEfectivo, 50000}});
+    guardar(factura2, descontada);
+    EXPECT_EQ(ultimoCambio, 28200);
+    efectivoEnCaja += 21800;
+
+    // A counter sale of 32.000 paid from the card's balance.
+    auto mostrador = abrir("MOSTRADOR");
+    agregar(*mostrador, bandeja);
+    agregar(*mostrador, cerveza);
+    const Cifras deMostrador = enPantalla(*mostrador);
+    dialogosPago.cuentaPrePago = "02 - 52111222";
+    const qint64 facturaPrePago =
+        cobrarCon(*mostrador, [this](ControlPago& panel) { panel.elegirMedio(posicionMedio("Cupo Credito")); });
+    dialogosPago.cuentaPrePago.clear();
+    guardar(facturaPrePago, deMostrador);
+    EXPECT_EQ(deMostrador.total, 32000);
+    EXPECT_EQ(saldoPrePago(), 8000) << "the balance falls by the sale";
+
+    // A delivery with its charge, paid in cash.
+    auto nuevoDomicilio = domicilioDeCliente();
+    ASSERT_TRUE(nuevoDomicilio->comandos.NuevoDomicilio());
+    agregar(*nuevoDomicilio, bandeja);
+    ASSERT_TRUE(nuevoDomicilio->comandos.GrabarPedido()) << mensajes.textos().join("|").toStdString();
+    auto domicilio = abrir(texto("SELECT idMesa FROM Comandas WHERE Estado = 'Pendiente'"));
+    const Cifras conCargo = enPantalla(*domicilio);
+    EXPECT_EQ(conCargo.cargo, ValorDomicilio);
+    const qint64 facturaDomicilio = cobrar(*domicilio, {{kEfectivo, 25000 + ValorDomicilio}});
+    guardar(facturaDomicilio, conCargo);
+    efectivoEnCaja += conCargo.total;
+
+    // Two reservations for tomorrow, each with a cash deposit.
+    ReservasModelo reservas;
+    ReservasModelo::Rechazo rechazo;
+    ReservasModelo::Cajas cumplida{"MARTA ROJAS", "3001112233", QDate(2025, 3, 8), "13:00:00", "4", "4",
+                                   "Aniversario", "20.000", "", ""};
+    ASSERT_TRUE(reservas.guardar(cumplida, rechazo)) << rechazo.texto.toStdString();
+    const int idCumplida = reservas.idActual();
+    reservas.limpiar();
+    ReservasModelo::Cajas noCumplida{"PEDRO LUNA", "3004445566", QDate(2025, 3, 8), "21:00:00", "2", "10", "",
+                                     "15.000", "", ""};
+    ASSERT_TRUE(reservas.guardar(noCumplida, rechazo)) << rechazo.texto.toStdString();
+    const int idAnulada = reservas.idActual();
+    efectivoEnCaja += 35000;
+    const auto deposito = [this](int id) {
+        return numero("SELECT -SUM(Valor) FROM CXPG WHERE IdEmpleado = 1 AND IdFactura = ? AND Estado = 'Pendiente'",
+                      {QString::number(id)});
+    };
+    EXPECT_EQ(deposito(idCumplida), 20000);
+    EXPECT_EQ(deposito(idAnulada), 15000);
+
+    // "Cuadre de Caja" of the open day: each invoice's base, tax, tip and charge on its own rows, and
+    // the cash column adds up to the drawer.
+    const auto cuadre = [](const CuadreCaja::Resultado& r) {
+        static const QRegularExpression detalle("^(Ventas |Propinas |Domicilio )?Factura Numero (\\d+)\\s*(.*)$");
+        QMap<qint64, Cifras> porFactura;
+        double nuevoSaldo = std::nan("");
+        for (const CuadreCaja::Fila& f : r.filas) {
+            if (f.tipo == CuadreCaja::Tipo::NuevoSaldo && std::isnan(nuevoSaldo))
+                nuevoSaldo = cifra(f.celdas[3]);
+            const auto m = detalle.match(f.celdas[0]);
+            if (f.tipo != CuadreCaja::Tipo::Detalle || !m.hasMatch())
+                continue;
+            Cifras& c = porFactura[m.captured(2).toLongLong()];
+            const double v = cifra(f.celdas[1]);
+            if (m.captured(1) == "Ventas ")
+                c.base += v;
+            else if (m.captured(1) == "Propinas ")
+                c.propina += v;
+            else if (m.captured(1) == "Domicilio ")
+                c.cargo += v;
+            else
+                c.impuesto += v;
+            c.total += v;
+        }
+        return std::pair{porFactura, nuevoSaldo};
+    };
+    {
+        EstadoCaja hoy;
+        const auto [porFactura, nuevoSaldo] = cuadre(CuadreCaja::CuadreHoy(hoy));
+        for (auto it = pantalla.cbegin(); it != pantalla.cend(); ++it)
+            EXPECT_EQ(porFactura.value(it.key()), it.value()) << "Cuadre de Caja, factura " << it.key();
+        EXPECT_EQ(nuevoSaldo, efectivoEnCaja) << "Cuadre de Caja: el efectivo";
+    }
+
+    mensajes.respuestas = {};
+    {
+        const CierreDiario::Resultado cierre = CierreDiario(true, {}, CierreDiario::Impresion{}).ejecutar();
+        ASSERT_TRUE(cierre.exito) << cierre.error.toStdString() << " " << mensajes.textos().join("|").toStdString();
+    }
+    DAO_XX0100().VariablesEntorno();
+    EXPECT_EQ(FechaSistema, "2025-03-08");
+    Cifras dia;
+    for (const Cifras& c : pantalla) {
+        dia.base += c.base;
+        dia.impuesto += c.impuesto;
+        dia.propina += c.propina;
+        dia.cargo += c.cargo;
+        dia.total += c.total;
+    }
+
+    // "Histórico de Facturas", "Relación de Facturas" and each copy, read back from its PDF.
+    {
+        HistoricoFacturasModelo historico;
+        historico.CargarFacturasDia(QDate(2025, 3, 7), QDate(2025, 3, 7));
+        const QStringList& titulos = HistoricoFacturasModelo::kTitulosLista;
+        ASSERT_EQ(historico.lista().size(), pantalla.size());
+        for (const HistoricoFacturasModelo::FilaLista& f : historico.lista()) {
+            const Cifras& c = pantalla.value(f.numero);
+            EXPECT_EQ((QList<double>{cifra(f.celdas[titulos.indexOf("Base")]), cifra(f.celdas[titulos.indexOf("Impuesto")]),
+                                     cifra(f.celdas[titulos.indexOf("Total")])}),
+                      (QList<double>{c.base, c.impuesto, c.base + c.impuesto}))
+                << "Histórico de Facturas, factura " << f.numero;
+        }
+        // The copies go to the invoice folder as PDF files, as on a station without a roll printer.
+        QTemporaryDir carpeta;
+        ImprimirFacturaEn = carpeta.path();
+        ObjetoImpresora::global().reiniciar();
+        FabricaImpresoras::vincular(nullptr);
+        historico.imprimirTodas({});
+        ObjetoImpresora::global().reiniciar();
+        FabricaImpresoras::vincular(&fabrica);
+        ImprimirFacturaEn.clear();
+        const QStringList pdfs = QDir(carpeta.path()).entryList({"*.pdf"}, QDir::Files, QDir::Name);
+        ASSERT_EQ(pdfs.size(), pantalla.size());
+        for (const QString& pdf : pdfs) {
+            QProcess lectura;
+            lectura.start(QStandardPaths::findExecutable("pdftotext"), {"-layout", carpeta.filePath(pdf), "-"});
+            ASSERT_TRUE(lectura.waitForFinished(20000));
+            const QStringList copia = QString::fromUtf8(lectura.readAllStandardOutput()).split('\n');
+            const QStringList numero = copia.filter(QRegularExpression("Factura No\\s*\\d+"));
+            ASSERT_FALSE(numero.isEmpty()) << copia.join('\n').toStdString();
+            const qint64 factura = numero.first().section(QRegularExpression("\\s+"), -1).toLongLong();
+            EXPECT_EQ(cifrasImpresas(copia), pantalla.value(factura)) << "copia de la factura " << factura << "\n"
+                                                                     << copia.join('\n').toStdString();
+        }
+    }
+    {
+        const QList<QStringList> relacion =
+            imprimirReporte([](imprimir& i) { i.RelacionFacturas(false, "2025-03-07", QString()); });
+        ASSERT_EQ(relacion.size(), 1);
+        static const QRegularExpression fila("^\\s*(\\d+)\\s+([\\d.]+)\\s+([\\d.]+)\\s+([\\d.]+)\\s*$");
+        QMap<qint64, QList<double>> listada;
+        for (const QString& f : relacion.first())
+            if (const auto m = fila.match(f); m.hasMatch())
+                listada[m.captured(1).toLongLong()] = {cifra(m.captured(2)), cifra(m.captured(3)), cifra(m.captured(4))};
+        for (auto it = pantalla.cbegin(); it != pantalla.cend(); ++it)
+            EXPECT_EQ(listada.value(it.key()),
+                      (QList<double>{it->base, it->impuesto, it->base + it->impuesto}))
+                << "Relación de Facturas, factura " << it.key() << "\n" << volcado(relacion);
+        EXPECT_EQ(montoFila(relacion.first(), "TOTAL DESCUENTOS"), 5000) << volcado(relacion);
+    }
+
+    // The close report and the voucher add up to the same bills.
+    {
+        const QList<QStringList> informe = imprimirReporte([](imprimir& i) { i.CierreDiario("2025-03-07"); });
+        ASSERT_EQ(informe.size(), 1);
+        const QStringList& filas = informe.first();
+        const auto grupo = [&filas](const QString& titulo) {
+            const qsizetype desde = filas.indexOf(QRegularExpression("^\\s*" + titulo + "\\s*$"));
+            return desde < 0 ? std::nan("") : montoFila(filas.mid(desde), "TOTAL");
+        };
+        EXPECT_EQ(montoFila(filas, "TOTAL VENTAS"), dia.base + dia.impuesto) << volcado(informe);
+        EXPECT_EQ(grupo("VALOR RECIBIDO VENTAS"), dia.base + dia.impuesto) << volcado(informe);
+        EXPECT_EQ(grupo("VALOR RECIBIDO PROPINAS"), dia.propina) << volcado(informe);
+        EXPECT_EQ(grupo("VALOR RECIBIDO DOMICILIO"), dia.cargo) << volcado(informe);
+        EXPECT_EQ(grupo("DESCUENTOS EN VENTAS"), 5000) << volcado(informe);
+        EXPECT_EQ(grupo("IMPUESTOS RECIBIDOS"), dia.impuesto) << volcado(informe);
+        EXPECT_EQ(montoFila(filas, "TOTAL RECIBIDO"), dia.total) << volcado(informe);
+        EXPECT_EQ(montoFila(filas, "Saldo al Cierre"), efectivoEnCaja) << volcado(informe);
+    }
+    const auto cuentaKonta = [this](const QString& fecha, const QString& codigo) {
+        return numero("SELECT SUM(Credito) - SUM(Debito) FROM Konta WHERE Fecha = ? AND Codigo = ?", {fecha, codigo});
+    };
+    EXPECT_EQ(cuentaKonta("2025-03-07", "240820"), dia.impuesto);
+    EXPECT_EQ(cuentaKonta("2025-03-07", "414015001") + cuentaKonta("2025-03-07", "417501001"), dia.base)
+        << "the sales less the discount";
+    EXPECT_EQ(cuentaKonta("2025-03-07", "237095001"), dia.propina + dia.cargo);
+    EXPECT_EQ(cuentaKonta("2025-03-07", "280505001"), 40000 - 32000) << "what the card still holds";
+    EXPECT_EQ(numero("SELECT SUM(Debito) - SUM(Credito) FROM Konta WHERE Fecha = '2025-03-07'"), 0);
+
+    // ---- Day 2: table 4 keeps its reservation; its deposit pays 20.000 of the bill ----
+    Reloj::fijar(QDateTime(QDate(2025, 3, 8), QTime(13, 30)));
+    auto mesa4 = abrir("4");
+    agregar(*mesa4, bandeja);
+    agregar(*mesa4, cerveza);
+    ASSERT_TRUE(mesa4->comandos.GrabarPedido()) << mensajes.textos().join("|").toStdString();
+    mesa4 = abrir("4");
+    const Cifras conAbono = enPantalla(*mesa4);
+    double porPagar = -1;
+    const qint64 factura4 = cobrarCon(
+        *mesa4, [](ControlPago& panel) { panel.pagoTotal(); }, -1.0,
+        [&porPagar](const ControlPago& panel) { porPagar = panel.modelo().saldo(); });
+    guardar(factura4, conAbono);
+    EXPECT_EQ(porPagar, conAbono.total - 20000) << "the bill asks only the rest";
+    EXPECT_EQ(montoFila(impresas.value(factura4), "ventas Abono Reserva"), 20000)
+        << impresas.value(factura4).join('\n').toStdString();
+    efectivoEnCaja += conAbono.total - 20000;
+    // The next bill of the table finds no deposit to apply again.
+    EXPECT_EQ(DAO_Reservas().abonoParaMesa("4").idCodigo, 0);
+
+    // Table 10's guests never came: cancelled, the deposit given back from the drawer.
+    ReservasModelo::anular(idAnulada, true);
+    efectivoEnCaja -= 15000;
+    EXPECT_EQ(DAO_Reservas().getReserva(idCumplida).estado, "Cumplida");
+    EXPECT_EQ(DAO_Reservas().getReserva(idAnulada).estado, "Anulada");
+    EXPECT_EQ(deposito(idCumplida), 0);
+    EXPECT_EQ(deposito(idAnulada), 0);
+    EXPECT_EQ(numero("SELECT COUNT(*) FROM CXPG WHERE IdEmpleado = 1 AND Estado = 'Pendiente'"), 0)
+        << "nothing stays pending for reservations";
+    {
+        EstadoCaja hoy;
+        const auto [porFactura, nuevoSaldo] = cuadre(CuadreCaja::CuadreHoy(hoy));
+        EXPECT_EQ(porFactura.value(factura4), conAbono) << "Cuadre de Caja, factura " << factura4;
+        EXPECT_EQ(nuevoSaldo, efectivoEnCaja) << "Cuadre de Caja: el efectivo del segundo día";
+    }
+    {
+        const CierreDiario::Resultado cierre = CierreDiario(true, {}, CierreDiario::Impresion{}).ejecutar();
+        ASSERT_TRUE(cierre.exito) << cierre.error.toStdString() << " " << mensajes.textos().join("|").toStdString();
+    }
+    DAO_XX0100().VariablesEntorno();
+    EXPECT_EQ(DAO_Comandas().saldoInicial(), efectivoEnCaja) << "the third day opens with the drawer";
+    EXPECT_EQ(cuentaKonta("2025-03-08", "240820"), conAbono.impuesto);
+    EXPECT_EQ(cuentaKonta("2025-03-08", "414015001"), conAbono.base);
+    EXPECT_EQ(numero("SELECT SUM(Debito) - SUM(Credito) FROM Konta WHERE Fecha = '2025-03-08'"), 0);
+    {
+        HistoricoFacturasModelo historico;
+        historico.CargarFacturasDia(QDate(2025, 3, 8), QDate(2025, 3, 8));
+        ASSERT_EQ(historico.lista().size(), 1);
+        const QStringList& celdas = historico.lista().first().celdas;
+        const QStringList& titulos = HistoricoFacturasModelo::kTitulosLista;
+        EXPECT_EQ(cifra(celdas[titulos.indexOf("Total")]), conAbono.base + conAbono.impuesto);
+    }
+
+    // The stock after both closes: every plate and beer sold left it.
+    const auto salidas = [this](const QString& codigo) {
+        return numero("SELECT SUM(Cantidad) FROM MOVINV WHERE Codigo = ?", {codigo.toLongLong()});
+    };
+    EXPECT_EQ(salidas(hamburguesa), -1);
+    EXPECT_EQ(salidas(bandeja), -3);
+    EXPECT_EQ(salidas(cerveza), -3);
 }
 
 INSTANCIAR_POR_MOTOR(DiaCompletoTest);

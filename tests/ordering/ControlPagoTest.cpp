@@ -10,7 +10,9 @@
 #include "ordering/MediosPagoPrueba.h"
 #include "orders/DAO_Comandas.h"
 #include "ordering/TotalesCuenta.h"
+#include "parties/DAO_Terceros.h"
 #include "parties/cuentas/DAO_CxPg.h"
+#include "parties/cuentas/DAO_Reservas.h"
 #include "parties/panel/PrePagoModelo.h"
 #include "support/FabricaImpresorasFalsa.h"
 #include "support/FallaInsercion.h"
@@ -735,6 +737,47 @@ TEST_P(ControlPagoTest, APrepaidAccountPaysTheSaleItsBalanceCovers)
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE idFactura = ? AND Tercero = '2'", {p->numeroFactura()}),
               0)
         << "the prepaid accounts' party is no customer of the invoice";
+}
+
+// The deposit of the table's reservation of the day pays its part of the bill: the panel shows it
+// as paid and asks only the rest, the invoice lists it among its payments and the reservation is
+// fulfilled in the settlement's transaction. A deposit changed by another station after the panel
+// read it refuses the settlement with nothing written; the next bill of the table finds no deposit.
+TEST_P(ControlPagoTest, AReservationsDepositPaysPartOfItsTablesBillOnce)
+{
+    DAO_Reservas reservas;
+    const DatosTercero cliente = DAO_Terceros().getTercero(ana);
+    const int id = reservas.RegistrarReserva(cliente, FechaSistemaDia, "13:00", 2, "Mesa 2", "", 20000, 0, 0);
+
+    auto cambiada = panel();
+    cambiada->cargaCuenta(abierta("2", 25000));
+    EXPECT_EQ(cambiada->modelo().saldo(), 5000);
+    reservas.ModificarReserva(id, cliente, FechaSistemaDia, "13:00", 2, "Mesa 2", "", true, 1000, 0, 0);
+    cambiada->agregarMonto(5000);
+    EXPECT_EQ(cambiada->numeroFactura(), 0);
+    EXPECT_EQ(abiertas("2"), 1);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE Concepto = 'Caja Recibido'"), 0);
+    EXPECT_TRUE(mensajes.textos().join("|").contains("ya no es el que se mostró"))
+        << mensajes.textos().join("|").toStdString();
+
+    auto p = panel();
+    p->cargaCuenta(abierta("2", 25000));
+    ASSERT_EQ(p->modelo().filas().size(), 1);
+    EXPECT_EQ(p->modelo().filas()[0].medio, "Abono Reserva");
+    EXPECT_EQ(p->modelo().filas()[0].monto, 21000);
+    EXPECT_EQ(p->modelo().textoPorPagar(), "Por pagar " + Utilidades::FormatoMoneda(4000));
+    mensajes.respuestas = {true};
+    p->agregarMonto(10000);
+    ASSERT_GT(p->numeroFactura(), 0) << mensajes.textos().join("|").toStdString();
+    EXPECT_EQ(pagos(p->numeroFactura()), (QStringList{"Efectivo 4000 6000", "Abono Reserva 21000 0"}));
+    EXPECT_EQ(valor("SELECT Estado FROM RESERVAS WHERE IdCodigo = ?", {id}).toString(), "Cumplida");
+    EXPECT_EQ(valor("SELECT SUM(Valor) FROM COMANCYG WHERE IdFactura = ? AND Detalle = ?",
+                     {QString::number(id), QString::number(p->numeroFactura())}),
+              -21000);
+
+    auto siguiente = panel();
+    siguiente->cargaCuenta(abierta("2", 8000));
+    EXPECT_TRUE(siguiente->modelo().filas().isEmpty()) << "a deposit is applied once";
 }
 
 INSTANCIAR_POR_MOTOR(ControlPagoTest);

@@ -267,6 +267,80 @@ TEST_P(Reservas, FulfilmentAppliesTheDepositOnce)
     EXPECT_THROW(dao.Cumplir(999, 1), DatabaseError);
 }
 
+// A settlement finds the deposit of the table's reservation of the day and applies it once: a
+// reservation no longer pending, or whose deposit changed since the panel read it, is refused with
+// nothing written; a deposit larger than the bill gives the rest back in cash.
+TEST_P(Reservas, ASettlementAppliesTheTablesDepositOnceAndRefundsTheRest)
+{
+    const QDate hoy(2025, 1, 11);
+    const int sinAbono = dao.RegistrarReserva(cliente, hoy, "12:00", 2, "Mesa 2", "", 0, 0, 0);
+    const int manana = dao.RegistrarReserva(cliente, hoy.addDays(1), "12:00", 2, "2", "", 9000, 0, 0);
+    const int cena = dao.RegistrarReserva(cliente, hoy, "20:00", 2, "mesas 2 y 3", "", 15000, 0, 0);
+    const int almuerzo = dao.RegistrarReserva(cliente, hoy, "13:00", 2, "Mesa 2", "", 20000, 0, 0);
+    const struct {
+        const char* mesa;
+        int reserva;
+    } casos[] = {{"2", almuerzo}, {"Mesa 2", almuerzo}, {"3", cena}, {"12", 0}, {"1", 0}, {"", 0}};
+    for (const auto& c : casos)
+        EXPECT_EQ(dao.abonoParaMesa(c.mesa).idCodigo, c.reserva) << c.mesa;
+    (void)sinAbono;
+    (void)manana;
+
+    EXPECT_THROW(dao.AplicarAbono(almuerzo, 41, 25000, 20000), DatabaseError) << "the deposit read was another";
+    EXPECT_EQ(columna(almuerzo, "Estado").toString(), "Pendiente");
+    EXPECT_EQ(caja(almuerzo).size(), 1);
+
+    dao.AplicarAbono(almuerzo, 41, 20000, 20000);
+    EXPECT_EQ(columna(almuerzo, "Estado").toString(), "Cumplida");
+    EXPECT_EQ(abonos(almuerzo), QStringList{"-20000 Efectivo Cancelado"});
+    EXPECT_EQ(caja(almuerzo).last(), "-20000 Tarjeta CENTRAL RESERVAS 1 41");
+    EXPECT_THROW(dao.AplicarAbono(almuerzo, 42, 20000, 20000), DatabaseError) << "applied once only";
+    EXPECT_EQ(caja(almuerzo).size(), 2);
+    EXPECT_EQ(dao.abonoParaMesa("2").idCodigo, cena) << "the next reservation of the table";
+
+    dao.AplicarAbono(cena, 43, 15000, 12000);
+    EXPECT_EQ(abonos(cena), (QStringList{"-15000 Efectivo Cancelado", "3000 Efectivo Cancelado"}));
+    EXPECT_EQ(caja(cena), (QStringList{"15000 Efectivo CENTRAL RESERVAS 1 Abono Reserva 11/01/2025",
+                                       "-12000 Tarjeta CENTRAL RESERVAS 1 43",
+                                       "-3000 Efectivo CENTRAL RESERVAS 1 Devolucion Abono Reserva 11/01/2025"}));
+    EXPECT_EQ(valor("SELECT SUM(Valor) FROM CXPG WHERE IdEmpleado = 1 AND IdFactura = ?", {QString::number(cena)})
+                  .toDouble(),
+              -12000);
+}
+
+// A reservation not kept is cancelled with its deposit refunded, part by part as it was paid, or
+// kept by the business; either way nothing of it stays pending and the choice is logged.
+TEST_P(Reservas, AReservationNotKeptIsCancelledWithItsDepositRefundedOrKept)
+{
+    const int devuelta = reservar(500, 0, 200);
+    const int retenida = reservar(800);
+    fecha(QDate(2025, 1, 21));
+    dao.Anular(devuelta, true);
+    dao.Anular(retenida, false);
+
+    EXPECT_EQ(columna(devuelta, "Estado").toString(), "Anulada");
+    EXPECT_EQ(abonos(devuelta), (QStringList{"-500 Efectivo Cancelado", "-200 Consignacion Cancelado",
+                                             "500 Efectivo Cancelado", "200 Consignacion Cancelado"}));
+    EXPECT_EQ(caja(devuelta), (QStringList{"500 Efectivo CENTRAL RESERVAS 1 Abono Reserva 20/01/2025",
+                                           "-500 Efectivo CENTRAL RESERVAS 1 Devolucion Abono Reserva 20/01/2025"}))
+        << "the cash part leaves the drawer; the transfer goes back by the bank";
+    EXPECT_EQ(columna(retenida, "Estado").toString(), "Anulada");
+    EXPECT_EQ(abonos(retenida), QStringList{"-800 Efectivo Cancelado"});
+    EXPECT_EQ(caja(retenida).size(), 1) << "a kept deposit stays in the drawer it came into";
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CXPG WHERE IdEmpleado = 1 AND Estado = 'Pendiente'").toInt(), 0);
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM Correcciones WHERE Concepto LIKE 'Anulacion Reserva - %'").toInt(), 2);
+    EXPECT_EQ(valor("SELECT Concepto FROM Correcciones WHERE idgenerado = ? AND Concepto LIKE 'Anulacion%'",
+                    {retenida})
+                  .toString(),
+              "Anulacion Reserva - Abono Retenido");
+
+    EXPECT_THROW(dao.Anular(devuelta, true), DatabaseError) << "refunded once only";
+    EXPECT_EQ(abonos(devuelta).size(), 4);
+    dao.Cumplir(retenida, 7);
+    EXPECT_EQ(caja(retenida).size(), 1) << "a cancelled reservation has no deposit left to apply";
+    EXPECT_EQ(dao.SinCumplir().size(), 0);
+}
+
 TEST_P(Reservas, ReversingTheInvoicePutsEveryAppliedDepositBack)
 {
     const int a = reservar(500);

@@ -105,14 +105,14 @@ TEST_P(InformesHistorico, TheInvoiceHistoryPrintsTheRelationOfItsClosedDays)
                          "FACT. Nro    BASE     V.IMP     TOTAL",
                          regla(),
                          // 201 on two tables is summed; 203, never settled, counts; 204 worth 0 and the
-                         // lines without an invoice do not.
+                         // lines without an invoice do not; 201's discount comes off its total.
                          " 200       5.000          0       5.000",
-                         " 201      13.000      1.900      14.900",
+                         " 201      12.500      1.900      14.400",
                          " 202       2.000          0       2.000",
                          " 203       8.000          0       8.000",
                          "",
                          regla(),
-                         "TOTAL      28.000    1.900       29.900",
+                         "TOTAL      27.500    1.900       29.400",
                          regla()};
     esperado << descuento201() << pie();
     EXPECT_EQ(relacion(false, "30/01/2024", "31/01/2024"), esperado);
@@ -131,11 +131,11 @@ TEST_P(InformesHistorico, TheRelationListsWhatEachRegimeCountsGroupedOrWalked)
     const QList<Caso> casos = {
         {"Comun", true, "31/01/2024", "31/01/2024",
          {"Fecha consulta 2024/01/31", "", "", regla(), "FACT. Nro    BASE     V.IMP     TOTAL", regla(),
-          "Ventas a la Mesa", regla(), "201       10.000      1.900      11.900",
+          "Ventas a la Mesa", regla(), "201        9.500      1.900      11.400",
           "201        3.000          0       3.000", "203        8.000          0       8.000", "",
-          "Total Ventas a la Mesa           22.900", regla(), "Ventas Mostrador", regla(),
+          "Total Ventas a la Mesa           22.400", regla(), "Ventas Mostrador", regla(),
           "202        2.000          0       2.000", "", "Total Ventas Mostrador            2.000", "", regla(),
-          "TOTAL      23.000    1.900       24.900"}},
+          "TOTAL      22.500    1.900       24.400"}},
         // Other regimes: only settled lines, the courtesy worth 0 included; 203 is a zero line.
         {"Simplificado", false, "31/01/2024", "",
          {"Fecha consulta 2024/01/31", "", "", regla(), "FACT. Nro                       TOTAL", regla(),

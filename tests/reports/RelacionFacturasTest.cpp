@@ -117,10 +117,11 @@ TEST_P(RelacionFacturas, APrefixNamesTheInvoicesOfTheWalkTheSimplifiedListingAnd
     EXPECT_EQ(listado(true).value(2), valor("FV-101", "10.000"));
     EXPECT_TRUE(documentoUnico().contains(valor("FV-101", "1.500")));
 
-    // The common regime's grouped listing prints the bare number.
+    // The common regime's grouped listing prints the bare number, and what was paid: the discount
+    // comes off the invoice's total and base.
     Regimen = "Comun";
     EXPECT_EQ(listado(true).value(2),
-              enColumnas({{1, " 101"}, {12, "8.403"}, {23, "1.597"}, {34, "10.000"}}));
+              enColumnas({{1, " 101"}, {12, "6.903"}, {23, "1.597"}, {35, "8.500"}}));
 }
 
 TEST_P(RelacionFacturas, TheCommonRegimeAddsBasesAndTaxesAtTheirColumns)
@@ -131,14 +132,14 @@ TEST_P(RelacionFacturas, TheCommonRegimeAddsBasesAndTaxesAtTheirColumns)
     const QStringList texto = documentoUnico();
     EXPECT_TRUE(texto.contains(enColumnas({{1, "FACT. Nro"}, {14, "BASE"}, {23, "V.IMP"}, {33, "TOTAL"}})));
     const qsizetype primera =
-        texto.indexOf(enColumnas({{1, " 101"}, {12, "8.403"}, {23, "1.597"}, {34, "10.000"}}));
+        texto.indexOf(enColumnas({{1, " 101"}, {12, "6.903"}, {23, "1.597"}, {35, "8.500"}}));
     ASSERT_GT(primera, 0);
     EXPECT_EQ(texto.mid(primera + 1, 4),
               QStringList({enColumnas({{1, " 102"}, {12, "7.000"}, {27, "0"}, {35, "7.000"}}),
                            enColumnas({{1, " 103"}, {16, "0"}, {28, "0"}, {39, "0"}}),
                            enColumnas({{1, " 104"}, {11, "12.000"}, {27, "0"}, {34, "12.000"}}),
                            enColumnas({{1, " 105"}, {16, "0"}, {28, "0"}, {39, "0"}})}));
-    EXPECT_TRUE(texto.contains(enColumnas({{1, "TOTAL"}, {12, "27.403"}, {22, "1.597"}, {34, "29.000"}})));
+    EXPECT_TRUE(texto.contains(enColumnas({{1, "TOTAL"}, {12, "25.903"}, {22, "1.597"}, {34, "27.500"}})));
 }
 
 TEST_P(RelacionFacturas, ADayWithoutInvoicesPrintsZeroTotalsAndTheDiscountSection)

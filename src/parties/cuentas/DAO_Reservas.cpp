@@ -1,6 +1,8 @@
 #include "parties/cuentas/DAO_Reservas.h"
 
 #include "foundation/base/Utilidades.h"
+#include "foundation/base/Dinero.h"
+#include "foundation/db/BloqueoFilas.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "parties/AccesoFilas.h"
@@ -9,6 +11,7 @@
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
 
+#include <QRegularExpression>
 #include <QTime>
 #include <cmath>
 
@@ -88,6 +91,62 @@ void encolarDonde(const QString& tabla, int codigo, const QString& condicion, co
     Recordset filas =
         ConexionBD->Query(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(tabla, condicion), valores);
     AccesoFilas::encolarFilas(filas, codigo, QStringLiteral("A"));
+}
+
+// The reservation as it was, logged in the corrections with what was done to it.
+void registrarCorreccion(const clsReserva& vieja, const QString& concepto)
+{
+    AccesoFilas::insertar(QStringLiteral("Correcciones"),
+                          {{QStringLiteral("idgenerado"), vieja.idCodigo},
+                           {QStringLiteral("idcomanda"), vieja.idCodigo},
+                           {QStringLiteral("NombreProducto"),
+                            vieja.nombre + QStringLiteral(" - ") + QString::number(vieja.idCodigo)},
+                           {QStringLiteral("Cantidad"), 1},
+                           {QStringLiteral("Valor"), vieja.Abono},
+                           {QStringLiteral("Hora"), vieja.Hora},
+                           {QStringLiteral("mesero"), UsuarioActual.nombre()},
+                           {QStringLiteral("responsable"), UsuarioActual.nombre()},
+                           {QStringLiteral("especie"), vieja.especie},
+                           {QStringLiteral("Estado"), concepto},
+                           {QStringLiteral("Concepto"), concepto},
+                           {QStringLiteral("horacorrec"), Utilidades::Ahora()},
+                           {QStringLiteral("Fecha"), FechaSistema}});
+}
+
+// The tables a reservation's free text names: "2", "Mesa 2", "2 y 3", "mesas 2, 3".
+QStringList mesasNombradas(const QString& texto)
+{
+    static const QRegularExpression separador(QStringLiteral("[^0-9A-Z]+"));
+    QStringList mesas;
+    for (const QString& t : texto.toUpper().split(separador, Qt::SkipEmptyParts)) {
+        if (t != QLatin1String("MESA") && t != QLatin1String("MESAS") && t != QLatin1String("Y"))
+            mesas << t;
+    }
+    return mesas;
+}
+
+// Reads the reservation inside the caller's transaction, holding it until the commit; throws when it
+// is not there.
+clsReserva reservaRetenida(int idReserva)
+{
+    BloqueoFilas::tomarTurno(*ConexionBD, QStringLiteral("reserva ") + QString::number(idReserva));
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT * FROM RESERVAS WHERE IdCodigo = ?") +
+                                         BloqueoFilas::clausula(*ConexionBD),
+                                     {idReserva});
+    if (rs.Eof())
+        throw DatabaseError(0, QStringLiteral("La reserva %1 no existe").arg(idReserva));
+    return reservaDe(rs);
+}
+
+// Every deposit posting of the reservation still open becomes settled with that kind.
+void saldarPostings(const QString& id, const QString& especie)
+{
+    const QString deposito = QStringLiteral("IdFactura = ? AND IdEmpleado = ?");
+    ConexionBD->comando(QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', Especie = ?, FechaPago = ? WHERE ") +
+                            deposito + QStringLiteral(" AND Estado = 'Pendiente'"),
+                        {especie, FechaSistema, id, kTerceroReservas});
+    encolarDonde(QStringLiteral("CXPG"), kTablaCxPg, deposito + QStringLiteral(" ORDER BY IdComanda"),
+                 {id, kTerceroReservas});
 }
 
 } // namespace
@@ -263,22 +322,7 @@ void DAO_Reservas::ModificarReserva(int idReserva, const DatosTercero& tercero, 
         throw DatabaseError(0, QStringLiteral("La reserva %1 no existe").arg(idReserva));
     const clsReserva vieja = reservaDe(antes);
 
-    const QString cambio = QStringLiteral("Cambio Reserva - ") + fechaCorta(vieja.FechaReserva);
-    AccesoFilas::insertar(QStringLiteral("Correcciones"),
-                          {{QStringLiteral("idgenerado"), idReserva},
-                           {QStringLiteral("idcomanda"), idReserva},
-                           {QStringLiteral("NombreProducto"),
-                            vieja.nombre + QStringLiteral(" - ") + QString::number(idReserva)},
-                           {QStringLiteral("Cantidad"), 1},
-                           {QStringLiteral("Valor"), vieja.Abono},
-                           {QStringLiteral("Hora"), vieja.Hora},
-                           {QStringLiteral("mesero"), UsuarioActual.nombre()},
-                           {QStringLiteral("responsable"), UsuarioActual.nombre()},
-                           {QStringLiteral("especie"), vieja.especie},
-                           {QStringLiteral("Estado"), cambio},
-                           {QStringLiteral("Concepto"), cambio},
-                           {QStringLiteral("horacorrec"), Utilidades::Ahora()},
-                           {QStringLiteral("Fecha"), FechaSistema}});
+    registrarCorreccion(vieja, QStringLiteral("Cambio Reserva - ") + fechaCorta(vieja.FechaReserva));
 
     const QString nueva = especieAbono(efectivo, tarjeta, consignacion);
     QString especie = vieja.especie;
@@ -311,53 +355,115 @@ void DAO_Reservas::ModificarReserva(int idReserva, const DatosTercero& tercero, 
 
 void DAO_Reservas::Cumplir(int idReserva, int factura)
 {
-    const QString id = QString::number(idReserva);
     Transaccion tr(*ConexionBD);
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Abono, Estado FROM RESERVAS WHERE IdCodigo = ?"),
-                                     {idReserva});
-    if (rs.Eof())
-        throw DatabaseError(0, QStringLiteral("La reserva %1 no existe").arg(idReserva));
-    // A reservation already fulfilled keeps its one application of the deposit.
-    if (rs.texto(QStringLiteral("Estado")) == QLatin1String("Cumplida"))
+    const clsReserva r = reservaRetenida(idReserva);
+    // A reservation already fulfilled keeps its one application of the deposit; one cancelled has
+    // none to apply.
+    if (r.estado != QLatin1String("Pendiente"))
         return;
-    const double abono = rs.numero(QStringLiteral("Abono"));
+    cumplirLeida(idReserva, factura, r.Abono);
+    tr.commit();
+}
+
+void DAO_Reservas::cumplirLeida(int idReserva, qint64 factura, double aplicado)
+{
+    const QString id = QString::number(idReserva);
     ConexionBD->comando(QStringLiteral("UPDATE RESERVAS SET Estado = 'Cumplida' WHERE IdCodigo = ?"),
                         {idReserva});
+    if (!(aplicado > 0.0))
+        return;
+    const QString deposito = QStringLiteral("IdFactura = ? AND IdEmpleado = ?");
+    ConexionBD->comando(
+        QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', Especie = 'Tarjeta', FechaPago = ? WHERE ") +
+            deposito,
+        {FechaSistema, id, kTerceroReservas});
+    encolarDonde(QStringLiteral("CXPG"), kTablaCxPg, deposito + QStringLiteral(" ORDER BY IdComanda"),
+                 {id, kTerceroReservas});
 
-    if (abono > 0.0) {
-        const QString deposito = QStringLiteral("IdFactura = ? AND IdEmpleado = ?");
-        ConexionBD->comando(
-            QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', Especie = 'Tarjeta', FechaPago = ? "
-                           "WHERE ") +
-                deposito,
-            {FechaSistema, id, kTerceroReservas});
-        encolarDonde(QStringLiteral("CXPG"), kTablaCxPg, deposito + QStringLiteral(" ORDER BY IdComanda"),
-                     {id, kTerceroReservas});
+    Recordset primera = ConexionBD->Query(QStringLiteral("SELECT Nombre, IdEmpleado FROM CXPG WHERE ") +
+                                              deposito + QStringLiteral(" ORDER BY IdComanda LIMIT 1"),
+                                          {id, kTerceroReservas});
+    const QString mesero = primera.Eof() ? meseroReservas()
+                                         : primera.texto(QStringLiteral("Nombre")) + QLatin1Char(' ') +
+                                               primera.texto(QStringLiteral("IdEmpleado"));
+    // The deposit paid the invoice as a card payment; this card outflow takes it back out of the
+    // day's card takings, since the money came in on the day the deposit was left.
+    const QVariant caja =
+        AccesoFilas::insertar(QStringLiteral("COMANCYG"),
+                              {{QStringLiteral("IdMesa"), QStringLiteral("88")},
+                               {QStringLiteral("NombreProducto"), QStringLiteral("Pago Proveedores")},
+                               {QStringLiteral("Cantidad"), 1},
+                               {QStringLiteral("Valor"), -AccesoFilas::centavos(aplicado)},
+                               {QStringLiteral("Fecha"), FechaSistema},
+                               {QStringLiteral("Hora"), Utilidades::Ahora()},
+                               {QStringLiteral("Mesero"), mesero},
+                               {QStringLiteral("Detalle"), QString::number(factura)},
+                               {QStringLiteral("Especie"), QStringLiteral("Tarjeta")},
+                               {QStringLiteral("Estado"), QStringLiteral("Cancelado")},
+                               {QStringLiteral("IdFactura"), id},
+                               {QStringLiteral("Concepto"), QStringLiteral("Pago Proveedores")}},
+                              QStringLiteral("IdComanda"));
+    AccesoFilas::encolar(QStringLiteral("COMANCYG"), QStringLiteral("IdComanda"), caja, kTablaCaja,
+                         QStringLiteral("A"));
+}
 
-        Recordset primera = ConexionBD->Query(QStringLiteral("SELECT Nombre, IdEmpleado FROM CXPG WHERE ") +
-                                                  deposito + QStringLiteral(" ORDER BY IdComanda LIMIT 1"),
-                                              {id, kTerceroReservas});
-        const QString mesero = primera.Eof() ? meseroReservas()
-                                             : primera.texto(QStringLiteral("Nombre")) + QLatin1Char(' ') +
-                                                   primera.texto(QStringLiteral("IdEmpleado"));
-        const QVariant caja =
-            AccesoFilas::insertar(QStringLiteral("COMANCYG"),
-                                  {{QStringLiteral("IdMesa"), QStringLiteral("88")},
-                                   {QStringLiteral("NombreProducto"), QStringLiteral("Pago Proveedores")},
-                                   {QStringLiteral("Cantidad"), 1},
-                                   {QStringLiteral("Valor"), -abono},
-                                   {QStringLiteral("Fecha"), FechaSistema},
-                                   {QStringLiteral("Hora"), Utilidades::Ahora()},
-                                   {QStringLiteral("Mesero"), mesero},
-                                   {QStringLiteral("Detalle"), QString::number(factura)},
-                                   {QStringLiteral("Especie"), QStringLiteral("Tarjeta")},
-                                   {QStringLiteral("Estado"), QStringLiteral("Cancelado")},
-                                   {QStringLiteral("IdFactura"), id},
-                                   {QStringLiteral("Concepto"), QStringLiteral("Pago Proveedores")}},
-                                  QStringLiteral("IdComanda"));
-        AccesoFilas::encolar(QStringLiteral("COMANCYG"), QStringLiteral("IdComanda"), caja, kTablaCaja,
-                             QStringLiteral("A"));
+clsReserva DAO_Reservas::abonoParaMesa(const QString& mesa)
+{
+    const QStringList buscada = mesasNombradas(mesa);
+    if (buscada.size() != 1)
+        return clsReserva();
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral("SELECT * FROM RESERVAS WHERE \"Fecha Reserva\" = ? AND Estado = 'Pendiente' AND Abono > 0 "
+                       "ORDER BY Hora, IdCodigo"),
+        {FechaSistema});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        if (mesasNombradas(rs.texto(QStringLiteral("Mesa"))).contains(buscada.first()))
+            return reservaDe(rs);
     }
+    return clsReserva();
+}
+
+void DAO_Reservas::AplicarAbono(int idReserva, qint64 factura, double abono, double aplicado)
+{
+    Transaccion tr(*ConexionBD);
+    const clsReserva r = reservaRetenida(idReserva);
+    if (r.estado != QLatin1String("Pendiente") || !Dinero::iguales(r.Abono, abono) || !(aplicado > 0.0) ||
+        (aplicado > abono && !Dinero::iguales(aplicado, abono)))
+        throw DatabaseError(0, QStringLiteral("El abono de la reserva %1 ya no es el que se mostró; "
+                                              "revise la reserva antes de cobrar")
+                                   .arg(idReserva));
+    cumplirLeida(idReserva, factura, aplicado);
+    const double resto = AccesoFilas::centavos(abono - aplicado);
+    if (resto > 0.0 && !Dinero::iguales(resto, 0.0)) {
+        DAO_CxPg().RegistrarDebito(kTerceroReservas, UsuarioActual.nombre(), resto,
+                                   QStringLiteral("Devolucion Abono Reserva ") + fechaCorta(r.FechaReserva),
+                                   QStringLiteral("Efectivo"), QString::number(idReserva), 0, QString());
+        saldarPostings(QString::number(idReserva), QStringLiteral("Efectivo"));
+    }
+    tr.commit();
+}
+
+void DAO_Reservas::Anular(int idReserva, bool devolver)
+{
+    Transaccion tr(*ConexionBD);
+    if (reservaRetenida(idReserva).estado != QLatin1String("Pendiente"))
+        throw DatabaseError(0, QStringLiteral("La reserva %1 ya no está pendiente").arg(idReserva));
+    const clsReserva r = getReserva(idReserva);
+    registrarCorreccion(r, QStringLiteral("Anulacion Reserva - ") +
+                               (devolver ? QStringLiteral("Abono Devuelto") : QStringLiteral("Abono Retenido")));
+    const QString id = QString::number(idReserva);
+    if (devolver) {
+        const QString concepto = QStringLiteral("Devolucion Abono Reserva ") + fechaCorta(r.FechaReserva);
+        const QList<std::pair<double, QString>> partes{{r.AbonoEfectivo, QStringLiteral("Efectivo")},
+                                                       {r.AbonoTarjeta, QStringLiteral("Tarjeta")},
+                                                       {r.AbonoConsignacion, QStringLiteral("Consignacion")}};
+        for (const auto& [valor, tipo] : partes)
+            if (valor > 0.0 && !Dinero::iguales(valor, 0.0))
+                DAO_CxPg().RegistrarDebito(kTerceroReservas, UsuarioActual.nombre(), valor, concepto, tipo, id, 0,
+                                           QString());
+    }
+    saldarPostings(id, devolver ? QStringLiteral("Devuelto") : QStringLiteral("Retenido"));
+    ConexionBD->comando(QStringLiteral("UPDATE RESERVAS SET Estado = 'Anulada' WHERE IdCodigo = ?"), {idReserva});
     tr.commit();
 }
 

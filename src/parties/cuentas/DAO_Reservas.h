@@ -57,6 +57,21 @@ public:
     // the invoice (0 when closed without one) as a card outflow row. Throws DatabaseError for an id
     // that is not there, writing nothing.
     void Cumplir(int idReserva, int factura);
+    // The reservation whose deposit a settlement of that table's account applies: a pending one of
+    // the business date with a deposit whose table text names the table ("2", "Mesa 2", "2 y 3"),
+    // the earliest hour first; an empty record (idCodigo 0) when there is none.
+    clsReserva abonoParaMesa(const QString& mesa);
+    // Inside the settlement's transaction: the reservation fulfilled with `aplicado` of its deposit
+    // paying the invoice and the rest of the deposit, if any, refunded in cash. Re-reads the
+    // reservation first and throws DatabaseError, writing nothing, when it is no longer pending or its
+    // deposit is not the `abono` the payment panel showed (another station applied, changed or
+    // cancelled it), so that a deposit is applied once.
+    void AplicarAbono(int idReserva, qint64 factura, double abono, double aplicado);
+    // A reservation that was not kept, cancelled ("Anulada"): with `devolver` each deposit part is
+    // refunded the way it was paid; without it the business keeps the deposit. The postings are
+    // settled either way and the cancellation is logged with the cashier's choice. Throws
+    // DatabaseError, writing nothing, when the reservation is no longer pending.
+    void Anular(int idReserva, bool devolver);
     // Undoes the application of every reservation deposit applied to the invoice: removes the
     // outflow rows, reopens the postings and the reservations. Nothing when none was applied.
     void ReversarReserva(int factura);
@@ -71,6 +86,8 @@ public:
     static QString especieAbono(double efectivo, double tarjeta, double consignacion);
 
 private:
+    // Fulfils a reservation read as pending inside the caller's transaction.
+    void cumplirLeida(int idReserva, qint64 factura, double aplicado);
     void postearAbono(int idReserva, const QDate& fechaReserva, double efectivo, double tarjeta,
                       double consignacion);
 };

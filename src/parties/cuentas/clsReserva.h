@@ -16,7 +16,7 @@ struct clsReserva {
     double Abono = 0.0;
     QString Detalles;
     QString Mesa;
-    QString estado;  // "Pendiente" or "Cumplida"
+    QString estado;  // "Pendiente", "Cumplida" or "Anulada" (cancelled, not kept)
     QString especie; // "Efectivo", "Tarjeta", "Consignacion", "Mixto" or "Ninguno"
     QString HoraReg;
     QDate FechaReg;

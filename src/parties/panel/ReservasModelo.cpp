@@ -160,3 +160,8 @@ void ReservasModelo::cumplir(int idReserva)
 {
     DAO_Reservas().Cumplir(idReserva, 0);
 }
+
+void ReservasModelo::anular(int idReserva, bool devolver)
+{
+    DAO_Reservas().Anular(idReserva, devolver);
+}

@@ -71,6 +71,8 @@ public:
     static bool tieneAbono(const Cajas& cajas);
     // Marks the reservation fulfilled (no invoice).
     static void cumplir(int idReserva);
+    // Cancels a reservation that was not kept, its deposit refunded or kept as the cashier chose.
+    static void anular(int idReserva, bool devolver);
 
 private:
     DatosTercero tercero(const Cajas& cajas) const;

@@ -110,6 +110,7 @@ void FrmReservas::LimpiarFormulario()
     pintarFondo(frmConsultaReserva, caraBoton());
     BtnRegistrar->setEnabled(true);
     cmdModificar->setEnabled(true);
+    cmdAnular->setEnabled(true);
     MarcarDiasReservados();
     CargarConsultaDia(dtpAlmanaque->Value());
 }
@@ -241,6 +242,7 @@ void FrmReservas::CargarReservaConsulta(int idReserva)
     frmConsultaReserva->setEnabled(pendiente);
     pintarFondo(frmConsultaReserva, pendiente ? caraBoton() : ReservasModelo::kCumplida);
     cmdModificar->setEnabled(pendiente);
+    cmdAnular->setEnabled(pendiente);
     for (TextValidador* t : {txtAbonoEfectivoConsulta, txtAbonoTarjetaConsulta, txtAbonoConsignacionConsulta})
         t->setText(QStringLiteral("0"));
 }
@@ -407,20 +409,55 @@ void FrmReservas::elegirPendiente(int fila, const QString& columna)
 {
     if (columna != QLatin1String("Cerrar") || fila < 1 || fila > m_pendientes.size())
         return;
-    const clsReserva& reserva = m_pendientes[fila - 1];
-    if (!Dinero::iguales(reserva.Abono, 0.0)) {
-        ModuleMsg::MensajeSimple(
-            QStringLiteral("No se puede cerrar una reserva con abono, debe cambiarle la fecha"),
-            NombreEstablecimiento, IconoMensaje::Critico);
+    const clsReserva reserva = m_pendientes[fila - 1];
+    if (Dinero::iguales(reserva.Abono, 0.0)) {
+        if (ModuleMsg::MensajeSimple(QStringLiteral("Esta seguro que quiere cerrar esta reserva"),
+                                     NombreEstablecimiento, IconoMensaje::Pregunta,
+                                     BotonesMensaje::SiNo) != RespuestaMensaje::Si)
+            return;
+        const int id = reserva.idCodigo;
+        if (protegido(QStringLiteral("fgrListaPendientes_SelectRow"), [id] { ReservasModelo::cumplir(id); }))
+            CargarReservasSinCumplir();
         return;
     }
-    if (ModuleMsg::MensajeSimple(QStringLiteral("Esta seguro que quiere cerrar esta reserva"),
-                                 NombreEstablecimiento, IconoMensaje::Pregunta,
-                                 BotonesMensaje::SiNo) != RespuestaMensaje::Si)
-        return;
-    const int id = reserva.idCodigo;
-    if (protegido(QStringLiteral("fgrListaPendientes_SelectRow"), [id] { ReservasModelo::cumplir(id); }))
+    // A deposit left for a reservation not kept is settled here, by the cashier's choice.
+    if (anular(reserva))
         CargarReservasSinCumplir();
+}
+
+bool FrmReservas::anular(const clsReserva& reserva)
+{
+    if (ModuleMsg::MensajeSimple(QStringLiteral("Esta seguro que quiere anular esta reserva"), NombreEstablecimiento,
+                                 IconoMensaje::Pregunta, BotonesMensaje::SiNo) != RespuestaMensaje::Si)
+        return false;
+    bool devolver = false;
+    if (!Dinero::iguales(reserva.Abono, 0.0)) {
+        const RespuestaMensaje r = ModuleMsg::MensajeSimple(
+            QStringLiteral("La reserva de ") + reserva.nombre.trimmed() + QStringLiteral(" tiene un abono de $ ") +
+                ReservasModelo::textoAbono(reserva.Abono) +
+                QStringLiteral(".\n¿Devolver el abono al cliente?\nSí: se le devuelve   No: el negocio lo conserva"),
+            QStringLiteral("Anulacion de Reserva"), IconoMensaje::Pregunta, BotonesMensaje::SiNoCancelar);
+        if (r != RespuestaMensaje::Si && r != RespuestaMensaje::No)
+            return false;
+        devolver = r == RespuestaMensaje::Si;
+    }
+    const int id = reserva.idCodigo;
+    return protegido(QStringLiteral("Anular"), [id, devolver] { ReservasModelo::anular(id, devolver); });
+}
+
+void FrmReservas::anularConsulta()
+{
+    const int id = m_modelo.idActual();
+    if (id <= 0)
+        return;
+    clsReserva reserva;
+    if (!protegido(QStringLiteral("cmdAnular_Click"), [&] { reserva = DAO_Reservas().getReserva(id); }))
+        return;
+    if (reserva.estado != QLatin1String("Pendiente") || !anular(reserva))
+        return;
+    m_modelo.setEditando(false);
+    LimpiarFormulario();
+    CargarReservasSinCumplir();
 }
 
 void FrmReservas::elegirDia(const QDate&)

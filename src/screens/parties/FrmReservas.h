@@ -39,6 +39,8 @@ public:
     // A click on a row of the pending list, in the column with that title.
     void elegirPendiente(int fila, const QString& columna);
     void elegirDia(const QDate& fecha);
+    // "Anular" on the consult tab: cancels the reservation in hand.
+    void anularConsulta();
 
     const ReservasModelo& modelo() const { return m_modelo; }
 
@@ -60,6 +62,9 @@ private:
     void MostrarDiaSemana();
     void aplicarRechazo(const ReservasModelo::Rechazo& rechazo, bool consulta);
     void despuesDeGuardar();
+    // Asks how a reservation not kept is cancelled (its deposit refunded or kept) and cancels it;
+    // true when it was cancelled.
+    bool anular(const clsReserva& reserva);
     static void pintarFondo(QWidget* w, const QColor& color);
     static QColor caraBoton();
     ReservasModelo::Cajas cajasRegistro() const;
@@ -108,6 +113,7 @@ private:
     TextValidador* txtAbonoConsignacionConsulta;
     BtnGeneral* cmdModificar;
     BtnGeneral* cmdImprimirConsulta;
+    BtnGeneral* cmdAnular;
 
     FlexGridReport* fgrListaPendientes;
     BtnGeneral* cmdCerrar;

@@ -290,8 +290,11 @@ QWidget* FrmReservas::construirConsulta()
     cmdModificar->setObjectName(QStringLiteral("cmdModificar"));
     cmdImprimirConsulta = new BtnGeneral(BtnGeneral::Imprimir, QStringLiteral("Imprimir"));
     cmdImprimirConsulta->setObjectName(QStringLiteral("cmdImprimirConsulta"));
+    cmdAnular = new BtnGeneral(BtnGeneral::Eliminar, QStringLiteral("Anular"));
+    cmdAnular->setObjectName(QStringLiteral("cmdAnular"));
     auto* botones = new QHBoxLayout;
     botones->addStretch();
+    botones->addWidget(cmdAnular);
     botones->addWidget(cmdModificar);
     botones->addWidget(cmdImprimirConsulta);
 
@@ -313,6 +316,7 @@ QWidget* FrmReservas::construirConsulta()
     connect(fgrConsultaReservas, &FlexGridReport::SelectRow, this,
             [this] { elegirConsulta(fgrConsultaReservas->FilaEdicion()); });
     connect(cmdModificar, &BtnGeneral::Click, this, &FrmReservas::modificar);
+    connect(cmdAnular, &BtnGeneral::Click, this, &FrmReservas::anularConsulta);
     connect(cmdImprimirConsulta, &BtnGeneral::Click, this, &FrmReservas::imprimirReserva);
     return pagina;
 }

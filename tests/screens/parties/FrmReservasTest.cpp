@@ -7,6 +7,8 @@
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/FlexGridReport.h"
 #include "ui/touch/Almanaque.h"
+#include "ui/touch/BotonTactil.h"
+#include "ui/touch/BtnGeneral.h"
 #include "ui/touch/TextValidador.h"
 
 #include <QApplication>
@@ -225,7 +227,7 @@ TEST_P(FrmReservasTest, ADayWithTwoReservationsPaintsThemAndNarrowsTheKeyColumns
     EXPECT_EQ(fondo("fgrConsultaReservas", 2), ReservasModelo::kPendiente);
 }
 
-TEST_P(FrmReservasTest, ADepositBlocksTheStateButtonAndTheClose)
+TEST_P(FrmReservasTest, ADepositBlocksTheStateButtonAndItsCloseIsACancellationTheCashierChooses)
 {
     fecha(QDate(2025, 1, 10));
     const int conAbono = reservar(QDate(2025, 1, 20), 20000);
@@ -247,14 +249,25 @@ TEST_P(FrmReservasTest, ADepositBlocksTheStateButtonAndTheClose)
     ventana->elegirPendiente(filaConAbono, "Cliente"); // only the close column acts
     EXPECT_TRUE(textos().isEmpty());
     ventana->elegirPendiente(filaConAbono, "Cerrar");
-    EXPECT_EQ(textos(), QStringList{"No se puede cerrar una reserva con abono, debe cambiarle la fecha"});
+    EXPECT_EQ(textos(), QStringList{"Esta seguro que quiere anular esta reserva"});
+    EXPECT_EQ(DAO_Reservas().getReserva(conAbono).estado, "Pendiente") << "answered no";
+    mensajes.mensajes.clear();
+    mensajes.respuestas = {true, true};
+    ventana->elegirPendiente(filaConAbono, "Cerrar");
+    ASSERT_EQ(textos().size(), 2);
+    EXPECT_EQ(textos()[1], "La reserva de LUCIA MENDEZ tiene un abono de $ 20.000.\n¿Devolver el abono al cliente?"
+                           "\nSí: se le devuelve   No: el negocio lo conserva");
+    EXPECT_EQ(DAO_Reservas().getReserva(conAbono).estado, "Anulada");
+    EXPECT_EQ(DAO_Reservas().getReserva(conAbono).AbonoEfectivo, 0) << "refunded: the ledger nets to nothing";
+    ASSERT_EQ(pendientes->rows(), 2);
+    const int filaSinAbono = 1;
 
     mensajes.mensajes.clear();
     mensajes.respuestas = {true};
-    ventana->elegirPendiente(3 - filaConAbono, "Cerrar");
+    ventana->elegirPendiente(filaSinAbono, "Cerrar");
     EXPECT_EQ(textos(), QStringList{"Esta seguro que quiere cerrar esta reserva"});
     EXPECT_EQ(DAO_Reservas().getReserva(sinAbono).estado, "Cumplida");
-    EXPECT_EQ(pendientes->rows(), 2);
+    EXPECT_EQ(pendientes->rows(), 1);
 }
 
 TEST_P(FrmReservasTest, AFulfilledReservationShowsCumplidaAndCannotBeSaved)
@@ -277,6 +290,29 @@ TEST_P(FrmReservasTest, AFulfilledReservationShowsCumplidaAndCannotBeSaved)
     ventana->elegirConsulta(1);
     EXPECT_FALSE(hijo<QWidget>("cmdModificar")->isEnabled());
     EXPECT_FALSE(hijo<QWidget>("frmConsultaReserva")->isEnabled());
+}
+
+// "Anular" on the consult tab cancels a reservation that was not kept; the cashier keeps its deposit
+// here, and a cancelled reservation can be neither changed nor cancelled again.
+TEST_P(FrmReservasTest, TheConsultTabCancelsAReservationKeepingItsDeposit)
+{
+    const int id = reservar(QDate(2025, 1, 11), 20000);
+    abrir();
+    hijo<Almanaque>("dtpAlmanaque")->setValue(QDate(2025, 1, 11));
+    ventana->elegirDia(QDate(2025, 1, 11));
+    ventana->elegirConsulta(1);
+    ASSERT_TRUE(hijo<QWidget>("cmdAnular")->isEnabled());
+    mensajes.respuestas = {true, false};
+    QTest::mouseClick(hijo<BtnGeneral>("cmdAnular")->findChild<BotonTactil*>(), Qt::LeftButton);
+    EXPECT_EQ(textos().size(), 2) << textos().join("|").toStdString();
+    const clsReserva r = DAO_Reservas().getReserva(id);
+    EXPECT_EQ(r.estado, "Anulada");
+    EXPECT_EQ(r.AbonoEfectivo, 20000) << "kept by the business";
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM CXPG WHERE IdEmpleado = 1 AND Estado = 'Pendiente'").toInt(), 0);
+
+    ventana->elegirConsulta(1);
+    EXPECT_FALSE(hijo<QWidget>("cmdAnular")->isEnabled());
+    EXPECT_FALSE(hijo<QWidget>("cmdModificar")->isEnabled());
 }
 
 TEST_P(FrmReservasTest, CapturesOfEachTab)
