@@ -117,6 +117,9 @@ TEST_F(Dialogos, ElMensajeLargoSeVeEnteroDentroDeLaPantalla)
         EXPECT_GE(caja.height(), usual.height());
         if (c.texto.size() < 50)
             EXPECT_EQ(caja.size(), usual);
+        else // grown to its text, not to the screen
+            EXPECT_LT(etiqueta->height() - etiqueta->heightForWidth(etiqueta->width()),
+                      3 * etiqueta->fontMetrics().lineSpacing());
     }
 }
 

@@ -156,6 +156,9 @@ void dglMsgBox::ajustarAlTexto()
     QSize caja = Twips::tamano(AnchoCaja + (cmdCancelar ? AnchoTercerBoton : 0), AltoCaja);
     for (;;) {
         setFixedSize(caja);
+        // A hidden box gets no resize event: its layout places the text for the new size only
+        // when told.
+        layout()->invalidate();
         layout()->activate();
         const int falta = lblText->heightForWidth(lblText->width()) - lblText->height();
         if (falta <= 0)
