@@ -320,7 +320,19 @@ void PedidoModelo::CargarCuentaMesa()
     const QString mesa = m_mesa;
     Reiniciar();
     m_mesa = mesa;
+    try {
+        leerCuentaMesa();
+    } catch (const DatabaseError&) {
+        // An account that could not be read is no account on the screen: the table touched again
+        // must load it, not open product entry on lines never seen.
+        Reiniciar();
+        throw;
+    }
+}
 
+void PedidoModelo::leerCuentaMesa()
+{
+    const QString mesa = m_mesa;
     DAO_Comandas comandas;
     qint64 factura = 0;
     QString id = mesa;

@@ -152,6 +152,8 @@ signals:
     void tercerosCambiados();
 
 private:
+    // CargarCuentaMesa's reads, into the model emptied for mesa().
+    void leerCuentaMesa();
     bool valido(int indice) const { return indice >= 0 && indice < m_lineas.size(); }
     // Whether `lineas`, about to replace the account's, keep within the ceiling; a refusal is
     // told under `titulo`.

@@ -1,4 +1,5 @@
 #include "foundation/base/PreguntaCancelable.h"
+#include "foundation/db/MensajesBD.h"
 #include "settings/VariablesGlobales.h"
 #include "support/ImpresionQt.h"
 #include "support/MessageRecorder.h"
@@ -9,6 +10,8 @@
 #include "ui/touch/xcKeypad.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -75,6 +78,48 @@ TEST_F(Dialogos, LetraDelMensajeSegunSuLargo)
         auto* etiqueta = hijo<QLabel>(&caja, "lblText");
         EXPECT_EQ(etiqueta->text(), texto(c.largo));
         EXPECT_DOUBLE_EQ(etiqueta->font().pointSizeF(), c.puntos) << c.tipo << " " << c.largo;
+    }
+}
+
+// A box never cuts its text: a lost server's whole message shows, the box within the screen; a
+// short text keeps the usual size.
+TEST_F(Dialogos, ElMensajeLargoSeVeEnteroDentroDeLaPantalla)
+{
+    const QString servidor = QStringLiteral("No se pudo grabar la cuenta; revísela antes de cobrar.\n") +
+                             MensajesBD::servidorPerdido(QStringLiteral("127.0.0.1"), 55473,
+                                                         QStringLiteral("restaurante"), false);
+    const QSize pantalla = QGuiApplication::primaryScreen()->availableGeometry().size();
+    const struct {
+        int tipo;
+        bool cancelar;
+        QString texto;
+    } casos[] = {
+        {dglMsgBox::Advertencia, false, QStringLiteral("La cantidad no puede ser cero")},
+        {dglMsgBox::Advertencia, false, servidor},
+        {dglMsgBox::Exito, false, servidor + QStringLiteral("\n") + servidor},
+        {dglMsgBox::Pregunta, false, servidor},
+        {dglMsgBox::Pregunta, true, servidor},
+    };
+    for (const auto& c : casos) {
+        dglMsgBox caja(c.tipo);
+        if (c.cancelar)
+            caja.conCancelar();
+        const QSize usual = caja.size();
+        caja.Preparar(c.texto, QString());
+        caja.show();
+        QCoreApplication::processEvents();
+        auto* etiqueta = hijo<QLabel>(&caja, "lblText");
+        SCOPED_TRACE(c.texto.left(30).toStdString());
+        EXPECT_LE(etiqueta->heightForWidth(etiqueta->width()), etiqueta->height());
+        EXPECT_LE(caja.width(), pantalla.width());
+        EXPECT_LE(caja.height(), pantalla.height());
+        EXPECT_GE(caja.width(), usual.width());
+        EXPECT_GE(caja.height(), usual.height());
+        if (c.texto.size() < 50)
+            EXPECT_EQ(caja.size(), usual);
+        else // grown to its text, not to the screen
+            EXPECT_LT(etiqueta->height() - etiqueta->heightForWidth(etiqueta->width()),
+                      3 * etiqueta->fontMetrics().lineSpacing());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/PreguntaCancelable.h"
 #include "foundation/base/Utilidades.h"
+#include "foundation/db/DatabaseError.h"
 #include "foundation/station/Instalacion.h"
 #include "ordering/MenuPedido.h"
 #include "ordering/SeleccionCuenta.h"
@@ -187,9 +188,18 @@ QString FrmPedido::pedirNota(const QString& producto, const QString& categoria)
 void FrmPedido::recargarCuenta()
 {
     const QString mesa = MesaActual();
-    Reinicio();
-    m_pedido.setMesa(mesa);
-    CargarCuentaMesa();
+    try {
+        Reinicio();
+        m_pedido.setMesa(mesa);
+        CargarCuentaMesa();
+    } catch (const DatabaseError& e) {
+        // Only a failed save asks for the reload, and it has told its error: a server lost
+        // meanwhile is that same outage, told once. The map is on view with no account loaded;
+        // the table touched again reads its account.
+        if (!e.esSinServidor())
+            throw;
+        qWarning("%s", qUtf8Printable(e.text()));
+    }
 }
 
 QWidget* FrmPedido::construirCuenta()

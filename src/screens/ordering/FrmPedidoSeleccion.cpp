@@ -56,12 +56,14 @@ void pintar(QAbstractButton* b, const QColor& color, bool ocupada)
 void FrmPedido::MostrarMapaMesas(int zona)
 {
     topMenu(ModoMesas);
+    // The map is on view before the tables are read: a failed read leaves the tables to touch,
+    // never the view of an account no longer loaded (a payment panel still asking for it).
+    m_tabMapa->setCurrentIndex(0);
+    mostrarVista(m_tabMapa);
     if (ComandaMesaVariable)
         m_mapa->cargar();
     pintarMesas();
     SeleccionarZona(zona);
-    m_tabMapa->setCurrentIndex(0);
-    mostrarVista(m_tabMapa);
     CargarGridMostrador();
 }
 

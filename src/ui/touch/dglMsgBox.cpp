@@ -18,6 +18,10 @@ namespace {
 constexpr double PuntosTexto = 15.75;
 constexpr double PuntosTextoLargo = 12;
 constexpr int LargoMaximoLetraGrande = 50;
+// The box's usual size in twips, and the width a third button adds.
+constexpr int AnchoCaja = 6375;
+constexpr int AltoCaja = 3240;
+constexpr int AnchoTercerBoton = 2175 + 585;
 
 QPushButton* botonDialogo(const QString& nombre, const QString& texto, QWidget* padre)
 {
@@ -41,7 +45,7 @@ dglMsgBox::dglMsgBox(int tipoMsgbox, QWidget* parent)
     setWindowTitle(QStringLiteral("Dialog Caption"));
     setModal(true);
     EstiloTactil::iconoPrincipal(this);
-    setFixedSize(Twips::tamano(6375, 3240));
+    setFixedSize(Twips::tamano(AnchoCaja, AltoCaja));
 
     lblText = new QLabel(this);
     lblText->setObjectName(QStringLiteral("lblText"));
@@ -124,7 +128,8 @@ void dglMsgBox::conCancelar()
     auto* fila = static_cast<QHBoxLayout*>(frmBtn[0]->layout());
     fila->insertSpacing(fila->count() - 1, Twips::aPixeles(585));
     fila->insertWidget(fila->count() - 1, cmdCancelar);
-    setFixedSize(Twips::tamano(6375 + 2175 + 585, 3240));
+    setFixedSize(Twips::tamano(AnchoCaja + AnchoTercerBoton, AltoCaja));
+    ajustarAlTexto();
     respuesta = PreguntaCancelable::Respuesta::Cancelar;
     connect(cmdCancelar, &QPushButton::clicked, this, [this] {
         seleccion = false;
@@ -139,6 +144,34 @@ void dglMsgBox::Preparar(const QString& texto, const QString& caption)
     if (TipoMsgbox != Pregunta && texto.size() > LargoMaximoLetraGrande)
         lblText->setFont(Fuentes::crear(QStringLiteral("Arial"), PuntosTextoLargo));
     setWindowTitle(caption.isEmpty() ? NombreEstablecimiento : caption);
+    ajustarAlTexto();
+}
+
+void dglMsgBox::ajustarAlTexto()
+{
+    // A long text (a server's whole diagnosis, say) is never cut: the box grows taller, then wider,
+    // up to the screen, and never shrinks below its usual size.
+    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize tope = pantalla ? pantalla->availableGeometry().size() : QSize(1024, 768);
+    QSize caja = Twips::tamano(AnchoCaja + (cmdCancelar ? AnchoTercerBoton : 0), AltoCaja);
+    for (;;) {
+        setFixedSize(caja);
+        // A hidden box gets no resize event: its layout places the text for the new size only
+        // when told.
+        layout()->invalidate();
+        layout()->activate();
+        const int falta = lblText->heightForWidth(lblText->width()) - lblText->height();
+        if (falta <= 0)
+            return;
+        if (caja.height() + falta <= tope.height()) {
+            caja.setHeight(caja.height() + falta);
+        } else if (caja.width() < tope.width()) {
+            caja = QSize(qMin(tope.width(), caja.width() + caja.width() / 4), tope.height());
+        } else {
+            setFixedSize(tope);
+            return;
+        }
+    }
 }
 
 void dglMsgBox::showEvent(QShowEvent* e)

@@ -38,6 +38,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Grows the box until its text shows whole, within the screen.
+    void ajustarAlTexto();
+
     QLabel* lblText;
     std::array<QLabel*, 4> imgIcono{};
     std::array<QWidget*, 2> frmBtn{};

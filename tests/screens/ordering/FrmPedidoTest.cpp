@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogoVenta.h"
 #include "catalogue/DAO_Productos.h"
+#include "foundation/db/DatabaseError.h"
 #include "ordering/DialogosPedidoFalsos.h"
 #include "ordering/MediosPagoPrueba.h"
 #include "ordering/MenuPedido.h"
@@ -838,6 +839,56 @@ TEST_P(FrmPedidoPrueba, AStoreFailureInASaveAMoveOrASettlementIsToldAndChangesNo
     QTest::mouseClick(mesa(2), Qt::LeftButton);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = '3'"), 2);
     EXPECT_EQ(pantalla->MesaActual(), "3");
+}
+
+// An account the store could not read (the server gone as the table was touched, or as a payment
+// saved it) leaves the map on view and no account loaded: the table touched again reads its
+// account, instead of opening product entry on lines never seen or leaving the payment panel
+// asking for an account no longer there.
+TEST_P(FrmPedidoPrueba, AnAccountThatCouldNotBeReadIsNotLoadedAndTheMapStaysOnView)
+{
+    MediosPago = {medioPago("Efectivo")};
+    linea("1", "SOPA", 1, 5000);
+    linea("2", "JUGO", 2, 6000);
+    DAO_Productos().CargarListaProductosVenta();
+    abrir();
+    const auto fueraDeAlcance = [this](bool fuera) {
+        conn().comando(fuera ? "ALTER TABLE Comandas RENAME TO ComandasFuera"
+                             : "ALTER TABLE ComandasFuera RENAME TO Comandas");
+    };
+    const struct {
+        const char* que;
+        std::function<void()> antes;
+        std::function<void()> toque;
+    } casos[] = {
+        {"table touched", [] {}, [&] { QTest::mouseClick(mesa(1), Qt::LeftButton); }},
+        {"payment saved",
+         [&] {
+             QTest::mouseClick(mesa(1), Qt::LeftButton);
+             pantalla->OpcionTopMenu("Pagar");
+             ASSERT_EQ(pantalla->vistaActual(), pantalla->pago());
+         },
+         [&] { QTest::mouseClick(pantalla->pago()->findChild<QAbstractButton*>("cmdPagoTotal"), Qt::LeftButton); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        c.antes();
+        fueraDeAlcance(true);
+        EXPECT_THROW(c.toque(), DatabaseError);
+        fueraDeAlcance(false);
+        EXPECT_EQ(pantalla->vistaActual()->objectName(), "SSTMapaMesas");
+        EXPECT_TRUE(pantalla->MesaActual().isEmpty());
+        EXPECT_TRUE(pantalla->etiquetaMesa().isEmpty());
+        EXPECT_TRUE(lineas().isEmpty());
+
+        QTest::mouseClick(mesa(1), Qt::LeftButton);
+        EXPECT_EQ(pantalla->MesaActual(), "2");
+        EXPECT_EQ(lineas(), QStringList{"JUGO 2"});
+        EXPECT_FALSE(pantalla->etiquetaMesa().isEmpty());
+        EXPECT_EQ(pantalla->vistaActual()->objectName(), "SSTMapaMesas");
+        pantalla->OpcionTopMenu("Reiniciar");
+    }
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE Estado = 'Pendiente'"), 2);
 }
 
 INSTANCIAR_POR_MOTOR(FrmPedidoPrueba);
