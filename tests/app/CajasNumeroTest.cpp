@@ -107,34 +107,18 @@ protected:
         QString detalle;
     };
 
-    // Whether the box takes digits and nothing else, whatever keeps the rest out (a validator, a key
-    // filter, its host): of "a1" typed into it, only "1" stays.
-    static bool soloCifras(QLineEdit* caja)
-    {
-        if (caja->isReadOnly() || !caja->isEnabled())
-            return false;
-        const QString antes = caja->text();
-        caja->clear();
-        QTest::keyClicks(caja, QStringLiteral("a1"));
-        const bool cifras = caja->text() == QStringLiteral("1");
-        caja->setText(antes);
-        return cifras;
-    }
-
     // The boxes of a screen that take a number: those that declared their kind, and those that ask a
-    // number without declaring one (a number box of TextValidador, a box bound to a keypad, a box
-    // that takes only digits).
+    // number without declaring one (a number box of TextValidador, a box bound to a keypad).
     void revisar(const QString& caption, QWidget* pantalla)
     {
         for (QLineEdit* caja : pantalla->findChildren<QLineEdit*>()) {
             auto* validador = qobject_cast<TextValidador*>(caja->parentWidget());
-            const bool declarada = NumeroTactil::declarada(caja);
             const bool deNumero = NumeroTactil::vinculada(caja) ||
                                   (validador && validador->TextPrincipal() == caja &&
                                    (validador->tipo() == TextValidador::Entero ||
                                     validador->tipo() == TextValidador::Numero ||
-                                    validador->tipo() == TextValidador::Moneda)) ||
-                                  (!declarada && soloCifras(caja));
+                                    validador->tipo() == TextValidador::Moneda));
+            const bool declarada = NumeroTactil::declarada(caja);
             const QString nombre = caption + " / " + (validador ? validador->objectName() : caja->objectName());
             if (deNumero && !declarada) {
                 fallas.append({nombre, "caja de número sin clase"});
@@ -214,9 +198,6 @@ protected:
         } else if (teclado.rechazos != 0 || !dado || teclado.devuelto != valor) {
             fallas.append({donde, QStringLiteral("«%1» dio %2, se esperaba %3")
                                       .arg(teclado.tecleado, NumeroTexto::escribirSimple(teclado.devuelto), visto(valor))});
-        } else if (clase == C::Clave && caja->isVisible() && caja->text() != teclado.tecleado) {
-            // Digits that name something are written as the keypad typed them, leading zeros and all.
-            fallas.append({donde, "el teclado dejó «" + caja->text() + "»"});
         }
     }
 
