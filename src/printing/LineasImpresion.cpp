@@ -65,6 +65,7 @@ void LineasImpresion::texto(const QString& texto)
         m_y = 0;
     }
     m_altoLinea = std::max(m_altoLinea, alto);
+    m_pegado = !texto.back().isSpace();
     if (m_x >= 0) {
         const int x = static_cast<int>(std::lround(m_x));
         m_impresora.texto(x, m_y, texto);
@@ -90,6 +91,8 @@ void LineasImpresion::tab(int columna)
         m_x = -1;
     if (m_columna > columna)
         finLinea();
+    if (m_columna < columna)
+        m_pegado = false;
     m_columna = columna;
 }
 
@@ -98,6 +101,7 @@ void LineasImpresion::finLinea()
     m_y += std::max(m_altoLinea, m_impresora.altoLinea());
     m_altoLinea = 0;
     m_columna = 1;
+    m_pegado = false;
     m_x = -1;
 }
 

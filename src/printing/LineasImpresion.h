@@ -19,9 +19,8 @@ public:
 
     void setFuente(const QString& nombre, double puntos, bool negrita = false);
 
-    // A text item: its characters as they are, from the current column. Nothing passes the paper's
-    // right edge: an item that would goes on whole at the start of the next line, or, longer than a
-    // line, over as many lines as it needs.
+    // A text item: its characters as they are, from the current column. An item is never split: the
+    // documents lay their columns so that their texts fit the paper.
     void texto(const QString& texto);
     // A number item: a blank (a "-" when negative) before the number in its plain form, a blank after.
     void numero(double valor);
@@ -40,6 +39,9 @@ public:
     int anchoTexto(const QString& texto) const;
 
     int columna() const { return m_columna; }
+    // Whether a text from column n would run into the text before it on this line: the line is
+    // already past n, or its last item ends just before n with no blank after it.
+    bool juntoA(int columna) const { return m_columna > columna || (m_columna == columna && m_pegado); }
     // Width of one column in twips, in the current font.
     double anchoColumna() const { return m_anchoColumna; }
 
@@ -49,6 +51,7 @@ public:
 private:
     Printer& m_impresora;
     int m_columna = 1;
+    bool m_pegado = false; // the last item of the line ends without a blank
     double m_x = -1; // the place of the next item when it was set in twips; -1 when it is a column
     int m_y = 0;
     int m_origenPagina = 0; // the place, in twips of the whole roll, where the page begins

@@ -36,6 +36,10 @@ public:
     void texto(const QString& texto);
     void numero(double valor);
     void tab(int columna);
+    // The column the next item starts at (1 before anything is printed).
+    int columna() const { return m_lineas ? m_lineas->columna() : 1; }
+    // See LineasImpresion::juntoA; false before anything is printed.
+    bool juntoA(int columna) const { return m_lineas && m_lineas->juntoA(columna); }
     void finLinea();
     void linea(const QString& texto = QString());
     // Places the next item at (x, y) in twips; see LineasImpresion::irA.

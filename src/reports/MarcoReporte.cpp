@@ -6,10 +6,29 @@
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace
 {
+// The text in lines of at most `ancho` characters, broken at blanks; a word longer than a line stays
+// whole. Always one line at least.
+QStringList partido(const QString& texto, int ancho)
+{
+    QStringList partes;
+    QString resto = texto;
+    while (resto.size() > ancho) {
+        const qsizetype blanco = resto.lastIndexOf(QLatin1Char(' '), ancho);
+        if (blanco <= 0)
+            break;
+        partes << resto.left(blanco);
+        resto = resto.mid(blanco + 1);
+    }
+    partes << resto;
+    return partes;
+}
+
 const QString kDocumento = QStringLiteral("Courier 14 CPI");
 constexpr int kAnchoRegla = 35;
 constexpr int kAnchoReglaCorta = 14;
@@ -188,7 +207,9 @@ void MarcoReporte::encabezadoGrupo(const QString& nombre)
     regla();
     objeto.setTamano(14);
     objeto.setNegrita(true);
-    objeto.linea(nombre);
+    // The roll holds fewer letters of that size.
+    for (const QString& parte : partido(nombre, kAncho * 10 / 14))
+        objeto.linea(parte);
     objeto.setNegrita(false);
     objeto.setTamano(10);
     regla();
@@ -196,20 +217,35 @@ void MarcoReporte::encabezadoGrupo(const QString& nombre)
 
 void MarcoReporte::monto(const QString& etiqueta, const QString& texto, int ancho)
 {
-    impresora().texto(etiqueta);
+    QStringList partes = partido(etiqueta, kAncho);
+    for (qsizetype i = 0; i + 1 < partes.size(); ++i)
+        impresora().linea(partes[i]);
+    impresora().texto(partes.last());
     alDerecha(texto, ancho);
     impresora().finLinea();
 }
 
 void MarcoReporte::alDerecha(const QString& texto, int ancho)
 {
-    impresora().tab(imprimir::PosicionDerecha(texto, ancho));
+    const int columna = imprimir::PosicionDerecha(texto, ancho);
+    if (impresora().juntoA(columna))
+        impresora().finLinea();
+    impresora().tab(columna);
     impresora().texto(texto);
+}
+
+void MarcoReporte::seguido(const QString& texto)
+{
+    if (impresora().columna() + texto.size() - 1 > kAncho)
+        alDerecha(texto);
+    else
+        impresora().texto(texto);
 }
 
 void MarcoReporte::linea(const QString& texto)
 {
-    impresora().linea(texto);
+    for (const QString& parte : partido(texto, kAncho))
+        impresora().linea(parte);
 }
 
 void MarcoReporte::blancos(int veces)

@@ -62,9 +62,14 @@ public:
     // reaches past where the text starts, the text goes to the next line at that column.
     void monto(const QString& etiqueta, const QString& texto, int ancho = kAncho);
     // The text ending on column `ancho` − 1 of the line being written (or of the next one, when the
-    // line is already past where it starts); the line goes on.
+    // line is already past where it starts or its last text would touch it); the line goes on.
     void alDerecha(const QString& texto, int ancho = kAncho);
-    // One line of text from column 1; an empty text is a blank line.
+    // The text on from where the line is; when it would pass the roll's 40 columns it ends on
+    // column 39 of the next line instead.
+    void seguido(const QString& texto);
+    // One line of text from column 1; an empty text is a blank line. A text longer than the roll's
+    // 40 columns goes on at its last blank within them, over as many lines as it needs, so that a
+    // date or a figure is never cut at the paper's edge.
     void linea(const QString& texto = QString());
     void blancos(int veces);
     // K: the time "HH:mm:ss" of the program clock, then from column 22 "Fecha " and today's date

@@ -67,7 +67,6 @@ void imprimirCierreDiario3(imprimir& impresion, const QString& fecha, const QStr
     marco.ejecutar([&] {
         Recordset filas = datos(desde, hasta);
         marco.abrir([&] { marco.lineaReloj(desde.toString(kFormatoFecha)); });
-        ObjetoImpresora& objeto = marco.impresora();
         bool ventas = false;
         for (; !filas.Eof(); filas.MoveNext()) {
             const QString concepto = filas.texto(QStringLiteral("concepto"));
@@ -97,9 +96,9 @@ void imprimirCierreDiario3(imprimir& impresion, const QString& fecha, const QStr
                 const bool cortesia = concepto == QLatin1String("CORTESIA");
                 // Courtesies keep the sign of their quantity.
                 fila.nombreCantidad(kCorte, cortesia ? cantidad : std::fabs(cantidad), kAnchoCantidad);
-                objeto.texto(cortesia                                         ? QStringLiteral("Cortesia")
-                             : concepto == QLatin1String("CONSUMO EMPLEADOS") ? QStringLiteral("C. Empleados")
-                                                                              : QStringLiteral("C. Admin"));
+                marco.seguido(cortesia                                         ? QStringLiteral("Cortesia")
+                              : concepto == QLatin1String("CONSUMO EMPLEADOS") ? QStringLiteral("C. Empleados")
+                                                                               : QStringLiteral("C. Admin"));
                 fila.continuar();
             } else if (concepto.left(6) == QLatin1String("Invent")) {
                 if (nombre.startsWith(QLatin1String("Valor recibido")))

@@ -63,13 +63,20 @@ CifrasCierre leerCifras(const QString& hora)
     return c;
 }
 
-// Quantity as a number, the name cut to 15, the value from column 32 (nothing for a value of 0).
-void lineaDetalle(ObjetoImpresora& objeto, double cantidad, const QString& nombre, double valor)
+// Quantity as a number, the name cut to 15, the value from column 32 (nothing for a value of 0); a
+// value too long to end within the roll from there ends on column 39 instead.
+void lineaDetalle(MarcoReporte& marco, double cantidad, const QString& nombre, double valor)
 {
+    ObjetoImpresora& objeto = marco.impresora();
     objeto.numero(cantidad);
     objeto.texto(QStringLiteral(" ") + nombre.left(kLargoNombre));
-    objeto.tab(kColumnaValor);
-    objeto.texto(FormatoReporte::M4(valor));
+    const QString monto = FormatoReporte::M4(valor);
+    if (kColumnaValor + monto.size() - 1 > MarcoReporte::kAncho) {
+        marco.alDerecha(monto);
+    } else {
+        objeto.tab(kColumnaValor);
+        objeto.texto(monto);
+    }
     objeto.finLinea();
 }
 } // namespace
@@ -82,11 +89,10 @@ void imprimir::CierreParcial(const QString& hora, double saldoRegistrado)
     marco.ejecutar([&] {
         const CifrasCierre c = leerCifras(hora);
         marco.abrir();
-        ObjetoImpresora& objeto = marco.impresora();
 
         double ventas = 0;
         for (qsizetype i = 1; i < c.vendidos.size(); ++i) {
-            lineaDetalle(objeto, c.vendidos[i].Cantidad, c.vendidos[i].NombreProducto, c.vendidos[i].Valor);
+            lineaDetalle(marco, c.vendidos[i].Cantidad, c.vendidos[i].NombreProducto, c.vendidos[i].Valor);
             ventas += c.vendidos[i].Valor;
         }
         marco.linea();
@@ -96,7 +102,7 @@ void imprimir::CierreParcial(const QString& hora, double saldoRegistrado)
 
         double compras = 0;
         for (qsizetype i = 1; i < c.compras.size(); ++i) {
-            lineaDetalle(objeto, c.compras[i].Cantidad, c.compras[i].NombreProducto, c.compras[i].Valor);
+            lineaDetalle(marco, c.compras[i].Cantidad, c.compras[i].NombreProducto, c.compras[i].Valor);
             compras += c.compras[i].Valor;
         }
         marco.linea();

@@ -5,11 +5,13 @@
 #include "foundation/base/Reparto.h"
 #include "printing/ObjetoImpresora.h"
 #include "printing/imprimir.h"
+#include "reports/ColumnasRollo.h"
 #include "reports/FormatosReporte.h"
 #include "reports/MarcoReporte.h"
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
 
+#include <algorithm>
 
 namespace
 {
@@ -44,76 +46,101 @@ struct Sumas {
     }
 };
 
+// One printed row: the invoice (or "Totales") and its three amounts as they print.
+struct Renglon {
+    QString numero, base, impuesto, total;
+    QStringList textos() const { return {numero, base, impuesto, total}; }
+};
+
+Renglon renglon(const QString& numero, double base, double impuesto, double total)
+{
+    return {numero, FormatoReporte::Miles(base), FormatoReporte::Miles(impuesto), FormatoReporte::Miles(total)};
+}
+
+const Renglon kTitulos{QStringLiteral("FACT. Nro"), QStringLiteral("BASE"), QStringLiteral("IMPUESTO"),
+                       QStringLiteral("TOTAL")};
+
+// The relation's columns. By tab stops they are laid from their widest texts (ColumnasRollo). By
+// places, each amount ends at its column's edge; a column whose widest amount would reach the
+// column before it moves right by what it lacks, with its title, and when the amounts then pass
+// the roll's 40 columns the relation is laid by tab stops instead.
 class Columnas
 {
 public:
-    Columnas(MarcoReporte& marco, bool posiciones) : m_marco(marco), m_posiciones(posiciones) {}
+    Columnas(MarcoReporte& marco, bool posiciones, const QList<Renglon>& renglones)
+        : m_marco(marco), m_posiciones(posiciones)
+    {
+        m_tabulado.medir(kTitulos.textos());
+        for (const Renglon& r : renglones)
+            m_tabulado.medir(r.textos());
+        if (!m_posiciones)
+            return;
+        ObjetoImpresora& objeto = m_marco.impresora();
+        int anchos[4] = {0, 0, 0, 0};
+        for (const Renglon& r : renglones) {
+            const QStringList t = r.textos();
+            for (int i = 0; i < 4; ++i)
+                anchos[i] = std::max(anchos[i], objeto.anchoTexto(t[i]));
+        }
+        const int blanco = objeto.anchoTexto(QStringLiteral(" "));
+        int antes = anchos[0];
+        for (int i = 0; i < 3; ++i) {
+            m_fin[i] = std::max(kFines[i], antes + blanco + anchos[i + 1]);
+            antes = m_fin[i];
+        }
+        if (m_fin[2] > objeto.anchoTexto(QString(MarcoReporte::kAncho, QLatin1Char('0'))))
+            m_posiciones = false;
+    }
 
     void titulos()
     {
         if (m_posiciones) {
-            en(0, kYTitulos, QStringLiteral("FACT. Nro"));
-            en(kXBase, kYTitulos, QStringLiteral("BASE"));
-            en(kXImpuesto, kYTitulos, QStringLiteral("IMPUESTO"));
-            en(kXTotal, kYTitulos, QStringLiteral("TOTAL"));
+            en(0, kYTitulos, kTitulos.numero);
+            en(kXBase + corrimiento(0), kYTitulos, kTitulos.base);
+            en(kXImpuesto + corrimiento(1), kYTitulos, kTitulos.impuesto);
+            en(kXTotal + corrimiento(2), kYTitulos, kTitulos.total);
         } else {
-            fila(QStringLiteral("FACT. Nro"), QStringLiteral("BASE"), QStringLiteral("IMPUESTO"),
-                 QStringLiteral("TOTAL"));
+            m_tabulado.fila(m_marco.impresora(), kTitulos.textos());
         }
         m_marco.regla();
     }
 
-    void fila(int n, const QString& numero, double base, double impuesto, double total)
+    void fila(int n, const Renglon& r)
     {
-        const QString b = FormatoReporte::Miles(base);
-        const QString i = FormatoReporte::Miles(impuesto);
-        const QString t = FormatoReporte::Miles(total);
         if (!m_posiciones) {
-            fila(numero, b, i, t);
+            m_tabulado.fila(m_marco.impresora(), r.textos());
             return;
         }
         const int y = kYPrimeraFila + kPaso * n;
-        en(0, y, numero);
-        montos(y, b, i, t);
+        en(0, y, r.numero);
+        montos(y, r);
     }
 
-    void totales(int n, const Sumas& s)
+    void totales(int n, const Renglon& r)
     {
-        const QString b = FormatoReporte::Miles(s.base);
-        const QString i = FormatoReporte::Miles(s.impuesto);
-        const QString t = FormatoReporte::Miles(s.total);
         if (!m_posiciones) {
             m_marco.regla();
-            fila(QStringLiteral("Totales"), b, i, t);
+            m_tabulado.fila(m_marco.impresora(), r.textos());
             m_marco.regla();
             return;
         }
         const QString regla(25, QLatin1Char('='));
         en(kXBase, kYReglaTotales + kPaso * n, regla);
-        en(0, kYTotales + kPaso * n, QStringLiteral("Totales"));
-        montos(kYTotales + kPaso * n, b, i, t);
+        en(0, kYTotales + kPaso * n, r.numero);
+        montos(kYTotales + kPaso * n, r);
         en(kXBase, kYReglaFinal + kPaso * n, regla);
     }
 
 private:
-    void fila(const QString& a, const QString& b, const QString& c, const QString& d)
+    static constexpr int kFines[3] = {kFinBase, kFinImpuesto, kFinTotal};
+
+    int corrimiento(int columna) const { return m_fin[columna] - kFines[columna]; }
+    void montos(int y, const Renglon& r)
     {
         ObjetoImpresora& objeto = m_marco.impresora();
-        objeto.texto(a);
-        objeto.tab(kColumnaBase);
-        objeto.texto(b);
-        objeto.tab(kColumnaImpuesto);
-        objeto.texto(c);
-        objeto.tab(kColumnaTotal);
-        objeto.texto(d);
-        objeto.finLinea();
-    }
-    void montos(int y, const QString& b, const QString& i, const QString& t)
-    {
-        ObjetoImpresora& objeto = m_marco.impresora();
-        en(kFinBase - objeto.anchoTexto(b), y, b);
-        en(kFinImpuesto - objeto.anchoTexto(i), y, i);
-        en(kFinTotal - objeto.anchoTexto(t), y, t);
+        en(m_fin[0] - objeto.anchoTexto(r.base), y, r.base);
+        en(m_fin[1] - objeto.anchoTexto(r.impuesto), y, r.impuesto);
+        en(m_fin[2] - objeto.anchoTexto(r.total), y, r.total);
     }
     // Every placed item is a line of its own.
     void en(int x, int y, const QString& texto)
@@ -126,6 +153,8 @@ private:
 
     MarcoReporte& m_marco;
     bool m_posiciones;
+    ColumnasRollo m_tabulado{{1, kColumnaBase, kColumnaImpuesto, kColumnaTotal}};
+    int m_fin[3] = {kFinBase, kFinImpuesto, kFinTotal};
 };
 
 } // namespace
@@ -142,20 +171,24 @@ void imprimirRelacionFacturasDia(imprimir& impresion, QString& fecha, bool posic
         marco.linea(fecha);
         marco.blancos(2);
         marco.regla();
-        Columnas columnas(marco, posiciones);
-        columnas.titulos();
+        QList<Renglon> renglones;
         Sumas sumas;
-        int n = 0;
-        for (; !filas.Eof(); filas.MoveNext(), ++n) {
+        for (; !filas.Eof(); filas.MoveNext()) {
             const QString numero = FacturaPrefijo + (posiciones ? QString() : QStringLiteral("-")) +
                                    filas.texto(QStringLiteral("idFactura"));
             const double base = filas.numero(QStringLiteral("Base"));
             const double impuesto = filas.numero(QStringLiteral("Impuesto"));
             const double total = filas.numero(QStringLiteral("total"));
-            columnas.fila(n, numero, base, impuesto, total);
+            renglones.append(renglon(numero, base, impuesto, total));
             sumas.sumar(base, impuesto, total);
         }
-        columnas.totales(n, sumas);
+        const Renglon totales = renglon(QStringLiteral("Totales"), sumas.base, sumas.impuesto, sumas.total);
+        Columnas columnas(marco, posiciones, QList<Renglon>(renglones) << totales);
+        columnas.titulos();
+        int n = 0;
+        for (; n < renglones.size(); ++n)
+            columnas.fila(n, renglones[n]);
+        columnas.totales(n, totales);
         marco.blancos(2);
         marco.cerrar();
     });

@@ -29,19 +29,27 @@ void cantidadEn(ObjetoImpresora& objeto, double cantidad, int columna)
     objeto.numero(cantidad);
 }
 
+// The whole words of the name that fit its column; the caller prints the rest after the line.
+qsizetype corteNombre(const QString& nombre)
+{
+    return std::min<qsizetype>(imprimir::LongitudCorte(nombre, kAnchoNombre), nombre.size());
+}
+
+void restoNombre(MarcoReporte& marco, const QString& nombre, qsizetype corte)
+{
+    if (nombre.size() > corte)
+        marco.impresion().imprimeLineas(nombre.mid(corte), kAnchoNombre, 0, 0);
+}
+
 void lineaVenta(MarcoReporte& marco, const LineaComanda& item)
 {
     ObjetoImpresora& objeto = marco.impresora();
-    const qsizetype corte = std::min<qsizetype>(imprimir::LongitudCorte(item.NombreProducto, kAnchoNombre),
-                                                item.NombreProducto.size());
+    const qsizetype corte = corteNombre(item.NombreProducto);
     objeto.texto(item.NombreProducto.left(corte));
     cantidadEn(objeto, item.Cantidad, 28);
-    const QString valor = FormatoReporte::M3(item.Valor);
-    objeto.tab(imprimir::PosicionDerecha(valor, MarcoReporte::kAncho));
-    objeto.texto(valor);
+    marco.alDerecha(FormatoReporte::M3(item.Valor));
     objeto.finLinea();
-    if (item.NombreProducto.size() > corte)
-        marco.impresion().imprimeLineas(item.NombreProducto.mid(corte), kAnchoNombre, 0, 0);
+    restoNombre(marco, item.NombreProducto, corte);
 }
 
 void reglaDerecha(MarcoReporte& marco, int largo)
@@ -124,9 +132,11 @@ void imprimir::VentaDiariaConAcompanamientos(const QString&)
         objeto.finLinea();
         marco.regla();
         for (const LineaComanda& salida : salidas) {
-            objeto.texto(salida.NombreProducto.left(kAnchoNombre));
+            const qsizetype corte = corteNombre(salida.NombreProducto);
+            objeto.texto(salida.NombreProducto.left(corte));
             cantidadEn(objeto, salida.Cantidad, MarcoReporte::kAncho);
             objeto.finLinea();
+            restoNombre(marco, salida.NombreProducto, corte);
         }
         marco.cerrar();
     });

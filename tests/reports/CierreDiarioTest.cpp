@@ -55,7 +55,7 @@ TEST_P(CierreDiario, GroupsByConceptWithATotalForEveryGroupButTheLast)
     EXPECT_EQ(pedidas, std::pair(QDate(2024, 1, 31), QDate(2024, 1, 31)));
     EXPECT_EQ(texto.mid(0, 6),
               QStringList({regla(), "Fecha 07/03/2025 Hora 14:05:33",
-                           enColumnas({{1, "14:05:33"}, {22, "Fecha 2024/01/31"}}), "",
+                           {enColumnas({{1, "14:05:33"}, {22, "Fecha 2024/01/31"}})}, "",
                            enColumnas({{2, "COMPROBANTE DE INFORME DIARIO CAJA 1"}}), regla()}));
     EXPECT_EQ(
         cuerpo(texto),
@@ -73,20 +73,20 @@ TEST_P(CierreDiario, DatesPrintNormalisedAndARangeGetsItsOwnLine)
     const struct {
         QString fecha;
         QString fecha1;
-        QString lineaFecha;
+        QStringList lineaFecha; // a range does not fit the roll's 40 columns: it goes on at a blank
         std::pair<QDate, QDate> pedidas;
     } casos[] = {
         {"",
          "",
-         enColumnas({{1, "14:05:33"}, {22, "Fecha 2025/03/07"}}),
+         {enColumnas({{1, "14:05:33"}, {22, "Fecha 2025/03/07"}})},
          {QDate(2025, 3, 7), QDate(2025, 3, 7)}},
         {"2024-01-31",
          "31/01/2024",
-         enColumnas({{1, "14:05:33"}, {22, "Fecha 2024/01/31"}}),
+         {enColumnas({{1, "14:05:33"}, {22, "Fecha 2024/01/31"}})},
          {QDate(2024, 1, 31), QDate(2024, 1, 31)}},
         {"01/01/2024",
          "2024-01-31",
-         "De la fecha 2024/01/01 a la Fecha 2024/01/31",
+         {"De la fecha 2024/01/01 a la Fecha", "2024/01/31"},
          {QDate(2024, 1, 1), QDate(2024, 1, 31)}},
     };
     for (const auto& c : casos) {
@@ -94,8 +94,8 @@ TEST_P(CierreDiario, DatesPrintNormalisedAndARangeGetsItsOwnLine)
         const QStringList texto = imprimir(fecha, c.fecha1, {});
         // No rows: the opening, then only the 24 blank lines and the point.
         EXPECT_EQ(texto.mid(2),
-                  QStringList({c.lineaFecha, "", enColumnas({{2, "COMPROBANTE DE INFORME DIARIO CAJA 1"}}),
-                               regla()}) +
+                  c.lineaFecha +
+                      QStringList({"", enColumnas({{2, "COMPROBANTE DE INFORME DIARIO CAJA 1"}}), regla()}) +
                       QStringList(24, QString()) + QStringList{"."})
             << c.fecha.toStdString();
         EXPECT_EQ(pedidas, c.pedidas);

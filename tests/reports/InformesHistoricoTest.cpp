@@ -98,7 +98,8 @@ TEST_P(InformesHistorico, TheInvoiceHistoryPrintsTheRelationOfItsClosedDays)
                          "ANA CAJERA",
                          "",
                          "         RELACION DE FACTURAS",
-                         "De la Fecha 2024/01/30 a la Fecha 2024/01/31",
+                         "De la Fecha 2024/01/30 a la Fecha",
+                         "2024/01/31",
                          "",
                          "",
                          regla(),
@@ -143,7 +144,7 @@ TEST_P(InformesHistorico, TheRelationListsWhatEachRegimeCountsGroupedOrWalked)
           " 203                                  0", " 204                                  0", "", regla(),
           "TOTAL                            16.900"}},
         {"Simplificado", true, "30/01/2024", "31/01/2024",
-         {"De la Fecha 2024/01/30 a la Fecha 2024/01/31", "", "", regla(),
+         {"De la Fecha 2024/01/30 a la Fecha", "2024/01/31", "", "", regla(),
           "FACT. Nro                       TOTAL", regla(), "Ventas a la Mesa", regla(),
           "200                               5.000", "201                              11.900",
           "201                               3.000", "", "Total Ventas a la Mesa           19.900", regla(),
@@ -236,7 +237,7 @@ TEST_P(InformesHistorico, TheSalesSummaryPrintsTheClosingReportOfItsDates)
     InformeCierreDiario::imprimir("30/01/2024", "31/01/2024");
     // The opening balance is that of the first day.
     EXPECT_EQ(documentoUnico(), QStringList({regla(), "Fecha 07/03/2025 Hora 14:05:33",
-                                             "De la fecha 2024/01/30 a la Fecha 2024/01/31", "", titulo})
+                                             "De la fecha 2024/01/30 a la Fecha", "2024/01/31", "", titulo})
                                     << grupos << "Saldo Inicial              1    100.000" << final);
 
     fabrica.intentos.clear();

@@ -159,7 +159,9 @@ TEST_P(RelacionFacturas, ClosedDaysReadTheHistoryNotTheOpenDay)
 {
     impresion.RelacionFacturas(false, "2024/01/01", "2024/01/31");
     const QStringList texto = documentoUnico();
-    EXPECT_TRUE(texto.contains("De la Fecha 2024/01/01 a la Fecha 2024/01/31"));
+    // The range does not fit the roll's 40 columns: it goes on at a blank, each date whole.
+    EXPECT_EQ(texto.mid(texto.indexOf("De la Fecha 2024/01/01 a la Fecha"), 2),
+              QStringList({"De la Fecha 2024/01/01 a la Fecha", "2024/01/31"}));
     for (const QString& l : texto)
         EXPECT_FALSE(l.trimmed().startsWith("101")) << l.toStdString();
     EXPECT_TRUE(mensajes.mensajes.isEmpty());
@@ -212,8 +214,8 @@ TEST_P(RelacionFacturasHistorico, TheWalkStartsAtTheFirstRealInvoiceAndSumsItsRo
     const QStringList texto = imprimir(false, "2024/01/01", "31/01/2024");
     EXPECT_EQ(pedidas, std::pair(QDate(2024, 1, 1), QDate(2024, 1, 31)));
     ASSERT_GE(texto.size(), 15);
-    EXPECT_EQ(texto[5], "De la Fecha 2024/01/01 a la Fecha 2024/01/31");
-    EXPECT_EQ(texto.mid(11, 3),
+    EXPECT_EQ(texto.mid(5, 2), QStringList({"De la Fecha 2024/01/01 a la Fecha", "2024/01/31"}));
+    EXPECT_EQ(texto.mid(12, 3),
               QStringList({enColumnas({{1, " 201"}, {11, "10.000"}, {23, "1.900"}, {34, "11.900"}}),
                            enColumnas({{1, " 202"}, {16, "0"}, {28, "0"}, {39, "0"}}),
                            enColumnas({{1, " 203"}, {12, "2.000"}, {27, "0"}, {35, "2.000"}})}));

@@ -108,10 +108,11 @@ TEST_P(VentasLinea, SideDishOutputsListProductsAndSideDishesByName)
     const QStringList texto = documentoUnico();
     const qsizetype desde = texto.indexOf(descripcion);
     ASSERT_GE(desde, 0);
-    EXPECT_EQ(texto.mid(desde, 5),
+    // A long name goes on whole words under its line, as in the sales by line.
+    EXPECT_EQ(texto.mid(desde, 6),
               QStringList({descripcion, regla(), enColumnas({{1, "ARROZ BLANCO"}, {38, "1,5"}}),
-                           enColumnas({{1, "JUGO"}, {40, "5"}}),
-                           enColumnas({{1, "SOPA DE POLLO CON AR"}, {40, "2"}})}));
+                           enColumnas({{1, "JUGO"}, {40, "5"}}), enColumnas({{1, "SOPA DE POLLO CON"}, {40, "2"}}),
+                           "ARROZ"}));
     EXPECT_EQ(texto.mid(0, 7),
               QStringList({enColumnas({{15, "LA TERRAZA"}}), "", enColumnas({{11, "SALIDAS POR VENTAS"}}), "",
                            "", "07/03/2025", ""}));

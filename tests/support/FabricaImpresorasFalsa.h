@@ -59,6 +59,9 @@ public:
         return r;
     }
 
+    // The width of the paper of the documents opened from now on.
+    void fijarAncho(int ancho) { m_ancho = ancho; }
+
     QSet<QString> fallan;
     QList<Documento> intentos;
 

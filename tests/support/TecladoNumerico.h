@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/base/PeticionDigitos.h"
 #include "support/MessageRecorder.h"
 #include "ui/touch/dglNumberBox.h"
 
@@ -16,12 +17,46 @@
 class TecladoNumerico : public MessageRecorder
 {
 public:
+    TecladoNumerico()
+    {
+        PeticionDigitos::vincular([this](const QString& etiqueta, const QString& titulo, const QString& actual) {
+            return PedirDigitos(etiqueta, titulo, actual);
+        });
+    }
+    ~TecladoNumerico() override { PeticionDigitos::vincular({}); }
+
     double PedirNumero(const QString& etiqueta, const QString& titulo, double cantidad, int tipo,
                        double limite) override
     {
         mensajes.append({QStringLiteral("numero"), etiqueta, titulo});
         dglNumberBox caja(cantidad);
         caja.Preparar(etiqueta, titulo, tipo, limite);
+        pulsar(caja);
+        devuelto = caja.cantidad;
+        return caja.cantidad;
+    }
+    // Digits that name something, asked on the same keypad and given back as typed.
+    QString PedirDigitos(const QString& etiqueta, const QString& titulo, const QString& actual)
+    {
+        mensajes.append({QStringLiteral("numero"), etiqueta, titulo});
+        dglNumberBox caja(0);
+        caja.PrepararDigitos(etiqueta, titulo, actual);
+        pulsar(caja);
+        digitosDevueltos = caja.digitos;
+        devuelto = caja.cantidad;
+        return caja.digitos;
+    }
+
+    QString teclas;   // what the next number box is given on its keypad
+    bool conTeclado = false; // typed key by key into the box and Enter, instead of on the keypad
+    QString tecleado; // what its keypad typed of it
+    int rechazos = 0; // number boxes that refused their text and were closed by their ✕
+    double devuelto = 0; // what the last number box gave back
+    QString digitosDevueltos; // what the last request for digits gave back
+
+private:
+    void pulsar(dglNumberBox& caja)
+    {
         caja.show();
         auto* texto = caja.findChild<QLineEdit*>(QStringLiteral("txtCantidad"));
         caja.findChild<QPushButton*>(QStringLiteral("cmdBack"))->click(); // "C": starts empty
@@ -44,13 +79,5 @@ public:
             ++rechazos;
             caja.close();
         }
-        devuelto = caja.cantidad;
-        return caja.cantidad;
     }
-
-    QString teclas;   // what the next number box is given on its keypad
-    bool conTeclado = false; // typed key by key into the box and Enter, instead of on the keypad
-    QString tecleado; // what its keypad typed of it
-    int rechazos = 0; // number boxes that refused their text and were closed by their ✕
-    double devuelto = 0; // what the last number box gave back
 };

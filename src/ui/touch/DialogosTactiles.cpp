@@ -1,5 +1,6 @@
 #include "ui/touch/DialogosTactiles.h"
 
+#include "foundation/base/PeticionDigitos.h"
 #include "foundation/base/PreguntaCancelable.h"
 #include "ui/touch/dglMsgBox.h"
 #include "ui/touch/EstiloTactil.h"
@@ -120,6 +121,13 @@ void DialogosTactiles::instalar()
         caja.Preparar(texto, titulo);
         caja.exec();
         return caja.respuesta;
+    });
+    // Digits that name something, on the same number box, given back as typed.
+    PeticionDigitos::vincular([](const QString& etiqueta, const QString& titulo, const QString& actual) {
+        dglNumberBox caja(0, ventanaActiva());
+        caja.PrepararDigitos(etiqueta, titulo, actual);
+        caja.exec();
+        return caja.digitos;
     });
 }
 

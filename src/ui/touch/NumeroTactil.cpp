@@ -2,6 +2,7 @@
 
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
+#include "foundation/base/PeticionDigitos.h"
 #include "foundation/base/ValoresNegocio.h"
 #include "ui/touch/ToqueCaja.h"
 
@@ -30,6 +31,14 @@ public:
 
     bool pedir()
     {
+        // Digits that name something come back as typed, leading zeros and all.
+        if (NumeroTactil::clase(m_linea) == NumeroTactil::Clase::Clave) {
+            const QString dado = PeticionDigitos::pedir(m_etiqueta, NombreEstablecimiento, texto().trimmed());
+            if (dado == texto().trimmed())
+                return false;
+            escribir(dado);
+            return true;
+        }
         bool esNumero = false;
         const double actual = NumeroTexto::leer(texto(), &esNumero);
         const int tipo = static_cast<int>(NumeroTactil::clase(m_linea));

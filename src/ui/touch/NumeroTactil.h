@@ -10,7 +10,9 @@ class QLineEdit;
 
 // A box where a number is asked, made usable without a keyboard: a touch on it opens the number
 // box with its keypad (ModuleMsg::PedirNumero) on the number the box holds, and the number given
-// there is written back into the box as if typed. Keys typed into the box still work as before.
+// there is written back into the box as if typed; a box of digits that name something gets its
+// digits back as typed (PeticionDigitos), leading zeros kept. Keys typed into the box still
+// work as before.
 namespace NumeroTactil
 {
 

@@ -89,6 +89,15 @@ void dglNumberBox::Preparar(const QString& etiqueta, const QString& caption, int
     setWindowTitle(caption.isEmpty() ? NombreEstablecimiento : caption);
 }
 
+void dglNumberBox::PrepararDigitos(const QString& etiqueta, const QString& caption, const QString& actual)
+{
+    Preparar(etiqueta, caption, static_cast<int>(NumeroTexto::ClaseNumero::Clave), 0);
+    m_soloDigitos = true;
+    digitos = actual;
+    txtCantidad->setText(actual.trimmed());
+    txtCantidad->selectAll();
+}
+
 dglNumberBox::Lectura dglNumberBox::leer() const
 {
     Lectura l;
@@ -194,8 +203,17 @@ void dglNumberBox::done(int resultado)
 {
     // Only a number confirmed under the box's rule is given; a box closed any other way (its ✕,
     // Escape) gives back the amount it opened with, so that nothing changes.
-    if (m_confirmado)
+    if (m_confirmado) {
         cantidad = leer().valor;
+        // Digits are given as they were typed: a thousands point the identifier rule read past is
+        // no part of a code.
+        if (m_soloDigitos) {
+            digitos.clear();
+            for (const QChar c : txtCantidad->text())
+                if (c.isDigit())
+                    digitos += c;
+        }
+    }
     QDialog::done(resultado);
 }
 

@@ -24,8 +24,13 @@ public:
     // Question, caption (empty: the establishment name), number kind (a NumeroTexto::ClaseNumero
     // value, as ModuleMsg's kinds are) and upper limit (0 or less: no limit; rounded to a whole number, halves to even).
     void Preparar(const QString& etiqueta, const QString& caption, int tipoNumero, double limite);
+    // Asks digits that name something (a document, a code) instead of an amount: the box opens on
+    // `actual` and gives its digits back in `digitos` as typed, leading zeros kept and no marks
+    // between them ("0012" stays "0012"); closed without confirming, `digitos` stays `actual`.
+    void PrepararDigitos(const QString& etiqueta, const QString& caption, const QString& actual);
 
     double cantidad;
+    QString digitos;
     int tipoNumero = 0;
     int limite = 0;
 
@@ -50,5 +55,6 @@ private:
     QLabel* lblCaption;
     QLineEdit* txtCantidad;
     bool m_confirmado = false;
+    bool m_soloDigitos = false;
     xcKeypad* xcKCantidad;
 };

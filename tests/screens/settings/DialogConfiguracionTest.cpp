@@ -10,6 +10,7 @@
 #include "settings/panel/PruebaConexionServidor.h"
 #include "support/MessageRecorder.h"
 #include "support/SelectorArchivoFalso.h"
+#include "support/TecladoNumerico.h"
 #include "support/TecladoTexto.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/touch/BotonTactil.h"
@@ -178,6 +179,40 @@ TEST_P(PanelEnPantalla, NumbersThatNameSomethingKeepTheirDigitsAsTyped)
     abrir();
     for (const auto& c : casos)
         EXPECT_EQ(hijo<QLineEdit>(c.caja)->text(), c.digitos) << c.caja;
+}
+
+// The same digits given on the keypad a touch opens, key by key: the box and the setting keep them as
+// typed, where a number would have dropped the zeros ("12") or grouped the thousands ("1.020.304.050").
+TEST_P(PanelEnPantalla, DigitsGivenOnTheKeypadKeepTheirLeadingZeros)
+{
+    TecladoNumerico teclado;
+    abrir();
+    const struct {
+        const char* caja;
+        const char* clave;
+        const char* digitos;
+    } casos[] = {{"TextCodigoActividad", "Codigo Actividad Economica", "0012"},
+                 {"TextCedula", "Cedula Representante Legal", "1020304050"}};
+    for (const auto& c : casos) {
+        QLineEdit* caja = hijo<QLineEdit>(c.caja);
+        auto* pestanas = hijo<QTabWidget>("SSTab1");
+        for (int i = 0; i < pestanas->count(); ++i)
+            if (pestanas->widget(i)->isAncestorOf(caja))
+                pestanas->setCurrentIndex(i);
+        teclado.teclas = c.digitos;
+        QTest::mouseClick(caja, Qt::LeftButton);
+        EXPECT_EQ(teclado.tecleado, c.digitos) << c.caja;
+        EXPECT_EQ(caja->text(), c.digitos) << c.caja;
+    }
+    // A keypad closed by its ✕ leaves the digits as they were.
+    teclado.teclas = "1,5";
+    QTest::mouseClick(hijo<QLineEdit>("TextCodigoActividad"), Qt::LeftButton);
+    EXPECT_EQ(teclado.rechazos, 1);
+    EXPECT_EQ(hijo<QLineEdit>("TextCodigoActividad")->text(), "0012");
+    pulsar("ButtonAplicar");
+    ASSERT_TRUE(cerrado()) << teclado.textos().join(" | ").toStdString();
+    for (const auto& c : casos)
+        EXPECT_EQ(valor(c.clave), c.digitos) << c.clave;
 }
 
 TEST_P(PanelEnPantalla, ExitWritesNothingAndApplyWritesAndCloses)
