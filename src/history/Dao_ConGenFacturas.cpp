@@ -30,7 +30,7 @@ const QList<QPair<QString, QString>> kSalidaFacturas = {
     {QStringLiteral("f.mesa"), QStringLiteral("Mesa")},
     {QStringLiteral("f.id"), QStringLiteral("id")},
     {QStringLiteral("f.total"), QStringLiteral("Total")},
-    {QStringLiteral("f.subtotal"), QStringLiteral("SubTotal")},
+    {QStringLiteral("f.total - f.impuesto"), QStringLiteral("SubTotal")},
     {QStringLiteral("f.impuesto"), QStringLiteral("Impuesto")},
     {QStringLiteral("f.hrs"), QStringLiteral("Hrs")},
     {QStringLiteral("f.fecha"), QStringLiteral("FECHA")},
@@ -175,6 +175,71 @@ void ordenar(QList<QVariantList>& filas, const std::array<int, 4>& orden)
     filas = std::move(ordenadas);
 }
 
+// The sale lines the list counts, of the table named `c`: sales with a value whose base reads as
+// a number.
+QString lineasDeVenta(const QString& c)
+{
+    return c + QStringLiteral(".Concepto = 'Ventas' AND ") + c + QStringLiteral(".Valor <> 0 AND (") +
+           soloDigitos(c + QStringLiteral(".BImp")) + QStringLiteral(" OR ISNUMERIC(") + c +
+           QStringLiteral(".BImp) = 1)");
+}
+
+// One row per invoice of the range (its first bound's comparison left as %1, the bounds "?"
+// markers): mesa, id, total, impuesto (as the invoice printed it: each rate's tax rounded, then the
+// rates added), hrs, fecha, especie, tercero, usuario and primera, the invoice's first line.
+// Each engine is asked it in the shape it reads without sorting the range's lines. PostgreSQL groups
+// the lines by rate and then the rates by invoice, both in the index's order as the lines come.
+// SQLite sorts whatever a grouping of the rates' rows asks for (a year's sort cost half again the
+// read), so it groups the lines by invoice and rounds the tax of an invoice of a single rate in
+// that grouping; only an invoice of several rates has its lines grouped by rate again, by the index,
+// for its tax.
+QString consultaFacturas(MotorBD motor)
+{
+    const QString iva = QStringLiteral("SUM(COALESCE(%1.ImpVr, 0))");
+    const QString id = QStringLiteral("CASE WHEN %1 THEN CAST(%2 AS BIGINT) ELSE CLNG(%2) END AS id");
+    if (motor == MotorBD::PostgreSQL) {
+        const QString porTasa =
+            QStringLiteral("SELECT c.IdMesa AS mesa, c.IdFactura AS factura, c.Fecha AS fecha, c.Especie AS especie, "
+                           "c.Tercero AS tercero, c.Usuario AS usuario, SUM(c.Valor) AS total, ") +
+            ImpuestoFacturas::deTasaEnSql(iva.arg(QLatin1Char('c')), motor) +
+            QStringLiteral(" AS iva, MAX(c.Hora) AS hrs, MIN(c.IDCOMANDA) AS primera FROM CONGEN AS c WHERE ") +
+            lineasDeVenta(QStringLiteral("c")) +
+            QStringLiteral(" AND c.Fecha %1 ? AND c.Fecha <= ? "
+                           "GROUP BY c.Fecha, c.IdFactura, c.IdMesa, c.Especie, c.Tercero, c.Usuario, c.ImpX");
+        return QStringLiteral("SELECT t.mesa AS mesa, ") +
+               id.arg(soloDigitos(QStringLiteral("t.factura")), QStringLiteral("t.factura")) +
+               QStringLiteral(", SUM(t.total) AS total, SUM(t.iva) AS impuesto, MAX(t.hrs) AS hrs, t.fecha AS fecha, "
+                              "t.especie AS especie, t.tercero AS tercero, t.usuario AS usuario, MIN(t.primera) AS "
+                              "primera FROM (") +
+               porTasa +
+               QStringLiteral(") AS t GROUP BY t.fecha, t.factura, t.mesa, t.especie, t.tercero, t.usuario");
+    }
+    // A null rate is a rate of its own to the grouping by rate, as a null in any column of the
+    // invoice's key is a value of its own to the grouping by invoice.
+    QStringList mismaFactura;
+    for (const char* columna : {"Fecha", "IdFactura", "IdMesa", "Especie", "Tercero", "Usuario"})
+        mismaFactura << QStringLiteral("l.%1 IS c.%1").arg(QLatin1String(columna));
+    const QString porTasas =
+        QStringLiteral("(SELECT SUM(r.iva) FROM (SELECT ") +
+        ImpuestoFacturas::deTasaEnSql(iva.arg(QLatin1Char('l')), motor) +
+        QStringLiteral(" AS iva FROM CONGEN AS l WHERE ") + lineasDeVenta(QStringLiteral("l")) +
+        QStringLiteral(" AND ") + mismaFactura.join(QStringLiteral(" AND ")) +
+        QStringLiteral(" GROUP BY l.ImpX) AS r)");
+    const QString impuesto =
+        QStringLiteral("CASE WHEN COUNT(c.ImpX) = 0 OR (COUNT(c.ImpX) = COUNT(*) AND MIN(c.ImpX) = MAX(c.ImpX)) "
+                       "THEN ") +
+        ImpuestoFacturas::deTasaEnSql(iva.arg(QLatin1Char('c')), motor) + QStringLiteral(" ELSE ") + porTasas +
+        QStringLiteral(" END");
+    return QStringLiteral("SELECT c.IdMesa AS mesa, ") +
+           id.arg(soloDigitos(QStringLiteral("c.IdFactura")), QStringLiteral("c.IdFactura")) +
+           QStringLiteral(", SUM(c.Valor) AS total, ") + impuesto +
+           QStringLiteral(" AS impuesto, MAX(c.Hora) AS hrs, c.Fecha AS fecha, c.Especie AS especie, c.Tercero AS "
+                          "tercero, c.Usuario AS usuario, MIN(c.IDCOMANDA) AS primera FROM CONGEN AS c WHERE ") +
+           lineasDeVenta(QStringLiteral("c")) +
+           QStringLiteral(" AND c.Fecha %1 ? AND c.Fecha <= ? "
+                          "GROUP BY c.Fecha, c.IdFactura, c.IdMesa, c.Especie, c.Tercero, c.Usuario");
+}
+
 // The bounds of the parts a range of dates is read in: the first date, then the last day of each
 // part, the range's last date ending the last one. Two months or more of days go in parts of at
 // least a month each, two for each thread that reads them (a thread slower to start leaves its
@@ -206,30 +271,13 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
     // other text goes through the general number reading. The people and the order are put in
     // here: the parties named, looked up by their keys, and a sort of the invoices cost a year's
     // list less than the engine's join and sort of its wide rows.
-    // Each row's tax is its invoice's as printed, in the same read: the lines are summed by rate
-    // first, each rate's tax rounded there, and the rates then added up per invoice; the subtotal
-    // is the rest of the row's total.
+    // Each row's tax is its invoice's as printed, in the same read (see consultaFacturas); the
+    // subtotal is the rest of the row's total.
     // The grouping starts with the date, so the range is read in parts of whole days side by side:
     // the first from its first day on, each later one after the last day of the one before.
-    const QString porTasa =
-        QStringLiteral("SELECT c.IdMesa AS mesa, c.IdFactura AS factura, c.Fecha AS fecha, c.Especie AS especie, "
-                       "c.Tercero AS tercero, c.Usuario AS usuario, SUM(c.Valor) AS total, ") +
-        ImpuestoFacturas::deTasaEnSql(QStringLiteral("SUM(COALESCE(c.ImpVr, 0))"), ConexionBD->motor()) +
-        QStringLiteral(" AS iva, MAX(c.Hora) AS hrs, MIN(c.IDCOMANDA) AS primera "
-                       "FROM CONGEN AS c WHERE c.Concepto = 'Ventas' AND c.Valor <> 0 AND c.Fecha %1 ? "
-                       "AND c.Fecha <= ? AND (") +
-        soloDigitos(QStringLiteral("c.BImp")) +
-        QStringLiteral(" OR ISNUMERIC(c.BImp) = 1) "
-                       "GROUP BY c.Fecha, c.IdFactura, c.IdMesa, c.Especie, c.Tercero, c.Usuario, c.ImpX");
-    const QString consulta =
-        QStringLiteral("SELECT ") + salida.join(QStringLiteral(", ")) +
-        QStringLiteral(" FROM (SELECT t.mesa AS mesa, CASE WHEN ") + soloDigitos(QStringLiteral("t.factura")) +
-        QStringLiteral(" THEN CAST(t.factura AS BIGINT) ELSE CLNG(t.factura) END AS id, SUM(t.total) AS total, "
-                       "SUM(t.total) - SUM(t.iva) AS subtotal, SUM(t.iva) AS impuesto, MAX(t.hrs) AS hrs, "
-                       "t.fecha AS fecha, t.especie AS especie, t.tercero AS tercero, t.usuario AS usuario, "
-                       "MIN(t.primera) AS primera FROM (") +
-        porTasa +
-        QStringLiteral(") AS t GROUP BY t.fecha, t.factura, t.mesa, t.especie, t.tercero, t.usuario) AS f");
+    const QString consulta = QStringLiteral("SELECT ") + salida.join(QStringLiteral(", ")) +
+                             QStringLiteral(" FROM (") + consultaFacturas(ConexionBD->motor()) +
+                             QStringLiteral(") AS f");
     QList<LecturaEnTramos::Parte> partes;
     const QStringList cortes = cortesPorDias(fechaInicial, fechaFinal);
     for (qsizetype i = 0; i + 1 < cortes.size(); ++i)

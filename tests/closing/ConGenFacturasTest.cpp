@@ -205,8 +205,9 @@ TEST_P(ConGenFacturas, YearListGivesEveryInvoiceOnceInNumberOrder)
 }
 
 // Each row of "Histórico de Facturas" shows the tax its invoice printed: each rate's tax rounded to
-// the unit, halves away from zero, then added (not the lines' tax rounded once, nor halves to the
-// even unit), and its base the rest of its total; in whole pesos and in cents.
+// the unit, halves away from zero, then added (not the lines' tax rounded once, nor line by line,
+// nor halves to the even unit), and its base the rest of its total; in whole pesos and in cents,
+// for invoices of several rates and of one.
 TEST_P(ConGenFacturas, HistoryListShowsEachInvoicesPrintedTaxRateByRate)
 {
     struct Linea {
@@ -227,8 +228,13 @@ TEST_P(ConGenFacturas, HistoryListShowsEachInvoicesPrintedTaxRateByRate)
           {"901", "7", "IVA 19", 1567, 250.25}, // 1.250,5 of IVA: 1.251
           {"901", "7", "Impoconsumo 8", 4057, 300.5}, // 301: 1.552 printed, where the lines' 1.551 round once
           {"902", "8", "Impoconsumo 8", -270, -20.5}, // a half below zero: -21
-          {"902", "8", "IVA 19", 1190, 190}},
-         {{901, 10336, 1552, 11888}, {902, 751, 169, 920}}},
+          {"902", "8", "IVA 19", 1190, 190},
+          // A single rate: its lines' tax rounded once, not line by line (300 or -20).
+          {"904", "10", "IVA 19", 1290, 200.25},
+          {"904", "10", "IVA 19", 645, 100.25},
+          {"905", "11", "Impoconsumo 8", -270, -20.25},
+          {"905", "11", "Impoconsumo 8", -135, -0.25}},
+         {{901, 10336, 1552, 11888}, {902, 751, 169, 920}, {904, 1634, 301, 1935}, {905, -384, -21, -405}}},
         {true,
          "2024-03-21",
          {{"903", "9", "IVA 19", 63.15, 10.005}, // 10,01
