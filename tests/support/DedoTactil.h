@@ -3,12 +3,19 @@
 #include "ui/touch/dglNumberBox.h"
 #include "ui/touch/dlgInputBox.h"
 #include "ui/touch/xcKeyboard.h"
+#include "ui/touch/xcKeypad.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -92,6 +99,99 @@ inline void marcarEnTeclado(dglNumberBox* caja, const QString& numero)
             tocar(tecla);
     }
     tocar(caja->findChild<QPushButton*>(QStringLiteral("cmdSign")));
+}
+
+// The part of a box a finger touches to write in it: an editable list's line, a text area's page,
+// the line inside a box made of several widgets; the box itself otherwise.
+inline QWidget* blancoDe(QWidget* caja)
+{
+    if (auto* lista = qobject_cast<QComboBox*>(caja); lista && lista->lineEdit())
+        return lista->lineEdit();
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(caja))
+        return area->viewport();
+    if (auto* giro = qobject_cast<QAbstractSpinBox*>(caja))
+        return giro->findChild<QLineEdit*>();
+    if (!qobject_cast<QLineEdit*>(caja))
+        if (auto* linea = caja->findChild<QLineEdit*>(); linea && linea->isVisible())
+            return linea;
+    return caja;
+}
+
+// Fills a box as a finger does: touches it and answers the keypad (numbers) or the keyboard (text)
+// that opens, "C" first so that what it held is replaced. False when neither opened within `ms`: the
+// box cannot be filled by touch. What no key writes is told in `falta`.
+inline bool llenar(QWidget* caja, const QString& valor, QString* falta = nullptr, int ms = 2000)
+{
+    auto hecho = std::make_shared<bool>(false);
+    auto reloj = std::make_shared<QElapsedTimer>();
+    reloj->start();
+    auto mirar = std::make_shared<std::function<void()>>();
+    *mirar = [=] {
+        QTimer::singleShot(10, [=] {
+            if (*hecho)
+                return;
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* teclado = qobject_cast<dlgInputBox*>(modal); teclado && teclado->isVisible()) {
+                *hecho = true;
+                escribirEnTeclado(teclado, valor, falta);
+            } else if (auto* numeros = qobject_cast<dglNumberBox*>(modal); numeros && numeros->isVisible()) {
+                *hecho = true;
+                marcarEnTeclado(numeros, valor);
+            } else if (reloj->elapsed() < ms && *mirar) {
+                (*mirar)();
+            }
+        });
+    };
+    (*mirar)();
+    tocar(blancoDe(caja));
+    while (!*hecho && reloj->elapsed() < ms)
+        QTest::qWait(10);
+    *mirar = {}; // breaks the cycle of the watcher holding itself
+    return *hecho;
+}
+
+// Taps `numero` on a keypad laid on a screen: its digits and comma, then Enter when `enter`.
+inline void marcarEnPanel(xcKeypad* teclado, const QString& numero, bool enter = false)
+{
+    for (const QChar c : numero) {
+        const QString nombre = c == u',' ? QStringLiteral("cmdDot") : QStringLiteral("cmdNum(%1)").arg(c);
+        if (auto* tecla = teclado->findChild<QPushButton*>(nombre))
+            tocar(tecla);
+    }
+    if (enter)
+        tocar(teclado->findChild<QPushButton*>(QStringLiteral("cmdSign")));
+}
+
+// Opens a list by its arrow and touches the row `texto`. False when the list holds no such row or
+// its rows did not open.
+inline bool elegir(QComboBox* lista, const QString& texto)
+{
+    const int fila = lista->findText(texto);
+    if (fila < 0)
+        return false;
+    QTest::mouseClick(lista, Qt::LeftButton, Qt::NoModifier, QPoint(lista->width() - 12, lista->height() / 2));
+    QAbstractItemView* filas = lista->view();
+    if (!QTest::qWaitFor([filas] { return filas->isVisible(); }, 1000))
+        return false;
+    // An open list takes no touch within a double click's time of the touch that opened it.
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const QModelIndex indice = filas->model()->index(fila, lista->modelColumn(), filas->rootIndex());
+    filas->scrollTo(indice);
+    QTest::mouseClick(filas->viewport(), Qt::LeftButton, Qt::NoModifier, filas->visualRect(indice).center());
+    QTest::qWaitFor([filas] { return !filas->isVisible(); }, 1000);
+    return lista->currentIndex() == fila;
+}
+
+// Touches the tab titled `titulo`. False when there is none.
+inline bool pestana(QTabWidget* pestanas, const QString& titulo)
+{
+    QTabBar* barra = pestanas->tabBar();
+    for (int i = 0; i < barra->count(); ++i)
+        if (barra->tabText(i).remove(QLatin1Char('&')) == titulo) {
+            QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(i).center());
+            return pestanas->currentIndex() == i;
+        }
+    return false;
 }
 
 // Runs `hacer` on the next window of type T that opens (a modal one from inside its own loop), once,

@@ -1,0 +1,332 @@
+#include "app/PantallasMenu.h"
+#include "foundation/base/Procesos.h"
+#include "foundation/base/Reloj.h"
+#include "foundation/db/Recordset.h"
+#include "screens/users/Frmmesero.h"
+#include "settings/DAO_XX0100.h"
+#include "settings/VariablesGlobales.h"
+#include "support/BaseDatosPrueba.h"
+#include "support/DedoTactil.h"
+#include "ui/grid/FlexGrid.h"
+#include "ui/shell/FinPrograma.h"
+#include "ui/shell/MDIForm1.h"
+#include "ui/touch/BotonTactil.h"
+#include "ui/touch/DialogosTactiles.h"
+#include "ui/touch/MatrizBotones.h"
+#include "ui/touch/dglMsgBox.h"
+#include "users/clsUsuario.h"
+#include "foundation/base/ModuleMsg.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTabWidget>
+
+#include <memory>
+
+// A new owner's set-up and first day on a database as `--init-db` leaves it, from the start screen
+// on, by fingers alone: buttons, rows and cells are touched, numbers are tapped on the program's
+// keypads and texts on its keyboard, and every message is answered by touching its button. Nothing
+// sets a widget's value, sends a key or writes to the database. Each stage then reads what the
+// program stored. A box that no touch lets a finger fill fails the stage, naming its screen and box.
+namespace
+{
+
+// Outside programs the station would start at a login: none is started here.
+class SinProgramas : public Procesos
+{
+public:
+    bool enEjecucion(const QString&) override { return false; }
+    bool terminar(const QString&) override { return false; }
+    bool iniciar(const QString&) override { return true; }
+};
+
+// Answers every message box that opens by touching a button: the next answer queued, else
+// "Aceptar" (or "Sí" when that is the only way forward). Keeps what each said.
+class Contestador
+{
+public:
+    Contestador()
+    {
+        m_reloj.setInterval(20);
+        QObject::connect(&m_reloj, &QTimer::timeout, [this] { mirar(); });
+        m_reloj.start();
+    }
+
+    QStringList dichos;
+    QStringList respuestas; // captions to touch, in order, before the default
+
+private:
+    void mirar()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == m_ultimo)
+            return;
+        QString texto;
+        if (auto* caja = qobject_cast<QMessageBox*>(modal))
+            texto = caja->text();
+        else if (qobject_cast<dglMsgBox*>(modal))
+            texto = modal->findChild<QLabel*>(QStringLiteral("lblText"))->text();
+        else
+            return;
+        QStringList opciones = {QStringLiteral("Aceptar"), QStringLiteral("Sí"), QStringLiteral("Si")};
+        if (!respuestas.isEmpty())
+            opciones.prepend(respuestas.takeFirst());
+        for (const QString& caption : opciones)
+            if (QAbstractButton* b = DedoTactil::boton(modal, caption)) {
+                m_ultimo = modal;
+                dichos << texto;
+                DedoTactil::tocar(b);
+                return;
+            }
+    }
+
+    QTimer m_reloj;
+    QPointer<QWidget> m_ultimo;
+};
+
+// The window a box belongs to, by its title, and the box by the label beside it (or its name).
+QString pantallaDe(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (!p->windowTitle().isEmpty() && !qobject_cast<const MDIForm1*>(p))
+            return p->windowTitle();
+    return w->window()->objectName();
+}
+
+QString rotuloDe(const QWidget* caja)
+{
+    for (const QWidget* p = caja; p; p = p->parentWidget()) {
+        const QWidget* padre = p->parentWidget();
+        if (auto* f = padre ? qobject_cast<QFormLayout*>(padre->layout()) : nullptr)
+            if (QWidget* rotulo = f->labelForField(const_cast<QWidget*>(p)))
+                if (auto* l = qobject_cast<QLabel*>(rotulo))
+                    return l->text();
+    }
+    return caja->objectName();
+}
+
+class PrimerDiaTactil : public PruebaPorMotor
+{
+protected:
+    // The same schema and seed rows `--init-db` writes.
+    bool usaEsquemaCompleto() const override { return true; }
+    void SetUp() override
+    {
+        RestablecerVariablesGlobales();
+        PruebaPorMotor::SetUp();
+        Reloj::fijar(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
+        ModuleMsg::vincular(&dialogos);
+        Procesos::vincular(&programas);
+        FinPrograma::vincular([this] { ++finPrograma; });
+        PantallasMenu::registrar();
+    }
+    void TearDown() override
+    {
+        cerrar();
+        FinPrograma::vincular({});
+        Procesos::vincular(nullptr);
+        ModuleMsg::vincular(nullptr);
+        UsuarioActual = clsUsuario();
+        Reloj::fijar(QDateTime());
+        RestablecerVariablesGlobales();
+        PruebaPorMotor::TearDown();
+    }
+
+    // The program's start: its settings read, the main window shown with the start screen inside.
+    void arrancar()
+    {
+        cerrar();
+        DAO_XX0100().VariablesEntorno();
+        ventana = new MDIForm1;
+        ventana->resize(1024, 768);
+        ventana->show();
+        inicio = Frmmesero::mostrarEn(*ventana);
+        QCoreApplication::processEvents();
+    }
+    void cerrar()
+    {
+        if (!ventana)
+            return;
+        // Closing the main window ends the program's connection: keep the test's one open.
+        clsConnAdmin* conexion = ConexionBD;
+        ConexionBD = nullptr;
+        ventana->close();
+        ConexionBD = conexion;
+        delete ventana;
+        ventana = nullptr;
+        inicio = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        UsuarioActual = clsUsuario();
+    }
+
+    // A key tapped on the start screen's keypad.
+    void entrar(const QString& clave)
+    {
+        auto* teclado = inicio->findChild<xcKeypad*>(QStringLiteral("kpdClave"));
+        ASSERT_TRUE(teclado && teclado->isVisible());
+        DedoTactil::marcarEnPanel(teclado, clave);
+        QTest::qWait(20);
+    }
+
+    // Touches the menu's buttons along `camino`, and returns the screen it opened.
+    QWidget* abrir(const QStringList& camino, const QString& pantalla)
+    {
+        for (int i = 0; i < camino.size(); ++i) {
+            auto* matriz = inicio->findChild<MatrizBotones*>(i == 0 ? "frmBotones" : "frmSubMenu");
+            BotonTactil* boton = nullptr;
+            QStringList vistos;
+            for (int j = 0; j < matriz->NumeroElementos() && !boton; ++j) {
+                vistos << matriz->Caption(j);
+                if (matriz->Caption(j) == camino[i])
+                    for (BotonTactil* b : matriz->findChildren<BotonTactil*>(QStringLiteral("BtnMenu2(%1)").arg(j)))
+                        if (b->isVisible())
+                            boton = b;
+            }
+            if (!boton) {
+                ADD_FAILURE() << "el menú no tiene «" << camino[i].toStdString() << "»: " << vistos.join(" | ").toStdString();
+                return nullptr;
+            }
+            DedoTactil::tocar(boton);
+            QTest::qWait(20);
+        }
+        QWidget* w = inicio->pantallaAbierta(pantalla);
+        EXPECT_NE(w, nullptr) << pantalla.toStdString();
+        if (w)
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        return w;
+    }
+
+    // Fills the box named `nombre` of `dentro` by touch; a box no finger can fill fails the stage.
+    void llenar(QWidget* dentro, const char* nombre, const QString& valor)
+    {
+        auto* caja = dentro->findChild<QWidget*>(QString::fromLatin1(nombre));
+        ASSERT_NE(caja, nullptr) << nombre;
+        llenar(caja, valor);
+    }
+    void llenar(QWidget* caja, const QString& valor)
+    {
+        QString falta;
+        const bool lleno = DedoTactil::llenar(caja, valor, &falta);
+        EXPECT_TRUE(lleno) << "pantalla «" << pantallaDe(caja).toStdString() << "», caja «"
+                           << rotuloDe(caja).toStdString() << "»: ningún toque abre su teclado";
+        EXPECT_TRUE(falta.isEmpty()) << "pantalla «" << pantallaDe(caja).toStdString() << "», caja «"
+                                     << rotuloDe(caja).toStdString() << "»: sin tecla para «"
+                                     << falta.toStdString() << "»";
+    }
+    void elegir(QWidget* dentro, const char* nombre, const QString& fila)
+    {
+        auto* lista = dentro->findChild<QComboBox*>(QString::fromLatin1(nombre));
+        ASSERT_NE(lista, nullptr) << nombre;
+        EXPECT_TRUE(DedoTactil::elegir(lista, fila))
+            << "pantalla «" << pantallaDe(lista).toStdString() << "», lista «" << rotuloDe(lista).toStdString()
+            << "»: no se elige «" << fila.toStdString() << "»";
+    }
+    // Touches the command button of `dentro` with that name (a program button holds its touch target).
+    static void pulsar(QWidget* dentro, const char* nombre)
+    {
+        auto* w = dentro->findChild<QWidget*>(QString::fromLatin1(nombre));
+        ASSERT_NE(w, nullptr) << nombre;
+        if (auto* interno = w->findChild<BotonTactil*>())
+            w = interno;
+        DedoTactil::tocar(w);
+        QTest::qWait(20);
+    }
+    QString variable(const QString& nombre) { return DAO_XX0100().getVariable(nombre); }
+
+    // The owner's own key, chosen at the first login with the seeded one.
+    static constexpr const char* kClaveDueno = "0012468";
+
+    DialogosTactiles dialogos;
+    SinProgramas programas;
+    Contestador contestador;
+    int finPrograma = 0;
+    MDIForm1* ventana = nullptr;
+    Frmmesero* inicio = nullptr;
+};
+
+// The first login with the seeded key asks for a password of one's own, on the password panel's
+// keypad; the program then ends and the owner comes back with the new key, names the business on
+// the configuration panel and registers a waiter and a cashier.
+TEST_P(PrimerDiaTactil, TheOwnerChoosesAPasswordNamesTheBusinessAndRegistersTheStaff)
+{
+    arrancar();
+    entrar("0011234");
+    ASSERT_TRUE(contestador.dichos.join('|').contains("Su clave es insegura debe cambiarla"))
+        << contestador.dichos.join('|').toStdString();
+    QWidget* cambio = QApplication::activeModalWidget();
+    ASSERT_NE(cambio, nullptr);
+    ASSERT_EQ(cambio->objectName(), "FrmClave");
+    auto* tecladoClave = cambio->findChild<xcKeypad*>(QStringLiteral("kpdClave"));
+    DedoTactil::marcarEnPanel(tecladoClave, "2468", true);
+    DedoTactil::marcarEnPanel(tecladoClave, "2468", true);
+    QTest::qWait(20);
+    EXPECT_EQ(finPrograma, 1) << contestador.dichos.join('|').toStdString();
+
+    arrancar();
+    entrar(kClaveDueno);
+    ASSERT_EQ(UsuarioActual.IdEmpleado(), 1) << contestador.dichos.join('|').toStdString();
+
+    // The business, on the configuration panel's first tab.
+    QWidget* panel = abrir({"Configuracion", "Configuracion General"}, "DialogConfiguracion");
+    ASSERT_NE(panel, nullptr);
+    const struct {
+        const char* caja;
+        const char* variable;
+        const char* valor;
+    } negocio[] = {{"TextNombreEstablecimiento", "Nombre Establecimiento", "Asadero Doña Pía"},
+                   {"TextNumeroIdentificacion", "Numero Identificacion", "900123456"},
+                   {"TextDireccion", "Direccion", "Calle 5 # 3-20"},
+                   {"TextTelefono1", "Telefono 1", "3001234567"},
+                   {"TextNombreRepresentanteLegal", "Nombre Representante Legal", "Begoña"},
+                   {"TextApellido1", "Apellido 1 Representante Legal", "Gómez"}};
+    for (const auto& c : negocio)
+        llenar(panel, c.caja, QString::fromUtf8(c.valor));
+    pulsar(panel, "ButtonAplicar");
+    for (const auto& c : negocio)
+        EXPECT_EQ(variable(QString::fromLatin1(c.variable)), QString::fromUtf8(c.valor))
+            << c.variable << ": " << contestador.dichos.join('|').toStdString();
+
+    // A waiter and a cashier, each a new record of "Usuarios".
+    QWidget* usuarios = abrir({"Configuracion", "Usuarios"}, "FrmAcceso");
+    ASSERT_NE(usuarios, nullptr);
+    const struct {
+        const char* cedula;
+        const char* nombre;
+        const char* telefono;
+        const char* perfil;
+        const char* nick;
+        const char* codigo;
+    } personal[] = {{"1020304050", "Iñaki Peña", "3105550101", "MESERO", "Iñaki", "201"},
+                    {"52987654", "Lucía Ñúñez", "3115550202", "CAJERO", "Lucía", "202"}};
+    for (const auto& p : personal) {
+        SCOPED_TRACE(p.nombre);
+        pulsar(usuarios, "btnAdicionar");
+        llenar(usuarios, "TextCedula", p.cedula);
+        llenar(usuarios, "TextNombre", QString::fromUtf8(p.nombre));
+        llenar(usuarios, "TextTelefono", p.telefono);
+        elegir(usuarios, "cmbAcceso", p.perfil);
+        llenar(usuarios, "TextNick", QString::fromUtf8(p.nick));
+        // The labour list offers the labours already stored (the owner's alone): a new one is written.
+        llenar(usuarios, "ComboLabor", p.perfil);
+        llenar(usuarios, "TextCodigo", p.codigo);
+        pulsar(usuarios, "btnModificar");
+    }
+    pulsar(usuarios, "ButtonCerrar");
+    for (const auto& p : personal) {
+        Recordset r = conn().Query("SELECT nombre, nick, Documento, acceso, labor, Telefono FROM PW WHERE IdEmpleado = ?",
+                                   {QString::fromLatin1(p.codigo).toInt()});
+        ASSERT_FALSE(r.Eof()) << p.nombre << ": " << contestador.dichos.join('|').toStdString();
+        EXPECT_EQ(r.texto("nombre"), QString::fromUtf8(p.nombre).toUpper());
+        EXPECT_EQ(r.texto("Documento"), QString::fromLatin1(p.cedula));
+        EXPECT_EQ(r.texto("acceso"), QString::fromLatin1(p.perfil));
+        EXPECT_EQ(r.texto("labor"), QString::fromLatin1(p.perfil));
+        EXPECT_EQ(r.texto("Telefono").trimmed(), QString::fromLatin1(p.telefono));
+        EXPECT_EQ(r.texto("nick"), QString::fromUtf8(p.nick));
+    }
+}
+
+INSTANCIAR_POR_MOTOR(PrimerDiaTactil);
+
+} // namespace
