@@ -451,10 +451,7 @@ protected:
     QList<Falla> fallas;
 };
 
-// Off until the last findings of the deep walk are mended (the reservation's deposit frame, two
-// unnamed small buttons on the own attendance window): run it with --gtest_also_run_disabled_tests
-// to see them.
-TEST_P(RecorridoPantallas, DISABLED_EveryScreenOfTheAdministratorsMenuFitsAFingerAndShowsItsTextsWhole)
+TEST_P(RecorridoPantallas, EveryScreenOfTheAdministratorsMenuFitsAFingerAndShowsItsTextsWhole)
 {
     // Nobody is there to answer a box: file choices are answered empty, and the input boxes open
     // to be seen and closed unanswered like any other window.
