@@ -36,6 +36,7 @@
 #include <QCheckBox>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QStyleOptionButton>
 #include <QToolButton>
@@ -138,6 +139,19 @@ QRect flechaDeLista(const QComboBox* c)
     opcion.initFrom(c);
     opcion.editable = c->isEditable();
     return c->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxArrow, c);
+}
+
+// The up and down arrows of a spin box, where its style lays them.
+QList<QRect> flechasDeGiro(const QAbstractSpinBox* g)
+{
+    QStyleOptionSpinBox opcion;
+    opcion.initFrom(g);
+    opcion.buttonSymbols = g->buttonSymbols();
+    opcion.frame = g->hasFrame();
+    opcion.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField | QStyle::SC_SpinBoxUp |
+                         QStyle::SC_SpinBoxDown;
+    return {g->style()->subControlRect(QStyle::CC_SpinBox, &opcion, QStyle::SC_SpinBoxUp, g),
+            g->style()->subControlRect(QStyle::CC_SpinBox, &opcion, QStyle::SC_SpinBoxDown, g)};
 }
 
 const QRegularExpression kIngles(QStringLiteral(
@@ -360,6 +374,18 @@ protected:
             for (QComboBox* c : pantalla->findChildren<QComboBox*>())
                 if (esVisible(c) && c->isEnabled() && flechaDeLista(c).width() < EstiloTactil::kLadoMinimo)
                     fallas.append({caption, QStringLiteral("lista %1 con flecha de %2 px").arg(c->objectName()).arg(flechaDeLista(c).width())});
+            // The arrows of a spin box (a time box's) step its value: each is touched like a key.
+            for (QAbstractSpinBox* g : pantalla->findChildren<QAbstractSpinBox*>()) {
+                if (!esVisible(g) || !g->isEnabled() || g->buttonSymbols() == QAbstractSpinBox::NoButtons ||
+                    (qobject_cast<QDateTimeEdit*>(g) && static_cast<QDateTimeEdit*>(g)->calendarPopup()))
+                    continue;
+                for (const QRect& flecha : flechasDeGiro(g))
+                    if (flecha.width() < EstiloTactil::kLadoMinimo || flecha.height() < EstiloTactil::kLadoMinimo)
+                        fallas.append({caption, QStringLiteral("caja %1 con flechas de %2x%3")
+                                                    .arg(g->objectName())
+                                                    .arg(flecha.width())
+                                                    .arg(flecha.height())});
+            }
             // Every box a person types into, whatever it holds, opens the on-screen keyboard, or the
             // keypad when it asks a number, unless the window's own keys type into it; and it is as
             // tall as a key.
@@ -451,10 +477,7 @@ protected:
     QList<Falla> fallas;
 };
 
-// Off until the last findings of the deep walk are mended (the reservation's deposit frame, two
-// unnamed small buttons on the own attendance window): run it with --gtest_also_run_disabled_tests
-// to see them.
-TEST_P(RecorridoPantallas, DISABLED_EveryScreenOfTheAdministratorsMenuFitsAFingerAndShowsItsTextsWhole)
+TEST_P(RecorridoPantallas, EveryScreenOfTheAdministratorsMenuFitsAFingerAndShowsItsTextsWhole)
 {
     // Nobody is there to answer a box: file choices are answered empty, and the input boxes open
     // to be seen and closed unanswered like any other window.

@@ -10,7 +10,9 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyleOptionSpinBox>
 #include <QTest>
+#include <QTimeEdit>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -63,6 +65,36 @@ TEST(EstiloDedos, TheOptionsOfADropDownListAreAsTallAsAKey)
         EXPECT_GE(lista.sizeHint().height(), EstiloTactil::kLadoMinimo);
         EXPECT_GE(lista.view()->sizeHintForRow(0), EstiloTactil::kFilaMinima);
     }
+}
+
+// A time box steps its hour with two arrows side by side, each a key's square, that answer a finger
+// anywhere on them; its text keeps the rest of the box.
+TEST(EstiloDedos, ATimeBoxStepsWithTwoArrowsOfAKeysSize)
+{
+    EstiloTactil::instalarEstiloDedos();
+    QTimeEdit hora(QTime(14, 0));
+    hora.setDisplayFormat(QStringLiteral("HH:mm"));
+    hora.resize(300, EstiloTactil::kLadoMinimo);
+    hora.show();
+    QStyleOptionSpinBox opcion;
+    opcion.initFrom(&hora);
+    opcion.subControls = QStyle::SC_All;
+    const auto parte = [&](QStyle::SubControl sc) {
+        return hora.style()->subControlRect(QStyle::CC_SpinBox, &opcion, sc, &hora);
+    };
+    const QRect arriba = parte(QStyle::SC_SpinBoxUp);
+    const QRect abajo = parte(QStyle::SC_SpinBoxDown);
+    for (const QRect& flecha : {arriba, abajo}) {
+        EXPECT_GE(flecha.width(), EstiloTactil::kLadoMinimo);
+        EXPECT_GE(flecha.height(), EstiloTactil::kLadoMinimo);
+    }
+    EXPECT_FALSE(arriba.intersects(abajo));
+    EXPECT_LE(parte(QStyle::SC_SpinBoxEditField).right(), abajo.left());
+    QTest::mouseClick(&hora, Qt::LeftButton, {}, abajo.topLeft() + QPoint(3, 3));
+    EXPECT_EQ(hora.time(), QTime(13, 0));
+    QTest::mouseClick(&hora, Qt::LeftButton, {}, arriba.bottomRight() - QPoint(3, 3));
+    QTest::mouseClick(&hora, Qt::LeftButton, {}, arriba.center());
+    EXPECT_EQ(hora.time(), QTime(15, 0));
 }
 
 // A box on screen that keeps the texts written into it as typed and counts what its host took.

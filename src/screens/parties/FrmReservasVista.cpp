@@ -32,7 +32,7 @@
 
 namespace
 {
-constexpr int kAltoTactil = 44; // pixels: a field a finger can touch
+constexpr int kAltoTactil = EstiloTactil::kLadoMinimo; // a field a finger can touch
 
 QLineEdit* caja(const char* nombre)
 {
@@ -71,6 +71,31 @@ QTimeEdit* horaEdit(const char* nombre)
     t->setDisplayFormat(QStringLiteral("HH:mm"));
     t->setMinimumHeight(kAltoTactil);
     return t;
+}
+
+// The ways of paying a deposit side by side, each named above its box: stacked, their finger-high
+// boxes would need more room than the forms have under the tabs at 768 pixels.
+QGridLayout* marcoAbonos(QFrame* marco)
+{
+    auto* abonos = new QGridLayout(marco);
+    abonos->setContentsMargins(0, 0, 0, 0);
+    abonos->setVerticalSpacing(0);
+    return abonos;
+}
+
+// One way in its column: its name, the amount already paid that way and a "+" when it is shown (the
+// box adds to it), and the box.
+void ponerAbono(QGridLayout& abonos, int columna, const QString& nombre, QWidget* caja, QLabel* pagado = nullptr)
+{
+    abonos.addWidget(new QLabel(nombre), 0, columna);
+    if (pagado) {
+        auto* suma = new QHBoxLayout;
+        suma->addWidget(pagado, 1);
+        suma->addWidget(new QLabel(QStringLiteral("+")));
+        abonos.addLayout(suma, 1, columna);
+    }
+    abonos.addWidget(caja, pagado ? 2 : 1, columna);
+    abonos.setColumnStretch(columna, 1);
 }
 
 } // namespace
@@ -152,16 +177,14 @@ QWidget* FrmReservas::construirRegistro()
     fecha->addWidget(Label7);
     auto* frmAbono = new QFrame;
     frmAbono->setObjectName(QStringLiteral("frmAbono"));
-    auto* abonos = new QFormLayout(frmAbono);
-    abonos->setContentsMargins(0, 0, 0, 0);
-    abonos->addRow(QStringLiteral("Efectivo"), txtAbonoEfectivo);
-    abonos->addRow(QStringLiteral("Tarjeta"), txtAbonoTarjeta);
-    abonos->addRow(QStringLiteral("Consignacion"), txtAbonoConsignacion);
+    auto* abonos = marcoAbonos(frmAbono);
+    ponerAbono(*abonos, 0, QStringLiteral("Efectivo"), txtAbonoEfectivo);
+    ponerAbono(*abonos, 1, QStringLiteral("Tarjeta"), txtAbonoTarjeta);
+    ponerAbono(*abonos, 2, QStringLiteral("Consignacion"), txtAbonoConsignacion);
 
     auto* campos = new QFormLayout(Frame);
     // Tight rows: with the tabs as tall as a key the whole form still fits 768 pixels.
     campos->setVerticalSpacing(3);
-    abonos->setVerticalSpacing(3);
     campos->addRow(QStringLiteral("A Nombre de"), TextNombreCliente);
     campos->addRow(QStringLiteral("Telefono"), TextTelefono);
     campos->addRow(QStringLiteral("Para el Dia"), fecha);
@@ -249,8 +272,7 @@ QWidget* FrmReservas::construirConsulta()
     txtDetalleConsulta = caja("txtDetalleConsulta");
     auto* frmAbonoConsulta = new QFrame;
     frmAbonoConsulta->setObjectName(QStringLiteral("frmAbonoConsulta"));
-    auto* abonos = new QGridLayout(frmAbonoConsulta);
-    abonos->setContentsMargins(0, 0, 0, 0);
+    auto* abonos = marcoAbonos(frmAbonoConsulta);
     const struct {
         const char* etiqueta;
         QLabel** actual;
@@ -270,11 +292,7 @@ QWidget* FrmReservas::construirConsulta()
         (*fila.actual)->setObjectName(QString::fromLatin1(fila.nombreActual));
         (*fila.actual)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         *fila.mas = abono(fila.nombreMas, QString::fromLatin1(fila.etiqueta));
-        abonos->addWidget(new QLabel(QString::fromLatin1(fila.etiqueta)), f, 0);
-        abonos->addWidget(*fila.actual, f, 1);
-        abonos->addWidget(new QLabel(QStringLiteral("+")), f, 2);
-        abonos->addWidget(*fila.mas, f, 3);
-        ++f;
+        ponerAbono(*abonos, f++, QString::fromLatin1(fila.etiqueta), *fila.mas, *fila.actual);
     }
     auto* campos = new QFormLayout(frmConsultaReserva);
     campos->addRow(QStringLiteral("Cliente"), txtClienteConsulta);

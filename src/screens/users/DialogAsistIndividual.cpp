@@ -25,6 +25,9 @@ void llenar(FlexGrid& grid, const QStringList& titulos, const QList<QStringList>
     grid.setRows(1);
     grid.setCols(titulos.size());
     grid.setFixedRows(1);
+    // A finger's height for every row, the title row too: with the first column fixed, the corner
+    // over it is a button as tall as that row.
+    grid.setRowHeightMin(modTabla::AltoFilaTactil());
     for (int c = 0; c < titulos.size(); ++c)
         grid.setTextMatrix(0, c, titulos[c]);
     for (const QStringList& f : filas)

@@ -1,14 +1,17 @@
 #include "ui/touch/EstiloTactil.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleOptionMenuItem>
+#include <QStyleOptionSpinBox>
 #include <QStyleFactory>
 
 #include <algorithm>
@@ -76,6 +79,45 @@ public:
         return s;
     }
 
+    // The up and down arrows of a spin box (a time box's) side by side at its right, each a key's
+    // square, instead of two half-height arrows one over the other; the text gives up their room.
+    QRect flechasAlLado(const QStyleOptionComplex* opcion, SubControl parte, const QRect& r, const QWidget* widget) const
+    {
+        const auto* giro = qstyleoption_cast<const QStyleOptionSpinBox*>(opcion);
+        const QRect caja = opcion->rect;
+        if (!giro || giro->buttonSymbols == QAbstractSpinBox::NoButtons || caja.width() < 4 * kLadoMinimo)
+            return r;
+        switch (parte) {
+        case SC_SpinBoxUp:
+            return QRect(caja.right() - kLadoMinimo + 1, caja.top(), kLadoMinimo, caja.height());
+        case SC_SpinBoxDown:
+            return QRect(caja.right() - 2 * kLadoMinimo + 1, caja.top(), kLadoMinimo, caja.height());
+        case SC_SpinBoxEditField: {
+            const QRect texto = QProxyStyle::subControlRect(CC_SpinBox, opcion, SC_SpinBoxEditField, widget);
+            return QRect(texto.left(), texto.top(), caja.right() - 2 * kLadoMinimo - texto.left(), texto.height());
+        }
+        default:
+            return r;
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* opcion, QPainter* p,
+                            const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, opcion, p, widget);
+        // The platform draws one arrow area; the down arrow beside it gets its own edge.
+        if (control != CC_SpinBox)
+            return;
+        const QRect abajo = subControlRect(control, opcion, SC_SpinBoxDown, widget);
+        const QRect arriba = subControlRect(control, opcion, SC_SpinBoxUp, widget);
+        if (abajo.right() < arriba.left()) {
+            p->save();
+            p->setPen(opcion->palette.color(QPalette::Mid));
+            p->drawLine(abajo.left(), abajo.top() + 1, abajo.left(), abajo.bottom() - 1);
+            p->restore();
+        }
+    }
+
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* opcion, SubControl parte,
                          const QWidget* widget) const override
     {
@@ -91,6 +133,8 @@ public:
             else if (extra > 0)
                 r.setRight(r.right() - extra);
         }
+        if (control == CC_SpinBox)
+            return flechasAlLado(opcion, parte, r, widget);
         return r;
     }
 

@@ -21,8 +21,10 @@ inline constexpr int kCasillaMinima = 24;
 
 // The program's style made for fingers, over the platform's own: check boxes with a large square,
 // check boxes and option buttons on a row as tall as a key, list, table and combo rows, boxes and tabs
-// as tall as a key, a drop-down list's arrow as wide as one, scroll bars a finger can drag. The program installs it once after the QApplication exists, before any
-// window is built; the tests that look at screens install it too, to see what the program shows.
+// as tall as a key, a drop-down list's arrow as wide as one, a spin box's arrows side by side each a
+// key's square, scroll bars a finger can drag. The program installs it once after the QApplication
+// exists, before any window is built; the tests that look at screens install it too, to see what the
+// program shows.
 void instalarEstiloDedos();
 
 QString hojaBoton();
