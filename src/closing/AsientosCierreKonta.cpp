@@ -170,7 +170,7 @@ void ContabilizarComprasGastos(const EstadoCierre& cierre)
     const QString fecha = Utilidades::FechaSql(cierre.FechaNegocio);
     // The sales lines with their tax, the supplier payments (both sides, "Pago A …" and "Pago De …"),
     // the tips and delivery charges received with their counter-entries, the sales discounts, the
-    // prepaid deposits and the notes already posted stay: the history rebuilds none of them, so a
+    // prepaid and reservation deposits and the notes already posted stay: the history rebuilds none of them, so a
     // line dropped here would reach the accounts nowhere, and without the discount the sales would
     // outweigh what was received for them. Every other line of the day is rebuilt.
     ConexionBD->comando(
@@ -181,6 +181,7 @@ void ContabilizarComprasGastos(const EstadoCierre& cierre)
             "AND COALESCE(Nombre, '') NOT LIKE 'Descuentos en Ventas%' "
             "AND COALESCE(Nombre, '') NOT LIKE 'Impuesto Sobre las Ventas%' "
             "AND COALESCE(Nombre, '') NOT LIKE 'Abono Pre-Pago%' "
+            "AND COALESCE(Nombre, '') NOT LIKE 'Abono Reserva%' "
             "AND COALESCE(Concepto, '') NOT LIKE 'NC %' AND COALESCE(Concepto, '') NOT LIKE 'ND %'"),
         {fecha});
 

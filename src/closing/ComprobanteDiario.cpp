@@ -136,9 +136,13 @@ void RegistrarLineaKonta(const EstadoCierre& estado)
     if (c0 == QLatin1String("Valor recibido propinas") || c0 == QLatin1String("Valor recibido domicilio"))
         agregar(estado, QString::fromLatin1(kPropinasPorPagar), nombreLinea, credito, debito, concepto,
                 QVariant());
-    // A prepaid deposit is owed to the customer until a sale spends it.
-    if (c0 == AnticiposPrePago::kConcepto)
-        agregar(estado, AnticiposPrePago::Cuenta(), nombreLinea, credito, debito, concepto, QVariant());
+    // A prepaid or reservation deposit is owed to the customer until a sale spends it; a reservation
+    // deposit kept on cancelling leaves what is owed for income.
+    if (c0 == AnticiposPrePago::kConcepto || c0 == AnticiposPrePago::kConceptoReservas) {
+        const QString contrapartida = c1 == AnticiposPrePago::kDetalleRetenido ? AnticiposPrePago::CuentaRetenido()
+                                                                                : AnticiposPrePago::Cuenta();
+        agregar(estado, contrapartida, nombreLinea, credito, debito, concepto, QVariant());
+    }
 }
 
 QString nombreImpuestoVentas()

@@ -4,6 +4,7 @@
 #include "closing/EstadoCierre.h"
 #include "closing/LineasCierre.h"
 #include "foundation/base/Dinero.h"
+#include "foundation/base/Utilidades.h"
 #include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "parties/cuentas/AnticiposPrePago.h"
@@ -275,19 +276,30 @@ void TrasladosEfectivo(EstadoCierre& e)
                      .leyenda = QStringLiteral("Traslados ")});
 }
 
+namespace
+{
+void reservasRetenidas(EstadoCierre& e);
+} // namespace
+
 void AbonosPrePago(EstadoCierre& e)
 {
     // The supplier payments' and transfers' accounts carried from group to group stay theirs.
     const QString debito = e.CuentaDebito, credito = e.CuentaCredito;
+    const QString reserva = AnticiposPrePago::esReservaSql(QStringLiteral("C"));
     Agrupacion a;
-    a.consulta = QStringLiteral("SELECT * FROM COMANCYG C WHERE ") +
+    a.consulta = QStringLiteral("SELECT C.*, CASE WHEN ") + reserva +
+                 QStringLiteral(" THEN 1 ELSE 0 END AS EsReserva FROM COMANCYG C WHERE ") +
                  AnticiposPrePago::condicionSql(QStringLiteral("C")) +
-                 QStringLiteral(" ORDER BY COALESCE(Especie, ''), IdComanda");
-    a.nombre = [](const Recordset&) { return AnticiposPrePago::kConcepto; };
+                 QStringLiteral(" ORDER BY EsReserva, COALESCE(Especie, ''), IdComanda");
+    a.nombre = [](const Recordset& rs) {
+        return rs.numero(QStringLiteral("EsReserva")) > 0 ? AnticiposPrePago::kConceptoReservas
+                                                           : AnticiposPrePago::kConcepto;
+    };
     a.detalle = std::bind_front(campo, QStringLiteral("Especie"));
     a.cantidad = cantidadDeFila;
-    // Money in (a deposit) is a debit of the drawer or the bank, money out (a refund) a credit; the
-    // voucher adds the advances side.
+    // Money in (a deposit) is a debit of the drawer or the bank, money out (a refund, or a reservation's
+    // deposit applied to its bill, which the bill counted as a card payment) a credit; the voucher adds
+    // the advances side.
     a.antesDeEscribir = [&e](bool) {
         const QString medio = e.DetallesResumen[e.IndiceDetalle] == QLatin1String("Efectivo") ? kCaja : kBancos;
         const bool entra = e.ValorLinea >= 0;
@@ -300,9 +312,46 @@ void AbonosPrePago(EstadoCierre& e)
                            e.CuentaCredito, QString()};
     };
     agrupar(e, a);
+    reservasRetenidas(e);
     e.CuentaDebito = debito;
     e.CuentaCredito = credito;
 }
+
+namespace
+{
+
+void reservasRetenidas(EstadoCierre& e)
+{
+    // Only what reached the books as an advance: a deposit by transfer never entered the drawer's or
+    // the bank's rows, so it has no advance to leave.
+    Recordset rs = ConexionBD->Query(
+        QStringLiteral("SELECT COUNT(DISTINCT IdFactura) AS Cantidad, SUM(-Valor) AS Valor FROM CXPG "
+                       "WHERE IdEmpleado = ? AND Especie = ? AND FechaPago = ? "
+                       "AND IdProducto IN ('Efectivo', 'Tarjeta')"),
+        {AnticiposPrePago::kTerceroReservas, AnticiposPrePago::kDetalleRetenido,
+         Utilidades::FechaSql(e.FechaNegocio)});
+    const double valor = rs.Eof() ? 0.0 : rs.numero(QStringLiteral("Valor"));
+    if (Dinero::iguales(valor, 0))
+        return;
+    // The kept deposit is no longer owed to the customer: the advances account is debited, the voucher
+    // adds the income.
+    e.ValorLinea = valor;
+    e.CantidadLinea = rs.numero(QStringLiteral("Cantidad"));
+    e.CuentaDebito = valor > 0 ? AnticiposPrePago::Cuenta() : QString();
+    e.CuentaCredito = valor > 0 ? QString() : AnticiposPrePago::Cuenta();
+    const QString nombre = AnticiposPrePago::kConceptoReservas;
+    const QString detalle = AnticiposPrePago::kDetalleRetenido;
+    e.Grilla.AddItem({nombre, detalle, FlexMes::textoCantidad(e.CantidadLinea), QString(), QString(),
+                      e.CuentaDebito, e.CuentaCredito, QString()},
+                     e.ValorLinea);
+    ComprobanteDiario::RegistrarLineaKonta(e);
+    e.ItemResumen += 1;
+    QString sinCodigo;
+    LineasCierre::RegistrarLineaRVent(nombre, detalle, e.CantidadLinea, e.ValorLinea, e.ItemResumen, sinCodigo,
+                                      QString(), 0);
+}
+
+} // namespace
 
 void EgresosPorEspecie(EstadoCierre& e)
 {

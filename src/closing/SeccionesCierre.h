@@ -23,8 +23,10 @@ void PagosRecibidos(EstadoCierre& estado);
 // Supplier payments by supplier, then their total line "Total Pagos Proveedores", also on a day
 // without any.
 void PagosProveedores(EstadoCierre& estado);
-// Prepaid deposits (and refunds) by kind of payment, "Abono Pre-Pago": the drawer or the bank against
-// the customers' advances, never among the supplier payments or the outflows.
+// Prepaid deposits (and refunds) by kind of payment, "Abono Pre-Pago", then reservation deposits,
+// refunds and deposits applied to their bills, "Abono Reserva": the drawer or the bank against the
+// customers' advances, never among the supplier payments or the outflows. A reservation deposit kept
+// on cancelling ("Abono Reserva" "Retenido") leaves the advances for income.
 void AbonosPrePago(EstadoCierre& estado);
 // Cash transfers by name, then their total line "Total Traslados Efectivo", also on a day without
 // any.

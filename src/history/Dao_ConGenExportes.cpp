@@ -292,6 +292,18 @@ Recordset Dao_ConGen::getDatosComprobantes(const QString& fechaInicial, const QS
         "GROUP BY idFactura, Tercero, Especie, Concepto, Fecha) c");
     const QString documentoAnticipo = QStringLiteral("'A' || CAST(c.IDCOMANDA AS VARCHAR(20))");
     const QString deposito = AnticiposPrePago::condicionSql(QStringLiteral("c"));
+    // A reservation deposit kept on cancelling, on the day it was kept: only the parts that reached
+    // the books as an advance (cash or card).
+    const QString retenidos =
+        QStringLiteral("(SELECT IdComanda AS IDCOMANDA, IdFactura AS idFactura, Tercero, FechaPago AS Fecha, "
+                       "1 AS Cantidad, -Valor AS Valor, Concepto AS Detalle FROM CXPG WHERE IdEmpleado = %1 "
+                       "AND Especie = '%2' AND IdProducto IN ('Efectivo', 'Tarjeta')) c")
+            .arg(AnticiposPrePago::kTerceroReservas)
+            .arg(AnticiposPrePago::kDetalleRetenido);
+    const QString documentoRetenido = QStringLiteral("'AR' || CAST(c.IDCOMANDA AS VARCHAR(20))");
+    const QString ingresoRetenido =
+        QLatin1Char('\'') + AnticiposPrePago::CuentaRetenido().replace(QLatin1Char('\''), QStringLiteral("''")) +
+        QLatin1Char('\'');
     const QString d = QStringLiteral("'D'");
     const QString cr = QStringLiteral("'C'");
     // A transfer, out or in, moves cash from the drawer (110505001) to the petty cash (110505005).
@@ -327,11 +339,17 @@ Recordset Dao_ConGen::getDatosComprobantes(const QString& fechaInicial, const QS
          QStringLiteral("c.Concepto = 'Compras y Gastos' AND ") + retencion},
         {"G", "c.idFactura", pagoCompra, segun(QStringLiteral("c.Valor"), "C", "D"), "c.Valor",
          "'Compras y Gastos ' || COALESCE(c.Especie, '')", "1 = 1", pagosCompras, true},
-        // A prepaid deposit: money in (or out, a refund) against what is owed to the customer.
+        // A prepaid or reservation deposit: money in (or out, a refund, or a reservation's deposit applied
+        // to its bill, which the bill took as a card payment) against what is owed to the customer.
         {"A", documentoAnticipo, QStringLiteral("CASE WHEN %1 THEN '110505001' ELSE '111005001' END").arg(efectivo),
          segun(QStringLiteral("c.Valor"), "D", "C"), "c.Valor", "c.Detalle", deposito},
         {"A", documentoAnticipo, anticipos, segun(QStringLiteral("c.Valor"), "C", "D"), "c.Valor", "c.Detalle",
          deposito},
+        // A reservation deposit kept on cancelling: no longer owed to the customer, it is income.
+        {"A", documentoRetenido, anticipos, segun(QStringLiteral("c.Valor"), "D", "C"), "c.Valor", "c.Detalle",
+         "1 = 1", retenidos},
+        {"A", documentoRetenido, ingresoRetenido, segun(QStringLiteral("c.Valor"), "C", "D"), "c.Valor",
+         "c.Detalle", "1 = 1", retenidos},
         {"R", "c.idFactura", "'220501001'", d, "CASE WHEN ISNUMERIC(c.BImp) = 1 THEN CDBL(c.BImp) ELSE 0 END + "
          "COALESCE(c.ImpVr, 0)", "c.NombreProducto", "c.Concepto = 'Remision'"},
         {"R", "c.idFactura", "'414015001'", cr, "c.Valor", "c.NombreProducto", "c.Concepto = 'Remision'"},

@@ -13,6 +13,7 @@
 #include "invoices/ReversionFactura.h"
 #include "parties/DAO_Terceros.h"
 #include "parties/panel/PrePagoModelo.h"
+#include "parties/panel/ReservasModelo.h"
 #include "statistics/DevolucionModelo.h"
 #include "support/DialogosPagoFijos.h"
 #include "support/FabricaImpresorasFalsa.h"
@@ -227,6 +228,19 @@ TEST_P(LibrosVentas, EachDaysSalesAreBookedAccountByAccountAsTheDocumentsGiveThe
     const qint64 factura6 = cobrar(*mesa6, {{"Efectivo", 30150}}, 0);
     // A prepaid deposit of 40.000 in cash on wristband 345.
     ASSERT_EQ(AbonoPrePagoModelo().grabar({"345", 0, "Efectivo", "40.000"}), AbonoPrePagoModelo::Campo::Ninguno);
+    // Three reservations for 31/12 with their deposits: table 4 and table 10 in cash, table 11 by card.
+    const auto reservar = [](const QString& mesa, const QString& efectivo, const QString& tarjeta) {
+        ReservasModelo reservas;
+        ReservasModelo::Rechazo rechazo;
+        ReservasModelo::Cajas cajas{"ANA DIAZ", "3005556677", QDate(2025, 12, 31), "13:00:00", "4", mesa, "",
+                                    efectivo, tarjeta, ""};
+        EXPECT_TRUE(reservas.guardar(cajas, rechazo))
+            << rechazo.texto.toStdString();
+        return reservas.idActual();
+    };
+    reservar("4", "20.000", "");
+    const int reservaMesa10 = reservar("10", "15.000", "");
+    const int reservaMesa11 = reservar("11", "", "10.000");
     for (const qint64 f : {factura5, facturaDomicilio, factura6})
         impuestoDelDia["2025-12-30"] += impuestoImpreso(f);
     cerrar();
@@ -264,6 +278,14 @@ TEST_P(LibrosVentas, EachDaysSalesAreBookedAccountByAccountAsTheDocumentsGiveThe
     ASSERT_EQ(mesa8->pedido.cantidadLineas(), 2);
     const qint64 factura8 = cobrar(*mesa8, {{"Tarjeta", 22700}}, 0);
     impuestoDelDia["2025-12-31"] += impuestoImpreso(factura8);
+    // Table 4 keeps its reservation: a soup and a beer (22.700, 800 and 1.900 of tax), 20.000 of them
+    // paid by the deposit, the rest in cash. Table 10's guests never came and get their deposit back
+    // from the drawer; table 11's are not coming either and the business keeps theirs.
+    auto mesa4 = mesa("4", {sopa, cerveza});
+    const qint64 factura4 = cobrar(*mesa4, {{"Efectivo", 2700}}, 0);
+    impuestoDelDia["2025-12-31"] += impuestoImpreso(factura4);
+    ReservasModelo::anular(reservaMesa10, true);
+    ReservasModelo::anular(reservaMesa11, false);
     // Table 5's beer comes back: a return voucher and the stock, no money.
     {
         DevolucionModelo devolucion;
@@ -298,21 +320,27 @@ TEST_P(LibrosVentas, EachDaysSalesAreBookedAccountByAccountAsTheDocumentsGiveThe
              {"240820", -8250},
              {"417501001", 3350}, // the discount
              // Cash: the tip 3.000 and 17.000 of table 5, the delivery with its charge, table 6, the
-             // deposit; the card 16.500.
-             {"110505001", 3000 + 17000 + 21600 + cargo + 30150 + 40000},
-             {"111005001", 16500},
+             // prepaid deposit, the reservations' deposits of tables 4 and 10; the card 16.500 and
+             // table 11's deposit.
+             {"110505001", 3000 + 17000 + 21600 + cargo + 30150 + 40000 + 20000 + 15000},
+             {"111005001", 16500 + 10000},
              {"237095001", -(3000 + cargo)}, // the tip and the delivery charge are owed on
-             {"280505001", -40000},          // the deposit is owed to the customer
+             // Every deposit is owed to its customer.
+             {"280505001", -(40000 + 20000 + 15000 + 10000)},
          }},
         {"2025-12-31",
          {
-             // The prepaid sale 22.700 (2.700 of tax), table 7's 33.500 (3.150) and table 8's 22.700
-             // (2.700) as settled again.
-             {"414015001", -(22700 - 2700) - (33500 - 3150) - (22700 - 2700)},
-             {"240820", -(2700 + 3150 + 2700)},
+             // The prepaid sale 22.700 (2.700 of tax), table 7's 33.500 (3.150), table 8's 22.700
+             // (2.700) as settled again, and table 4's 22.700 (2.700).
+             {"414015001", -(22700 - 2700) - (33500 - 3150) - (22700 - 2700) - (22700 - 2700)},
+             {"240820", -(2700 + 3150 + 2700 + 2700)},
              {"417501001", 3350},
-             {"280505001", 22700}, // the prepaid sale spends the advance
-             {"110505001", 2000 + 8000},
+             // The prepaid sale and table 4's bill spend their advances; table 10's deposit goes back,
+             // table 11's is kept as income. Table 4's deposit paid its bill as a card would, and the
+             // bank gives that back: nothing of it is new money.
+             {"280505001", 22700 + 20000 + 15000 + 10000},
+             {"429505001", -10000},
+             {"110505001", 2000 + 8000 + 2700 - 15000},
              {"111005001", 22150 + 22700},
              {"237095001", -2000},
          }},
@@ -326,7 +354,19 @@ TEST_P(LibrosVentas, EachDaysSalesAreBookedAccountByAccountAsTheDocumentsGiveThe
          }},
     };
     EXPECT_EQ(impuestoDelDia.value("2025-12-30"), 8250);
-    EXPECT_EQ(impuestoDelDia.value("2025-12-31"), 8550);
+    EXPECT_EQ(impuestoDelDia.value("2025-12-31"), 8550 + 2700);
+    // The month summary counts the deposits as the customers' advances, none as a supplier payment.
+    EXPECT_EQ(entero("SELECT COUNT(*) FROM Rvent WHERE Concepto = 'Pago Proveedores'"), 0);
+    const auto resumen = [this](const QString& fecha, const QString& detalle) {
+        return entero("SELECT SUM(Valor) FROM Rvent WHERE Fecha = ? AND Concepto = 'Abono Reserva' AND "
+                      "NombreProducto = ?",
+                      {fecha, detalle});
+    };
+    EXPECT_EQ(resumen("2025-12-30", "Efectivo"), 35000);
+    EXPECT_EQ(resumen("2025-12-30", "Tarjeta"), 10000);
+    EXPECT_EQ(resumen("2025-12-31", "Efectivo"), -15000);
+    EXPECT_EQ(resumen("2025-12-31", "Tarjeta"), -20000);
+    EXPECT_EQ(resumen("2025-12-31", "Retenido"), 10000);
 
     const auto libros = [&] {
         QStringList r;

@@ -20,8 +20,28 @@ inline const QString kMedioConsumo = QStringLiteral("Cupo Credito");
 // Advances received from customers, when the account map names none.
 inline const QString kCuentaPorDefecto = QStringLiteral("280505001");
 
-// True for the outflow row (alias `a`, of COMANCYG or CONGEN) of a prepaid deposit or refund.
+// A reservation's deposit is an advance too. The reservations' pseudo party 1 keeps it in its running
+// account like the prepaid ones ("Abono Reserva <date>", a refund "Devolucion Abono Reserva <date>");
+// applying it to its table's bill writes a card outflow "Pago Proveedores" that takes the money back
+// out of the day's card takings, since the bill was paid by it as by a card.
+inline constexpr int kTerceroReservas = 1;
+inline const QString kConceptoReservas = QStringLiteral("Abono Reserva");
+// A deposit kept on cancelling a reservation: it leaves the advances for income.
+inline const QString kDetalleRetenido = QStringLiteral("Retenido");
+// The account map's concept for that income, and the account when the map names none: the income
+// the business already takes for forfeits ("Multa").
+inline const QString kConceptoRetenido = QStringLiteral("Abono Reserva Retenido");
+inline const QString kCuentaRetenidoPorDefecto = QStringLiteral("429505001");
+
+// True for the outflow row (alias `a`, of COMANCYG or CONGEN) of a prepaid deposit or refund, or of
+// a reservation's deposit, refund or application to its bill.
 QString condicionSql(const QString& alias);
+
+// True for the rows of `condicionSql` that belong to a reservation.
+QString esReservaSql(const QString& alias);
+
+// The income account of a kept reservation deposit.
+QString CuentaRetenido();
 
 // The advances account: the first account that the account map XX0101 gives the concept
 // "Abono Pre-Pago" (any detail; letters compared without case), else 280505001.
