@@ -1513,7 +1513,9 @@ TEST_P(DiaCompletoTest, BillsWithSomethingMoreShowOneSetOfFiguresEverywhere)
     EXPECT_EQ(cuentaKonta("2025-03-07", "414015001") + cuentaKonta("2025-03-07", "417501001"), dia.base)
         << "the sales less the discount";
     EXPECT_EQ(cuentaKonta("2025-03-07", "237095001"), dia.propina + dia.cargo);
-    EXPECT_EQ(cuentaKonta("2025-03-07", "280505001"), 40000 - 32000) << "what the card still holds";
+    EXPECT_EQ(cuentaKonta("2025-03-07", "280505001"), 40000 - 32000 + 20000 + 15000)
+        << "what the card still holds and the two reservations' deposits";
+    EXPECT_EQ(numero("SELECT COUNT(*) FROM Konta WHERE Codigo = '220101001'"), 0) << "no deposit is a supplier's";
     EXPECT_EQ(numero("SELECT SUM(Debito) - SUM(Credito) FROM Konta WHERE Fecha = '2025-03-07'"), 0);
 
     // ---- Day 2: table 4 keeps its reservation; its deposit pays 20.000 of the bill ----
@@ -1559,6 +1561,8 @@ TEST_P(DiaCompletoTest, BillsWithSomethingMoreShowOneSetOfFiguresEverywhere)
     EXPECT_EQ(DAO_Comandas().saldoInicial(), efectivoEnCaja) << "the third day opens with the drawer";
     EXPECT_EQ(cuentaKonta("2025-03-08", "240820"), conAbono.impuesto);
     EXPECT_EQ(cuentaKonta("2025-03-08", "414015001"), conAbono.base);
+    EXPECT_EQ(cuentaKonta("2025-03-08", "280505001"), -(20000 + 15000)) << "one deposit spent, one given back";
+    EXPECT_EQ(numero("SELECT COUNT(*) FROM Konta WHERE Codigo = '220101001'"), 0);
     EXPECT_EQ(numero("SELECT SUM(Debito) - SUM(Credito) FROM Konta WHERE Fecha = '2025-03-08'"), 0);
     {
         HistoricoFacturasModelo historico;
