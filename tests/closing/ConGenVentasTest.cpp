@@ -38,8 +38,10 @@ protected:
 TEST_P(ConGenVentas, InvoicesComeByNumberAndOnlyRealInvoicesCount)
 {
     Regimen = "Comun";
+    // Under the common regime each invoice's discount comes off its total and base, so that base and
+    // tax add up to what was paid.
     EXPECT_EQ(filas(Dao_ConGen().RelacionFaturas(dia, dia, false)),
-              (QStringList{"9|27000|25000|2000|Ventas Mostrador", "10|5000|5000|0|Ventas a la Mesa"}));
+              (QStringList{"9|26300|24300|2000|Ventas Mostrador", "10|4300|4300|0|Ventas a la Mesa"}));
     Regimen = "Simplificado";
     EXPECT_EQ(filas(Dao_ConGen().RelacionFaturas(dia, dia, true)),
               (QStringList{"10|5000|Ventas a la Mesa", "9|27000|Ventas Mostrador"}));
@@ -79,7 +81,7 @@ TEST_P(ConGenVentas, RangeRelationFromTextDatesByRegimeAndClass)
     Regimen = "Comun";
     EXPECT_EQ(filas(Dao_ConGen().RelacionFaturas(desde, hasta, true)),
               (QStringList{"10|5000|5000|0|Ventas a la Mesa", "12|3000|3000|0|Ventas a la Mesa",
-                           "9|27000|25000|2000|Ventas Mostrador", "10|1000|1000|0|Ventas Mostrador"}));
+                           "9|26300|24300|2000|Ventas Mostrador", "10|300|300|0|Ventas Mostrador"}));
     EXPECT_EQ(desde, "2024-03-14");
     EXPECT_EQ(hasta, "2024-03-14");
 
