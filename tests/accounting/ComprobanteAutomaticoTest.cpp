@@ -114,12 +114,12 @@ TEST_P(ComprobanteAutomaticoPrueba, ClosedDaysPurchasesArePostedNetOfTaxWithThei
     congen("Ventas", "Sopa", 9000, 0, "");
     correr();
     EXPECT_EQ(lineas(), (QStringList{"Aut04032016|2016-03-04|620501001|Compras|10000.00|0.00|Arroz",
-                                     "Aut04032016|2016-03-04|240801001|Impuesto Sobre las Ventas por "
+                                     "Aut04032016|2016-03-04|240801015|Impuesto Sobre las Ventas por "
                                      "Pagar|1600.00|0.00|Impuesto pagado "
                                      "CyG Diarias",
                                      "Aut04032016|2016-03-04|511095001|Gastos|50000.00|0.00|Gas",
                                      "Aut04032016|2016-03-04|620501001|Compras|5000.00|0.00|Arroz",
-                                     "Aut04032016|2016-03-04|240801001|Impuesto Sobre las Ventas por "
+                                     "Aut04032016|2016-03-04|240801015|Impuesto Sobre las Ventas por "
                                      "Pagar|800.00|0.00|Impuesto pagado "
                                      "CyG Diarias",
                                      "Aut04032016|2016-03-04|236540001||900.00|0.00|Retencion"}));
