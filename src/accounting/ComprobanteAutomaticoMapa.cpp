@@ -5,6 +5,8 @@
 #include "foundation/base/Dinero.h"
 #include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "parties/cuentas/AnticiposPrePago.h"
+#include "parties/cuentas/CarteraVentas.h"
 #include "purchases/CuentasCompra.h"
 #include "purchases/RetencionesCompra.h"
 #include "settings/VariablesGlobales.h"
@@ -23,7 +25,8 @@ const QString kRecibidoTarjeta = QStringLiteral("Valor Recibido Tarjeta");
 const QString kTotalVentas = QStringLiteral("Total Ventas");
 const QString kVentasEfectivo = QStringLiteral("Ventas Efectivo");
 const QString kVentasTarjeta = QStringLiteral("Ventas Tarjeta");
-const QString kRecibidoVentas = QStringLiteral("Valor Recibido Ventas");
+// What the day close calls the money received for the sales, per medium.
+const QString kRecibidoVentas = QStringLiteral("Valor recibido ventas");
 const QString kEfectivo = QStringLiteral("Efectivo");
 const QString kTarjeta = QStringLiteral("Tarjeta");
 const QString kCredito = QStringLiteral("Crédito");
@@ -61,6 +64,10 @@ ResumenComprobanteMapa ComprobanteAutomaticoMapa::ejecutar()
     m_resumen.numeroComp = NumeroComprobante::diario(m_fecha);
     leerMapa();
     validarMapa();
+    if (contabilizadoPorCierre()) {
+        m_resumen.contabilizadoPorCierre = true;
+        return m_resumen;
+    }
     m_conexion.enTransaccion([this] {
         // A busy database runs the work again: the counts start over with it.
         const QString numero = m_resumen.numeroComp;
@@ -72,8 +79,9 @@ ResumenComprobanteMapa ComprobanteAutomaticoMapa::ejecutar()
         propinas(kPropinasEfectivo, m_propinaEfectivo1, m_propinaEfectivo2);
         propinas(kPropinasTarjeta, m_propinaTarjeta1, m_propinaTarjeta2);
         ventas();
+        abonosPrePago();
         notasCuentas();
-        balancear();
+        verificar();
     });
     return m_resumen;
 }
@@ -271,20 +279,14 @@ void ComprobanteAutomaticoMapa::ventas()
             escribir(QStringLiteral("240820"), QStringLiteral("Impuesto Sobre las Ventas por Pagar"), 0, impuesto,
                      producto);
     }
-    Recordset efectivo =
-        rvent(QStringLiteral("NombreProducto = ? AND Concepto = ?"), {kEfectivo, kRecibidoVentas});
-    if (!efectivo.Eof())
-        escribir(cuenta(kVentasEfectivo, kEfectivo), efectivo.texto(QStringLiteral("Concepto")),
-                 -efectivo.numero(QStringLiteral("Valor")), 0,
-                 efectivo.texto(QStringLiteral("NombreProducto")));
-    for (const FilaMapa& medio : filasMapa(kVentasTarjeta, QString())) {
-        Recordset rs =
-            rvent(QStringLiteral("Concepto = ? AND NombreProducto = ?"), {kRecibidoVentas, medio.detalle});
-        if (rs.Eof())
-            continue;
-        const QString producto = rs.texto(QStringLiteral("NombreProducto"));
-        escribir(medio.codigo, rs.texto(QStringLiteral("Concepto")) + producto,
-                 -rs.numero(QStringLiteral("Valor")), 0, producto);
+    for (Recordset rs = rvent(QStringLiteral("UPPER(Concepto) = UPPER(?)"), {kRecibidoVentas}); !rs.Eof();
+         rs.MoveNext()) {
+        const QString medio = rs.texto(QStringLiteral("NombreProducto"));
+        const QString concepto = rs.texto(QStringLiteral("Concepto"));
+        // Money received is stored negative: a debit of where it went.
+        const double v = -rs.numero(QStringLiteral("Valor"));
+        escribir(cuentaRecibido(medio), igual(medio, kEfectivo) ? concepto : concepto + medio, positiva(v),
+                 negativa(v), medio);
     }
 }
 
@@ -318,27 +320,54 @@ void ComprobanteAutomaticoMapa::notasCuentas()
     }
 }
 
-// Removes the voucher's lines that carry nothing and, when its debits and credits differ, adds the
-// difference on 236601001. A missing amount counts as 0.
-void ComprobanteAutomaticoMapa::balancear()
+// Where the money received through a medium went, as the day close places it: cash in the drawer, a
+// prepaid balance spent out of the customers' advances, a sale charged to a party on its receivable,
+// any other medium on its own "Ventas Tarjeta" account of the map (a medium the map lacks is named).
+QString ComprobanteAutomaticoMapa::cuentaRecibido(const QString& medio) const
+{
+    if (igual(medio, kEfectivo))
+        return cuenta(kVentasEfectivo, kEfectivo);
+    if (igual(medio, AnticiposPrePago::kMedioConsumo))
+        return AnticiposPrePago::Cuenta();
+    if (const QString cartera = CarteraVentas::cuentaMedio(medio.trimmed()); !cartera.isEmpty())
+        return cartera;
+    return cuenta(kVentasTarjeta, medio.trimmed());
+}
+
+// Prepaid deposits, as the close sums them per kind of payment: money in the drawer (or the bank)
+// owed to the customer until a sale spends it; a refund the other way.
+void ComprobanteAutomaticoMapa::abonosPrePago()
+{
+    for (Recordset rs = rvent(QStringLiteral("UPPER(Concepto) = UPPER(?)"), {AnticiposPrePago::kConcepto});
+         !rs.Eof(); rs.MoveNext()) {
+        const QString especie = rs.texto(QStringLiteral("NombreProducto"));
+        const double v = rs.numero(QStringLiteral("Valor"));
+        // The drawer and the bank are the accounts the purchases paid in cash and by card leave.
+        const QString medio = cuenta(kComprasGastos, igual(especie, kEfectivo) ? kEfectivo : kTarjeta);
+        escribir(medio, especie, positiva(v), negativa(v), AnticiposPrePago::kConcepto);
+        escribir(AnticiposPrePago::Cuenta(), AnticiposPrePago::kConcepto, negativa(v), positiva(v), especie);
+    }
+}
+
+// A day reaches the accounts once: a line of the day's voucher that this voucher did not write is the
+// close's.
+bool ComprobanteAutomaticoMapa::contabilizadoPorCierre() const
+{
+    return !m_conexion
+                .Query(QStringLiteral("SELECT 1 FROM Konta K WHERE K.NumeroComp = ? AND NOT EXISTS (SELECT 1 "
+                                      "FROM KontaMapa M WHERE M.IdKonta = K.IdKonta) LIMIT 1"),
+                       {m_resumen.numeroComp})
+                .Eof();
+}
+
+// Removes the voucher's lines that carry nothing, then refuses (rolling the run back) a voucher whose
+// debits and credits differ or that holds an amount without an account.
+void ComprobanteAutomaticoMapa::verificar()
 {
     const QString numero = m_resumen.numeroComp;
     m_resumen.lineasEnCeroBorradas = m_conexion.comando(
         QStringLiteral("DELETE FROM Konta WHERE NumeroComp = ? AND Debito = 0 AND Credito = 0"), {numero});
-    Recordset totales = m_conexion.Query(
-        QStringLiteral("SELECT SUM(COALESCE(Debito, 0)) AS D, SUM(COALESCE(Credito, 0)) AS C FROM Konta "
-                       "WHERE NumeroComp = ? AND (Debito > 0 OR Credito > 0)"),
-        {numero});
-    const double diferencia = totales.numero(QStringLiteral("D")) - totales.numero(QStringLiteral("C"));
-    if (Dinero::iguales(diferencia, 0))
-        return;
-    m_resumen.diferencia = diferencia;
-    const QString cuentaDif = QString::fromLatin1(kCuentaDiferencias);
-    const QString nombre = QStringLiteral("Diferencias Comprobante Automatico");
-    if (diferencia > 0)
-        escribir(cuentaDif, nombre, 0, diferencia, nombre);
-    else
-        escribir(cuentaDif, nombre, -diferencia, 0, QStringLiteral("Diferencia en Balance"));
+    m_lineas.verificarCuadre(numero, QStringLiteral("No se escribió el comprobante por mapa"));
 }
 
 void ComprobanteAutomaticoMapa::escribir(const QString& codigo, const QString& nombre, double debito,
@@ -356,7 +385,7 @@ void ComprobanteAutomaticoMapa::escribir(const QString& codigo, const QString& n
     l.tercero = tercero;
     const qint64 id = m_lineas.registrar(l);
     ++m_resumen.lineasAgregadas;
-    if (reemplazable)
-        m_conexion.comando(QStringLiteral("INSERT INTO KontaMapa (IdKonta, NumeroComp) VALUES (?, ?)"),
-                           {id, l.numeroComp});
+    // A line kept for good (a note's) is still this voucher's: without a number it is never replaced.
+    m_conexion.comando(QStringLiteral("INSERT INTO KontaMapa (IdKonta, NumeroComp) VALUES (?, ?)"),
+                       {id, reemplazable ? QVariant(l.numeroComp) : QVariant()});
 }

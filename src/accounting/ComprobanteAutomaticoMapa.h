@@ -33,25 +33,28 @@ struct ResumenComprobanteMapa {
     int lineasReemplazadas = 0;   // lines of an earlier run on the date, deleted first
     int notasMarcadas = 0;        // running-account notes posted and marked
     int lineasEnCeroBorradas = 0; // zero lines of the day's voucher
-    double diferencia = 0;        // debits less credits before the balancing line; 0 when none was added
+    // The close already wrote the day's voucher: nothing was read or written.
+    bool contabilizadoPorCierre = false;
 };
 
 // The automatic daily voucher through the account map: posts the business date's purchases and
-// expenses, supplier payments, tips, sales total, money received in cash and by each card medium
-// (from Rvent and CONGEN) and every unposted running-account note (CXPG) into the day close's voucher
-// of that date (NumeroComprobante::diario), taking the accounts from XX0101, then balances the voucher
-// on 236601001. The map is checked whole before anything is written; the run is one transaction.
-// A second run on one date replaces the lines its earlier run wrote (kept in KontaMapa); the notes
-// are marked and posted once. Reads FechaSistemaDia.
+// expenses, supplier payments, tips, sales total, money received per medium, prepaid deposits (from
+// Rvent and CONGEN) and every unposted running-account note (CXPG) into the day close's voucher of
+// that date (NumeroComprobante::diario), taking the accounts from XX0101. The map is checked whole
+// before anything is written; the run is one transaction, and a voucher that does not balance, or
+// holds an amount without an account, is refused whole (DatabaseError naming its totals). A day the
+// close already posted is left as it is. A second run on one date replaces the lines its earlier run
+// wrote (kept in KontaMapa); the notes are marked and posted once. Reads FechaSistemaDia.
 class ComprobanteAutomaticoMapa
 {
 public:
-    static constexpr const char* kCuentaDiferencias = "236601001";
     static constexpr const char* kCuentaNotas = "220101001";
 
     explicit ComprobanteAutomaticoMapa(clsConnAdmin& conexion);
 
-    // Throws MapaCuentasIncompleto (nothing written) or DatabaseError (the run rolled back).
+    // Throws MapaCuentasIncompleto (nothing written; also for a medium of money received that the map
+    // lacks) or DatabaseError (the run rolled back: a database failure, or a voucher that does not
+    // balance).
     ResumenComprobanteMapa ejecutar();
 
 private:
@@ -75,8 +78,11 @@ private:
     void proveedores();
     void propinas(const QString& concepto, const QString& cuenta1, const QString& cuenta2);
     void ventas();
+    void abonosPrePago();
     void notasCuentas();
-    void balancear();
+    void verificar();
+    QString cuentaRecibido(const QString& medio) const;
+    bool contabilizadoPorCierre() const;
 
     // The Rvent rows of the business date meeting `condicion`, in the order written.
     Recordset rvent(const QString& condicion, const QVariantList& valores);

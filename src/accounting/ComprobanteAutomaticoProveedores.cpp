@@ -7,6 +7,7 @@
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "purchases/CuentasCompra.h"
 #include "purchases/RetencionesCompra.h"
 #include "settings/VariablesGlobales.h"
 
@@ -53,7 +54,7 @@ void ComprobanteAutomatico::comprasHistoria()
 {
     Recordset filas = m_conexion.Query(
         QStringLiteral(
-            "SELECT IDCOMANDA, Fecha, Hora, Concepto, NombreProducto, Valor, ImpVr, CodigoC FROM CONGEN "
+            "SELECT IDCOMANDA, Fecha, Hora, Concepto, NombreProducto, Valor, ImpVr, ImpX, CodigoC FROM CONGEN "
             "WHERE UPPER(Concepto) = UPPER(?) AND RIGHT(Hora, 2) <> ? ORDER BY IDCOMANDA"),
         {kComprasGastos, kMarca});
     const QString sql = QStringLiteral("UPDATE CONGEN SET Detalle1 = ? WHERE IDCOMANDA = ?");
@@ -82,7 +83,7 @@ void ComprobanteAutomatico::comprasHistoria()
         QList<LineaKonta> lineas{retencion ? linea(fecha, codigo, palabraCuenta(codigo), 0, -v, producto)
                                            : linea(fecha, codigo, palabraCuenta(codigo), v - impuesto, 0, producto)};
         if (impuesto > 0)
-            lineas << linea(fecha, QStringLiteral("240801001"),
+            lineas << linea(fecha, CuentasCompra::ivaPagado(filas.texto(QStringLiteral("ImpX"))),
                             QStringLiteral("Impuesto Sobre las Ventas por Pagar"), impuesto, 0,
                             QStringLiteral("Impuesto pagado CyG Diarias"));
         if (publicar(QStringLiteral("CONGEN"), QStringLiteral("IDCOMANDA"),

@@ -15,9 +15,11 @@ CREATE TABLE XX0101 (
 
 CREATE INDEX ix_XX0101_Concepto_Detalle ON XX0101 (Concepto, Detalle);
 
--- The voucher lines that the map-driven daily voucher wrote for the account map's sections and its
--- balancing line, by their IdKonta in Konta and their voucher number. A second run on one business
--- date first deletes these lines, so the day's voucher never carries them twice.
+-- The voucher lines that the map-driven daily voucher wrote for the account map's sections, by their
+-- IdKonta in Konta and their voucher number. A second run on one business date first deletes these
+-- lines, so the day's voucher never carries them twice. A running-account note's lines, posted once
+-- and never replaced, are kept with no voucher number: every line of a day's voucher not kept here is
+-- the day close's, and the map-driven voucher leaves a day the close posted.
 -- KontaMapa: the lines of Konta that the map-driven voucher wrote and replaces on its next run.
 CREATE TABLE KontaMapa (
     IdKonta BIGINT PRIMARY KEY,

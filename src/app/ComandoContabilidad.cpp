@@ -46,24 +46,21 @@ int comprobante(clsConnAdmin& conexion, const QStringList&, QTextStream& salida,
     return r.rechazadas.isEmpty() ? 0 : 1;
 }
 
-// The business date's voucher through the account map, added to the day close's voucher.
+// The business date's voucher through the account map, under the day close's voucher number.
 int mapa(clsConnAdmin& conexion, const QStringList&, QTextStream& salida, QTextStream&)
 {
     const ResumenComprobanteMapa r = ComprobanteAutomaticoMapa(conexion).ejecutar();
     salida << "Comprobante por mapa de cuentas " << r.numeroComp << '\n';
+    if (r.contabilizadoPorCierre) {
+        salida << "El cierre ya contabilizó este día: el comprobante por mapa no le agrega nada.\n";
+        return 0;
+    }
     salida << "Líneas agregadas: " << r.lineasAgregadas << '\n';
     if (r.lineasReemplazadas > 0)
         salida << "Líneas de la corrida anterior reemplazadas: " << r.lineasReemplazadas << '\n';
     salida << "Notas de cuentas marcadas: " << r.notasMarcadas << '\n';
     salida << "Líneas en cero eliminadas: " << r.lineasEnCeroBorradas << '\n';
-    if (r.diferencia > 0)
-        salida << "Diferencia acreditada en " << ComprobanteAutomaticoMapa::kCuentaDiferencias << ": "
-               << QString::number(r.diferencia, 'f', 2) << '\n';
-    else if (r.diferencia < 0)
-        salida << "Diferencia debitada en " << ComprobanteAutomaticoMapa::kCuentaDiferencias << ": "
-               << QString::number(-r.diferencia, 'f', 2) << '\n';
-    else
-        salida << "El comprobante está balanceado\n";
+    salida << "El comprobante está balanceado\n";
     return 0;
 }
 

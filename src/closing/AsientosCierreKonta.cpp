@@ -3,11 +3,11 @@
 
 #include "closing/AsientosCierre.h"
 
+#include "accounting/DAO_LineasKonta.h"
 #include "closing/ComprobanteDiario.h"
 #include "foundation/base/Dinero.h"
 #include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
-#include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "orders/DAO_Correcciones.h"
 #include "purchases/CuentasCompra.h"
@@ -134,18 +134,6 @@ const QString kInsertarKonta = QStringLiteral("INSERT INTO Konta (ID, NumeroComp
                                               "Nombre, Tercero, Debito, Credito, Concepto) "
                                               "VALUES (0, ?, 'Diario', ?, ?, ?, ?, ?, ?, ?)");
 
-// An account code as the chart writes them: digits only, and not the 0 of a row without one.
-bool cuentaValida(const QString& codigo)
-{
-    const QString c = codigo.trimmed();
-    if (c.isEmpty() || c == QLatin1String("0"))
-        return false;
-    for (const QChar ch : c)
-        if (!ch.isDigit())
-            return false;
-    return true;
-}
-
 } // namespace
 
 void ContabilizarNotas(const EstadoCierre& cierre)
@@ -226,32 +214,7 @@ void ContabilizarComprasGastos(const EstadoCierre& cierre)
 
 void VerificarComprobante(const EstadoCierre& cierre)
 {
-    double debito = 0;
-    double credito = 0;
-    Recordset lineas = ConexionBD->Query(
-        QStringLiteral("SELECT Codigo, Nombre, Concepto, Debito, Credito FROM Konta WHERE NumeroComp = ? "
-                       "ORDER BY IdKonta"),
-        {cierre.NumeroComp});
-    for (; !lineas.Eof(); lineas.MoveNext()) {
-        const double d = Reparto::redondearDinero(lineas.numero(QStringLiteral("Debito")));
-        const double c = Reparto::redondearDinero(lineas.numero(QStringLiteral("Credito")));
-        if ((!Dinero::iguales(d, 0) || !Dinero::iguales(c, 0)) && !cuentaValida(lineas.texto(QStringLiteral("Codigo")))) {
-            const QString nombre = lineas.texto(QStringLiteral("Nombre")).trimmed();
-            throw DatabaseError(
-                0, QStringLiteral("No se hizo el cierre: la línea \"%1\" de %2 del comprobante %3 no tiene "
-                                  "cuenta contable.")
-                       .arg(nombre.isEmpty() ? lineas.texto(QStringLiteral("Concepto")).trimmed() : nombre,
-                            Utilidades::FormatoMoneda(d + c), cierre.NumeroComp));
-        }
-        debito += d;
-        credito += c;
-    }
-    if (!Dinero::iguales(debito, credito))
-        throw DatabaseError(0, QStringLiteral("No se hizo el cierre: el comprobante %1 no cuadra: débitos %2, "
-                                              "créditos %3, diferencia %4.")
-                                   .arg(cierre.NumeroComp, Utilidades::FormatoMoneda(debito),
-                                        Utilidades::FormatoMoneda(credito),
-                                        Utilidades::FormatoMoneda(debito - credito)));
+    DAO_LineasKonta(*ConexionBD).verificarCuadre(cierre.NumeroComp, QStringLiteral("No se hizo el cierre"));
 }
 
 } // namespace AsientosCierre

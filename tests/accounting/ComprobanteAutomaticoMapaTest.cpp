@@ -2,7 +2,11 @@
 
 #include "accounting/ComprobanteAutomaticoMapa.h"
 #include "accounting/NumeroComprobante.h"
+#include "closing/ComprobanteDiario.h"
+#include "closing/EstadoCierre.h"
+#include "foundation/db/DatabaseError.h"
 #include "foundation/db/EsquemaBD.h"
+#include "parties/cuentas/AnticiposPrePago.h"
 
 namespace
 {
@@ -48,102 +52,137 @@ protected:
                        {concepto, detalle, codigo});
     }
 
-    // A line another writer (the day close) left in Konta.
-    void konta(const QString& numero, const QString& fecha, const QVariant& debito, const QVariant& credito)
+    // A line the day close of `fecha` wrote into its voucher.
+    void lineaDelCierre(const QDate& fecha, double debito, double credito)
     {
-        conn().comando("INSERT INTO Konta (NumeroComp, TipoComp, Fecha, Codigo, Nombre, Debito, Credito, "
-                       "Concepto) VALUES (?, 'Diario', ?, '130505001', 'Clientes', ?, ?, 'Cierre')",
-                       {numero, fecha, debito, credito});
+        const EstadoCierre cierre(fecha, QStringLiteral("Admin"), true);
+        ComprobanteDiario::AgregarLinea(cierre, QStringLiteral("130505001"), QStringLiteral("Clientes"), debito,
+                                        credito, QStringLiteral("Cierre"));
     }
 
     ResumenComprobanteMapa correr() { return ComprobanteAutomaticoMapa(conn()).ejecutar(); }
 };
 
-TEST_P(ComprobanteAutomaticoMapaPrueba, PostsTheBusinessDateIntoTheDayCloseVoucherAndBalancesIt)
+TEST_P(ComprobanteAutomaticoMapaPrueba, PostsTheBusinessDateIntoTheDayVoucherUnlessTheClosePostedIt)
 {
     ASSERT_EQ(NumeroComprobante::diario(FechaSistemaDia), kDiario);
-    konta("Aut04/03/2016", "2016-03-04", 0, 0); // another voucher's zero line: kept
-    konta(kDiario, "2016-03-05", 0, 0);         // the day close's zero line: removed
-    konta(kDiario, "2016-03-05", 10000, 0);
+    lineaDelCierre(QDate(2016, 3, 4), 0, 0); // another day's voucher: left as it is
     rvent("Compras y Gastos", "Efectivo", 40000);
     rvent("Compras y Gastos", "Efectivo", 999, "2016-03-04"); // another date
     congen("Compras y Gastos", "Tomate", 40000, 0, "620501001", "2016-03-05");
     rvent("Proveedores", "Distribuidora Andes", -1234.5);
+    rvent("Pago Proveedores", "Efectivo", -1234.5);
     rvent("Venta Diaria", "Total Ventas", 100000);
-    rvent("Valor Recibido Ventas", "Efectivo", -60000);
-    rvent("Valor Recibido Ventas", "Visa", -30000); // Consignacion has no row: adds nothing
+    // As the close writes the money received; a medium of nothing leaves no line.
+    rvent("Valor recibido ventas", "Efectivo", -70000);
+    rvent("Valor recibido ventas", "VISA", -30000);
+    rvent("Valor recibido ventas", "Consignacion", 0);
 
     const ResumenComprobanteMapa r = correr();
-    EXPECT_EQ(lineas(),
-              (QStringList{
-                  "Aut04/03/2016|2016-03-04|130505001|Clientes|0.00|0.00|Cierre",
-                  "Aut05/03/2016|2016-03-05|130505001|Clientes|10000.00|0.00|Cierre",
-                  "Aut05/03/2016|2016-03-05|110505001|Efectivo|0.00|40000.00|Efectivo",
-                  "Aut05/03/2016|2016-03-05|620501001|Tomate|40000.00|0.00|",
-                  "Aut05/03/2016|2016-03-05|220505001|Distribuidora Andes|1234.50|0.00|Distribuidora Andes",
-                  "Aut05/03/2016|2016-03-05|414015001|Total Ventas|0.00|100000.00|Total Ventas",
-                  "Aut05/03/2016|2016-03-05|110505001|Valor Recibido Ventas|60000.00|0.00|Efectivo",
-                  "Aut05/03/2016|2016-03-05|111005001|Valor Recibido VentasVisa|30000.00|0.00|Visa",
-                  "Aut05/03/2016|2016-03-05|236601001|Diferencias Comprobante Automatico|0.00|1234.50|"
-                  "Diferencias Comprobante Automatico"}));
+    EXPECT_FALSE(r.contabilizadoPorCierre);
+    const QStringList escritas{
+        "Aut04/03/2016|2016-03-04|130505001|Clientes|0.00|0.00|Cierre",
+        "Aut05/03/2016|2016-03-05|110505001|Efectivo|0.00|40000.00|Efectivo",
+        "Aut05/03/2016|2016-03-05|620501001|Tomate|40000.00|0.00|",
+        "Aut05/03/2016|2016-03-05|110505001|Efectivo|0.00|1234.50|Efectivo",
+        "Aut05/03/2016|2016-03-05|220505001|Distribuidora Andes|1234.50|0.00|Distribuidora Andes",
+        "Aut05/03/2016|2016-03-05|414015001|Total Ventas|0.00|100000.00|Total Ventas",
+        "Aut05/03/2016|2016-03-05|110505001|Valor recibido ventas|70000.00|0.00|Efectivo",
+        "Aut05/03/2016|2016-03-05|111005001|Valor recibido ventasVISA|30000.00|0.00|VISA"};
+    EXPECT_EQ(lineas(), escritas);
     EXPECT_EQ(r.lineasEnCeroBorradas, 1);
-    EXPECT_DOUBLE_EQ(r.diferencia, 1234.5);
     Recordset tercero = conn().Query("SELECT Codigo FROM Konta WHERE Tercero = '0'");
     ASSERT_EQ(tercero.RecordCount(), 1);
     EXPECT_EQ(tercero.texto("Codigo"), "620501001"); // the purchase line names no third party
+
+    // Once the close has written the day's voucher, the day is in the accounts: the voucher adds
+    // nothing, replaces nothing and leaves the notes to be posted.
+    cxpg(17, "Lacteos Sur", -20000, "Devolucion", "NC", 220505001LL);
+    lineaDelCierre(QDate(2016, 3, 5), 100000, 100000);
+    const QStringList conCierre = lineas();
+    const ResumenComprobanteMapa otra = correr();
+    EXPECT_TRUE(otra.contabilizadoPorCierre);
+    EXPECT_EQ(otra.lineasAgregadas + otra.lineasReemplazadas + otra.notasMarcadas, 0);
+    EXPECT_EQ(lineas(), conCierre);
+    EXPECT_EQ(columna("CXPG", "Hora", "IdComanda"), QStringList{"10:15.30"});
 }
 
 // In the common regime the sales total holds the taxes its invoices charged, and a purchase the VAT
 // it paid and its withholdings (here as earlier versions stored them, twice the amount in the tax
-// field and the ICA on the source account): the voucher posts them as the day close does, and it
-// balances without a difference line.
+// field and the ICA on the source account): the voucher posts them as the day close does, with the
+// money received per medium as the close wrote it, a prepaid deposit owed to the customer and the
+// part of it spent, and it balances.
 TEST_P(ComprobanteAutomaticoMapaPrueba, SalesTaxVatAndWithholdingsArePostedAsTheCloseDoes)
 {
     Regimen = "Comun";
     rvent("Venta Diaria", "Total Ventas", 107000);
     rvent("Impuestos Recibidos", "IVA 19", 9345);
     rvent("Impuestos Recibidos", "Impoconsumo 8", 5000);
-    rvent("Valor Recibido Ventas", "Efectivo", -107000);
+    rvent("Valor recibido ventas", "Efectivo", -50000);
+    rvent("Valor recibido ventas", "Visa", -50000);
+    rvent("Valor recibido ventas", AnticiposPrePago::kMedioConsumo, -7000); // spent from a deposit
+    rvent(AnticiposPrePago::kConcepto, "Efectivo", 40000);                  // a prepaid deposit
     congen("Compras y Gastos", "CARNE", 714000, 114000, "620501001", "2016-03-05");
     congen("Compras y Gastos", "RETENCION FUENTE", -15480, -30960, "236540003", "2016-03-05");
     congen("Compras y Gastos", "RETENCION ICA", -4272, -8544, "236540003", "2016-03-05");
     rvent("Compras y Gastos", "Crédito", 694248);
 
-    const ResumenComprobanteMapa r = correr();
-    EXPECT_DOUBLE_EQ(r.diferencia, 0);
+    correr();
+    const QString d = "Aut05/03/2016|2016-03-05|";
+    const QStringList escritas = lineas();
+    for (const QString& recibida : {d + "110505001|Valor recibido ventas|50000.00|0.00|Efectivo",
+                                    d + "111005001|Valor recibido ventasVisa|50000.00|0.00|Visa",
+                                    d + "280505001|Valor recibido ventasCupo Credito|7000.00|0.00|Cupo Credito",
+                                    d + "110505001|Efectivo|40000.00|0.00|Abono Pre-Pago",
+                                    d + "280505001|Abono Pre-Pago|0.00|40000.00|Efectivo"})
+        EXPECT_TRUE(escritas.contains(recibida)) << recibida.toStdString();
+    Recordset totales = conn().Query("SELECT SUM(Debito) AS D, SUM(Credito) AS C FROM Konta WHERE NumeroComp = ?",
+                                     {kDiario});
+    EXPECT_EQ(qRound64(totales.numero("D")), 861000);
+    EXPECT_EQ(qRound64(totales.numero("C")), 861000);
     QStringList saldos;
     for (Recordset rs = conn().Query("SELECT Codigo, SUM(Debito) - SUM(Credito) AS saldo FROM Konta WHERE "
                                      "NumeroComp = ? GROUP BY Codigo ORDER BY Codigo",
                                      {kDiario});
          !rs.Eof(); rs.MoveNext())
         saldos << rs.texto("Codigo").trimmed() + "=" + QString::number(qRound64(rs.numero("saldo")));
-    EXPECT_EQ(saldos, (QStringList{"110505001=107000", "220501001=-694248", "236540003=-15480", "236801001=-4272",
-                                   "240801015=114000", "240820=-14345", "414015001=-92655", "620501001=600000"}));
+    EXPECT_EQ(saldos, (QStringList{"110505001=90000", "111005001=50000", "220501001=-694248", "236540003=-15480",
+                                   "236801001=-4272", "240801015=114000", "240820=-14345", "280505001=-33000",
+                                   "414015001=-92655", "620501001=600000"}));
 }
 
-TEST_P(ComprobanteAutomaticoMapaPrueba, BalancingLineTakesTheSideThatIsShort)
+TEST_P(ComprobanteAutomaticoMapaPrueba, AVoucherThatDoesNotBalanceIsRefusedNamingItsTotals)
 {
     const struct {
-        QVariant debito, credito;
-        QString balance; // empty: no line added
+        QVariant ventas, recibido;
+        QString error; // empty: the voucher is written
     } casos[] = {
-        {100000, 90000, "0.00|10000.00|Diferencias Comprobante Automatico"},
-        {90000, 100000, "10000.00|0.00|Diferencia en Balance"},
-        {50000, 50000, ""},
-        {QVariant(), 5000, "5000.00|0.00|Diferencia en Balance"}, // a missing amount counts as 0
+        // The totals are the whole voucher's: the note's 20.000 on each side too.
+        {90000, -100000, "débitos 120.000, créditos 110.000, diferencia 10.000"},
+        {100000, -90000, "débitos 110.000, créditos 120.000, diferencia -10.000"},
+        {50000, -50000, ""},
+        // A missing amount counts as 0; the note the written voucher posted stays in it.
+        {QVariant(), -5000, "débitos 45.000, créditos 40.000, diferencia 5.000"},
     };
     for (const auto& c : casos) {
-        conn().comando("DELETE FROM Konta");
-        konta(kDiario, "2016-03-05", c.debito, 0);
-        konta(kDiario, "2016-03-05", 0, c.credito);
-        correr();
-        const QStringList l = lineas();
-        if (c.balance.isEmpty()) {
-            EXPECT_EQ(l.size(), 2);
-        } else {
-            ASSERT_EQ(l.size(), 3) << c.balance.toStdString();
-            EXPECT_EQ(l.last(),
-                      "Aut05/03/2016|2016-03-05|236601001|Diferencias Comprobante Automatico|" + c.balance);
+        conn().comando("DELETE FROM Rvent");
+        conn().comando("DELETE FROM CXPG");
+        conn().comando("INSERT INTO Rvent (Concepto, NombreProducto, Valor, Fecha, Hora) VALUES "
+                       "('Venta Diaria', 'Total Ventas', ?, '2016-03-05', '21:40:12'), "
+                       "('Valor recibido ventas', 'Efectivo', ?, '2016-03-05', '21:40:13')",
+                       {c.ventas, c.recibido});
+        cxpg(17, "Lacteos Sur", -20000, "Devolucion", "NC", 220505001LL);
+        const QStringList antes = lineas();
+        const QStringList notas = columna("CXPG", "Hora", "IdComanda");
+        try {
+            correr();
+            EXPECT_TRUE(c.error.isEmpty()) << c.error.toStdString();
+            EXPECT_EQ(lineas().size(), antes.size() + 4); // the sale, the money, the note's two lines
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.text(), "No se escribió el comprobante por mapa: el comprobante Aut05/03/2016 no cuadra: " +
+                                    c.error + ".");
+            EXPECT_EQ(lineas(), antes); // nothing written, the note left unposted
+            EXPECT_EQ(columna("CXPG", "Hora", "IdComanda"), notas);
         }
     }
 }
@@ -163,9 +202,12 @@ TEST_P(ComprobanteAutomaticoMapaPrueba, AnIncompleteMapIsNamedAndNothingIsWritte
          "El mapa de cuentas (XX0101) está incompleto: Concepto \"Propinas Efectivo\", Detalle \"Valor "
          "Recibido "
          "Efectivo\" necesita dos filas con su CodigoContable."},
+        // A medium of the money received that the map does not place.
+        {"DELETE FROM XX0101 WHERE Detalle = 'Visa'",
+         "Falta en el mapa de cuentas (XX0101) la fila Concepto \"Ventas Tarjeta\", Detalle \"Visa\"."},
     };
-    konta(kDiario, "2016-03-05", 0, 0);
     rvent("Venta Diaria", "Total Ventas", 100000);
+    rvent("Valor recibido ventas", "Visa", -100000);
     cxpg(17, "Lacteos Sur", -20000, "Devolucion", "NC", 220505001LL);
     const QStringList antes = lineas();
     for (const auto& c : casos) {
@@ -210,10 +252,12 @@ TEST_P(ComprobanteAutomaticoMapaPrueba, TipsTakeTheirAccountsOnceForEveryRow)
 
 TEST_P(ComprobanteAutomaticoMapaPrueba, ASecondRunReplacesItsLinesAndPostsEachNoteOnce)
 {
-    konta(kDiario, "2016-03-05", 500, 0);
     rvent("Compras y Gastos", "Tarjeta", -7000);
+    congen("Compras y Gastos", "Gas", 7000, 0, "511095001", "2016-03-05");
     rvent("Pago Proveedores", "Efectivo", -50000);
+    rvent("Proveedores", "Distribuidora Andes", -50000);
     rvent("Venta Diaria", "Total Ventas", 100000);
+    rvent("Valor recibido ventas", "Efectivo", -100000);
     cxpg(17, "Lacteos Sur", -20000, "Devolucion", "NC", 220505001LL, "2016-03-02");
     cxpg(18, "Carnes", 3000, "Ajuste", "ND", 220505002LL);
     const ResumenComprobanteMapa primera = correr();
@@ -246,9 +290,10 @@ TEST_P(ComprobanteAutomaticoMapaPrueba, AnUpgradedDatabaseKeepsTheLinesToReplace
     }
     EXPECT_EQ(EsquemaBD::versionDe(conn()), EsquemaBD::kVersionActual);
     rvent("Venta Diaria", "Total Ventas", 100000);
+    rvent("Valor recibido ventas", "Efectivo", -100000);
     correr();
     correr();
-    EXPECT_EQ(lineas().size(), 2); // the sale and its balancing line, once
+    EXPECT_EQ(lineas().size(), 2); // the sale and the money received for it, once
 }
 
 INSTANCIAR_POR_MOTOR(ComprobanteAutomaticoMapaPrueba);

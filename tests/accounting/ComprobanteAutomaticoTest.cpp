@@ -112,14 +112,16 @@ TEST_P(ComprobanteAutomaticoPrueba, ClosedDaysPurchasesArePostedNetOfTaxWithThei
     congen("Compras y Gastos", "Arroz", 5800, 800, "620501001");
     congen("Compras y Gastos", "Retencion", 900, 0, "236540001"); // no word of its own
     congen("Ventas", "Sopa", 9000, 0, "");
+    // The VAT paid goes on the account of its rate, as in the close and the export.
+    conn().comando("UPDATE CONGEN SET ImpX = 'Iva 16' WHERE Valor = 5800");
     correr();
     EXPECT_EQ(lineas(), (QStringList{"Aut04032016|2016-03-04|620501001|Compras|10000.00|0.00|Arroz",
-                                     "Aut04032016|2016-03-04|240801001|Impuesto Sobre las Ventas por "
+                                     "Aut04032016|2016-03-04|240801015|Impuesto Sobre las Ventas por "
                                      "Pagar|1600.00|0.00|Impuesto pagado "
                                      "CyG Diarias",
                                      "Aut04032016|2016-03-04|511095001|Gastos|50000.00|0.00|Gas",
                                      "Aut04032016|2016-03-04|620501001|Compras|5000.00|0.00|Arroz",
-                                     "Aut04032016|2016-03-04|240801001|Impuesto Sobre las Ventas por "
+                                     "Aut04032016|2016-03-04|240801005|Impuesto Sobre las Ventas por "
                                      "Pagar|800.00|0.00|Impuesto pagado "
                                      "CyG Diarias",
                                      "Aut04032016|2016-03-04|236540001||900.00|0.00|Retencion"}));
