@@ -8,6 +8,7 @@
 #include "ui/touch/NumeroTactil.h"
 #include "ui/touch/TextValidador.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -99,6 +100,13 @@ QString cifras(const QString& texto)
     return r;
 }
 
+QString sinCeros(QString texto)
+{
+    while (texto.size() > 1 && texto.front() == u'0')
+        texto.remove(0, 1);
+    return texto;
+}
+
 class CajasNumero : public PruebaInicio
 {
 protected:
@@ -107,24 +115,48 @@ protected:
         QString detalle;
     };
 
+    // Whether the box takes digits and nothing else, whatever keeps the rest out (a validator, a key
+    // filter, its host): of "a1-2" typed into it, only "12" stays (a document with its check digit
+    // after a "-" is no number).
+    static bool soloCifras(QLineEdit* caja)
+    {
+        if (caja->isReadOnly() || !caja->isEnabled())
+            return false;
+        const QString antes = caja->text();
+        caja->clear();
+        QTest::keyClicks(caja, QStringLiteral("a1-2"));
+        const bool cifras = caja->text() == QStringLiteral("12");
+        caja->setText(antes);
+        return cifras;
+    }
+
     // The boxes of a screen that take a number: those that declared their kind, and those that ask a
-    // number without declaring one (a number box of TextValidador, a box bound to a keypad).
+    // number without declaring one (a number box of TextValidador, a box bound to a keypad, a box
+    // that takes only digits).
     void revisar(const QString& caption, QWidget* pantalla)
     {
         for (QLineEdit* caja : pantalla->findChildren<QLineEdit*>()) {
+            // The line inside a spin or date box is that box's own: the box is touched as a whole.
+            if (qobject_cast<QAbstractSpinBox*>(caja->parentWidget()))
+                continue;
             auto* validador = qobject_cast<TextValidador*>(caja->parentWidget());
+            const bool declarada = NumeroTactil::declarada(caja);
             const bool deNumero = NumeroTactil::vinculada(caja) ||
                                   (validador && validador->TextPrincipal() == caja &&
                                    (validador->tipo() == TextValidador::Entero ||
                                     validador->tipo() == TextValidador::Numero ||
-                                    validador->tipo() == TextValidador::Moneda));
-            const bool declarada = NumeroTactil::declarada(caja);
+                                    validador->tipo() == TextValidador::Moneda)) ||
+                                  (!declarada && soloCifras(caja));
             const QString nombre = caption + " / " + (validador ? validador->objectName() : caja->objectName());
             if (deNumero && !declarada) {
                 fallas.append({nombre, "caja de número sin clase"});
                 continue;
             }
             if (!declarada || !caja->isEnabled() || caja->isReadOnly() || probadasYa.contains(nombre))
+                continue;
+            // A box of four characters or fewer (a year, a key, an hour) keeps only what fits of the
+            // texts below: its kind is declared, and what it holds is its host's to read.
+            if (caja->maxLength() <= 4)
                 continue;
             // A grid's cell editor shows only on its cell, where its host reads it on Enter: its kind
             // is declared, and its host's model reads it. A box in a frame that shows on a choice
@@ -198,6 +230,10 @@ protected:
         } else if (teclado.rechazos != 0 || !dado || teclado.devuelto != valor) {
             fallas.append({donde, QStringLiteral("«%1» dio %2, se esperaba %3")
                                       .arg(teclado.tecleado, NumeroTexto::escribirSimple(teclado.devuelto), visto(valor))});
+        } else if (clase == C::Clave && caja->isVisible() && sinCeros(caja->text()) != sinCeros(teclado.tecleado)) {
+            // Digits that name something are written as the keypad typed them, never regrouped. (The
+            // invoice search drops a leading zero as it searches, "007" to "7": that rule is its own.)
+            fallas.append({donde, "el teclado dejó «" + caja->text() + "»"});
         }
     }
 

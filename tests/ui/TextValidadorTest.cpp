@@ -316,6 +316,8 @@ TEST(TextValidador, ABoxOfAKindShowsTheNumberItWillStoreOrRefusesItWhenLeft)
         {TextValidador::Numero, C::Entero, "2,5", nullptr},
         {TextValidador::Numero, C::Clave, "2.026", "2.026"}, // digits that name something: as typed
         {TextValidador::Numero, C::Clave, "12.3", nullptr},
+        {TextValidador::Entero, C::Clave, "1500", "1500"}, // a box of whole numbers groups none of them
+        {TextValidador::Entero, C::Clave, "0012", "0012"},
         {TextValidador::Numero, C::Porcentaje, "150", nullptr},
         {TextValidador::Numero, C::Cantidad, "", ""},
     };

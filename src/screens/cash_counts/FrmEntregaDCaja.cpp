@@ -22,6 +22,7 @@
 #include "ui/touch/dlgInputBox.h"
 #include "ui/touch/xcKeypad.h"
 #include "users/clsUsuario.h"
+#include "ui/touch/NumeroTactil.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -108,6 +109,8 @@ FrmEntregaDCaja::FrmEntregaDCaja(QWidget* parent)
     Text1->setFont(Fuentes::crear(QStringLiteral("Arial"), 13.5));
     Text1->setFixedSize(Twips::tamano(1500, 600));
     Text1->installEventFilter(this);
+    // Bills and coins are counted whole.
+    NumeroTactil::declararClase(Text1, NumeroTexto::ClaseNumero::Entero);
     Text1->hide();
     // The quantity is typed with the fingers too, on a keypad at the frame's right while it is asked.
     kpdCantidad = new xcKeypad(Frame1);

@@ -15,6 +15,7 @@
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/TeclasVB.h"
+#include "ui/touch/NumeroTactil.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -73,6 +74,7 @@ void DialogProduccion::construir()
     TextCantidad->setObjectName(QStringLiteral("TextCantidad"));
     TextCantidad->hide();
     TextCantidad->installEventFilter(this);
+    NumeroTactil::declararClase(TextCantidad, NumeroTexto::ClaseNumero::Cantidad);
     auto* r = new QVBoxLayout(registro);
     r->addWidget(titulo);
     r->addWidget(ayuda);

@@ -6,6 +6,7 @@
 #include "ui/grid/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/TeclasVB.h"
+#include "ui/touch/TextValidador.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -30,6 +31,9 @@ dlgCostoEstimado::dlgCostoEstimado(QWidget* parent) : QWidget(parent)
     fgrListaCostos = new FlexGridReport(this);
     fgrListaCostos->setObjectName(QStringLiteral("fgrListaCostos"));
     fgrListaCostos->setFiltro(true);
+    // A unit's cost may carry fractions of a peso: read as a quantity is.
+    fgrListaCostos->findChild<TextValidador*>(QStringLiteral("txtPivote"))
+        ->declararClase(NumeroTexto::ClaseNumero::Cantidad);
     btnCerrar = new BtnGeneral(BtnGeneral::Cerrar, QString(), this);
     btnCerrar->setObjectName(QStringLiteral("btnCerrar"));
 

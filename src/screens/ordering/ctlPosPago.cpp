@@ -7,6 +7,7 @@
 #include "ui/drawing/Twips.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/touch/MatrizBotones.h"
+#include "ui/touch/NumeroTactil.h"
 #include "ui/touch/xcKeypad.h"
 
 #include <QApplication>
@@ -125,6 +126,8 @@ void ctlPosPago::construir()
     TxtPago->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TxtPago->setGeometry(Twips::rect(120, 520, 2415, 615));
     TxtPago->installEventFilter(this);
+    // Pesos received, read by the rule the payment takes them by ("20.000" is twenty thousand).
+    NumeroTactil::declararClase(TxtPago, NumeroTexto::ClaseNumero::Dinero);
     connect(TxtPago, &QLineEdit::textEdited, this, [this] { m_montoTomado = false; });
     xcKeypadPago = new xcKeypad(FrmValorRecibido);
     xcKeypadPago->setObjectName(QStringLiteral("xcKeypadPago"));

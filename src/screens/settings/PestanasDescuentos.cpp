@@ -77,6 +77,9 @@ QWidget* horaFeliz()
     const QString ayudaHora = QStringLiteral("Hora de 24 donde Las 00 son las 12 de la noche");
     QLineEdit* desde = hora("TxtDesde");
     QLineEdit* hasta = hora("TxtHasta");
+    // An hour of the day, its two digits ("08") as the range keeps them.
+    desde->setMaxLength(2);
+    hasta->setMaxLength(2);
     desde->setToolTip(ayudaHora);
     hasta->setToolTip(ayudaHora);
     g->addWidget(new QLabel(QStringLiteral("Desde las")), 0, 0);

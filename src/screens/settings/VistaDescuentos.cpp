@@ -10,6 +10,7 @@
 #include "settings/panel/TemaDescuentos.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/modTabla.h"
+#include "ui/touch/NumeroTactil.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -56,6 +57,9 @@ VistaDescuentos::VistaDescuentos(QWidget* pagina, TemaDescuentos& tema, std::fun
     // The percentages take a decimal comma ("0,5"), the hours digits only.
     FiltroTeclaNumerica::instalar(m_descuento, NumeroTexto::ClaseNumero::Porcentaje);
     FiltroTeclaNumerica::instalar(m_editor, NumeroTexto::ClaseNumero::Porcentaje);
+    // An hour is kept as its digits, as the range stores it.
+    NumeroTactil::declararClase(m_desde, NumeroTexto::ClaseNumero::Clave);
+    NumeroTactil::declararClase(m_hasta, NumeroTexto::ClaseNumero::Clave);
     for (QObject* o : {static_cast<QObject*>(m_desde), static_cast<QObject*>(m_hasta),
                        static_cast<QObject*>(m_descuento), static_cast<QObject*>(m_detalle)})
         o->installEventFilter(this);

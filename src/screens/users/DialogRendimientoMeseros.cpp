@@ -9,6 +9,7 @@
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/EtiquetaCampo.h"
+#include "ui/touch/NumeroTactil.h"
 #include "ui/touch/SelectorFecha.h"
 #include "users/panel/RendimientoMeserosModelo.h"
 
@@ -77,6 +78,8 @@ DialogRendimientoMeseros::DialogRendimientoMeseros(QWidget* parent) : QDialog(pa
     // Digits only, and no thousands mark: the year is read back as typed.
     TextAno->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), TextAno));
+    NumeroTactil::declararClase(TextAno, NumeroTexto::ClaseNumero::Clave);
+    TextAno->setMaxLength(4);
     TextAno->setMinimumSize(100, 44);
     const QDate hoy = Utilidades::LeerFecha(FechaSistema);
     TextAno->setText(hoy.isValid() ? QString::number(hoy.year()) : QString());

@@ -13,6 +13,7 @@
 #include "users/Dao_Pw.h"
 #include "users/InicioSesion.h"
 #include "users/clsUsuario.h"
+#include "ui/touch/NumeroTactil.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -47,6 +48,8 @@ QLineEdit* cajaClave(QWidget* padre, const char* nombre)
     caja->setMinimumSize(Twips::aPixeles(1200), EstiloTactil::kLadoMinimo);
     caja->setContextMenuPolicy(Qt::NoContextMenu);
     caja->setValidator(new QRegularExpressionValidator(kSoloDigitos, caja));
+    // A key of digits: kept as typed, leading zeros and all.
+    NumeroTactil::declararClase(caja, NumeroTexto::ClaseNumero::Clave);
     return caja;
 }
 

@@ -182,7 +182,9 @@ void TextValidador::cambio()
     if (!t.isEmpty()) {
         m_hint->hide();
         QString formato = t;
-        if (m_tipo == Entero || m_tipo == Moneda) {
+        // Digits that name something (an invoice, a year) are never grouped: "1500" stays 1500.
+        const bool nombra = NumeroTactil::clase(m_texto) == NumeroTactil::Clase::Clave;
+        if ((m_tipo == Entero || m_tipo == Moneda) && !nombra) {
             // A "." the box did not place was typed or pasted as the person's own thousands mark
             // or decimal point: from then on the text stays as written, so that "20.5" or
             // "1.50.000" reach the host's reading as they are instead of becoming 205 or 150.000.
