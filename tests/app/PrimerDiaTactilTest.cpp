@@ -17,6 +17,8 @@
 #include "users/clsUsuario.h"
 #include "foundation/base/ModuleMsg.h"
 
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFormLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -44,20 +46,64 @@ public:
 
 // Answers every message box that opens by touching a button: the next answer queued, else
 // "Aceptar" (or "Sí" when that is the only way forward). Keeps what each said.
-class Contestador
+// A window on top that nothing touches for `kSinRespuestaMs` fails the stage, named, and is closed:
+// the stage then fails where it stands instead of waiting for ever on a window nobody answers.
+class Contestador : public QObject
 {
 public:
+    static constexpr int kSinRespuestaMs = 3000;
+
     Contestador()
     {
+        qApp->installEventFilter(this);
+        m_quieto.start();
         m_reloj.setInterval(20);
-        QObject::connect(&m_reloj, &QTimer::timeout, [this] { mirar(); });
+        QObject::connect(&m_reloj, &QTimer::timeout, [this] {
+            mirar();
+            vigilar();
+        });
         m_reloj.start();
     }
+    ~Contestador() override { qApp->removeEventFilter(this); }
 
     QStringList dichos;
     QStringList respuestas; // captions to touch, in order, before the default
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress)
+            m_quieto.restart();
+        return QObject::eventFilter(o, e);
+    }
+
 private:
+    void vigilar()
+    {
+        QWidget* arriba = QApplication::activePopupWidget();
+        if (!arriba)
+            arriba = QApplication::activeModalWidget();
+        if (arriba != m_arriba) {
+            m_arriba = arriba;
+            m_quieto.restart();
+            return;
+        }
+        if (!arriba || !arriba->isVisible() || m_quieto.elapsed() < kSinRespuestaMs)
+            return;
+        QString texto;
+        for (QLabel* l : arriba->findChildren<QLabel*>())
+            if (l->isVisible() && !l->text().isEmpty())
+                texto += QLatin1Char(' ') + l->text();
+        ADD_FAILURE() << "nadie contesta la ventana «" << arriba->windowTitle().toStdString() << "» ("
+                      << arriba->metaObject()->className() << " " << arriba->objectName().toStdString()
+                      << ")" << texto.left(200).toStdString();
+        m_quieto.restart();
+        if (auto* d = qobject_cast<QDialog*>(arriba))
+            d->reject();
+        else
+            arriba->close();
+    }
+
     void mirar()
     {
         QWidget* modal = QApplication::activeModalWidget();
@@ -84,6 +130,8 @@ private:
 
     QTimer m_reloj;
     QPointer<QWidget> m_ultimo;
+    QPointer<QWidget> m_arriba;
+    QElapsedTimer m_quieto; // since the last touch, or since the window on top changed
 };
 
 // The window a box belongs to, by its title, and the box by the label beside it (or its name).
@@ -193,8 +241,9 @@ protected:
         }
         QWidget* w = inicio->pantallaAbierta(pantalla);
         EXPECT_NE(w, nullptr) << pantalla.toStdString();
-        if (w)
+        if (w) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        }
         return w;
     }
 
