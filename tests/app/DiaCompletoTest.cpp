@@ -52,6 +52,7 @@
 #include "statistics/ExportacionVentasModelo.h"
 #include "statistics/MovimientoMensualModelo.h"
 #include "support/DialogosPagoFijos.h"
+#include "support/ProductoDeVenta.h"
 #include "users/Dao_Pw.h"
 
 #include "ordering/DialogosPedidoFalsos.h"
@@ -157,18 +158,7 @@ protected:
     QString producto(const QString& nombre, const QString& precio, const QString& categoria,
                      const QString& area, int impuesto)
     {
-        EditorProducto e;
-        e.codigo = categoria == "BEBIDAS" ? "2012" : "3012";
-        e.setVendo(true);
-        EditorProducto::Campos c;
-        c.nombre = nombre;
-        c.precio = precio;
-        c.categoria = categoria;
-        c.area = area;
-        c.indiceImpuesto = impuesto;
-        const EditorProducto::Resultado r = e.guardar(c, QString());
-        EXPECT_TRUE(r.hecho) << nombre.toStdString() << ": " << r.mensaje.toStdString();
-        return e.codigo;
+        return productoDeVenta(nombre, precio, categoria, area, impuesto);
     }
 
     const RegistroProducto& venta(const QString& codigo)

@@ -18,6 +18,7 @@
 #include "support/DialogosPagoFijos.h"
 #include "support/FabricaImpresorasFalsa.h"
 #include "support/ListaImpresorasFalsa.h"
+#include "support/ProductoDeVenta.h"
 #include "support/TextoImpreso.h"
 
 #include "ordering/DialogosPedidoFalsos.h"
@@ -93,18 +94,7 @@ protected:
                 DAO_XX0100().getVariable(QStringLiteral("Impuesto%1").arg(i + 1)) == impuesto)
                 indice = i;
         EXPECT_GE(indice, 0) << impuesto.toStdString();
-        EditorProducto e;
-        e.codigo = categoria == "BEBIDAS" ? "2012" : "3012";
-        e.setVendo(true);
-        EditorProducto::Campos c;
-        c.nombre = nombre;
-        c.precio = precio;
-        c.categoria = categoria;
-        c.area = area;
-        c.indiceImpuesto = indice;
-        const EditorProducto::Resultado r = e.guardar(c, QString());
-        EXPECT_TRUE(r.hecho) << nombre.toStdString() << ": " << r.mensaje.toStdString();
-        return e.codigo;
+        return productoDeVenta(nombre, precio, categoria, area, indice);
     }
 
     // The order screen's models for one account.
