@@ -9,6 +9,8 @@
 //    through the order screen's and the payment panel's models (400 each, --noche N to change it):
 //    each station's last 30 accounts cost no more than half again its first 30, and every table
 //    ends settled with the money received equal to the money billed.
+//  - with --sin-corte, the night's stations on SQLite neither copy nor cut the log (it grows all
+//    night): the night without the log's bound, to tell what the bound costs the stations.
 //  - with --lectura S, the night on SQLite twice, the second time while another connection holds a
 //    read open for S seconds (90 by default) or until the night ends: the median and the 90th
 //    percentile of a settlement with the read open are no more than half again those without.
@@ -30,6 +32,7 @@
 #include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSqlDriver>
 #include <QRandomGenerator>
 
 #include <sqlite3.h>
@@ -195,9 +198,15 @@ int estacionGrabado(const QString& destino, quint32 semilla, int segundos)
 // Takes and settles `cuentas` accounts one after another on station `estacion`'s own 40 tables, as a
 // waiter and a cashier would; prints each account's milliseconds ("T take settle"), then its
 // count of refused ones.
-int estacionNoche(const QString& destino, int estacion, int cuentas)
+int estacionNoche(const QString& destino, int estacion, int cuentas, bool sinCorte)
 {
     std::unique_ptr<clsConnAdmin> conexion = abrirEstacion(destino);
+    if (sinCorte && conexion->motor() == MotorBD::SQLite) {
+        // The commits no longer tell the program's copy of the log, nor the engine's own, that the
+        // log grew: nothing copies it or cuts it back while the station works.
+        sqlite3* handle = *static_cast<sqlite3**>(conexion->baseDatos().driver()->handle().data());
+        sqlite3_wal_hook(handle, nullptr, nullptr);
+    }
     TurnoEstacion turno;
     Azar azar(static_cast<std::uint64_t>(estacion));
     int fallidas = 0;
@@ -423,7 +432,7 @@ struct CifrasNoche {
     double cuentaMediana = 0, cuentaP90 = 0, cobroMediana = 0, cobroP90 = 0, totalMs = 0;
 };
 
-bool noche(bool postgres, int cuentas, int lectura = 0, CifrasNoche* cifrasNoche = nullptr)
+bool noche(bool postgres, int cuentas, int lectura = 0, CifrasNoche* cifrasNoche = nullptr, bool sinCorte = false)
 {
     constexpr int kEstaciones = 4;
     constexpr size_t kTramo = 30;
@@ -435,21 +444,30 @@ bool noche(bool postgres, int cuentas, int lectura = 0, CifrasNoche* cifrasNoche
     TurnoEstacion(true);
     clsConnAdmin& c = *propia;
 
-    printf("%s: una noche, %d estaciones toman y cobran %d cuentas cada una%s\n", motor, kEstaciones, cuentas,
-           lectura > 0 ? qPrintable(QStringLiteral(", con una lectura abierta hasta %1 s").arg(lectura)) : "");
+    printf("%s: una noche, %d estaciones toman y cobran %d cuentas cada una%s%s\n", motor, kEstaciones, cuentas,
+           lectura > 0 ? qPrintable(QStringLiteral(", con una lectura abierta hasta %1 s").arg(lectura)) : "",
+           sinCorte && !postgres ? ", sin copia ni corte del registro" : "");
     // The log's size, watched while the night lasts.
     std::atomic<bool> terminada{false};
     std::atomic<qint64> mayorLog{0};
+    // Each time the log's file is found shorter than the look before, it was cut back or started
+    // over: the bound was reached and paid for on some commit of the night.
+    std::atomic<int> cortesLog{0};
     std::thread vigia;
     std::unique_ptr<LecturaAbierta> lector;
     if (!postgres) {
         vigia = std::thread([&] {
             const std::filesystem::path log = (bd.destino + QStringLiteral("-wal")).toStdString();
+            qint64 antes = 0;
             while (!terminada.load()) {
                 std::error_code e;
                 const auto t = static_cast<qint64>(std::filesystem::file_size(log, e));
                 if (!e && t > mayorLog.load())
                     mayorLog.store(t);
+                if (!e && t < antes)
+                    ++cortesLog;
+                if (!e)
+                    antes = t;
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
         });
@@ -464,7 +482,7 @@ bool noche(bool postgres, int cuentas, int lectura = 0, CifrasNoche* cifrasNoche
         procesos.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         procesos.back()->start(QCoreApplication::applicationFilePath(),
                                {QStringLiteral("--noche-estacion"), bd.destino, QString::number(i),
-                                QString::number(cuentas)});
+                                QString::number(cuentas), sinCorte ? QStringLiteral("1") : QStringLiteral("0")});
     }
     bool ok = true;
     int fallidas = 0;
@@ -513,7 +531,8 @@ bool noche(bool postgres, int cuentas, int lectura = 0, CifrasNoche* cifrasNoche
            todas.empty() ? 0.0 : *std::max_element(todas.begin(), todas.end()), mediana(cobros),
            percentil(cobros, 0.9), cobros.empty() ? 0.0 : *std::max_element(cobros.begin(), cobros.end()));
     if (!postgres)
-        printf("  registro (-wal) a lo más %.1f MB\n", static_cast<double>(mayorLog.load()) / 1048576.0);
+        printf("  registro (-wal) a lo más %.1f MB, vuelto a empezar %d veces\n",
+               static_cast<double>(mayorLog.load()) / 1048576.0, cortesLog.load());
     if (cifrasNoche)
         *cifrasNoche = {mediana(todas), percentil(todas, 0.9), mediana(cobros), percentil(cobros, 0.9),
                         static_cast<double>(duracion)};
@@ -551,8 +570,8 @@ int main(int argc, char** argv)
         return estacionCobro(a[2], a[3].toUInt());
     if (a.size() == 5 && a[1] == QLatin1String("--grabado"))
         return estacionGrabado(a[2], a[3].toUInt(), a[4].toInt());
-    if (a.size() == 5 && a[1] == QLatin1String("--noche-estacion"))
-        return estacionNoche(a[2], a[3].toInt(), a[4].toInt());
+    if (a.size() == 6 && a[1] == QLatin1String("--noche-estacion"))
+        return estacionNoche(a[2], a[3].toInt(), a[4].toInt(), a[5] == QLatin1String("1"));
     const auto opcion = [&a](const QString& nombre, int siNo) {
         const int i = static_cast<int>(a.indexOf(nombre));
         return i > 0 && i + 1 < a.size() ? qMax(1, a[i + 1].toInt()) : siNo;
@@ -582,7 +601,7 @@ int main(int argc, char** argv)
             break;
         if (todo)
             ok &= escenarios(postgres, segundos);
-        ok &= noche(postgres, cuentas);
+        ok &= noche(postgres, cuentas, 0, nullptr, a.contains(QStringLiteral("--sin-corte")));
     }
     return ok ? 0 : 1;
 }

@@ -243,13 +243,17 @@ QString consultaFacturas(MotorBD motor)
 // The bounds of the parts a range of dates is read in: the first date, then the last day of each
 // part, the range's last date ending the last one. Two months or more of days go in parts of at
 // least a month each, two for each thread that reads them (a thread slower to start leaves its
-// second to another); a shorter range, or one whose dates cannot be read, in one.
+// second to another); a shorter range, or one whose dates cannot be read, in one. On a server,
+// whose processes all run at once, one part for each connection: every part more is a statement
+// more for the server to plan and a wait more for its thread.
 QStringList cortesPorDias(const QString& desde, const QString& hasta)
 {
     constexpr qint64 kDiasPorParte = 31;
     const QDate primero = QDate::fromString(desde, Qt::ISODate), ultimo = QDate::fromString(hasta, Qt::ISODate);
     const qint64 dias = primero.isValid() && ultimo.isValid() ? primero.daysTo(ultimo) + 1 : 0;
-    const qint64 n = std::clamp<qint64>(dias / kDiasPorParte, 1, 2 * LecturaEnTramos::hilosPara(*ConexionBD));
+    const int porHilo = ConexionBD->motor() == MotorBD::PostgreSQL ? 1 : 2;
+    const qint64 n =
+        std::clamp<qint64>(dias / kDiasPorParte, 1, porHilo * LecturaEnTramos::hilosPara(*ConexionBD));
     QStringList cortes{desde};
     for (qint64 i = 1; i < n; ++i)
         cortes << RangoHistoria::guardada(primero.addDays(dias * i / n - 1));
@@ -284,28 +288,50 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
         partes.append({consulta.arg(i == 0 ? QStringLiteral(">=") : QStringLiteral(">")), {cortes[i], cortes[i + 1]}});
     Recordset rs = LecturaEnTramos::consultar(*ConexionBD, partes);
     QList<QVariantList>& filas = rs.filasEditables();
-    const int mesa = rs.indiceCampo(QStringLiteral("Mesa")), id = rs.indiceCampo(QStringLiteral("id")),
-              fecha = rs.indiceCampo(QStringLiteral("FECHA")), primera = rs.indiceCampo(QStringLiteral("primera"));
-    ordenar(filas, {id, mesa, fecha, primera});
+    const int mesa = rs.indiceCampo(QStringLiteral("Mesa")), primera = rs.indiceCampo(QStringLiteral("primera"));
+    ordenar(filas, {rs.indiceCampo(QStringLiteral("id")), mesa, rs.indiceCampo(QStringLiteral("FECHA")), primera});
     // What the customer paid for the sale: a discount granted comes off the invoice's total, whose
     // stored base and tax are already the discounted ones. Discounts are few rows of the range,
-    // matched by the invoice's number and day.
+    // matched by the invoice's number and day; they are looked for on the days the list holds, each
+    // day a look-up in the index of dates and concepts, not a walk through every line of the range.
+    const int id = rs.indiceCampo(QStringLiteral("id")), fecha = rs.indiceCampo(QStringLiteral("FECHA"));
     {
-        QHash<QString, double> descuentos;
-        for (Recordset d = ConexionBD->Query(
-                 QStringLiteral("SELECT IdFactura, Fecha, SUM(Valor) AS valor FROM CONGEN WHERE Concepto = "
-                                "'Descuentos en Ventas' AND NombreProducto = 'Descuentos en Ventas' AND Fecha >= ? "
-                                "AND Fecha <= ? GROUP BY IdFactura, Fecha"),
-                 {cortes.first(), cortes.last()});
-             !d.Eof(); d.MoveNext())
-            descuentos[QString::number(static_cast<qint64>(d.numero(QStringLiteral("IdFactura")))) + QChar(0x1f) +
-                       d.texto(QStringLiteral("Fecha"))] += d.numero(QStringLiteral("valor"));
+        QVariantList dias;
+        {
+            QSet<QString> vistos;
+            QString anterior;
+            for (const QVariantList& fila : std::as_const(filas)) {
+                const QString dia = fila.at(fecha).toString();
+                // A list comes in runs of one day: each run's text is the same shared string.
+                if (dia.constData() == anterior.constData() && dia.size() == anterior.size())
+                    continue;
+                anterior = dia;
+                if (!vistos.contains(dia)) {
+                    vistos.insert(dia);
+                    dias << dia;
+                }
+            }
+        }
+        QHash<std::pair<qint64, QString>, double> descuentos;
+        constexpr qsizetype kDiasPorConsulta = 1000;
+        for (qsizetype desde = 0; desde < dias.size(); desde += kDiasPorConsulta) {
+            const QVariantList tramo = dias.mid(desde, kDiasPorConsulta);
+            const QStringList marcas(tramo.size(), QStringLiteral("?"));
+            for (Recordset d = ConexionBD->Query(
+                     QStringLiteral("SELECT IdFactura, Fecha, SUM(Valor) AS valor FROM CONGEN WHERE Concepto = "
+                                    "'Descuentos en Ventas' AND NombreProducto = 'Descuentos en Ventas' AND Fecha "
+                                    "IN (%1) GROUP BY IdFactura, Fecha")
+                         .arg(marcas.join(QLatin1Char(','))),
+                     tramo);
+                 !d.Eof(); d.MoveNext())
+                descuentos[{static_cast<qint64>(d.numero(QStringLiteral("IdFactura"))),
+                            d.texto(QStringLiteral("Fecha"))}] += d.numero(QStringLiteral("valor"));
+        }
         if (!descuentos.isEmpty()) {
             const int total = rs.indiceCampo(QStringLiteral("Total")),
                       subtotal = rs.indiceCampo(QStringLiteral("SubTotal"));
             for (QVariantList& fila : filas) {
-                const double descuento = descuentos.take(QString::number(fila.at(id).toLongLong()) + QChar(0x1f) +
-                                                         fila.at(fecha).toString());
+                const double descuento = descuentos.take({fila.at(id).toLongLong(), fila.at(fecha).toString()});
                 if (descuento == 0.0)
                     continue;
                 fila[total] = NumeroTexto::deColumna(fila.at(total)) - descuento;
@@ -343,9 +369,17 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
             QVariantList& fila = datos[f];
             for (int persona : {doctor, paciente}) {
                 const QVariant& clave = fila.at(persona);
-                const auto hallada = clave.isNull() ? personas.constEnd() : personas.constFind(clave.toString());
+                if (clave.isNull())
+                    continue;
+                // The statement leaves the person's other three columns null: a key that names
+                // nobody only clears the name's.
+                const auto hallada = personas.constFind(clave.toString());
+                if (hallada == personas.constEnd()) {
+                    fila[persona] = nulo;
+                    continue;
+                }
                 for (int k = 0; k < 4; ++k)
-                    fila[persona + k] = hallada == personas.constEnd() ? nulo : hallada->at(k);
+                    fila[persona + k] = hallada->at(k);
             }
             for (int i : columnas) {
                 QVariant& celda = fila[i];

@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 
 #include <tuple>
+#include <utility>
 
 namespace
 {
@@ -202,6 +203,48 @@ TEST_P(ConGenFacturas, YearListGivesEveryInvoiceOnceInNumberOrder)
     for (Recordset rs = Dao_ConGen().FacturasDia(desde, hasta); !rs.Eof(); rs.MoveNext())
         leidas << rs.texto("id") + "|" + rs.texto("FECHA") + "|" + rs.texto("Total");
     EXPECT_EQ(leidas, esperadas.values());
+}
+
+// A discount comes off the total and base of its own invoice on its own day, wherever that day
+// falls in a long range: not off the same number on another day, and nothing on a day without one.
+TEST_P(ConGenFacturas, DiscountsComeOffTheirInvoiceOnTheirOwnDayAcrossAYear)
+{
+    const QDate enero(2023, 1, 1);
+    const auto dia = [&enero](int d) { return enero.addDays(d).toString(Qt::ISODate); };
+    const auto descuento = [this](const QString& factura, const QString& fecha, double valor) {
+        Fila f;
+        f.factura = factura;
+        f.mesa = "87";
+        f.fecha = fecha;
+        f.concepto = "Descuentos en Ventas";
+        f.nombre = "Descuentos en Ventas";
+        f.valor = valor;
+        congen(f);
+    };
+    {
+        Transaccion t(conn());
+        // Days in every part of the year's read; 900 is billed on two days, discounted on the second.
+        const std::pair<int, QString> ventas[] = {{0, "801"},   {40, "802"},  {150, "803"},
+                                                  {364, "804"}, {200, "900"}, {201, "900"}};
+        for (const auto& [d, factura] : ventas)
+            venta(factura, "2", dia(d), "Bandeja Paisa", 27000, "25000", "8", 2000);
+        descuento("801", dia(0), 1000);
+        descuento("802", dia(40), 2000);
+        descuento("802", dia(40), 500); // two discounts of one invoice add up
+        descuento("804", dia(364), 4000);
+        descuento("900", dia(201), 3000);
+        descuento("803", dia(151), 9000); // its number on a day it was not billed
+        t.commit();
+    }
+    QString desde = dia(0), hasta = dia(364);
+    QStringList leidas;
+    for (Recordset rs = Dao_ConGen().FacturasDia(desde, hasta); !rs.Eof(); rs.MoveNext())
+        leidas << QStringList{rs.texto("id"), rs.texto("FECHA"), rs.texto("Total"), rs.texto("SubTotal"),
+                              rs.texto("Impuesto")}
+                      .join('|');
+    EXPECT_EQ(leidas, QStringList({"801|2023-01-01|26.000|24.000|2.000", "802|2023-02-10|24.500|22.500|2.000",
+                                   "803|2023-05-31|27.000|25.000|2.000", "804|2023-12-31|23.000|21.000|2.000",
+                                   "900|2023-07-20|27.000|25.000|2.000", "900|2023-07-21|24.000|22.000|2.000"}));
 }
 
 // Each row of "Histórico de Facturas" shows the tax its invoice printed: each rate's tax rounded to

@@ -16,9 +16,12 @@ int hilosPara(const clsConnAdmin& conexion)
 {
     // A server starts a process for every connection, one after another, and each new session reads
     // its first statement cold; the server is also the other stations'. Past four connections for
-    // one read, opening and warming them took more than the extra hands gave back.
-    const int tope = conexion.motor() == MotorBD::PostgreSQL ? kConexionesServidor : EnParalelo::hilosUtiles();
-    return std::min(tope, EnParalelo::hilosUtiles());
+    // one read, opening and warming them took more than the extra hands gave back. The server, not
+    // this machine, runs each part's statement: a thread here mostly waits for its part's rows, so a
+    // station with fewer processors still has four parts run at once.
+    if (conexion.motor() == MotorBD::PostgreSQL)
+        return kConexionesServidor;
+    return EnParalelo::hilosUtiles();
 }
 
 Recordset consultar(clsConnAdmin& conexion, const QList<Parte>& partes)

@@ -25,7 +25,7 @@ struct Parte {
 inline constexpr int kConexionesServidor = 4;
 
 // How many parts are read at once on `conexion`: as many as EnParalelo gives threads, and on a
-// server no more than kConexionesServidor.
+// server kConexionesServidor.
 int hilosPara(const clsConnAdmin& conexion);
 
 // The rows of every part, in the order given, read hilosPara(conexion) at a time. A statement that
