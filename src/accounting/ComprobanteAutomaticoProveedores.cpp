@@ -129,12 +129,16 @@ void ComprobanteAutomatico::notasCuentas()
         if (!fecha.isValid())
             continue;
         const QList<FilaLeida> fila{{filas.Fields(QStringLiteral("IdComanda")), filas.texto(QStringLiteral("Hora"))}};
-        // The payable of a purchase on credit is posted by its day's close with the purchase.
+        // The payable of a purchase on credit is posted with the purchase: by its day's close, or, for
+        // a day closed without its voucher, by the purchase's own lines (what paid it). Posting it here
+        // too would owe the supplier twice.
         if (filas.texto(QStringLiteral("Concepto")).trimmed().compare(kComprasGastos, Qt::CaseInsensitive) == 0) {
             if (contabilizadoPorCierre(fecha))
                 marcarDelCierre(QStringLiteral("CXPG"), QStringLiteral("IdComanda"), fila, kMarca);
-            if (contabilizadoPorCierre(fecha) || diaAbierto(fecha))
-                continue;
+            else if (!diaAbierto(fecha) &&
+                     publicar(QStringLiteral("CXPG"), QStringLiteral("IdComanda"), fila, kMarca, {}))
+                contar(QStringLiteral("CXPG"), 1, {});
+            continue;
         }
         const double v = filas.numero(QStringLiteral("Valor"));
         // Rounded as the note's own documents print it, so both sides carry the same amount.

@@ -150,13 +150,12 @@ TEST_P(ComprobanteAutomaticoPrueba, NotesNeedTheirAccountAndCreditPurchasesAreLe
     cxpg(8, "Molinos", -200000, "Compras y Gastos", "ND");                  // the open day's close posts it
     cxpg(35, "Carnes Mario", -100000, "Compras y Gastos", "455");           // likewise
     cxpg(9, "Lacteos", -30000, "Compras y Gastos", "ND", 0, "2016-03-04");  // its close posted it
+    // A day closed without its voucher: the purchase's own history rows post its payable.
     cxpg(10, "Viejo", -1000, "Compras y Gastos", "ND", 220505, "2016-03-02");
     const ResumenComprobante r = correr();
     EXPECT_EQ(lineas(), (QStringList{"Aut04/03/2016|2016-03-04|620501001|Compras Hoy|30000.00|0.00|x",
                                      "Aut05032016|2016-03-05|220101001|Ferreteria|0.00|2345.00|NC Devolucion",
-                                     "Aut05032016|2016-03-05|1305|Ferreteria|2345.00|0.00|NC Devolucion",
-                                     "Aut02032016|2016-03-02|220101001|Viejo|0.00|1000.00|ND Compras y Gastos",
-                                     "Aut02032016|2016-03-02|220505|Viejo|1000.00|0.00|ND Compras y Gastos"}));
+                                     "Aut05032016|2016-03-05|1305|Ferreteria|2345.00|0.00|NC Devolucion"}));
     EXPECT_EQ(columna("CXPG", "Hora", "IdComanda"),
               (QStringList{"10:15.30**", "10:15.30", "10:15.30**", "10:15.30", "10:15.30", "10:15.30**",
                            "10:15.30**"}));
@@ -171,7 +170,7 @@ TEST_P(ComprobanteAutomaticoPrueba, NotesNeedTheirAccountAndCreditPurchasesAreLe
     const ResumenComprobante otra = correr();
     EXPECT_TRUE(otra.filasMarcadas.isEmpty());
     EXPECT_EQ(otra.rechazadas.size(), 1);
-    EXPECT_EQ(lineas().size(), 5);
+    EXPECT_EQ(lineas().size(), 3);
 }
 
 TEST_P(ComprobanteAutomaticoPrueba, ADayWhoseCloseWroteItsVoucherIsNotPostedAgain)
@@ -254,6 +253,8 @@ TEST_P(ComprobanteAutomaticoPrueba, ADayClosedWithoutItsVoucherGetsTheVoucherIts
     congen("Compras y Gastos", "RETENCION FUENTE", -15480, 0, "236540003", "2016-03-04", "Crédito");
     congen("Compras y Gastos", "RETENCION ICA", -4272, 0, "236540003", "2016-03-04", "Crédito");
     congen("Compras y Gastos", "GAS", 30000, 0, "513525001", "2016-03-04", "Tarjeta");
+    // The meat's payable in the supplier's running account: the purchase's rows post it, once.
+    cxpg(7, "CARNES LA 14", -(714000 - 15480 - 4272), "Compras y Gastos", "ND", 0, "2016-03-04");
 
     const ResumenComprobante r = correr();
     EXPECT_TRUE(r.rechazadas.isEmpty()) << r.rechazadas.join("|").toStdString();
