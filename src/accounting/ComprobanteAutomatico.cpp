@@ -44,6 +44,10 @@ ResumenComprobante ComprobanteAutomatico::ejecutar()
                          QStringLiteral("Caja"));
     pagosProveedoresCaja(QStringLiteral("Pago Proveed. Tarjeta"), QStringLiteral("111005001"),
                          QStringLiteral("Bancos"));
+    recibidosDelCierre();
+    descuentosDelCierre();
+    abonosDelCierre();
+    pagosProveedoresDelCierre();
     notasCuentas();
     comprasCredito();
     m_resumen.lineasEnCeroBorradas = m_lineas.BorrarLineasEnCero();

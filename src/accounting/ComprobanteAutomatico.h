@@ -66,6 +66,12 @@ private:
     void pagosProveedoresCaja(const QString& producto, const QString& codigo, const QString& nombre);
     void notasCuentas();
     void comprasCredito();
+    // The rows the day close writes of what it received, the discounts, the deposits and the supplier
+    // payments, posted as the close's own voucher posts them (a day closed without its voucher).
+    void recibidosDelCierre();
+    void descuentosDelCierre();
+    void abonosDelCierre();
+    void pagosProveedoresDelCierre();
 
     // Posts each unmarked Rvent row meeting `condicion`: its mark and its lines in one transaction.
     void recorrerRvent(const QString& condicion, const QVariantList& valores, const LineasDeFila& lineas,

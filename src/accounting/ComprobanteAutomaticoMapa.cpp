@@ -27,6 +27,8 @@ const QString kVentasEfectivo = QStringLiteral("Ventas Efectivo");
 const QString kVentasTarjeta = QStringLiteral("Ventas Tarjeta");
 // What the day close calls the money received for the sales, per medium.
 const QString kRecibidoVentas = QStringLiteral("Valor recibido ventas");
+const QString kRecibidoPropinas = QStringLiteral("Valor recibido propinas");
+const QString kRecibidoDomicilio = QStringLiteral("Valor recibido domicilio");
 const QString kEfectivo = QStringLiteral("Efectivo");
 const QString kTarjeta = QStringLiteral("Tarjeta");
 const QString kCredito = QStringLiteral("Crédito");
@@ -79,6 +81,7 @@ ResumenComprobanteMapa ComprobanteAutomaticoMapa::ejecutar()
         propinas(kPropinasEfectivo, m_propinaEfectivo1, m_propinaEfectivo2);
         propinas(kPropinasTarjeta, m_propinaTarjeta1, m_propinaTarjeta2);
         ventas();
+        propinasRecibidas();
         abonosPrePago();
         notasCuentas();
         verificar();
@@ -287,6 +290,22 @@ void ComprobanteAutomaticoMapa::ventas()
         const double v = -rs.numero(QStringLiteral("Valor"));
         escribir(cuentaRecibido(medio), igual(medio, kEfectivo) ? concepto : concepto + medio, positiva(v),
                  negativa(v), medio);
+    }
+}
+
+// The tips and delivery charges the close records as received, per medium: a debit of where the money
+// went and, since they are owed on, a credit of the tips payable, whatever the medium: the cash tips'
+// second map row (the card tips' rows may name a bank for both of their lines).
+void ComprobanteAutomaticoMapa::propinasRecibidas()
+{
+    for (Recordset rs = rvent(QStringLiteral("UPPER(Concepto) IN (UPPER(?), UPPER(?))"),
+                              {kRecibidoPropinas, kRecibidoDomicilio});
+         !rs.Eof(); rs.MoveNext()) {
+        const QString medio = rs.texto(QStringLiteral("NombreProducto"));
+        const QString nombre = rs.texto(QStringLiteral("Concepto")) + QLatin1Char(' ') + medio;
+        const double v = -rs.numero(QStringLiteral("Valor"));
+        escribir(cuentaRecibido(medio), nombre, positiva(v), negativa(v), medio);
+        escribir(m_propinaEfectivo2, nombre, negativa(v), positiva(v), medio);
     }
 }
 

@@ -38,9 +38,9 @@ struct ResumenComprobanteMapa {
 };
 
 // The automatic daily voucher through the account map: posts the business date's purchases and
-// expenses, supplier payments, tips, sales total, money received per medium, prepaid deposits (from
-// Rvent and CONGEN) and every unposted running-account note (CXPG) into the day close's voucher of
-// that date (NumeroComprobante::diario), taking the accounts from XX0101. The map is checked whole
+// expenses, supplier payments, tips, sales total, money received per medium (with the tips and
+// delivery charges received, owed on), prepaid deposits (from Rvent and CONGEN) and every unposted
+// running-account note (CXPG) into the day close's voucher of that date (NumeroComprobante::diario), taking the accounts from XX0101. The map is checked whole
 // before anything is written; the run is one transaction, and a voucher that does not balance, or
 // holds an amount without an account, is refused whole (DatabaseError naming its totals). A day the
 // close already posted is left as it is. A second run on one date replaces the lines its earlier run
@@ -78,6 +78,7 @@ private:
     void proveedores();
     void propinas(const QString& concepto, const QString& cuenta1, const QString& cuenta2);
     void ventas();
+    void propinasRecibidas();
     void abonosPrePago();
     void notasCuentas();
     void verificar();

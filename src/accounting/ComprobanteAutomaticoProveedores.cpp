@@ -49,12 +49,14 @@ void ComprobanteAutomatico::pagosProveedores()
                   });
 }
 
-// Every purchase or expense line of the closed days, net of its tax, and the tax paid.
+// Every purchase or expense line of the closed days, net of its tax, the tax paid, and what paid it as
+// the close posts it: the drawer, the supplier's payable or the bank; a withholding leaves that much
+// less to pay.
 void ComprobanteAutomatico::comprasHistoria()
 {
     Recordset filas = m_conexion.Query(
         QStringLiteral(
-            "SELECT IDCOMANDA, Fecha, Hora, Concepto, NombreProducto, Valor, ImpVr, ImpX, CodigoC FROM CONGEN "
+            "SELECT IDCOMANDA, Fecha, Hora, Concepto, NombreProducto, Valor, ImpVr, ImpX, CodigoC, Especie FROM CONGEN "
             "WHERE UPPER(Concepto) = UPPER(?) AND RIGHT(Hora, 2) <> ? ORDER BY IDCOMANDA"),
         {kComprasGastos, kMarca});
     const QString sql = QStringLiteral("UPDATE CONGEN SET Detalle1 = ? WHERE IDCOMANDA = ?");
@@ -78,14 +80,18 @@ void ComprobanteAutomatico::comprasHistoria()
         // A withholding is owed to the tax office, on its own account; its tax field is no tax.
         const bool retencion = RetencionesCompra::esRetencion(producto);
         const double impuesto = retencion ? 0.0 : filas.numero(QStringLiteral("ImpVr"));
+        // A purchase without an account of its own is merchandise, as the close posts it.
         const QString codigo = retencion ? RetencionesCompra::cuenta(producto, filas.texto(QStringLiteral("CodigoC")))
-                                         : filas.texto(QStringLiteral("CodigoC"));
+                                         : CuentasCompra::gasto(filas.texto(QStringLiteral("CodigoC")));
         QList<LineaKonta> lineas{retencion ? linea(fecha, codigo, palabraCuenta(codigo), 0, -v, producto)
                                            : linea(fecha, codigo, palabraCuenta(codigo), v - impuesto, 0, producto)};
         if (impuesto > 0)
             lineas << linea(fecha, CuentasCompra::ivaPagado(filas.texto(QStringLiteral("ImpX"))),
                             QStringLiteral("Impuesto Sobre las Ventas por Pagar"), impuesto, 0,
                             QStringLiteral("Impuesto pagado CyG Diarias"));
+        const QString especie = filas.texto(QStringLiteral("Especie"));
+        lineas << linea(fecha, CuentasCompra::pago(especie), QStringLiteral("Compras y Gastos ") + especie,
+                        v < 0 ? -v : 0, v > 0 ? v : 0, producto);
         if (publicar(QStringLiteral("CONGEN"), QStringLiteral("IDCOMANDA"),
                      {{id, filas.texto(QStringLiteral("Hora"))}}, kMarca, lineas, [&] {
                          m_conexion.comando(sql, {revisada, id});
@@ -123,12 +129,16 @@ void ComprobanteAutomatico::notasCuentas()
         if (!fecha.isValid())
             continue;
         const QList<FilaLeida> fila{{filas.Fields(QStringLiteral("IdComanda")), filas.texto(QStringLiteral("Hora"))}};
-        // The payable of a purchase on credit is posted by its day's close with the purchase.
+        // The payable of a purchase on credit is posted with the purchase: by its day's close, or, for
+        // a day closed without its voucher, by the purchase's own lines (what paid it). Posting it here
+        // too would owe the supplier twice.
         if (filas.texto(QStringLiteral("Concepto")).trimmed().compare(kComprasGastos, Qt::CaseInsensitive) == 0) {
             if (contabilizadoPorCierre(fecha))
                 marcarDelCierre(QStringLiteral("CXPG"), QStringLiteral("IdComanda"), fila, kMarca);
-            if (contabilizadoPorCierre(fecha) || diaAbierto(fecha))
-                continue;
+            else if (!diaAbierto(fecha) &&
+                     publicar(QStringLiteral("CXPG"), QStringLiteral("IdComanda"), fila, kMarca, {}))
+                contar(QStringLiteral("CXPG"), 1, {});
+            continue;
         }
         const double v = filas.numero(QStringLiteral("Valor"));
         // Rounded as the note's own documents print it, so both sides carry the same amount.

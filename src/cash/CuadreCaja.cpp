@@ -3,6 +3,7 @@
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Reparto.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "parties/cuentas/AnticiposPrePago.h"
 #include "settings/VariablesGlobales.h"
 
 #include <QHash>
@@ -199,12 +200,15 @@ private:
                                  v);
     }
 
-    Recordset egresos(const QString& concepto, const QString& especie, const QString& orden)
+    // `condicion` (over the alias C) narrows the rows further when given.
+    Recordset egresos(const QString& concepto, const QString& especie, const QString& orden,
+                      const QString& condicion = QString())
     {
         const QVariantList v = conFecha({especie, concepto});
         return ConexionBD->Query(
-            QStringLiteral("SELECT * FROM %1 WHERE Especie = ? AND Concepto = ?%2 ORDER BY %3")
-                .arg(m_o.tablaEgresos, filtroFecha(), orden),
+            QStringLiteral("SELECT * FROM %1 C WHERE Especie = ? AND Concepto = ?%2%3 ORDER BY %4")
+                .arg(m_o.tablaEgresos, condicion.isEmpty() ? QString() : QStringLiteral(" AND ") + condicion,
+                     filtroFecha(), orden),
             v);
     }
 
@@ -326,13 +330,17 @@ private:
                   QString(), QStringLiteral("Valor Otros Ingresos"));
 
         // Outflow blocks: a total (and a change of balance) only when the block has rows.
+        // A block `soloConFilas` shows not even its heading when it has none.
         auto bloque = [&](const QString& encabezado, const QString& concepto, const QString& orden,
                           Regla regla, const QString& nombreTotal,
-                          const std::function<QString(const Recordset&)>& texto) {
+                          const std::function<QString(const Recordset&)>& texto,
+                          const QString& condicion = QString(), bool soloConFilas = false) {
+            Recordset rs = egresos(concepto, especie, orden, condicion);
+            const bool hay = !rs.Eof();
+            if (!hay && soloConFilas)
+                return;
             agregar(Tipo::Encabezado, {encabezado}, verde(especie));
             m_s = 0;
-            Recordset rs = egresos(concepto, especie, orden);
-            const bool hay = !rs.Eof();
             for (; !rs.Eof(); rs.MoveNext())
                 detalleRegla(texto(rs), rs.numero(QStringLiteral("Valor")), regla);
             if (hay) {
@@ -340,12 +348,21 @@ private:
                 b += m_s;
             }
         };
-        bloque(QStringLiteral("Movimiento de Terceros"), QStringLiteral("Pago Proveedores"),
-               QStringLiteral("Concepto, IdComanda"), Regla::A, QStringLiteral("Valor Neto Terceros"),
-               [](const Recordset& rs) {
-                   return rs.texto(QStringLiteral("Mesero")) + QLatin1Char(' ') +
-                          rs.texto(QStringLiteral("Detalle"));
-               });
+        const auto tercero = [](const Recordset& rs) {
+            return rs.texto(QStringLiteral("Mesero")) + QLatin1Char(' ') + rs.texto(QStringLiteral("Detalle"));
+        };
+        // Prepaid and reservation deposits are money owed to customers, not payments to suppliers:
+        // each kind in a block of its own, counted in the balance as before.
+        const QString pagoProveedores = QStringLiteral("Pago Proveedores");
+        const QString reserva = AnticiposPrePago::esReservaSql(QStringLiteral("C"));
+        bloque(QStringLiteral("Movimiento de Terceros"), pagoProveedores, QStringLiteral("Concepto, IdComanda"),
+               Regla::A, QStringLiteral("Valor Neto Terceros"), tercero,
+               QStringLiteral("NOT ") + AnticiposPrePago::condicionSql(QStringLiteral("C")));
+        bloque(AnticiposPrePago::kConcepto, pagoProveedores, QStringLiteral("IdComanda"), Regla::A,
+               QStringLiteral("Valor Neto ") + AnticiposPrePago::kConcepto, tercero,
+               AnticiposPrePago::condicionSql(QStringLiteral("C")) + QStringLiteral(" AND NOT ") + reserva, true);
+        bloque(AnticiposPrePago::kConceptoReservas, pagoProveedores, QStringLiteral("IdComanda"), Regla::A,
+               QStringLiteral("Valor Neto ") + AnticiposPrePago::kConceptoReservas, tercero, reserva, true);
         bloque(QStringLiteral("Compras y Gastos"), QStringLiteral("Compras y Gastos"),
                QStringLiteral("CodigoC, NombreProducto, IdComanda"), Regla::B,
                QStringLiteral("Valor Pagado Compras"), [&](const Recordset& rs) {

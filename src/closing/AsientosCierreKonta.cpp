@@ -90,18 +90,6 @@ const QString kComprasDelDia = QStringLiteral(
     "ON CAST(T.idTercero AS TEXT) = C.Tercero WHERE C.Concepto = 'Compras y Gastos' AND C.Fecha = ? "
     "ORDER BY C.IDCOMANDA");
 
-// What paid a purchase: the drawer, the supplier's credit or the bank.
-QString cuentaPago(const QString& especie)
-{
-    const QString k = especie.trimmed();
-    if (k.compare(QLatin1String("Efectivo"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("110505001");
-    if (k.compare(QStringLiteral("Crédito"), Qt::CaseInsensitive) == 0 ||
-        k.compare(QLatin1String("Credito"), Qt::CaseInsensitive) == 0)
-        return kCuentaProveedores;
-    return QStringLiteral("111005001");
-}
-
 // One rebuilt line, summed over the rows of its group; a negative sum goes on the other side.
 struct LineaCompra {
     QString codigo, nombre, documento, concepto;
@@ -186,7 +174,7 @@ void ContabilizarComprasGastos(const EstadoCierre& cierre)
         const QString especie = rs.texto(QStringLiteral("Especie"));
         const QString codigoC = rs.texto(QStringLiteral("CodigoC")).trimmed();
         const double valor = Reparto::redondearDinero(rs.numero(QStringLiteral("Valor")));
-        pagos.sumar(cuentaPago(especie), QStringLiteral("Compras y Gastos ") + especie, documento, proveedor,
+        pagos.sumar(CuentasCompra::pago(especie), QStringLiteral("Compras y Gastos ") + especie, documento, proveedor,
                     QString(), -valor);
         if (RetencionesCompra::esRetencion(producto)) {
             // Its tax field is no tax (earlier rows hold twice the amount there): the value is what

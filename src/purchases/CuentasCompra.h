@@ -15,6 +15,18 @@ inline QString gasto(const QString& cuentaGuardada)
     return c.size() == 9 ? c : kMercancia;
 }
 
+// What paid a purchase: the drawer, the supplier's credit (the payable) or the bank.
+inline QString pago(const QString& especie)
+{
+    const QString k = especie.trimmed();
+    if (k.compare(QLatin1String("Efectivo"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("110505001");
+    if (k.compare(QStringLiteral("Crédito"), Qt::CaseInsensitive) == 0 ||
+        k.compare(QLatin1String("Credito"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("220101001");
+    return QStringLiteral("111005001");
+}
+
 inline QString ivaPagado(const QString& impuesto)
 {
     if (impuesto == QLatin1String("Iva 16"))

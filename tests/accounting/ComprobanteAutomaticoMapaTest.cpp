@@ -151,6 +151,30 @@ TEST_P(ComprobanteAutomaticoMapaPrueba, SalesTaxVatAndWithholdingsArePostedAsThe
                                    "414015001=-92655", "620501001=600000"}));
 }
 
+TEST_P(ComprobanteAutomaticoMapaPrueba, TipsAndDeliveryChargesTheCloseRecordsAreOwedOnWhateverTheirMedium)
+{
+    rvent("Venta Diaria", "Total Ventas", 100000);
+    rvent("Valor recibido ventas", "Efectivo", -70000);
+    rvent("Valor recibido ventas", "Visa", -30000);
+    rvent("Valor recibido propinas", "Efectivo", -3000);
+    rvent("Valor recibido propinas", "Visa", -2000);
+    rvent("Valor recibido domicilio", "Efectivo", -4000);
+    correr();
+    const QString d = "Aut05/03/2016|2016-03-05|";
+    const QStringList escritas = lineas();
+    for (const QString& linea : {d + "110505001|Valor recibido propinas Efectivo|3000.00|0.00|Efectivo",
+                                 d + "237095001|Valor recibido propinas Efectivo|0.00|3000.00|Efectivo",
+                                 d + "111005001|Valor recibido propinas Visa|2000.00|0.00|Visa",
+                                 d + "237095001|Valor recibido propinas Visa|0.00|2000.00|Visa",
+                                 d + "110505001|Valor recibido domicilio Efectivo|4000.00|0.00|Efectivo",
+                                 d + "237095001|Valor recibido domicilio Efectivo|0.00|4000.00|Efectivo"})
+        EXPECT_TRUE(escritas.contains(linea)) << linea.toStdString() << "\n" << escritas.join("\n").toStdString();
+    Recordset totales = conn().Query("SELECT SUM(Debito) AS D, SUM(Credito) AS C FROM Konta WHERE NumeroComp = ?",
+                                     {kDiario});
+    EXPECT_EQ(qRound64(totales.numero("D")), 109000);
+    EXPECT_EQ(qRound64(totales.numero("C")), 109000);
+}
+
 TEST_P(ComprobanteAutomaticoMapaPrueba, AVoucherThatDoesNotBalanceIsRefusedNamingItsTotals)
 {
     const struct {

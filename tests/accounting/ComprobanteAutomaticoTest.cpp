@@ -88,7 +88,8 @@ TEST_P(ComprobanteAutomaticoPrueba, SupplierPaymentsOfTheBusinessDateAndCashSide
 {
     rvent("Pago Proveedores", "Distribuidora Andes 17", -50000);
     rvent("Pago Proveedores", "Lacteos Sur 4", 8000);
-    rvent("Pago Proveedores", "Carnes 9", -1000, "2016-03-04"); // another day: left alone
+    // Another day's payment is a closed day's, as its close wrote it: the payable debited.
+    rvent("Pago Proveedores", "Carnes 9", -1000, "2016-03-04");
     rvent("Proveedores", "Pago Proveed. Efectivo", -30000);
     rvent("Proveedores", "Pago Proveed. Efectivo", -20000);
     rvent("Proveedores", "Pago Proveed. Tarjeta", -12000);
@@ -100,11 +101,11 @@ TEST_P(ComprobanteAutomaticoPrueba, SupplierPaymentsOfTheBusinessDateAndCashSide
             "Aut05032016|2016-03-05|2201010014|Proveedores Nacionales|0.00|8000.00|Lacteos Sur 4",
             "Aut05032016|2016-03-05|110505001|Caja|0.00|20000.00|Pago Proveedores",
             "Aut05032016|2016-03-05|110505001|Caja|0.00|30000.00|Pago Proveedores",
-            "Aut05032016|2016-03-05|111005001|Bancos|0.00|12000.00|Pago Proveedores"}));
-    EXPECT_EQ(columna("Rvent", "Hora", "id").at(2), "21:40:12");
+            "Aut05032016|2016-03-05|111005001|Bancos|0.00|12000.00|Pago Proveedores",
+            "Aut04032016|2016-03-04|220101001|Carnes 9|1000.00|0.00|Pago Proveedores"}));
 }
 
-TEST_P(ComprobanteAutomaticoPrueba, ClosedDaysPurchasesArePostedNetOfTaxWithTheirOwnAccountWord)
+TEST_P(ComprobanteAutomaticoPrueba, ClosedDaysPurchasesArePostedNetOfTaxWithTheirOwnAccountWordAndWhatPaidThem)
 {
     congen("Compras y Gastos", "Arroz", 11600, 1600, "620501001");
     congen("Compras y Gastos", "Gas", 50000, 0, "511095001");
@@ -119,18 +120,22 @@ TEST_P(ComprobanteAutomaticoPrueba, ClosedDaysPurchasesArePostedNetOfTaxWithThei
                                      "Aut04032016|2016-03-04|240801015|Impuesto Sobre las Ventas por "
                                      "Pagar|1600.00|0.00|Impuesto pagado "
                                      "CyG Diarias",
+                                     "Aut04032016|2016-03-04|110505001|Compras y Gastos Efectivo|0.00|11600.00|Arroz",
                                      "Aut04032016|2016-03-04|511095001|Gastos|50000.00|0.00|Gas",
+                                     "Aut04032016|2016-03-04|110505001|Compras y Gastos Efectivo|0.00|50000.00|Gas",
                                      "Aut04032016|2016-03-04|620501001|Compras|5000.00|0.00|Arroz",
                                      "Aut04032016|2016-03-04|240801005|Impuesto Sobre las Ventas por "
                                      "Pagar|800.00|0.00|Impuesto pagado "
                                      "CyG Diarias",
-                                     "Aut04032016|2016-03-04|236540001||900.00|0.00|Retencion"}));
+                                     "Aut04032016|2016-03-04|110505001|Compras y Gastos Efectivo|0.00|5800.00|Arroz",
+                                     "Aut04032016|2016-03-04|236540001||900.00|0.00|Retencion",
+                                     "Aut04032016|2016-03-04|110505001|Compras y Gastos Efectivo|0.00|900.00|Retencion"}));
     EXPECT_EQ(columna("CONGEN", "Detalle1", "IDCOMANDA"),
               (QStringList{"Si TAAA", "Si TAAA", "Si TAAA", "Si TAAA", "Si TAAA", ""}));
     EXPECT_EQ(columna("CONGEN", "Hora", "IDCOMANDA"),
               (QStringList{"18:00:00**", "18:00:00**", "18:00:00", "18:00:00**", "18:00:00**", "18:00:00"}));
     correr();
-    EXPECT_EQ(lineas().size(), 6);
+    EXPECT_EQ(lineas().size(), 10);
 }
 
 TEST_P(ComprobanteAutomaticoPrueba, NotesNeedTheirAccountAndCreditPurchasesAreLeftToTheirDaysClose)
@@ -145,13 +150,12 @@ TEST_P(ComprobanteAutomaticoPrueba, NotesNeedTheirAccountAndCreditPurchasesAreLe
     cxpg(8, "Molinos", -200000, "Compras y Gastos", "ND");                  // the open day's close posts it
     cxpg(35, "Carnes Mario", -100000, "Compras y Gastos", "455");           // likewise
     cxpg(9, "Lacteos", -30000, "Compras y Gastos", "ND", 0, "2016-03-04");  // its close posted it
+    // A day closed without its voucher: the purchase's own history rows post its payable.
     cxpg(10, "Viejo", -1000, "Compras y Gastos", "ND", 220505, "2016-03-02");
     const ResumenComprobante r = correr();
     EXPECT_EQ(lineas(), (QStringList{"Aut04/03/2016|2016-03-04|620501001|Compras Hoy|30000.00|0.00|x",
                                      "Aut05032016|2016-03-05|220101001|Ferreteria|0.00|2345.00|NC Devolucion",
-                                     "Aut05032016|2016-03-05|1305|Ferreteria|2345.00|0.00|NC Devolucion",
-                                     "Aut02032016|2016-03-02|220101001|Viejo|0.00|1000.00|ND Compras y Gastos",
-                                     "Aut02032016|2016-03-02|220505|Viejo|1000.00|0.00|ND Compras y Gastos"}));
+                                     "Aut05032016|2016-03-05|1305|Ferreteria|2345.00|0.00|NC Devolucion"}));
     EXPECT_EQ(columna("CXPG", "Hora", "IdComanda"),
               (QStringList{"10:15.30**", "10:15.30", "10:15.30**", "10:15.30", "10:15.30", "10:15.30**",
                            "10:15.30**"}));
@@ -166,7 +170,7 @@ TEST_P(ComprobanteAutomaticoPrueba, NotesNeedTheirAccountAndCreditPurchasesAreLe
     const ResumenComprobante otra = correr();
     EXPECT_TRUE(otra.filasMarcadas.isEmpty());
     EXPECT_EQ(otra.rechazadas.size(), 1);
-    EXPECT_EQ(lineas().size(), 5);
+    EXPECT_EQ(lineas().size(), 3);
 }
 
 TEST_P(ComprobanteAutomaticoPrueba, ADayWhoseCloseWroteItsVoucherIsNotPostedAgain)
@@ -190,6 +194,115 @@ TEST_P(ComprobanteAutomaticoPrueba, ADayWhoseCloseWroteItsVoucherIsNotPostedAgai
     EXPECT_EQ(columna("Rvent", "Hora", "id").filter("**").size(), 6);
     EXPECT_EQ(columna("CONGEN", "Hora", "IDCOMANDA"), QStringList{"18:00:00**"});
     EXPECT_TRUE(r.rechazadas.isEmpty());
+}
+
+// Days closed without their voucher, their history rows as the close writes them (a table a day: two
+// taxes, tips and a delivery charge received, a split payment, a discount, a prepaid deposit and one
+// spent, reservation deposits taken, applied, refunded and kept; purchases paid in cash, by card and on
+// credit with their VAT and withholdings, and a supplier paid): each day's voucher is the close's,
+// account by account, worked out by hand from the documents.
+TEST_P(ComprobanteAutomaticoPrueba, ADayClosedWithoutItsVoucherGetsTheVoucherItsCloseWouldWrite)
+{
+    Regimen = "Comun";
+    const struct {
+        const char* fecha;
+        QList<std::tuple<const char*, const char*, double>> filas;
+    } dias[] = {
+        {"2016-03-02",
+         {{"Venta Diaria", "Total Ventas", 88600},
+          {"Valor recibido domicilio", "Efectivo", -3000},
+          {"Valor recibido propinas", "Efectivo", -3000},
+          {"Valor recibido ventas", "Efectivo", -68750},
+          {"Valor recibido ventas", "Tarjeta", -16500},
+          {"Descuentos en Ventas", "Descuentos en Ventas", 3350},
+          {"Descuentos en Ventas Diario", "Descuentos en Ventas", 3350},
+          {"Descuentos en Ventas", "Efectivo", 3350},
+          {"Abono Pre-Pago", "Efectivo", 40000},
+          {"Abono Reserva", "Efectivo", 35000},
+          {"Abono Reserva", "Tarjeta", 10000},
+          {"Efectivo", "Nuevo Saldo", 149750},
+          {"Impuestos Recibidos", "IVA 19", 3610},
+          {"Impuestos Recibidos", "Impoconsumo 8", 4640}}},
+        {"2016-03-03",
+         {{"Venta Diaria", "Total Ventas", 101600},
+          {"Valor recibido propinas", "Efectivo", -2000},
+          {"Valor recibido ventas", "Abono Reserva", -20000},
+          {"Valor recibido ventas", "Cupo Credito", -22700},
+          {"Valor recibido ventas", "Efectivo", -10700},
+          {"Valor recibido ventas", "Tarjeta", -44850},
+          {"Descuentos en Ventas", "Descuentos en Ventas", 3350},
+          {"Abono Reserva", "Efectivo", -15000},
+          {"Abono Reserva", "Tarjeta", -20000},
+          {"Abono Reserva", "Retenido", 10000},
+          {"Impuestos Recibidos", "IVA 19", 7410},
+          {"Impuestos Recibidos", "Impoconsumo 8", 3840}}},
+        {"2016-03-04",
+         {{"Compras y Gastos", "Efectivo", 11900},
+          {"Pago Proveedores", "CARNES LA 14 7", -50000},
+          {"Total Pagos Proveedores", "Proveedores", -50000},
+          {"Pago Proveedores", "Efectivo", -50000}}},
+    };
+    for (const auto& d : dias)
+        for (const auto& [concepto, producto, valor] : d.filas)
+            rvent(concepto, producto, valor, d.fecha);
+    // Bought on 4 March: rice in cash (10.000 and 1.900 of VAT 19), meat on credit (600.000 and 114.000)
+    // with 15.480 and 4.272 withheld (the ICA stored on the account of the other, as earlier versions
+    // did), gas by card.
+    congen("Compras y Gastos", "ARROZ", 11900, 1900, "620501001", "2016-03-04", "Efectivo");
+    congen("Compras y Gastos", "CARNE", 714000, 114000, "", "2016-03-04", "Crédito");
+    congen("Compras y Gastos", "RETENCION FUENTE", -15480, 0, "236540003", "2016-03-04", "Crédito");
+    congen("Compras y Gastos", "RETENCION ICA", -4272, 0, "236540003", "2016-03-04", "Crédito");
+    congen("Compras y Gastos", "GAS", 30000, 0, "513525001", "2016-03-04", "Tarjeta");
+    // The meat's payable in the supplier's running account: the purchase's rows post it, once.
+    cxpg(7, "CARNES LA 14", -(714000 - 15480 - 4272), "Compras y Gastos", "ND", 0, "2016-03-04");
+
+    const ResumenComprobante r = correr();
+    EXPECT_TRUE(r.rechazadas.isEmpty()) << r.rechazadas.join("|").toStdString();
+    const QMap<QString, QMap<QString, qint64>> esperado{
+        {"2016-03-02",
+         {{"414015001", -(88600 - 8250)},
+          {"240820", -8250},
+          {"417501001", 3350},
+          {"110505001", 3000 + 3000 + 68750 + 40000 + 35000},
+          {"111005001", 16500 + 10000},
+          {"237095001", -(3000 + 3000)},
+          {"280505001", -(40000 + 35000 + 10000)}}},
+        {"2016-03-03",
+         {{"414015001", -(101600 - 11250)},
+          {"240820", -11250},
+          {"417501001", 3350},
+          {"280505001", 22700 + 15000 + 20000 + 10000},
+          {"429505001", -10000},
+          {"110505001", 2000 + 10700 - 15000},
+          {"111005001", 20000 + 44850 - 20000},
+          {"237095001", -2000}}},
+        {"2016-03-04",
+         {{"620501001", 10000 + 600000},
+          {"240801015", 1900 + 114000},
+          {"513525001", 30000},
+          {"236540003", -15480},
+          {"236801001", -4272},
+          {"220101001", -(714000 - 15480 - 4272) + 50000},
+          {"110505001", -11900 - 50000},
+          {"111005001", -30000}}},
+    };
+    for (auto dia = esperado.cbegin(); dia != esperado.cend(); ++dia) {
+        SCOPED_TRACE(dia.key().toStdString());
+        QMap<QString, qint64> saldos;
+        qint64 debitos = 0, creditos = 0;
+        for (Recordset rs = conn().Query("SELECT Codigo, Debito, Credito FROM Konta WHERE Fecha = ?", {dia.key()});
+             !rs.Eof(); rs.MoveNext()) {
+            saldos[rs.texto("Codigo")] += qRound64(rs.numero("Debito") - rs.numero("Credito"));
+            debitos += qRound64(rs.numero("Debito"));
+            creditos += qRound64(rs.numero("Credito"));
+        }
+        saldos.removeIf([](const auto& it) { return it.value() == 0; });
+        EXPECT_EQ(saldos, dia.value());
+        EXPECT_EQ(debitos, creditos);
+    }
+    const int escritas = static_cast<int>(lineas().size());
+    correr();
+    EXPECT_EQ(lineas().size(), escritas) << "cada fila se contabiliza una vez";
 }
 
 TEST_P(ComprobanteAutomaticoPrueba, HalfPesosGoAwayFromZeroAsInvoicesPrintThem)

@@ -31,11 +31,12 @@ protected:
     }
 
     void congen(const QString& concepto, const QString& producto, double valor, double impvr,
-                const QString& cuenta, const QString& fecha = QStringLiteral("2016-03-04"))
+                const QString& cuenta, const QString& fecha = QStringLiteral("2016-03-04"),
+                const QString& especie = QStringLiteral("Efectivo"))
     {
-        conn().comando("INSERT INTO CONGEN (Concepto, NombreProducto, Valor, ImpVr, CodigoC, Fecha, Hora) "
-                       "VALUES (?, ?, ?, ?, ?, ?, '18:00:00')",
-                       {concepto, producto, valor, impvr, cuenta, fecha});
+        conn().comando("INSERT INTO CONGEN (Concepto, NombreProducto, Valor, ImpVr, CodigoC, Fecha, Hora, Especie) "
+                       "VALUES (?, ?, ?, ?, ?, ?, '18:00:00', ?)",
+                       {concepto, producto, valor, impvr, cuenta, fecha, especie});
     }
 
     void cxpg(const QVariant& proveedor, const QVariant& nombre, double valor, const QString& concepto,

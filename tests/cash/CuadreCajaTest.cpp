@@ -3,6 +3,8 @@
 #include "foundation/base/Utilidades.h"
 #include "history/Dao_ConGen.h"
 #include "orders/DAO_Comandas.h"
+#include "parties/panel/PrePagoModelo.h"
+#include "parties/panel/ReservasModelo.h"
 
 #include <QRegularExpression>
 
@@ -324,6 +326,45 @@ TEST_P(CuadreCajaTest, DeliveryFeesAndOtherMoneyReceivedCountInTheirKind)
     EXPECT_EQ(r.saldoEfectivo, 20000);
     EXPECT_EQ(r.saldoTarjeta, 2000);
     EXPECT_EQ(r.saldoEfectivo, DAO_Comandas().saldoActual());
+}
+
+// Deposits customers leave are owed to them, not paid to suppliers: each kind under its own heading,
+// the day's balance as before, on the open day and once it is closed.
+TEST_P(CuadreCajaTest, DepositsOfCustomersAreListedApartFromTheSupplierPayments)
+{
+    usuario("CAJERO", {});
+    diaVacio(10000);
+    salida("Abono factura 80", "Pago Proveedores", -25000, "Efectivo");
+    ASSERT_EQ(AbonoPrePagoModelo().grabar({"345", 0, "Efectivo", "40.000"}), AbonoPrePagoModelo::Campo::Ninguno);
+    ReservasModelo reservas;
+    ReservasModelo::Rechazo rechazo;
+    ReservasModelo::Cajas cajas{"ANA DIAZ", "3005556677", FechaSistemaDia.addDays(1), "13:00:00", "4", "10", "",
+                                "20.000", "", ""};
+    ASSERT_TRUE(reservas.guardar(cajas, rechazo))
+        << rechazo.texto.toStdString();
+    const auto bloque = [](const QStringList& v, const QString& encabezado) {
+        const qsizetype i = v.indexOf("E|" + encabezado + "|||");
+        QStringList filas;
+        for (qsizetype j = i + 1; i >= 0 && j < v.size() && !v[j].startsWith("E|"); ++j)
+            filas << v[j].section('|', 0, 0) + "|" + v[j].section('|', 2);
+        return filas;
+    };
+    const CuadreCaja::Resultado abierto = hoy();
+    cerrarDia();
+    EstadoCaja estado;
+    estado.FechaCuadre = FechaSistemaDia;
+    for (const CuadreCaja::Resultado& r : {abierto, CuadreCaja::CuadreHistorico(estado)}) {
+        const QStringList v = vistas(r);
+        EXPECT_EQ(bloque(v, "Movimiento de Terceros"),
+                  QStringList({"D||25.000||h", "S|" + kSep + "|" + kSep + "|-25.000"}))
+            << v.join("\n").toStdString();
+        EXPECT_EQ(bloque(v, "Abono Pre-Pago"), QStringList({"D|40.000|||h", "S|" + kSep + "|" + kSep + "|40.000"}));
+        EXPECT_EQ(bloque(v, "Abono Reserva"), QStringList({"D|20.000|||h", "S|" + kSep + "|" + kSep + "|20.000"}));
+        EXPECT_EQ(v.filter("|Valor Neto Abono Pre-Pago|").size(), 1);
+        EXPECT_EQ(v.filter("|Valor Neto Abono Reserva|").size(), 1);
+    }
+    EXPECT_EQ(abierto.saldoEfectivo, 10000 - 25000 + 40000 + 20000);
+    EXPECT_EQ(abierto.saldoEfectivo, DAO_Comandas().saldoActual());
 }
 
 INSTANCIAR_POR_MOTOR(CuadreCajaTest);

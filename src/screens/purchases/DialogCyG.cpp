@@ -23,7 +23,9 @@
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/NumeroTactil.h"
+#include "ui/touch/TeclasVB.h"
 #include "ui/touch/TextValidador.h"
+#include "ui/touch/TextoTactil.h"
 #include "users/clsUsuario.h"
 
 #include <QComboBox>
@@ -168,6 +170,16 @@ void DialogCyG::construir()
     connect(txtProveedor, &TextSearch::KeyPress, this, &DialogCyG::proveedorEnter);
     connect(TxtDocumento, &TextValidador::KeyPress, this, &DialogCyG::documentoEnter);
     connect(TextIdFactura, &TextValidador::KeyPress, this, &DialogCyG::facturaEnter);
+    // Without a keyboard: the invoice number and a new supplier's document given on the touch
+    // keyboard are taken as Enter takes typed ones; nothing else lets a finger past them.
+    const auto conEnter = [this](TextValidador* caja, void (DialogCyG::*alEnter)(int&)) {
+        TextoTactil::vincular(caja->TextPrincipal(), caja->Caption(), [this, alEnter] {
+            int tecla = TeclasVB::Enter;
+            (this->*alEnter)(tecla);
+        });
+    };
+    conEnter(TextIdFactura, &DialogCyG::facturaEnter);
+    conEnter(TxtDocumento, &DialogCyG::documentoEnter);
     connect(CommandGrabarSalir, &BtnGeneral::Click, this, [this] {
         // A refused or failed save keeps the screen and what was typed.
         if (GrabarFactura())

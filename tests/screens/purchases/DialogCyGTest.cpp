@@ -123,6 +123,29 @@ TEST_P(CompraPantalla, AnUnknownNameIsRegisteredAsSupplierFromItsDocument)
     EXPECT_TRUE(visible("FrameNumeroFactura"));
 }
 
+// A finger has no Enter key: the document and the invoice number given on the touch keyboard go on as
+// typed ones do when Enter confirms them.
+TEST_P(CompraPantalla, TheDocumentAndTheInvoiceNumberGivenOnTheTouchKeyboardGoOn)
+{
+    QTest::mouseClick(hijo<QRadioButton>("OptionEspecie_2"), Qt::LeftButton);
+    TextSearch* busqueda = hijo<TextSearch>("txtProveedor");
+    busqueda->setText("CARNES");
+    int tecla = 13;
+    emit busqueda->KeyPress(tecla);
+    ASSERT_TRUE(visible("TxtDocumento"));
+    mensajes.textosPedidos = {"900123456"};
+    mensajes.respuestas = {true};
+    QTest::mouseClick(hijo<TextValidador>("TxtDocumento")->TextPrincipal(), Qt::LeftButton);
+    EXPECT_EQ(conn().Query("SELECT COUNT(*) FROM TERCEROS WHERE IdDocumento = '900123456'").Fields(0).toInt(), 1);
+    ASSERT_TRUE(visible("FrameNumeroFactura"));
+    EXPECT_FALSE(visible("FrameRegistro"));
+    mensajes.textosPedidos = {"123"};
+    QTest::mouseClick(hijo<TextValidador>("TextIdFactura")->TextPrincipal(), Qt::LeftButton);
+    EXPECT_EQ(hijo<TextValidador>("TextIdFactura")->Text(), "123");
+    EXPECT_TRUE(visible("FrameRegistro"));
+    EXPECT_TRUE(visible("txtInsumo"));
+}
+
 TEST_P(CompraPantalla, AStoredInvoiceLoadsWithItsLinesAndWithholdings)
 {
     const int acme = proveedor("ACME", "900-1");
