@@ -2,6 +2,7 @@
 #include "foundation/base/Procesos.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/db/Recordset.h"
+#include "inventory/panel/EditorInsumo.h"
 #include "screens/users/Frmmesero.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
@@ -24,6 +25,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTableView>
 
 #include <memory>
 
@@ -247,6 +249,47 @@ protected:
         return w;
     }
 
+    // The owner's first login with the seeded key: the password panel opens and takes a password of
+    // the owner's own twice on its keypad; the program ends, and starts again for the new key.
+    void duenoEntra()
+    {
+        arrancar();
+        entrar("0011234");
+        ASSERT_TRUE(contestador.dichos.join('|').contains("Su clave es insegura debe cambiarla"))
+            << contestador.dichos.join('|').toStdString();
+        QWidget* cambio = QApplication::activeModalWidget();
+        ASSERT_NE(cambio, nullptr);
+        ASSERT_EQ(cambio->objectName(), "FrmClave");
+        auto* tecladoClave = cambio->findChild<xcKeypad*>(QStringLiteral("kpdClave"));
+        DedoTactil::marcarEnPanel(tecladoClave, "2468", true);
+        DedoTactil::marcarEnPanel(tecladoClave, "2468", true);
+        QTest::qWait(20);
+        ASSERT_EQ(finPrograma, 1) << contestador.dichos.join('|').toStdString();
+        arrancar();
+        entrar(kClaveDueno);
+        ASSERT_EQ(UsuarioActual.IdEmpleado(), 1) << contestador.dichos.join('|').toStdString();
+    }
+
+    // Touches the buttons of a button matrix captioned along `camino`, one level after another.
+    static void pulsarEnMatriz(MatrizBotones* matriz, const QStringList& camino)
+    {
+        for (const QString& caption : camino) {
+            BotonTactil* boton = nullptr;
+            QStringList vistos;
+            for (int j = 0; j < matriz->NumeroElementos() && !boton; ++j) {
+                vistos << matriz->Caption(j);
+                if (matriz->Caption(j) == caption)
+                    for (BotonTactil* b : matriz->findChildren<BotonTactil*>())
+                        if (b->isVisible() && (b->objectName() == QStringLiteral("BtnMenu2(%1)").arg(j) ||
+                                               b->objectName() == QStringLiteral("BtnMenu(%1)").arg(j)))
+                            boton = b;
+            }
+            ASSERT_NE(boton, nullptr) << "no hay «" << caption.toStdString() << "»: " << vistos.join(" | ").toStdString();
+            DedoTactil::tocar(boton);
+            QTest::qWait(20);
+        }
+    }
+
     // Fills the box named `nombre` of `dentro` by touch; a box no finger can fill fails the stage.
     void llenar(QWidget* dentro, const char* nombre, const QString& valor)
     {
@@ -263,6 +306,19 @@ protected:
         EXPECT_TRUE(falta.isEmpty()) << "pantalla «" << pantallaDe(caja).toStdString() << "», caja «"
                                      << rotuloDe(caja).toStdString() << "»: sin tecla para «"
                                      << falta.toStdString() << "»";
+    }
+    // Touches a cell of a grid and fills it as its box opens.
+    void llenarCelda(QTableView* rejilla, int fila, int columna, const QString& valor)
+    {
+        const QModelIndex i = rejilla->model()->index(fila, columna);
+        ASSERT_TRUE(i.isValid()) << rejilla->objectName().toStdString() << " sin fila " << fila;
+        rejilla->scrollTo(i);
+        QString falta;
+        const bool lleno = DedoTactil::llenarEn(rejilla->viewport(), rejilla->visualRect(i).center(), valor, &falta);
+        EXPECT_TRUE(lleno) << "pantalla «" << pantallaDe(rejilla).toStdString() << "», celda «"
+                           << rejilla->model()->headerData(columna, Qt::Horizontal).toString().toStdString()
+                           << "» de " << rejilla->objectName().toStdString() << ": ningún toque abre su teclado";
+        EXPECT_TRUE(falta.isEmpty()) << falta.toStdString();
     }
     void elegir(QWidget* dentro, const char* nombre, const QString& fila)
     {
@@ -300,22 +356,8 @@ protected:
 // the configuration panel and registers a waiter and a cashier.
 TEST_P(PrimerDiaTactil, TheOwnerChoosesAPasswordNamesTheBusinessAndRegistersTheStaff)
 {
-    arrancar();
-    entrar("0011234");
-    ASSERT_TRUE(contestador.dichos.join('|').contains("Su clave es insegura debe cambiarla"))
-        << contestador.dichos.join('|').toStdString();
-    QWidget* cambio = QApplication::activeModalWidget();
-    ASSERT_NE(cambio, nullptr);
-    ASSERT_EQ(cambio->objectName(), "FrmClave");
-    auto* tecladoClave = cambio->findChild<xcKeypad*>(QStringLiteral("kpdClave"));
-    DedoTactil::marcarEnPanel(tecladoClave, "2468", true);
-    DedoTactil::marcarEnPanel(tecladoClave, "2468", true);
-    QTest::qWait(20);
-    EXPECT_EQ(finPrograma, 1) << contestador.dichos.join('|').toStdString();
-
-    arrancar();
-    entrar(kClaveDueno);
-    ASSERT_EQ(UsuarioActual.IdEmpleado(), 1) << contestador.dichos.join('|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(duenoEntra());
+    EXPECT_EQ(finPrograma, 1);
 
     // The business, on the configuration panel's first tab.
     QWidget* panel = abrir({"Configuracion", "Configuracion General"}, "DialogConfiguracion");
@@ -373,6 +415,69 @@ TEST_P(PrimerDiaTactil, TheOwnerChoosesAPasswordNamesTheBusinessAndRegistersTheS
         EXPECT_EQ(r.texto("labor"), QString::fromLatin1(p.perfil));
         EXPECT_EQ(r.texto("Telefono").trimmed(), QString::fromLatin1(p.telefono));
         EXPECT_EQ(r.texto("nick"), QString::fromUtf8(p.nick));
+    }
+}
+
+// An ingredient bought in packages: named, given its category, unit, type, stock levels and cost,
+// and two packages written in the packages grid's cells.
+TEST_P(PrimerDiaTactil, TheOwnerRegistersAnIngredientWithItsPackages)
+{
+    ASSERT_NO_FATAL_FAILURE(duenoEntra());
+    QWidget* insumos = abrir({"Productos", "Crear, Modificar o Eliminar un Insumo"}, "DialogAdInvt");
+    ASSERT_NE(insumos, nullptr);
+    llenar(insumos, "txtNombreProducto", "Harina de Trigo");
+    pulsar(insumos, "BtnVerificar");
+    {
+        bool elegida = false;
+        DedoTactil::AlAbrirse<QDialog> categoria([&](QDialog* picker) {
+            auto* matriz = picker->findChild<MatrizBotones*>("MatrizBotones1");
+            ASSERT_NE(matriz, nullptr) << picker->objectName().toStdString();
+            pulsarEnMatriz(matriz, {"ALIMENTOS", "ABARROTES", "GRANOS Y CEREALES"});
+            elegida = true;
+        });
+        pulsar(insumos, "Imagen");
+        ASSERT_TRUE(categoria.hecho());
+        ASSERT_TRUE(elegida);
+    }
+    auto* listas = insumos->findChild<QComboBox*>("cboListaInventario");
+    ASSERT_GT(listas->count(), 0) << "un insumo nuevo no tiene lista de inventario que elegir";
+    const QString lista = listas->itemText(0);
+    elegir(insumos, "cboListaInventario", lista);
+    elegir(insumos, "cboUnidadMedidida", "Gramos");
+    elegir(insumos, "cboTipo", "Materia Prima");
+    llenar(insumos, "txtStockMin", "5000");
+    llenar(insumos, "txtStockMax", "50000");
+    llenar(insumos, "txtCostoEstimado", "3,5");
+    ASSERT_TRUE(DedoTactil::pestana(insumos->findChild<QTabWidget*>("sstSeleccion"), "Presentacion"));
+    auto* empaques = insumos->findChild<QTableView*>("msghTablaPresentacion");
+    const struct {
+        const char* empaque;
+        const char* cantidad;
+    } presentaciones[] = {{"Bulto", "50000"}, {"Libra", "500"}};
+    for (int f = 0; f < 2; ++f) {
+        llenarCelda(empaques, f, 1, presentaciones[f].empaque);
+        llenarCelda(empaques, f, 2, presentaciones[f].cantidad);
+    }
+    pulsar(insumos, "btnGrabar");
+    EXPECT_TRUE(contestador.dichos.contains("Registro de insumo Correcto")) << contestador.dichos.join('|').toStdString();
+
+    // Read back as the ingredient editor loads it.
+    Recordset r = conn().Query("SELECT codigo FROM INSUMOS WHERE UPPER(nombre) = 'HARINA DE TRIGO' AND codigo = Padre");
+    ASSERT_FALSE(r.Eof()) << contestador.dichos.join('|').toStdString();
+    EditorInsumo editor;
+    const EditorInsumo::Carga c = editor.cargar(r.texto("codigo"));
+    ASSERT_TRUE(c.existe);
+    EXPECT_EQ(c.unidad, "Gramos");
+    EXPECT_EQ(c.tipo, "Materia Prima");
+    EXPECT_EQ(c.lista, 0);
+    EXPECT_TRUE(c.categoria.contains("GRANOS Y CEREALES")) << c.categoria.toStdString();
+    EXPECT_DOUBLE_EQ(c.registro.Stock, 5000);
+    EXPECT_DOUBLE_EQ(c.registro.StockMx, 50000);
+    EXPECT_DOUBLE_EQ(c.registro.CostoEstimado, 3.5);
+    ASSERT_EQ(c.presentaciones.size(), 2);
+    for (int f = 0; f < 2; ++f) {
+        EXPECT_EQ(c.presentaciones[f].empaque.toUpper(), QString::fromLatin1(presentaciones[f].empaque).toUpper());
+        EXPECT_EQ(c.presentaciones[f].cantidad, QString::fromLatin1(presentaciones[f].cantidad));
     }
 }
 
