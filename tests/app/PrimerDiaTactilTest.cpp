@@ -654,6 +654,33 @@ TEST_P(PrimerDiaTactil, TheOwnerMakesTwoProductsWithARecipeAndASideDish)
     }
 }
 
+// The dining room's map: the floor named on the keyboard, a grid of two rows of three tables from
+// table 1 laid on the keypad, and saved.
+TEST_P(PrimerDiaTactil, TheOwnerDrawsTheTableMap)
+{
+    ASSERT_NO_FATAL_FAILURE(duenoEntra());
+    QWidget* mapa = abrir({"Configuracion", "Mapa de Mesas"}, "DialogConfigMesas");
+    ASSERT_NE(mapa, nullptr);
+    llenar(mapa, "TextNombrePiso", QStringLiteral("Salón Principal"));
+    llenar(mapa, "TextFilas", QStringLiteral("2"));
+    llenar(mapa, "TextColumnas", QStringLiteral("3"));
+    llenar(mapa, "TextMesaInicial", QStringLiteral("1"));
+    pulsar(mapa, "BtnCuadricula");
+    pulsar(mapa, "CommandGrabar");
+    EXPECT_TRUE(contestador.dichos.contains("El mapa se ha guardado correctamente"))
+        << contestador.dichos.join('|').toStdString();
+
+    Recordset zonas = conn().Query("SELECT id, nombre FROM ZONAS");
+    ASSERT_FALSE(zonas.Eof());
+    EXPECT_EQ(zonas.texto("nombre"), QStringLiteral("Salón Principal"));
+    QStringList mesas;
+    for (Recordset r = conn().Query("SELECT idmesa, Zona FROM MESAS ORDER BY Orden"); !r.Eof(); r.MoveNext()) {
+        mesas << r.texto("idmesa");
+        EXPECT_EQ(r.texto("Zona"), zonas.texto("id"));
+    }
+    EXPECT_EQ(mesas, QStringList({"1", "2", "3", "4", "5", "6"}));
+}
+
 INSTANCIAR_POR_MOTOR(PrimerDiaTactil);
 
 } // namespace
