@@ -2,6 +2,11 @@
 #include "foundation/base/Procesos.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/db/Recordset.h"
+#include "catalogue/EditorProducto.h"
+#include "foundation/base/NumeroTexto.h"
+#include "inventory/panel/EditorInsumo.h"
+#include "screens/catalogue/dlgProducto.h"
+#include "ui/grid/TextSearch.h"
 #include "screens/users/Frmmesero.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
@@ -23,7 +28,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 
 #include <memory>
 
@@ -247,6 +255,207 @@ protected:
         return w;
     }
 
+    // The owner's first login with the seeded key: the password panel opens and takes a password of
+    // the owner's own twice on its keypad; the program ends, and starts again for the new key.
+    void duenoEntra()
+    {
+        arrancar();
+        entrar("0011234");
+        ASSERT_TRUE(contestador.dichos.join('|').contains("Su clave es insegura debe cambiarla"))
+            << contestador.dichos.join('|').toStdString();
+        QWidget* cambio = QApplication::activeModalWidget();
+        ASSERT_NE(cambio, nullptr);
+        ASSERT_EQ(cambio->objectName(), "FrmClave");
+        auto* tecladoClave = cambio->findChild<xcKeypad*>(QStringLiteral("kpdClave"));
+        DedoTactil::marcarEnPanel(tecladoClave, "2468", true);
+        DedoTactil::marcarEnPanel(tecladoClave, "2468", true);
+        QTest::qWait(20);
+        ASSERT_EQ(finPrograma, 1) << contestador.dichos.join('|').toStdString();
+        arrancar();
+        entrar(kClaveDueno);
+        ASSERT_EQ(UsuarioActual.IdEmpleado(), 1) << contestador.dichos.join('|').toStdString();
+    }
+
+    // Touches the buttons of a button matrix captioned along `camino`, one level after another.
+    static void pulsarEnMatriz(MatrizBotones* matriz, const QStringList& camino)
+    {
+        for (const QString& caption : camino) {
+            BotonTactil* boton = nullptr;
+            QStringList vistos;
+            for (int j = 0; j < matriz->NumeroElementos() && !boton; ++j) {
+                vistos << matriz->Caption(j);
+                if (matriz->Caption(j) == caption)
+                    for (BotonTactil* b : matriz->findChildren<BotonTactil*>())
+                        if (b->isVisible() && (b->objectName() == QStringLiteral("BtnMenu2(%1)").arg(j) ||
+                                               b->objectName() == QStringLiteral("BtnMenu(%1)").arg(j)))
+                            boton = b;
+            }
+            ASSERT_NE(boton, nullptr) << "no hay «" << caption.toStdString() << "»: " << vistos.join(" | ").toStdString();
+            DedoTactil::tocar(boton);
+            QTest::qWait(20);
+        }
+    }
+
+    // The packages the owner buys the ingredient in.
+    struct Empaque {
+        const char* empaque;
+        const char* cantidad;
+    };
+    static constexpr Empaque presentaciones[] = {{"Bulto", "50000"}, {"Libra", "500"}};
+
+    // "Harina de Trigo", bought in packages, registered on the ingredient editor by touch.
+    void registrarInsumo()
+    {
+        QWidget* insumos = abrir({"Productos", "Crear, Modificar o Eliminar un Insumo"}, "DialogAdInvt");
+        ASSERT_NE(insumos, nullptr);
+        llenar(insumos, "txtNombreProducto", "Harina de Trigo");
+        pulsar(insumos, "BtnVerificar");
+        {
+            bool elegida = false;
+            DedoTactil::AlAbrirse<QDialog> categoria([&](QDialog* picker) {
+                auto* matriz = picker->findChild<MatrizBotones*>("MatrizBotones1");
+                ASSERT_NE(matriz, nullptr) << picker->objectName().toStdString();
+                pulsarEnMatriz(matriz, {"ALIMENTOS", "ABARROTES", "GRANOS Y CEREALES"});
+                elegida = true;
+            });
+            pulsar(insumos, "Imagen");
+            ASSERT_TRUE(categoria.hecho());
+            ASSERT_TRUE(elegida);
+        }
+        auto* listas = insumos->findChild<QComboBox*>("cboListaInventario");
+        ASSERT_GT(listas->count(), 0) << "un insumo nuevo no tiene lista de inventario que elegir";
+        const QString lista = listas->itemText(0);
+        elegir(insumos, "cboListaInventario", lista);
+        elegir(insumos, "cboUnidadMedidida", "Gramos");
+        elegir(insumos, "cboTipo", "Materia Prima");
+        llenar(insumos, "txtStockMin", "5000");
+        llenar(insumos, "txtStockMax", "50000");
+        llenar(insumos, "txtCostoEstimado", "3,5");
+        ASSERT_TRUE(DedoTactil::pestana(insumos->findChild<QTabWidget*>("sstSeleccion"), "Presentacion"));
+        auto* empaques = insumos->findChild<QTableView*>("msghTablaPresentacion");
+        for (int f = 0; f < 2; ++f) {
+            llenarCelda(empaques, f, 1, presentaciones[f].empaque);
+            llenarCelda(empaques, f, 2, presentaciones[f].cantidad);
+        }
+        pulsar(insumos, "btnGrabar");
+        ASSERT_TRUE(contestador.dichos.contains("Registro de insumo Correcto")) << contestador.dichos.join('|').toStdString();
+        pulsar(insumos, "btnSalir");
+    }
+
+    // A product of the catalogue as the owner makes it on the product form.
+    struct Producto {
+        const char* nombre;
+        QStringList clasificacion; // the picker's buttons, level after level
+        const char* precio;
+        const char* categoria;
+        const char* area;
+        bool preparo;     // with a recipe of the ingredient
+        bool combo;       // with the ingredient as a side dish
+    };
+
+    // Touches the deepest widget under `punto` of `w`, as a finger there would.
+    static void tocarEn(QWidget* w, QPoint punto)
+    {
+        QWidget* blanco = w->childAt(punto);
+        if (!blanco)
+            blanco = w;
+        QTest::mouseClick(blanco, Qt::LeftButton, Qt::NoModifier, blanco->mapFrom(w, punto));
+    }
+
+    // Touches the scroll bar's arrow until `caja` shows whole in the area's window.
+    static void alaVista(QScrollArea* area, QWidget* caja)
+    {
+        QWidget* w = DedoTactil::blancoDe(caja); // a search box is as tall as its list: its line counts
+        QScrollBar* barra = area->verticalScrollBar();
+        for (int i = 0; i < 40; ++i) {
+            const QRect visto(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+            if (area->viewport()->rect().contains(visto) || !barra->isVisible())
+                return;
+            const bool bajar = visto.bottom() > area->viewport()->height();
+            QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier,
+                              QPoint(barra->width() / 2, bajar ? barra->height() - barra->width() / 2 : barra->width() / 2));
+        }
+        const QRect visto(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+        ADD_FAILURE() << "ningún toque de la barra muestra " << caja->objectName().toStdString() << " en "
+                      << visto.y() << "+" << visto.height() << " de " << area->viewport()->height() << " (barra "
+                      << barra->value() << "/" << barra->maximum() << ")";
+    }
+
+    // Writes `texto` in a search box on the keyboard, touches its magnifier and then the result row
+    // holding `fila`.
+    void buscarYElegir(QWidget* dentro, const char* nombre, const QString& texto, const QString& fila)
+    {
+        auto* busqueda = dentro->findChild<TextSearch*>(QString::fromLatin1(nombre));
+        ASSERT_NE(busqueda, nullptr) << nombre;
+        llenar(busqueda, texto);
+        DedoTactil::tocar(busqueda->findChild<QLabel*>(QStringLiteral("Imagen")));
+        auto* resultados = busqueda->findChild<FlexGrid*>(QStringLiteral("Tabla1"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return resultados->isVisible() && resultados->Rows() > 0; }, 3000))
+            << "«" << nombre << "» no encuentra «" << texto.toStdString() << "»";
+        for (int f = 0; f < resultados->Rows(); ++f)
+            for (int c = 0; c < resultados->Cols(); ++c)
+                if (resultados->TextMatrix(f, c).contains(fila, Qt::CaseInsensitive)) {
+                    tocarEn(resultados, resultados->rectCelda(f, c).center());
+                    QTest::qWait(20);
+                    return;
+                }
+        ADD_FAILURE() << "«" << nombre << "» no muestra «" << fila.toStdString() << "»";
+    }
+
+    // A new product of the catalogue, made on the product form by touch.
+    void crearProducto(const Producto& p)
+    {
+        QWidget* catalogo = abrir({"Productos", "Crear, Modificar o Eliminar un Producto"}, "dlgProductos");
+        ASSERT_NE(catalogo, nullptr);
+        DedoTactil::AlAbrirse<dlgProducto> forma([&](dlgProducto* d) { llenarProducto(d, p); }, 8000);
+        pulsar(catalogo, "cmdNuevoProducto");
+        EXPECT_TRUE(forma.hecho()) << p.nombre;
+        pulsar(catalogo, "cmdCerrar");
+    }
+    void llenarProducto(dlgProducto* d, const Producto& p)
+    {
+        QTest::qWait(50); // the form fills itself once shown
+        {
+            DedoTactil::AlAbrirse<QDialog> picker([&](QDialog* c) {
+                auto* matriz = c->findChild<MatrizBotones*>("MatrizBotones1");
+                ASSERT_NE(matriz, nullptr) << c->objectName().toStdString();
+                pulsarEnMatriz(matriz, p.clasificacion);
+            });
+            pulsar(d, "cmdClasificacion");
+            ASSERT_TRUE(picker.hecho());
+        }
+        llenar(d, "txtNombre", QString::fromUtf8(p.nombre));
+        DedoTactil::tocar(DedoTactil::boton(d, "Lo vendo"));
+        if (p.preparo)
+            DedoTactil::tocar(DedoTactil::boton(d, "Lo preparo"));
+        auto* area = d->findChild<QScrollArea*>("frmContenedor");
+        for (const char* caja : {"txtPrecio", "cboCategoria", "cboArea"}) {
+            alaVista(area, d->findChild<QWidget*>(caja));
+            const QString valor = QString::fromUtf8(caja == std::string("txtPrecio") ? p.precio
+                                                   : caja == std::string("cboCategoria") ? p.categoria : p.area);
+            llenar(d, caja, valor);
+        }
+        if (p.combo) {
+            QAbstractButton* combo = DedoTactil::boton(d, "Combo");
+            alaVista(area, combo);
+            DedoTactil::tocar(combo);
+            alaVista(area, d->findChild<QWidget*>("cmdAddAdicional"));
+            pulsar(d, "cmdAddAdicional");
+            alaVista(area, d->findChild<QWidget*>("txtAdicional"));
+            buscarYElegir(d, "txtAdicional", "Harina", "HARINA DE TRIGO");
+            llenar(d, "cmbGrupo", QStringLiteral("Extras"));
+            llenar(d, "txtCantidadAdicional", QStringLiteral("50"));
+            pulsar(d, "cmdGuardarAdicional");
+        }
+        if (p.preparo) {
+            alaVista(area, d->findChild<QWidget*>("txtInusmoRz"));
+            buscarYElegir(d, "txtInusmoRz", "Harina", "HARINA DE TRIGO");
+            llenar(d, "txtCantidadRz", QStringLiteral("200"));
+            pulsar(d, "cmdAceptarRz");
+        }
+        pulsar(d, "cmdGrabar");
+    }
+
     // Fills the box named `nombre` of `dentro` by touch; a box no finger can fill fails the stage.
     void llenar(QWidget* dentro, const char* nombre, const QString& valor)
     {
@@ -263,6 +472,19 @@ protected:
         EXPECT_TRUE(falta.isEmpty()) << "pantalla «" << pantallaDe(caja).toStdString() << "», caja «"
                                      << rotuloDe(caja).toStdString() << "»: sin tecla para «"
                                      << falta.toStdString() << "»";
+    }
+    // Touches a cell of a grid and fills it as its box opens.
+    void llenarCelda(QTableView* rejilla, int fila, int columna, const QString& valor)
+    {
+        const QModelIndex i = rejilla->model()->index(fila, columna);
+        ASSERT_TRUE(i.isValid()) << rejilla->objectName().toStdString() << " sin fila " << fila;
+        rejilla->scrollTo(i);
+        QString falta;
+        const bool lleno = DedoTactil::llenarEn(rejilla->viewport(), rejilla->visualRect(i).center(), valor, &falta);
+        EXPECT_TRUE(lleno) << "pantalla «" << pantallaDe(rejilla).toStdString() << "», celda «"
+                           << rejilla->model()->headerData(columna, Qt::Horizontal).toString().toStdString()
+                           << "» de " << rejilla->objectName().toStdString() << ": ningún toque abre su teclado";
+        EXPECT_TRUE(falta.isEmpty()) << falta.toStdString();
     }
     void elegir(QWidget* dentro, const char* nombre, const QString& fila)
     {
@@ -300,22 +522,8 @@ protected:
 // the configuration panel and registers a waiter and a cashier.
 TEST_P(PrimerDiaTactil, TheOwnerChoosesAPasswordNamesTheBusinessAndRegistersTheStaff)
 {
-    arrancar();
-    entrar("0011234");
-    ASSERT_TRUE(contestador.dichos.join('|').contains("Su clave es insegura debe cambiarla"))
-        << contestador.dichos.join('|').toStdString();
-    QWidget* cambio = QApplication::activeModalWidget();
-    ASSERT_NE(cambio, nullptr);
-    ASSERT_EQ(cambio->objectName(), "FrmClave");
-    auto* tecladoClave = cambio->findChild<xcKeypad*>(QStringLiteral("kpdClave"));
-    DedoTactil::marcarEnPanel(tecladoClave, "2468", true);
-    DedoTactil::marcarEnPanel(tecladoClave, "2468", true);
-    QTest::qWait(20);
-    EXPECT_EQ(finPrograma, 1) << contestador.dichos.join('|').toStdString();
-
-    arrancar();
-    entrar(kClaveDueno);
-    ASSERT_EQ(UsuarioActual.IdEmpleado(), 1) << contestador.dichos.join('|').toStdString();
+    ASSERT_NO_FATAL_FAILURE(duenoEntra());
+    EXPECT_EQ(finPrograma, 1);
 
     // The business, on the configuration panel's first tab.
     QWidget* panel = abrir({"Configuracion", "Configuracion General"}, "DialogConfiguracion");
@@ -374,6 +582,103 @@ TEST_P(PrimerDiaTactil, TheOwnerChoosesAPasswordNamesTheBusinessAndRegistersTheS
         EXPECT_EQ(r.texto("Telefono").trimmed(), QString::fromLatin1(p.telefono));
         EXPECT_EQ(r.texto("nick"), QString::fromUtf8(p.nick));
     }
+}
+
+// An ingredient bought in packages: named, given its category, unit, type, stock levels and cost,
+// and two packages written in the packages grid's cells.
+TEST_P(PrimerDiaTactil, TheOwnerRegistersAnIngredientWithItsPackages)
+{
+    ASSERT_NO_FATAL_FAILURE(duenoEntra());
+    ASSERT_NO_FATAL_FAILURE(registrarInsumo());
+
+    // Read back as the ingredient editor loads it.
+    Recordset r = conn().Query("SELECT codigo FROM INSUMOS WHERE UPPER(nombre) = 'HARINA DE TRIGO' AND codigo = Padre");
+    ASSERT_FALSE(r.Eof()) << contestador.dichos.join('|').toStdString();
+    EditorInsumo editor;
+    const EditorInsumo::Carga c = editor.cargar(r.texto("codigo"));
+    ASSERT_TRUE(c.existe);
+    EXPECT_EQ(c.unidad, "Gramos");
+    EXPECT_EQ(c.tipo, "Materia Prima");
+    EXPECT_EQ(c.lista, 0);
+    EXPECT_TRUE(c.categoria.contains("GRANOS Y CEREALES")) << c.categoria.toStdString();
+    EXPECT_DOUBLE_EQ(c.registro.Stock, 5000);
+    EXPECT_DOUBLE_EQ(c.registro.StockMx, 50000);
+    EXPECT_DOUBLE_EQ(c.registro.CostoEstimado, 3.5);
+    ASSERT_EQ(c.presentaciones.size(), 2);
+    for (int f = 0; f < 2; ++f) {
+        EXPECT_EQ(c.presentaciones[f].empaque.toUpper(), QString::fromLatin1(presentaciones[f].empaque).toUpper());
+        EXPECT_EQ(c.presentaciones[f].cantidad, QString::fromLatin1(presentaciones[f].cantidad));
+    }
+}
+
+// Two products for sale, each in its classification and in a category and a preparation area the
+// owner writes (the lists are empty on a new database): a dish prepared from the ingredient, with a
+// recipe and the ingredient as a side dish, and a drink.
+TEST_P(PrimerDiaTactil, TheOwnerMakesTwoProductsWithARecipeAndASideDish)
+{
+    ASSERT_NO_FATAL_FAILURE(duenoEntra());
+    ASSERT_NO_FATAL_FAILURE(registrarInsumo());
+    const Producto productos[] = {
+        {"Arepa de Trigo", {"PREPARACIONES", "PLATOS", "PLATOS FUERTES"}, "18000", "Platos", "Cocina", true, true},
+        {"Limonada", {"BEBIDAS", "BEBIDAS SIN ALCOHOL", "JUGOS"}, "6500", "Bebidas", "Bar", false, false}};
+    for (const Producto& p : productos)
+        ASSERT_NO_FATAL_FAILURE(crearProducto(p)) << p.nombre;
+
+    // Read back as the product form loads them.
+    for (const Producto& p : productos) {
+        SCOPED_TRACE(p.nombre);
+        Recordset r = conn().Query("SELECT codigo FROM INSUMOS WHERE UPPER(nombre) = ?",
+                                   {QString::fromUtf8(p.nombre).toUpper()});
+        ASSERT_FALSE(r.Eof()) << contestador.dichos.join('|').toStdString();
+        EditorProducto e;
+        e.codigo = r.texto("codigo");
+        const EditorProducto::Campos c = e.cargar();
+        EXPECT_TRUE(e.marcas().vendo);
+        EXPECT_EQ(e.marcas().preparo, p.preparo);
+        EXPECT_EQ(e.marcas().combo, p.combo);
+        EXPECT_EQ(NumeroTexto::leer(c.precio), QString::fromLatin1(p.precio).toDouble()) << c.precio.toStdString();
+        EXPECT_EQ(c.categoria.toUpper(), QString::fromLatin1(p.categoria).toUpper());
+        EXPECT_EQ(c.area.toUpper(), QString::fromLatin1(p.area).toUpper());
+        if (p.preparo) {
+            ASSERT_EQ(e.receta.filas().size(), 1);
+            EXPECT_EQ(e.receta.filas()[0].nombre.toUpper(), "HARINA DE TRIGO");
+            EXPECT_DOUBLE_EQ(e.receta.filas()[0].cantidad, 200);
+        }
+        if (p.combo) {
+            QStringList lados;
+            for (const PanelAcompanamientos::Fila& f : e.acompanamientos.filas())
+                if (!f.nombre.isEmpty())
+                    lados << QStringLiteral("%1 %2 %3").arg(f.nombre.toUpper(), f.grupo.toUpper()).arg(f.cantidad);
+            EXPECT_EQ(lados, QStringList{"HARINA DE TRIGO EXTRAS 50"});
+        }
+    }
+}
+
+// The dining room's map: the floor named on the keyboard, a grid of two rows of three tables from
+// table 1 laid on the keypad, and saved.
+TEST_P(PrimerDiaTactil, TheOwnerDrawsTheTableMap)
+{
+    ASSERT_NO_FATAL_FAILURE(duenoEntra());
+    QWidget* mapa = abrir({"Configuracion", "Mapa de Mesas"}, "DialogConfigMesas");
+    ASSERT_NE(mapa, nullptr);
+    llenar(mapa, "TextNombrePiso", QStringLiteral("Salón Principal"));
+    llenar(mapa, "TextFilas", QStringLiteral("2"));
+    llenar(mapa, "TextColumnas", QStringLiteral("3"));
+    llenar(mapa, "TextMesaInicial", QStringLiteral("1"));
+    pulsar(mapa, "BtnCuadricula");
+    pulsar(mapa, "CommandGrabar");
+    EXPECT_TRUE(contestador.dichos.contains("El mapa se ha guardado correctamente"))
+        << contestador.dichos.join('|').toStdString();
+
+    Recordset zonas = conn().Query("SELECT id, nombre FROM ZONAS");
+    ASSERT_FALSE(zonas.Eof());
+    EXPECT_EQ(zonas.texto("nombre"), QStringLiteral("Salón Principal"));
+    QStringList mesas;
+    for (Recordset r = conn().Query("SELECT idmesa, Zona FROM MESAS ORDER BY Orden"); !r.Eof(); r.MoveNext()) {
+        mesas << r.texto("idmesa");
+        EXPECT_EQ(r.texto("Zona"), zonas.texto("id"));
+    }
+    EXPECT_EQ(mesas, QStringList({"1", "2", "3", "4", "5", "6"}));
 }
 
 INSTANCIAR_POR_MOTOR(PrimerDiaTactil);

@@ -120,7 +120,15 @@ inline QWidget* blancoDe(QWidget* caja)
 // Fills a box as a finger does: touches it and answers the keypad (numbers) or the keyboard (text)
 // that opens, "C" first so that what it held is replaced. False when neither opened within `ms`: the
 // box cannot be filled by touch. What no key writes is told in `falta`.
+inline bool llenarEn(QWidget* donde, QPoint punto, const QString& valor, QString* falta = nullptr, int ms = 2000);
 inline bool llenar(QWidget* caja, const QString& valor, QString* falta = nullptr, int ms = 2000)
+{
+    QWidget* blanco = blancoDe(caja);
+    return llenarEn(blanco, blanco->rect().center(), valor, falta, ms);
+}
+
+// The same at a point of a widget: a cell of a grid.
+inline bool llenarEn(QWidget* donde, QPoint punto, const QString& valor, QString* falta, int ms)
 {
     auto hecho = std::make_shared<bool>(false);
     auto reloj = std::make_shared<QElapsedTimer>();
@@ -143,7 +151,7 @@ inline bool llenar(QWidget* caja, const QString& valor, QString* falta = nullptr
         });
     };
     (*mirar)();
-    tocar(blancoDe(caja));
+    QTest::mouseClick(donde, Qt::LeftButton, Qt::NoModifier, punto);
     while (!*hecho && reloj->elapsed() < ms)
         QTest::qWait(10);
     *mirar = {}; // breaks the cycle of the watcher holding itself

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 // A box filled by fingers alone: a touch on it opens the program's keypad or keyboard, whose keys
@@ -125,6 +126,51 @@ TEST_F(SoloTactil, TheKeypadHasAWayOutThatWritesNothingAndTellsOnlyOfItsOwnKeys)
     EXPECT_FALSE(aviso.contains("punto")) << aviso.toStdString();
     EXPECT_TRUE(aviso.contains("18000")) << aviso.toStdString();
     EXPECT_EQ(NumeroTexto::leer(precio->text()), 18000);
+}
+
+// A finger has no double click: one touch on a cell the user may edit opens its keypad (a column
+// declared to hold a number) or the keyboard, and the cell takes what the keys wrote, while the
+// keypad's or keyboard's window has the focus; a cell written again takes the new value. A table
+// nobody edits opens nothing.
+TEST_F(SoloTactil, OneTouchOnAnEditableCellWritesItOnItsKeypadOrKeyboard)
+{
+    auto* editable = new QTableWidget(2, 2);
+    editable->setHorizontalHeaderLabels({QStringLiteral("Empaque"), QStringLiteral("Cantidad")});
+    NumeroTactil::declararColumna(editable, 1, NumeroTactil::Clase::Cantidad);
+    auto* soloLectura = new QTableWidget(2, 2);
+    soloLectura->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    formulario->addRow(QStringLiteral("Empaques"), editable);
+    formulario->addRow(QStringLiteral("Consulta"), soloLectura);
+    ventana.resize(600, 500);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+
+    const struct {
+        int fila;
+        int columna;
+        const char* valor;
+        const char* guardado;
+        bool teclado; // the keyboard, else the keypad
+    } celdas[] = {{0, 0, "Bulto", "Bulto", true},   {0, 1, "50000", "50000", false}, {1, 0, "Libra", "Libra", true},
+                  {1, 1, "453,6", "453,6", false},  {0, 0, "Bulto Ñ", "Bulto Ñ", true}, {1, 1, "500", "500", false}};
+    for (const auto& c : celdas) {
+        SCOPED_TRACE(std::string(c.valor) + " en fila " + std::to_string(c.fila));
+        const QModelIndex celda = editable->model()->index(c.fila, c.columna);
+        bool conTeclado = false;
+        DedoTactil::AlAbrirse<QDialog> abierta([&](QDialog* d) { conTeclado = qobject_cast<dlgInputBox*>(d); }, 1000);
+        QString falta;
+        ASSERT_TRUE(DedoTactil::llenarEn(editable->viewport(), editable->visualRect(celda).center(),
+                                         QString::fromUtf8(c.valor), &falta));
+        EXPECT_TRUE(falta.isEmpty()) << falta.toStdString();
+        EXPECT_EQ(conTeclado, c.teclado);
+        EXPECT_EQ(celda.data().toString(), QString::fromUtf8(c.guardado));
+        for (const QLineEdit* editor : editable->viewport()->findChildren<QLineEdit*>())
+            EXPECT_FALSE(editor->isVisible()) << "the cell's editor stays open";
+    }
+    const QModelIndex fija = soloLectura->model()->index(1, 1);
+    EXPECT_FALSE(DedoTactil::llenarEn(soloLectura->viewport(), soloLectura->visualRect(fija).center(),
+                                      QStringLiteral("x"), nullptr, 300));
+    EXPECT_FALSE(fija.data().isValid());
 }
 
 } // namespace

@@ -155,6 +155,8 @@ void DialogAdInvt::construir()
     auto* p = new QVBoxLayout(presentaciones);
     p->addWidget(rotulo(QStringLiteral("Registra las presentaciones del insumo para faciliar la compra"), presentaciones));
     p->addWidget(msghTablaPresentacion);
+    // How much of the ingredient a package holds, in its unit: grams may have fractions.
+    NumeroTactil::declararColumna(msghTablaPresentacion, kPCantidad, NumeroTexto::ClaseNumero::Cantidad);
 
     auto* relaciones = new QWidget;
     txtNombreRelacion = new TextSearch(relaciones);
@@ -168,6 +170,7 @@ void DialogAdInvt::construir()
                         relaciones));
     r->addWidget(txtNombreRelacion);
     r->addWidget(msgRelaciones);
+    NumeroTactil::declararColumna(msgRelaciones, kRCantidad, NumeroTexto::ClaseNumero::Cantidad);
 
     sstSeleccion->addTab(datos, QStringLiteral("Datos de Insumo"));
     sstSeleccion->addTab(presentaciones, QStringLiteral("Presentacion"));

@@ -17,12 +17,15 @@
 #include <QDateTimeEdit>
 #include <QDoubleValidator>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace
 {
@@ -58,24 +61,94 @@ QAbstractItemView* celdaDe(const QWidget* caja)
     return vista && vista->viewport() == area ? vista : nullptr;
 }
 
-// A cell's editor opens asking its text at once: the touch that opened it was the finger's, and the
-// text given is taken into the cell as Enter takes it.
+// A cell's editor stays open while its keypad or keyboard has the focus: the list closes an editor
+// whose focus goes to another window, and what the keys write would then have no editor to go to.
+// Moving within the cell's own window (a touch on another cell) still closes it.
+class CeldaAbierta : public QObject
+{
+public:
+    explicit CeldaAbierta(QWidget* caja) : QObject(caja), m_caja(caja) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if (objeto != m_caja || e->type() != QEvent::FocusOut)
+            return false;
+        const auto razon = static_cast<QFocusEvent*>(e)->reason();
+        const QWidget* foco = QApplication::focusWidget();
+        return razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason ||
+               (foco && foco->window() != m_caja->window());
+    }
+
+private:
+    QWidget* const m_caja;
+};
+
+// The cell an editor was laid over as it opened: the cell under its top left corner.
+QPersistentModelIndex celdaBajo(const QWidget* caja, const QAbstractItemView* vista)
+{
+    const QModelIndex actual = vista->currentIndex();
+    const QPoint esquina = caja->geometry().topLeft() + QPoint(1, 1);
+    if (actual.isValid() && vista->visualRect(actual).contains(esquina))
+        return actual;
+    return vista->indexAt(esquina);
+}
+
+// A cell's editor opens asking its value at once: the touch that opened it was the finger's. A
+// column declared to hold a kind of number asks on the keypad, any other on the keyboard; the
+// question is the column's title. The value given goes into the cell the editor opened on, through
+// the list's own delegate, and the editor closes as Enter closes it.
 void atenderCelda(QLineEdit* caja, QAbstractItemView* vista)
 {
+    const QPersistentModelIndex celda = celdaBajo(caja, vista);
+    if (!celda.isValid())
+        return;
     QPointer<QAbstractItemView> lista(vista);
-    const auto tomar = [caja, lista] {
-        if (!lista)
+    const auto tomar = [caja, lista, celda] {
+        if (!lista || !celda.isValid() || celda.model() != lista->model())
             return;
-        QAbstractItemDelegate* delegado = lista->itemDelegateForIndex(lista->currentIndex());
+        QAbstractItemDelegate* delegado = lista->itemDelegateForIndex(celda);
         if (!delegado)
             return;
-        emit delegado->commitData(caja);
-        emit delegado->closeEditor(caja, QAbstractItemDelegate::SubmitModelCache);
+        delegado->setModelData(caja, lista->model(), celda);
+        if (caja->isVisible()) // still the list's open editor
+            emit delegado->closeEditor(caja, QAbstractItemDelegate::SubmitModelCache);
     };
-    TextoTactil::vincular(caja, TextoTactil::rotulo(vista), tomar);
-    QTimer::singleShot(0, caja, [caja] {
-        if (caja->isVisible())
+    caja->installEventFilter(new CeldaAbierta(caja));
+    QString pregunta = lista->model()->headerData(celda.column(), Qt::Horizontal).toString();
+    if (pregunta.trimmed().isEmpty())
+        pregunta = TextoTactil::rotulo(vista);
+    const std::optional<NumeroTactil::Clase> numero = NumeroTactil::claseColumna(vista, celda.column());
+    if (numero)
+        NumeroTactil::vincular(caja, pregunta, tomar, *numero);
+    else
+        TextoTactil::vincular(caja, pregunta, tomar);
+    QTimer::singleShot(0, caja, [caja, numero] {
+        if (!caja->isVisible())
+            return;
+        if (numero)
+            NumeroTactil::pedir(caja);
+        else
             TextoTactil::pedir(caja);
+    });
+}
+
+// A finger has no double click: one touch on a cell the user may edit opens its editor, when the
+// screen lets its cells be edited at all. The cell is the one pressed, still there once every other
+// answer to the touch ran (a touch may remove the row it landed on).
+void editarAlTocar(QAbstractItemView* vista)
+{
+    if (vista->property("editaAlTocar").toBool())
+        return;
+    vista->setProperty("editaAlTocar", true);
+    auto tocada = std::make_shared<QPersistentModelIndex>();
+    QObject::connect(vista, &QAbstractItemView::pressed, vista, [tocada](const QModelIndex& i) { *tocada = i; });
+    QObject::connect(vista, &QAbstractItemView::clicked, vista, [vista, tocada](const QModelIndex& i) {
+        const QPersistentModelIndex celda = *tocada;
+        *tocada = QPersistentModelIndex();
+        if (celda.isValid() && celda == i && (celda.flags() & Qt::ItemIsEditable) &&
+            (vista->editTriggers() & QAbstractItemView::DoubleClicked))
+            vista->edit(celda);
     });
 }
 
@@ -141,12 +214,19 @@ void instalar()
 void atender(QWidget* caja)
 {
     // The rows of a table are touched like keys, however tall the screen drew them; the program's
-    // own grid keeps the heights it sets row by row.
-    if (auto* tabla = qobject_cast<QTableView*>(caja); tabla && !(tabla->parentWidget() && tabla->parentWidget()->inherits("FlexGrid"))) {
-        QHeaderView* filas = tabla->verticalHeader();
-        filas->setMinimumSectionSize(std::max(filas->minimumSectionSize(), EstiloTactil::kFilaMinima));
-        if (filas->defaultSectionSize() < EstiloTactil::kFilaMinima)
-            filas->setDefaultSectionSize(EstiloTactil::kFilaMinima);
+    // own grid keeps the heights it sets row by row, and edits its cells with boxes of its own. A
+    // list dropped from a box (a list's rows, a search's) only chooses.
+    if (auto* vista = qobject_cast<QAbstractItemView*>(caja)) {
+        if ((vista->parentWidget() && vista->parentWidget()->inherits("FlexGrid")) || qobject_cast<QHeaderView*>(vista) ||
+            vista->window()->windowType() == Qt::Popup)
+            return;
+        if (auto* tabla = qobject_cast<QTableView*>(vista)) {
+            QHeaderView* filas = tabla->verticalHeader();
+            filas->setMinimumSectionSize(std::max(filas->minimumSectionSize(), EstiloTactil::kFilaMinima));
+            if (filas->defaultSectionSize() < EstiloTactil::kFilaMinima)
+                filas->setDefaultSectionSize(EstiloTactil::kFilaMinima);
+        }
+        editarAlTocar(vista);
         return;
     }
     if (auto* lista = qobject_cast<QComboBox*>(caja)) {

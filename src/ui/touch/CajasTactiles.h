@@ -8,8 +8,10 @@ class QWidget;
 // own line included (a new entry is written there). Boxes already bound keep their binding; a box of
 // a window that types with its own keys (a keypad or keyboard on the window, or the window's property
 // "tecladoPropio") and a date box (it has its calendar) are left alone. A box bound while it is read
-// only opens nothing until it is editable. A table's cell editor asks its text as soon as it opens and
-// gives it to the cell; a table's rows are as tall as a key.
+// only opens nothing until it is editable. One touch opens a cell the screen lets the user edit (a
+// finger has no double click); its editor asks at once, on the keypad for a column declared to hold
+// a number (NumeroTactil::declararColumna), on the keyboard otherwise, and gives the answer to that
+// cell. A table's rows are as tall as a key.
 namespace CajasTactiles
 {
 

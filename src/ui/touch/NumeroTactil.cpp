@@ -6,9 +6,11 @@
 #include "foundation/base/ValoresNegocio.h"
 #include "ui/touch/ToqueCaja.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 
 namespace
@@ -33,8 +35,11 @@ public:
     {
         // Digits that name something come back as typed, leading zeros and all.
         if (NumeroTactil::clase(m_linea) == NumeroTactil::Clase::Clave) {
-            const QString dado = PeticionDigitos::pedir(m_etiqueta, NombreEstablecimiento, texto().trimmed());
-            if (dado == texto().trimmed())
+            const QString antes = texto().trimmed();
+            const QPointer<QWidget> viva(m_caja);
+            const QString dado = PeticionDigitos::pedir(m_etiqueta, NombreEstablecimiento, antes);
+            // A box gone with its window while the keypad was open (this binding went with it) takes nothing.
+            if (!viva || dado == antes)
                 return false;
             escribir(dado);
             return true;
@@ -42,11 +47,15 @@ public:
         bool esNumero = false;
         const double actual = NumeroTexto::leer(texto(), &esNumero);
         const int tipo = static_cast<int>(NumeroTactil::clase(m_linea));
+        const bool vacia = texto().trimmed().isEmpty();
+        const QPointer<QWidget> viva(m_caja);
         const double dado =
             ModuleMsg::PedirNumero(m_etiqueta, NombreEstablecimiento, esNumero ? actual : 0, tipo, 0);
+        if (!viva)
+            return false;
         // The box closed without a number gives back what it was offered: nothing changes. An empty
         // box answered with the 0 it was offered stays empty.
-        if ((esNumero && dado == actual) || (!esNumero && texto().trimmed().isEmpty() && dado == 0))
+        if ((esNumero && dado == actual) || (!esNumero && vacia && dado == 0))
             return false;
         escribir(NumeroTexto::escribirSimple(dado));
         return true;
@@ -154,6 +163,19 @@ bool declarada(const QLineEdit* caja)
 Clase clase(const QLineEdit* caja)
 {
     return declarada(caja) ? static_cast<Clase>(caja->property(kClase).toInt()) : Clase::Cantidad;
+}
+
+void declararColumna(QAbstractItemView* lista, int columna, Clase clase)
+{
+    lista->setProperty(QByteArray(kClase) + '.' + QByteArray::number(columna), static_cast<int>(clase));
+}
+
+std::optional<Clase> claseColumna(const QAbstractItemView* lista, int columna)
+{
+    const QVariant v = lista->property(QByteArray(kClase) + '.' + QByteArray::number(columna));
+    if (!v.isValid())
+        return std::nullopt;
+    return static_cast<Clase>(v.toInt());
 }
 
 bool recienRehusada(const QLineEdit* caja)

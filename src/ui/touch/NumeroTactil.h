@@ -5,7 +5,9 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
+class QAbstractItemView;
 class QLineEdit;
 
 // A box where a number is asked, made usable without a keyboard: a touch on it opens the number
@@ -43,6 +45,10 @@ void declararClase(QLineEdit* caja, Clase clase);
 bool declarada(const QLineEdit* caja);
 // The kind declared for the box; Cantidad for a box that declared none.
 Clase clase(const QLineEdit* caja);
+// Declares the kind of number a list's column holds: a cell of it opens its editor on the keypad.
+void declararColumna(QAbstractItemView* lista, int columna, Clase clase);
+// The kind declared for the column; none for a column of text.
+std::optional<Clase> claseColumna(const QAbstractItemView* lista, int columna);
 // Whether the box holds the very text it refused, and told, when it was last left.
 bool recienRehusada(const QLineEdit* caja);
 

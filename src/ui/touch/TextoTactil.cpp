@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 namespace
 {
@@ -31,8 +32,10 @@ public:
         const auto* linea = qobject_cast<const QLineEdit*>(m_caja);
         const bool oculta = linea && linea->echoMode() != QLineEdit::Normal;
         const QString actual = texto();
+        const QPointer<QWidget> viva(m_caja);
         const QString dado = ModuleMsg::PedirTexto(m_etiqueta, NombreEstablecimiento, oculta ? QString() : actual);
-        if (dado.isEmpty() || dado == actual)
+        // A box gone with its window while the keyboard was open (this binding went with it) takes nothing.
+        if (!viva || dado.isEmpty() || dado == actual)
             return false;
         escribir(largoMaximo() > 0 ? dado.left(largoMaximo()) : dado);
         return true;
