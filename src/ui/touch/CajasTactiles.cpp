@@ -1,5 +1,7 @@
 #include "ui/touch/CajasTactiles.h"
 
+#include "foundation/base/ModuleMsg.h"
+#include "foundation/base/ValoresNegocio.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/NumeroTactil.h"
 #include "ui/touch/TextValidador.h"
@@ -20,6 +22,7 @@
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPersistentModelIndex>
 #include <QPointer>
 
 #include <algorithm>
@@ -58,24 +61,47 @@ QAbstractItemView* celdaDe(const QWidget* caja)
     return vista && vista->viewport() == area ? vista : nullptr;
 }
 
+// Takes the editor's text into its cell as Enter takes it.
+void tomarCelda(QLineEdit* caja, QAbstractItemView* lista)
+{
+    QAbstractItemDelegate* delegado = lista->itemDelegateForIndex(lista->currentIndex());
+    if (!delegado)
+        return;
+    emit delegado->commitData(caja);
+    emit delegado->closeEditor(caja, QAbstractItemDelegate::SubmitModelCache);
+}
+
 // A cell's editor opens asking its text at once: the touch that opened it was the finger's, and the
-// text given is taken into the cell as Enter takes it.
+// text given is taken into the cell as Enter takes it. The table may close the editor while the
+// keyboard holds the focus; the text given then goes into the cell itself.
 void atenderCelda(QLineEdit* caja, QAbstractItemView* vista)
 {
     QPointer<QAbstractItemView> lista(vista);
-    const auto tomar = [caja, lista] {
-        if (!lista)
+    TextoTactil::vincular(caja, TextoTactil::rotulo(vista), [caja, lista] {
+        if (lista)
+            tomarCelda(caja, lista);
+    });
+    QTimer::singleShot(0, caja, [caja, lista] {
+        if (!caja->isVisible() || !lista)
             return;
-        QAbstractItemDelegate* delegado = lista->itemDelegateForIndex(lista->currentIndex());
-        if (!delegado)
+        // Only what is copied here is read once the keyboard closes: the editor, and this very
+        // request, may be gone by then.
+        const QPointer<QLineEdit> editor(caja);
+        const QPointer<QAbstractItemView> tabla(lista);
+        const QPersistentModelIndex celda(tabla->currentIndex());
+        const QString actual = caja->text();
+        const int largo = caja->maxLength();
+        const QString dado =
+            ModuleMsg::PedirTexto(TextoTactil::rotulo(tabla), NombreEstablecimiento, actual).left(largo);
+        if (dado.isEmpty() || dado == actual || !tabla)
             return;
-        emit delegado->commitData(caja);
-        emit delegado->closeEditor(caja, QAbstractItemDelegate::SubmitModelCache);
-    };
-    TextoTactil::vincular(caja, TextoTactil::rotulo(vista), tomar);
-    QTimer::singleShot(0, caja, [caja] {
-        if (caja->isVisible())
-            TextoTactil::pedir(caja);
+        if (editor) {
+            editor->setText(dado);
+            emit editor->textEdited(dado);
+            tomarCelda(editor, tabla);
+        } else if (celda.isValid()) {
+            tabla->model()->setData(celda, dado);
+        }
     });
 }
 
@@ -102,7 +128,7 @@ void atenderLinea(QLineEdit* caja)
     }
     if (NumeroTactil::vinculada(caja) || TextoTactil::vinculada(caja) || CajasTactiles::tecladoPropio(caja->window()))
         return;
-    if (QAbstractItemView* vista = celdaDe(caja); vista && !vista->parentWidget()->inherits("FlexGrid")) {
+    if (QAbstractItemView* vista = celdaDe(caja); vista && !(vista->parentWidget() && vista->parentWidget()->inherits("FlexGrid"))) {
         atenderCelda(caja, vista);
         return;
     }

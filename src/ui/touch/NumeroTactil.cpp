@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 
 namespace
@@ -33,8 +34,12 @@ public:
     {
         // Digits that name something come back as typed, leading zeros and all.
         if (NumeroTactil::clase(m_linea) == NumeroTactil::Clase::Clave) {
-            const QString dado = PeticionDigitos::pedir(m_etiqueta, NombreEstablecimiento, texto().trimmed());
-            if (dado == texto().trimmed())
+            const QString antes = texto().trimmed();
+            const QPointer<QObject> vivo(this);
+            const QString dado = PeticionDigitos::pedir(m_etiqueta, NombreEstablecimiento, antes);
+            // The box may be gone once the keypad closes (a table closes a cell's editor as the
+            // focus leaves it): there is nothing left to write into.
+            if (!vivo || dado == antes)
                 return false;
             escribir(dado);
             return true;
@@ -42,8 +47,11 @@ public:
         bool esNumero = false;
         const double actual = NumeroTexto::leer(texto(), &esNumero);
         const int tipo = static_cast<int>(NumeroTactil::clase(m_linea));
+        const QPointer<QObject> vivo(this);
         const double dado =
             ModuleMsg::PedirNumero(m_etiqueta, NombreEstablecimiento, esNumero ? actual : 0, tipo, 0);
+        if (!vivo)
+            return false;
         // The box closed without a number gives back what it was offered: nothing changes. An empty
         // box answered with the 0 it was offered stays empty.
         if ((esNumero && dado == actual) || (!esNumero && texto().trimmed().isEmpty() && dado == 0))

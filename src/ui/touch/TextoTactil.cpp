@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 namespace
 {
@@ -31,8 +32,11 @@ public:
         const auto* linea = qobject_cast<const QLineEdit*>(m_caja);
         const bool oculta = linea && linea->echoMode() != QLineEdit::Normal;
         const QString actual = texto();
+        const QPointer<QObject> vivo(this);
         const QString dado = ModuleMsg::PedirTexto(m_etiqueta, NombreEstablecimiento, oculta ? QString() : actual);
-        if (dado.isEmpty() || dado == actual)
+        // The box may be gone once the keyboard closes (a table closes a cell's editor as the focus
+        // leaves it): there is nothing left to write into.
+        if (!vivo || dado.isEmpty() || dado == actual)
             return false;
         escribir(largoMaximo() > 0 ? dado.left(largoMaximo()) : dado);
         return true;
