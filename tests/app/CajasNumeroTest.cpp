@@ -2,6 +2,7 @@
 
 #include "foundation/base/NumeroTexto.h"
 #include "settings/VariablesGlobales.h"
+#include "support/CajasDeCifras.h"
 #include "support/RecorridoMenu.h"
 #include "support/SelectorArchivoFalso.h"
 #include "support/TecladoNumerico.h"
@@ -115,40 +116,15 @@ protected:
         QString detalle;
     };
 
-    // Whether the box takes digits and nothing else, whatever keeps the rest out (a validator, a key
-    // filter, its host): of "a1-2" typed into it, only "12" stays (a document with its check digit
-    // after a "-" is no number).
-    static bool soloCifras(QLineEdit* caja)
-    {
-        if (caja->isReadOnly() || !caja->isEnabled())
-            return false;
-        const QString antes = caja->text();
-        caja->clear();
-        QTest::keyClicks(caja, QStringLiteral("a1-2"));
-        const bool cifras = caja->text() == QStringLiteral("12");
-        caja->setText(antes);
-        return cifras;
-    }
-
-    // The boxes of a screen that take a number: those that declared their kind, and those that ask a
-    // number without declaring one (a number box of TextValidador, a box bound to a keypad, a box
-    // that takes only digits).
+    // The boxes of a screen that take a number: each must have declared its kind.
     void revisar(const QString& caption, QWidget* pantalla)
     {
-        for (QLineEdit* caja : pantalla->findChildren<QLineEdit*>()) {
-            // The line inside a spin or date box is that box's own: the box is touched as a whole.
-            if (qobject_cast<QAbstractSpinBox*>(caja->parentWidget()))
-                continue;
-            auto* validador = qobject_cast<TextValidador*>(caja->parentWidget());
-            const bool declarada = NumeroTactil::declarada(caja);
-            const bool deNumero = NumeroTactil::vinculada(caja) ||
-                                  (validador && validador->TextPrincipal() == caja &&
-                                   (validador->tipo() == TextValidador::Entero ||
-                                    validador->tipo() == TextValidador::Numero ||
-                                    validador->tipo() == TextValidador::Moneda)) ||
-                                  (!declarada && soloCifras(caja));
-            const QString nombre = caption + " / " + (validador ? validador->objectName() : caja->objectName());
-            if (deNumero && !declarada) {
+        for (const CajasDeCifras::Caja& c : CajasDeCifras::de(pantalla)) {
+            QLineEdit* caja = c.caja;
+            auto* validador = c.validador;
+            const bool declarada = c.declarada;
+            const QString nombre = caption + " / " + c.nombre;
+            if (!declarada) {
                 fallas.append({nombre, "caja de número sin clase"});
                 continue;
             }
@@ -161,7 +137,7 @@ protected:
             // A grid's cell editor shows only on its cell, where its host reads it on Enter: its kind
             // is declared, and its host's model reads it. A box in a frame that shows on a choice
             // is shown for the typing, as that choice would show it, and hidden again.
-            QWidget* propia = validador && validador->TextPrincipal() == caja ? static_cast<QWidget*>(validador) : caja;
+            QWidget* propia = validador ? static_cast<QWidget*>(validador) : caja;
             if (propia->isHidden())
                 continue;
             QList<QWidget*> ocultos;
