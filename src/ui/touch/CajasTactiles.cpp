@@ -175,7 +175,7 @@ void atenderLinea(QLineEdit* caja)
     }
     if (NumeroTactil::vinculada(caja) || TextoTactil::vinculada(caja) || CajasTactiles::tecladoPropio(caja->window()))
         return;
-    if (QAbstractItemView* vista = celdaDe(caja); vista && !vista->parentWidget()->inherits("FlexGrid")) {
+    if (QAbstractItemView* vista = celdaDe(caja); vista && !(vista->parentWidget() && vista->parentWidget()->inherits("FlexGrid"))) {
         atenderCelda(caja, vista);
         return;
     }

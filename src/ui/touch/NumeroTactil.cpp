@@ -37,7 +37,7 @@ public:
         if (NumeroTactil::clase(m_linea) == NumeroTactil::Clase::Clave) {
             const QString antes = texto().trimmed();
             const QPointer<QWidget> viva(m_caja);
-            const QString dado = PeticionDigitos::pedir(m_etiqueta, NombreEstablecimiento, antes);
+            const QString dado = PeticionDigitos::pedir(QString(m_etiqueta), NombreEstablecimiento, antes);
             // A box gone with its window while the keypad was open (this binding went with it) takes nothing.
             if (!viva || dado == antes)
                 return false;
@@ -50,7 +50,7 @@ public:
         const bool vacia = texto().trimmed().isEmpty();
         const QPointer<QWidget> viva(m_caja);
         const double dado =
-            ModuleMsg::PedirNumero(m_etiqueta, NombreEstablecimiento, esNumero ? actual : 0, tipo, 0);
+            ModuleMsg::PedirNumero(QString(m_etiqueta), NombreEstablecimiento, esNumero ? actual : 0, tipo, 0);
         if (!viva)
             return false;
         // The box closed without a number gives back what it was offered: nothing changes. An empty

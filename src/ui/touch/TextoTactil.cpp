@@ -33,7 +33,9 @@ public:
         const bool oculta = linea && linea->echoMode() != QLineEdit::Normal;
         const QString actual = texto();
         const QPointer<QWidget> viva(m_caja);
-        const QString dado = ModuleMsg::PedirTexto(m_etiqueta, NombreEstablecimiento, oculta ? QString() : actual);
+        // The question is a copy: this binding may go with its box while the keyboard is open.
+        const QString pregunta = m_etiqueta;
+        const QString dado = ModuleMsg::PedirTexto(pregunta, NombreEstablecimiento, oculta ? QString() : actual);
         // A box gone with its window while the keyboard was open (this binding went with it) takes nothing.
         if (!viva || dado.isEmpty() || dado == actual)
             return false;
