@@ -47,6 +47,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -404,6 +405,10 @@ protected:
                 for (QPlainTextEdit* caja : pantalla->findChildren<QPlainTextEdit*>())
                     if (esVisible(caja) && caja->isEnabled() && !caja->isReadOnly() && !TextoTactil::vinculada(caja))
                         fallas.append({caption, QStringLiteral("caja %1 sin teclado en pantalla").arg(caja->objectName())});
+            // A rich-text box has no keyboard of its own: one a person could type into is a fault.
+            for (QTextEdit* caja : pantalla->findChildren<QTextEdit*>())
+                if (esVisible(caja) && caja->isEnabled() && !caja->isReadOnly())
+                    fallas.append({caption, QStringLiteral("caja %1 sin teclado en pantalla").arg(caja->objectName())});
             for (QWidget* w : pantalla->findChildren<QWidget*>()) {
                 if (!esVisible(w) || !(qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
                                        qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,6 +173,63 @@ TEST_F(SoloTactil, OneTouchOnAnEditableCellWritesItOnItsKeypadOrKeyboard)
     EXPECT_FALSE(DedoTactil::llenarEn(soloLectura->viewport(), soloLectura->visualRect(fija).center(),
                                       QStringLiteral("x"), nullptr, 300));
     EXPECT_FALSE(fija.data().isValid());
+}
+
+// A screen that places its captions beside its boxes by hand, or in a grid's column, names no label:
+// the keypad or keyboard a box opens still asks by the caption a person reads there, never by the
+// window's title.
+TEST_F(SoloTactil, AKeypadOrKeyboardAsksByTheCaptionShownBesideOrOverTheBox)
+{
+    QDialog pantalla;
+    pantalla.setWindowTitle(QStringLiteral("Administrador de Terceros"));
+    pantalla.resize(700, 400);
+    auto* marco = new QGroupBox(QStringLiteral("Datos Personales"), &pantalla);
+    marco->setGeometry(10, 10, 400, 200);
+    (new QLabel(QStringLiteral("*Cedula"), marco))->setGeometry(8, 26, 90, 48);
+    (new QLabel(QStringLiteral("Base"), marco))->setGeometry(8, 80, 90, 48);
+    // A box of the window laid over its frame's row, as a search box is.
+    auto* cedula = new QLineEdit(&pantalla);
+    cedula->setGeometry(10 + 105, 10 + 26, 280, 48);
+    auto* base = new QLineEdit(marco);
+    base->setGeometry(105, 80, 200, 48);
+    NumeroTactil::declararClase(base, NumeroTactil::Clase::Dinero);
+    auto* rejilla = new QWidget(&pantalla);
+    rejilla->setGeometry(420, 10, 270, 380);
+    auto* grid = new QGridLayout(rejilla);
+    grid->addWidget(new QLabel(QStringLiteral("Stock Minimo")), 0, 0);
+    auto* minimo = new QLineEdit;
+    NumeroTactil::declararClase(minimo, NumeroTactil::Clase::Cantidad);
+    grid->addWidget(minimo, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Standar de Calidad")), 1, 0, 1, 2);
+    auto* calidad = new QPlainTextEdit;
+    grid->addWidget(calidad, 2, 0, 1, 2);
+    pantalla.show();
+    QCoreApplication::processEvents();
+
+    const auto preguntaTexto = [](QWidget* tocado) {
+        QString pregunta;
+        DedoTactil::AlAbrirse<dlgInputBox> dedo([&](dlgInputBox* caja) {
+            pregunta = caja->findChild<QLabel*>(QStringLiteral("lblMensaje"))->text();
+            DedoTactil::tocar(DedoTactil::boton(caja, QStringLiteral("Cancelar")));
+        });
+        DedoTactil::tocar(tocado);
+        EXPECT_TRUE(dedo.hecho());
+        return pregunta;
+    };
+    const auto preguntaNumero = [](QWidget* tocado) {
+        QString pregunta;
+        DedoTactil::AlAbrirse<dglNumberBox> dedo([&](dglNumberBox* caja) {
+            pregunta = caja->findChild<QLabel*>(QStringLiteral("lblCaption"))->text();
+            DedoTactil::tocar(DedoTactil::boton(caja, QStringLiteral("Cancelar")));
+        });
+        DedoTactil::tocar(tocado);
+        EXPECT_TRUE(dedo.hecho());
+        return pregunta;
+    };
+    EXPECT_EQ(preguntaTexto(cedula), "*Cedula");
+    EXPECT_EQ(preguntaNumero(base), "Base");
+    EXPECT_EQ(preguntaNumero(minimo), "Stock Minimo");
+    EXPECT_EQ(preguntaTexto(calidad->viewport()), "Standar de Calidad");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "support/MessageRecorder.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/FlexGridModelo.h"
+#include "ui/touch/EstiloTactil.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -228,6 +229,7 @@ TEST_F(CajaBusqueda, TouchingARowOrEnterChoosesItAndClosesTheList)
 
     escribir("muñoz");
     const int altoFila = tabla1()->RowHeight(0) / 15;
+    EXPECT_GE(altoFila, EstiloTactil::kFilaMinima); // a row is touched like a key
     EXPECT_EQ(caja.height(), tamano.height() + 2 * altoFila + 2);
     // The host's layout sets the box's size while the list is open: the list stays whole.
     caja.resize(420, tamano.height());

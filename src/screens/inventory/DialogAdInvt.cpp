@@ -26,7 +26,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace
@@ -129,7 +129,7 @@ void DialogAdInvt::construir()
     NumeroTactil::declararClase(txtStockMax, NumeroTexto::ClaseNumero::Cantidad);
     // The cost of one unit of an ingredient bought by the gram may well have cents.
     NumeroTactil::declararClase(txtCostoEstimado, NumeroTexto::ClaseNumero::Cantidad);
-    txtStandarCalidad = new QTextEdit(datos);
+    txtStandarCalidad = new QPlainTextEdit(datos);
     txtStandarCalidad->setObjectName(QStringLiteral("txtStandarCalidad"));
     auto* d = new QGridLayout(datos);
     d->addWidget(rotulo(QStringLiteral("Lista Inventario"), datos), 0, 0);

@@ -9,11 +9,11 @@ class FlexGrid;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
-class QTextEdit;
 class TextSearch;
 
 // "Agregar Inventario": creates, changes and deletes one ingredient with its presentations and its
@@ -66,7 +66,7 @@ private:
     QLineEdit* txtStockMin;
     QLineEdit* txtStockMax;
     QLineEdit* txtCostoEstimado;
-    QTextEdit* txtStandarCalidad;
+    QPlainTextEdit* txtStandarCalidad;
     QTableWidget* msghTablaPresentacion;
     QTableWidget* msgRelaciones;
     TextSearch* txtNombreRelacion;

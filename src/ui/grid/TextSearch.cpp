@@ -50,7 +50,7 @@ protected:
 namespace {
 
 constexpr int kAltoTexto = 720; // twips: a box a finger can hit (48 px)
-constexpr int kAltoFila = 600;  // twips: result rows a finger can choose
+constexpr int kAltoFila = 720;  // twips: result rows a finger can choose (48 px)
 constexpr int kMargenColumna = 240;
 constexpr int kBorde = 1; // pixels around the result list
 

@@ -7,6 +7,7 @@
 #include "ui/touch/ToqueCaja.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -89,6 +90,12 @@ protected:
         // that closes with its window.
         if (foco->reason() == Qt::ActiveWindowFocusReason || foco->reason() == Qt::PopupFocusReason ||
             !m_caja->isVisible() || m_caja->isReadOnly() || !m_caja->isEnabled())
+            return false;
+        // Nor is a touch on keys that take no focus: the focus climbs to the frame that holds the
+        // box (a screen's frame in the main window), which gives it back. Read then, a number half
+        // typed on the window's own keypad would be regrouped under the finger ("2000" becoming
+        // "2.000", and the next key making it "2.0000").
+        if (const QWidget* nuevo = QApplication::focusWidget(); nuevo && nuevo->isAncestorOf(m_caja))
             return false;
         const QString t = m_caja->text();
         const NumeroTactil::Clase clase = NumeroTactil::clase(m_caja);

@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -50,6 +52,42 @@ protected:
 Toque* toque(const QWidget* caja)
 {
     return static_cast<Toque*>(ToqueCaja::de(caja, kNombre));
+}
+
+// The caption a screen placed by the box without naming it its label: the nearest text on the box's
+// row to its left, or else the one just over it, as a person reads the window. A box of a list or a
+// search box is read where the whole control stands.
+QString etiquetaJunto(const QWidget* caja)
+{
+    const QWidget* control = caja;
+    for (const QWidget* p = caja->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QComboBox*>(p) || p->inherits("TextSearch") || p->inherits("TextValidador"))
+            control = p;
+    const QWidget* ventana = caja->window();
+    const QRect donde(control->mapTo(ventana, QPoint(0, 0)), control->size());
+    constexpr int kArriba = 12;  // how far over the box a caption still reads as its own
+    constexpr int kAlLado = 160; // and how far to its left
+    const int fila = donde.top() + std::min(donde.height(), 60); // a tall box is read by its first line
+    const QLabel* mejor = nullptr;
+    int distancia = 0;
+    for (const QLabel* etiqueta : ventana->findChildren<QLabel*>()) {
+        if (etiqueta->isHidden() || etiqueta->text().trimmed().isEmpty() || !etiqueta->pixmap().isNull() ||
+            etiqueta->textFormat() == Qt::RichText || etiqueta->window() != ventana)
+            continue;
+        const QRect r(etiqueta->mapTo(ventana, QPoint(0, 0)), etiqueta->size());
+        int d = -1;
+        if (r.right() <= donde.left() + 2 && donde.left() - r.right() <= kAlLado && r.bottom() >= donde.top() &&
+            r.top() <= fila)
+            d = donde.left() - r.right(); // beside it, on its row
+        else if (r.bottom() <= donde.top() + 2 && donde.top() - r.bottom() <= kArriba &&
+                 r.left() < donde.right() && r.right() > donde.left())
+            d = 10000 + donde.top() - r.bottom(); // over it: only when nothing stands beside it
+        if (d >= 0 && (!mejor || d < distancia)) {
+            mejor = etiqueta;
+            distancia = d;
+        }
+    }
+    return mejor ? QString(mejor->text()).remove(QLatin1Char('&')).trimmed() : QString();
 }
 
 } // namespace
@@ -102,6 +140,8 @@ QString rotulo(const QWidget* caja)
     for (const QLabel* etiqueta : ventana->findChildren<QLabel*>())
         if (etiqueta->buddy() == caja)
             return QString(etiqueta->text()).remove(QLatin1Char('&'));
+    if (const QString junto = etiquetaJunto(caja); !junto.isEmpty())
+        return junto;
     QString guia;
     if (const auto* linea = qobject_cast<const QLineEdit*>(caja))
         guia = linea->placeholderText();

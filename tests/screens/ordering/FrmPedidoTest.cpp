@@ -33,6 +33,7 @@
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/TextValidador.h"
 #include "ui/touch/dlgInputBox.h"
+#include "ui/touch/xcKeypad.h"
 #include "users/ColeccionClave.h"
 #include "users/clsAccesoUsuario.h"
 #include "users/clsFuncion.h"
@@ -44,6 +45,9 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -889,6 +893,48 @@ TEST_P(FrmPedidoPrueba, AnAccountThatCouldNotBeReadIsNotLoadedAndTheMapStaysOnVi
         pantalla->OpcionTopMenu("Reiniciar");
     }
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE Estado = 'Pendiente'"), 2);
+}
+
+// The cashier types an amount on the payment's own keypad, the screen in its frame of the main window
+// as the program shows it: the keys take no focus, so the frame takes it at each touch and hands it
+// back. The digits stay as touched and the amount is taken whole.
+TEST_P(FrmPedidoPrueba, AnAmountTouchedOnThePaymentKeypadIsTakenWhole)
+{
+    MediosPago = {medioPago("Efectivo"), medioPago("Tarjeta")};
+    linea("1", "SOPA", 8, 40000);
+    QMdiArea principal;
+    principal.resize(1024, 768);
+    pantalla = std::make_unique<FrmPedido>(nullptr, nullptr);
+    QMdiSubWindow* marco = principal.addSubWindow(pantalla.get());
+    principal.show();
+    marco->showMaximized();
+    principal.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&principal));
+    QTest::mouseClick(mesa(0), Qt::LeftButton);
+    pantalla->OpcionTopMenu("Pagar");
+    ASSERT_EQ(pantalla->vistaActual(), pantalla->pago());
+    auto* caja = pantalla->pago()->findChild<QLineEdit*>("TxtPago");
+    ASSERT_TRUE(caja->hasFocus());
+    auto* teclado = pantalla->pago()->findChild<xcKeypad*>("xcKeypadPago");
+    const auto tecla = [teclado](const QString& caption) {
+        for (QPushButton* b : teclado->findChildren<QPushButton*>())
+            if (b->isVisible() && b->text() == caption)
+                return b;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    mensajes.mensajes.clear();
+    for (const QString& k : {"2", "0", "0", "0", "0"}) {
+        ASSERT_NE(tecla(k), nullptr) << k.toStdString();
+        QTest::mouseClick(tecla(k), Qt::LeftButton);
+    }
+    EXPECT_EQ(caja->text(), "20000");
+    QTest::mouseClick(tecla("Enter"), Qt::LeftButton);
+    EXPECT_TRUE(mensajes.mensajes.isEmpty()) << mensajes.mensajes.value(0).texto.toStdString();
+    auto* lista = pantalla->pago()->findChild<FlexGrid*>("FlexMultipago");
+    ASSERT_EQ(lista->Rows(), 1);
+    EXPECT_EQ(lista->TextMatrix(0, 1), "20.000");
+    principal.removeSubWindow(pantalla.get());
+    pantalla.reset();
 }
 
 INSTANCIAR_POR_MOTOR(FrmPedidoPrueba);
