@@ -5,6 +5,7 @@
 #include "foundation/db/EsperaOcupada.h"
 #include "foundation/db/MensajesBD.h"
 #include "history/Dao_ConGen.h"
+#include "invoices/ReversionFactura.h"
 #include "ordering/ControlPago.h"
 #include "ordering/DialogosPago.h"
 #include "ordering/MediosPagoPrueba.h"
@@ -778,6 +779,52 @@ TEST_P(ControlPagoTest, AReservationsDepositPaysPartOfItsTablesBillOnce)
     auto siguiente = panel();
     siguiente->cargaCuenta(abierta("2", 8000));
     EXPECT_TRUE(siguiente->modelo().filas().isEmpty()) << "a deposit is applied once";
+}
+
+// Reversing the invoice a reservation's deposit paid leaves the deposit as it stood before the
+// settlement, whether it paid part of the bill or more than the bill with the rest handed back in
+// cash: the reservation pending with its whole deposit owed, its postings open, the refund's posting
+// and cash outflow gone; the table's next bill takes the deposit again.
+TEST_P(ControlPagoTest, ReversingTheInvoiceADepositPaidLeavesTheDepositAsBeforeTheSettlement)
+{
+    DAO_Reservas reservas;
+    const DatosTercero cliente = DAO_Terceros().getTercero(ana);
+    const struct {
+        const char* mesa;
+        double abono;
+        double aplicado;
+    } casos[] = {{"2", 20000, 20000}, {"3", 30000, 25000}};
+    for (const auto& c : casos) {
+        const int id = reservas.RegistrarReserva(cliente, FechaSistemaDia, "13:00", 2, c.mesa, "", c.abono, 0, 0);
+        const QString ref = QString::number(id);
+        const auto estado = [&] {
+            return QList<QList<QVariantList>>{
+                conn().Query("SELECT * FROM RESERVAS WHERE IdCodigo = ?", {id}).filas(),
+                conn().Query("SELECT * FROM CXPG WHERE IdFactura = ? ORDER BY IdComanda", {ref}).filas(),
+                conn().Query("SELECT * FROM COMANCYG WHERE IdFactura = ? ORDER BY IdComanda", {ref}).filas()};
+        };
+        const auto antes = estado();
+
+        auto p = panel();
+        p->cargaCuenta(abierta(c.mesa, 25000));
+        mensajes.respuestas = {true};
+        p->pagoTotal();
+        const qint64 factura = p->numeroFactura();
+        ASSERT_GT(factura, 0) << c.mesa << mensajes.textos().join("|").toStdString();
+        EXPECT_EQ(valor("SELECT SUM(Valor) FROM CXPG WHERE IdFactura = ?", {ref}).toDouble(), -c.aplicado)
+            << c.mesa;
+
+        ReversionFactura reversion(factura, c.mesa, 0);
+        ASSERT_TRUE(reversion.reversar(QString())) << c.mesa;
+        EXPECT_EQ(estado(), antes) << c.mesa;
+        const clsReserva r = reservas.getReserva(id);
+        EXPECT_EQ(r.AbonoEfectivo, c.abono) << c.mesa;
+
+        auto otra = panel();
+        otra->cargaCuenta(abierta(c.mesa, 25000));
+        ASSERT_EQ(otra->modelo().filas().size(), 1) << c.mesa;
+        EXPECT_EQ(otra->modelo().filas()[0].monto, c.aplicado) << c.mesa;
+    }
 }
 
 INSTANCIAR_POR_MOTOR(ControlPagoTest);
