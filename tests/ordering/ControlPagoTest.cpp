@@ -94,7 +94,8 @@ protected:
         p->alRecargar = [this] { ++recargas; };
         return p;
     }
-    // An open account of one stored line, as the order screen hands it over.
+    // An open account of one stored line, as the order screen hands it over; a new counter sale's or
+    // delivery's line is not stored yet.
     CuentaPorCobrar abierta(const QString& mesa, double valor, double propina = 0)
     {
         CuentaPorCobrar c;
@@ -106,7 +107,7 @@ protected:
         l.setNombreProducto("SOPA");
         l.setCantidad(-1);
         l.setValor(valor);
-        if (mesa != "MOSTRADOR")
+        if (mesa != "MOSTRADOR" && mesa != "DOMICILIO")
             l.setId(linea(mesa, "SOPA", 1, valor));
         c.pedido = {l};
         return c;
@@ -315,6 +316,36 @@ TEST_P(ControlPagoTest, ACounterSaleIsSavedSettledAndInvoicedUnderTheNextCounter
     EXPECT_EQ(DAO_Comandas().getPersonasCuenta("1001", p->numeroFactura()), 1);
     ASSERT_EQ(fabrica.impresos().size(), 1);
     EXPECT_EQ(textoImpreso(*fabrica.impresos().first().impresora).value(2), "Mostrador  1");
+}
+
+// A new delivery paid at once, without being saved first, is stored under the next delivery number
+// as a saved one is: its charge is received, printed and counted as the delivery charge, never as a
+// tip, and two new deliveries never share one account.
+TEST_P(ControlPagoTest, ANewDeliveryPaidAtOnceIsNumberedAndChargedAsADelivery)
+{
+    ImprimirAlGrabar = "Aplica";
+    NumeroCopiasFacturas = 1;
+    Propina = true;
+    Servicio = 10;
+    ValorDomicilio = 3000;
+    ConceptoDomicilio = "Domicilio";
+    for (const char* numero : {"2001", "2002"}) {
+        fabrica.intentos.clear();
+        auto p = panel();
+        CuentaPorCobrar c = abierta("DOMICILIO", 25000);
+        c.valorPropina = 3000;
+        p->cargaCuenta(c);
+        p->pagoTotal();
+        ASSERT_GT(p->numeroFactura(), 0) << mensajes.textos().join("|").toStdString();
+        EXPECT_EQ(p->mesa(), numero);
+        EXPECT_EQ(recibido(p->numeroFactura()),
+                  (QMap<QString, double>{{"Valor recibido domicilio", 3000}, {"Valor recibido ventas", 25000}}));
+        ASSERT_EQ(fabrica.impresos().size(), 1);
+        const QStringList factura = textoImpreso(*fabrica.impresos().first().impresora);
+        EXPECT_EQ(factura.filter(QRegularExpression("^DOMICILIO\\s+3\\.000$")).size(), 1) << factura.join("\n").toStdString();
+        EXPECT_TRUE(factura.filter("PROPINA").isEmpty()) << factura.join("\n").toStdString();
+    }
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = 'DOMICILIO'"), 0);
 }
 
 // A counter account is charged a tip only with "Cobrar propina en mostrador": without it, whatever tip
