@@ -23,6 +23,7 @@ namespace
 {
 
 const QString kMostrador = QStringLiteral("MOSTRADOR");
+const QString kDomicilio = QStringLiteral("DOMICILIO");
 const QString kCortesia = QStringLiteral("Cortesia");
 const QString kCuentaCambiada = QStringLiteral("La cuenta fue modificada en otra estación; revísela antes de cobrar");
 
@@ -217,14 +218,23 @@ void ControlPago::confirmar()
     }
 }
 
-bool ControlPago::tomarMostrador()
+bool ControlPago::numerarCuentaNueva()
 {
-    if (m_cuenta.mesa != kMostrador)
-        return true;
-    const QString siguiente = DAO_Comandas().getMesaMostradorSiguiente();
-    if (siguiente.isEmpty())
-        return false; // the store told the cashier that the counter ids are used up
-    m_cuenta.mesa = siguiente;
+    // A new counter sale or delivery takes its number when it is first stored, paid at once as when
+    // it is saved: under the shared text id two stations' accounts would mix, and a delivery's charge
+    // would be received, printed and counted as a tip. The store tells the cashier when the ids are
+    // used up.
+    if (m_cuenta.mesa == kMostrador) {
+        const QString siguiente = DAO_Comandas().getMesaMostradorSiguiente();
+        if (siguiente.isEmpty())
+            return false;
+        m_cuenta.mesa = siguiente;
+    } else if (m_cuenta.mesa == kDomicilio) {
+        const int siguiente = DAO_Comandas().getMesaDomicilioSiguiente();
+        if (siguiente <= 0)
+            return false;
+        m_cuenta.mesa = QString::number(siguiente);
+    }
     return true;
 }
 
@@ -281,7 +291,7 @@ void ControlPago::cuentaModificada(const QString& texto)
 
 qint64 ControlPago::RegistrarPago(const std::function<void(qint64)>& asiento)
 {
-    if (m_bloqueada || !tomarMostrador())
+    if (m_bloqueada || !numerarCuentaNueva())
         return 0;
     const EsperaOcupada::Motivo motivo(QStringLiteral("cobrar la mesa ") + m_cuenta.mesa);
     if (!grabarPedido())
@@ -476,7 +486,7 @@ void ControlPago::convertirCortesia()
     const QString concepto = m_dialogos.conceptoCortesia();
     if (concepto.isEmpty())
         return; // closed without a choice: the account stays as it is
-    if (m_cuenta.mesa == kMostrador && (!tomarMostrador() || !grabarPedido(true)))
+    if (m_cuenta.mesa == kMostrador && (!numerarCuentaNueva() || !grabarPedido(true)))
         return;
     try {
         DAO_Comandas().ConvertirCortesia(m_cuenta.mesa, concepto, 0);

@@ -52,7 +52,8 @@ public:
     // The reservation whose deposit this account's settlement applies (idCodigo 0 for none).
     const clsReserva& reserva() const { return m_reserva; }
 
-    // Saves the order, settles it with the collected payments and, inside the same transaction,
+    // Saves the order (a new counter sale or delivery under its next number), settles it with the
+    // collected payments and, inside the same transaction,
     // posts `asiento` for the invoice number; then prints as configured and finishes. The invoice
     // number, or 0 when nothing was settled.
     qint64 RegistrarPago(const std::function<void(qint64)>& asiento = {});
@@ -64,7 +65,7 @@ private:
     void convertirCortesia();
     bool pedirLocalizador();
     bool guardada() const;
-    bool tomarMostrador();
+    bool numerarCuentaNueva();
     bool grabarPedido(bool cortesia = false);
     // Blocks the panel and has the host reload the account, after telling `texto` (unless empty).
     void cuentaModificada(const QString& texto);

@@ -5,6 +5,7 @@
 #include "foundation/db/EsperaOcupada.h"
 #include "foundation/db/MensajesBD.h"
 #include "history/Dao_ConGen.h"
+#include "invoices/ReversionFactura.h"
 #include "ordering/ControlPago.h"
 #include "ordering/DialogosPago.h"
 #include "ordering/MediosPagoPrueba.h"
@@ -93,7 +94,8 @@ protected:
         p->alRecargar = [this] { ++recargas; };
         return p;
     }
-    // An open account of one stored line, as the order screen hands it over.
+    // An open account of one stored line, as the order screen hands it over; a new counter sale's or
+    // delivery's line is not stored yet.
     CuentaPorCobrar abierta(const QString& mesa, double valor, double propina = 0)
     {
         CuentaPorCobrar c;
@@ -105,7 +107,7 @@ protected:
         l.setNombreProducto("SOPA");
         l.setCantidad(-1);
         l.setValor(valor);
-        if (mesa != "MOSTRADOR")
+        if (mesa != "MOSTRADOR" && mesa != "DOMICILIO")
             l.setId(linea(mesa, "SOPA", 1, valor));
         c.pedido = {l};
         return c;
@@ -314,6 +316,36 @@ TEST_P(ControlPagoTest, ACounterSaleIsSavedSettledAndInvoicedUnderTheNextCounter
     EXPECT_EQ(DAO_Comandas().getPersonasCuenta("1001", p->numeroFactura()), 1);
     ASSERT_EQ(fabrica.impresos().size(), 1);
     EXPECT_EQ(textoImpreso(*fabrica.impresos().first().impresora).value(2), "Mostrador  1");
+}
+
+// A new delivery paid at once, without being saved first, is stored under the next delivery number
+// as a saved one is: its charge is received, printed and counted as the delivery charge, never as a
+// tip, and two new deliveries never share one account.
+TEST_P(ControlPagoTest, ANewDeliveryPaidAtOnceIsNumberedAndChargedAsADelivery)
+{
+    ImprimirAlGrabar = "Aplica";
+    NumeroCopiasFacturas = 1;
+    Propina = true;
+    Servicio = 10;
+    ValorDomicilio = 3000;
+    ConceptoDomicilio = "Domicilio";
+    for (const char* numero : {"2001", "2002"}) {
+        fabrica.intentos.clear();
+        auto p = panel();
+        CuentaPorCobrar c = abierta("DOMICILIO", 25000);
+        c.valorPropina = 3000;
+        p->cargaCuenta(c);
+        p->pagoTotal();
+        ASSERT_GT(p->numeroFactura(), 0) << mensajes.textos().join("|").toStdString();
+        EXPECT_EQ(p->mesa(), numero);
+        EXPECT_EQ(recibido(p->numeroFactura()),
+                  (QMap<QString, double>{{"Valor recibido domicilio", 3000}, {"Valor recibido ventas", 25000}}));
+        ASSERT_EQ(fabrica.impresos().size(), 1);
+        const QStringList factura = textoImpreso(*fabrica.impresos().first().impresora);
+        EXPECT_EQ(factura.filter(QRegularExpression("^DOMICILIO\\s+3\\.000$")).size(), 1) << factura.join("\n").toStdString();
+        EXPECT_TRUE(factura.filter("PROPINA").isEmpty()) << factura.join("\n").toStdString();
+    }
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = 'DOMICILIO'"), 0);
 }
 
 // A counter account is charged a tip only with "Cobrar propina en mostrador": without it, whatever tip
@@ -778,6 +810,52 @@ TEST_P(ControlPagoTest, AReservationsDepositPaysPartOfItsTablesBillOnce)
     auto siguiente = panel();
     siguiente->cargaCuenta(abierta("2", 8000));
     EXPECT_TRUE(siguiente->modelo().filas().isEmpty()) << "a deposit is applied once";
+}
+
+// Reversing the invoice a reservation's deposit paid leaves the deposit as it stood before the
+// settlement, whether it paid part of the bill or more than the bill with the rest handed back in
+// cash: the reservation pending with its whole deposit owed, its postings open, the refund's posting
+// and cash outflow gone; the table's next bill takes the deposit again.
+TEST_P(ControlPagoTest, ReversingTheInvoiceADepositPaidLeavesTheDepositAsBeforeTheSettlement)
+{
+    DAO_Reservas reservas;
+    const DatosTercero cliente = DAO_Terceros().getTercero(ana);
+    const struct {
+        const char* mesa;
+        double abono;
+        double aplicado;
+    } casos[] = {{"2", 20000, 20000}, {"3", 30000, 25000}};
+    for (const auto& c : casos) {
+        const int id = reservas.RegistrarReserva(cliente, FechaSistemaDia, "13:00", 2, c.mesa, "", c.abono, 0, 0);
+        const QString ref = QString::number(id);
+        const auto estado = [&] {
+            return QList<QList<QVariantList>>{
+                conn().Query("SELECT * FROM RESERVAS WHERE IdCodigo = ?", {id}).filas(),
+                conn().Query("SELECT * FROM CXPG WHERE IdFactura = ? ORDER BY IdComanda", {ref}).filas(),
+                conn().Query("SELECT * FROM COMANCYG WHERE IdFactura = ? ORDER BY IdComanda", {ref}).filas()};
+        };
+        const auto antes = estado();
+
+        auto p = panel();
+        p->cargaCuenta(abierta(c.mesa, 25000));
+        mensajes.respuestas = {true};
+        p->pagoTotal();
+        const qint64 factura = p->numeroFactura();
+        ASSERT_GT(factura, 0) << c.mesa << mensajes.textos().join("|").toStdString();
+        EXPECT_EQ(valor("SELECT SUM(Valor) FROM CXPG WHERE IdFactura = ?", {ref}).toDouble(), -c.aplicado)
+            << c.mesa;
+
+        ReversionFactura reversion(factura, c.mesa, 0);
+        ASSERT_TRUE(reversion.reversar(QString())) << c.mesa;
+        EXPECT_EQ(estado(), antes) << c.mesa;
+        const clsReserva r = reservas.getReserva(id);
+        EXPECT_EQ(r.AbonoEfectivo, c.abono) << c.mesa;
+
+        auto otra = panel();
+        otra->cargaCuenta(abierta(c.mesa, 25000));
+        ASSERT_EQ(otra->modelo().filas().size(), 1) << c.mesa;
+        EXPECT_EQ(otra->modelo().filas()[0].monto, c.aplicado) << c.mesa;
+    }
 }
 
 INSTANCIAR_POR_MOTOR(ControlPagoTest);

@@ -149,6 +149,29 @@ void saldarPostings(const QString& id, const QString& especie)
                  {id, kTerceroReservas});
 }
 
+// Takes back the cash refund of the part of the deposit the invoice did not use: its posting and
+// the drawer's outflow it wrote, so that the deposit is owed whole again.
+void deshacerDevolucion(const QString& reserva, qint64 factura)
+{
+    const QString devolucion = QStringLiteral("IdEmpleado = ? AND IdFactura = ? AND Codigo = ? AND "
+                                              "Concepto LIKE 'Devolucion Abono Reserva%'");
+    const QVariantList claves{kTerceroReservas, reserva, factura};
+    for (Recordset rs = ConexionBD->Query(
+             QStringLiteral("SELECT Concepto, Valor, Fecha FROM CXPG WHERE ") + devolucion, claves);
+         !rs.Eof(); rs.MoveNext()) {
+        Recordset salida = ConexionBD->Query(
+            QStringLiteral("SELECT IdComanda FROM COMANCYG WHERE IdFactura = ? AND NombreProducto = "
+                           "'Cuenta Por Cobrar' AND Detalle = ? AND Fecha = ? AND Valor = ? "
+                           "ORDER BY IdComanda DESC LIMIT 1"),
+            {reserva, rs.Fields(QStringLiteral("Concepto")), rs.Fields(QStringLiteral("Fecha")),
+             -rs.numero(QStringLiteral("Valor"))});
+        if (!salida.Eof())
+            eliminarEncolando(QStringLiteral("COMANCYG"), kTablaCaja, QStringLiteral("IdComanda = ?"),
+                              {salida.Fields(0)});
+    }
+    eliminarEncolando(QStringLiteral("CXPG"), kTablaCxPg, devolucion, claves);
+}
+
 } // namespace
 
 QString DAO_Reservas::especieAbono(double efectivo, double tarjeta, double consignacion)
@@ -435,9 +458,11 @@ void DAO_Reservas::AplicarAbono(int idReserva, qint64 factura, double abono, dou
     cumplirLeida(idReserva, factura, aplicado);
     const double resto = AccesoFilas::centavos(abono - aplicado);
     if (resto > 0.0 && !Dinero::iguales(resto, 0.0)) {
+        // The invoice's number in the refund's code ties the refund to the settlement, so that
+        // reversing that invoice takes back this refund and no other of the reservation.
         DAO_CxPg().RegistrarDebito(kTerceroReservas, UsuarioActual.nombre(), resto,
                                    QStringLiteral("Devolucion Abono Reserva ") + fechaCorta(r.FechaReserva),
-                                   QStringLiteral("Efectivo"), QString::number(idReserva), 0, QString());
+                                   QStringLiteral("Efectivo"), QString::number(idReserva), factura, QString());
         saldarPostings(QString::number(idReserva), QStringLiteral("Efectivo"));
     }
     tr.commit();
@@ -490,6 +515,7 @@ void DAO_Reservas::ReversarReserva(int factura)
             {reserva});
         encolarDonde(QStringLiteral("CXPG"), kTablaCxPg, deposito + QStringLiteral(" ORDER BY IdComanda"),
                      {reserva});
+        deshacerDevolucion(reserva, factura);
         ConexionBD->comando(QStringLiteral("UPDATE RESERVAS SET Estado = 'Pendiente' WHERE IdCodigo = ?"),
                             {reserva.toInt()});
     }

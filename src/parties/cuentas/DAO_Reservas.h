@@ -73,7 +73,8 @@ public:
     // DatabaseError, writing nothing, when the reservation is no longer pending.
     void Anular(int idReserva, bool devolver);
     // Undoes the application of every reservation deposit applied to the invoice: removes the
-    // outflow rows, reopens the postings and the reservations. Nothing when none was applied.
+    // outflow rows, reopens the postings and the reservations, and takes back the cash refund of the
+    // part the invoice did not use, so the whole deposit is owed again. Nothing when none was applied.
     void ReversarReserva(int factura);
     // Pending reservations registered before the business date, the latest registered first: the 15
     // latest, and those registered on the same day as the fifteenth.

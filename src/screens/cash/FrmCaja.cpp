@@ -365,6 +365,13 @@ bool FrmCaja::event(QEvent* e)
     return QWidget::event(e);
 }
 
+FrmCaja::~FrmCaja()
+{
+    // The frame closes itself when this screen is destroyed, and says so while the screen is no
+    // longer one: nothing of the screen may answer then.
+    disconnect(m_vigilancia);
+}
+
 void FrmCaja::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
@@ -372,7 +379,7 @@ void FrmCaja::showEvent(QShowEvent* e)
     if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget());
         marco && !marco->property("cajaVigilada").isValid()) {
         marco->setProperty("cajaVigilada", true);
-        connect(marco, &QMdiSubWindow::windowStateChanged, this,
+        m_vigilancia = connect(marco, &QMdiSubWindow::windowStateChanged, this,
                 [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
                     if ((antes & Qt::WindowActive) && !(ahora & Qt::WindowActive))
                         perderActivacion();

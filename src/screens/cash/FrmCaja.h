@@ -28,6 +28,7 @@ class FrmCaja : public QWidget
     Q_OBJECT
 public:
     explicit FrmCaja(QWidget* parent = nullptr);
+    ~FrmCaja() override;
 
     EstadoCaja& estado() { return m_estado; }
     const AsistenciaModelo& asistencia() const { return m_asistencia; }
@@ -81,6 +82,7 @@ private:
     // The buttons and labels the close hid, shown again when it does not go ahead.
     QList<QWidget*> m_ocultos;
     bool m_pendiente = true;
+    QMetaObject::Connection m_vigilancia; // the frame's activation, while the screen lives
     int m_refrescos = 0;
 
     QStackedWidget* m_paginas = nullptr;

@@ -12,6 +12,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -128,6 +131,31 @@ TEST_P(FrmCajaTest, ClosingAnOpenedScreenRefreshesAndWithdrawsTheConfirmation)
     hijo("facturax")->click();
     TablaOpciones::reemplazar("FrmEntregaDCaja", conteo);
     EXPECT_EQ(abiertas, 1);
+}
+
+// "Cerrar" inside the main window's work area, framed as the menu frames its screens, ends the
+// screen and its frame and nothing else: the frame, closing as the screen is destroyed, finds no
+// part of the screen still listening.
+TEST_P(FrmCajaTest, ClosingTheScreenInsideTheWorkAreaEndsOnlyTheScreen)
+{
+    QMdiArea area;
+    area.resize(1024, 768);
+    area.show();
+    auto* pantalla = new FrmCaja;
+    pantalla->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QMdiSubWindow> marco = area.addSubWindow(pantalla);
+    marco->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(pantalla, &QObject::destroyed, marco, &QWidget::close);
+    marco->showMaximized();
+    area.setActiveSubWindow(marco);
+    QPointer<FrmCaja> viva(pantalla);
+
+    pantalla->findChild<QPushButton*>("cmdCerrarCaja")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(viva.isNull());
+    EXPECT_TRUE(marco.isNull());
+    EXPECT_TRUE(area.isVisible());
 }
 
 TEST_P(FrmCajaTest, TheAttendancePanelMarksNotesAndConfirms)
