@@ -2,10 +2,18 @@
 #include "foundation/base/Procesos.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/db/Recordset.h"
+#include "catalogue/DAO_Productos.h"
+#include "catalogue/CatalogoVenta.h"
 #include "catalogue/EditorProducto.h"
+#include "ordering/DAO_Zonas.h"
+#include "ordering/ListasMapa.h"
 #include "foundation/base/NumeroTexto.h"
 #include "inventory/panel/EditorInsumo.h"
 #include "screens/catalogue/dlgProducto.h"
+#include "screens/ordering/FrmPedido.h"
+#include "screens/ordering/MapaMesas.h"
+#include "screens/ordering/ctlPosPago.h"
+#include "ui/touch/dglNumberBox.h"
 #include "ui/grid/TextSearch.h"
 #include "screens/users/Frmmesero.h"
 #include "settings/DAO_XX0100.h"
@@ -185,6 +193,8 @@ protected:
         Procesos::vincular(nullptr);
         ModuleMsg::vincular(nullptr);
         UsuarioActual = clsUsuario();
+        ListaZonas.clear();
+        ListaProductosVenta.clear();
         Reloj::fijar(QDateTime());
         RestablecerVariablesGlobales();
         PruebaPorMotor::TearDown();
@@ -195,6 +205,11 @@ protected:
     {
         cerrar();
         DAO_XX0100().VariablesEntorno();
+        // What the program reads once its start screen shows: the second settings group (the
+        // payment methods among them), the map's zones and the selling catalogue.
+        DAO_XX0100().VariablesEntorno2();
+        ListaZonas = DAO_Zonas().getZonas();
+        DAO_Productos().CargarListaProductosVenta();
         ventana = new MDIForm1;
         ventana->resize(1024, 768);
         ventana->show();
@@ -456,6 +471,20 @@ protected:
         pulsar(d, "cmdGrabar");
     }
 
+    // The button of `dentro` captioned `caption` (shown), touched; a missing one fails the stage.
+    void tocarBoton(QWidget* dentro, const QString& caption)
+    {
+        QAbstractButton* b = DedoTactil::boton(dentro, caption);
+        QStringList vistos;
+        for (QAbstractButton* o : dentro->findChildren<QAbstractButton*>())
+            if (o->isVisible())
+                vistos << o->text();
+        ASSERT_NE(b, nullptr) << "no hay «" << caption.toStdString() << "» en " << dentro->objectName().toStdString()
+                              << ": " << vistos.join(" | ").toStdString();
+        DedoTactil::tocar(b);
+        QTest::qWait(20);
+    }
+
     // Fills the box named `nombre` of `dentro` by touch; a box no finger can fill fails the stage.
     void llenar(QWidget* dentro, const char* nombre, const QString& valor)
     {
@@ -679,6 +708,70 @@ TEST_P(PrimerDiaTactil, TheOwnerDrawsTheTableMap)
         EXPECT_EQ(r.texto("Zona"), zonas.texto("id"));
     }
     EXPECT_EQ(mesas, QStringList({"1", "2", "3", "4", "5", "6"}));
+}
+
+// The first table's bill: a dish and a drink taken at table 1 and sent, the number of guests on the
+// keypad, then paid with a note of 50.000 touched on the payment panel (the only method a new
+// database has is cash), the change confirmed.
+TEST_P(PrimerDiaTactil, TheFirstTableIsSentAndPaidWithANote)
+{
+    ASSERT_NO_FATAL_FAILURE(duenoEntra());
+    ASSERT_NO_FATAL_FAILURE(registrarInsumo());
+    const Producto productos[] = {
+        {"Arepa de Trigo", {"PREPARACIONES", "PLATOS", "PLATOS FUERTES"}, "18000", "Platos", "Cocina", true, false},
+        {"Limonada", {"BEBIDAS", "BEBIDAS SIN ALCOHOL", "JUGOS"}, "6500", "Bebidas", "Bar", false, false}};
+    for (const Producto& p : productos)
+        ASSERT_NO_FATAL_FAILURE(crearProducto(p)) << p.nombre;
+    {
+        QWidget* mapa = abrir({"Configuracion", "Mapa de Mesas"}, "DialogConfigMesas");
+        ASSERT_NE(mapa, nullptr);
+        llenar(mapa, "TextFilas", QStringLiteral("1"));
+        llenar(mapa, "TextColumnas", QStringLiteral("3"));
+        llenar(mapa, "TextMesaInicial", QStringLiteral("1"));
+        pulsar(mapa, "BtnCuadricula");
+        pulsar(mapa, "CommandGrabar");
+    }
+
+    auto* pedido = qobject_cast<FrmPedido*>(abrir({"Vender"}, "FrmPedido"));
+    ASSERT_NE(pedido, nullptr);
+    const auto& mesas = pedido->mapa()->controles().mesas;
+    ASSERT_FALSE(mesas.isEmpty());
+    DedoTactil::tocar(mesas[0]);
+    QTest::qWait(20);
+    DedoTactil::tocar(mesas[0]);
+    QTest::qWait(20);
+    tocarBoton(pedido->findChild<QWidget*>("mzCategorias"), "Platos");
+    tocarBoton(pedido->findChild<QWidget*>("mzProductos"), "AREPA DE TRIGO");
+    tocarBoton(pedido->findChild<QWidget*>("mzCategorias"), "Bebidas");
+    tocarBoton(pedido->findChild<QWidget*>("mzProductos"), "LIMONADA");
+    ASSERT_EQ(pedido->pedido().cantidadLineas(), 2);
+    {
+        DedoTactil::AlAbrirse<dglNumberBox> personas([](dglNumberBox* d) { DedoTactil::marcarEnTeclado(d, "2"); });
+        tocarBoton(pedido->OptionMenuSuperior(), "Grabar");
+    }
+    DedoTactil::tocar(mesas[0]);
+    QTest::qWait(20);
+    tocarBoton(pedido->OptionMenuSuperior(), "Pagar");
+    ASSERT_EQ(pedido->vistaActual(), pedido->pago());
+    pulsarEnMatriz(pedido->pago()->findChild<MatrizBotones*>("mzMediosPago"), {"Efectivo"});
+    auto* cincuentaMil = pedido->pago()->findChild<QWidget*>(
+        QStringLiteral("Image1_%1").arg(ctlPosPago::valoresBilletes().indexOf(50000)));
+    ASSERT_NE(cincuentaMil, nullptr);
+    DedoTactil::tocar(cincuentaMil);
+    QTest::qWait(50);
+    EXPECT_TRUE(contestador.dichos.join('|').contains("Y debe dar un Cambio de $ 25.500"))
+        << contestador.dichos.join('|').toStdString();
+
+    Recordset f = conn().Query("SELECT COUNT(DISTINCT idFactura) AS n, SUM(Valor) AS total FROM Comandas "
+                               "WHERE idMesa = '1' AND Concepto = 'Ventas' AND Estado = 'Cancelado' AND idFactura > 0");
+    EXPECT_EQ(f.Fields("n").toInt(), 1) << contestador.dichos.join('|').toStdString();
+    EXPECT_DOUBLE_EQ(f.Fields("total").toDouble(), 24500);
+    QStringList medios;
+    for (Recordset r = conn().Query("SELECT Detalle, SUM(Valor) AS v FROM Comandas WHERE idMesa = '1' AND "
+                                    "Concepto = 'Caja Recibido' GROUP BY Detalle ORDER BY Detalle");
+         !r.Eof(); r.MoveNext())
+        medios << QStringLiteral("%1 %2").arg(r.texto("Detalle")).arg(-r.Fields("v").toDouble()); // money in is negative
+    EXPECT_EQ(medios, QStringList({"Efectivo 24500"}));
 }
 
 INSTANCIAR_POR_MOTOR(PrimerDiaTactil);
