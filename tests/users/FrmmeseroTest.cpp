@@ -569,6 +569,35 @@ TEST_P(PantallaInicio, ScreensOpenInsideTheMainWindow)
     EXPECT_EQ(area->subWindowList().size(), 1);
 }
 
+// The main window active again (a keyboard, a message or another program closed over it) leaves
+// the screen the user works in at the front: the start screen behind takes the focus back only
+// when it is the screen in front.
+TEST_P(PantallaInicio, TheMainWindowActiveAgainKeepsTheOpenScreenInFront)
+{
+    PantallaSustituta kardex("DialogKardex");
+    VentanaPrincipal principal;
+    QMdiArea* area = principal.ventana->areaPantallas();
+    QTest::keyClicks(principal.inicio->findChild<TextValidador*>("Txtpw")->TextPrincipal(), kAdministrador);
+    ASSERT_TRUE(conectado());
+    principal.inicio->EntrarOpcion("Kardex");
+    auto* marco = qobject_cast<QMdiSubWindow*>(principal.inicio->pantallaAbierta("DialogKardex")->parentWidget());
+    ASSERT_NE(marco, nullptr);
+    QApplication::setActiveWindow(principal.ventana);
+    ASSERT_EQ(area->currentSubWindow(), marco);
+
+    QEvent activa(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(principal.inicio, &activa);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(area->currentSubWindow(), marco);
+
+    // With no screen over it, the start screen takes the focus as before.
+    marco->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendEvent(principal.inicio, &activa);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(principal.inicio->isAncestorOf(QApplication::focusWidget()));
+}
+
 TEST_P(PantallaInicio, WaiterStationGoesStraightToTheOrderScreen)
 {
     PantallaSustituta pedido("FrmPedido");

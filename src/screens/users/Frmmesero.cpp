@@ -346,8 +346,16 @@ void Frmmesero::showEvent(QShowEvent* e)
 void Frmmesero::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow())
-        enfocar();
+    // The main window active again (a keyboard or a message closed over it) gives the focus back
+    // here only when this is the screen in front: a screen open over it keeps its focus, and so
+    // its place at the front and the entry it holds.
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    const auto* marco = qobject_cast<const QMdiSubWindow*>(parentWidget());
+    if (marco && marco->mdiArea() && marco->mdiArea()->currentSubWindow() &&
+        marco->mdiArea()->currentSubWindow() != marco)
+        return;
+    enfocar();
 }
 
 void Frmmesero::resizeEvent(QResizeEvent* e)
