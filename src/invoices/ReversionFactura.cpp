@@ -98,9 +98,11 @@ ReversionFactura::Impuestos ReversionFactura::recalcularImpuestos(const QString&
     if (RstADO::RsVacio(t))
         return {QStringLiteral("0"), valor, 0.0};
     const double tasa = t.Fields(QStringLiteral("VR")).toString().trimmed().toDouble();
-    // To the nearest whole peso, as the invoice prints amounts.
-    const double base = Reparto::redondear(valor / ((100.0 + tasa) / 100.0));
-    return {t.texto(QStringLiteral("DESCRIPCION")), base, valor - base};
+    // Kept as a saved order line keeps it, to the ten-thousandth: the account reopened adds its lines'
+    // taxes up by rate before rounding, and so shows and prints the figures of the first invoice. A
+    // line rounded to the peso on its own would move a rate's tax by a peso for every few lines.
+    const double impuesto = Reparto::redondear(valor * tasa / (100.0 + tasa), 4);
+    return {t.texto(QStringLiteral("DESCRIPCION")), Reparto::redondear(valor - impuesto, 4), impuesto};
 }
 
 QString ReversionFactura::avisoYaReversada(qint64 idFactura)

@@ -37,8 +37,8 @@ public:
     // reversal in its remarks. Called after the reversal stands.
     void reimprimir(const QString& justificacion) const;
 
-    // The taxes of a reopened sale row from its product's tax row: the base (the value without the
-    // rate, to the nearest whole peso, halves away from zero), the tax and the rate text. A
+    // The taxes of a reopened sale row from its product's tax row: the tax inside the value and the
+    // base (the rest), each to the ten-thousandth as an order line is saved, and the rate text. A
     // product gone gives "0", 0, 0; a product whose tax code has no row the value, 0, "0".
     struct Impuestos {
         QString impX;

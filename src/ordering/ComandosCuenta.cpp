@@ -10,6 +10,7 @@
 #include "ordering/DialogosPedido.h"
 #include "ordering/PedidoModelo.h"
 #include "orders/DAO_Comandas.h"
+#include "orders/DescuentoCuenta.h"
 #include "parties/DAO_Terceros.h"
 #include "printing/ErrorImpresion.h"
 #include "printing/ObjetoImpresora.h"
@@ -106,9 +107,30 @@ bool ComandosCuenta::GrabarPedido()
         [&](QList<clsComandas>& lineas) {
             DAO_Comandas dao;
             QList<clsAcompanamientos>& acompanamientos = m_pedido.acompanamientos();
-            const auto grabar = [&] {
+            const double descuento = m_pedido.porcentajeDescuento();
+            const auto grabarLineas = [&] {
                 dao.setCuentaMesa(lineas, mesa, acompanamientos, m_pedido.cliente().idTercero, personas,
                                   m_pedido.recomendador().idTercero, false, cargadas ? &*cargadas : nullptr);
+            };
+            // A discount given before the account had a saved line is stored with its lines; one the
+            // store holds already (perhaps changed at another station) is left as it stands.
+            const auto grabar = [&] {
+                if (!(descuento > 0.0)) {
+                    grabarLineas();
+                    return;
+                }
+                const QList<clsAcompanamientos> antes = acompanamientos;
+                try {
+                    ConexionBD->enTransaccion([&] {
+                        acompanamientos = antes;
+                        grabarLineas();
+                        if (!(DescuentoCuenta::porcentaje(mesa) > 0.0))
+                            DescuentoCuenta::dar(mesa, descuento);
+                    });
+                } catch (...) {
+                    acompanamientos = antes; // none of the side dishes was stored
+                    throw;
+                }
             };
             if (medio.isEmpty()) {
                 grabar();
@@ -220,6 +242,18 @@ bool ComandosCuenta::AplicarDescuento()
             return false;
         }
         porcentaje = elegido->valor * 100.0 / valorCuenta;
+    }
+    // Stored with the account's saved lines at once, so that it is not lost when another table is
+    // opened and every station sees it; an account with no saved line takes it with its save.
+    const QString mesa = m_pedido.mesa();
+    if (!mesa.isEmpty() && mesa != kDomicilio) {
+        try {
+            DescuentoCuenta::dar(mesa, porcentaje);
+        } catch (const DatabaseError& e) {
+            m_pedido.setPorcentajeDescuento(anterior);
+            avisar(QStringLiteral("No se guardó el descuento.\n") + e.text());
+            return false;
+        }
     }
     m_pedido.setPorcentajeDescuento(porcentaje);
     return true;

@@ -26,8 +26,8 @@ public:
 
     // Starts a fresh account: the methods from the settings, the amounts and the tip of the account,
     // an empty list, nothing paid, no change, both total buttons enabled and shown. On a delivery
-    // (`domicilio`) the amount in the tip's place is the delivery charge, which is owed all the same:
-    // "Sin propina" collects it with the rest.
+    // (`domicilio`) the amount in the tip's place is the delivery charge, which is owed all the same
+    // and is no tip: "Sin propina" is not offered, and would collect it with the rest.
     void cargar(double valorCuenta, double valorPropina, bool domicilio = false);
 
     const QList<MedioPago>& medios() const { return m_medios; }
@@ -77,7 +77,8 @@ public:
     int posicionMedio() const { return m_posicion; }
     bool botonesHabilitados() const { return m_botonesHabilitados; }
     bool pagoTotalVisible() const { return m_pagoTotalVisible; }
-    bool sinPropinaVisible() const { return m_propina > 0.0; }
+    // Only a tip can be left out: a delivery's charge stands in the tip's place but is owed.
+    bool sinPropinaVisible() const { return !m_domicilio && m_propina > 0.0; }
     bool billetesVisibles() const { return m_billetes; }
 
     // The captions of the status labels and of the two total buttons.

@@ -8,6 +8,7 @@
 #include "foundation/db/DatabaseError.h"
 #include "orders/DAO_Acompanamientos.h"
 #include "orders/DAO_Comandas.h"
+#include "orders/DescuentoCuenta.h"
 #include "users/clsUsuario.h"
 
 #include <QHash>
@@ -359,6 +360,8 @@ void PedidoModelo::leerCuentaMesa()
     m_cliente = cuenta.Cliente;
     m_recomendador = cuenta.Recomendador;
     m_personas = cuenta.Personas;
+    // A discount given here or at another station stays with the account until it is settled.
+    m_descuento = m_lineas.isEmpty() ? 0.0 : DescuentoCuenta::porcentaje(mesa);
     if (!m_cliente.nombre.isEmpty()) {
         // A delivery is known by where it goes; an account by whom to reach.
         m_rotuloCliente = Utilidades::TipoMesa(mesa) == 2

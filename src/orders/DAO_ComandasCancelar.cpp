@@ -8,6 +8,7 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "foundation/sync/DAO_Comunicaciones.h"
+#include "orders/DescuentoCuenta.h"
 #include "orders/DescuentoFactura.h"
 #include "orders/DocumentoServidor.h"
 #include "orders/RetencionVenta.h"
@@ -232,6 +233,9 @@ qint64 DAO_Comandas::CancelarCuenta(DatosCuenta& cuenta)
                     QStringLiteral(
                         "UPDATE Comandas SET Tercero = ? WHERE Estado = 'Pendiente' AND idMesa = ?"),
                     {QString::number(cuenta.Cliente.idTercero), cuenta.Mesa});
+            // The discount is now in the invoice's own entry and in its lines' values: reopened by a
+            // reversal, the lines must not take it a second time.
+            DescuentoCuenta::quitar(cuenta.Mesa);
             // Exactly the rows locked above are closed; any other count means another station added
             // to the account meanwhile, and nothing is kept.
             if (ConexionBD->comando(QStringLiteral("UPDATE Comandas SET Estado = 'Cancelado', idFactura = ?, "

@@ -273,6 +273,7 @@ void DAO_Comandas::InicializarTabla()
     ConexionBD->comando(QStringLiteral("DELETE FROM Comandas WHERE NombreProducto <> ?"), {kControl});
     // The counter and delivery account series start again with the new day table.
     ConexionBD->comando(QStringLiteral("UPDATE Comandas SET tdc = 0, tdm = 0 WHERE NombreProducto = ?"), {kControl});
+    ConexionBD->comando(QStringLiteral("DELETE FROM DescuentosCuenta"));
     tr.commit();
 }
 
@@ -288,5 +289,8 @@ void DAO_Comandas::InicializarTabla(const QString& fotoComandas, const QString& 
                         {kControl});
     ConexionBD->comando(QStringLiteral("UPDATE Comandas SET tdc = 0, tdm = 0 WHERE NombreProducto = ?"),
                         {kControl});
+    // The discounts of the lines gone go with them; an account still open keeps its own.
+    ConexionBD->comando(
+        QStringLiteral("DELETE FROM DescuentosCuenta WHERE IdComanda NOT IN (SELECT IdComanda FROM Comandas)"));
     tr.commit();
 }

@@ -1,8 +1,10 @@
 #include "orders/DAO_Comandas.h"
+#include "orders/DescuentoCuenta.h"
 #include "orders/DescuentoFactura.h"
 #include "orders/PagosCuenta.h"
 #include "orders/PropinaCuenta.h"
 
+#include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/RstADO.h"
 #include "foundation/db/clsConnAdmin.h"
@@ -218,6 +220,7 @@ DatosCuenta DAO_Comandas::cuentaVacia(qint64& numero, QString& idMesa)
 
 DatosCuenta DAO_Comandas::getCuenta(qint64& idFactura, QString& idMesa, double descuento)
 {
+    const bool abierta = idFactura == 0;
     DatosCuenta c = cuentaVacia(idFactura, idMesa);
     c.Lineas = getLineasCuenta(idMesa, idFactura);
     c.Descuento =
@@ -229,6 +232,13 @@ DatosCuenta DAO_Comandas::getCuenta(qint64& idFactura, QString& idMesa, double d
     if (c.Lineas.size() > 1) {
         for (int i = 1; i < c.Lineas.size(); ++i)
             c.SubTotal += c.Lineas[i].Valor;
+        // An open account read without a discount of the caller's (a bill a tablet asks for) takes
+        // the one given to it, in pesos as the order screen reckons it.
+        if (abierta && descuento == 0.0 && c.Descuento == 0.0) {
+            const double porcentaje = DescuentoCuenta::porcentaje(idMesa);
+            if (porcentaje > 0.0)
+                c.Descuento = Reparto::redondearDinero(c.SubTotal * porcentaje / 100.0);
+        }
         // Lines adding up to 0 take no discount: the taxes then come back as stored.
         if (c.Descuento > 0.0 && c.SubTotal != 0.0)
             aplicado = c.Descuento;

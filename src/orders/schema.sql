@@ -98,6 +98,19 @@ CREATE TABLE Acompanamientos (
 CREATE INDEX ix_Acompanamientos_IDCOMANDA ON Acompanamientos (IDCOMANDA);
 CREATE INDEX ix_Acompanamientos_CODINSUMO ON Acompanamientos (CODINSUMO);
 
+-- A discount given on an open account, kept with the account's lines so that every station, and the
+-- same station after another table, loads it with the account. One row per order line that was
+-- pending when the discount was given (or saved with it); the account's discount is the highest
+-- percent among its pending lines, so that lines added later (at another station too) keep it, a
+-- whole account moved to another table takes it along, and a new account on the same table (whose
+-- lines are all new) starts without it. The settlement removes the rows of the lines it closes, the
+-- day table's emptying all of them.
+-- DescuentosCuenta: the discount percent of an open account, by each of its order lines.
+CREATE TABLE DescuentosCuenta (
+    IdComanda BIGINT PRIMARY KEY,
+    Porcentaje DOUBLE PRECISION NOT NULL
+);
+
 -- The audit trail of the whole system: rows are only ever added, never changed, never emptied by
 -- the day close and never replicated. Estado is the mark readers select on: the table touched
 -- ('Comandas', 'Insumos', 'Productos', 'Rzs') on generic rows, or 'Enviado Cortesia',

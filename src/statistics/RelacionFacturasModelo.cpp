@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 
 namespace
 {
@@ -42,7 +43,7 @@ void RelacionFacturasModelo::consultar(int mes, int ano)
     const QDate inicio(ano, mes, 1);
     Recordset rs = ConexionBD->Query(
         QStringLiteral(
-            "SELECT Fecha, idMesa, Valor, Especie, idFactura FROM CONGEN "
+            "SELECT Fecha, idMesa, Valor, Especie, idFactura, NombreProducto FROM CONGEN "
             "WHERE Fecha >= ? AND Fecha < ? AND SUBSTR(NombreProducto, 1, 21) = 'Valor recibido ventas' "
             "ORDER BY Fecha, IDCOMANDA"),
         {Utilidades::FechaSql(inicio), Utilidades::FechaSql(inicio.addMonths(1))});
@@ -54,8 +55,19 @@ void RelacionFacturasModelo::consultar(int mes, int ano)
                           {Utilidades::FechaSql(inicio), Utilidades::FechaSql(inicio.addMonths(1))}),
         {QStringLiteral("idFactura")});
     m_lineas.reserve(rs.RecordCount());
+    const QList<QVariantList> filas = rs.filas();
+    // A reversal leaves the invoice's payments with no money and a longer name. Such a payment is
+    // listed, as nothing, while its invoice stays reversed; once the invoice was settled again its
+    // new payments stand for it, and it is listed once.
+    const auto anulado = [](const QVariantList& f) { return f[5].toString().trimmed().size() > 21; };
+    QSet<QString> vigentes;
+    for (const QVariantList& f : filas)
+        if (!anulado(f))
+            vigentes.insert(f[4].toString().trimmed());
     QHash<QString, QList<qsizetype>> pagos; // the lines of each invoice
-    for (const QVariantList& f : rs.filas()) {
+    for (const QVariantList& f : filas) {
+        if (anulado(f) && vigentes.contains(f[4].toString().trimmed()))
+            continue;
         Linea l;
         l.fecha = Utilidades::LeerFecha(f[0]).toString(QStringLiteral("dd/MM/yyyy"));
         l.mesa = f[1].toString();

@@ -1326,6 +1326,9 @@ TEST_P(DiaCompletoTest, BillsWithSomethingMoreShowOneSetOfFiguresEverywhere)
     ASSERT_TRUE(mesa2->comandos.AplicarDescuento());
     const Cifras descontada = enPantalla(*mesa2);
     EXPECT_EQ(descontada, (Cifras{13333 + 4706, 1067 + 894, 1800, 0, 21800}));
+    abrir("3"); // another table touched: the discount stays with table 2's account
+    mesa2 = abrir("2");
+    EXPECT_EQ(enPantalla(*mesa2), descontada);
     const qint64 factura2 = cobrar(*mesa2, {{kEfectivo, 50000}});
     guardar(factura2, descontada);
     EXPECT_EQ(ultimoCambio, 28200);

@@ -1,8 +1,16 @@
 #include "PruebaFacturas.h"
 
+#include "catalogue/DAO_Productos.h"
 #include "invoices/ConsultaFacturas.h"
 #include "invoices/ReversionFactura.h"
+#include "ordering/ComandosCuenta.h"
+#include "ordering/DialogosPedidoFalsos.h"
+#include "ordering/PedidoModelo.h"
+#include "orders/DAO_Comandas.h"
+#include "printing/imprimir.h"
 #include "support/FallaInsercion.h"
+
+#include <QRegularExpression>
 
 namespace
 {
@@ -127,9 +135,9 @@ TEST_P(ReversionFacturaTest, ACashInvoiceGoesBackToAPendingAccountWithItsTrail)
     EXPECT_EQ(filas("SELECT NombreProducto, Estado, Especie, ok, BImp, ImpVr, ImpX FROM Comandas "
                     "WHERE idFactura = 110 AND Concepto = 'Ventas' ORDER BY IdComanda"),
               QList<QVariantList>({{"Jugo Mora", "Pendiente", "", "0", 100.0, 19.0, "IVA 19"},
-                                   {"Jugo Mora", "Pendiente", "", "0", 840.0, 160.0, "IVA 19"},
-                                   // 5 at 100 %: a base of 2,5 is 3, halves away from zero
-                                   {"Vino D'Oro", "Pendiente", "", "0", 3.0, 2.0, "Licor 100"},
+                                   // unrounded, as a saved line: the rate's tax is rounded once, summed
+                                   {"Jugo Mora", "Pendiente", "", "0", 840.3361, 159.6639, "IVA 19"},
+                                   {"Vino D'Oro", "Pendiente", "", "0", 2.5, 2.5, "Licor 100"},
                                    {"Producto Viejo", "Pendiente", "", "0", 0.0, 0.0, "0"},
                                    {"Sin Tarifa", "Pendiente", "", "0", 70.0, 0.0, "0"}}));
     // An empty text, not a null: the pending-account queries compare Especie with ''.
@@ -319,6 +327,78 @@ TEST_P(ReversionFacturaTest, AFailureAnywhereLeavesEverythingAsItWas)
     }
 }
 
+// Two beers of 7.000 at 19 % sold from the order screen and settled: the invoice prints a tax of
+// 2.235 (1.117,65 twice, rounded once). Reversed, the account reopened shows the totals it showed
+// before, and settled again prints the tax rows of the first invoice.
+class ReversionCifrasTest : public PruebaFacturas
+{
+protected:
+    // The tax rows of the invoice as printed: the lines under the heading "IMPUESTO BASE VALOR".
+    QStringList impuestosImpresos(qint64 factura)
+    {
+        fabrica.intentos.clear();
+        imprimir().Factura(factura, "12", QString(), QString(), QString(), QString());
+        const auto rollos = impresos();
+        if (rollos.size() != 1)
+            return {"sin factura"};
+        const QStringList texto = rollos.first();
+        const qsizetype titulo = texto.indexOf(QRegularExpression("^IMPUESTO +BASE +VALOR$"));
+        return titulo < 0 ? QStringList{texto.join('\n')} : texto.mid(titulo, 2);
+    }
+    QStringList filasTotales() const
+    {
+        QStringList r;
+        for (const TotalesCuenta::Fila& f : pedido.totales().filas)
+            r << f.etiqueta + " " + QString::number(f.monto, 'f', 4);
+        return r;
+    }
+    qint64 cobrar()
+    {
+        qint64 numero = 0;
+        QString mesa = "12";
+        DatosCuenta c = DAO_Comandas().getCuenta(numero, mesa, 0);
+        PagoCuenta efectivo;
+        efectivo.Etiqueta = "Efectivo";
+        efectivo.Valor = c.Total;
+        c.Pagos = {efectivo};
+        return DAO_Comandas().CancelarCuenta(c);
+    }
+
+    PedidoModelo pedido;
+    DialogosPedidoFalsos dialogos;
+    ComandosCuenta comandos{pedido, dialogos};
+};
+
+TEST_P(ReversionCifrasTest, AReversedAccountShowsAndPrintsTheTaxOfItsFirstInvoice)
+{
+    Regimen = "Comun";
+    conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio, PrecioUnidad, ImpX) VALUES "
+                   "('C1', 'CERVEZA', 'BAR', 7000, 1)");
+    pedido.setMesa("12");
+    pedido.CargarCuentaMesa();
+    for (int i = 0; i < 2; ++i)
+        pedido.agregarLinea(LineaPedido::deProducto(DAO_Productos().getProducto("C1")));
+    ASSERT_TRUE(comandos.GrabarPedido());
+    pedido.CargarCuentaMesa();
+    const QStringList mostradas = filasTotales();
+    ASSERT_TRUE(mostradas.contains("IVA 19 2235.0000")) << mostradas.join('|').toStdString();
+
+    const qint64 factura = cobrar();
+    ASSERT_GT(factura, 0);
+    const QStringList primera = impuestosImpresos(factura);
+    ASSERT_EQ(primera.size(), 2) << primera.join('|').toStdString();
+    EXPECT_TRUE(primera[1].endsWith("2.235")) << primera[1].toStdString();
+
+    ASSERT_TRUE(ReversionFactura(factura, "12", 0).reversar(QString()));
+    pedido.CargarCuentaMesa();
+    EXPECT_EQ(filasTotales(), mostradas);
+
+    const qint64 otra = cobrar();
+    ASSERT_GT(otra, 0);
+    EXPECT_EQ(impuestosImpresos(otra), primera);
+}
+
 } // namespace
 
 INSTANCIAR_POR_MOTOR(ReversionFacturaTest);
+INSTANCIAR_POR_MOTOR(ReversionCifrasTest);

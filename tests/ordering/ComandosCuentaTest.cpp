@@ -6,6 +6,7 @@
 #include "ordering/DialogosPedidoFalsos.h"
 #include "ordering/PedidoModelo.h"
 #include "orders/DAO_Comandas.h"
+#include "purchases/DAO_ComanCyG.h"
 #include "support/FabricaImpresorasFalsa.h"
 #include "support/FallaInsercion.h"
 #include "support/ImpresionQt.h"
@@ -348,6 +349,81 @@ TEST_P(ComandosCuentaTest, TheDiscountIsAPercentOrAnAmountNoLargerThanTheAccount
     dialogos.eleccionDescuento = D{0, 1000};
     EXPECT_FALSE(comandos.AplicarDescuento());
     EXPECT_EQ(mensajes.textos(), QStringList{"La cuenta no tiene valor para aplicarle un descuento."});
+}
+
+// The discount's rows of the totals as the screen shows them.
+QStringList filasTotales(const PedidoModelo& p)
+{
+    QStringList r;
+    for (const TotalesCuenta::Fila& f : p.totales().filas)
+        r << f.etiqueta + " " + QString::number(f.monto, 'f', 2);
+    return r;
+}
+
+// A discount given on an open account is stored with it: the table opened again, another model on
+// the store and a bill read without the screen all show it, lines saved later keep it, and the
+// settlement ends it: the next account at the table starts without it.
+TEST_P(ComandosCuentaTest, AGivenDiscountStaysWithTheAccountUntilItIsSettled)
+{
+    linea("5", "SOPA", 4, 20000, 0, "Pendiente", "101");
+    linea("6", "JUGO", 1, 3000, 0, "Pendiente", "102");
+    cargar("5");
+    dialogos.eleccionDescuento = DialogosPedido::Descuento{0, 5000};
+    ASSERT_TRUE(comandos.AplicarDescuento());
+    const QStringList dadas = filasTotales(pedido);
+    EXPECT_EQ(pedido.totales().valorDescuento, 5000);
+    EXPECT_EQ(pedido.totales().valorCuenta, 15000);
+
+    cargar("6");
+    EXPECT_EQ(pedido.porcentajeDescuento(), 0) << "another table takes none";
+    cargar("5");
+    EXPECT_DOUBLE_EQ(pedido.porcentajeDescuento(), 25);
+    EXPECT_EQ(filasTotales(pedido), dadas);
+    PedidoModelo otro;
+    otro.setMesa("5");
+    otro.CargarCuentaMesa();
+    EXPECT_EQ(filasTotales(otro), dadas);
+    qint64 numero = 0;
+    QString mesa = "5";
+    const DatosCuenta leida = DAO_Comandas().getCuenta(numero, mesa, 0);
+    EXPECT_EQ(leida.Descuento, 5000);
+    EXPECT_EQ(leida.Total, 15000);
+
+    agregar("102"); // 3.000 more, saved: the percent stands on the larger account
+    ASSERT_TRUE(comandos.GrabarPedido());
+    cargar("5");
+    EXPECT_DOUBLE_EQ(pedido.porcentajeDescuento(), 25);
+    EXPECT_EQ(pedido.totales().valorDescuento, 5750);
+    EXPECT_EQ(pedido.totales().valorCuenta, 17250);
+
+    numero = 0;
+    DatosCuenta cobro = DAO_Comandas().getCuenta(numero, mesa, pedido.totales().valorDescuento);
+    PagoCuenta efectivo;
+    efectivo.Etiqueta = "Efectivo";
+    efectivo.Valor = cobro.Total;
+    cobro.Pagos = {efectivo};
+    const qint64 factura = DAO_Comandas().CancelarCuenta(cobro);
+    ASSERT_GT(factura, 0);
+    EXPECT_EQ(DAO_ComanCyG().getDescuentoFactura(static_cast<int>(factura)), 5750);
+    EXPECT_EQ(
+        cuenta("SELECT COUNT(*) FROM DescuentosCuenta D INNER JOIN Comandas C ON C.IdComanda = D.IdComanda "
+               "WHERE C.idMesa = '5'"),
+        0);
+    linea("5", "JUGO", 1, 3000, 0, "Pendiente", "102");
+    cargar("5");
+    EXPECT_EQ(pedido.porcentajeDescuento(), 0);
+    EXPECT_EQ(pedido.totales().valorCuenta, 3000);
+
+    // Given before the account had a saved line, it is stored with the lines' save.
+    pedido.Reiniciar();
+    pedido.setMesa("8");
+    agregar("101", 2);
+    dialogos.eleccionDescuento = DialogosPedido::Descuento{10, 0};
+    ASSERT_TRUE(comandos.AplicarDescuento());
+    ASSERT_TRUE(comandos.GrabarPedido());
+    cargar("8");
+    EXPECT_DOUBLE_EQ(pedido.porcentajeDescuento(), 10);
+    EXPECT_EQ(pedido.totales().valorCuenta, 9000);
 }
 
 TEST_P(ComandosCuentaTest, CustomerReferrerAndDeliveryReachTheAccount)

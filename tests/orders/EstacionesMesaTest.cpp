@@ -5,7 +5,11 @@
 #include "foundation/db/EsperaOcupada.h"
 #include "foundation/db/EsquemaBD.h"
 #include "invoices/ReversionFactura.h"
+#include "ordering/ComandosCuenta.h"
+#include "ordering/DialogosPedidoFalsos.h"
+#include "ordering/PedidoModelo.h"
 #include "orders/DAO_Comandas.h"
+#include "purchases/DAO_ComanCyG.h"
 #include "support/ProcesoEstacion.h"
 #include "ui/touch/AvisoEspera.h"
 
@@ -67,6 +71,14 @@ void ejecutar(Estacion& e, const QStringList& orden, MessageRecorder& mensajes)
                 l.setDetalle(c.Detalle);
                 e.pedido << l;
             }
+        } else if (verbo == QLatin1String("abrir")) {
+            // As the order screen opens a table: the discount and the amount it shows.
+            PedidoModelo pedido;
+            pedido.setMesa(orden[1]);
+            pedido.CargarCuentaMesa();
+            responder(QStringLiteral("DESCUENTO %1 CUENTA %2")
+                          .arg(pedido.porcentajeDescuento())
+                          .arg(pedido.totales().valorCuenta, 0, 'f', 0));
         } else if (verbo == QLatin1String("agregar")) {
             e.pedido << lineaNueva(orden[1], orden[2], orden[3].toDouble(), orden[4].toDouble());
         } else if (verbo == QLatin1String("cantidad")) {
@@ -350,6 +362,36 @@ TEST_P(EstacionesMesa, TwoStationsSavingOneTableStayUnderTheCeiling)
     EXPECT_EQ(a.esperar("HECHO"),
               QStringList{QString::fromUtf8("FALLO El valor supera el máximo permitido (10.000.000.000)")});
     EXPECT_EQ(abiertas("9"), QStringList{"POSTRE 1"});
+}
+
+// A discount given at this station is the other station's too: it opens the table with it, adds
+// and saves a line under it, and settles the account with it, for the invoice to record it.
+TEST_P(EstacionesMesa, ADiscountGivenAtOneStationIsOnTheOthers)
+{
+    PedidoModelo pedido;
+    DialogosPedidoFalsos dialogos;
+    ComandosCuenta comandos(pedido, dialogos);
+    pedido.setMesa("7");
+    pedido.CargarCuentaMesa();
+    dialogos.eleccionDescuento = DialogosPedido::Descuento{20, 0};
+    ASSERT_TRUE(comandos.AplicarDescuento());
+    ASSERT_EQ(pedido.totales().valorCuenta, 14800);
+
+    EstacionMesa b(bd().destino());
+    EXPECT_EQ(b.orden("abrir 7"), QStringList{"DESCUENTO 20 CUENTA 14800"});
+    b.orden("cargar 7");
+    b.orden("agregar 103 JUGO 1 5000");
+    b.orden("grabar 7");
+    pedido.CargarCuentaMesa();
+    EXPECT_DOUBLE_EQ(pedido.porcentajeDescuento(), 20);
+    EXPECT_EQ(pedido.totales().valorCuenta, 18800);
+    b.orden("cargar 7");
+    const qint64 factura = facturaDe(b.orden("cobrar 7"));
+    ASSERT_GT(factura, 0);
+    EXPECT_DOUBLE_EQ(recibido(), 18800);
+    EXPECT_DOUBLE_EQ(DAO_ComanCyG().getDescuentoFactura(static_cast<int>(factura)), 4700);
+    linea("7", "SOPA", 1, 12500, 0, "Pendiente", "101");
+    EXPECT_EQ(b.orden("abrir 7"), QStringList{"DESCUENTO 0 CUENTA 12500"});
 }
 
 // Two stations reverse one invoice, one held inside its reversal: the invoice is reversed once, its

@@ -218,18 +218,21 @@ TEST_P(ctlPosPagoTest, ANoteTakenIsNeitherAddedAgainNorCarriedToAnotherMethod)
     EXPECT_EQ(lista(), QStringList{"Efectivo 47.500"});
 }
 
-// On a delivery the charge stands where a tip would: "Sin propina" collects it with the rest.
-TEST_P(ctlPosPagoTest, SinPropinaOnADeliveryCollectsTheDeliveryCharge)
+// On a delivery the charge stands where a tip would, but it is owed: no "Sin propina" offers to
+// leave it out, and "Pago Total" collects it with the rest, received as the delivery charge.
+TEST_P(ctlPosPagoTest, ADeliveryOffersNoSinPropinaAndPagoTotalCollectsTheCharge)
 {
     ValorDomicilio = 3000;
     pago->show();
     pago->CargaCuenta(cuenta("2001", 34000, 3000));
     auto* sinPropina = hijo<QPushButton>("cmdPagoParcial");
-    ASSERT_TRUE(sinPropina->isVisible());
-    EXPECT_EQ(sinPropina->text(), "Grabar el Saldo\nEfectivo 37.000\nSin propina");
+    auto* total = hijo<QPushButton>("cmdPagoTotal");
+    EXPECT_FALSE(sinPropina->isVisible());
     hijo<QToolButton>("Image1_1")->click(); // 20.000
-    EXPECT_EQ(sinPropina->text(), "Grabar el Saldo\nEfectivo 17.000\nSin propina");
-    sinPropina->click();
+    EXPECT_FALSE(sinPropina->isVisible());
+    ASSERT_TRUE(total->isVisible());
+    EXPECT_EQ(total->text(), "Grabar el Saldo\nEfectivo 17.000");
+    total->click();
     EXPECT_EQ(finalizados, 1);
     ASSERT_GT(pago->control().numeroFactura(), 0);
     EXPECT_EQ(lista(), QStringList({"Efectivo 20.000", "Efectivo 17.000"}));

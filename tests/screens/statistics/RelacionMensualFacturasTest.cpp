@@ -94,6 +94,25 @@ TEST_P(RelacionMensualFacturas, LinesCarryTheirInvoicesPrintedTaxAndTotalsCountE
     EXPECT_EQ(m.textosTotales()[1].mid(2, 3), QStringList({"16.498", "1.782", "18.280"}));
 }
 
+// An invoice reversed and settled again is listed once, by its new payment; one that stayed
+// reversed keeps its line of nothing.
+TEST_P(RelacionMensualFacturas, AnInvoiceSettledAgainAfterItsReversalIsListedOnce)
+{
+    venta("110", marzo(6), 14000, "IVA 19", 2235.2941);
+    pago("Valor recibido ventas..14000", 0, "Tarjeta", "110", marzo(6)); // the first payment, reversed
+    pago("Valor recibido ventas", -14000, "Efectivo", "110", marzo(6));
+    pago("Valor recibido ventas..5000", 0, "Efectivo", "111", marzo(6));
+
+    RelacionFacturasModelo m;
+    m.consultar(3, 2016);
+    ASSERT_EQ(m.lineas().size(), 2);
+    EXPECT_EQ(RelacionFacturasModelo::textos(m.lineas()[0]),
+              QStringList({"06/03/2016", "5", "11.765", "2.235", "14.000", "Efectivo", "110"}));
+    EXPECT_EQ(RelacionFacturasModelo::textos(m.lineas()[1]),
+              QStringList({"06/03/2016", "5", "0", "0", "0", "Efectivo", "111"}));
+    EXPECT_EQ(m.textosTotales()[0].mid(2, 3), QStringList({"", "", ""})) << "no card payment stands";
+}
+
 TEST_P(RelacionMensualFacturas, AMonthWithoutCardPaymentsAndTheProgressRule)
 {
     pago("Valor recibido ventas", -10800, "Efectivo", "101", marzo(2));
