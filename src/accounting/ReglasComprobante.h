@@ -16,6 +16,7 @@ inline const QString kBancos = QStringLiteral("111005001");
 inline const QString kProveedores = QStringLiteral("220101001");
 inline const QString kPorPagarPropinas = QStringLiteral("237095001");
 inline const QString kDescuentos = QStringLiteral("417501001");
+
 // Texts as a user or the close may have written them: blanks around and the case of letters aside.
 bool igual(const QString& a, const QString& b);
 
