@@ -310,12 +310,14 @@ void ComprobanteAutomaticoMapa::propinasRecibidas()
 void ComprobanteAutomaticoMapa::notasCuentas()
 {
     Recordset rs = m_conexion.Query(
-        QStringLiteral("SELECT IdComanda, Hora, IdProducto, Codigo, Nombre, Valor, Concepto, IdFactura FROM CXPG "
+        QStringLiteral("SELECT IdComanda, Hora, IdProducto, Codigo, Nombre, Valor, Concepto, IdFactura, IdEmpleado "
+                       "FROM CXPG "
                        "WHERE RIGHT(Hora, 2) <> ? AND IdProducto IN ('NC', 'ND') ORDER BY IdComanda"),
         {kMarcaNota});
     for (; !rs.Eof(); rs.MoveNext()) {
-        if (ReglasComprobante::esLibroDeDocumento(rs.Fields(QStringLiteral("Codigo")),
-                                                  rs.texto(QStringLiteral("IdFactura"))))
+        if (ReglasComprobante::esLibroDeDocumento(
+                rs.Fields(QStringLiteral("Codigo")), rs.texto(QStringLiteral("IdFactura")),
+                rs.texto(QStringLiteral("Concepto")), rs.Fields(QStringLiteral("IdEmpleado"))))
             continue;
         const QString hora = rs.texto(QStringLiteral("Hora"));
         if (m_conexion.comando(QStringLiteral("UPDATE CXPG SET Hora = ? WHERE IdComanda = ? AND Hora = ?"),

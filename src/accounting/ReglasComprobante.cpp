@@ -45,12 +45,21 @@ QList<Asiento> abono(const QString& concepto, const QString& detalle, double val
             {contrapartida, nombre, credito(valor), debito(valor), concepto}};
 }
 
-bool esLibroDeDocumento(const QVariant& codigo, const QString& idFactura)
+bool esLibroDeDocumento(const QVariant& codigo, const QString& idFactura, const QString& concepto,
+                        const QVariant& tercero)
 {
     const QString cuenta = codigo.toString().trimmed();
     const QString documento = idFactura.trimmed();
-    return (cuenta.isEmpty() || cuenta == QLatin1String("0")) && !documento.isEmpty() &&
-           documento != QLatin1String("0");
+    if ((!cuenta.isEmpty() && cuenta != QLatin1String("0")) || documento.isEmpty() ||
+        documento == QLatin1String("0"))
+        return false;
+    if (tercero.toInt() == AnticiposPrePago::kTercero || igual(concepto, ConceptosRVent::ComprasGastos))
+        return true;
+    // What the payment panel writes in the customer's account for the invoice it charges there.
+    for (const char* venta : {"Consumo Factura N", "Cortesia Factura N", "Pago por abono Factura"})
+        if (concepto.trimmed().startsWith(QLatin1String(venta), Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 } // namespace ReglasComprobante

@@ -48,10 +48,12 @@ Asiento descuento(double valor, const QString& cuenta);
 QList<Asiento> abono(const QString& concepto, const QString& detalle, double valor, const QString& caja,
                      const QString& bancos);
 
-// A running-account note without an account of its own (`codigo` empty or 0) that belongs to a
-// document (`idFactura` other than 0: a sale charged to a customer or to a prepaid balance, a purchase
-// on credit) is the party's ledger of that document, which reaches the books through the document
-// itself: it is no line of any voucher. A note typed without a document still needs its account.
-bool esLibroDeDocumento(const QVariant& codigo, const QString& idFactura);
+// A running-account note without an account of its own (`codigo` empty or 0) that is the party's
+// ledger of a document the books take through the document itself: a sale charged to a customer
+// (its invoice's payment is owed by the customer), a prepaid balance spent (the sale spends the
+// advance) or a purchase on credit (the purchase owes its supplier). It is no line of any voucher.
+// Any other note without its account (a remission's, one typed by hand) still needs one.
+bool esLibroDeDocumento(const QVariant& codigo, const QString& idFactura, const QString& concepto,
+                        const QVariant& tercero);
 
 } // namespace ReglasComprobante

@@ -188,6 +188,38 @@ TEST_P(ComprobanteAutomaticoMapaPrueba, DiscountsAndReservationDepositsArePosted
     }
 }
 
+// A sale paid from a prepaid balance leaves a note without an account in the prepaid party's ledger:
+// the sale already spends the advance, so the note is no line and the day is posted. A remission's
+// note without an account is posted nowhere else: the voucher is refused, naming it.
+TEST_P(ComprobanteAutomaticoMapaPrueba, ALedgerNoteIsPostedThroughItsDocumentAndAnyOtherNeedsItsAccount)
+{
+    rvent("Venta Diaria", "Total Ventas", 12900);
+    rvent("Valor recibido ventas", AnticiposPrePago::kMedioConsumo, -12900);
+    const auto nota = [this](int tercero, const QString& nombre, const QString& concepto, const QString& factura) {
+        conn().comando("INSERT INTO CXPG (IdEmpleado, Nombre, Valor, Concepto, IdProducto, Codigo, IdFactura, "
+                       "Fecha, Hora) VALUES (?, ?, 12900, ?, 'ND', 0, ?, '2016-03-05', '10:15.30')",
+                       {tercero, nombre, concepto, factura});
+    };
+    nota(AnticiposPrePago::kTercero, "CENTRAL PREPAGO", "01 - 345", "4");
+    nota(9, "LUISA PEREZ", "Consumo Factura N° 5", "5");
+    correr();
+    const QString d = "Aut05/03/2016|2016-03-05|";
+    EXPECT_EQ(lineas(), (QStringList{d + "414015001|Total Ventas|0.00|12900.00|Total Ventas",
+                                     d + "280505001|Valor recibido ventasCupo Credito|12900.00|0.00|Cupo Credito"}));
+    EXPECT_EQ(columna("CXPG", "Hora", "IdComanda"), (QStringList{"10:15.30", "10:15.30"}));
+
+    nota(17, "LACTEOS SUR", "Remision", "12");
+    const QStringList antes = lineas();
+    try {
+        correr();
+        ADD_FAILURE() << "una nota sin cuenta se contabilizó";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.text().contains("LACTEOS SUR") && e.text().contains("no tiene cuenta contable"))
+            << e.text().toStdString();
+    }
+    EXPECT_EQ(lineas(), antes);
+}
+
 TEST_P(ComprobanteAutomaticoMapaPrueba, TipsAndDeliveryChargesTheCloseRecordsAreOwedOnWhateverTheirMedium)
 {
     rvent("Venta Diaria", "Total Ventas", 100000);
