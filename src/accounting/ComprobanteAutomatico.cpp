@@ -253,6 +253,11 @@ LineaKonta ComprobanteAutomatico::linea(const QDate& fecha, const QString& codig
     return l;
 }
 
+LineaKonta ComprobanteAutomatico::linea(const QDate& fecha, const ReglasComprobante::Asiento& asiento)
+{
+    return linea(fecha, asiento.codigo, asiento.nombre, asiento.debito, asiento.credito, asiento.concepto);
+}
+
 QDate ComprobanteAutomatico::fechaDe(const Recordset& fila, const QString& campo)
 {
     const QDate fecha = Utilidades::LeerFecha(fila.Fields(campo));

@@ -2,6 +2,7 @@
 
 #include "accounting/DAO_LineasKonta.h"
 #include "accounting/LineaKonta.h"
+#include "accounting/ReglasComprobante.h"
 
 #include <QDate>
 #include <QList>
@@ -98,6 +99,7 @@ private:
     // A line of the voucher of `fecha`.
     static LineaKonta linea(const QDate& fecha, const QString& codigo, const QString& nombre, double debito,
                             double credito, const QString& concepto);
+    static LineaKonta linea(const QDate& fecha, const ReglasComprobante::Asiento& asiento);
     // The row's date; counts the row as left aside when it has none.
     QDate fechaDe(const Recordset& fila, const QString& campo = QStringLiteral("Fecha"));
 

@@ -2,16 +2,31 @@
 
 #include "accounting/ComprobanteAutomatico.h"
 #include "accounting/NumeroComprobante.h"
+#include "accounting/ReglasComprobante.h"
+#include "cash_counts/ConceptosRVent.h"
 #include "foundation/base/Dinero.h"
 #include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "parties/cuentas/AnticiposPrePago.h"
-#include "parties/cuentas/CarteraVentas.h"
 #include "purchases/CuentasCompra.h"
 #include "purchases/RetencionesCompra.h"
 #include "settings/VariablesGlobales.h"
 
 #include <cmath>
+
+using ReglasComprobante::abono;
+using ReglasComprobante::Asiento;
+using ReglasComprobante::credito;
+using ReglasComprobante::cuentaSinDinero;
+using ReglasComprobante::debito;
+using ReglasComprobante::descuento;
+using ReglasComprobante::igual;
+using ReglasComprobante::kDescuentos;
+using ConceptosRVent::DescuentosVentas;
+using ConceptosRVent::Efectivo;
+using ConceptosRVent::RecibidoDomicilio;
+using ConceptosRVent::RecibidoPropinas;
+using ConceptosRVent::RecibidoVentas;
 
 namespace
 {
@@ -25,29 +40,9 @@ const QString kRecibidoTarjeta = QStringLiteral("Valor Recibido Tarjeta");
 const QString kTotalVentas = QStringLiteral("Total Ventas");
 const QString kVentasEfectivo = QStringLiteral("Ventas Efectivo");
 const QString kVentasTarjeta = QStringLiteral("Ventas Tarjeta");
-// What the day close calls the money received for the sales, per medium.
-const QString kRecibidoVentas = QStringLiteral("Valor recibido ventas");
-const QString kRecibidoPropinas = QStringLiteral("Valor recibido propinas");
-const QString kRecibidoDomicilio = QStringLiteral("Valor recibido domicilio");
-const QString kEfectivo = QStringLiteral("Efectivo");
 const QString kTarjeta = QStringLiteral("Tarjeta");
 const QString kCredito = QStringLiteral("Crédito");
 const QString kMarcaNota = QStringLiteral("**");
-
-bool igual(const QString& a, const QString& b)
-{
-    return a.trimmed().compare(b, Qt::CaseInsensitive) == 0;
-}
-
-double negativa(double v)
-{
-    return v < 0 ? -v : 0;
-}
-
-double positiva(double v)
-{
-    return v > 0 ? v : 0;
-}
 
 } // namespace
 
@@ -82,7 +77,8 @@ ResumenComprobanteMapa ComprobanteAutomaticoMapa::ejecutar()
         propinas(kPropinasTarjeta, m_propinaTarjeta1, m_propinaTarjeta2);
         ventas();
         propinasRecibidas();
-        abonosPrePago();
+        descuentos();
+        abonos();
         notasCuentas();
         verificar();
     });
@@ -136,13 +132,13 @@ QString ComprobanteAutomaticoMapa::cuenta(const QString& concepto, const QString
 // Every account the run may need is checked before the first line is written.
 void ComprobanteAutomaticoMapa::validarMapa()
 {
-    for (const QString& detalle : {kEfectivo, kTarjeta, kCredito})
+    for (const QString& detalle : {Efectivo, kTarjeta, kCredito})
         cuenta(kComprasGastos, detalle);
-    cuenta(kProveedores, kEfectivo);
+    cuenta(kProveedores, Efectivo);
     cuenta(kProveedores, kTarjeta);
     cuenta(kProveedores, QString());
     cuenta(QString(), kTotalVentas);
-    cuenta(kVentasEfectivo, kEfectivo);
+    cuenta(kVentasEfectivo, Efectivo);
     const QList<FilaMapa> medios = filasMapa(kVentasTarjeta, QString());
     if (medios.isEmpty())
         cuenta(kVentasTarjeta, QString());
@@ -195,7 +191,7 @@ Recordset ComprobanteAutomaticoMapa::rvent(const QString& condicion, const QVari
 // history on its own account.
 void ComprobanteAutomaticoMapa::comprasGastos()
 {
-    for (const QString& medio : {kEfectivo, kTarjeta, kCredito}) {
+    for (const QString& medio : {Efectivo, kTarjeta, kCredito}) {
         const QString codigo = cuenta(kComprasGastos, medio);
         Recordset rs = rvent(QStringLiteral("Concepto = ? AND NombreProducto = ?"), {kComprasGastos, medio});
         if (rs.Eof())
@@ -217,16 +213,16 @@ void ComprobanteAutomaticoMapa::comprasGastos()
         const QString detalle = rs.texto(QStringLiteral("Detalle"));
         const double valor = rs.numero(QStringLiteral("Valor"));
         if (RetencionesCompra::esRetencion(producto)) {
-            escribir(RetencionesCompra::cuenta(producto, codigo), producto, positiva(valor), negativa(valor),
+            escribir(RetencionesCompra::cuenta(producto, codigo), producto, debito(valor), credito(valor),
                      detalle, true, QStringLiteral("0"));
             continue;
         }
         const double iva = rs.numero(QStringLiteral("ImpVr"));
-        escribir(CuentasCompra::gasto(codigo), producto, positiva(valor - iva), negativa(valor - iva), detalle,
+        escribir(CuentasCompra::gasto(codigo), producto, debito(valor - iva), credito(valor - iva), detalle,
                  true, QStringLiteral("0"));
         if (!Dinero::iguales(iva, 0))
             escribir(CuentasCompra::ivaPagado(rs.texto(QStringLiteral("ImpX"))),
-                     QStringLiteral("IVA ") + producto, positiva(iva), negativa(iva), detalle, true,
+                     QStringLiteral("IVA ") + producto, debito(iva), credito(iva), detalle, true,
                      QStringLiteral("0"));
     }
 }
@@ -234,23 +230,23 @@ void ComprobanteAutomaticoMapa::comprasGastos()
 void ComprobanteAutomaticoMapa::proveedores()
 {
     const QString pago = QStringLiteral("Pago Proveedores");
-    Recordset efectivo = rvent(QStringLiteral("Concepto = ? AND NombreProducto = ?"), {pago, kEfectivo});
+    Recordset efectivo = rvent(QStringLiteral("Concepto = ? AND NombreProducto = ?"), {pago, Efectivo});
     if (!efectivo.Eof()) {
         const double v = efectivo.numero(QStringLiteral("Valor"));
         const QString producto = efectivo.texto(QStringLiteral("NombreProducto"));
-        escribir(cuenta(kProveedores, kEfectivo), producto, positiva(v), negativa(v), producto);
+        escribir(cuenta(kProveedores, Efectivo), producto, debito(v), credito(v), producto);
     }
     Recordset tarjeta = rvent(QStringLiteral("Concepto = ? AND NombreProducto = ?"), {pago, kTarjeta});
     if (!tarjeta.Eof()) {
         const double v = tarjeta.numero(QStringLiteral("Valor"));
         const QString detalle = filasMapa(kProveedores, kTarjeta).first().detalle;
-        escribir(cuenta(kProveedores, kTarjeta), detalle, positiva(v), negativa(v), detalle);
+        escribir(cuenta(kProveedores, kTarjeta), detalle, debito(v), credito(v), detalle);
     }
     const QString codigo = cuenta(kProveedores, QString());
     for (Recordset rs = rvent(QStringLiteral("Concepto = ?"), {kProveedores}); !rs.Eof(); rs.MoveNext()) {
         const double v = rs.numero(QStringLiteral("Valor"));
         const QString producto = rs.texto(QStringLiteral("NombreProducto"));
-        escribir(codigo, producto, negativa(v), positiva(v), producto);
+        escribir(codigo, producto, credito(v), debito(v), producto);
     }
 }
 
@@ -260,8 +256,8 @@ void ComprobanteAutomaticoMapa::propinas(const QString& concepto, const QString&
     for (Recordset rs = rvent(QStringLiteral("Concepto = ?"), {concepto}); !rs.Eof(); rs.MoveNext()) {
         const double v = rs.numero(QStringLiteral("Valor"));
         const QString producto = rs.texto(QStringLiteral("NombreProducto"));
-        escribir(cuenta1, QStringLiteral("Propinas"), negativa(v), positiva(v), producto);
-        escribir(cuenta2, producto, positiva(v), negativa(v), producto);
+        escribir(cuenta1, QStringLiteral("Propinas"), credito(v), debito(v), producto);
+        escribir(cuenta2, producto, debito(v), credito(v), producto);
     }
 }
 
@@ -282,14 +278,14 @@ void ComprobanteAutomaticoMapa::ventas()
             escribir(QStringLiteral("240820"), QStringLiteral("Impuesto Sobre las Ventas por Pagar"), 0, impuesto,
                      producto);
     }
-    for (Recordset rs = rvent(QStringLiteral("UPPER(Concepto) = UPPER(?)"), {kRecibidoVentas}); !rs.Eof();
+    for (Recordset rs = rvent(QStringLiteral("UPPER(Concepto) = UPPER(?)"), {RecibidoVentas}); !rs.Eof();
          rs.MoveNext()) {
         const QString medio = rs.texto(QStringLiteral("NombreProducto"));
         const QString concepto = rs.texto(QStringLiteral("Concepto"));
         // Money received is stored negative: a debit of where it went.
         const double v = -rs.numero(QStringLiteral("Valor"));
-        escribir(cuentaRecibido(medio), igual(medio, kEfectivo) ? concepto : concepto + medio, positiva(v),
-                 negativa(v), medio);
+        escribir(cuentaRecibido(medio), igual(medio, Efectivo) ? concepto : concepto + medio, debito(v),
+                 credito(v), medio);
     }
 }
 
@@ -299,13 +295,13 @@ void ComprobanteAutomaticoMapa::ventas()
 void ComprobanteAutomaticoMapa::propinasRecibidas()
 {
     for (Recordset rs = rvent(QStringLiteral("UPPER(Concepto) IN (UPPER(?), UPPER(?))"),
-                              {kRecibidoPropinas, kRecibidoDomicilio});
+                              {RecibidoPropinas, RecibidoDomicilio});
          !rs.Eof(); rs.MoveNext()) {
         const QString medio = rs.texto(QStringLiteral("NombreProducto"));
         const QString nombre = rs.texto(QStringLiteral("Concepto")) + QLatin1Char(' ') + medio;
         const double v = -rs.numero(QStringLiteral("Valor"));
-        escribir(cuentaRecibido(medio), nombre, positiva(v), negativa(v), medio);
-        escribir(m_propinaEfectivo2, nombre, negativa(v), positiva(v), medio);
+        escribir(cuentaRecibido(medio), nombre, debito(v), credito(v), medio);
+        escribir(m_propinaEfectivo2, nombre, credito(v), debito(v), medio);
     }
 }
 
@@ -314,10 +310,15 @@ void ComprobanteAutomaticoMapa::propinasRecibidas()
 void ComprobanteAutomaticoMapa::notasCuentas()
 {
     Recordset rs = m_conexion.Query(
-        QStringLiteral("SELECT IdComanda, Hora, IdProducto, Codigo, Nombre, Valor, Concepto FROM CXPG "
+        QStringLiteral("SELECT IdComanda, Hora, IdProducto, Codigo, Nombre, Valor, Concepto, IdFactura, IdEmpleado "
+                       "FROM CXPG "
                        "WHERE RIGHT(Hora, 2) <> ? AND IdProducto IN ('NC', 'ND') ORDER BY IdComanda"),
         {kMarcaNota});
     for (; !rs.Eof(); rs.MoveNext()) {
+        if (ReglasComprobante::esLibroDeDocumento(
+                rs.Fields(QStringLiteral("Codigo")), rs.texto(QStringLiteral("IdFactura")),
+                rs.texto(QStringLiteral("Concepto")), rs.Fields(QStringLiteral("IdEmpleado"))))
+            continue;
         const QString hora = rs.texto(QStringLiteral("Hora"));
         if (m_conexion.comando(QStringLiteral("UPDATE CXPG SET Hora = ? WHERE IdComanda = ? AND Hora = ?"),
                                {hora + kMarcaNota, rs.Fields(QStringLiteral("IdComanda")), hora}) != 1)
@@ -340,32 +341,54 @@ void ComprobanteAutomaticoMapa::notasCuentas()
 }
 
 // Where the money received through a medium went, as the day close places it: cash in the drawer, a
-// prepaid balance spent out of the customers' advances, a sale charged to a party on its receivable,
-// any other medium on its own "Ventas Tarjeta" account of the map (a medium the map lacks is named).
+// medium that brought no money where the shared rules leave what it paid, any other medium on its own
+// "Ventas Tarjeta" account of the map (a medium the map lacks is named). A reservation's deposit that
+// paid its bill, when the map gives it no account of its own, is in the bank as a card payment is:
+// the application of the deposit takes it back out of there.
 QString ComprobanteAutomaticoMapa::cuentaRecibido(const QString& medio) const
 {
-    if (igual(medio, kEfectivo))
-        return cuenta(kVentasEfectivo, kEfectivo);
-    if (igual(medio, AnticiposPrePago::kMedioConsumo))
-        return AnticiposPrePago::Cuenta();
-    if (const QString cartera = CarteraVentas::cuentaMedio(medio.trimmed()); !cartera.isEmpty())
-        return cartera;
+    if (igual(medio, Efectivo))
+        return cuenta(kVentasEfectivo, Efectivo);
+    if (const QString sinDinero = cuentaSinDinero(medio); !sinDinero.isEmpty())
+        return sinDinero;
+    if (igual(medio, AnticiposPrePago::kConceptoReservas) && filasMapa(kVentasTarjeta, medio).isEmpty())
+        return cuenta(kComprasGastos, kTarjeta);
     return cuenta(kVentasTarjeta, medio.trimmed());
 }
 
-// Prepaid deposits, as the close sums them per kind of payment: money in the drawer (or the bank)
-// owed to the customer until a sale spends it; a refund the other way.
-void ComprobanteAutomaticoMapa::abonosPrePago()
+// The account the map gives `concepto` (its first row with one, whatever its detail), else
+// `porDefecto`.
+QString ComprobanteAutomaticoMapa::cuentaODefecto(const QString& concepto, const QString& porDefecto) const
 {
-    for (Recordset rs = rvent(QStringLiteral("UPPER(Concepto) = UPPER(?)"), {AnticiposPrePago::kConcepto});
-         !rs.Eof(); rs.MoveNext()) {
-        const QString especie = rs.texto(QStringLiteral("NombreProducto"));
-        const double v = rs.numero(QStringLiteral("Valor"));
-        // The drawer and the bank are the accounts the purchases paid in cash and by card leave.
-        const QString medio = cuenta(kComprasGastos, igual(especie, kEfectivo) ? kEfectivo : kTarjeta);
-        escribir(medio, especie, positiva(v), negativa(v), AnticiposPrePago::kConcepto);
-        escribir(AnticiposPrePago::Cuenta(), AnticiposPrePago::kConcepto, negativa(v), positiva(v), especie);
-    }
+    for (const FilaMapa& f : filasMapa(concepto, QString()))
+        if (!f.codigo.isEmpty())
+            return f.codigo;
+    return porDefecto;
+}
+
+// The discounts the day's invoices gave, debited; the close's rows of them per kind of payment and
+// its section total are no line.
+void ComprobanteAutomaticoMapa::descuentos()
+{
+    const QString codigo = cuentaODefecto(DescuentosVentas, kDescuentos);
+    for (Recordset rs = rvent(QStringLiteral("UPPER(Concepto) = UPPER(?) AND UPPER(NombreProducto) = UPPER(?)"),
+                              {DescuentosVentas, DescuentosVentas});
+         !rs.Eof(); rs.MoveNext())
+        escribir(descuento(rs.numero(QStringLiteral("Valor")), codigo));
+}
+
+// Prepaid and reservation deposits, as the close sums them per kind of payment, on the drawer and the
+// bank the purchases paid in cash and by card leave.
+void ComprobanteAutomaticoMapa::abonos()
+{
+    const QString caja = cuenta(kComprasGastos, Efectivo);
+    const QString bancos = cuenta(kComprasGastos, kTarjeta);
+    for (Recordset rs = rvent(QStringLiteral("UPPER(Concepto) IN (UPPER(?), UPPER(?))"),
+                              {AnticiposPrePago::kConcepto, AnticiposPrePago::kConceptoReservas});
+         !rs.Eof(); rs.MoveNext())
+        for (const Asiento& a : abono(rs.texto(QStringLiteral("Concepto")), rs.texto(QStringLiteral("NombreProducto")),
+                                      rs.numero(QStringLiteral("Valor")), caja, bancos))
+            escribir(a);
 }
 
 // A day reaches the accounts once: a line of the day's voucher that this voucher did not write is the
@@ -387,6 +410,11 @@ void ComprobanteAutomaticoMapa::verificar()
     m_resumen.lineasEnCeroBorradas = m_conexion.comando(
         QStringLiteral("DELETE FROM Konta WHERE NumeroComp = ? AND Debito = 0 AND Credito = 0"), {numero});
     m_lineas.verificarCuadre(numero, QStringLiteral("No se escribió el comprobante por mapa"));
+}
+
+void ComprobanteAutomaticoMapa::escribir(const Asiento& asiento)
+{
+    escribir(asiento.codigo, asiento.nombre, asiento.debito, asiento.credito, asiento.concepto);
 }
 
 void ComprobanteAutomaticoMapa::escribir(const QString& codigo, const QString& nombre, double debito,

@@ -2,6 +2,7 @@
 
 #include "accounting/DAO_LineasKonta.h"
 #include "accounting/LineaKonta.h"
+#include "accounting/ReglasComprobante.h"
 
 #include <QDate>
 #include <QList>
@@ -39,8 +40,10 @@ struct ResumenComprobanteMapa {
 
 // The automatic daily voucher through the account map: posts the business date's purchases and
 // expenses, supplier payments, tips, sales total, money received per medium (with the tips and
-// delivery charges received, owed on), prepaid deposits (from Rvent and CONGEN) and every unposted
-// running-account note (CXPG) into the day close's voucher of that date (NumeroComprobante::diario), taking the accounts from XX0101. The map is checked whole
+// delivery charges received, owed on), the sales discounts (on the map's "Descuentos en Ventas"
+// account, else 417501001), prepaid and reservation deposits taken, applied, refunded and kept, as the
+// close posts them, and every unposted running-account note (CXPG) into the day close's voucher of
+// that date (NumeroComprobante::diario), taking the accounts from XX0101. The map is checked whole
 // before anything is written; the run is one transaction, and a voucher that does not balance, or
 // holds an amount without an account, is refused whole (DatabaseError naming its totals). A day the
 // close already posted is left as it is. A second run on one date replaces the lines its earlier run
@@ -79,10 +82,12 @@ private:
     void propinas(const QString& concepto, const QString& cuenta1, const QString& cuenta2);
     void ventas();
     void propinasRecibidas();
-    void abonosPrePago();
+    void descuentos();
+    void abonos();
     void notasCuentas();
     void verificar();
     QString cuentaRecibido(const QString& medio) const;
+    QString cuentaODefecto(const QString& concepto, const QString& porDefecto) const;
     bool contabilizadoPorCierre() const;
 
     // The Rvent rows of the business date meeting `condicion`, in the order written.
@@ -90,6 +95,7 @@ private:
     // Writes a line of the day's voucher; `reemplazable` lines are replaced by the next run.
     void escribir(const QString& codigo, const QString& nombre, double debito, double credito,
                   const QString& concepto, bool reemplazable = true, const QVariant& tercero = {});
+    void escribir(const ReglasComprobante::Asiento& asiento);
 
     clsConnAdmin& m_conexion;
     DAO_LineasKonta m_lineas;

@@ -120,7 +120,8 @@ void ComprobanteAutomatico::pagosProveedoresCaja(const QString& producto, const 
 void ComprobanteAutomatico::notasCuentas()
 {
     Recordset filas = m_conexion.Query(
-        QStringLiteral("SELECT IdComanda, Fecha, Hora, Nombre, Valor, Codigo, IdProducto, Concepto FROM CXPG "
+        QStringLiteral("SELECT IdComanda, Fecha, Hora, Nombre, Valor, Codigo, IdProducto, Concepto, IdFactura, "
+                       "IdEmpleado FROM CXPG "
                        "WHERE (UPPER(IdProducto) = ? OR UPPER(IdProducto) = ?) AND RIGHT(Hora, 2) <> ? "
                        "ORDER BY IdComanda"),
         {QStringLiteral("NC"), QStringLiteral("ND"), kMarca});
@@ -140,6 +141,10 @@ void ComprobanteAutomatico::notasCuentas()
                 contar(QStringLiteral("CXPG"), 1, {});
             continue;
         }
+        if (ReglasComprobante::esLibroDeDocumento(
+                filas.Fields(QStringLiteral("Codigo")), filas.texto(QStringLiteral("IdFactura")),
+                filas.texto(QStringLiteral("Concepto")), filas.Fields(QStringLiteral("IdEmpleado"))))
+            continue;
         const double v = filas.numero(QStringLiteral("Valor"));
         // Rounded as the note's own documents print it, so both sides carry the same amount.
         const double monto = Reparto::redondearDinero(v < 0 ? -v : v);

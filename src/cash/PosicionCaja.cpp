@@ -7,9 +7,12 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
+#include "parties/cuentas/AnticiposPrePago.h"
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
 #include "users/RegistroCorrecciones.h"
+
+#include <utility>
 
 namespace
 {
@@ -40,15 +43,32 @@ Recordset leerDescuentos(bool auxiliar, const QString& usuario)
     return ConexionBD->Query(sql + QStringLiteral(" AND Mesero = ?"), {usuario});
 }
 
-// The user's own rows plus the control row, which keeps at least one row in each result.
-Recordset leerFilas(const QString& tabla, bool auxiliar, const QString& usuario)
+// The user's own rows plus the control row, which keeps at least one row in each result. `tabla` may
+// name an alias that `columnas` reads through.
+Recordset leerFilas(const QString& tabla, bool auxiliar, const QString& usuario,
+                    const QString& columnas = QStringLiteral("*"))
 {
     if (!auxiliar)
-        return ConexionBD->Query(QStringLiteral("SELECT * FROM %1 ORDER BY IdComanda").arg(tabla));
-    return ConexionBD->Query(QStringLiteral("SELECT * FROM %1 WHERE Mesero = ? OR NombreProducto = "
+        return ConexionBD->Query(QStringLiteral("SELECT %1 FROM %2 ORDER BY IdComanda").arg(columnas, tabla));
+    return ConexionBD->Query(QStringLiteral("SELECT %1 FROM %2 WHERE Mesero = ? OR NombreProducto = "
                                             "'Registro de Control' ORDER BY IdComanda")
-                                 .arg(tabla),
+                                 .arg(columnas, tabla),
                              {usuario});
+}
+
+// The outflow rows with what kind of customer deposit each is, if any: a prepaid one, a reservation's
+// or none.
+enum Abono { kNinguno = 0, kPrePago = 1, kReserva = 2 };
+Recordset leerEgresos(bool auxiliar, const QString& usuario)
+{
+    const QString c = QStringLiteral("C");
+    return leerFilas(QStringLiteral("COMANCYG C"), auxiliar, usuario,
+                     QStringLiteral("C.*, CASE WHEN %1 THEN %2 WHEN %3 THEN %4 ELSE %5 END AS Abono")
+                         .arg(AnticiposPrePago::esReservaSql(c))
+                         .arg(kReserva)
+                         .arg(AnticiposPrePago::condicionSql(c))
+                         .arg(kPrePago)
+                         .arg(kNinguno));
 }
 
 } // namespace
@@ -130,8 +150,7 @@ PosicionCaja::Resultado PosicionCaja::refrescar(EstadoCaja& estado)
             }
         }
 
-        for (Recordset rs = leerFilas(QStringLiteral("COMANCYG"), auxiliar, usuario); !rs.Eof();
-             rs.MoveNext()) {
+        for (Recordset rs = leerEgresos(auxiliar, usuario); !rs.Eof(); rs.MoveNext()) {
             const QString concepto = rs.texto(QStringLiteral("Concepto"));
             const QString especie = rs.texto(QStringLiteral("Especie"));
             const double valor = rs.numero(QStringLiteral("Valor"));
@@ -140,8 +159,16 @@ PosicionCaja::Resultado PosicionCaja::refrescar(EstadoCaja& estado)
                 v.egresosEfectivo += valor;
             else if (concepto == QLatin1String("Traslado Efectivo"))
                 v.traslados += valor;
-            else if (concepto == QLatin1String("Pago Proveedores") && especie != kTarjeta)
-                pagosProveedores += valor;
+            else if (concepto == QLatin1String("Pago Proveedores") && especie != kTarjeta) {
+                // A customer's deposit is no payment to a supplier: it shows under its own heading.
+                const int abono = static_cast<int>(rs.numero(QStringLiteral("Abono")));
+                if (abono == kPrePago)
+                    v.abonosPrePago += valor;
+                else if (abono == kReserva)
+                    v.abonosReserva += valor;
+                else
+                    pagosProveedores += valor;
+            }
         }
         v.traslados += pagosProveedores;
         v.saldoActual = DAO_Comandas().saldoActual();
@@ -172,6 +199,13 @@ PosicionCaja::Resultado PosicionCaja::refrescar(EstadoCaja& estado)
         c[QStringLiteral("cmdDescuentos")] = Utilidades::FormatoMoneda(v.descuentos);
         r.mostrar << QStringLiteral("cmdDescuentos");
     }
+    // A customer's deposits only on a day that has them, for who may see the balance.
+    for (const auto& [boton, valor] : {std::pair{QStringLiteral("cmdAbonoPrePago"), v.abonosPrePago},
+                                       std::pair{QStringLiteral("cmdAbonoReserva"), v.abonosReserva}})
+        if (saldo && !Dinero::iguales(valor, 0)) {
+            c[boton] = Utilidades::FormatoMoneda(valor);
+            r.mostrar << boton;
+        }
     if (!saldo) {
         c[QStringLiteral("CmdVentas")] = QStringLiteral("Movimiento");
         c[QStringLiteral("CmdFacturas")] = QStringLiteral("Facturas");

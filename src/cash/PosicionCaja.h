@@ -21,6 +21,9 @@ public:
         double saldoInicial = 0;
         double efectivoRecibido = 0;
         double traslados = 0; // transfers and supplier payments not made by card
+        // Customers' deposits (less refunds) not made by card, prepaid and for reservations.
+        double abonosPrePago = 0;
+        double abonosReserva = 0;
         double egresosEfectivo = 0;
         double saldoActual = 0;
         double propinasEfectivo = 0;

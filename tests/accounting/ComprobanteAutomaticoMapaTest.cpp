@@ -133,8 +133,8 @@ TEST_P(ComprobanteAutomaticoMapaPrueba, SalesTaxVatAndWithholdingsArePostedAsThe
     for (const QString& recibida : {d + "110505001|Valor recibido ventas|50000.00|0.00|Efectivo",
                                     d + "111005001|Valor recibido ventasVisa|50000.00|0.00|Visa",
                                     d + "280505001|Valor recibido ventasCupo Credito|7000.00|0.00|Cupo Credito",
-                                    d + "110505001|Efectivo|40000.00|0.00|Abono Pre-Pago",
-                                    d + "280505001|Abono Pre-Pago|0.00|40000.00|Efectivo"})
+                                    d + "110505001|Abono Pre-Pago Efectivo|40000.00|0.00|Abono Pre-Pago",
+                                    d + "280505001|Abono Pre-Pago Efectivo|0.00|40000.00|Abono Pre-Pago"})
         EXPECT_TRUE(escritas.contains(recibida)) << recibida.toStdString();
     Recordset totales = conn().Query("SELECT SUM(Debito) AS D, SUM(Credito) AS C FROM Konta WHERE NumeroComp = ?",
                                      {kDiario});
@@ -149,6 +149,75 @@ TEST_P(ComprobanteAutomaticoMapaPrueba, SalesTaxVatAndWithholdingsArePostedAsThe
     EXPECT_EQ(saldos, (QStringList{"110505001=90000", "111005001=50000", "220501001=-694248", "236540003=-15480",
                                    "236801001=-4272", "240801015=114000", "240820=-14345", "280505001=-33000",
                                    "414015001=-92655", "620501001=600000"}));
+}
+
+// A day with a discounted bill and reservation deposits taken, one applied to its table's bill, one
+// refunded and one kept: the discount on the map's account for it (the usual one when the map has
+// none), the deposits owed to the customers as the close posts them, and the voucher balances.
+TEST_P(ComprobanteAutomaticoMapaPrueba, DiscountsAndReservationDepositsArePostedAsTheCloseDoes)
+{
+    rvent("Venta Diaria", "Total Ventas", 56200);
+    rvent("Valor recibido ventas", "Efectivo", -32850);
+    rvent("Valor recibido ventas", AnticiposPrePago::kConceptoReservas, -20000); // the deposit paid the bill
+    // The close's discount rows: the day's, its section total and its part per kind of payment.
+    rvent("Descuentos en Ventas", "Descuentos en Ventas", 3350);
+    rvent("Descuentos en Ventas Diario", "Descuentos en Ventas", 3350);
+    rvent("Descuentos en Ventas", "Efectivo", 3350);
+    rvent(AnticiposPrePago::kConceptoReservas, "Efectivo", 35000 - 15000); // two taken, one refunded
+    rvent(AnticiposPrePago::kConceptoReservas, "Tarjeta", 10000 - 20000);  // one taken, one applied
+    rvent(AnticiposPrePago::kConceptoReservas, AnticiposPrePago::kDetalleRetenido, 10000);
+    const struct {
+        const char* cuentaDelMapa; // of the concept "Descuentos en Ventas"; none when null
+        QString saldos;
+    } casos[] = {
+        {nullptr, "110505001=52850, 111005001=10000, 414015001=-56200, 417501001=3350, 429505001=-10000"},
+        {"417505001", "110505001=52850, 111005001=10000, 414015001=-56200, 417505001=3350, 429505001=-10000"},
+    };
+    for (const auto& c : casos) {
+        if (c.cuentaDelMapa)
+            mapa("Descuentos en Ventas", "", c.cuentaDelMapa);
+        correr();
+        QStringList saldos;
+        for (Recordset rs = conn().Query("SELECT Codigo, SUM(Debito) - SUM(Credito) AS saldo FROM Konta WHERE "
+                                         "NumeroComp = ? GROUP BY Codigo ORDER BY Codigo",
+                                         {kDiario});
+             !rs.Eof(); rs.MoveNext())
+            if (const qint64 saldo = qRound64(rs.numero("saldo")); saldo != 0)
+                saldos << rs.texto("Codigo").trimmed() + "=" + QString::number(saldo);
+        EXPECT_EQ(saldos.join(", "), c.saldos);
+    }
+}
+
+// A sale paid from a prepaid balance leaves a note without an account in the prepaid party's ledger:
+// the sale already spends the advance, so the note is no line and the day is posted. A remission's
+// note without an account is posted nowhere else: the voucher is refused, naming it.
+TEST_P(ComprobanteAutomaticoMapaPrueba, ALedgerNoteIsPostedThroughItsDocumentAndAnyOtherNeedsItsAccount)
+{
+    rvent("Venta Diaria", "Total Ventas", 12900);
+    rvent("Valor recibido ventas", AnticiposPrePago::kMedioConsumo, -12900);
+    const auto nota = [this](int tercero, const QString& nombre, const QString& concepto, const QString& factura) {
+        conn().comando("INSERT INTO CXPG (IdEmpleado, Nombre, Valor, Concepto, IdProducto, Codigo, IdFactura, "
+                       "Fecha, Hora) VALUES (?, ?, 12900, ?, 'ND', 0, ?, '2016-03-05', '10:15.30')",
+                       {tercero, nombre, concepto, factura});
+    };
+    nota(AnticiposPrePago::kTercero, "CENTRAL PREPAGO", "01 - 345", "4");
+    nota(9, "LUISA PEREZ", "Consumo Factura N° 5", "5");
+    correr();
+    const QString d = "Aut05/03/2016|2016-03-05|";
+    EXPECT_EQ(lineas(), (QStringList{d + "414015001|Total Ventas|0.00|12900.00|Total Ventas",
+                                     d + "280505001|Valor recibido ventasCupo Credito|12900.00|0.00|Cupo Credito"}));
+    EXPECT_EQ(columna("CXPG", "Hora", "IdComanda"), (QStringList{"10:15.30", "10:15.30"}));
+
+    nota(17, "LACTEOS SUR", "Remision", "12");
+    const QStringList antes = lineas();
+    try {
+        correr();
+        ADD_FAILURE() << "una nota sin cuenta se contabilizó";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.text().contains("LACTEOS SUR") && e.text().contains("no tiene cuenta contable"))
+            << e.text().toStdString();
+    }
+    EXPECT_EQ(lineas(), antes);
 }
 
 TEST_P(ComprobanteAutomaticoMapaPrueba, TipsAndDeliveryChargesTheCloseRecordsAreOwedOnWhateverTheirMedium)

@@ -1,5 +1,9 @@
 #include "cash/PosicionCaja.h"
 #include "PruebaCaja.h"
+#include "foundation/base/Utilidades.h"
+#include "orders/DAO_Comandas.h"
+#include "parties/panel/PrePagoModelo.h"
+#include "parties/panel/ReservasModelo.h"
 
 #include <functional>
 
@@ -192,6 +196,41 @@ TEST_P(PosicionCajaTest, TheAuxiliaryCashierSeesItsOwnRowsAndTheWholeDaysBalance
     EXPECT_EQ(r.captions.value("CmdSaldoI"), "50.000");
     EXPECT_EQ(r.captions.value("CmdSaldo"), "83.000"); // 50,000 + 40,000 - 7,000
     EXPECT_DOUBLE_EQ(estado.Comensales, 2);
+}
+
+// A customer's deposit is money owed to that customer, not a transfer nor a supplier payment: it shows
+// under its own heading, the transfers keep the rest and the balance is what it was.
+TEST_P(PosicionCajaTest, CustomersDepositsShowUnderTheirOwnHeadingsApartFromTheTransfers)
+{
+    diaVacio(10000);
+    salida("Consignacion", "Traslado Efectivo", -20000, "Efectivo");
+    salida("Abono factura 80", "Pago Proveedores", -5000, "Efectivo");
+    PosicionCaja::Resultado r = refrescar();
+    EXPECT_FALSE(r.mostrar.contains("cmdAbonoPrePago") || r.mostrar.contains("cmdAbonoReserva"));
+
+    ASSERT_EQ(AbonoPrePagoModelo().grabar({"345", 0, "Efectivo", "40.000"}), AbonoPrePagoModelo::Campo::Ninguno);
+    const auto reservar = [](const QString& mesa, const QString& efectivo, const QString& tarjeta) {
+        ReservasModelo reservas;
+        ReservasModelo::Rechazo rechazo;
+        ReservasModelo::Cajas cajas{"ANA DIAZ", "3005556677", FechaSistemaDia.addDays(1), "13:00:00", "4",
+                                    mesa,       "",           efectivo,                  tarjeta,    ""};
+        EXPECT_TRUE(reservas.guardar(cajas, rechazo)) << rechazo.texto.toStdString();
+    };
+    reservar("10", "20.000", "");
+    reservar("11", "", "10.000"); // by card: no cash of the drawer, as a card payment to a supplier
+    r = refrescar();
+    ASSERT_TRUE(r.leido);
+    EXPECT_EQ(r.captions.value("CmdVrtras"), "-25.000");
+    EXPECT_EQ(r.captions.value("cmdAbonoPrePago"), "40.000");
+    EXPECT_EQ(r.captions.value("cmdAbonoReserva"), "20.000");
+    EXPECT_TRUE(r.mostrar.contains("cmdAbonoPrePago") && r.mostrar.contains("cmdAbonoReserva"));
+    EXPECT_DOUBLE_EQ(r.valores.traslados + r.valores.abonosPrePago + r.valores.abonosReserva, -25000 + 60000);
+    EXPECT_EQ(r.captions.value("CmdSaldo"), Utilidades::FormatoMoneda(DAO_Comandas().saldoActual()));
+    EXPECT_EQ(r.captions.value("CmdSaldo"), "45.000"); // 10.000 - 25.000 + 40.000 + 20.000
+
+    usuario(QStringLiteral("PEDRO"), {"Cierre"}); // without the balance right, no deposit either
+    r = refrescar();
+    EXPECT_FALSE(r.mostrar.contains("cmdAbonoPrePago") || r.captions.contains("cmdAbonoPrePago"));
 }
 
 INSTANCIAR_POR_MOTOR(PosicionCajaTest);

@@ -1,9 +1,11 @@
 #include "PruebaLibros.h"
 
 #include "accounting/ComprobanteAutomatico.h"
+#include "accounting/ComprobanteAutomaticoMapa.h"
 #include "catalogue/CatalogoVenta.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/EditorProducto.h"
+#include "foundation/db/DatabaseError.h"
 #include "foundation/base/Dinero.h"
 #include "ordering/ComandosCuenta.h"
 #include "ordering/ControlPago.h"
@@ -175,6 +177,59 @@ protected:
         }
         ADD_FAILURE() << "la factura " << factura << " no se imprimió";
         return 0;
+    }
+
+    // The account map an owner enters for the voucher through it, on the accounts the close uses.
+    void mapaDeCuentas()
+    {
+        const char* filas[][3] = {
+            {"Compras y Gastos", "Efectivo", "110505001"},
+            {"Compras y Gastos", "Tarjeta", "111005001"},
+            {"Compras y Gastos", "Crédito", "220101001"},
+            {"Proveedores", "Proveedores", "220101001"},
+            {"Proveedores", "Efectivo", "110505001"},
+            {"Proveedores", "Tarjeta", "111005001"},
+            {"Propinas Efectivo", "Valor Recibido Efectivo", "110505001"},
+            {"Propinas Efectivo", "Valor Recibido Efectivo", "237095001"},
+            {"Propinas Tarjeta", "Valor Recibido Tarjeta", "111005001"},
+            {"Ventas", "Total Ventas", "414015001"},
+            {"Ventas Efectivo", "Efectivo", "110505001"},
+            {"Ventas Tarjeta", "Tarjeta", "111005001"},
+        };
+        for (const auto& f : filas)
+            conn().comando("INSERT INTO XX0101 (Concepto, Detalle, CodigoContable) VALUES (?, ?, ?)",
+                           {f[0], f[1], f[2]});
+    }
+
+    // The accounts of the voucher through the account map for a closed day, as it writes them for a
+    // day its close did not post. The map voucher leaves a day the close posted as it is, and every
+    // day here was closed with its voucher: the day is taken back to that state inside a transaction
+    // undone at once (the close's lines set aside there only), the business date set to the day
+    // meanwhile. Nothing when the map voucher refuses the day.
+    std::optional<Saldos> porMapa(const QDate& fecha)
+    {
+        if (conn().Query("SELECT 1 FROM XX0101 LIMIT 1").Eof())
+            mapaDeCuentas();
+        const QDate negocio = FechaSistemaDia;
+        FechaSistemaDia = fecha;
+        std::optional<Saldos> saldos;
+        conn().BeginTrans();
+        try {
+            conn().comando("DELETE FROM Konta WHERE Fecha = ?", {fecha.toString(Qt::ISODate)});
+            const ResumenComprobanteMapa r = ComprobanteAutomaticoMapa(conn()).ejecutar();
+            EXPECT_FALSE(r.contabilizadoPorCierre);
+            saldos = voucher(fecha.toString(Qt::ISODate));
+            EXPECT_EQ(entero("SELECT SUM(Debito) - SUM(Credito) FROM Konta WHERE Fecha = ?",
+                             {fecha.toString(Qt::ISODate)}),
+                      0);
+        } catch (const MapaCuentasIncompleto& e) {
+            ADD_FAILURE() << e.texto().toStdString();
+        } catch (const DatabaseError& e) {
+            ADD_FAILURE() << e.what();
+        }
+        conn().RollbackTrans();
+        FechaSistemaDia = negocio;
+        return saldos;
     }
 
     ListaImpresorasFalsa lista{{"Caja"}};
@@ -377,8 +432,21 @@ TEST_P(LibrosVentas, EachDaysSalesAreBookedAccountByAccountAsTheDocumentsGiveThe
             EXPECT_EQ(it.value(), 0) << it.key().toStdString();
     }
     const QStringList delCierre = libros();
-    ComprobanteAutomatico(conn()).ejecutar();
+    // The ledger notes of the sales charged to Luisa and to the wristband are posted through the sales:
+    // nothing is left without its account.
+    const ResumenComprobante automatico = ComprobanteAutomatico(conn()).ejecutar();
+    EXPECT_TRUE(automatico.rechazadas.isEmpty()) << automatico.rechazadas.join("\n").toStdString();
     EXPECT_EQ(libros(), delCierre) << "el comprobante automático no agrega nada a días ya contabilizados";
+
+    // The voucher through the account map posts each day as its close does, on the accounts the map
+    // gives (its discounts and deposits on the accounts the map leaves to their defaults).
+    for (auto dia = esperado.cbegin(); dia != esperado.cend(); ++dia) {
+        SCOPED_TRACE(dia.key().toStdString());
+        const std::optional<Saldos> mapa = porMapa(QDate::fromString(dia.key(), Qt::ISODate));
+        ASSERT_TRUE(mapa);
+        EXPECT_EQ(texto(*mapa), texto(dia.value()));
+    }
+    EXPECT_EQ(libros(), delCierre);
 }
 
 INSTANCIAR_POR_MOTOR(LibrosVentas);

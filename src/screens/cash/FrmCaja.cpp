@@ -115,6 +115,8 @@ const Valor kIzquierda[] = {
     {"CmdSaldoI", "Label5", "Saldo Inicial", ""},
     {"CmdVrefec", "Label1", "Efectivo Recibido", ""},
     {"CmdVrtras", "Label11", "Traslados", ""},
+    {"cmdAbonoPrePago", "LabelAbonoPrePago", "Abono Pre-Pago", ""},
+    {"cmdAbonoReserva", "LabelAbonoReserva", "Abono Reserva", ""},
     {"CmdCyG", "Label7", "Egresos", "FrmCCyGG"},
     {"CmdSaldo", "Label8", "Saldo Actual", ""},
     {"cmdValorPropinas", "Label4", "Propinas", ""},

@@ -1,0 +1,65 @@
+#include "accounting/ReglasComprobante.h"
+
+#include "cash_counts/ConceptosRVent.h"
+#include "parties/cuentas/AnticiposPrePago.h"
+#include "parties/cuentas/CarteraVentas.h"
+
+namespace ReglasComprobante
+{
+
+bool igual(const QString& a, const QString& b)
+{
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
+}
+
+double debito(double v)
+{
+    return v > 0 ? v : 0;
+}
+
+double credito(double v)
+{
+    return v < 0 ? -v : 0;
+}
+
+QString cuentaSinDinero(const QString& medio)
+{
+    if (igual(medio, AnticiposPrePago::kMedioConsumo))
+        return AnticiposPrePago::Cuenta();
+    return CarteraVentas::cuentaMedio(medio.trimmed());
+}
+
+Asiento descuento(double valor, const QString& cuenta)
+{
+    return {cuenta, ConceptosRVent::DescuentosVentas, debito(valor), credito(valor), ConceptosRVent::DescuentosVentas};
+}
+
+QList<Asiento> abono(const QString& concepto, const QString& detalle, double valor, const QString& caja,
+                     const QString& bancos)
+{
+    const QString nombre = concepto.trimmed() + QLatin1Char(' ') + detalle.trimmed();
+    const bool retenido = igual(detalle, AnticiposPrePago::kDetalleRetenido);
+    const QString cuenta = retenido ? AnticiposPrePago::Cuenta() : (igual(detalle, ConceptosRVent::Efectivo) ? caja : bancos);
+    const QString contrapartida = retenido ? AnticiposPrePago::CuentaRetenido() : AnticiposPrePago::Cuenta();
+    return {{cuenta, nombre, debito(valor), credito(valor), concepto},
+            {contrapartida, nombre, credito(valor), debito(valor), concepto}};
+}
+
+bool esLibroDeDocumento(const QVariant& codigo, const QString& idFactura, const QString& concepto,
+                        const QVariant& tercero)
+{
+    const QString cuenta = codigo.toString().trimmed();
+    const QString documento = idFactura.trimmed();
+    if ((!cuenta.isEmpty() && cuenta != QLatin1String("0")) || documento.isEmpty() ||
+        documento == QLatin1String("0"))
+        return false;
+    if (tercero.toInt() == AnticiposPrePago::kTercero || igual(concepto, ConceptosRVent::ComprasGastos))
+        return true;
+    // What the payment panel writes in the customer's account for the invoice it charges there.
+    for (const char* venta : {"Consumo Factura N", "Cortesia Factura N", "Pago por abono Factura"})
+        if (concepto.trimmed().startsWith(QLatin1String(venta), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+} // namespace ReglasComprobante
