@@ -433,9 +433,12 @@ TEST_F(Reporte, RowsAddedTogetherLeaveBothGridsAsAddingThemOneByOne)
         {"e\tf", compartida},
         {"g", compartida},
     };
-    QList<QStringList> sinTabuladores;
-    for (const QStringList& f : conTabuladores)
-        sinTabuladores << (f.isEmpty() ? f : f.join(QLatin1Char('\t')).split(QLatin1Char('\t')));
+    const QList<QStringList> sinTabuladores = [&] {
+        QList<QStringList> r;
+        for (const QStringList& f : conTabuladores)
+            r << (f.isEmpty() ? f : f.join(QLatin1Char('\t')).split(QLatin1Char('\t')));
+        return r;
+    }();
     for (const auto* conjunto : {&conTabuladores, &sinTabuladores}) {
         SCOPED_TRACE(conjunto == &conTabuladores ? "con tabuladores" : "sin tabuladores");
         const QList<QStringList>& filas = *conjunto;

@@ -928,7 +928,9 @@ void FlexGridReport::alinearFilasNuevas(int desde)
     std::vector<QByteArray> patrones(static_cast<size_t>(std::max(0, m_consulta->Rows() - desde)));
     const auto filas = static_cast<qsizetype>(patrones.size());
     EnParalelo::repartir(filas, EnParalelo::kFilasPorHilo, [&](qsizetype inicio, qsizetype fin) {
-        QList<QString> arriba(columnas);
+        // The text above each cell, seen where the grid keeps it: no count of its users is
+        // changed for every cell (a shared amount's count is every thread's).
+        std::vector<QStringView> arriba(static_cast<size_t>(columnas));
         QList<bool> textoArriba(columnas, false);
         QByteArray patron(columnas, char(-1));
         QByteArray compartido;
@@ -951,12 +953,13 @@ void FlexGridReport::alinearFilasNuevas(int desde)
                 const QString* guardado = celdas.textoGuardado(f, c);
                 const QString& celda = guardado ? *guardado : vacia;
                 // The very same text as above (a shared one) is equal without reading it.
-                const bool igual = i > inicio && ((celda.constData() == arriba[c].constData() &&
-                                                   celda.size() == arriba[c].size()) ||
-                                                  celda == arriba[c]);
+                QStringView& encima = arriba[static_cast<size_t>(c)];
+                const bool igual = i > inicio && ((celda.constData() == encima.data() &&
+                                                   celda.size() == encima.size()) ||
+                                                  celda == encima);
                 if (!igual) {
                     textoArriba[c] = esTexto(celda);
-                    arriba[c] = celda;
+                    encima = celda;
                 }
                 const char codigo = textoArriba[c] ? char(FlexGrid::IzquierdaCentro) : char(-1);
                 if (patron.at(c) != codigo)
