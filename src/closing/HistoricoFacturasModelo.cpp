@@ -92,12 +92,18 @@ void HistoricoFacturasModelo::CargarFacturasDia(const QDate& desde, const QDate&
         for (qsizetype i = inicio; i < fin; ++i) {
             QVariantList& fila = filas[i];
             FilaLista& f = lista[i];
+            f.numero = static_cast<qint64>(std::nearbyint(fila.at(id).toDouble()));
             f.celdas.reserve(columnas.size());
             for (int c : std::as_const(columnas)) {
-                const QVariant& v = fila.at(c);
-                f.celdas << (v.isNull() ? QString() : v.toString());
+                QVariant& v = fila[c];
+                if (v.isNull())
+                    f.celdas.append(QString());
+                else if (v.typeId() == QMetaType::QString)
+                    // The row is let go below: its text is taken, not shared and released again.
+                    f.celdas.append(std::move(*static_cast<QString*>(v.data())));
+                else
+                    f.celdas.append(v.toString());
             }
-            f.numero = static_cast<qint64>(std::nearbyint(fila.at(id).toDouble()));
             f.mesa = f.celdas[mesa];
             f.fecha = f.celdas[fecha];
             fila = QVariantList();

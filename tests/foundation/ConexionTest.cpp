@@ -116,16 +116,23 @@ TEST_P(Conexion, EachKindOfValueComesBackAsStored)
 
 TEST_P(Conexion, LongResultKeepsEveryCellWhenTextsRepeat)
 {
-    // Runs of equal texts, a change back to an earlier text and texts that differ only in length.
-    const QStringList nombres = {"a", "a", "ab", "a", "", "a", "ñ", "ñ", "n"};
+    // Runs of equal texts, a change back to an earlier text, texts that differ only in length,
+    // nulls among them, and more different texts in a row than a column keeps at hand.
+    QStringList nombres = {"a", "a", "ab", "a", "", "a", "ñ", QString(), "ñ", "n"};
+    for (int i = 0; i < 12; ++i)
+        nombres << QStringLiteral("mesa %1").arg(i);
+    nombres << "a" << "ab" << QString() << "mesa 0";
     Transaccion t(conn());
     for (int i = 0; i < 300; ++i)
-        conn().comando("INSERT INTO notas (nombre, valor) VALUES (?, ?)", {nombres[i % nombres.size()], i});
+        conn().comando("INSERT INTO notas (nombre, valor) VALUES (?, ?)",
+                       {nombres[i % nombres.size()].isNull() ? QVariant() : QVariant(nombres[i % nombres.size()]), i});
     t.commit();
     Recordset rs = conn().Query("SELECT nombre, valor FROM notas ORDER BY valor");
     ASSERT_EQ(rs.RecordCount(), 300);
     for (int i = 0; i < 300; ++i, rs.MoveNext()) {
-        ASSERT_EQ(rs.texto("nombre"), nombres[i % nombres.size()]) << i;
+        const QString& nombre = nombres[i % nombres.size()];
+        ASSERT_EQ(rs.texto("nombre"), nombre) << i;
+        ASSERT_EQ(rs.Fields("nombre").isNull(), nombre.isNull()) << i;
         ASSERT_EQ(rs.numero("valor"), i);
     }
 }

@@ -420,9 +420,10 @@ TEST_F(Reporte, HostsBuildRowsThemselvesAndReadTheClickedRow)
 TEST_F(Reporte, RowsAddedTogetherLeaveBothGridsAsAddingThemOneByOne)
 {
     // Blank cells, numbers, a number-like text, fewer and more cells than columns, a blank row and
-    // cells holding a tab, one of them the very same text in two rows after a row's earlier tab.
+    // cells holding a tab, one of them the very same text in two rows after a row's earlier tab;
+    // and the same cells given without tabs, which both grids keep as the caller's own lists.
     const QString compartida = QStringLiteral("c\td");
-    const QList<QStringList> filas = {
+    const QList<QStringList> conTabuladores = {
         {"Mesa 4", "12.500", "", "x"},
         {"1.234,5", "Ana"},
         {},
@@ -432,52 +433,80 @@ TEST_F(Reporte, RowsAddedTogetherLeaveBothGridsAsAddingThemOneByOne)
         {"e\tf", compartida},
         {"g", compartida},
     };
-    FlexGridReport uno;
-    for (FlexGridReport* r : {&reporte, &uno}) {
-        r->Limpiar();
-        r->setCols(4);
-        for (int k = 0; k < 4; ++k)
-            r->ValorS(0, k, QStringList({"Mesa", "Valor", "Nota", "Hora"})[k]);
-        // The first rows right under the titles, then more after a search.
-        if (r == &reporte) {
-            r->AddItems({{"Previa", "1"}, {"Otra", "2"}});
-        } else {
-            r->AddItem("Previa\t1");
-            r->AddItem("Otra\t2");
-        }
-        // Rows added while a search shows part of the copy name their row of the copy.
-        r->Filtrar("Otra", "Mesa");
-        r->setRow(1);
-    }
-    for (const QStringList& f : filas)
-        uno.AddItem(f.join(QLatin1Char('\t')));
-    reporte.AddItems(filas);
-    reporte.AddItems({});
-
-    for (auto [masivo, fila_a_fila] : {std::pair{&consulta(), uno.TablaConsulta()},
-                                       std::pair{&auxiliar(), uno.TablaAuxiliar()}}) {
-        SCOPED_TRACE(masivo->objectName().toStdString());
-        ASSERT_EQ(masivo->Rows(), fila_a_fila->Rows());
-        ASSERT_EQ(masivo->Cols(), fila_a_fila->Cols());
-        EXPECT_EQ(masivo->Row(), fila_a_fila->Row());
-        EXPECT_EQ(masivo->Col(), fila_a_fila->Col());
-        EXPECT_EQ(masivo->FixedRows(), fila_a_fila->FixedRows());
-        for (int c = 0; c < masivo->Cols(); ++c)
-            EXPECT_EQ(masivo->ColWidth(c), fila_a_fila->ColWidth(c)) << "columna " << c;
-        for (int f = 0; f < masivo->Rows(); ++f) {
-            EXPECT_EQ(masivo->RowHeight(f), fila_a_fila->RowHeight(f)) << "fila " << f;
-            for (int c = 0; c < masivo->Cols(); ++c) {
-                SCOPED_TRACE(testing::Message() << "celda " << f << "," << c);
-                EXPECT_EQ(masivo->TextMatrix(f, c), fila_a_fila->TextMatrix(f, c));
-                EXPECT_EQ(masivo->alineacionCelda(f, c), fila_a_fila->alineacionCelda(f, c));
+    const QList<QStringList> sinTabuladores = [&] {
+        QList<QStringList> r;
+        for (const QStringList& f : conTabuladores)
+            r << (f.isEmpty() ? f : f.join(QLatin1Char('\t')).split(QLatin1Char('\t')));
+        return r;
+    }();
+    for (const auto* conjunto : {&conTabuladores, &sinTabuladores}) {
+        SCOPED_TRACE(conjunto == &conTabuladores ? "con tabuladores" : "sin tabuladores");
+        const QList<QStringList>& filas = *conjunto;
+        FlexGridReport uno;
+        for (FlexGridReport* r : {&reporte, &uno}) {
+            r->Limpiar();
+            r->setCols(4);
+            for (int k = 0; k < 4; ++k)
+                r->ValorS(0, k, QStringList({"Mesa", "Valor", "Nota", "Hora"})[k]);
+            // The first rows right under the titles, then more after a search.
+            if (r == &reporte) {
+                r->AddItems({{"Previa", "1"}, {"Otra", "2"}});
+            } else {
+                r->AddItem("Previa\t1");
+                r->AddItem("Otra\t2");
             }
+            // Rows added while a search shows part of the copy name their row of the copy.
+            r->Filtrar("Otra", "Mesa");
+            r->setRow(1);
         }
+        for (const QStringList& f : filas)
+            uno.AddItem(f.join(QLatin1Char('\t')));
+        const QList<QStringList> dadas = filas;
+        reporte.AddItems(filas);
+        reporte.AddItems({});
+
+        const auto comparar = [&] {
+            for (auto [masivo, fila_a_fila] : {std::pair{&consulta(), uno.TablaConsulta()},
+                                               std::pair{&auxiliar(), uno.TablaAuxiliar()}}) {
+                SCOPED_TRACE(masivo->objectName().toStdString());
+                ASSERT_EQ(masivo->Rows(), fila_a_fila->Rows());
+                ASSERT_EQ(masivo->Cols(), fila_a_fila->Cols());
+                EXPECT_EQ(masivo->Row(), fila_a_fila->Row());
+                EXPECT_EQ(masivo->Col(), fila_a_fila->Col());
+                EXPECT_EQ(masivo->FixedRows(), fila_a_fila->FixedRows());
+                for (int c = 0; c < masivo->Cols(); ++c)
+                    EXPECT_EQ(masivo->ColWidth(c), fila_a_fila->ColWidth(c)) << "columna " << c;
+                for (int f = 0; f < masivo->Rows(); ++f) {
+                    EXPECT_EQ(masivo->RowHeight(f), fila_a_fila->RowHeight(f)) << "fila " << f;
+                    for (int c = 0; c < masivo->Cols(); ++c) {
+                        SCOPED_TRACE(testing::Message() << "celda " << f << "," << c);
+                        EXPECT_EQ(masivo->TextMatrix(f, c), fila_a_fila->TextMatrix(f, c));
+                        EXPECT_EQ(masivo->alineacionCelda(f, c), fila_a_fila->alineacionCelda(f, c));
+                    }
+                }
+            }
+        };
+        comparar();
+        // The search showed one row; the new ones follow it, numbered after the copy's two.
+        EXPECT_EQ(columna(consulta(), 0), QStringList({"2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+        EXPECT_EQ(consulta().TextMatrix(6, 3), "a");
+        EXPECT_EQ(consulta().TextMatrix(6, 4), "b");
+        EXPECT_EQ(consulta().TextMatrix(9, 3), "d");
+
+        // Cells written, a sort, a column more and a new search change both alike, and never the
+        // caller's lists.
+        for (FlexGridReport* r : {&reporte, &uno}) {
+            r->TablaConsulta()->setTextMatrix(3, 2, "nuevo");
+            r->TablaAuxiliar()->setTextMatrix(4, 0, "40");
+            r->TablaConsulta()->setRow(1);
+            r->TablaConsulta()->setCol(1);
+            r->TablaConsulta()->setSort(FlexGrid::GenericoDescendente);
+            r->setCols(6);
+            r->Filtrar("7", "Mesa");
+        }
+        comparar();
+        EXPECT_EQ(filas, dadas);
     }
-    // The search showed one row; the new ones follow it, numbered after the copy's two.
-    EXPECT_EQ(columna(consulta(), 0), QStringList({"2", "3", "4", "5", "6", "7", "8", "9", "10"}));
-    EXPECT_EQ(consulta().TextMatrix(6, 3), "a");
-    EXPECT_EQ(consulta().TextMatrix(6, 4), "b");
-    EXPECT_EQ(consulta().TextMatrix(9, 3), "d");
 }
 
 // A long list repeats its texts and its rows' patterns; the rows keep their alignments apart all the

@@ -2,6 +2,7 @@
 
 #include "foundation/db/Recordset.h"
 #include "foundation/db/SentenciaSql.h"
+#include "foundation/db/TextosRepetidos.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -169,9 +170,7 @@ void leerFilas(const PGresult* resultado, Recordset& filas)
     filas.abrir(columnas);
     const int total = PQntuples(resultado);
     filas.filasEditables().reserve(total);
-    // A text equal to the one above it in its column shares that one's string: a long result whose
-    // dates, names or kinds repeat keeps each of them once per run of equal rows.
-    QVariantList anterior(n);
+    std::vector<TextosRepetidos> textos(static_cast<size_t>(n));
     for (int f = 0; f < total; ++f) {
         QVariantList fila;
         fila.reserve(n);
@@ -183,19 +182,10 @@ void leerFilas(const PGresult* resultado, Recordset& filas)
             }
             const char* texto = PQgetvalue(resultado, f, c);
             const int largo = PQgetlength(resultado, f, c);
-            if (tipo.id() == QMetaType::QString) {
-                QVariant& arriba = anterior[c];
-                if (f > 0 && !arriba.isNull() && !PQgetisnull(resultado, f - 1, c) &&
-                    PQgetlength(resultado, f - 1, c) == largo &&
-                    std::memcmp(PQgetvalue(resultado, f - 1, c), texto, static_cast<size_t>(largo)) == 0) {
-                    fila.append(arriba);
-                    continue;
-                }
-                arriba = valorDe(texto, largo, tipo);
-                fila.append(arriba);
-                continue;
-            }
-            fila.append(valorDe(texto, largo, tipo));
+            if (tipo.id() == QMetaType::QString)
+                fila.append(QVariant(textos[static_cast<size_t>(c)].leer(texto, largo)));
+            else
+                fila.append(valorDe(texto, largo, tipo));
         }
         filas.agregarFila(fila);
     }

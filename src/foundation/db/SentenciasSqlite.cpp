@@ -2,6 +2,7 @@
 
 #include "foundation/db/Recordset.h"
 #include "foundation/db/SentenciaSql.h"
+#include "foundation/db/TextosRepetidos.h"
 
 #include <sqlite3.h>
 
@@ -42,25 +43,7 @@ int atar(sqlite3_stmt* sentencia, int posicion, const QVariant& valor)
     }
 }
 
-// The texts of one column as read so far: a text equal to the previous row's shares its string, so
-// a long result whose dates, names or kinds repeat holds each of them once per run of equal rows.
-struct ColumnaDeTexto {
-    std::string bytes;
-    QString texto;
-    bool hay = false;
-
-    QString leer(const char* datos, int n)
-    {
-        if (hay && static_cast<int>(bytes.size()) == n && std::memcmp(bytes.data(), datos, static_cast<size_t>(n)) == 0)
-            return texto;
-        bytes.assign(datos, static_cast<size_t>(n));
-        texto = QString::fromUtf8(datos, n);
-        hay = true;
-        return texto;
-    }
-};
-
-QVariant valorDe(sqlite3_stmt* sentencia, int columna, ColumnaDeTexto& textos)
+QVariant valorDe(sqlite3_stmt* sentencia, int columna, TextosRepetidos& textos)
 {
     switch (sqlite3_column_type(sentencia, columna)) {
     case SQLITE_INTEGER:
@@ -91,7 +74,7 @@ void leerFilas(sqlite3_stmt* sentencia, int& paso, Recordset& filas)
     for (int c = 0; c < n; ++c)
         columnas << QString::fromUtf8(sqlite3_column_name(sentencia, c)).remove(QLatin1Char('"'));
     filas.abrir(columnas);
-    std::vector<ColumnaDeTexto> textos(static_cast<size_t>(n));
+    std::vector<TextosRepetidos> textos(static_cast<size_t>(n));
     while (paso == SQLITE_ROW) {
         QVariantList fila;
         fila.reserve(n);

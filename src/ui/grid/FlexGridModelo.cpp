@@ -49,6 +49,7 @@ void FlexGridModelo::setColumnas(int n)
     else
         beginRemoveColumns(QModelIndex(), n, m_columnas - 1);
     for (auto& f : m_filas) {
+        desnumerar(f);
         if (!f.textos.isEmpty())
             f.textos.resize(n);
         if (!f.alineaciones.isEmpty())
@@ -68,14 +69,40 @@ QString FlexGridModelo::texto(int f, int c) const
 {
     if (!existe(f, c))
         return QString();
-    const auto& textos = fila(f).textos;
-    return textos.isEmpty() ? QString() : textos[c];
+    const FilaGrid& r = fila(f);
+    if (r.numero >= 0 && c == 0)
+        return QString::number(r.numero);
+    const QString* t = textoGuardado(f, c);
+    return t ? *t : QString();
+}
+
+const QString* FlexGridModelo::textoGuardado(int f, int c) const
+{
+    if (!existe(f, c))
+        return nullptr;
+    const FilaGrid& r = fila(f);
+    const qsizetype i = r.numero >= 0 ? c - 1 : c;
+    return i >= 0 && i < r.textos.size() ? &r.textos[i] : nullptr;
+}
+
+void FlexGridModelo::desnumerar(FilaGrid& f) const
+{
+    if (f.numero < 0)
+        return;
+    QList<QString> textos(m_columnas);
+    if (m_columnas > 0)
+        textos[0] = QString::number(f.numero);
+    for (int c = 1; c < m_columnas && c - 1 < f.textos.size(); ++c)
+        textos[c] = f.textos[c - 1];
+    f.textos = std::move(textos);
+    f.numero = -1;
 }
 
 void FlexGridModelo::setTexto(int f, int c, const QString& t)
 {
     if (!existe(f, c))
         return;
+    desnumerar(fila(f));
     auto& textos = fila(f).textos;
     if (textos.isEmpty()) {
         if (t.isEmpty())
@@ -166,17 +193,36 @@ void FlexGridModelo::insertarFila(int pos, const QStringList& textos)
     endInsertRows();
 }
 
+void FlexGridModelo::empezarAnexo(qsizetype cuantas)
+{
+    const int desde = filas();
+    beginInsertRows(QModelIndex(), desde, desde + static_cast<int>(cuantas) - 1);
+    const size_t hacen = m_filas.size() + static_cast<size_t>(cuantas);
+    if (m_filas.capacity() < hacen)
+        m_filas.reserve(std::max(hacen, 2 * m_filas.capacity()));
+}
+
 void FlexGridModelo::anexarFilas(const QList<QStringList>& nuevas)
 {
     if (nuevas.isEmpty())
         return;
-    const int desde = filas();
-    beginInsertRows(QModelIndex(), desde, desde + static_cast<int>(nuevas.size()) - 1);
-    const size_t hacen = m_filas.size() + static_cast<size_t>(nuevas.size());
-    if (m_filas.capacity() < hacen)
-        m_filas.reserve(std::max(hacen, 2 * m_filas.capacity()));
+    empezarAnexo(nuevas.size());
     for (const QStringList& textos : nuevas)
         m_filas.push_back(filaNueva(textos, m_columnas));
+    endInsertRows();
+}
+
+void FlexGridModelo::anexarFilasNumeradas(const QList<QStringList>& nuevas, qsizetype desde, int primerNumero)
+{
+    if (desde < 0 || desde >= nuevas.size())
+        return;
+    empezarAnexo(nuevas.size() - desde);
+    for (qsizetype i = desde; i < nuevas.size(); ++i) {
+        FilaGrid nueva;
+        nueva.textos = nuevas[i];
+        nueva.numero = primerNumero + static_cast<int>(i - desde);
+        m_filas.push_back(std::move(nueva));
+    }
     endInsertRows();
 }
 
@@ -193,6 +239,7 @@ void FlexGridModelo::limpiar()
 {
     for (auto& f : m_filas) {
         f.textos.clear();
+        f.numero = -1;
         f.alineaciones.clear();
         f.formatos.clear();
     }

@@ -31,6 +31,10 @@ struct FilaGrid {
     QByteArray alineaciones; // one code a cell, -1 following the column
     QList<FormatoCelda> formatos;
     int alto = -1; // twips; -1 takes the grid's default height
+    // From 0 on, column 0 shows this number and `textos`, the caller's own list shared as given,
+    // fill the columns from 1: a long list is loaded without a new list or text for every row.
+    // The row takes a list of its own (and -1 here) when a cell of it changes.
+    int numero = -1;
     bool combinar = false;
 };
 
@@ -78,6 +82,13 @@ public:
     void insertarFila(int pos, const QStringList& textos);
     // Appends the rows at the end as insertarFila would one by one, announced to the views at once.
     void anexarFilas(const QList<QStringList>& filas);
+    // Appends filas[desde...] at the end, filas[i] showing primerNumero + i - desde in column 0
+    // and its texts from column 1 on (extra texts are not shown), announced at once. No text may
+    // hold a tab.
+    void anexarFilasNumeradas(const QList<QStringList>& filas, qsizetype desde, int primerNumero);
+    // The text kept for a cell, without a copy; nullptr for a cell with no text of its own (a
+    // numbered row's column 0, an empty row, a cell out of range).
+    const QString* textoGuardado(int fila, int col) const;
     void quitarFila(int pos);
     // Empties every cell's text and format; rows, columns and sizes stay.
     void limpiar();
@@ -94,6 +105,10 @@ public:
 
 private:
     void avisar(int fila, int col);
+    // Starts the insertion of `cuantas` rows at the end, room made for them at once.
+    void empezarAnexo(qsizetype cuantas);
+    // Gives a numbered row its own list of every column's text, so its cells can change.
+    void desnumerar(FilaGrid& fila) const;
 
     std::vector<FilaGrid> m_filas;
     int m_columnas = 0;

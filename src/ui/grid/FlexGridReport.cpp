@@ -46,6 +46,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -868,42 +869,48 @@ void FlexGridReport::AddItems(const QList<QStringList>& filas)
         return;
     const int h = m_auxiliar->Rows();
     const int v = m_consulta->Rows();
-    // Each row made once, one text a column, and shared by both grids: on a year of rows the
-    // allocations, not the copying, are what a load costs. A text holding a tab fills several
-    // columns, as in AddItem; each text is looked through once for both grids, and a text shared
-    // with the row above (a list repeats its dates, names and amounts) not again.
+    // A text holding a tab fills several columns, as in AddItem. Each text is looked through once,
+    // and a text shared with the row above (a list repeats its dates, names and amounts) not again;
+    // a long list is looked through in parts side by side.
     const qsizetype columnas = m_auxiliar->Cols();
-    QList<QStringList> numeradas(filas.size());
-    QStringList* hechas = numeradas.data();
-    struct Visto {
-        QStringView texto;
-        bool conTabulador = false;
-    };
-    // A long list is numbered in parts side by side, each part looking at its own texts.
+    std::atomic<bool> conTabulador = false;
     EnParalelo::repartir(filas.size(), EnParalelo::kFilasPorHilo, [&](qsizetype inicio, qsizetype fin) {
-        std::vector<Visto> vistos(static_cast<size_t>(columnas));
-        for (qsizetype i = inicio; i < fin; ++i) {
-            QStringList& fila = hechas[i];
-            fila.reserve(columnas);
-            fila.append(QString::number(h + i));
-            bool conTabulador = false;
+        std::vector<QStringView> vistos(static_cast<size_t>(columnas));
+        for (qsizetype i = inicio; i < fin && !conTabulador; ++i) {
             const QStringList& dada = filas.at(i);
             for (qsizetype c = 0; c + 1 < columnas && c < dada.size(); ++c) {
                 const QString& texto = dada.at(c);
-                Visto& visto = vistos[static_cast<size_t>(c)];
-                if (texto.constData() != visto.texto.data() || texto.size() != visto.texto.size())
-                    visto = {texto, texto.contains(QLatin1Char('\t'))};
-                conTabulador = conTabulador || visto.conTabulador;
-                fila.append(texto);
+                QStringView& visto = vistos[static_cast<size_t>(c)];
+                if (texto.constData() == visto.data() && texto.size() == visto.size())
+                    continue;
+                visto = texto;
+                if (texto.contains(QLatin1Char('\t')))
+                    conTabulador = true;
             }
-            fila.resize(columnas);
-            if (conTabulador)
-                fila = fila.join(QLatin1Char('\t')).split(QLatin1Char('\t'));
         }
     });
-    m_auxiliar->AddItemsSinTabulador(numeradas);
-    // The visible rows name the copy's new rows, also when the visible grid shows a search.
-    m_consulta->AddItemsSinTabulador(numeradas);
+    // Row i with its number first, its texts split at their tabs.
+    const auto numerada = [&](qsizetype i) {
+        QStringList fila{QString::number(h + i)};
+        fila.append(filas.at(i).mid(0, std::max<qsizetype>(columnas - 1, 0)));
+        fila.resize(columnas);
+        return conTabulador ? fila.join(QLatin1Char('\t')).split(QLatin1Char('\t')) : fila;
+    };
+    for (FlexGrid* grid : {m_auxiliar, m_consulta}) {
+        // The visible rows name the copy's new rows, also when the visible grid shows a search.
+        // Rows that land among or right under the fixed rows go in as any row does (they may
+        // change the titles); past them, without tabs, both grids keep the caller's own lists,
+        // each row's number shown beside them: on a year of rows the allocations, not the
+        // copying, are what a load costs.
+        const qsizetype comunes =
+            conTabulador ? filas.size() : std::clamp<qsizetype>(grid->FixedRows() - grid->Rows() + 1, 0, filas.size());
+        QList<QStringList> numeradas;
+        numeradas.reserve(comunes);
+        for (qsizetype i = 0; i < comunes; ++i)
+            numeradas.append(numerada(i));
+        grid->AddItemsSinTabulador(numeradas);
+        grid->modelo()->anexarFilasNumeradas(filas, comunes, h + static_cast<int>(comunes));
+    }
     alinearFilasNuevas(v);
 }
 
@@ -921,7 +928,9 @@ void FlexGridReport::alinearFilasNuevas(int desde)
     std::vector<QByteArray> patrones(static_cast<size_t>(std::max(0, m_consulta->Rows() - desde)));
     const auto filas = static_cast<qsizetype>(patrones.size());
     EnParalelo::repartir(filas, EnParalelo::kFilasPorHilo, [&](qsizetype inicio, qsizetype fin) {
-        QList<QString> arriba(columnas);
+        // The text above each cell, seen where the grid keeps it: no count of its users is
+        // changed for every cell (a shared amount's count is every thread's).
+        std::vector<QStringView> arriba(static_cast<size_t>(columnas));
         QList<bool> textoArriba(columnas, false);
         QByteArray patron(columnas, char(-1));
         QByteArray compartido;
@@ -939,16 +948,18 @@ void FlexGridReport::alinearFilasNuevas(int desde)
         const QString vacia;
         for (qsizetype i = inicio; i < fin; ++i) {
             bool conTexto = false;
-            const QStringList& textos = celdas.fila(desde + static_cast<int>(i)).textos;
+            const int f = desde + static_cast<int>(i);
             for (int c = 1; c < columnas; ++c) {
-                const QString& celda = c < textos.size() ? textos[c] : vacia;
+                const QString* guardado = celdas.textoGuardado(f, c);
+                const QString& celda = guardado ? *guardado : vacia;
                 // The very same text as above (a shared one) is equal without reading it.
-                const bool igual = i > inicio && ((celda.constData() == arriba[c].constData() &&
-                                                   celda.size() == arriba[c].size()) ||
-                                                  celda == arriba[c]);
+                QStringView& encima = arriba[static_cast<size_t>(c)];
+                const bool igual = i > inicio && ((celda.constData() == encima.data() &&
+                                                   celda.size() == encima.size()) ||
+                                                  celda == encima);
                 if (!igual) {
                     textoArriba[c] = esTexto(celda);
-                    arriba[c] = celda;
+                    encima = celda;
                 }
                 const char codigo = textoArriba[c] ? char(FlexGrid::IzquierdaCentro) : char(-1);
                 if (patron.at(c) != codigo)
