@@ -239,6 +239,42 @@ TEST_P(Traslados, AThousandTypedWithItsPointPostsAThousandAndARefusalKeepsTheEnt
     EXPECT_EQ(f.findChild<FlexGrid*>("ListaMov")->TextMatrix(1, 4), "-1000");
 }
 
+// The window loses its activation while an entry is made (to its keypad and keyboard, to the
+// windowing system): coming back shows the day's movements anew and keeps the entry, kind included.
+TEST_P(Traslados, ComingBackToTheWindowKeepsAnEntryUnderWay)
+{
+    insumo("10110001", "CARNE", "", 1, 1, "Materia Prima", "GRAMOS");
+    FrmMInventarios f;
+    f.show();
+    QWidget otra;
+    otra.show();
+    const auto irYVolver = [&] {
+        QApplication::setActiveWindow(&otra);
+        QApplication::setActiveWindow(&f);
+    };
+    QApplication::setActiveWindow(&f);
+    auto* enviado = f.findChild<QAbstractButton*>("optTraslado1");
+    enviado->click();
+    QStringList fila{"10110001", "CARNE", "False", "GRAMOS", "Materia Prima", ""};
+    emit f.findChild<TextSearch*>("txtNombreInsumo")->SelectOption(fila);
+    auto* cantidad = f.findChild<TextValidador*>("txtCantidad");
+    auto* detalle = f.findChild<QLineEdit*>("TxtDetalle");
+    cantidad->setText("1.000");
+    detalle->setText("Sede norte");
+    // Another station posts a movement meanwhile.
+    EXPECT_TRUE(registrar("Recibido", "10110001", "5", "otra caja").hecho);
+
+    irYVolver();
+    auto* lista = f.findChild<FlexGrid*>("ListaMov");
+    EXPECT_EQ(lista->TextMatrix(1, 2), "CARNE");
+    EXPECT_EQ(f.findChild<TextSearch*>("txtNombreInsumo")->Text(), "CARNE");
+    EXPECT_EQ(cantidad->Text(), "1.000");
+    EXPECT_EQ(detalle->text(), "Sede norte");
+    EXPECT_TRUE(enviado->isChecked());
+    emit f.findChild<BtnGeneral*>("CmdAceptar")->Click();
+    EXPECT_EQ(diario().value(1), "10110001|Inventario Enviado POS|-1000|0|GRAMOS|Sede norte");
+}
+
 TEST_P(Traslados, ADoubleClickDeletesOnlyWithTheRightAndAYes)
 {
     insumo("10110001", "ARROZ", "", 1, 1, "Materia Prima", "KILO");
