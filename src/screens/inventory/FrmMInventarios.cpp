@@ -340,14 +340,21 @@ void FrmMInventarios::avisar(const QString& texto, const QString& titulo, bool e
 
 bool FrmMInventarios::event(QEvent* e)
 {
-    // Coming back from another window discards an entry in progress; coming back from the
-    // screen's own message boxes does not, though the window is activated again only after the
-    // message has closed.
+    // Coming back to the window shows the day's movements anew. An entry in progress (a kind
+    // pressed, an item chosen, a quantity typed) stays as it was: the window loses its activation
+    // to its own keypad, keyboard and messages, and to the windowing system, while the entry is
+    // being made, and the person comes back to finish it. Coming back from the screen's own
+    // message boxes changes nothing, though the window is activated again only after the message
+    // has closed.
     if (e->type() == QEvent::WindowDeactivate)
         m_volviendoDeAviso = m_avisando;
     if (e->type() == QEvent::WindowActivate && isVisible()) {
-        if (!m_avisando && !m_volviendoDeAviso)
-            ReiniciarPantalla();
+        if (!m_avisando && !m_volviendoDeAviso) {
+            if (Frame->isEnabled())
+                CargarMovimientosHoy();
+            else
+                ReiniciarPantalla();
+        }
         m_volviendoDeAviso = false;
     }
     return QWidget::event(e);

@@ -34,7 +34,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace
 {
@@ -78,6 +82,25 @@ BtnGeneral* boton(QWidget* padre, const char* nombre, int tipo, const char* capt
     return b;
 }
 
+// The width, in pixels, at which an editable list shows each of `textos` whole in its box: the
+// text with the line's own margins, plus what the style gives the frame and the finger-wide arrow.
+int anchoLista(QComboBox& lista, const QStringList& textos)
+{
+    lista.ensurePolished();
+    const QFontMetrics fm(lista.font());
+    int texto = 0;
+    for (const QString& t : textos)
+        texto = std::max(texto, fm.horizontalAdvance(t));
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(&lista);
+    opcion.editable = true;
+    opcion.frame = true;
+    opcion.rect = QRect(0, 0, 400, lista.height());
+    const QRect campo = lista.style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, &lista);
+    constexpr int kMargenLinea = 8; // the line's own margins and its cursor
+    return texto + kMargenLinea + opcion.rect.width() - campo.width();
+}
+
 void errorPantalla(const DatabaseError& e, const char* procedimiento)
 {
     MensajesCompras::error(e, QString::fromLatin1(procedimiento), QStringLiteral("DialogCyG"));
@@ -101,6 +124,10 @@ DialogCyG::DialogCyG(QWidget* parent)
         impuestos << M::TipoImpuesto{rs.texto(QStringLiteral("descripcion")),
                                      rs.numero(QStringLiteral("Vr"))};
     m_lineas.setImpuestos(impuestos);
+    QStringList descripciones;
+    for (const M::TipoImpuesto& t : impuestos)
+        descripciones << t.descripcion;
+    m_anchoImpuesto = anchoLista(*ComboImpuesto, descripciones) * FlexGrid::kTwipsPorPixel;
     m_lineas.setMedidas([](const QString& base) { return DAO_XX0100().ListaMedidaInsumosReceta(base); });
     ReiniciarRegistro();
 }
@@ -429,13 +456,16 @@ void DialogCyG::mostrarTabla()
     g.setCols(M::NumeroColumnas);
     g.setRows(m_lineas.filas());
     g.setFixedRows(1);
+    // Every cell of a line is touched to edit it, the name too: no column is a fixed one, which a
+    // touch would leave the current cell (and its question) where it was.
+    g.setFixedCols(0);
     for (int f = 0; f < m_lineas.filas(); ++f)
         for (int c = 0; c < M::NumeroColumnas; ++c)
             g.setTextMatrix(f, c, m_lineas.celda(f, c));
     const QList<int> anchos = M::Anchos(comun, ManejoInventarioSinPresentaciones);
     for (int c = 0; c < anchos.size(); ++c)
         if (anchos[c] >= 0)
-            g.setColWidth(c, anchos[c]);
+            g.setColWidth(c, c == M::Impuesto && anchos[c] > 0 ? std::max(anchos[c], m_anchoImpuesto) : anchos[c]);
     g.setRowHeightMin(modTabla::AltoFilaTactil());
     g.setRedraw(true);
     LabelMedidaHistorico->setText(m_lineas.etiquetaMedida());

@@ -81,4 +81,6 @@ private:
     DatosTercero m_proveedor;
     TablaFacturaModelo m_lineas;
     int m_recalculos = 0;
+    // Twips the tax column needs for its list to show its longest tax whole.
+    int m_anchoImpuesto = 0;
 };

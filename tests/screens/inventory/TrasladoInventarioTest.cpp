@@ -14,6 +14,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 
 namespace
@@ -237,6 +239,55 @@ TEST_P(Traslados, AThousandTypedWithItsPointPostsAThousandAndARefusalKeepsTheEnt
     emit f.findChild<BtnGeneral*>("CmdAceptar")->Click();
     EXPECT_EQ(diario(), QStringList{"10110001|Inventario Enviado POS|-1000|0|GRAMOS|Sede norte"});
     EXPECT_EQ(f.findChild<FlexGrid*>("ListaMov")->TextMatrix(1, 4), "-1000");
+}
+
+// The window loses its activation while an entry is made (to its keypad and keyboard, to the
+// windowing system): coming back shows the day's movements anew and keeps the entry, kind included.
+// Among the main window's screens it stays in front, the entry made and after the posting.
+TEST_P(Traslados, ComingBackToTheWindowKeepsAnEntryUnderWayAndTheScreenInFront)
+{
+    insumo("10110001", "CARNE", "", 1, 1, "Materia Prima", "GRAMOS");
+    QMdiArea principal;
+    auto* inicio = new QLineEdit; // the start screen, with a box of its own that takes the focus
+    principal.addSubWindow(inicio)->show();
+    auto* f = new FrmMInventarios;
+    QMdiSubWindow* marco = principal.addSubWindow(f);
+    marco->show();
+    principal.resize(1024, 700);
+    principal.show();
+    QWidget otra;
+    otra.show();
+    const auto irYVolver = [&] {
+        QApplication::setActiveWindow(&otra);
+        QApplication::setActiveWindow(&principal);
+    };
+    QApplication::setActiveWindow(&principal);
+    principal.setActiveSubWindow(marco);
+    auto* enviado = f->findChild<QAbstractButton*>("optTraslado1");
+    enviado->click();
+    QStringList fila{"10110001", "CARNE", "False", "GRAMOS", "Materia Prima", ""};
+    emit f->findChild<TextSearch*>("txtNombreInsumo")->SelectOption(fila);
+    auto* cantidad = f->findChild<TextValidador*>("txtCantidad");
+    auto* detalle = f->findChild<QLineEdit*>("TxtDetalle");
+    EXPECT_TRUE(cantidad->TextPrincipal()->hasFocus());
+    cantidad->setText("1.000");
+    detalle->setText("Sede norte");
+    // Another station posts a movement meanwhile.
+    EXPECT_TRUE(registrar("Recibido", "10110001", "5", "otra caja").hecho);
+
+    irYVolver();
+    auto* lista = f->findChild<FlexGrid*>("ListaMov");
+    EXPECT_EQ(lista->TextMatrix(1, 2), "CARNE");
+    EXPECT_EQ(f->findChild<TextSearch*>("txtNombreInsumo")->Text(), "CARNE");
+    EXPECT_EQ(cantidad->Text(), "1.000");
+    EXPECT_EQ(detalle->text(), "Sede norte");
+    EXPECT_TRUE(enviado->isChecked());
+    EXPECT_EQ(principal.activeSubWindow(), marco);
+    cantidad->TextPrincipal()->setFocus();
+    emit f->findChild<BtnGeneral*>("CmdAceptar")->Click();
+    EXPECT_EQ(diario().value(1), "10110001|Inventario Enviado POS|-1000|0|GRAMOS|Sede norte");
+    irYVolver(); // the posting's own message took the activation away
+    EXPECT_EQ(principal.activeSubWindow(), marco);
 }
 
 TEST_P(Traslados, ADoubleClickDeletesOnlyWithTheRightAndAYes)

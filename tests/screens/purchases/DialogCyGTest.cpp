@@ -363,6 +363,53 @@ TEST_P(CompraPantalla, TheTaxShownIsStoredTheBaseShownIsTakenBackAndUnsavedLines
     EXPECT_EQ(impresion.recibos, QStringList{QString("F-7/%1").arg(acme)});
 }
 
+// Touched with a finger: the tax list over its cell shows every tax whole, and each cell touched asks
+// its own question: a touch on "Vr Imp" of the empty line asks "Vr Imp", the name cell touched next
+// asks the name, never "Vr Imp" again.
+TEST_P(CompraPantalla, EachTouchedCellAsksItsOwnQuestionAndTheTaxListShowsItsTaxesWhole)
+{
+    elegirProveedor(proveedor("ACME", "900-1"));
+    enter("TextIdFactura", "F-3");
+    QApplication::setActiveWindow(ventana.get());
+    FlexGrid* g = hijo<FlexGrid>("TablaFactura");
+    const auto tocarCelda = [&](int col) {
+        QTest::mouseClick(g->vista()->viewport(), Qt::LeftButton, {},
+                          g->vista()->viewport()->mapFrom(g, g->rectCelda(1, col).center()));
+        QCoreApplication::processEvents();
+    };
+    const auto preguntas = [&] {
+        QStringList r;
+        for (const MessageRecorder::Mensaje& m : mensajes.mensajes)
+            if (m.tipo == "numero")
+                r << m.texto;
+        r << mensajes.preguntasTexto;
+        mensajes.mensajes.clear();
+        mensajes.preguntasTexto.clear();
+        return r;
+    };
+    tocarCelda(TablaFacturaModelo::VrImp);
+    EXPECT_EQ(preguntas(), QStringList{"Vr Imp"});
+    tocarCelda(TablaFacturaModelo::Nombre);
+    TextSearch* nombre = hijo<TextSearch>("txtInsumo");
+    ASSERT_TRUE(nombre->isVisible());
+    EXPECT_EQ(preguntas(), QStringList{});
+    QWidget* linea = nombre->findChild<QLineEdit*>();
+    QTest::mouseClick(linea, Qt::LeftButton, {}, linea->rect().center());
+    EXPECT_EQ(preguntas(), QStringList{"Nombre del Insumo"});
+
+    // Every tax the list offers reads whole in the box laid over the cell.
+    QStringList insumo{"1001", "CARNE", "620501001", "GRAMOS"};
+    emit nombre->SelectOption(insumo);
+    enter("TextPivote", "2");
+    QComboBox* lista = hijo<QComboBox>("ComboImpuesto");
+    ASSERT_TRUE(lista->isVisibleTo(ventana.get()));
+    ASSERT_GT(lista->count(), 1);
+    const QFontMetrics fm(lista->lineEdit()->font());
+    for (int i = 0; i < lista->count(); ++i)
+        EXPECT_LE(fm.horizontalAdvance(lista->itemText(i)) + 4, lista->lineEdit()->contentsRect().width())
+            << lista->itemText(i).toStdString();
+}
+
 // A party found by its name that is a supplier already goes on without the question; one that is
 // not is asked once, and not again on the next purchase.
 TEST_P(CompraPantalla, APartyMadeSupplierOnceIsNotAskedAgain)
