@@ -44,8 +44,8 @@ namespace
 {
 
 // The boxes that take only numbers, by what they store: the digits of a document, a code or an
-// invoice number are kept as typed, leading zeros and all; the percentages and the delivery fee
-// read as numbers.
+// invoice number are kept as typed, leading zeros and all, and so is the delivery fee, stored as the
+// text typed and read as pesos where it is used; the percentages read as numbers.
 struct CajaNumerica {
     const char* nombre;
     NumeroTexto::ClaseNumero clase;
@@ -57,7 +57,7 @@ constexpr CajaNumerica kNumericas[] = {{"TextCedula", NumeroTexto::ClaseNumero::
                                        {"txtNumeroRemision", NumeroTexto::ClaseNumero::Clave},
                                        {"TxtServicio", NumeroTexto::ClaseNumero::Porcentaje},
                                        {"TextValorDescuento", NumeroTexto::ClaseNumero::Porcentaje},
-                                       {"TextDomicilio", NumeroTexto::ClaseNumero::Dinero}};
+                                       {"TextDomicilio", NumeroTexto::ClaseNumero::Clave}};
 
 void primeraPestana(QWidget* ventana, const char* nombre)
 {
