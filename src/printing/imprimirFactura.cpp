@@ -85,7 +85,7 @@ void imprimir::Factura(qint64 numeroFactura, const QString& mesa, const QString&
         objeto.linea(QStringLiteral(" "));
     }
     if (!FacturaPrefijo.isEmpty()) {
-        objeto.linea(NombreFacturaCerrada + QStringLiteral(" No") + FacturaPrefijo + QLatin1Char('-') +
+        objeto.linea(NombreFacturaCerrada + QStringLiteral(" No ") + FacturaPrefijo + QLatin1Char('-') +
                      QString::number(mostrado));
     } else {
         objeto.texto(NombreFacturaCerrada + QStringLiteral(" No"));

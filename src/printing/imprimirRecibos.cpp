@@ -59,8 +59,8 @@ void imprimir::Recibo(qint64 numeroFactura, const QString& mesa, const QString& 
     imprimeLineas(QStringLiteral("RECIBO DE PAGO"), 35, 2, 0);
     objeto.linea(QStringLiteral(" "));
     objeto.texto(QStringLiteral("Cancelacion factura No"));
-    if (!FacturaPrefijo.isEmpty())
-        objeto.texto(FacturaPrefijo + QLatin1Char('-') + QString::number(numeroFactura));
+    if (!FacturaPrefijo.isEmpty()) // a number's sign blank parts it from "No"; a prefix needs its own
+        objeto.texto(QLatin1Char(' ') + FacturaPrefijo + QLatin1Char('-') + QString::number(numeroFactura));
     else
         objeto.numero(static_cast<double>(numeroFactura));
     objeto.finLinea();

@@ -203,7 +203,7 @@ EstadisticasVentasModelo::DisposicionGrupos EstadisticasVentasModelo::disponerGr
     for (int i = 0; i < cajas; ++i)
         d.topes << TopePrimeraCaja + i * AltoCajaGrupo;
     d.topeBoton = TopePrimeraCaja + cajas * AltoCajaGrupo;
-    d.altoMarco = AltoBotonGrupos + (cajas + 3) * AltoCajaGrupo;
+    d.altoMarco = d.topeBoton + AltoBotonGrupos + MargenGrupos;
     return d;
 }
 

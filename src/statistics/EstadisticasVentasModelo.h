@@ -28,9 +28,11 @@ public:
         int altoMarco = 0;
     };
 
-    static constexpr int AltoCajaGrupo = 255;
+    // Twips: each group's check box and the button under them a finger's height (48 pixels).
+    static constexpr int AltoCajaGrupo = 720;
     static constexpr int TopePrimeraCaja = 480;
-    static constexpr int AltoBotonGrupos = 495;
+    static constexpr int AltoBotonGrupos = 720;
+    static constexpr int MargenGrupos = 120;
 
     // ---- screen state
     // "Medios", "Ventas", "Compras" or "Gastos".

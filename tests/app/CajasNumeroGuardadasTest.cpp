@@ -202,7 +202,9 @@ protected:
         const double numero = dada.cifras.toDouble();
         bool guardada = false;
         for (const FotoBaseDatos::Celda& celda : escritas) {
-            if (huella(celda.valor) != buscada)
+            // A text with words around the digits ("IVA 19" in a log) is not where the number went.
+            if (huella(celda.valor) != buscada ||
+                (!NumeroTexto::esTipoNumerico(celda.valor) && celda.valor.toString().contains(QRegularExpression(QStringLiteral("\\p{L}")))))
                 continue;
             guardada = true;
             const QString donde = dada.donde + " <- «" + dada.cifras + "» guardado en " + celda.tabla + "." + celda.columna;

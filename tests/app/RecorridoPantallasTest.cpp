@@ -30,6 +30,10 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QStyleOptionViewItem>
+#include <QAbstractItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
 #include <QCalendarWidget>
@@ -53,6 +57,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <memory>
 
 // Every screen the administrator's menu reaches, opened at 1024x768 as a person would, and looked
 // at for what a person at a touch screen trips over: keys and touch buttons too small for a finger,
@@ -153,6 +160,108 @@ QList<QRect> flechasDeGiro(const QAbstractSpinBox* g)
                          QStyle::SC_SpinBoxDown;
     return {g->style()->subControlRect(QStyle::CC_SpinBox, &opcion, QStyle::SC_SpinBoxUp, g),
             g->style()->subControlRect(QStyle::CC_SpinBox, &opcion, QStyle::SC_SpinBoxDown, g)};
+}
+
+// The arrows at the ends of a scroll bar, where its style lays them; none for a bar with nothing to scroll.
+QList<QRect> flechasDeBarra(const QScrollBar* b)
+{
+    if (b->maximum() <= b->minimum())
+        return {};
+    QStyleOptionSlider opcion;
+    opcion.initFrom(b);
+    opcion.subControls = QStyle::SC_All;
+    opcion.orientation = b->orientation();
+    opcion.minimum = b->minimum();
+    opcion.maximum = b->maximum();
+    opcion.sliderPosition = b->sliderPosition();
+    opcion.sliderValue = b->value();
+    opcion.singleStep = b->singleStep();
+    opcion.pageStep = b->pageStep();
+    opcion.upsideDown = b->invertedAppearance();
+    if (b->orientation() == Qt::Horizontal)
+        opcion.state |= QStyle::State_Horizontal;
+    QList<QRect> r;
+    for (const QStyle::SubControl parte : {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine})
+        if (const QRect flecha = b->style()->subControlRect(QStyle::CC_ScrollBar, &opcion, parte, b); !flecha.isEmpty())
+            r << flecha;
+    return r;
+}
+
+// A caption or a column title that names a number: what goes under it is asked on the keypad. A
+// caption that begins "Nombre" names a thing ("Nombre Precio 1" is the name of a price list).
+const QRegularExpression kNumero(QStringLiteral("^(?!\\s*nombre\\b).*(\\b(cantidad|cant|valor|precio|costo|stock|total|porcentaje)\\b|%)"),
+                                 QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+// A column title that names what a touch on the cell does: the cell is a button, not a box.
+const QRegularExpression kAccion(QStringLiteral("^\\s*(eliminar|quitar|borrar)\\s*$"), QRegularExpression::CaseInsensitiveOption);
+
+// The part of a widget a person sees, in its window's coordinates: what a scroll area or a frame
+// around it cuts away is not there.
+QRect aLaVista(const QWidget* w)
+{
+    const QRect r = w->visibleRegion().boundingRect();
+    return QRect(w->mapTo(w->window(), r.topLeft()), r.size());
+}
+
+// The caption a person reads for a box: its tip and its placeholder, the form's label for it, and the
+// nearest label in sight on its left on the same line or just over it.
+QString rotuloPropio(const QWidget* caja)
+{
+    QStringList partes{caja->toolTip()};
+    if (const auto* linea = qobject_cast<const QLineEdit*>(caja))
+        partes << linea->placeholderText();
+    const QRect donde = aLaVista(caja);
+    const QLabel* cerca = nullptr;
+    int distancia = INT_MAX;
+    for (const QLabel* l : caja->window()->findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().trimmed().isEmpty() || l->visibleRegion().isEmpty())
+            continue;
+        const QRect r = aLaVista(l);
+        int d = INT_MAX;
+        if (r.right() <= donde.left() + 2 && r.center().y() >= donde.top() && r.center().y() <= donde.bottom())
+            d = donde.left() - r.right();
+        else if (r.bottom() <= donde.top() + 2 && r.right() > donde.left() && r.left() < donde.right())
+            d = donde.top() - r.bottom();
+        if (d < 150 && d < distancia) {
+            distancia = d;
+            cerca = l;
+        }
+    }
+    if (cerca)
+        partes << cerca->text();
+    return partes.join(QLatin1Char(' ')).simplified();
+}
+
+// The columns of a list a touch opens an editor in (a cell of its first row asked), by title.
+QList<int> columnasEditables(QAbstractItemView* v)
+{
+    QList<int> r;
+    if (v->editTriggers() == QAbstractItemView::NoEditTriggers || v->model()->rowCount() == 0)
+        return r;
+    for (int c = 0; c < v->model()->columnCount(); ++c) {
+        const QModelIndex celda = v->model()->index(0, c);
+        QAbstractItemDelegate* delegado = v->itemDelegateForIndex(celda);
+        if (!(celda.flags() & Qt::ItemIsEditable) || !delegado)
+            continue;
+        QStyleOptionViewItem opcion;
+        opcion.initFrom(v->viewport());
+        if (QWidget* editor = delegado->createEditor(v->viewport(), opcion, celda)) {
+            delete editor;
+            r << c;
+        }
+    }
+    return r;
+}
+
+// Where the text of a label is drawn, in its window's coordinates.
+QRect textoDibujado(const QLabel* l)
+{
+    const QFontMetrics fm(l->font());
+    const QRect area = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const QRect texto = l->wordWrap() ? fm.boundingRect(area, Qt::TextWordWrap | int(l->alignment()), l->text())
+                                      : QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                                            fm.size(Qt::TextShowMnemonic, l->text()), area);
+    return QRect(l->mapTo(l->window(), texto.topLeft()), texto.size()).intersected(
+        QRect(l->mapTo(l->window(), area.topLeft()), area.size()));
 }
 
 const QRegularExpression kIngles(QStringLiteral(
@@ -261,9 +370,24 @@ protected:
     struct Falla {
         QString pantalla;
         QString detalle;
+        QString ventana; // the window's kind and title, for a fault met again on another way there
     };
 
+    static QString nombreDe(const QWidget* w)
+    {
+        return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    }
+
     void revisar(const QString& caption, QWidget* pantalla, bool tactil)
+    {
+        const qsizetype antes = fallas.size();
+        revisarVentana(caption, pantalla, tactil);
+        for (qsizetype i = antes; i < fallas.size(); ++i)
+            fallas[i].ventana = QString::fromLatin1(pantalla->window()->metaObject()->className()) + QLatin1Char('|') +
+                                pantalla->window()->windowTitle();
+    }
+
+    void revisarVentana(const QString& caption, QWidget* pantalla, bool tactil)
     {
         // A box that asks a number opens its keypad at a touch; a grid's editor shows only on its
         // cell, so hidden boxes are looked at too.
@@ -387,6 +511,60 @@ protected:
                                                     .arg(flecha.width())
                                                     .arg(flecha.height())});
             }
+            // The arrows of a scroll bar step it like keys (a spin made of a bar included).
+            for (QScrollBar* b : pantalla->findChildren<QScrollBar*>()) {
+                if (!esVisible(b) || !b->isEnabled())
+                    continue;
+                for (const QRect& flecha : flechasDeBarra(b))
+                    if (flecha.width() < EstiloTactil::kLadoMinimo || flecha.height() < EstiloTactil::kLadoMinimo) {
+                        const QWidget* dueno = qobject_cast<QAbstractScrollArea*>(b->parentWidget()
+                                                   ? b->parentWidget()->parentWidget() : nullptr);
+                        fallas.append({caption, QStringLiteral("barra %1 con flechas de %2x%3")
+                                                    .arg(nombreDe(dueno ? dueno : b))
+                                                    .arg(flecha.width())
+                                                    .arg(flecha.height())});
+                        break;
+                    }
+            }
+            // A caption written over a box hides what the box shows and takes the finger meant for it.
+            QList<const QWidget*> cajas;
+            for (QWidget* w : pantalla->findChildren<QWidget*>())
+                if (esVisible(w) && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                                     qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QPlainTextEdit*>(w)) &&
+                    !qobject_cast<QComboBox*>(w->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+                    cajas << w;
+            for (QLabel* l : pantalla->findChildren<QLabel*>()) {
+                if (!esVisible(l) || l->text().trimmed().isEmpty() || Qt::mightBeRichText(l->text()) ||
+                    l->testAttribute(Qt::WA_TransparentForMouseEvents))
+                    continue;
+                const QRect texto = textoDibujado(l).intersected(aLaVista(l));
+                for (const QWidget* caja : cajas) {
+                    if (caja->isAncestorOf(l) || l->isAncestorOf(caja) || caja->window() != l->window())
+                        continue;
+                    const QRect comun = texto.intersected(aLaVista(caja));
+                    if (comun.width() > 2 && comun.height() > 2)
+                        fallas.append({caption, QStringLiteral("etiqueta «%1» sobre la caja %2").arg(l->text(), nombreDe(caja))});
+                }
+            }
+            // A box or a column whose caption names a number asks it on the keypad; a column that
+            // names what a touch does is not written in.
+            for (QLineEdit* caja : pantalla->findChildren<QLineEdit*>())
+                if (esVisible(caja) && cajaDeTexto(caja) && controlDeCaja(caja) == caja && !tecladoPropio(pantalla) &&
+                    !NumeroTactil::vinculada(caja) && kNumero.match(rotuloPropio(caja)).hasMatch())
+                    fallas.append({caption, QStringLiteral("caja %1 «%2» pide el número en el teclado de letras")
+                                                .arg(nombreDe(caja), rotuloPropio(caja))});
+            for (QAbstractItemView* v : pantalla->findChildren<QAbstractItemView*>()) {
+                if (!esVisible(v) || !v->isEnabled() || !v->model() || qobject_cast<FlexGrid*>(v->parentWidget()))
+                    continue;
+                for (const int c : columnasEditables(v)) {
+                    const QString titulo = v->model()->headerData(c, Qt::Horizontal).toString();
+                    if (kNumero.match(titulo).hasMatch() && !NumeroTactil::claseColumna(v, c))
+                        fallas.append({caption, QStringLiteral("columna «%1» de %2 pide el número en el teclado de letras")
+                                                    .arg(titulo, nombreDe(v))});
+                    if (kAccion.match(titulo).hasMatch())
+                        fallas.append({caption, QStringLiteral("columna «%1» de %2 abre una caja").arg(titulo, nombreDe(v))});
+                }
+            }
             // Every box a person types into, whatever it holds, opens the on-screen keyboard, or the
             // keypad when it asks a number, unless the window's own keys type into it; and it is as
             // tall as a key.
@@ -471,7 +649,7 @@ protected:
     {
         QSet<QString> dichas;
         for (const Falla& falla : fallas) {
-            const QString ventana = falla.pantalla.section(QStringLiteral(" / "), -1);
+            const QString ventana = falla.ventana.isEmpty() ? falla.pantalla.section(QStringLiteral(" / "), -1) : falla.ventana;
             if (dichas.contains(ventana + falla.detalle))
                 continue;
             dichas.insert(ventana + falla.detalle);
@@ -500,16 +678,18 @@ TEST_P(RecorridoPantallas, EveryScreenOfTheAdministratorsMenuFitsAFingerAndShows
     conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, PrecioUnidad, Negocio) VALUES "
                    "('101', 'SOPA', 'PLATOS', 9000, 'COCINA')");
     DAO_Productos().CargarListaProductosVenta();
+    QSet<QString> primeras; // the screens seen as they open, before any touch changed them
     const QStringList vistas = RecorridoMenu::recorrer(
         f,
-        [this](const RecorridoMenu::Paso& paso) {
+        [this, &primeras](const RecorridoMenu::Paso& paso) {
             QWidget* pantalla = paso.ventana;
             QWidget* ventana = pantalla->window();
             if (ventana->width() > 1024 || ventana->height() > 768)
                 fallas.append({paso.camino, QStringLiteral("mide %1x%2").arg(ventana->width()).arg(ventana->height())});
             revisar(paso.camino, pantalla, true);
-            if (paso.nivel > 0)
+            if (paso.nivel > 0 || primeras.contains(paso.pantalla))
                 return;
+            primeras.insert(paso.pantalla);
             capturar(pantalla, paso.pantalla);
             // The cash register's reconciliation is a page of its own.
             if (auto* cuadre = pantalla->findChild<QPushButton*>(QStringLiteral("cmdCuadre"));
@@ -519,7 +699,8 @@ TEST_P(RecorridoPantallas, EveryScreenOfTheAdministratorsMenuFitsAFingerAndShows
                 revisar(paso.camino + QStringLiteral(" / Cuadre de Caja"), pantalla, true);
                 capturar(pantalla, paso.pantalla + QStringLiteral("_cuadre"));
             }
-        });
+        },
+        RecorridoMenu::kHastaElFondo, RecorridoMenu::Alcance::Estados);
     EXPECT_GT(vistas.size(), 20);
     informar();
 }
@@ -713,6 +894,74 @@ TEST_P(RecorridoPantallas, TheCashCountFitsAFingerWithEveryDenominationCounted)
     capturar(&conteo, QStringLiteral("FrmEntregaDCaja_conteo"));
     informar();
     conteo.reject();
+}
+
+// The walk's eye on a window built with one fault of each kind a finger meets, and with the same
+// controls made right: each fault is told, and nothing of the right ones.
+TEST_P(RecorridoPantallas, TheWalkSeesEachKindOfFaultAFingerMeetsAndNothingOfTheRightOnes)
+{
+    if (GetParam() != "sqlite")
+        GTEST_SKIP() << "what is looked at holds nothing of the database";
+    const auto ventana = [](bool bien) {
+        auto* d = new QDialog;
+        d->setWindowTitle(QStringLiteral("Prueba"));
+        d->resize(700, 500);
+        auto* barra = new QScrollBar(Qt::Vertical, d); // a number stepped by a bar's arrows
+        barra->setObjectName(QStringLiteral("barra"));
+        barra->setRange(0, 100);
+        barra->setGeometry(bien ? QRect(600, 10, 48, 200) : QRect(600, 10, 28, 32));
+        auto* caja = new QLineEdit(d);
+        caja->setObjectName(QStringLiteral("caja"));
+        caja->setGeometry(100, 10, 150, 48);
+        auto* rotulo = new QLabel(QStringLiteral("Nombre del cliente"), d);
+        rotulo->setGeometry(bien ? QRect(100, 60, 150, 20) : QRect(40, 20, 150, 20)); // over the box
+        auto* cantidad = new QLineEdit(d);
+        cantidad->setObjectName(QStringLiteral("cantidad"));
+        cantidad->setToolTip(QStringLiteral("Cantidad"));
+        cantidad->setGeometry(300, 10, 100, 48);
+        if (bien)
+            NumeroTactil::vincular(cantidad, QStringLiteral("Cantidad"));
+        auto* opcion = new QRadioButton(QStringLiteral("Efectivo"), d);
+        opcion->setObjectName(QStringLiteral("opcion"));
+        opcion->setGeometry(10, 100, 120, bien ? 48 : 20);
+        auto* tabla = new QTableWidget(1, 3, d);
+        tabla->setObjectName(QStringLiteral("tabla"));
+        tabla->setHorizontalHeaderLabels({QStringLiteral("Empaque"), QStringLiteral("Cantidad"), QStringLiteral("Eliminar")});
+        tabla->setGeometry(10, 160, 500, 200);
+        if (bien) {
+            NumeroTactil::declararColumna(tabla, 1, NumeroTactil::Clase::Cantidad);
+            auto* eliminar = new QTableWidgetItem(QStringLiteral("X"));
+            eliminar->setFlags(eliminar->flags() & ~Qt::ItemIsEditable);
+            tabla->setItem(0, 2, eliminar);
+            auto* cerrar = new QPushButton(QStringLiteral("Cerrar"), d);
+            cerrar->setGeometry(600, 400, 90, 60);
+        }
+        return d;
+    };
+    const QStringList esperadas{QStringLiteral("barra barra con flechas"),
+                                QStringLiteral("etiqueta «Nombre del cliente» sobre la caja caja"),
+                                QStringLiteral("caja cantidad «"),
+                                QStringLiteral("casilla opcion"),
+                                QStringLiteral("columna «Cantidad» de tabla pide el número en el teclado de letras"),
+                                QStringLiteral("columna «Eliminar» de tabla abre una caja"),
+                                QStringLiteral("sin botón para cerrar")};
+    for (const bool bien : {false, true}) {
+        SCOPED_TRACE(bien ? "bien" : "mal");
+        std::unique_ptr<QDialog> d(ventana(bien));
+        d->show();
+        QCoreApplication::processEvents();
+        fallas.clear();
+        revisar(QStringLiteral("Prueba"), d.get(), true);
+        QStringList dichas;
+        for (const Falla& falla : fallas)
+            dichas << falla.detalle;
+        for (const QString& esperada : esperadas) {
+            const bool dicha = std::any_of(dichas.cbegin(), dichas.cend(),
+                                           [&](const QString& t) { return t.startsWith(esperada); });
+            EXPECT_EQ(dicha, !bien) << esperada.toStdString() << " en: " << dichas.join(" | ").toStdString();
+        }
+    }
+    fallas.clear();
 }
 
 // The walk's eye for captions, on buttons whose fit is known.

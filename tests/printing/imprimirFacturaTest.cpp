@@ -78,7 +78,7 @@ TEST_P(imprimirFactura, ACashInvoicePrintsTheRollReceipt)
 {
     factura("7", 123, 27500, 30000);
     FacturaPrefijo = "FE";
-    QStringList esperado{kRegla, "Factura NoFE-123", "Mesa 7", "Fecha 07/03/2025", kRegla,
+    QStringList esperado{kRegla, "Factura No FE-123", "Mesa 7", "Fecha 07/03/2025", kRegla,
                          "CANT    PRODUCTO                  TOTAL", "", " 1    SOPA                       27.500",
                          kRegla, importe("TOTAL", "27.500"), kRegla, importe(" ventas Efectivo", "27.500"), "",
                          importe("TOTAL PAGADO", "27.500"), kRegla, importe("Efectivo Recibido", "30.000"),
@@ -291,7 +291,7 @@ TEST_P(imprimirFactura, APaymentReceiptShowsThePaymentsAndTheNumberPassedIn)
     };
 
     const QStringList texto = recibo("2002");
-    const qsizetype i = texto.indexOf("Cancelacion factura NoFE-123");
+    const qsizetype i = texto.indexOf("Cancelacion factura No FE-123");
     ASSERT_GT(i, 0);
     EXPECT_EQ(texto.mid(i - 3, 3), QStringList({"", QString(9, ' ') + "RECIBO DE PAGO", ""}));
     EXPECT_TRUE(texto.contains(importe(" domicilios Efectivo", "2.000")));

@@ -160,10 +160,10 @@ TEST(EstadisticasVentasReglas, GroupBoxesButtonCaptionAndYear)
     const auto d = Modelo::disponerGrupos(10);
     ASSERT_EQ(d.topes.size(), 10);
     EXPECT_EQ(d.topes.first(), 480);
-    EXPECT_EQ(d.topes[1], 735);
-    EXPECT_EQ(d.topes.last(), 2775);
-    EXPECT_EQ(d.topeBoton, 3030);
-    EXPECT_EQ(d.altoMarco, 495 + 13 * 255);
+    EXPECT_EQ(d.topes[1], 480 + 720);
+    EXPECT_EQ(d.topes.last(), 480 + 9 * 720);
+    EXPECT_EQ(d.topeBoton, 480 + 10 * 720);
+    EXPECT_EQ(d.altoMarco, 480 + 11 * 720 + 120);
     EXPECT_EQ(Modelo::captionGrupos(true), "Generar");
     EXPECT_EQ(Modelo::captionGrupos(false), "Lista Completa");
 

@@ -32,6 +32,10 @@ constexpr int kVentanasPorToque = 8;
 // The cells of a grid's first row touched, and the choices of a list, at most.
 constexpr int kCeldasPorFila = 12;
 constexpr int kOpcionesPorLista = 4;
+// The states a touch brings inside one window looked at, at most, and the rounds of touches on the
+// controls the touches before showed.
+constexpr int kEstadosPorVentana = 8;
+constexpr int kRondas = 3;
 
 // The windows whose controls were touched already in this walk, by kind and title: a window met again
 // is looked at again but not touched again, so that the walk ends however windows open one another.
@@ -104,8 +108,9 @@ void cerrarVentana(QWidget* w)
 class Vigia : public QObject
 {
 public:
-    Vigia(const Paso& desde, const Mirar& mirar, int niveles, const QString& toque)
-        : m_desde(desde), m_mirar(mirar), m_niveles(niveles), m_toque(toque), m_antes(ventanasVisibles())
+    Vigia(const Paso& desde, const Mirar& mirar, int niveles, Alcance alcance, const QString& toque)
+        : m_desde(desde), m_mirar(mirar), m_niveles(niveles), m_alcance(alcance), m_toque(toque),
+          m_antes(ventanasVisibles())
     {
         m_reloj.setInterval(0);
         QObject::connect(&m_reloj, &QTimer::timeout, this, [this] { atender(); });
@@ -138,7 +143,7 @@ private:
                             m_desde.pantalla, w, m_desde.nivel + 1};
             m_mirar(paso);
             if (ventana && ventana->isVisible() && m_niveles > 1)
-                dialogos(paso, m_mirar, m_niveles - 1);
+                dialogos(paso, m_mirar, m_niveles - 1, m_alcance);
             if (ventana && ventana->isVisible())
                 cerrarVentana(ventana);
             m_reloj.start();
@@ -148,6 +153,7 @@ private:
     Paso m_desde;
     const Mirar& m_mirar;
     int m_niveles;
+    Alcance m_alcance;
     QString m_toque;
     QSet<QWidget*> m_antes;
     QSet<QWidget*> m_vistas;
@@ -155,12 +161,13 @@ private:
 };
 
 // The buttons a finger may touch on the window, in the order the window holds them.
-QList<QPointer<QAbstractButton>> botones(QWidget* ventana)
+QList<QPointer<QAbstractButton>> botones(QWidget* ventana, Alcance alcance)
 {
     QList<QPointer<QAbstractButton>> r;
     for (QAbstractButton* b : ventana->findChildren<QAbstractButton*>()) {
-        if (b->window() != ventana->window() || qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b) ||
-            esTeclaDeTeclado(b) || esBotonCierre(b))
+        const bool marca = qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b);
+        if (b->window() != ventana->window() || (marca && alcance == Alcance::Ventanas) || esTeclaDeTeclado(b) ||
+            esBotonCierre(b))
             continue;
         r << b;
     }
@@ -193,6 +200,18 @@ QList<QPointer<QComboBox>> desplegables(QWidget* ventana)
     return r;
 }
 
+// The controls the window shows now, by what they are, so that a state the window showed before is
+// known again.
+QSet<QString> mostrados(const QWidget* ventana)
+{
+    QSet<QString> r;
+    for (const QWidget* w : ventana->findChildren<QWidget*>())
+        if (w->isVisible() && w->window() == ventana->window())
+            r.insert(QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('|') + w->objectName() +
+                     QLatin1Char('|') + QString::number(reinterpret_cast<quintptr>(w)));
+    return r;
+}
+
 } // namespace
 
 bool esBotonCierre(const QAbstractButton* boton)
@@ -205,7 +224,7 @@ bool esBotonCierre(const QAbstractButton* boton)
     return cerrar.match(boton->text()).hasMatch();
 }
 
-int dialogos(const Paso& desde, const Mirar& mirar, int niveles)
+int dialogos(const Paso& desde, const Mirar& mirar, int niveles, Alcance alcance)
 {
     if (niveles <= 0 || !desde.ventana)
         return 0;
@@ -218,20 +237,46 @@ int dialogos(const Paso& desde, const Mirar& mirar, int niveles)
     QPointer<QWidget> ventana(desde.ventana);
     int vistas = 0;
     QSet<QObject*> tocados;
+    // What the window showed in any state seen so far: a touch that shows something new in it brings
+    // a state worth looking at.
+    QSet<QString> vistos = mostrados(desde.ventana);
+    int estados = 0;
     const auto tocar = [&](const QString& toque, const std::function<void()>& hacer) {
-        Vigia vigia(desde, mirar, niveles, toque);
-        hacer();
-        vistas += vigia.terminar();
+        {
+            Vigia vigia(desde, mirar, niveles, alcance, toque);
+            hacer();
+            vistas += vigia.terminar();
+        }
+        if (alcance != Alcance::Estados || !ventana || !ventana->isVisible() || estados >= kEstadosPorVentana)
+            return;
+        QCoreApplication::processEvents();
+        if (!ventana || !ventana->isVisible())
+            return;
+        QSet<QString> ahora = mostrados(ventana);
+        if (ahora.subtract(vistos).isEmpty())
+            return;
+        vistos.unite(ahora);
+        ++estados;
+        mirar({desde.camino + QStringLiteral(" / ") + toque, desde.pantalla, desde.ventana, desde.nivel});
     };
-    const auto tocarVisibles = [&] {
-        for (const QPointer<QAbstractButton>& b : botones(desde.ventana)) {
+    // True when a button was touched: one a touch showed is touched in the next round.
+    const auto tocarBotones = [&] {
+        bool alguno = false;
+        for (const QPointer<QAbstractButton>& b : botones(desde.ventana, alcance)) {
             if (!ventana || !ventana->isVisible())
-                return; // the window closed itself at a touch
+                return false; // the window closed itself at a touch
             if (!b || !b->isVisible() || !b->isEnabled() || tocados.contains(b))
                 continue;
             tocados.insert(b);
+            alguno = true;
             tocar(nombreBoton(b), [&] { QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center()); });
         }
+        return alguno;
+    };
+    const auto tocarVisibles = [&] {
+        for (int ronda = 0; ronda < (alcance == Alcance::Estados ? kRondas : 1); ++ronda)
+            if (!tocarBotones())
+                break;
         // The cells of the first row of each grid and list, then the choices of each drop-down list.
         for (const QPointer<QAbstractItemView>& v : listas(desde.ventana)) {
             if (!ventana || !ventana->isVisible())
@@ -287,6 +332,8 @@ int dialogos(const Paso& desde, const Mirar& mirar, int niveles)
                     continue;
                 t->setCurrentIndex(i);
                 QCoreApplication::processEvents();
+                if (ventana)
+                    vistos.unite(mostrados(ventana)); // the page itself is seen as a page
                 hacer(t, i);
             }
             if (t && ventana && ventana->isVisible())
@@ -302,7 +349,7 @@ int dialogos(const Paso& desde, const Mirar& mirar, int niveles)
     return vistas;
 }
 
-QStringList recorrer(Frmmesero& inicio, const Mirar& mirar, int niveles)
+QStringList recorrer(Frmmesero& inicio, const Mirar& mirar, int niveles, Alcance alcance)
 {
     const MenuUsuario menu = MenuUsuario::construir();
     QStringList captions = MenuUsuario::captions(menu.MenuPrincipal);
@@ -331,7 +378,7 @@ QStringList recorrer(Frmmesero& inicio, const Mirar& mirar, int niveles)
         const Paso paso{caption, fila->pantalla, pantalla, 0};
         mirar(paso);
         if (pantalla && niveles > 0)
-            dialogos(paso, mirar, niveles);
+            dialogos(paso, mirar, niveles, alcance);
         if (pantalla)
             pantalla->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

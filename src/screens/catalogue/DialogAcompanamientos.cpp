@@ -12,6 +12,7 @@
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
+#include "ui/touch/NumeroTactil.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -85,6 +86,8 @@ DialogAcompanamientos::DialogAcompanamientos(QWidget* parent) : QDialog(parent)
     txtCantidad->setObjectName(QStringLiteral("txtCantidad"));
     txtCantidad->setToolTip(QStringLiteral("Cantidad"));
     txtCantidad->setMinimumHeight(34);
+    // How much of the ingredient goes with the dish, in its unit: asked on the keypad.
+    NumeroTactil::vincular(txtCantidad, QStringLiteral("Cantidad"), {}, NumeroTactil::Clase::Cantidad);
     LabelMedida = new QLabel(QStringLiteral("Medida"), cpxDatoAcompanamiento);
     LabelMedida->setObjectName(QStringLiteral("LabelMedida"));
     cmbGrupo = new QComboBox(cpxDatoAcompanamiento);

@@ -459,10 +459,11 @@ bool dlgProducto::activar()
         organizarPaneles();
         return true;
     }
-    // A new item opens on its fields, on the classification chosen for the last new item; the
-    // picker waits for "Clasificación" or the save, and closing it leaves the entries as they are.
-    codigo = ultimaClasificacion();
-    m_editor.codigo = codigo;
+    // A new item opens on its fields with no classification: one kept from the item before would
+    // file this one where nobody chose. The picker waits for "Clasificación" or the save, and
+    // closing it leaves the entries as they are.
+    codigo.clear();
+    m_editor.codigo.clear();
     cmdClasificacion->show();
     mostrarClasificacion();
     if (m_ferreteria)
@@ -668,12 +669,6 @@ void dlgProducto::pulsarAcompanamiento(int filaPulsada, int col)
     }
 }
 
-QString& dlgProducto::ultimaClasificacion()
-{
-    static QString ultima;
-    return ultima;
-}
-
 void dlgProducto::mostrarClasificacion()
 {
     QString nombre;
@@ -695,7 +690,6 @@ bool dlgProducto::elegirClasificacion()
         return false; // closed without a choice: the entries stay
     codigo = elegido;
     m_editor.codigo = elegido;
-    ultimaClasificacion() = elegido;
     mostrarClasificacion();
     return true;
 }

@@ -28,8 +28,8 @@ class dlgProducto : public QDialog
 public:
     explicit dlgProducto(QWidget* parent = nullptr);
 
-    // The item to edit; empty for a new one, which opens on the classification chosen for the last
-    // new item (none the first time) and changes it with "Clasificación".
+    // The item to edit; empty for a new one, which opens with no classification and takes one
+    // with "Clasificación" (or at the save).
     QString codigo;
     // Asks for the classification of a new item; empty when the user chose none. The program shows
     // the category picker; tests answer directly.
@@ -37,8 +37,6 @@ public:
     // "Clasificación": the picker; its choice becomes the new item's classification. False, with
     // nothing changed, when it was closed without a choice.
     bool elegirClasificacion();
-    // The classification the next new item opens on.
-    static QString& ultimaClasificacion();
 
     EditorProducto& editor() { return m_editor; }
 

@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -50,6 +51,14 @@ template <typename T> T* nombrado(T* w, const char* nombre)
     w->setMinimumHeight(36);
     return w;
 }
+
+// A cell that is shown and touched but never opens a box to write in.
+class CeldaFija : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
+};
 
 QTableWidget* rejilla(const char* nombre, const QStringList& titulos, QWidget* padre)
 {
@@ -157,6 +166,10 @@ void DialogAdInvt::construir()
     p->addWidget(msghTablaPresentacion);
     // How much of the ingredient a package holds, in its unit: grams may have fractions.
     NumeroTactil::declararColumna(msghTablaPresentacion, kPCantidad, NumeroTexto::ClaseNumero::Cantidad);
+    // The code is the program's, the unit the ingredient's, and "Eliminar" a button: none is written in.
+    auto* fija = new CeldaFija(msghTablaPresentacion);
+    for (const int c : {kPCodigo, kPMedida, kPEliminar})
+        msghTablaPresentacion->setItemDelegateForColumn(c, fija);
 
     auto* relaciones = new QWidget;
     txtNombreRelacion = new TextSearch(relaciones);

@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +31,13 @@ using Campo = MapaMesasModelo::Campo;
 constexpr const char* kFiltroImagenes = "Imágenes|*.bmp;*.jpg;*.jpeg;*.png;*.gif|Todos|*.*";
 constexpr const char* kIndice = "indice";
 constexpr double kAlturaBoton = 720; // 48 pixels: a finger's target
+// The left columns, in pixels: a finger's side, a caption's line over its box, a column's width,
+// a number's caption and row, and the twips a number's key steps.
+constexpr int kDedo = 48;
+constexpr int kRotulo = 20;
+constexpr int kColumna = 176;
+constexpr int kFilaNumero = kRotulo + kDedo + 6;
+constexpr int kPaso = 10;
 
 QLabel* etiqueta(const QString& texto, const QRect& r, QWidget* padre)
 {
@@ -58,10 +64,11 @@ DialogConfigMesas::DialogConfigMesas(QWidget* padre) : QDialog(padre)
     setObjectName(QStringLiteral("DialogConfigMesas"));
     setWindowTitle(QStringLiteral("Configuracion de mapa de mesas"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Twips::tamano(11985, 10470));
+    // The map keeps its size; the controls left of it take two columns.
+    setFixedSize(993, 698);
 
     auto* pisos = new QGroupBox(QStringLiteral("Datos de Pisos"), this);
-    pisos->setGeometry(Twips::rect(120, 60, 11745, 900));
+    pisos->setGeometry(8, 4, 977, 60);
     etiqueta(QStringLiteral("Nombre"), Twips::rect(120, 360, 900, 400), pisos);
     TextNombrePiso = new QLineEdit(QStringLiteral("Nombre del Piso"), pisos);
     TextNombrePiso->setObjectName(QStringLiteral("TextNombrePiso"));
@@ -73,7 +80,7 @@ DialogConfigMesas::DialogConfigMesas(QWidget* padre) : QDialog(padre)
     boton(QStringLiteral("Cerrar"), QStringLiteral("cmdCerrar"), Twips::rect(10400, 180, 1300, kAlturaBoton), pisos);
 
     auto* piso = new QGroupBox(QStringLiteral("Nombre Del Piso"), this);
-    piso->setGeometry(Twips::rect(2820, 1000, 9135, 9420));
+    piso->setGeometry(376, 66, 609, 628);
     FrameZonas = new QWidget(piso);
     FrameZonas->setObjectName(QStringLiteral("FrameZonas"));
     FrameZonas->setGeometry(Twips::rect(60, 300, 9015, 735));
@@ -169,27 +176,33 @@ QPushButton* DialogConfigMesas::boton(const QString& texto, const QString& nombr
 
 void DialogConfigMesas::construirIzquierda()
 {
-    const double x = 120;
-    const double ancho = 2580;
-    etiqueta(QStringLiteral("Nombre"), Twips::rect(x, 1060, ancho, 255), this);
+    // Two columns left of the map, every box and button a finger's size, each caption over its box
+    // so that no caption runs into one: the table's name, buttons and picture on the left; its size,
+    // its place and the grid on the right.
+    const int x = 8;
+    const int ancho = kColumna;
+    etiqueta(QStringLiteral("Nombre"), QRect(x, 70, ancho, kRotulo), this);
     TextNombreMesa = new QLineEdit(QStringLiteral("Numero de la Mesa"), this);
     TextNombreMesa->setObjectName(QStringLiteral("TextNombreMesa"));
-    TextNombreMesa->setGeometry(Twips::rect(x, 1340, ancho, 480));
-    boton(QStringLiteral("Agregar Mesa"), QStringLiteral("BtnAdMesa"), Twips::rect(x, 1880, ancho, kAlturaBoton), this);
-    boton(QStringLiteral("Eliminar Mesa"), QStringLiteral("BtnDelMesa"), Twips::rect(x, 2660, ancho, kAlturaBoton), this);
-    etiqueta(QStringLiteral("Imagen"), Twips::rect(x, 3420, ancho, 255), this);
-    ButtonImagenMesa = boton(QString(), QStringLiteral("ButtonImagenMesa"), Twips::rect(x, 3680, 1400, 900), this);
+    TextNombreMesa->setGeometry(x, 70 + kRotulo, ancho, kDedo);
+    boton(QStringLiteral("Agregar Mesa"), QStringLiteral("BtnAdMesa"), QRect(x, 150, ancho, kDedo), this);
+    boton(QStringLiteral("Eliminar Mesa"), QStringLiteral("BtnDelMesa"), QRect(x, 206, ancho, kDedo), this);
+    etiqueta(QStringLiteral("Imagen"), QRect(x, 262, ancho, kRotulo), this);
+    ButtonImagenMesa = boton(QString(), QStringLiteral("ButtonImagenMesa"), QRect(x, 262 + kRotulo, 93, 60), this);
     ButtonImagenMesa->setIconSize(Twips::tamano(1300, 800));
+    boton(QStringLiteral("Grabar Mapa"), QStringLiteral("CommandGrabar"), QRect(x, 694 - kDedo, ancho, kDedo), this);
 
-    etiqueta(QStringLiteral("Tamaño"), Twips::rect(x, 4620, ancho, 255), this);
-    TxtAncho = cajaNumero(QStringLiteral("Ancho"), 4880, &VScrollW, Campo::Ancho);
-    TxtAlto = cajaNumero(QStringLiteral("Alto"), 5420, &VScrollH, Campo::Alto);
-    etiqueta(QStringLiteral("Movimiento"), Twips::rect(x, 5940, ancho, 255), this);
-    TxtX = cajaNumero(QStringLiteral("Eje x"), 6200, &VScrollX, Campo::X);
-    TxtY = cajaNumero(QStringLiteral("Eje y"), 6740, &VScrollY, Campo::Y);
+    const int x2 = x + ancho + 8;
+    etiqueta(QStringLiteral("Tamaño"), QRect(x2, 70, ancho, kRotulo), this);
+    TxtAncho = cajaNumero(QStringLiteral("Ancho"), QPoint(x2, 90), Campo::Ancho);
+    TxtAlto = cajaNumero(QStringLiteral("Alto"), QPoint(x2, 90 + kFilaNumero), Campo::Alto);
+    etiqueta(QStringLiteral("Movimiento"), QRect(x2, 90 + 2 * kFilaNumero, ancho, kRotulo), this);
+    TxtX = cajaNumero(QStringLiteral("Eje x"), QPoint(x2, 110 + 2 * kFilaNumero), Campo::X);
+    TxtY = cajaNumero(QStringLiteral("Eje y"), QPoint(x2, 110 + 3 * kFilaNumero), Campo::Y);
 
     auto* cuadricula = new QGroupBox(QStringLiteral("Cuadricula"), this);
-    cuadricula->setGeometry(Twips::rect(x, 7260, ancho, 2400));
+    const int arriba = 110 + 4 * kFilaNumero + 4;
+    cuadricula->setGeometry(x2, arriba, ancho, 694 - arriba);
     // The first table's number names a table: its digits stay as typed.
     const struct {
         const char* texto;
@@ -200,38 +213,49 @@ void DialogConfigMesas::construirIzquierda()
                  {"Columnas", "TextColumnas", &TextColumnas, NumeroTactil::Clase::Entero},
                  {"Inicial", "TextMesaInicial", &TextMesaInicial, NumeroTactil::Clase::Clave}};
     for (int k = 0; k < 3; ++k) {
-        etiqueta(QString::fromLatin1(cajas[k].texto), Twips::rect(90, 310 + k * 440, 1250, 420), cuadricula);
+        const int y = 22 + k * (kDedo + 4);
+        etiqueta(QString::fromLatin1(cajas[k].texto), QRect(6, y, 70, kDedo), cuadricula);
         *cajas[k].caja = new QLineEdit(QStringLiteral("0"), cuadricula);
         (*cajas[k].caja)->setObjectName(QString::fromLatin1(cajas[k].nombre));
-        (*cajas[k].caja)->setGeometry(Twips::rect(1350, 280 + k * 440, 1100, 420));
+        (*cajas[k].caja)->setGeometry(78, y, ancho - 84, kDedo);
         NumeroTactil::vincular(*cajas[k].caja, QString::fromLatin1(cajas[k].texto), {}, cajas[k].clase);
     }
-    boton(QStringLiteral("Cargar Cuadricula"), QStringLiteral("BtnCuadricula"), Twips::rect(90, 1620, 2400, kAlturaBoton),
-          cuadricula);
-
-    boton(QStringLiteral("Grabar Mapa"), QStringLiteral("CommandGrabar"), Twips::rect(x, 9720, ancho, kAlturaBoton), this);
+    boton(QStringLiteral("Cargar Cuadricula"), QStringLiteral("BtnCuadricula"),
+          QRect(6, 22 + 3 * (kDedo + 4), ancho - 12, kDedo), cuadricula);
 }
 
-QLineEdit* DialogConfigMesas::cajaNumero(const QString& texto, double arriba, QScrollBar** barra, Campo campo)
+QLineEdit* DialogConfigMesas::cajaNumero(const QString& texto, QPoint lugar, Campo campo)
 {
     static const char* nombres[] = {"TxtX", "TxtY", "TxtAncho", "TxtAlto"};
-    static const char* barras[] = {"VScrollX", "VScrollY", "VScrollW", "VScrollH"};
+    static const char* menos[] = {"cmdMenosX", "cmdMenosY", "cmdMenosAncho", "cmdMenosAlto"};
+    static const char* mas[] = {"cmdMasX", "cmdMasY", "cmdMasAncho", "cmdMasAlto"};
     const int k = static_cast<int>(campo);
-    etiqueta(texto, Twips::rect(120, arriba + 60, 900, 420), this);
+    etiqueta(texto, QRect(lugar, QSize(kColumna, kRotulo)), this);
     auto* caja = new QLineEdit(this);
     caja->setObjectName(QString::fromLatin1(nombres[k]));
-    caja->setGeometry(Twips::rect(1020, arriba, 1200, 480));
+    caja->setGeometry(lugar.x(), lugar.y() + kRotulo, kColumna - 2 * (kDedo + 4), kDedo);
     // The number given on the keypad is taken as Enter takes a typed one.
     NumeroTactil::vincular(caja, texto, [this, campo] { aplicarCaja(campo); });
     caja->installEventFilter(this);
     caja->setProperty(kIndice, k);
-    *barra = new QScrollBar(Qt::Vertical, this);
-    (*barra)->setObjectName(QString::fromLatin1(barras[k]));
-    (*barra)->setGeometry(Twips::rect(2280, arriba, 420, 480));
-    (*barra)->setRange(0, 32767);
-    (*barra)->setSingleStep(10);
-    (*barra)->setPageStep(10);
-    connect(*barra, &QScrollBar::valueChanged, this, [this, campo](int v) { aplicarBarra(campo, v); });
+    // Two keys step the number as a scroll bar's arrows did, and keep stepping while held.
+    const struct {
+        const char* caption;
+        const char* nombre;
+        int paso;
+        int x;
+    } teclas[] = {{"-", menos[k], -kPaso, kColumna - 2 * kDedo - 4}, {"+", mas[k], kPaso, kColumna - kDedo}};
+    for (const auto& t : teclas) {
+        auto* b = new QPushButton(QString::fromLatin1(t.caption), this);
+        b->setObjectName(QString::fromLatin1(t.nombre));
+        b->setGeometry(lugar.x() + t.x, lugar.y() + kRotulo, kDedo, kDedo);
+        b->setAutoDefault(false);
+        b->setAutoRepeat(true);
+        const int paso = t.paso;
+        connect(b, &QPushButton::clicked, this, [this, campo, paso] {
+            aplicarBarra(campo, entero(m_modelo.valorCampo(campo) + paso));
+        });
+    }
     return caja;
 }
 
@@ -318,15 +342,9 @@ void DialogConfigMesas::mostrarDatosMesa()
     const int i = m_modelo.mesaSeleccionada();
     m_actualizando = true;
     TextNombreMesa->setText(m_modelo.mesas().value(i).idmesa);
-    const QList<std::pair<QLineEdit*, QScrollBar*>> pares{
-        {TxtX, VScrollX}, {TxtY, VScrollY}, {TxtAncho, VScrollW}, {TxtAlto, VScrollH}};
-    for (int k = 0; k < pares.size(); ++k) {
-        const double v = m_modelo.valorCampo(static_cast<Campo>(k));
-        pares[k].first->setText(textoNumero(v));
-        pares[k].second->blockSignals(true);
-        pares[k].second->setValue(entero(v));
-        pares[k].second->blockSignals(false);
-    }
+    QLineEdit* const cajas[] = {TxtX, TxtY, TxtAncho, TxtAlto};
+    for (int k = 0; k < 4; ++k)
+        cajas[k]->setText(textoNumero(m_modelo.valorCampo(static_cast<Campo>(k))));
     m_actualizando = false;
     ubicarManijas();
 }

@@ -10,12 +10,11 @@ class QAbstractButton;
 class QFrame;
 class QLineEdit;
 class QPushButton;
-class QScrollBar;
 class QWidget;
 
 // "Configuracion de mapa de mesas": the designer of the table map. Zones are drawn as a row of
 // buttons, tables as buttons on a 9000 x 7500 twip surface; a table is moved by dragging it and
-// resized with the four handles around its corners or with the boxes and scroll bars. Every change
+// resized with the four handles around its corners or with the boxes and their step keys. Every change
 // stays in the model until "Grabar Mapa", which replaces the stored map and closes the dialog.
 class DialogConfigMesas : public QDialog
 {
@@ -36,7 +35,7 @@ protected:
 
 private:
     void construirIzquierda();
-    QLineEdit* cajaNumero(const QString& etiqueta, double arriba, QScrollBar** barra, MapaMesasModelo::Campo campo);
+    QLineEdit* cajaNumero(const QString& etiqueta, QPoint lugar, MapaMesasModelo::Campo campo);
     QPushButton* boton(const QString& texto, const QString& nombre, const QRect& r, QWidget* padre);
 
     void cargarBotonesZonas();
@@ -81,10 +80,6 @@ private:
     QLineEdit* TxtY = nullptr;
     QLineEdit* TxtAncho = nullptr;
     QLineEdit* TxtAlto = nullptr;
-    QScrollBar* VScrollX = nullptr;
-    QScrollBar* VScrollY = nullptr;
-    QScrollBar* VScrollW = nullptr;
-    QScrollBar* VScrollH = nullptr;
     QLineEdit* TextFilas = nullptr;
     QLineEdit* TextColumnas = nullptr;
     QLineEdit* TextMesaInicial = nullptr;

@@ -123,9 +123,11 @@ void ControlesTercero::marcoImpuestos(QGroupBox* marco, TextValidador** icaP, Te
         etiqueta(marco, unidad, 4200, y + 120, 1000);
         return caja;
     };
-    *icaP = fila(QStringLiteral("Valor ICA"), "txtIcaP", QString(), QStringLiteral("x 1000"), 300);
+    // The boxes are a finger's height (720 twips): one row under the other, the frame tall enough
+    // for both (kAltoMarcoImpuestos).
+    *icaP = fila(QStringLiteral("Valor ICA"), "txtIcaP", QString(), QStringLiteral("x 1000"), 280);
     *rteFteP =
-        fila(QStringLiteral("Valor Rte Fuente"), "txtRteFteP", QStringLiteral("%"), QStringLiteral("%"), 840);
+        fila(QStringLiteral("Valor Rte Fuente"), "txtRteFteP", QStringLiteral("%"), QStringLiteral("%"), 1000);
 }
 
 QDate ControlesTercero::FechaNegocio()

@@ -43,6 +43,8 @@ void busquedaCuentaTercero(TextSearch* caja);
 // Fills the "Impuestos" frame: "Valor ICA" (per thousand) and "Valor Rte Fuente" (percent), two
 // number boxes named txtIcaP and txtRteFteP.
 void marcoImpuestos(QGroupBox* marco, TextValidador** icaP, TextValidador** rteFteP);
+// The height, in twips, of a frame marcoImpuestos fills: its title and two rows of boxes.
+constexpr int kAltoMarcoImpuestos = 1780;
 
 // The business date, the default of the screens' date boxes.
 QDate FechaNegocio();

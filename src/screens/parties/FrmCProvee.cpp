@@ -139,7 +139,7 @@ void FrmCProvee::CargarCuenta()
 
 void FrmCProvee::empezarPago()
 {
-    cmdReiniciar->hide();
+    // "Salir" stays: a payment begun and not wanted is left without confirming it.
     cmdImprimir->hide();
     cmdPagar->hide();
     Frame3->setVisible(m_modelo.total() != 0.0);

@@ -17,20 +17,20 @@ using namespace ControlesTercero;
 dlgClienteCreditoIndustrial::dlgClienteCreditoIndustrial(QWidget* parent) : QDialog(parent)
 {
     prepararDialogo(*this, QStringLiteral("dlgClienteCreditoIndustrial"), QStringLiteral("Credito Cliente"),
-                    7600, 6900);
+                    7600, 7300);
 
     // Placed from the bottom up, so that the search boxes lie above the boxes their lists drop over.
     cmdAceptar = new BtnGeneral(BtnGeneral::Aceptar, QString(), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    colocar(cmdAceptar, 4040, 5760, 1575, 855);
+    colocar(cmdAceptar, 4040, 6160, 1575, 855);
     cmdCerrar = new BtnGeneral(BtnGeneral::Cerrar, QString(), this);
     cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
-    colocar(cmdCerrar, 5765, 5760, 1575, 855);
-    etiqueta(this, QStringLiteral("Los campos marcado  con * son obligatorios"), 240, 5160, 7100);
+    colocar(cmdCerrar, 5765, 6160, 1575, 855);
+    etiqueta(this, QStringLiteral("Los campos marcado  con * son obligatorios"), 240, 5560, 7100);
 
     frmImpuestos = new QGroupBox(QStringLiteral("Impuestos"), this);
     frmImpuestos->setObjectName(QStringLiteral("frmImpuestos"));
-    colocar(frmImpuestos, 240, 3660, 7100, 1400);
+    colocar(frmImpuestos, 240, 3660, 7100, kAltoMarcoImpuestos);
     marcoImpuestos(frmImpuestos, &txtIcaP, &txtRteFteP);
     frmImpuestos->hide();
     chkComun = new QCheckBox(QStringLiteral("Regimen Comun"), this);

@@ -42,7 +42,7 @@ dlgProveedor::dlgProveedor(QWidget* parent) : QDialog(parent)
 
     frmImpuestos = new QGroupBox(QStringLiteral("Impuestos"), this);
     frmImpuestos->setObjectName(QStringLiteral("frmImpuestos"));
-    colocar(frmImpuestos, 240, 5160, 6600, 1400);
+    colocar(frmImpuestos, 240, 5160, 6600, kAltoMarcoImpuestos);
     marcoImpuestos(frmImpuestos, &txtIcaP, &txtRteFteP);
     frmImpuestos->hide();
 

@@ -108,9 +108,10 @@ void FrmCyG::construir()
     frmMediosPago->setObjectName(QStringLiteral("frmMediosPago"));
     frmMediosPago->setFrameShape(QFrame::NoFrame);
     EstiloTactil::fondo(frmMediosPago, kMorado);
-    frmMediosPago->setGeometry(Twips::rect(120, 3000, 3735, 555));
+    // Each way to pay is an option a finger's height, caption and all.
+    frmMediosPago->setGeometry(Twips::rect(120, 3000, 3735, 720));
     const char* const medios[] = {"Efectivo", "Cheque"};
-    const QRect lugares[] = {Twips::rect(120, 60, 1335, 435), Twips::rect(1680, 60, 1335, 435)};
+    const QRect lugares[] = {Twips::rect(120, 0, 1500, 720), Twips::rect(1680, 0, 1500, 720)};
     for (int i = 0; i < 2; ++i) {
         MatOp1[i] = new QRadioButton(QString::fromLatin1(medios[i]), frmMediosPago);
         MatOp1[i]->setObjectName(QStringLiteral("MatOp1_%1").arg(i));

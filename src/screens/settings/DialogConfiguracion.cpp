@@ -44,7 +44,8 @@ namespace
 {
 
 // The boxes that take only numbers, by what they store: the digits of a document, a code or an
-// invoice number are kept as typed, leading zeros and all; the percentages read as numbers.
+// invoice number are kept as typed, leading zeros and all, and so is the delivery fee, stored as the
+// text typed and read as pesos where it is used; the percentages read as numbers.
 struct CajaNumerica {
     const char* nombre;
     NumeroTexto::ClaseNumero clase;
@@ -55,7 +56,8 @@ constexpr CajaNumerica kNumericas[] = {{"TextCedula", NumeroTexto::ClaseNumero::
                                        {"TextFacturaFinal", NumeroTexto::ClaseNumero::Clave},
                                        {"txtNumeroRemision", NumeroTexto::ClaseNumero::Clave},
                                        {"TxtServicio", NumeroTexto::ClaseNumero::Porcentaje},
-                                       {"TextValorDescuento", NumeroTexto::ClaseNumero::Porcentaje}};
+                                       {"TextValorDescuento", NumeroTexto::ClaseNumero::Porcentaje},
+                                       {"TextDomicilio", NumeroTexto::ClaseNumero::Clave}};
 
 void primeraPestana(QWidget* ventana, const char* nombre)
 {

@@ -4,6 +4,8 @@
 #include "settings/DAO_XX0100.h"
 #include "settings/LecturaConfiguracion.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -80,7 +82,10 @@ QString TemaDomicilios::validar() const
 
 void TemaDomicilios::guardar(DAO_XX0100& dao)
 {
-    dao.setVariable(kValorDomicilio, numeroComoTexto(texto(kControlValor), texto(kControlValor)));
+    // The fee's box takes digits only: they are kept as typed, which every station reads as pesos.
+    const QString valor = texto(kControlValor).trimmed();
+    const bool cifras = !valor.isEmpty() && std::all_of(valor.cbegin(), valor.cend(), [](QChar c) { return c.isDigit(); });
+    dao.setVariable(kValorDomicilio, cifras ? valor : numeroComoTexto(valor, valor));
     guardarClaves(dao, kClaves);
     for (int i = 0; i < kNivelesPrecio; ++i)
         dao.setVariable(clavePrecio(i), texto(controlPrecio(i)));

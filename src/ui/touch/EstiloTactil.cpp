@@ -21,9 +21,10 @@ namespace EstiloTactil {
 namespace
 {
 
-// The square of a check box or option button, and the width of a scroll bar.
+// The square of a check box or option button, and the width of a scroll bar: its arrows are that
+// wide and as long, each a finger's target.
 constexpr int kCasilla = 28;
-constexpr int kBarra = 24;
+constexpr int kBarra = kLadoMinimo;
 
 class EstiloDedos : public QProxyStyle
 {

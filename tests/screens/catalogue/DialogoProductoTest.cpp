@@ -35,7 +35,6 @@ protected:
         LongitudPrefijoInventario = 4;
         Regimen = "Comun";
         FuentesPrograma::instalar();
-        dlgProducto::ultimaClasificacion().clear();
     }
     void TearDown() override
     {
@@ -96,19 +95,19 @@ TEST_P(DialogoProducto, ANewItemIsSavedUnderThePickedClassification)
     EXPECT_EQ(filas("SELECT COUNT(*) FROM INSUMOS WHERE nombre = 'LIMONADA' AND codigo LIKE '1011%'"), 1);
     EXPECT_EQ(texto("SELECT Categoria FROM PRODUCTOS WHERE NombreProducto = 'LIMONADA'"), "BEBIDAS");
 
-    // The next new item opens on that classification and is saved without a question.
+    // The next new item opens with no classification: the last one's is not taken for it unasked.
     dlgProducto otro;
     otro.elegirCategoria = d.elegirCategoria;
     abrir(otro);
-    EXPECT_EQ(otro.codigo, "1011");
-    EXPECT_TRUE(otro.lblCodigo->text().startsWith("Clasificación: ")) << otro.lblCodigo->text().toStdString();
+    EXPECT_TRUE(otro.codigo.isEmpty());
+    EXPECT_EQ(otro.lblCodigo->text(), "Clasificación: sin elegir");
     otro.txtNombre->setText("Naranjada");
     otro.chkVendo->setChecked(true);
     otro.txtPrecio->setText("5000");
     otro.cboCategoria->setEditText("BEBIDAS");
     otro.grabar();
     EXPECT_EQ(mensajes.textos().last(), "Registro Correcto");
-    EXPECT_EQ(preguntas, 1);
+    EXPECT_EQ(preguntas, 2);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM INSUMOS WHERE nombre = 'NARANJADA' AND codigo LIKE '1011%'"), 1);
 }
 

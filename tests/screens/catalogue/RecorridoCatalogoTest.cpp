@@ -84,7 +84,6 @@ TEST_P(RecorridoCatalogo, TheProductListOpensFromTheMenuAndItsNewProductOpensThe
 
     // The editor of a new product opens on its fields; "Clasificación" walks the classification
     // picker, and closing the picker without a choice leaves the editor open.
-    dlgProducto::ultimaClasificacion().clear();
     QStringList vistas;
     QString clasificacion;
     bool ocupado = false;
@@ -152,7 +151,6 @@ TEST_P(RecorridoCatalogo, ANewIngredientFromThePurchaseScreenIsOfferedInThePurch
         }
         ocupado = false;
     });
-    dlgProducto::ultimaClasificacion().clear();
     reloj.start();
     pulsarBoton(compra, "CommandRegistrarInsumo");
     reloj.stop();
