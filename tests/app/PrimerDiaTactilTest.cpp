@@ -5,6 +5,7 @@
 #include "foundation/db/Recordset.h"
 #include "catalogue/DAO_Productos.h"
 #include "parties/DAO_Terceros.h"
+#include "purchases/DAO_ComanCyG.h"
 #include "catalogue/CatalogoVenta.h"
 #include "catalogue/EditorProducto.h"
 #include "ordering/DAO_Zonas.h"
@@ -1081,6 +1082,41 @@ TEST_P(PrimerDiaTactil, ANoteOnASentLineAndADrinkMovedToAnotherTable)
     };
     EXPECT_EQ(cargada(1), QStringList({"AREPA DE TRIGO (Sin sal, bien tostada)"})) << contestador.dichos.join('|').toStdString();
     EXPECT_EQ(cargada(4), QStringList({"LIMONADA"}));
+}
+
+// An expense in cash to a supplier the new business has never had: the supplier's name written on
+// the keyboard and registered with its document, the invoice number, and a line of the ingredient
+// found by its search, its quantity and total on the keypad; saved, and read back as the purchase
+// screen loads a stored invoice.
+TEST_P(PrimerDiaTactil, AnExpenseToANewSupplier)
+{
+    ASSERT_NO_FATAL_FAILURE(duenoEntra());
+    ASSERT_NO_FATAL_FAILURE(registrarInsumo());
+    QWidget* compras = abrir({"Productos", "Compras y Gastos"}, "DialogCyG");
+    ASSERT_NE(compras, nullptr);
+    DedoTactil::tocar(compras->findChild<QAbstractButton*>("OptionEspecie_0"));
+    QTest::qWait(20);
+    llenar(compras, "txtProveedor", QStringLiteral("Distribuidora La Cosecha"));
+    ASSERT_TRUE(compras->findChild<QWidget*>("TxtDocumento")->isVisible())
+        << "un proveedor nuevo no pide su documento: " << contestador.dichos.join('|').toStdString();
+    llenar(compras, "TxtDocumento", QStringLiteral("900555111"));
+    EXPECT_TRUE(contestador.dichos.contains("El proveedor no esta registrado, ¿Desea Registrarlo?"))
+        << contestador.dichos.join('|').toStdString();
+    llenar(compras, "TextIdFactura", QStringLiteral("1001"));
+    buscarYElegir(compras, "txtInsumo", "Harina", "HARINA DE TRIGO");
+    llenar(compras, "TextPivote", QStringLiteral("50000"));
+    llenar(compras, "TextPivote", QStringLiteral("175000"));
+    pulsar(compras, "CommandGrabarSalir");
+
+    const DatosTercero proveedor = DAO_Terceros().getTerceroDocumento(QStringLiteral("900555111"));
+    ASSERT_GT(proveedor.idTercero, 0) << contestador.dichos.join('|').toStdString();
+    EXPECT_TRUE(proveedor.proveedor);
+    EXPECT_EQ(proveedor.nombre.toUpper(), "DISTRIBUIDORA LA COSECHA");
+    const QList<LineaCyG> factura = DAO_ComanCyG().getFacturaProveedor("1001", proveedor.idTercero);
+    ASSERT_FALSE(factura.isEmpty());
+    EXPECT_EQ(factura[0].NombreProducto.toUpper(), "HARINA DE TRIGO") << contestador.dichos.join('|').toStdString();
+    EXPECT_DOUBLE_EQ(factura[0].Cantidad, 50000);
+    EXPECT_DOUBLE_EQ(factura[0].Valor, 175000);
 }
 
 INSTANCIAR_POR_MOTOR(PrimerDiaTactil);
