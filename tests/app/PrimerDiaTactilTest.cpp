@@ -14,6 +14,12 @@
 #include "inventory/panel/EditorInsumo.h"
 #include "screens/catalogue/dlgProducto.h"
 #include "screens/ordering/FrmPedido.h"
+#include "screens/cash/FrmCaja.h"
+#include "screens/inventory/FrmIInv.h"
+#include "cash_counts/panel/ConteoEfectivo.h"
+#include "app/CierreCaja.h"
+#include "users/DAO_Program.h"
+#include <QTableWidget>
 #include "screens/ordering/GridPedido.h"
 #include "ui/grid/modTabla.h"
 #include "screens/ordering/MapaMesas.h"
@@ -216,6 +222,8 @@ protected:
     void arrancar()
     {
         cerrar();
+        // A program started again has not ended: what the last run's end left is forgotten.
+        FinPrograma::vincular([this] { ++finPrograma; });
         DAO_XX0100().VariablesEntorno();
         // What the program reads once its start screen shows: the second settings group (the
         // payment methods among them), the map's zones and the selling catalogue.
@@ -350,8 +358,9 @@ protected:
             ASSERT_TRUE(elegida);
         }
         auto* listas = insumos->findChild<QComboBox*>("cboListaInventario");
-        ASSERT_GT(listas->count(), 0) << "un insumo nuevo no tiene lista de inventario que elegir";
-        const QString lista = listas->itemText(0);
+        // The first entry, "NINGUNO", keeps it off every count sheet: the first list is chosen.
+        ASSERT_GT(listas->count(), 1) << "un insumo nuevo no tiene lista de inventario que elegir";
+        const QString lista = listas->itemText(1);
         elegir(insumos, "cboListaInventario", lista);
         elegir(insumos, "cboUnidadMedidida", "Gramos");
         elegir(insumos, "cboTipo", "Materia Prima");
@@ -389,6 +398,17 @@ protected:
         QTest::mouseClick(blanco, Qt::LeftButton, Qt::NoModifier, blanco->mapFrom(w, punto));
     }
 
+    // Touches a cell of a table of rows and fills it as its keypad or keyboard opens.
+    void llenarCelda(QTableWidget* tabla, int fila, int columna, const QString& valor)
+    {
+        tabla->scrollToItem(tabla->item(fila, columna));
+        QString falta;
+        const bool lleno = DedoTactil::llenarEn(tabla->viewport(), tabla->visualItemRect(tabla->item(fila, columna)).center(),
+                                                valor, &falta);
+        EXPECT_TRUE(lleno) << "pantalla «" << pantallaDe(tabla).toStdString() << "», celda "
+                           << tabla->objectName().toStdString() << ": ningún toque abre su teclado";
+        EXPECT_TRUE(falta.isEmpty()) << falta.toStdString();
+    }
     // Touches the cell of a grid of the program at its centre, scrolled into view first.
     static void tocarCelda(FlexGrid* rejilla, int fila, int columna)
     {
@@ -773,7 +793,7 @@ TEST_P(PrimerDiaTactil, TheOwnerRegistersAnIngredientWithItsPackages)
     ASSERT_TRUE(c.existe);
     EXPECT_EQ(c.unidad, "Gramos");
     EXPECT_EQ(c.tipo, "Materia Prima");
-    EXPECT_EQ(c.lista, 0);
+    EXPECT_EQ(c.lista, 1);
     EXPECT_TRUE(c.categoria.contains("GRANOS Y CEREALES")) << c.categoria.toStdString();
     EXPECT_DOUBLE_EQ(c.registro.Stock, 5000);
     EXPECT_DOUBLE_EQ(c.registro.StockMx, 50000);
@@ -1117,6 +1137,101 @@ TEST_P(PrimerDiaTactil, AnExpenseToANewSupplier)
     EXPECT_EQ(factura[0].NombreProducto.toUpper(), "HARINA DE TRIGO") << contestador.dichos.join('|').toStdString();
     EXPECT_DOUBLE_EQ(factura[0].Cantidad, 50000);
     EXPECT_DOUBLE_EQ(factura[0].Valor, 175000);
+}
+
+// The end of the day by touch: the ingredient counted on the count sheet (its keypad), the drawer's
+// notes counted on the cash count, and the final close, which shows the attendance list with its
+// message at once; the staff confirmed, the close runs and the program ends. Then read back: the
+// count as the count sheet loads it, the cash count stored for the day, the attendance stored and
+// the day's sales gone from the open orders.
+TEST_P(PrimerDiaTactil, TheStockCountTheCashCountAndTheClose)
+{
+    FrmPedido* pedido = abrirVentas();
+    ASSERT_NE(pedido, nullptr);
+    ASSERT_NO_FATAL_FAILURE(pedirEnMesa(pedido, 1));
+    DedoTactil::tocar(pedido->mapa()->controles().mesas[0]);
+    QTest::qWait(20);
+    tocarBoton(pedido->OptionMenuSuperior(), "Pagar");
+    ASSERT_NO_FATAL_FAILURE(pagarCon(pedido, {{"Efectivo", "26950"}}));
+    tocarBoton(pedido->OptionMenuSuperior(), "Salir");
+
+    // The count sheet of the ingredient's list, the first.
+    auto* conteo = qobject_cast<FrmIInv*>(abrir({"Productos", "Registrar Saldo"}, "FrmIInv"));
+    ASSERT_NE(conteo, nullptr);
+    auto* listas = conteo->findChild<QComboBox*>("cmbCategorias");
+    ASSERT_GT(listas->count(), 0);
+    const QString lista = listas->itemText(0);
+    elegir(conteo, "cmbCategorias", lista);
+    pulsar(conteo, "ButtonFiltro");
+    auto* hoja = conteo->findChild<QTableWidget*>("mshTablaRegistro");
+    int harina = -1;
+    for (int f = 0; f < hoja->rowCount() && harina < 0; ++f)
+        if (hoja->item(f, HojaConteo::Producto) && hoja->item(f, HojaConteo::Producto)->text().toUpper() == "HARINA DE TRIGO")
+            harina = f;
+    ASSERT_GE(harina, 0) << "la hoja de conteo no lista el insumo";
+    llenarCelda(hoja, harina, HojaConteo::Registro, QStringLiteral("42000"));
+    const QPointer<FrmIInv> abierta(conteo);
+    pulsar(conteo, "ButtonGrabar");
+    if (abierta) // a sheet saved closes itself
+        pulsar(conteo, "ButtonCerrar");
+
+    // The cash count: two notes of 50.000 and one of 20.000.
+    QWidget* caja = abrir({"Caja", "Movimiento de Caja"}, "FrmCaja");
+    ASSERT_NE(caja, nullptr);
+    {
+        DedoTactil::AlAbrirse<QDialog> contar([this](QDialog* d) {
+            ASSERT_EQ(d->objectName(), "FrmEntregaDCaja");
+            auto* teclado = d->findChild<xcKeypad*>("kpdCantidad");
+            for (const auto& [pesos, cuantos] : {std::pair{50000, "2"}, std::pair{20000, "1"}}) {
+                int i = 0;
+                while (i < ConteoEfectivo::kDenominaciones && ConteoEfectivo::pesos(i) != pesos)
+                    ++i;
+                DedoTactil::tocar(d->findChild<QWidget*>(QStringLiteral("Image1(%1)").arg(i)));
+                QTest::qWait(20);
+                DedoTactil::marcarEnPanel(teclado, QString::fromLatin1(cuantos), true);
+                QTest::qWait(20);
+            }
+            pulsar(d, "cmdRegistrar");
+        }, 8000);
+        tocarBoton(caja, "Registro Entrega Efectivo");
+        ASSERT_TRUE(contar.hecho());
+    }
+    EXPECT_TRUE(ConteoEfectivo::fechaTieneConteo()) << contestador.dichos.join('|').toStdString();
+
+    // The final close: the attendance list and its message at once, confirmed, then the close.
+    CierreCaja::vincular();
+    FrmCaja::setPausaDespedida(10);
+    tocarBoton(caja, "Cierrre Final");
+    QWidget* asistencia = caja->findChild<QWidget*>("Command2");
+    ASSERT_TRUE(asistencia && asistencia->isVisible()) << contestador.dichos.join('|').toStdString();
+    EXPECT_TRUE(caja->findChild<QLabel*>("Label14")->text().startsWith("Antes de hacer Cierre debe Confirmar asistencia"));
+    // Everyone who came is marked present on the list ("Ok"), then the list is confirmed.
+    auto* personal = caja->findChild<FlexGrid*>("MSFlexGrid1");
+    for (int f = 1; f < personal->Rows(); ++f)
+        if (personal->TextMatrix(f, 0) == "No")
+            tocarCelda(personal, f, 0);
+    const QDate dia = FechaSistemaDia;
+    DedoTactil::tocar(asistencia);
+    QTest::qWait(20);
+    tocarBoton(caja, "Cierrre Final");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return finPrograma == 2; }, 5000)) << contestador.dichos.join('|').toStdString();
+    FrmCaja::setAccionCierre({});
+    FrmCaja::setPausaDespedida(6000);
+
+    EXPECT_FALSE(DAO_Program().asistenciaDia(dia).Eof());
+    EXPECT_TRUE(conn().Query("SELECT idMesa FROM Comandas WHERE Concepto = 'Ventas'").Eof());
+    arrancar();
+    entrar(kClaveDueno);
+    auto* otraVez = qobject_cast<FrmIInv*>(abrir({"Productos", "Registrar Saldo"}, "FrmIInv"));
+    ASSERT_NE(otraVez, nullptr);
+    elegir(otraVez, "cmbCategorias", lista);
+    pulsar(otraVez, "ButtonFiltro");
+    QStringList contados;
+    for (int f = 0; f < otraVez->hoja().filas(); ++f)
+        if (otraVez->hoja().fila(f)[HojaConteo::Producto].toUpper() == "HARINA DE TRIGO")
+            contados << otraVez->hoja().fila(f)[HojaConteo::UltimoRegistro];
+    ASSERT_EQ(contados.size(), 1);
+    EXPECT_EQ(NumeroTexto::leer(contados[0]), 42000) << contados[0].toStdString();
 }
 
 INSTANCIAR_POR_MOTOR(PrimerDiaTactil);
