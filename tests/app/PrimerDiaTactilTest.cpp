@@ -1,8 +1,11 @@
+#include "app/DialogosPagoPrograma.h"
 #include "app/PantallasMenu.h"
 #include "foundation/base/Procesos.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/db/Recordset.h"
 #include "catalogue/DAO_Productos.h"
+#include "parties/DAO_Terceros.h"
+#include "purchases/DAO_ComanCyG.h"
 #include "catalogue/CatalogoVenta.h"
 #include "catalogue/EditorProducto.h"
 #include "ordering/DAO_Zonas.h"
@@ -11,6 +14,14 @@
 #include "inventory/panel/EditorInsumo.h"
 #include "screens/catalogue/dlgProducto.h"
 #include "screens/ordering/FrmPedido.h"
+#include "screens/cash/FrmCaja.h"
+#include "screens/inventory/FrmIInv.h"
+#include "cash_counts/panel/ConteoEfectivo.h"
+#include "app/CierreCaja.h"
+#include "users/DAO_Program.h"
+#include <QTableWidget>
+#include "screens/ordering/GridPedido.h"
+#include "ui/grid/modTabla.h"
 #include "screens/ordering/MapaMesas.h"
 #include "screens/ordering/ctlPosPago.h"
 #include "ui/touch/dglNumberBox.h"
@@ -27,6 +38,8 @@
 #include "ui/touch/DialogosTactiles.h"
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/dglMsgBox.h"
+#include "ui/touch/xcKeypad.h"
+#include "settings/MedioPago.h"
 #include "users/clsUsuario.h"
 #include "foundation/base/ModuleMsg.h"
 
@@ -185,10 +198,15 @@ protected:
         Procesos::vincular(&programas);
         FinPrograma::vincular([this] { ++finPrograma; });
         PantallasMenu::registrar();
+        // The dialogs the order and payment screens open, as the program binds them at its start.
+        DialogosPagoPantalla::vincular([](QWidget* dueno) { return std::make_unique<DialogosPagoPrograma>(dueno); });
+        DialogosPedidoPantalla::vincular([](QWidget* dueno) { return std::make_unique<DialogosPedidoPrograma>(dueno); });
     }
     void TearDown() override
     {
         cerrar();
+        DialogosPagoPantalla::vincular({});
+        DialogosPedidoPantalla::vincular({});
         FinPrograma::vincular({});
         Procesos::vincular(nullptr);
         ModuleMsg::vincular(nullptr);
@@ -204,6 +222,8 @@ protected:
     void arrancar()
     {
         cerrar();
+        // A program started again has not ended: what the last run's end left is forgotten.
+        FinPrograma::vincular([this] { ++finPrograma; });
         DAO_XX0100().VariablesEntorno();
         // What the program reads once its start screen shows: the second settings group (the
         // payment methods among them), the map's zones and the selling catalogue.
@@ -338,8 +358,9 @@ protected:
             ASSERT_TRUE(elegida);
         }
         auto* listas = insumos->findChild<QComboBox*>("cboListaInventario");
-        ASSERT_GT(listas->count(), 0) << "un insumo nuevo no tiene lista de inventario que elegir";
-        const QString lista = listas->itemText(0);
+        // The first entry, "NINGUNO", keeps it off every count sheet: the first list is chosen.
+        ASSERT_GT(listas->count(), 1) << "un insumo nuevo no tiene lista de inventario que elegir";
+        const QString lista = listas->itemText(1);
         elegir(insumos, "cboListaInventario", lista);
         elegir(insumos, "cboUnidadMedidida", "Gramos");
         elegir(insumos, "cboTipo", "Materia Prima");
@@ -375,6 +396,150 @@ protected:
         if (!blanco)
             blanco = w;
         QTest::mouseClick(blanco, Qt::LeftButton, Qt::NoModifier, blanco->mapFrom(w, punto));
+    }
+
+    // Touches a cell of a table of rows and fills it as its keypad or keyboard opens.
+    void llenarCelda(QTableWidget* tabla, int fila, int columna, const QString& valor)
+    {
+        tabla->scrollToItem(tabla->item(fila, columna));
+        QString falta;
+        const bool lleno = DedoTactil::llenarEn(tabla->viewport(), tabla->visualItemRect(tabla->item(fila, columna)).center(),
+                                                valor, &falta);
+        EXPECT_TRUE(lleno) << "pantalla «" << pantallaDe(tabla).toStdString() << "», celda "
+                           << tabla->objectName().toStdString() << ": ningún toque abre su teclado";
+        EXPECT_TRUE(falta.isEmpty()) << falta.toStdString();
+    }
+    // Touches the cell of a grid of the program at its centre, scrolled into view first.
+    static void tocarCelda(FlexGrid* rejilla, int fila, int columna)
+    {
+        rejilla->vista()->scrollTo(rejilla->vista()->model()->index(fila, columna));
+        tocarEn(rejilla, rejilla->rectCelda(fila, columna).center());
+        QTest::qWait(20);
+    }
+    // Fills the cell of a grid of the program whose touch opens a keypad or the keyboard.
+    void llenarCelda(FlexGrid* rejilla, int fila, int columna, const QString& valor)
+    {
+        rejilla->vista()->scrollTo(rejilla->vista()->model()->index(fila, columna));
+        QWidget* puerto = rejilla->vista()->viewport();
+        QString falta;
+        const bool lleno = DedoTactil::llenarEn(
+            puerto, puerto->mapFrom(rejilla, rejilla->rectCelda(fila, columna).center()), valor, &falta);
+        EXPECT_TRUE(lleno) << "pantalla «" << pantallaDe(rejilla).toStdString() << "», celda «"
+                           << rejilla->TextMatrix(0, columna).toStdString() << "» de "
+                           << rejilla->objectName().toStdString() << ": ningún toque abre su teclado";
+        EXPECT_TRUE(falta.isEmpty()) << falta.toStdString();
+    }
+
+    // The card payment the owner takes from now on, named on a free slot of the payment methods, tips
+    // of 10 % turned on and the delivery charge: all on the configuration panel, applied.
+    static constexpr const char* kTarjeta = "Datáfono";
+    static constexpr int kDomicilio = 3000;
+    void abrirTarjetaYPropina()
+    {
+        QWidget* panel = abrir({"Configuracion", "Configuracion General"}, "DialogConfiguracion");
+        ASSERT_NE(panel, nullptr);
+        auto* pestanas = panel->findChild<QTabWidget*>("SSTab1");
+        ASSERT_TRUE(DedoTactil::pestana(pestanas, "Medios de Pago Facturacion"));
+        auto* medios = panel->findChild<FlexGrid*>("FlexMediosDP");
+        int libre = -1;
+        for (int f = 1; f < medios->Rows() && libre < 0; ++f)
+            if (medios->TextMatrix(f, 1) == "Ninguno")
+                libre = f;
+        ASSERT_GT(libre, 0) << "un negocio nuevo no tiene medio de pago libre";
+        llenarCelda(medios, libre, 1, QString::fromUtf8(kTarjeta));
+        EXPECT_EQ(medios->TextMatrix(libre, 1), QString::fromUtf8(kTarjeta));
+        tocarCelda(medios, libre, 6);
+        EXPECT_EQ(medios->TextMatrix(libre, 6), "Activo");
+        ASSERT_TRUE(DedoTactil::pestana(pestanas, "Facturacion"));
+        auto* propina = panel->findChild<QAbstractButton*>("chkPropina");
+        ASSERT_NE(propina, nullptr);
+        DedoTactil::tocar(propina);
+        EXPECT_TRUE(propina->isChecked());
+        llenar(panel, "TxtServicio", QStringLiteral("10"));
+        EXPECT_EQ(pestanas->tabText(pestanas->currentIndex()), "Facturacion");
+        ASSERT_TRUE(DedoTactil::pestana(pestanas, "Domicilios"));
+        llenar(panel, "TextDomicilio", QString::number(kDomicilio));
+        pulsar(panel, "ButtonAplicar");
+        EXPECT_EQ(inicio->pantallaAbierta("DialogConfiguracion"), nullptr) << contestador.dichos.join('|').toStdString();
+    }
+
+    // The set-up the day's sales stand on: the ingredient, the dish and the drink, a row of four
+    // tables, the card, tips and the delivery charge; the program started again on the owner's key
+    // reads them all. The order screen is left open.
+    FrmPedido* abrirVentas()
+    {
+        [this] { ASSERT_NO_FATAL_FAILURE(duenoEntra()); }();
+        [this] { ASSERT_NO_FATAL_FAILURE(registrarInsumo()); }();
+        for (const Producto& p : carta())
+            [&] { ASSERT_NO_FATAL_FAILURE(crearProducto(p)) << p.nombre; }();
+        if (QWidget* mapa = abrir({"Configuracion", "Mapa de Mesas"}, "DialogConfigMesas")) {
+            llenar(mapa, "TextFilas", QStringLiteral("1"));
+            llenar(mapa, "TextColumnas", QStringLiteral("4"));
+            llenar(mapa, "TextMesaInicial", QStringLiteral("1"));
+            pulsar(mapa, "BtnCuadricula");
+            pulsar(mapa, "CommandGrabar");
+        }
+        [this] { ASSERT_NO_FATAL_FAILURE(abrirTarjetaYPropina()); }();
+        if (HasFatalFailure())
+            return nullptr;
+        arrancar();
+        entrar(kClaveDueno);
+        return qobject_cast<FrmPedido*>(abrir({"Vender"}, "FrmPedido"));
+    }
+    static QList<Producto> carta()
+    {
+        return {{"Arepa de Trigo", {"PREPARACIONES", "PLATOS", "PLATOS FUERTES"}, "18000", "Platos", "Cocina", true, false},
+                {"Limonada", {"BEBIDAS", "BEBIDAS SIN ALCOHOL", "JUGOS"}, "6500", "Bebidas", "Bar", false, false}};
+    }
+
+    // Touches a product of the order screen by its category's button and its own.
+    void tomar(FrmPedido* pedido, const QString& categoria, const QString& producto)
+    {
+        tocarBoton(pedido->findChild<QWidget*>("mzCategorias"), categoria);
+        tocarBoton(pedido->findChild<QWidget*>("mzProductos"), producto);
+    }
+    // A table opened by touch, a dish and a drink taken and sent for two guests (the keypad).
+    void pedirEnMesa(FrmPedido* pedido, int mesa, bool conPlato = true)
+    {
+        QAbstractButton* boton = pedido->mapa()->controles().mesas.value(mesa - 1);
+        ASSERT_NE(boton, nullptr) << "mesa " << mesa;
+        DedoTactil::tocar(boton);
+        QTest::qWait(20);
+        DedoTactil::tocar(boton);
+        QTest::qWait(20);
+        if (conPlato)
+            tomar(pedido, "Platos", "AREPA DE TRIGO");
+        tomar(pedido, "Bebidas", "LIMONADA");
+        DedoTactil::AlAbrirse<dglNumberBox> personas([](dglNumberBox* d) { DedoTactil::marcarEnTeclado(d, "2"); });
+        tocarBoton(pedido->OptionMenuSuperior(), "Grabar");
+    }
+    // On the payment panel: each payment's method touched and its amount tapped on the panel's keypad.
+    struct Pago {
+        const char* medio;
+        const char* monto;
+    };
+    void pagarCon(FrmPedido* pedido, std::initializer_list<Pago> pagos)
+    {
+        ASSERT_EQ(pedido->vistaActual(), pedido->pago());
+        auto* teclado = pedido->pago()->findChild<xcKeypad*>("xcKeypadPago");
+        for (const Pago& p : pagos) {
+            pulsarEnMatriz(pedido->pago()->findChild<MatrizBotones*>("mzMediosPago"), {QString::fromUtf8(p.medio)});
+            DedoTactil::marcarEnPanel(teclado, QString::fromLatin1(p.monto), true);
+            QTest::qWait(20);
+        }
+    }
+    // What an invoice of a table took, by the receipt's name and the method: "Valor recibido
+    // ventas Efectivo 6950".
+    QStringList recibido(const QString& mesa)
+    {
+        QStringList r;
+        for (Recordset c = conn().Query("SELECT NombreProducto, Detalle, SUM(Valor) AS v FROM Comandas WHERE "
+                                        "idMesa = ? AND Concepto = 'Caja Recibido' GROUP BY NombreProducto, "
+                                        "Detalle ORDER BY NombreProducto, Detalle",
+                                        {mesa});
+             !c.Eof(); c.MoveNext())
+            r << QStringLiteral("%1 %2 %3").arg(c.texto("NombreProducto"), c.texto("Detalle")).arg(-c.Fields("v").toDouble());
+        return r;
     }
 
     // Touches the scroll bar's arrow until `caja` shows whole in the area's window.
@@ -628,7 +793,7 @@ TEST_P(PrimerDiaTactil, TheOwnerRegistersAnIngredientWithItsPackages)
     ASSERT_TRUE(c.existe);
     EXPECT_EQ(c.unidad, "Gramos");
     EXPECT_EQ(c.tipo, "Materia Prima");
-    EXPECT_EQ(c.lista, 0);
+    EXPECT_EQ(c.lista, 1);
     EXPECT_TRUE(c.categoria.contains("GRANOS Y CEREALES")) << c.categoria.toStdString();
     EXPECT_DOUBLE_EQ(c.registro.Stock, 5000);
     EXPECT_DOUBLE_EQ(c.registro.StockMx, 50000);
@@ -772,6 +937,301 @@ TEST_P(PrimerDiaTactil, TheFirstTableIsSentAndPaidWithANote)
          !r.Eof(); r.MoveNext())
         medios << QStringLiteral("%1 %2").arg(r.texto("Detalle")).arg(-r.Fields("v").toDouble()); // money in is negative
     EXPECT_EQ(medios, QStringList({"Efectivo 24500"}));
+}
+
+// The configuration panel's stage: a card payment named on a free slot of the payment methods and
+// made active, tips of 10 % turned on and the delivery charge set; the next start offers the card on
+// the payment panel and charges tips.
+TEST_P(PrimerDiaTactil, TheOwnerAddsACardPaymentAndTurnsOnTips)
+{
+    ASSERT_NO_FATAL_FAILURE(duenoEntra());
+    ASSERT_NO_FATAL_FAILURE(abrirTarjetaYPropina());
+
+    EXPECT_EQ(variable("Propina"), "Aplica");
+    EXPECT_EQ(variable("Servicio").toDouble(), 10);
+    EXPECT_EQ(variable("Valor Domicilio").toDouble(), kDomicilio);
+    QStringList activos;
+    for (const MedioPago& m : DAO_XX0100().getMediosPago(true))
+        activos << m.Descripcion;
+    EXPECT_TRUE(activos.contains(QString::fromUtf8(kTarjeta))) << activos.join('|').toStdString();
+    arrancar();
+    entrar(kClaveDueno);
+    EXPECT_TRUE(Propina);
+    QStringList ofrecidos;
+    for (const MedioPago& m : MediosPago)
+        ofrecidos << m.Descripcion;
+    EXPECT_EQ(ofrecidos, activos);
+}
+
+// Four bills of the day, each by touch: a table paid part by card and part in cash with its 10 %
+// tip; a table given a 10 % discount; a delivery for a new customer, charged its delivery fee; a
+// counter sale paid with a note.
+TEST_P(PrimerDiaTactil, FourBillsSplitDiscountDeliveryAndCounter)
+{
+    FrmPedido* pedido = abrirVentas();
+    ASSERT_NE(pedido, nullptr);
+
+    // Table 2: 24.500 and its tip of 2.450; 20.000 by card, the rest in cash.
+    ASSERT_NO_FATAL_FAILURE(pedirEnMesa(pedido, 2));
+    DedoTactil::tocar(pedido->mapa()->controles().mesas[1]);
+    QTest::qWait(20);
+    tocarBoton(pedido->OptionMenuSuperior(), "Pagar");
+    ASSERT_NO_FATAL_FAILURE(pagarCon(pedido, {{kTarjeta, "20000"}, {"Efectivo", "6950"}}));
+    // The tip is taken from the cash first; the card pays sales alone.
+    EXPECT_EQ(recibido("2"), QStringList({"Valor recibido propinas Efectivo 2450",
+                                          QStringLiteral("Valor recibido ventas %1 20000").arg(QString::fromUtf8(kTarjeta)),
+                                          "Valor recibido ventas Efectivo 4500"}))
+        << contestador.dichos.join('|').toStdString();
+
+    // Table 3: a drink of 6.500, 10 % off on the discount window; its tip, 10 % of the 5.850 left,
+    // goes down to the 50 pesos under it.
+    ASSERT_NO_FATAL_FAILURE(pedirEnMesa(pedido, 3, false));
+    DedoTactil::tocar(pedido->mapa()->controles().mesas[2]);
+    QTest::qWait(20);
+    {
+        DedoTactil::AlAbrirse<QDialog> descuento([this](QDialog* d) {
+            pulsarEnMatriz(d->findChild<MatrizBotones*>(), {"10%"});
+        });
+        tocarBoton(pedido->OptionMenuSuperior(), "Descuento");
+        EXPECT_TRUE(descuento.hecho());
+    }
+    tocarBoton(pedido->OptionMenuSuperior(), "Pagar");
+    ASSERT_NO_FATAL_FAILURE(pagarCon(pedido, {{"Efectivo", "6400"}}));
+    EXPECT_EQ(recibido("3"), QStringList({"Valor recibido propinas Efectivo 550", "Valor recibido ventas Efectivo 5850"}))
+        << contestador.dichos.join('|').toStdString();
+
+    // A delivery for a new customer: telephone on the keypad, name and address on the keyboard; the
+    // dish charged its delivery fee instead of a tip, paid in full in cash.
+    {
+        DedoTactil::AlAbrirse<QDialog> cliente([this](QDialog* d) {
+            ASSERT_EQ(d->windowTitle(), "Registro de Clientes con Domicilios");
+            auto* preferencias = d->findChild<QWidget*>("fgrPreferencias");
+            ASSERT_NE(preferencias, nullptr);
+            for (QLabel* l : d->findChildren<QLabel*>()) {
+                if (l->text() != "Preferencias")
+                    continue;
+                for (QWidget* caja : {d->findChild<QWidget*>("txtDireccion"), d->findChild<QWidget*>("CommandCargarRegistro")})
+                    EXPECT_FALSE(l->geometry().intersects(caja->geometry()))
+                        << "«Preferencias» queda bajo " << caja->objectName().toStdString();
+            }
+            llenar(d, "txtTelefono", QStringLiteral("3001112233"));
+            llenar(d, "txtNombre", QStringLiteral("Carmen Ruíz"));
+            llenar(d, "txtDireccion", QStringLiteral("Cra 7 # 12-40"));
+            pulsar(d, "CommandCargarRegistro");
+        });
+        tocarBoton(pedido->OptionMenuSuperior(), "Domicilios");
+        ASSERT_TRUE(cliente.hecho());
+    }
+    tomar(pedido, "Platos", "AREPA DE TRIGO");
+    tocarBoton(pedido->OptionMenuSuperior(), "Pagar");
+    ASSERT_NO_FATAL_FAILURE(pagarCon(pedido, {{"Efectivo", "21000"}}));
+    Recordset domicilio = conn().Query("SELECT DISTINCT idMesa FROM Comandas WHERE Concepto = 'Caja Recibido' AND "
+                                       "NombreProducto = 'Valor recibido domicilio'");
+    ASSERT_FALSE(domicilio.Eof()) << contestador.dichos.join('|').toStdString();
+    EXPECT_EQ(recibido(domicilio.texto("idMesa")),
+              QStringList({"Valor recibido domicilio Efectivo 3000", "Valor recibido ventas Efectivo 18000"}));
+    // The customer, as the delivery dialog finds it again by name.
+    const DatosTercero cliente = DAO_Terceros().getTerceroNombre(QStringLiteral("CARMEN RUÍZ"));
+    ASSERT_GT(cliente.idTercero, 0);
+    EXPECT_TRUE(cliente.cliente);
+    EXPECT_EQ(cliente.Telefono1.trimmed(), "3001112233");
+    EXPECT_EQ(cliente.Direccion.trimmed(), QStringLiteral("CRA 7 # 12-40"));
+
+    // A counter sale: a drink paid with a note of 10.000, the change confirmed.
+    tocarBoton(pedido->OptionMenuSuperior(), "Mostrador");
+    tomar(pedido, "Bebidas", "LIMONADA");
+    tocarBoton(pedido->OptionMenuSuperior(), "Pagar");
+    ASSERT_EQ(pedido->vistaActual(), pedido->pago());
+    pulsarEnMatriz(pedido->pago()->findChild<MatrizBotones*>("mzMediosPago"), {"Efectivo"});
+    DedoTactil::tocar(pedido->pago()->findChild<QWidget*>(
+        QStringLiteral("Image1_%1").arg(ctlPosPago::valoresBilletes().indexOf(10000))));
+    QTest::qWait(50);
+    EXPECT_TRUE(contestador.dichos.join('|').contains("Y debe dar un Cambio de $ 3.500"))
+        << contestador.dichos.join('|').toStdString();
+    Recordset mostrador = conn().Query("SELECT DISTINCT idMesa FROM Comandas WHERE Concepto = 'Ventas' AND "
+                                       "Estado = 'Cancelado' AND NombreProducto = 'LIMONADA' AND idMesa NOT IN ('2', '3')");
+    ASSERT_FALSE(mostrador.Eof()) << contestador.dichos.join('|').toStdString();
+    EXPECT_EQ(recibido(mostrador.texto("idMesa")), QStringList({"Valor recibido ventas Efectivo 6500"}));
+}
+
+// A note written on a line already sent to the kitchen, by touching its cell in the detailed view
+// and writing on the keyboard; then the drink moved to another table by touching its line and the
+// table. Both tables, loaded again by the order screen, show it.
+TEST_P(PrimerDiaTactil, ANoteOnASentLineAndADrinkMovedToAnotherTable)
+{
+    FrmPedido* pedido = abrirVentas();
+    ASSERT_NE(pedido, nullptr);
+    ASSERT_NO_FATAL_FAILURE(pedirEnMesa(pedido, 1));
+    const auto& mesas = pedido->mapa()->controles().mesas;
+    DedoTactil::tocar(mesas[0]);
+    QTest::qWait(20);
+    ASSERT_EQ(pedido->pedido().cantidadLineas(), 2);
+    GridPedido* cuenta = pedido->gridPedido();
+    FlexGrid* lineas = cuenta->msgPedido();
+    const auto filaDe = [lineas](const QString& producto) {
+        for (int f = 1; f < lineas->Rows(); ++f)
+            for (int c = 0; c < lineas->Cols(); ++c)
+                if (lineas->TextMatrix(f, c).contains(producto))
+                    return f;
+        return -1;
+    };
+
+    DedoTactil::tocar(cuenta->cmdDetallePedido());
+    QTest::qWait(20);
+    const int plato = filaDe("AREPA DE TRIGO");
+    ASSERT_GT(plato, 0);
+    tocarCelda(lineas, plato, modTabla::BuscarColumna("Detalle", *lineas));
+    llenar(cuenta, "TxtOp", QStringLiteral("Sin sal, bien tostada"));
+    DedoTactil::tocar(cuenta->cmdDetallePedido()); // "Volver"
+    QTest::qWait(20);
+
+    tocarBoton(pedido->OptionMenuSuperior(), "Trasladar productos");
+    const int bebida = filaDe("LIMONADA");
+    ASSERT_GT(bebida, 0);
+    tocarCelda(lineas, bebida, 1);
+    DedoTactil::tocar(mesas[3]);
+    QTest::qWait(50);
+
+    const auto cargada = [&](int mesa) {
+        DedoTactil::tocar(mesas[mesa - 1]);
+        QTest::qWait(20);
+        QStringList r;
+        for (const LineaPedido& l : pedido->pedido().lineas())
+            r << (l.detalle.isEmpty() ? l.nombre : l.nombre + " (" + l.detalle + ")");
+        return r;
+    };
+    EXPECT_EQ(cargada(1), QStringList({"AREPA DE TRIGO (Sin sal, bien tostada)"})) << contestador.dichos.join('|').toStdString();
+    EXPECT_EQ(cargada(4), QStringList({"LIMONADA"}));
+}
+
+// An expense in cash to a supplier the new business has never had: the supplier's name written on
+// the keyboard and registered with its document, the invoice number, and a line of the ingredient
+// found by its search, its quantity and total on the keypad; saved, and read back as the purchase
+// screen loads a stored invoice.
+TEST_P(PrimerDiaTactil, AnExpenseToANewSupplier)
+{
+    ASSERT_NO_FATAL_FAILURE(duenoEntra());
+    ASSERT_NO_FATAL_FAILURE(registrarInsumo());
+    QWidget* compras = abrir({"Productos", "Compras y Gastos"}, "DialogCyG");
+    ASSERT_NE(compras, nullptr);
+    DedoTactil::tocar(compras->findChild<QAbstractButton*>("OptionEspecie_0"));
+    QTest::qWait(20);
+    llenar(compras, "txtProveedor", QStringLiteral("Distribuidora La Cosecha"));
+    ASSERT_TRUE(compras->findChild<QWidget*>("TxtDocumento")->isVisible())
+        << "un proveedor nuevo no pide su documento: " << contestador.dichos.join('|').toStdString();
+    llenar(compras, "TxtDocumento", QStringLiteral("900555111"));
+    EXPECT_TRUE(contestador.dichos.contains("El proveedor no esta registrado, ¿Desea Registrarlo?"))
+        << contestador.dichos.join('|').toStdString();
+    llenar(compras, "TextIdFactura", QStringLiteral("1001"));
+    buscarYElegir(compras, "txtInsumo", "Harina", "HARINA DE TRIGO");
+    llenar(compras, "TextPivote", QStringLiteral("50000"));
+    llenar(compras, "TextPivote", QStringLiteral("175000"));
+    pulsar(compras, "CommandGrabarSalir");
+
+    const DatosTercero proveedor = DAO_Terceros().getTerceroDocumento(QStringLiteral("900555111"));
+    ASSERT_GT(proveedor.idTercero, 0) << contestador.dichos.join('|').toStdString();
+    EXPECT_TRUE(proveedor.proveedor);
+    EXPECT_EQ(proveedor.nombre.toUpper(), "DISTRIBUIDORA LA COSECHA");
+    const QList<LineaCyG> factura = DAO_ComanCyG().getFacturaProveedor("1001", proveedor.idTercero);
+    ASSERT_FALSE(factura.isEmpty());
+    EXPECT_EQ(factura[0].NombreProducto.toUpper(), "HARINA DE TRIGO") << contestador.dichos.join('|').toStdString();
+    EXPECT_DOUBLE_EQ(factura[0].Cantidad, 50000);
+    EXPECT_DOUBLE_EQ(factura[0].Valor, 175000);
+}
+
+// The end of the day by touch: the ingredient counted on the count sheet (its keypad), the drawer's
+// notes counted on the cash count, and the final close, which shows the attendance list with its
+// message at once; the staff confirmed, the close runs and the program ends. Then read back: the
+// count as the count sheet loads it, the cash count stored for the day, the attendance stored and
+// the day's sales gone from the open orders.
+TEST_P(PrimerDiaTactil, TheStockCountTheCashCountAndTheClose)
+{
+    FrmPedido* pedido = abrirVentas();
+    ASSERT_NE(pedido, nullptr);
+    ASSERT_NO_FATAL_FAILURE(pedirEnMesa(pedido, 1));
+    DedoTactil::tocar(pedido->mapa()->controles().mesas[0]);
+    QTest::qWait(20);
+    tocarBoton(pedido->OptionMenuSuperior(), "Pagar");
+    ASSERT_NO_FATAL_FAILURE(pagarCon(pedido, {{"Efectivo", "26950"}}));
+    tocarBoton(pedido->OptionMenuSuperior(), "Salir");
+
+    // The count sheet of the ingredient's list, the first.
+    auto* conteo = qobject_cast<FrmIInv*>(abrir({"Productos", "Registrar Saldo"}, "FrmIInv"));
+    ASSERT_NE(conteo, nullptr);
+    auto* listas = conteo->findChild<QComboBox*>("cmbCategorias");
+    ASSERT_GT(listas->count(), 0);
+    const QString lista = listas->itemText(0);
+    elegir(conteo, "cmbCategorias", lista);
+    pulsar(conteo, "ButtonFiltro");
+    auto* hoja = conteo->findChild<QTableWidget*>("mshTablaRegistro");
+    int harina = -1;
+    for (int f = 0; f < hoja->rowCount() && harina < 0; ++f)
+        if (hoja->item(f, HojaConteo::Producto) && hoja->item(f, HojaConteo::Producto)->text().toUpper() == "HARINA DE TRIGO")
+            harina = f;
+    ASSERT_GE(harina, 0) << "la hoja de conteo no lista el insumo";
+    llenarCelda(hoja, harina, HojaConteo::Registro, QStringLiteral("42000"));
+    const QPointer<FrmIInv> abierta(conteo);
+    pulsar(conteo, "ButtonGrabar");
+    if (abierta) // a sheet saved closes itself
+        pulsar(conteo, "ButtonCerrar");
+
+    // The cash count: two notes of 50.000 and one of 20.000.
+    QWidget* caja = abrir({"Caja", "Movimiento de Caja"}, "FrmCaja");
+    ASSERT_NE(caja, nullptr);
+    {
+        DedoTactil::AlAbrirse<QDialog> contar([this](QDialog* d) {
+            ASSERT_EQ(d->objectName(), "FrmEntregaDCaja");
+            auto* teclado = d->findChild<xcKeypad*>("kpdCantidad");
+            for (const auto& [pesos, cuantos] : {std::pair{50000, "2"}, std::pair{20000, "1"}}) {
+                int i = 0;
+                while (i < ConteoEfectivo::kDenominaciones && ConteoEfectivo::pesos(i) != pesos)
+                    ++i;
+                DedoTactil::tocar(d->findChild<QWidget*>(QStringLiteral("Image1(%1)").arg(i)));
+                QTest::qWait(20);
+                DedoTactil::marcarEnPanel(teclado, QString::fromLatin1(cuantos), true);
+                QTest::qWait(20);
+            }
+            pulsar(d, "cmdRegistrar");
+        }, 8000);
+        tocarBoton(caja, "Registro Entrega Efectivo");
+        ASSERT_TRUE(contar.hecho());
+    }
+    EXPECT_TRUE(ConteoEfectivo::fechaTieneConteo()) << contestador.dichos.join('|').toStdString();
+
+    // The final close: the attendance list and its message at once, confirmed, then the close.
+    CierreCaja::vincular();
+    FrmCaja::setPausaDespedida(10);
+    tocarBoton(caja, "Cierrre Final");
+    QWidget* asistencia = caja->findChild<QWidget*>("Command2");
+    ASSERT_TRUE(asistencia && asistencia->isVisible()) << contestador.dichos.join('|').toStdString();
+    EXPECT_TRUE(caja->findChild<QLabel*>("Label14")->text().startsWith("Antes de hacer Cierre debe Confirmar asistencia"));
+    // Everyone who came is marked present on the list ("Ok"), then the list is confirmed.
+    auto* personal = caja->findChild<FlexGrid*>("MSFlexGrid1");
+    for (int f = 1; f < personal->Rows(); ++f)
+        if (personal->TextMatrix(f, 0) == "No")
+            tocarCelda(personal, f, 0);
+    const QDate dia = FechaSistemaDia;
+    DedoTactil::tocar(asistencia);
+    QTest::qWait(20);
+    tocarBoton(caja, "Cierrre Final");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return finPrograma == 2; }, 5000)) << contestador.dichos.join('|').toStdString();
+    FrmCaja::setAccionCierre({});
+    FrmCaja::setPausaDespedida(6000);
+
+    EXPECT_FALSE(DAO_Program().asistenciaDia(dia).Eof());
+    EXPECT_TRUE(conn().Query("SELECT idMesa FROM Comandas WHERE Concepto = 'Ventas'").Eof());
+    arrancar();
+    entrar(kClaveDueno);
+    auto* otraVez = qobject_cast<FrmIInv*>(abrir({"Productos", "Registrar Saldo"}, "FrmIInv"));
+    ASSERT_NE(otraVez, nullptr);
+    elegir(otraVez, "cmbCategorias", lista);
+    pulsar(otraVez, "ButtonFiltro");
+    QStringList contados;
+    for (int f = 0; f < otraVez->hoja().filas(); ++f)
+        if (otraVez->hoja().fila(f)[HojaConteo::Producto].toUpper() == "HARINA DE TRIGO")
+            contados << otraVez->hoja().fila(f)[HojaConteo::UltimoRegistro];
+    ASSERT_EQ(contados.size(), 1);
+    EXPECT_EQ(NumeroTexto::leer(contados[0]), 42000) << contados[0].toStdString();
 }
 
 INSTANCIAR_POR_MOTOR(PrimerDiaTactil);

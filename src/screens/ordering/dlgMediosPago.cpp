@@ -2,6 +2,7 @@
 
 #include "settings/VariablesGlobales.h"
 #include "ui/drawing/Twips.h"
+#include "ui/touch/BtnGeneral.h"
 #include "ui/touch/MatrizBotones.h"
 
 dlgMediosPago::dlgMediosPago(QWidget* parent)
@@ -10,7 +11,8 @@ dlgMediosPago::dlgMediosPago(QWidget* parent)
 {
     setObjectName(QStringLiteral("dlgMediosPago"));
     setWindowTitle(QStringLiteral("Medios de Pago"));
-    setFixedSize(Twips::tamano(9285, 5925));
+    // Under the methods, a finger's way out that chooses none.
+    setFixedSize(Twips::tamano(9285, 6900));
     setStyleSheet(QStringLiteral("QDialog { background: white; }"));
     BtnMedioPago->setObjectName(QStringLiteral("BtnMedioPago"));
     BtnMedioPago->setGeometry(Twips::rect(120, 120, 9015, 5655));
@@ -20,6 +22,7 @@ dlgMediosPago::dlgMediosPago(QWidget* parent)
         m_medio = BtnMedioPago->Caption(indice);
         accept();
     });
+    BtnGeneral::cierre(this)->setGeometry(Twips::rect(9285 - 120 - 1575, 5925, 1575, 855));
     cargar(MediosPago);
 }
 

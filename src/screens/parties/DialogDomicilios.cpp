@@ -41,12 +41,14 @@ DialogDomicilios::DialogDomicilios(QWidget* parent) : QDialog(parent)
                     QStringLiteral("Registro de Clientes con Domicilios"), 9000, 8820);
 
     // Placed from the bottom up, so that the search boxes lie above what their lists drop over.
-    auto* titulo = etiqueta(this, QStringLiteral("Preferencias"), 120, 2900, 4000);
+    // The caption of the preferences stands under the address box (as tall as a finger), not
+    // behind it.
+    auto* titulo = etiqueta(this, QStringLiteral("Preferencias"), 120, 3060, 4000);
     titulo->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
     fgrPreferencias = new FlexGridReport(this);
     fgrPreferencias->setObjectName(QStringLiteral("fgrPreferencias"));
     fgrPreferencias->setFiltro(false);
-    colocar(fgrPreferencias, 120, 3240, 8760, 4400);
+    colocar(fgrPreferencias, 120, 3400, 8760, 4280);
 
     CommandCargarRegistro = new BtnGeneral(BtnGeneral::Aceptar, QStringLiteral("Aceptar"), this);
     CommandCargarRegistro->setObjectName(QStringLiteral("CommandCargarRegistro"));

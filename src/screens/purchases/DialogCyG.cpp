@@ -207,6 +207,14 @@ void DialogCyG::construir()
     };
     conEnter(TextIdFactura, &DialogCyG::facturaEnter);
     conEnter(TxtDocumento, &DialogCyG::documentoEnter);
+    // The supplier's name given on the keyboard is taken as Enter takes a typed one: a supplier or
+    // party of that name is chosen, an unknown name is registered as a new supplier once its
+    // document is given. Without it the first supplier of a new business, with nothing to list,
+    // could not be registered by touch.
+    TextoTactil::vincular(txtProveedor->findChild<QLineEdit*>(), txtProveedor->Caption(), [this] {
+        int tecla = TeclasVB::Enter;
+        proveedorEnter(tecla);
+    });
     connect(CommandGrabarSalir, &BtnGeneral::Click, this, [this] {
         // A refused or failed save keeps the screen and what was typed.
         if (GrabarFactura())

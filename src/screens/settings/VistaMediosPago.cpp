@@ -52,8 +52,10 @@ VistaMediosPago::VistaMediosPago(QWidget* pagina, TemaMediosPago& tema)
     m_accesos->setSelectionMode(QAbstractItemView::MultiSelection);
     m_editor->installEventFilter(this);
     m_accesos->installEventFilter(this);
-    connect(m_rejilla, &FlexGrid::Click, this,
-            [this] { pulsarCelda(m_rejilla->Row(), m_rejilla->MouseCol()); });
+    connect(m_rejilla, &FlexGrid::Click, this, [this] {
+        pulsarCelda(m_rejilla->Row(), m_rejilla->MouseCol());
+        pedirEnEditor();
+    });
     mostrar();
 }
 
@@ -144,6 +146,29 @@ void VistaMediosPago::pulsarCelda(int fila, int col)
         break;
     }
     pintarFila(fila);
+}
+
+void VistaMediosPago::pedirEnEditor()
+{
+    if (!m_editor->isVisible())
+        return;
+    // A finger has no Enter: the name is asked on the keyboard and the discount on the keypad, and
+    // what is given is taken as Enter takes it. Leaving either window writes nothing.
+    if (m_columnaEditada == Descuento) {
+        const double actual = NumeroTexto::leer(m_editor->text());
+        const double dado = ModuleMsg::PedirNumero(QStringLiteral("% Descuento"), NombreEstablecimiento, actual,
+                                                   ModuleMsg::kNumeroPorcentaje, 0);
+        if (dado == actual)
+            return;
+        m_editor->setText(NumeroTexto::escribirSimple(dado));
+    } else {
+        const QString actual = m_editor->text();
+        const QString dado = ModuleMsg::PedirTexto(QStringLiteral("Nombre"), NombreEstablecimiento, actual);
+        if (dado.isEmpty() || dado == actual)
+            return;
+        m_editor->setText(dado);
+    }
+    aceptarEditor();
 }
 
 void VistaMediosPago::aceptarEditor()

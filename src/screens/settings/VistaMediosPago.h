@@ -23,6 +23,8 @@ public:
     void mostrar();
     // A click on a data cell (row from 1).
     void pulsarCelda(int fila, int col);
+    // A touch on a cell the editor opened over: its value asked on the keypad or the keyboard.
+    void pedirEnEditor();
     // Enter in the editor and in the users list.
     void aceptarEditor();
     void aceptarAccesos();

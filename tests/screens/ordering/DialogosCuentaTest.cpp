@@ -5,10 +5,17 @@
 #include "support/Capturas.h"
 #include "support/ImpresionQt.h"
 #include "support/MessageRecorder.h"
+#include "ui/touch/BotonTactil.h"
+#include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EstiloTactil.h"
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/TextValidador.h"
 
 #include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <algorithm>
 
 namespace
 {
@@ -25,8 +32,15 @@ TEST(dlgMediosPago, TheFirstMethodIsProposedAndClosingChoosesNone)
         ASSERT_EQ(m->NumeroElementos(), medios.size());
         // The light-green button over the first one carries its caption.
         EXPECT_EQ(m->Caption(m->NumeroElementos()), "Efectivo");
+        // Its "Cerrar", a finger's size, leaves choosing none.
         dialogo.show();
-        dialogo.close();
+        auto* cerrar = dialogo.findChild<BtnGeneral*>("cmdCerrar");
+        ASSERT_NE(cerrar, nullptr);
+        EXPECT_TRUE(cerrar->isVisible());
+        EXPECT_GE(std::min(cerrar->width(), cerrar->height()), EstiloTactil::kLadoMinimo);
+        QTest::mouseClick(cerrar->findChild<BotonTactil*>(), Qt::LeftButton);
+        EXPECT_FALSE(dialogo.isVisible());
+        EXPECT_EQ(dialogo.result(), QDialog::Rejected);
         EXPECT_TRUE(dialogo.NombreMedioPago().isEmpty());
         int i = static_cast<int>(medios.size()) - 1;
         emit m->Click(i);

@@ -125,7 +125,9 @@ TEST_P(RecorridoMediosImpuestos, SpareMethodAndProductTaxSurviveApplyAndReopen)
 
     QTest::mouseClick(panel->findChild<BtnGeneral*>("ButtonAplicar")->findChild<BotonTactil*>(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(mensajes.mensajes.isEmpty()) << mensajes.textos().join("|").toStdString();
+    // The touch on the discount cell offered its keypad, left as it was: the keys typed the number.
+    EXPECT_EQ(mensajes.textos(), QStringList({"% Descuento"}));
+    EXPECT_EQ(mensajes.preguntasTexto, QStringList({"Nombre"}));
     EXPECT_EQ(inicio().pantallaAbierta("DialogConfiguracion"), nullptr);
     EXPECT_EQ(conn().Query("SELECT ImpX FROM PRODUCTOS WHERE CodigoAB = '101'").texto("ImpX"), "2");
 
