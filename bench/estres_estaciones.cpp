@@ -31,6 +31,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSqlDriver>
 #include <QRandomGenerator>
@@ -450,8 +451,10 @@ bool noche(bool postgres, int cuentas, int lectura = 0, CifrasNoche* cifrasNoche
     // The log's size, watched while the night lasts.
     std::atomic<bool> terminada{false};
     std::atomic<qint64> mayorLog{0};
-    // Each time the log's file is found shorter than the look before, it was cut back or started
-    // over: the bound was reached and paid for on some commit of the night.
+    // Each time the log's header shows another start (the engine numbers them there), the log was
+    // started over, in the file it had or in a file cut back; each time the file is found shorter
+    // than the look before, it was cut back (emptied or brought back to its bound).
+    std::atomic<int> vueltasLog{0};
     std::atomic<int> cortesLog{0};
     std::thread vigia;
     std::unique_ptr<LecturaAbierta> lector;
@@ -459,6 +462,7 @@ bool noche(bool postgres, int cuentas, int lectura = 0, CifrasNoche* cifrasNoche
         vigia = std::thread([&] {
             const std::filesystem::path log = (bd.destino + QStringLiteral("-wal")).toStdString();
             qint64 antes = 0;
+            QByteArray inicio;
             while (!terminada.load()) {
                 std::error_code e;
                 const auto t = static_cast<qint64>(std::filesystem::file_size(log, e));
@@ -468,6 +472,16 @@ bool noche(bool postgres, int cuentas, int lectura = 0, CifrasNoche* cifrasNoche
                     ++cortesLog;
                 if (!e)
                     antes = t;
+                // Bytes 12 to 15 of the header: how many times the log was started over.
+                QFile archivo(QString::fromStdString(log.string()));
+                if (archivo.open(QIODevice::ReadOnly)) {
+                    const QByteArray cabecera = archivo.read(16);
+                    if (cabecera.size() == 16) {
+                        if (!inicio.isEmpty() && cabecera.mid(12, 4) != inicio)
+                            ++vueltasLog;
+                        inicio = cabecera.mid(12, 4);
+                    }
+                }
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
         });
@@ -531,8 +545,8 @@ bool noche(bool postgres, int cuentas, int lectura = 0, CifrasNoche* cifrasNoche
            todas.empty() ? 0.0 : *std::max_element(todas.begin(), todas.end()), mediana(cobros),
            percentil(cobros, 0.9), cobros.empty() ? 0.0 : *std::max_element(cobros.begin(), cobros.end()));
     if (!postgres)
-        printf("  registro (-wal) a lo más %.1f MB, vuelto a empezar %d veces\n",
-               static_cast<double>(mayorLog.load()) / 1048576.0, cortesLog.load());
+        printf("  registro (-wal) a lo más %.1f MB, vuelto a empezar %d veces, el archivo recortado %d\n",
+               static_cast<double>(mayorLog.load()) / 1048576.0, vueltasLog.load(), cortesLog.load());
     if (cifrasNoche)
         *cifrasNoche = {mediana(todas), percentil(todas, 0.9), mediana(cobros), percentil(cobros, 0.9),
                         static_cast<double>(duracion)};

@@ -37,12 +37,15 @@ void VolcadoWal::vigilar(sqlite3* conexion, const QString& archivo, int paginas)
     m_paginas = paginas;
     m_parar = false;
     m_cortePendiente = false;
-    // A log that the engine starts over without a cut (a writer beginning on a log copied whole)
-    // keeps the file's size; the first commit after it brings the file back to the limit.
+    // A log started over (by a cut, or by the engine when a writer begins on a log copied whole)
+    // keeps the file's size; the first commit after it brings the file back to what a log cut
+    // within its bound fills (its frames are a page and a 24-byte header each), so that the file
+    // the commits write over stays, and a larger one is given back.
     sqlite3_stmt* tamano = nullptr;
     if (sqlite3_prepare_v2(propia, "PRAGMA page_size", -1, &tamano, nullptr) == SQLITE_OK &&
         sqlite3_step(tamano) == SQLITE_ROW) {
-        const long long limite = sqlite3_column_int64(tamano, 0) * kVecesLimite * paginas;
+        const long long cuadros = kVecesLimite * paginas + kVecesLimite * paginas / 4;
+        const long long limite = 32 + cuadros * (sqlite3_column_int64(tamano, 0) + 24);
         sqlite3_exec(conexion,
                      QByteArray("PRAGMA journal_size_limit = " + QByteArray::number(limite)).constData(),
                      nullptr, nullptr, nullptr);
@@ -100,14 +103,14 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
             // The cuts lost to writers every time: this one waits for a copy of the thread under
             // way, which would otherwise be in its way, and copies a long rest first.
             std::lock_guard<std::mutex> copia(volcado->m_copiando);
-            cortado = volcado->cortar(pendientes > kCopiaCorta);
+            cortado = volcado->cortar(pendientes > kCopiaCorta, true);
             intentado = true;
         } else if (pendientes <= kCopiaCorta) {
             // What the lock's copy takes is short: the thread copied the rest. A copy of the
             // thread under way leaves the cut to a later commit.
             std::unique_lock<std::mutex> copia(volcado->m_copiando, std::try_to_lock);
             if (copia.owns_lock()) {
-                cortado = volcado->cortar(false);
+                cortado = volcado->cortar(false, false);
                 intentado = true;
             }
         }
@@ -158,7 +161,7 @@ bool VolcadoWal::copiar()
     return rc == SQLITE_OK && log >= 0 && copiadas == log;
 }
 
-bool VolcadoWal::cortar(bool copiarAntes)
+bool VolcadoWal::cortar(bool copiarAntes, bool alCero)
 {
     // A reader keeps frames the copy could not take: the cut would fail, after taking the lock.
     if (copiarAntes && !copiar())
@@ -166,10 +169,16 @@ bool VolcadoWal::cortar(bool copiarAntes)
     // The thread's connection has no busy wait: the engine gives no way to read the committing
     // connection's wait back to put it again afterwards, and no wait is wanted here anyway. A
     // writer in makes the engine give up the lock at once and copy as it can without it.
+    // Started over in place, the log's next commits write over blocks the file already has, and
+    // the disk takes each one's flush without recording a new size too; emptied, every commit
+    // until the next cut grows the file, and on a busy night each station's commit paid for that
+    // under the writer lock, the others waiting behind it. The engine brings a file started over
+    // in place back to the limit on its first commit.
     int log = -1;
     int copiadas = -1;
-    const bool cortado = sqlite3_wal_checkpoint_v2(m_propia, "main", SQLITE_CHECKPOINT_TRUNCATE, &log, &copiadas) ==
-                         SQLITE_OK;
+    const bool cortado =
+        sqlite3_wal_checkpoint_v2(m_propia, "main", alCero ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_RESTART,
+                                  &log, &copiadas) == SQLITE_OK;
     if (cortado || (log >= 0 && copiadas >= 0)) {
         m_enLog.store(cortado ? 0 : log, std::memory_order_relaxed);
         m_copiadas.store(cortado ? 0 : copiadas, std::memory_order_relaxed);
@@ -196,7 +205,7 @@ void VolcadoWal::trabajar()
                 bool cortado = false;
                 {
                     std::lock_guard<std::mutex> copia(m_copiando);
-                    cortado = cortar(true);
+                    cortado = cortar(true, true);
                 }
                 cierre.lock();
                 if (cortado)

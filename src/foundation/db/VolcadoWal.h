@@ -19,8 +19,9 @@ struct sqlite3;
 // The engine starts the log over only when a writer begins on a log copied whole. A copy made
 // beside the writing finds the next transaction already begun whenever commits follow one another
 // without a pause (an import, an upgrade, a rush of stations), so the log would grow for ever.
-// Past a few times the mark the log is therefore cut back to nothing: copied whole, then started
-// over under the writer lock. The commit that finds it past the limit cuts it itself, taking the
+// Past a few times the mark the log is therefore cut back: copied whole, then started over under
+// the writer lock, in the file it has (emptied only when it grew well past the limit, or once the
+// writing stops). The commit that finds it past the limit cuts it itself, taking the
 // lock at once after its own commit, before another station's writer, which waits for it a
 // millisecond at a time, can take it; but only when what is left to copy under the lock is short,
 // the thread having copied the rest beside the writing. Otherwise it asks the thread for that copy
@@ -74,10 +75,11 @@ private:
     // Copies what no reader needs, on the thread's connection, without the writer lock; true when
     // that was the whole log. Called with m_copiando held.
     bool copiar();
-    // Starts the log over from nothing, on the thread's connection, copying first without the writer
-    // lock when `copiarAntes`; under the lock, taken only if free at once, goes the rest. Waits for
-    // no one; true when it was cut. Called with m_copiando held.
-    bool cortar(bool copiarAntes);
+    // Starts the log over, on the thread's connection, copying first without the writer lock when
+    // `copiarAntes`; under the lock, taken only if free at once, goes the rest. The file is emptied
+    // when `alCero`, and otherwise kept for the next commits to write over. Waits for no one; true
+    // when it was cut. Called with m_copiando held.
+    bool cortar(bool copiarAntes, bool alCero);
     // Frames of a log of `paginas` that no copy of the thread's connection is known to have taken.
     int sinCopiar(int paginas) const;
 
