@@ -277,6 +277,9 @@ QWidget* FrmPedido::construirMapa()
     auto* arriba = new QHBoxLayout;
     m_domicilios = new FlexGrid(hojaDomicilios);
     m_domicilios->setObjectName(QStringLiteral("msgListaDomicilios"));
+    // The list scrolls: it may get narrow rather than widen the whole screen past a 1024 px display,
+    // as its finger-wide scroll bars would otherwise ask when the account takes half of it.
+    m_domicilios->setMinimumWidth(Twips::aPixeles(1500));
     arriba->addWidget(m_domicilios, 1);
     arriba->addWidget(construirDatosDomicilio(hojaDomicilios), 0, Qt::AlignTop);
     capaDom->addLayout(arriba, 1);

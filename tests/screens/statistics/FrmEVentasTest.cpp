@@ -177,8 +177,8 @@ TEST_P(FrmEVentasPrueba, GroupBoxesStandAtTheirHeightsAndAnEmptyTreeSaysSo)
     pulsar("cmdCompras");
     EXPECT_EQ(titulo(), "Comportamiento Compras Mes a Mes");
     EXPECT_EQ(hijo<QCheckBox>("Filtro(0)")->y(), Twips::aPixeles(480));
-    EXPECT_EQ(hijo<QCheckBox>("Filtro(9)")->y(), Twips::aPixeles(2775));
-    EXPECT_EQ(hijo<QAbstractButton>("CmdTodos")->y(), Twips::aPixeles(3030));
+    EXPECT_EQ(hijo<QCheckBox>("Filtro(9)")->y(), Twips::aPixeles(480 + 9 * 720));
+    EXPECT_EQ(hijo<QAbstractButton>("CmdTodos")->y(), Twips::aPixeles(480 + 10 * 720));
 }
 
 TEST_P(FrmEVentasPrueba, HourlyViewAndMenuRow)
