@@ -30,16 +30,6 @@ QString cuentaMedio(const QString& medio)
     return igual(medio, Efectivo) ? kCaja : kBancos;
 }
 
-// The close's rows of a supplier payment per kind of payment, beside its rows per supplier.
-bool esEspecie(const QString& nombre)
-{
-    for (const QString& especie : {Efectivo, QStringLiteral("Tarjeta"), QStringLiteral("Crédito"),
-                                   QStringLiteral("Credito")})
-        if (igual(nombre, especie))
-            return true;
-    return false;
-}
-
 } // namespace
 
 // Money received is stored negative: a debit of where it went. A tip or a delivery charge received is
@@ -93,13 +83,9 @@ void ComprobanteAutomatico::pagosProveedoresDelCierre()
 {
     recorrerRvent(QStringLiteral("UPPER(Concepto) = UPPER(?)"), {PagoProveedores},
                   [](const Recordset& fila, const QDate& fecha) {
-                      const double v = fila.numero(QStringLiteral("Valor"));
                       const QString nombre = fila.texto(QStringLiteral("NombreProducto"));
-                      if (esEspecie(nombre))
-                          return QList<LineaKonta>{linea(fecha, CuentasCompra::pago(nombre),
-                                                         PagoProveedores + QLatin1Char(' ') + nombre, debito(v),
-                                                         credito(v), PagoProveedores)};
+                      const QString cuenta = esPagoPorEspecie(nombre) ? CuentasCompra::pago(nombre) : kProveedores;
                       return QList<LineaKonta>{
-                          linea(fecha, kProveedores, nombre, credito(v), debito(v), PagoProveedores)};
+                          linea(fecha, pagoProveedores(nombre, fila.numero(QStringLiteral("Valor")), cuenta))};
                   });
 }

@@ -7,6 +7,7 @@
 #include "foundation/base/Dinero.h"
 #include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "orders/CuentaRemision.h"
 #include "parties/cuentas/AnticiposPrePago.h"
 #include "purchases/CuentasCompra.h"
 #include "purchases/RetencionesCompra.h"
@@ -76,6 +77,7 @@ ResumenComprobanteMapa ComprobanteAutomaticoMapa::ejecutar()
         propinas(kPropinasEfectivo, m_propinaEfectivo1, m_propinaEfectivo2);
         propinas(kPropinasTarjeta, m_propinaTarjeta1, m_propinaTarjeta2);
         ventas();
+        remisiones();
         propinasRecibidas();
         descuentos();
         abonos();
@@ -136,7 +138,6 @@ void ComprobanteAutomaticoMapa::validarMapa()
         cuenta(kComprasGastos, detalle);
     cuenta(kProveedores, Efectivo);
     cuenta(kProveedores, kTarjeta);
-    cuenta(kProveedores, QString());
     cuenta(QString(), kTotalVentas);
     cuenta(kVentasEfectivo, Efectivo);
     const QList<FilaMapa> medios = filasMapa(kVentasTarjeta, QString());
@@ -227,9 +228,11 @@ void ComprobanteAutomaticoMapa::comprasGastos()
     }
 }
 
+// The supplier payments the close writes per kind of payment (cash, card: where the money left) and
+// per supplier (the payable, debited for what was paid), and the supplier rows of earlier versions.
 void ComprobanteAutomaticoMapa::proveedores()
 {
-    const QString pago = QStringLiteral("Pago Proveedores");
+    const QString pago = ConceptosRVent::PagoProveedores;
     Recordset efectivo = rvent(QStringLiteral("Concepto = ? AND NombreProducto = ?"), {pago, Efectivo});
     if (!efectivo.Eof()) {
         const double v = efectivo.numero(QStringLiteral("Valor"));
@@ -242,12 +245,27 @@ void ComprobanteAutomaticoMapa::proveedores()
         const QString detalle = filasMapa(kProveedores, kTarjeta).first().detalle;
         escribir(cuenta(kProveedores, kTarjeta), detalle, debito(v), credito(v), detalle);
     }
-    const QString codigo = cuenta(kProveedores, QString());
+    const QString codigo = cuentaPorPagarProveedores();
+    for (Recordset rs = rvent(QStringLiteral("Concepto = ?"), {pago}); !rs.Eof(); rs.MoveNext()) {
+        const QString producto = rs.texto(QStringLiteral("NombreProducto"));
+        if (!ReglasComprobante::esPagoPorEspecie(producto))
+            escribir(ReglasComprobante::pagoProveedores(producto, rs.numero(QStringLiteral("Valor")), codigo));
+    }
     for (Recordset rs = rvent(QStringLiteral("Concepto = ?"), {kProveedores}); !rs.Eof(); rs.MoveNext()) {
         const double v = rs.numero(QStringLiteral("Valor"));
         const QString producto = rs.texto(QStringLiteral("NombreProducto"));
         escribir(codigo, producto, credito(v), debito(v), producto);
     }
+}
+
+// The suppliers' payable: the map's "Proveedores" row that names no kind of payment (its cash and card
+// rows are where payments leave from), else the one the close posts on.
+QString ComprobanteAutomaticoMapa::cuentaPorPagarProveedores() const
+{
+    for (const FilaMapa& f : filasMapa(kProveedores, QString()))
+        if (!f.codigo.isEmpty() && !ReglasComprobante::esPagoPorEspecie(f.detalle))
+            return f.codigo;
+    return ReglasComprobante::kProveedores;
 }
 
 void ComprobanteAutomaticoMapa::propinas(const QString& concepto, const QString& cuenta1,
@@ -375,6 +393,23 @@ void ComprobanteAutomaticoMapa::descuentos()
                               {DescuentosVentas, DescuentosVentas});
          !rs.Eof(); rs.MoveNext())
         escribir(descuento(rs.numero(QStringLiteral("Valor")), codigo));
+}
+
+// What the day delivered on remissions, which the sales total counts: owed on the map's "Remision"
+// account, else the one the close and the export post remissions on.
+void ComprobanteAutomaticoMapa::remisiones()
+{
+    const QString codigo = cuentaODefecto(ConceptosRVent::Remision, CuentaRemision::kCuenta);
+    for (Recordset rs = m_conexion.Query(
+             QStringLiteral("SELECT NombreProducto, Valor FROM CONGEN WHERE Concepto = ? AND Fecha = ? "
+                            "ORDER BY IDCOMANDA"),
+             {ConceptosRVent::Remision, m_fecha.toString(Qt::ISODate)});
+         !rs.Eof(); rs.MoveNext()) {
+        const double v = rs.numero(QStringLiteral("Valor"));
+        const QString producto = rs.texto(QStringLiteral("NombreProducto"));
+        escribir(codigo, ConceptosRVent::Remision + QLatin1Char(' ') + producto, debito(v), credito(v),
+                 ConceptosRVent::Remision);
+    }
 }
 
 // Prepaid and reservation deposits, as the close sums them per kind of payment, on the drawer and the

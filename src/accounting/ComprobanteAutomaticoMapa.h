@@ -39,13 +39,14 @@ struct ResumenComprobanteMapa {
 };
 
 // The automatic daily voucher through the account map: posts the business date's purchases and
-// expenses, supplier payments, tips, sales total, money received per medium (with the tips and
-// delivery charges received, owed on), the sales discounts (on the map's "Descuentos en Ventas"
-// account, else 417501001), prepaid and reservation deposits taken, applied, refunded and kept, as the
-// close posts them, and every unposted running-account note (CXPG) into the day close's voucher of
-// that date (NumeroComprobante::diario), taking the accounts from XX0101. The map is checked whole
-// before anything is written; the run is one transaction, and a voucher that does not balance, or
-// holds an amount without an account, is refused whole (DatabaseError naming its totals). A day the
+// expenses, supplier payments, tips, sales total, what remissions delivered (on the map's "Remision"
+// account, else 220501001), money received per medium (with the tips and delivery charges received,
+// owed on), the sales discounts (on the map's "Descuentos en Ventas" account, else 417501001), prepaid
+// and reservation deposits taken, applied, refunded and kept, as the close posts them, and every
+// unposted running-account note (CXPG) into the day close's voucher of that date
+// (NumeroComprobante::diario), taking the accounts from XX0101. The map is checked whole before
+// anything is written; the run is one transaction, and a voucher that does not balance, or holds an
+// amount without an account, is refused whole (DatabaseError naming its totals). A day the
 // close already posted is left as it is. A second run on one date replaces the lines its earlier run
 // wrote (kept in KontaMapa); the notes are marked and posted once. Reads FechaSistemaDia.
 class ComprobanteAutomaticoMapa
@@ -81,12 +82,14 @@ private:
     void proveedores();
     void propinas(const QString& concepto, const QString& cuenta1, const QString& cuenta2);
     void ventas();
+    void remisiones();
     void propinasRecibidas();
     void descuentos();
     void abonos();
     void notasCuentas();
     void verificar();
     QString cuentaRecibido(const QString& medio) const;
+    QString cuentaPorPagarProveedores() const;
     QString cuentaODefecto(const QString& concepto, const QString& porDefecto) const;
     bool contabilizadoPorCierre() const;
 

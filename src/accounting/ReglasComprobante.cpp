@@ -45,6 +45,23 @@ QList<Asiento> abono(const QString& concepto, const QString& detalle, double val
             {contrapartida, nombre, credito(valor), debito(valor), concepto}};
 }
 
+bool esPagoPorEspecie(const QString& nombre)
+{
+    for (const QString& especie : {ConceptosRVent::Efectivo, QStringLiteral("Tarjeta"), QStringLiteral("Crédito"),
+                                   QStringLiteral("Credito")})
+        if (igual(nombre, especie))
+            return true;
+    return false;
+}
+
+Asiento pagoProveedores(const QString& nombre, double valor, const QString& cuenta)
+{
+    const QString& concepto = ConceptosRVent::PagoProveedores;
+    if (esPagoPorEspecie(nombre))
+        return {cuenta, concepto + QLatin1Char(' ') + nombre.trimmed(), debito(valor), credito(valor), concepto};
+    return {cuenta, nombre, credito(valor), debito(valor), concepto};
+}
+
 bool esLibroDeDocumento(const QVariant& codigo, const QString& idFactura, const QString& concepto,
                         const QVariant& tercero)
 {

@@ -48,6 +48,15 @@ Asiento descuento(double valor, const QString& cuenta);
 QList<Asiento> abono(const QString& concepto, const QString& detalle, double valor, const QString& caja,
                      const QString& bancos);
 
+// The close writes each supplier payment twice into the sales history, as "Pago Proveedores": per
+// supplier (`nombre` the payer's text) and per kind of payment (`nombre` "Efectivo", "Tarjeta",
+// "Crédito"). True for a row of the second form.
+bool esPagoPorEspecie(const QString& nombre);
+
+// One of those rows as a line on `cuenta`: a supplier's row debits the payable for what was paid (a
+// payment out is negative), a kind of payment's row credits where the money left from.
+Asiento pagoProveedores(const QString& nombre, double valor, const QString& cuenta);
+
 // A running-account note without an account of its own (`codigo` empty or 0) that is the party's
 // ledger of a document the books take through the document itself: a sale charged to a customer
 // (its invoice's payment is owed by the customer), a prepaid balance spent (the sale spends the

@@ -61,6 +61,19 @@ protected:
     }
 
     ResumenComprobanteMapa correr() { return ComprobanteAutomaticoMapa(conn()).ejecutar(); }
+
+    // The day voucher's accounts that do not come to 0, in account order: "code=debits less credits".
+    QStringList saldos()
+    {
+        QStringList r;
+        for (Recordset rs = conn().Query("SELECT Codigo, SUM(Debito) - SUM(Credito) AS saldo FROM Konta WHERE "
+                                         "NumeroComp = ? GROUP BY Codigo ORDER BY Codigo",
+                                         {kDiario});
+             !rs.Eof(); rs.MoveNext())
+            if (const qint64 saldo = qRound64(rs.numero("saldo")); saldo != 0)
+                r << rs.texto("Codigo").trimmed() + "=" + QString::number(saldo);
+        return r;
+    }
 };
 
 TEST_P(ComprobanteAutomaticoMapaPrueba, PostsTheBusinessDateIntoTheDayVoucherUnlessTheClosePostedIt)
@@ -140,15 +153,38 @@ TEST_P(ComprobanteAutomaticoMapaPrueba, SalesTaxVatAndWithholdingsArePostedAsThe
                                      {kDiario});
     EXPECT_EQ(qRound64(totales.numero("D")), 861000);
     EXPECT_EQ(qRound64(totales.numero("C")), 861000);
-    QStringList saldos;
-    for (Recordset rs = conn().Query("SELECT Codigo, SUM(Debito) - SUM(Credito) AS saldo FROM Konta WHERE "
-                                     "NumeroComp = ? GROUP BY Codigo ORDER BY Codigo",
-                                     {kDiario});
-         !rs.Eof(); rs.MoveNext())
-        saldos << rs.texto("Codigo").trimmed() + "=" + QString::number(qRound64(rs.numero("saldo")));
-    EXPECT_EQ(saldos, (QStringList{"110505001=90000", "111005001=50000", "220501001=-694248", "236540003=-15480",
+    EXPECT_EQ(saldos(), (QStringList{"110505001=90000", "111005001=50000", "220501001=-694248", "236540003=-15480",
                                    "236801001=-4272", "240801015=114000", "240820=-14345", "280505001=-33000",
                                    "414015001=-92655", "620501001=600000"}));
+}
+
+// The close writes a supplier payment twice, per kind of payment and per supplier: the money leaves the
+// drawer and the bank, and the payable the map names (the close's own when the map's supplier rows are
+// only its cash and card rows) is debited for what was paid; the voucher balances.
+TEST_P(ComprobanteAutomaticoMapaPrueba, SupplierPaymentsAsTheCloseWritesThemDebitThePayable)
+{
+    struct Caso {
+        const char* mapa;
+        bool filaProveedores; // the map's "Proveedores" row that names no kind of payment
+        const char* porPagar;
+    } casos[] = {{"con fila de proveedores", true, "220505001"}, {"sólo caja y banco", false, "220101001"}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.mapa);
+        conn().comando("DELETE FROM Konta");
+        conn().comando("DELETE FROM KontaMapa");
+        conn().comando("DELETE FROM Rvent");
+        mapaCompleto();
+        if (!caso.filaProveedores)
+            conn().comando("DELETE FROM XX0101 WHERE Concepto = 'Proveedores' AND Detalle = 'Proveedores'");
+        rvent("Pago Proveedores", "CARNES ANDINAS 35", -30000);
+        rvent("Pago Proveedores", "Efectivo", -30000);
+        rvent("Pago Proveedores", "LACTEOS SUR 36", -20000);
+        rvent("Pago Proveedores", "Tarjeta", -20000);
+        correr();
+        EXPECT_EQ(saldos(), (QStringList{"110505001=-30000", "111005001=-20000", QString(caso.porPagar) + "=50000"}));
+        EXPECT_TRUE(lineas().contains("Aut05/03/2016|2016-03-05|" + QString(caso.porPagar) +
+                                      "|CARNES ANDINAS 35|30000.00|0.00|Pago Proveedores"));
+    }
 }
 
 // A day with a discounted bill and reservation deposits taken, one applied to its table's bill, one
@@ -177,14 +213,7 @@ TEST_P(ComprobanteAutomaticoMapaPrueba, DiscountsAndReservationDepositsArePosted
         if (c.cuentaDelMapa)
             mapa("Descuentos en Ventas", "", c.cuentaDelMapa);
         correr();
-        QStringList saldos;
-        for (Recordset rs = conn().Query("SELECT Codigo, SUM(Debito) - SUM(Credito) AS saldo FROM Konta WHERE "
-                                         "NumeroComp = ? GROUP BY Codigo ORDER BY Codigo",
-                                         {kDiario});
-             !rs.Eof(); rs.MoveNext())
-            if (const qint64 saldo = qRound64(rs.numero("saldo")); saldo != 0)
-                saldos << rs.texto("Codigo").trimmed() + "=" + QString::number(saldo);
-        EXPECT_EQ(saldos.join(", "), c.saldos);
+        EXPECT_EQ(saldos().join(", "), c.saldos);
     }
 }
 
