@@ -144,15 +144,16 @@ void ContabilizarNotas(const EstadoCierre& cierre)
 void ContabilizarComprasGastos(const EstadoCierre& cierre)
 {
     const QString fecha = Utilidades::FechaSql(cierre.FechaNegocio);
-    // The sales lines with their tax, the supplier payments (both sides, "Pago A …" and "Pago De …"),
-    // the tips and delivery charges received with their counter-entries, the sales discounts, the
-    // prepaid and reservation deposits (a kept one's income too) and the notes already posted stay: the
-    // history rebuilds none of them, so a line dropped here would reach the accounts nowhere, and
-    // without the discount the sales would outweigh what was received for them. Every other line of
-    // the day is rebuilt.
+    // The sales lines with their tax, what remissions delivered, the supplier payments (both sides,
+    // "Pago A …" and "Pago De …"), the tips and delivery charges received with their counter-entries,
+    // the sales discounts, the prepaid and reservation deposits (a kept one's income too) and the notes
+    // already posted stay: the history rebuilds none of them, so a line dropped here would reach the
+    // accounts nowhere, and without the discount or the remission the sales would outweigh what was
+    // received for them. Every other line of the day is rebuilt.
     ConexionBD->comando(
         QStringLiteral(
             "DELETE FROM Konta WHERE Fecha = ? AND COALESCE(Nombre, '') NOT LIKE 'Venta%' "
+            "AND COALESCE(Nombre, '') NOT LIKE 'Remision %' "
             "AND COALESCE(Nombre, '') NOT LIKE 'Pago %' AND COALESCE(Nombre, '') NOT LIKE 'Propinas en %' "
             "AND COALESCE(Nombre, '') NOT LIKE 'Valor recibido domicilio%' "
             "AND COALESCE(Nombre, '') NOT LIKE 'Descuentos en Ventas%' "

@@ -2,11 +2,13 @@
 
 #include "foundation/base/Reparto.h"
 
+#include "cash_counts/ConceptosRVent.h"
 #include "cash_counts/DAO_Rvent.h"
 #include "closing/ComprobanteDiario.h"
 #include "closing/EstadoCierre.h"
 #include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "orders/CuentaRemision.h"
 #include "orders/DatosCuenta.h"
 
 #include <cmath>
@@ -43,6 +45,12 @@ struct Linea {
 // so that the purchases total leaves it out.
 void clasificar(EstadoCierre& e, const Recordset& rs, Linea& linea)
 {
+    // The sales total credits what was delivered on a remission too: its value is owed on its own
+    // account, or the day's voucher would not balance.
+    if (rs.texto(QStringLiteral("Concepto")) == ConceptosRVent::Remision) {
+        e.CuentaLinea = CuentaRemision::kCuenta;
+        return;
+    }
     if (esInsumoInventariado(rs.texto(QStringLiteral("NombreProducto"))))
         return;
     const QString concepto = rs.texto(QStringLiteral("Concepto"));

@@ -7,6 +7,7 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "history/RangoHistoria.h"
+#include "orders/CuentaRemision.h"
 #include "orders/PagosCuenta.h"
 #include "foundation/base/Dinero.h"
 #include "foundation/base/Reparto.h"
@@ -274,6 +275,13 @@ Recordset Dao_ConGen::getDatosComprobantes(const QString& fechaInicial, const QS
         QStringLiteral("CASE WHEN c.Detalle = '%1' THEN %2%3 WHEN %4 THEN '110505001' ELSE '111005001' END")
             .arg(AnticiposPrePago::kMedioConsumo, anticipos, CarteraVentas::cuandoSql(QStringLiteral("c.Detalle")),
                  efectivo);
+    // A medium that brought money is described by its kind ("Ventas Efectivo", "Ventas Tarjeta"); one
+    // that brought none (a prepaid balance spent, a sale charged to a party) by the medium itself, as
+    // the day's voucher names it ("Ventas en Cupo Credito").
+    const QString recibidoEn =
+        QStringLiteral("CASE WHEN (%1) IN ('110505001', '111005001') THEN 'Ventas ' || COALESCE(c.Especie, '') "
+                       "ELSE 'Ventas en ' || TRIM(COALESCE(c.Detalle, '')) END")
+            .arg(cajaOBanco);
     // What paid a purchase: the drawer, the supplier's credit or the bank.
     const QString pagoCompra =
         QStringLiteral("CASE WHEN %1 THEN '110505001' WHEN TRIM(COALESCE(c.Especie, '')) IN ('Crédito', "
@@ -315,8 +323,7 @@ Recordset Dao_ConGen::getDatosComprobantes(const QString& fechaInicial, const QS
          "c.Concepto = 'Ventas'"},
         {"F", "c.idFactura", kCuentaImpuestoVentas, cr, "c.ImpVr", "c.ImpX",
          "c.Concepto = 'Ventas' AND COALESCE(c.ImpVr, 0) <> 0"},
-        {"F", "c.idFactura", cajaOBanco, d, "c.Valor", "'Ventas ' || COALESCE(c.Especie, '')",
-         "c.Concepto = 'Caja Recibido'"},
+        {"F", "c.idFactura", cajaOBanco, d, "c.Valor", recibidoEn, "c.Concepto = 'Caja Recibido'"},
         {"F", "c.idFactura", kCuentaPropinas, cr, "c.Valor", "c.NombreProducto",
          "c.Concepto = 'Caja Recibido' AND (c.NombreProducto = 'Valor recibido propinas' OR "
          "c.NombreProducto = 'Valor recibido domicilio')"},
@@ -350,7 +357,7 @@ Recordset Dao_ConGen::getDatosComprobantes(const QString& fechaInicial, const QS
          "1 = 1", retenidos},
         {"A", documentoRetenido, ingresoRetenido, segun(QStringLiteral("c.Valor"), "C", "D"), "c.Valor",
          "c.Detalle", "1 = 1", retenidos},
-        {"R", "c.idFactura", "'220501001'", d, "CASE WHEN ISNUMERIC(c.BImp) = 1 THEN CDBL(c.BImp) ELSE 0 END + "
+        {"R", "c.idFactura", QLatin1Char('\'') + CuentaRemision::kCuenta + QLatin1Char('\''), d, "CASE WHEN ISNUMERIC(c.BImp) = 1 THEN CDBL(c.BImp) ELSE 0 END + "
          "COALESCE(c.ImpVr, 0)", "c.NombreProducto", "c.Concepto = 'Remision'"},
         {"R", "c.idFactura", "'414015001'", cr, "c.Valor", "c.NombreProducto", "c.Concepto = 'Remision'"},
     };

@@ -1,7 +1,6 @@
 #include "PruebaLibros.h"
 
 #include "accounting/ComprobanteAutomatico.h"
-#include "accounting/MantenimientoHistoria.h"
 #include "foundation/db/Recordset.h"
 #include "parties/DAO_Terceros.h"
 #include "parties/panel/CxPProveedoresModelo.h"
@@ -161,23 +160,7 @@ TEST_P(LibrosCierre, TheMonthRebuildLeavesTheSummaryAsTheClosesWroteItAfterTheYe
     comprar("F-7", "Efectivo", {linea("ACEITE", "10.000", "19", "IVA 19", "2", "620501001")});
     cerrar(); // 31/12
     cerrar(); // 01/01: December's summary
-    const auto resumen = [this] {
-        QStringList r;
-        for (Recordset rs = conn().Query("SELECT Concepto, NombreProducto, Cantidad, Valor, Fecha FROM RVMes "
-                                         "ORDER BY id");
-             !rs.Eof(); rs.MoveNext())
-            r << QStringList{rs.texto("Concepto"), rs.texto("NombreProducto"), QString::number(rs.numero("Cantidad")),
-                             QString::number(rs.numero("Valor")), rs.texto("Fecha")}
-                     .join('|');
-        return r;
-    };
-    const QStringList comoLoEscribioElCierre = resumen();
-    ASSERT_FALSE(comoLoEscribioElCierre.isEmpty());
-    QStringList avisos;
-    for (int vez = 0; vez < 2; ++vez) {
-        MantenimientoHistoria(conn(), [&](const QString& a) { avisos << a; }).ReconstruirRVMes();
-        EXPECT_EQ(resumen(), comoLoEscribioElCierre) << "vez " << vez;
-    }
+    reconstruirMesDosVeces();
 }
 
 // Three business days around the year's turn, each closed by touch: every day's voucher balances and
@@ -236,6 +219,11 @@ TEST_P(LibrosCierre, ThreeDaysAroundTheYearTurnBalanceAccountByAccount)
     const QStringList delCierre = libros();
     ComprobanteAutomatico(conn()).ejecutar();
     EXPECT_EQ(libros(), delCierre) << "el comprobante automático no agrega nada a días ya contabilizados";
+
+    // The voucher through the account map posts each day as its close does: the supplier paid on
+    // 31/12 debited on the payable the map names, the bank credited.
+    mapaComoElCierre(esperado);
+    EXPECT_EQ(libros(), delCierre);
 }
 
 INSTANCIAR_POR_MOTOR(LibrosCierre);

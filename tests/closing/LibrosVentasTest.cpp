@@ -1,11 +1,9 @@
 #include "PruebaLibros.h"
 
 #include "accounting/ComprobanteAutomatico.h"
-#include "accounting/ComprobanteAutomaticoMapa.h"
 #include "catalogue/CatalogoVenta.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/EditorProducto.h"
-#include "foundation/db/DatabaseError.h"
 #include "foundation/base/Dinero.h"
 #include "ordering/ComandosCuenta.h"
 #include "ordering/ControlPago.h"
@@ -57,9 +55,9 @@ public:
 
 // The sales side of the books: sales at two tax rates taken on the order screen's models and settled
 // through the payment panel's work (tips, a delivery charge, a split payment, a discounted bill, a
-// sale paid from a prepaid account), a prepaid deposit, a product returned, each day closed; every
-// day's voucher, the automatic voucher afterwards and the accounting export read back against the
-// figures worked out by hand from the documents.
+// sale paid from a prepaid account), a prepaid deposit, a product returned, a remission, each day
+// closed; every day's voucher, the automatic voucher afterwards, the voucher through the account map
+// and the accounting export read back against the figures worked out by hand from the documents.
 class LibrosVentas : public PruebaLibros
 {
 protected:
@@ -177,59 +175,6 @@ protected:
         }
         ADD_FAILURE() << "la factura " << factura << " no se imprimió";
         return 0;
-    }
-
-    // The account map an owner enters for the voucher through it, on the accounts the close uses.
-    void mapaDeCuentas()
-    {
-        const char* filas[][3] = {
-            {"Compras y Gastos", "Efectivo", "110505001"},
-            {"Compras y Gastos", "Tarjeta", "111005001"},
-            {"Compras y Gastos", "Crédito", "220101001"},
-            {"Proveedores", "Proveedores", "220101001"},
-            {"Proveedores", "Efectivo", "110505001"},
-            {"Proveedores", "Tarjeta", "111005001"},
-            {"Propinas Efectivo", "Valor Recibido Efectivo", "110505001"},
-            {"Propinas Efectivo", "Valor Recibido Efectivo", "237095001"},
-            {"Propinas Tarjeta", "Valor Recibido Tarjeta", "111005001"},
-            {"Ventas", "Total Ventas", "414015001"},
-            {"Ventas Efectivo", "Efectivo", "110505001"},
-            {"Ventas Tarjeta", "Tarjeta", "111005001"},
-        };
-        for (const auto& f : filas)
-            conn().comando("INSERT INTO XX0101 (Concepto, Detalle, CodigoContable) VALUES (?, ?, ?)",
-                           {f[0], f[1], f[2]});
-    }
-
-    // The accounts of the voucher through the account map for a closed day, as it writes them for a
-    // day its close did not post. The map voucher leaves a day the close posted as it is, and every
-    // day here was closed with its voucher: the day is taken back to that state inside a transaction
-    // undone at once (the close's lines set aside there only), the business date set to the day
-    // meanwhile. Nothing when the map voucher refuses the day.
-    std::optional<Saldos> porMapa(const QDate& fecha)
-    {
-        if (conn().Query("SELECT 1 FROM XX0101 LIMIT 1").Eof())
-            mapaDeCuentas();
-        const QDate negocio = FechaSistemaDia;
-        FechaSistemaDia = fecha;
-        std::optional<Saldos> saldos;
-        conn().BeginTrans();
-        try {
-            conn().comando("DELETE FROM Konta WHERE Fecha = ?", {fecha.toString(Qt::ISODate)});
-            const ResumenComprobanteMapa r = ComprobanteAutomaticoMapa(conn()).ejecutar();
-            EXPECT_FALSE(r.contabilizadoPorCierre);
-            saldos = voucher(fecha.toString(Qt::ISODate));
-            EXPECT_EQ(entero("SELECT SUM(Debito) - SUM(Credito) FROM Konta WHERE Fecha = ?",
-                             {fecha.toString(Qt::ISODate)}),
-                      0);
-        } catch (const MapaCuentasIncompleto& e) {
-            ADD_FAILURE() << e.texto().toStdString();
-        } catch (const DatabaseError& e) {
-            ADD_FAILURE() << e.what();
-        }
-        conn().RollbackTrans();
-        FechaSistemaDia = negocio;
-        return saldos;
     }
 
     ListaImpresorasFalsa lista{{"Caja"}};
@@ -354,6 +299,14 @@ TEST_P(LibrosVentas, EachDaysSalesAreBookedAccountByAccountAsTheDocumentsGiveThe
     ASSERT_TRUE(nuevo->comandos.GrabarPedido()) << mensajes.textos().join("|").toStdString();
     domicilio = abrir(conn().Query("SELECT idMesa FROM Comandas WHERE Estado = 'Pendiente'").texto("idMesa"));
     impuestoDelDia["2026-01-01"] += impuestoImpreso(cobrar(*domicilio, {{"Tarjeta", 21600.0 + cargo}}, -1));
+    // At the counter, a soup delivered to Luisa on a remission, billed some other day.
+    {
+        auto remision = abrir("MOSTRADOR");
+        remision->pedido.setCliente(DAO_Terceros().getTercero(idLuisa));
+        agregar(*remision, {sopa});
+        ASSERT_TRUE(remision->comandos.GrabarRemision()) << mensajes.textos().join("|").toStdString();
+        ASSERT_EQ(entero("SELECT SUM(Valor) FROM Comandas WHERE Concepto = 'Remision'"), 10800);
+    }
     cerrar();
 
     // Worked out by hand from the documents: debits positive, credits negative.
@@ -391,8 +344,11 @@ TEST_P(LibrosVentas, EachDaysSalesAreBookedAccountByAccountAsTheDocumentsGiveThe
          }},
         {"2026-01-01",
          {
-             {"414015001", -(10800 - 800) - (21600 - 1600)},
+             // The soup on credit and the delivery without their taxes; the remission's soup whole,
+             // as no invoice charged its tax yet.
+             {"414015001", -(10800 - 800) - (21600 - 1600) - 10800},
              {"240820", -(800 + 1600)},
+             {"220501001", 10800}, // what the remission delivered
              {"130505001", 10800}, // Luisa owes the soup
              {"111005001", 21600 + cargo},
              {"237095001", -cargo},
@@ -431,6 +387,14 @@ TEST_P(LibrosVentas, EachDaysSalesAreBookedAccountByAccountAsTheDocumentsGiveThe
         for (auto it = exportado.descuadres.cbegin(); it != exportado.descuadres.cend(); ++it)
             EXPECT_EQ(it.value(), 0) << it.key().toStdString();
     }
+    // What a medium that brought no money paid is described by the medium, as the day's voucher names
+    // it, on the account it spends or is owed on; money by its kind.
+    EXPECT_EQ(exportar("2025-12-31", "2025-12-31").descripciones.value("F 280505001"),
+              QStringList{"Ventas en Cupo Credito"});
+    const Exportado enero = exportar("2026-01-01", "2026-01-01");
+    EXPECT_EQ(enero.descripciones.value("F 130505001"), QStringList{"Ventas en Credito"});
+    // The delivery's card payment: the sale and its charge.
+    EXPECT_EQ(enero.descripciones.value("F 111005001"), (QStringList{"Ventas Tarjeta", "Ventas Tarjeta"}));
     const QStringList delCierre = libros();
     // The ledger notes of the sales charged to Luisa and to the wristband are posted through the sales:
     // nothing is left without its account.
@@ -440,13 +404,11 @@ TEST_P(LibrosVentas, EachDaysSalesAreBookedAccountByAccountAsTheDocumentsGiveThe
 
     // The voucher through the account map posts each day as its close does, on the accounts the map
     // gives (its discounts and deposits on the accounts the map leaves to their defaults).
-    for (auto dia = esperado.cbegin(); dia != esperado.cend(); ++dia) {
-        SCOPED_TRACE(dia.key().toStdString());
-        const std::optional<Saldos> mapa = porMapa(QDate::fromString(dia.key(), Qt::ISODate));
-        ASSERT_TRUE(mapa);
-        EXPECT_EQ(texto(*mapa), texto(dia.value()));
-    }
+    mapaComoElCierre(esperado);
     EXPECT_EQ(libros(), delCierre);
+
+    // The first close of January summarised December's sales: the month rebuild adds none of them again.
+    reconstruirMesDosVeces();
 }
 
 INSTANCIAR_POR_MOTOR(LibrosVentas);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "accounting/ComprobanteAutomaticoMapa.h"
+#include "accounting/MantenimientoHistoria.h"
 #include "foundation/base/Reloj.h"
+#include "foundation/db/DatabaseError.h"
 #include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "history/Dao_ConGen.h"
@@ -14,6 +17,7 @@
 #include <QMap>
 #include <QStringList>
 
+#include <optional>
 #include <string>
 
 // The books closed days leave, on a new database of the common regime from 30/12/2025, the
@@ -80,6 +84,8 @@ protected:
         QMap<QString, qint64> descuadres;
         Saldos saldos;
         QStringList cuentasPorDocumento;
+        // "<kind of document> <account>": the descriptions of its rows.
+        QMap<QString, QStringList> descripciones;
     };
     Exportado exportar(const QString& desde, const QString& hasta)
     {
@@ -92,9 +98,95 @@ protected:
             e.descuadres[documento] += v;
             e.saldos[rs.texto("CUENTA CONTABLE")] += v;
             e.cuentasPorDocumento << documento + " " + rs.texto("CUENTA CONTABLE") + " " + QString::number(v);
+            e.descripciones[rs.texto("TIPO DE COMPROBANTE ") + " " + rs.texto("CUENTA CONTABLE")]
+                << rs.texto("DESCRIPCIÓN DE LA SECUENCIA");
         }
         e.saldos.removeIf([](const auto& it) { return it.value() == 0; });
         return e;
+    }
+    // The account map an owner enters for the voucher through it, on the accounts the close uses.
+    void mapaDeCuentas()
+    {
+        const char* filas[][3] = {
+            {"Compras y Gastos", "Efectivo", "110505001"},
+            {"Compras y Gastos", "Tarjeta", "111005001"},
+            {"Compras y Gastos", "Crédito", "220101001"},
+            {"Proveedores", "Proveedores", "220101001"},
+            {"Proveedores", "Efectivo", "110505001"},
+            {"Proveedores", "Tarjeta", "111005001"},
+            {"Propinas Efectivo", "Valor Recibido Efectivo", "110505001"},
+            {"Propinas Efectivo", "Valor Recibido Efectivo", "237095001"},
+            {"Propinas Tarjeta", "Valor Recibido Tarjeta", "111005001"},
+            {"Ventas", "Total Ventas", "414015001"},
+            {"Ventas Efectivo", "Efectivo", "110505001"},
+            {"Ventas Tarjeta", "Tarjeta", "111005001"},
+        };
+        for (const auto& f : filas)
+            conn().comando("INSERT INTO XX0101 (Concepto, Detalle, CodigoContable) VALUES (?, ?, ?)",
+                           {f[0], f[1], f[2]});
+    }
+
+    // The accounts of the voucher through the account map for a closed day, as it writes them for a
+    // day its close did not post. The map voucher leaves a day the close posted as it is, and every
+    // day here was closed with its voucher: the day is taken back to that state inside a transaction
+    // undone at once (the close's lines set aside there only), the business date set to the day
+    // meanwhile. Nothing when the map voucher refuses the day.
+    std::optional<Saldos> porMapa(const QDate& fecha)
+    {
+        if (conn().Query("SELECT 1 FROM XX0101 LIMIT 1").Eof())
+            mapaDeCuentas();
+        const QDate negocio = FechaSistemaDia;
+        FechaSistemaDia = fecha;
+        std::optional<Saldos> saldos;
+        conn().BeginTrans();
+        try {
+            conn().comando("DELETE FROM Konta WHERE Fecha = ?", {fecha.toString(Qt::ISODate)});
+            const ResumenComprobanteMapa r = ComprobanteAutomaticoMapa(conn()).ejecutar();
+            EXPECT_FALSE(r.contabilizadoPorCierre);
+            saldos = voucher(fecha.toString(Qt::ISODate));
+            EXPECT_EQ(entero("SELECT SUM(Debito) - SUM(Credito) FROM Konta WHERE Fecha = ?",
+                             {fecha.toString(Qt::ISODate)}),
+                      0);
+        } catch (const MapaCuentasIncompleto& e) {
+            ADD_FAILURE() << e.texto().toStdString();
+        } catch (const DatabaseError& e) {
+            ADD_FAILURE() << e.what();
+        }
+        conn().RollbackTrans();
+        FechaSistemaDia = negocio;
+        return saldos;
+    }
+    // Each day's voucher through the account map holds, account by account, what `esperado` gives.
+    void mapaComoElCierre(const QMap<QString, Saldos>& esperado)
+    {
+        for (auto dia = esperado.cbegin(); dia != esperado.cend(); ++dia) {
+            SCOPED_TRACE(dia.key().toStdString());
+            const std::optional<Saldos> mapa = porMapa(QDate::fromString(dia.key(), Qt::ISODate));
+            ASSERT_TRUE(mapa);
+            EXPECT_EQ(texto(*mapa), texto(dia.value()));
+        }
+    }
+    // The month summary as it stands, row by row.
+    QStringList resumenMes()
+    {
+        QStringList r;
+        for (Recordset rs = conn().Query("SELECT Concepto, NombreProducto, Cantidad, Valor, Fecha FROM RVMes "
+                                         "ORDER BY id");
+             !rs.Eof(); rs.MoveNext())
+            r << QStringList{rs.texto("Concepto"), rs.texto("NombreProducto"), QString::number(rs.numero("Cantidad")),
+                             QString::number(rs.numero("Valor")), rs.texto("Fecha")}
+                     .join('|');
+        return r;
+    }
+    // The month rebuild, run twice once the closes wrote a month's summary, leaves it as they wrote it.
+    void reconstruirMesDosVeces()
+    {
+        const QStringList comoLoEscribioElCierre = resumenMes();
+        ASSERT_FALSE(comoLoEscribioElCierre.isEmpty());
+        for (int vez = 0; vez < 2; ++vez) {
+            MantenimientoHistoria(conn(), [](const QString&) {}).ReconstruirRVMes();
+            EXPECT_EQ(resumenMes(), comoLoEscribioElCierre) << "vez " << vez;
+        }
     }
     qint64 entero(const QString& sql, const QVariantList& valores = {})
     {

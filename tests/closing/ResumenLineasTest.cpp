@@ -37,16 +37,17 @@ TEST_P(ResumenLineas, SalesLinesNumberOnFromTheLastItemAndKeepHalvesRemissionsAn
     estado->ItemResumen = 3;
     ASSERT_TRUE(SeccionesCierre::Ventas(*estado));
 
-    EXPECT_EQ(grilla(), QStringList({"Remision|Pan| 2|3.000|P4", "Ventas|Sopa| 2.5|15.000|P1",
+    EXPECT_EQ(grilla(), QStringList({"Remision|Pan| 2|3.000|P4|220501001", "Ventas|Sopa| 2.5|15.000|P1",
                                      "Ventas|Jugo| 1|4.000|P2", "Ventas|Sopa| 1|6.000|P3",
                                      "Venta Diaria|Total Ventas||28.000|||414015001"}));
     EXPECT_EQ(rvent(), QStringList({"4|Remision|Pan|2|0|3000|P4", "5|Ventas|Sopa|2.5|15000|13800|P1",
                                     "6|Ventas|Jugo|1|4000|4000|P2", "7|Ventas|Sopa|1|6000|6000|P3",
                                     "8|Venta Diaria|Total Ventas|0|28000|0|"}));
-    // Only the total is posted, the remission inside it.
-    EXPECT_EQ(
-        konta(),
-        QStringList({"414015001|Venta Diaria Total Ventas|0|28000||Venta Diaria Total Ventas   15/03/2024"}));
+    // The total is posted with the remission inside it, and what the remission delivered is owed on its
+    // own account: the sales lines are posted by the money received for them.
+    EXPECT_EQ(konta(), QStringList({"220501001|Remision Pan|3000|0||Remision Pan   15/03/2024",
+                                    "414015001|Venta Diaria Total Ventas|0|28000||Venta Diaria Total Ventas   "
+                                    "15/03/2024"}));
     EXPECT_EQ(estado->ItemResumen, 8);
     EXPECT_EQ(estado->CodigoProductoLinea, "");
 }
