@@ -241,4 +241,26 @@ TEST_F(LineasFactura, AReloadedRateLineIsComputedAgainAsARate)
     EXPECT_FALSE(m.CargarLineas({LineaCyG()}, &fuente, &reteIca));
 }
 
+// A purchase opened again shows its amounts as they showed when entered: grouped in thousands.
+TEST_F(LineasFactura, AReloadedLineShowsItsAmountsGroupedAsWhenEntered)
+{
+    LineaCyG carne;
+    carne.NombreProducto = "CARNE";
+    carne.Cantidad = 1000;
+    carne.ImpX = "IVA 19";
+    carne.NombreImpuesto = "19,00%";
+    carne.EsPorcentaje = 1;
+    carne.Base = 600000;
+    carne.Valor = 714000;
+    carne.Costo = 600;
+    double fuente = 0, reteIca = 0;
+    ASSERT_TRUE(m.CargarLineas({carne}, &fuente, &reteIca));
+    EXPECT_EQ(m.celda(1, M::Base), "$ 600.000,00");
+    EXPECT_EQ(m.celda(1, M::Total), "$ 714.000,00");
+    EXPECT_EQ(m.celda(1, M::VrUnitario), CalculoFacturaCompra::formatoMonto(600, FacturacionDecimales ? 2 : 0));
+    // What is saved again reads the same amounts.
+    ASSERT_FALSE(m.LineasGrabar().isEmpty());
+    EXPECT_EQ(m.LineasGrabar()[0].total, "$ 714.000,00");
+}
+
 } // namespace
