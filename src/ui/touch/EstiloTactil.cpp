@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionMenuItem>
 #include <QStyleOptionSpinBox>
 #include <QStyleFactory>
@@ -58,8 +59,19 @@ public:
             // A tab is touched like a key.
             s = s.expandedTo(QSize(kLadoMinimo, kLadoMinimo));
             break;
-        case CT_ItemViewItem:
         case CT_ComboBox:
+            // The finger-wide arrow takes its room from the text (subControlRect): the box asks for
+            // that room too, so that its longest choice, or a whole date, still shows.
+            if (const auto* lista = qstyleoption_cast<const QStyleOptionComboBox*>(opcion)) {
+                QStyleOptionComboBox medida(*lista);
+                medida.rect = QRect(QPoint(0, 0), s);
+                const int flecha =
+                    QProxyStyle::subControlRect(CC_ComboBox, &medida, SC_ComboBoxArrow, widget).width();
+                s.rwidth() += std::max(0, kLadoMinimo - flecha);
+            }
+            s.setHeight(std::max(s.height(), kLadoMinimo));
+            break;
+        case CT_ItemViewItem:
         case CT_LineEdit:
         case CT_SpinBox:
             // A box is touched like a key to open its keypad or keyboard.
