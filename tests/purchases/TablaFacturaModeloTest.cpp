@@ -214,16 +214,23 @@ TEST_F(LineasFactura, TheUnitListShowsTheUnitsOfTheBaseUnit)
     EXPECT_EQ(m.opciones(), QStringList{""});
 }
 
+// A stored line taxed "IVA 19" as a rate, as the purchase's reader gives it back.
+LineaCyG lineaIva19(const QString& nombre, double cantidad, double base, double valor)
+{
+    LineaCyG l;
+    l.NombreProducto = nombre;
+    l.Cantidad = cantidad;
+    l.ImpX = "IVA 19";
+    l.NombreImpuesto = "19,00%";
+    l.EsPorcentaje = 1;
+    l.Base = base;
+    l.Valor = valor;
+    return l;
+}
+
 TEST_F(LineasFactura, AReloadedRateLineIsComputedAgainAsARate)
 {
-    LineaCyG tomate;
-    tomate.NombreProducto = "TOMATE";
-    tomate.Cantidad = 4;
-    tomate.ImpX = "IVA 19";
-    tomate.NombreImpuesto = "19,00%";
-    tomate.EsPorcentaje = 1;
-    tomate.Base = 100;
-    tomate.Valor = 119;
+    const LineaCyG tomate = lineaIva19("TOMATE", 4, 100, 119);
     LineaCyG ica;
     ica.NombreProducto = "RETENCION ICA";
     ica.Valor = 20;
@@ -244,14 +251,7 @@ TEST_F(LineasFactura, AReloadedRateLineIsComputedAgainAsARate)
 // A purchase opened again shows its amounts as they showed when entered: grouped in thousands.
 TEST_F(LineasFactura, AReloadedLineShowsItsAmountsGroupedAsWhenEntered)
 {
-    LineaCyG carne;
-    carne.NombreProducto = "CARNE";
-    carne.Cantidad = 1000;
-    carne.ImpX = "IVA 19";
-    carne.NombreImpuesto = "19,00%";
-    carne.EsPorcentaje = 1;
-    carne.Base = 600000;
-    carne.Valor = 714000;
+    LineaCyG carne = lineaIva19("CARNE", 1000, 600000, 714000);
     carne.Costo = 600;
     double fuente = 0, reteIca = 0;
     ASSERT_TRUE(m.CargarLineas({carne}, &fuente, &reteIca));
