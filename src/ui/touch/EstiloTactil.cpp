@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,9 +72,21 @@ public:
             }
             s.setHeight(std::max(s.height(), kLadoMinimo));
             break;
+        case CT_SpinBox:
+            // A date box opens its calendar by the arrow of a drop-down list (subControlRect): it asks
+            // that arrow's room as a list does, so that the whole date still shows beside it.
+            if (const auto* fecha = qobject_cast<const QDateTimeEdit*>(widget); fecha && fecha->calendarPopup()) {
+                QStyleOptionComboBox medida;
+                medida.initFrom(widget);
+                medida.rect = QRect(QPoint(0, 0), s);
+                const int flecha =
+                    QProxyStyle::subControlRect(CC_ComboBox, &medida, SC_ComboBoxArrow, widget).width();
+                s.rwidth() += std::max(0, kLadoMinimo - flecha);
+            }
+            s.setHeight(std::max(s.height(), kLadoMinimo));
+            break;
         case CT_ItemViewItem:
         case CT_LineEdit:
-        case CT_SpinBox:
             // A box is touched like a key to open its keypad or keyboard.
             s.setHeight(std::max(s.height(), kLadoMinimo));
             break;
