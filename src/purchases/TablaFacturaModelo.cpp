@@ -377,16 +377,17 @@ bool TablaFacturaModelo::CargarLineas(const QList<LineaCyG>& lineas, double* ret
                 *reteIca = l.Valor;
             continue;
         }
-        // The reader's percentage flag says how "Vr Imp" reads when the line is entered again.
+        // The reader's percentage flag says how "Vr Imp" reads when the line is entered again. The
+        // amounts show as a line entered shows them, grouped: a purchase opened again reads the same.
         m_filas << QStringList{l.NombreProducto,
                                l.Medida,
                                NumeroTexto::escribirSimple(l.Cantidad),
                                l.ImpX,
                                l.NombreImpuesto,
-                               NumeroTexto::escribirSimple(l.Base),
-                               NumeroTexto::escribirSimple(l.Valor),
+                               CalculoFacturaCompra::formatoMoneda(l.Base),
+                               CalculoFacturaCompra::formatoMoneda(l.Valor),
                                l.EsPorcentaje ? QStringLiteral("True") : QStringLiteral("False"),
-                               NumeroTexto::escribirSimple(l.Costo),
+                               CalculoFacturaCompra::formatoMonto(l.Costo, FacturacionDecimales ? 2 : 0),
                                l.CodigoAB,
                                l.CodigoC};
     }

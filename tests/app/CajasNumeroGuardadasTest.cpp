@@ -7,16 +7,22 @@
 #include "support/RecorridoMenu.h"
 #include "support/SelectorArchivoFalso.h"
 #include "support/TecladoNumerico.h"
+#include "screens/ordering/DialogConfigMesas.h"
+#include "screens/users/TablaOpciones.h"
+#include "ui/touch/TextValidador.h"
 #include "ui/touch/NumeroTactil.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QHash>
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -69,6 +75,53 @@ QAbstractButton* botonGuardar(QWidget* ventana)
     return nullptr;
 }
 
+// A touch on the window's button captioned `texto`; false when it has none in sight.
+bool tocar(QWidget* ventana, const QString& texto)
+{
+    for (QAbstractButton* b : ventana->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->isEnabled() && QString(b->text()).remove(u'&').simplified() == texto) {
+            QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+            return true;
+        }
+    return false;
+}
+
+// The table of the map editor last in its list, touched as a finger chooses it: its boxes then
+// show and change that table.
+void elegirUltimaMesa(DialogConfigMesas& mapa)
+{
+    if (QAbstractButton* mesa = mapa.botonMesa(static_cast<int>(mapa.modelo().mesas().size()) - 1))
+        QTest::mouseClick(mesa, Qt::LeftButton, Qt::NoModifier, mesa->rect().center());
+}
+
+// What a window a touch opened needs before its boxes hold anything its save keeps, and how it is
+// built again on what it stored, where the walk cannot know it: the boxes themselves are still found
+// by the walk. A screen of the menu is built again by its own builder.
+struct PasosVentana {
+    std::function<void(QWidget*)> preparar;
+    std::function<QWidget*()> reabrir; // shown, with the same thing chosen; the caller deletes it
+};
+
+const QHash<QString, PasosVentana>& pasosVentanas()
+{
+    static const QHash<QString, PasosVentana> pasos{
+        // The sizes and places are those of the table chosen: a new one, chosen.
+        {QStringLiteral("DialogConfigMesas"),
+         {[](QWidget* w) {
+              tocar(w, QStringLiteral("Agregar Mesa"));
+              elegirUltimaMesa(*static_cast<DialogConfigMesas*>(w));
+          },
+          [] {
+              auto* mapa = new DialogConfigMesas;
+              mapa->show();
+              QCoreApplication::processEvents();
+              elegirUltimaMesa(*mapa);
+              return static_cast<QWidget*>(mapa);
+          }}},
+    };
+    return pasos;
+}
+
 class CajasNumeroGuardadas : public PruebaInicio
 {
 protected:
@@ -76,7 +129,10 @@ protected:
         QString donde;
         QString cifras;   // what the keypad typed
         QString mostrado; // what the box showed of them once given
+        QString caja;     // the box's name in its window (its host's, for a box of a TextValidador)
     };
+    // How the store keeps what a box was given: in a number column, as text, or nowhere found.
+    enum class Guardado { NoEncontrado, Numero, Texto };
 
     // Gives `cifras` to the box as a finger would: on the keypad a touch opens, or typed and left.
     // False when the box or its keypad refused them.
@@ -100,10 +156,10 @@ protected:
             }
             QCoreApplication::processEvents();
         }
-        for (const MessageRecorder::Mensaje& m : teclado.mensajes)
-            if (m.tipo != QStringLiteral("numero"))
-                return false; // told at once why the box cannot hold it
-        return teclado.rechazos == 0 && !NumeroTactil::recienRehusada(caja);
+        // The box holds what it was given while its text still reads as those digits: a message that
+        // leaves them as typed (an hour range that ends before it starts) is a warning, no refusal.
+        return huella(caja->text()) == huella(cifras) && teclado.rechazos == 0 &&
+               !NumeroTactil::recienRehusada(caja);
     }
 
     // A number no other box was given, with a leading zero, that no keypad or store leaves alone
@@ -124,6 +180,9 @@ protected:
         if (!guardar)
             return;
         QList<Dada> dadasAqui;
+        const QString clase = QString::fromLatin1(ventana->metaObject()->className());
+        if (const auto pasos = pasosVentanas().find(clase); pasos != pasosVentanas().end() && pasos->preparar)
+            pasos->preparar(ventana);
         const FotoBaseDatos antes(conn());
         const QList<CajasDeCifras::Caja> cajas = CajasDeCifras::de(paso.ventana);
         for (const CajasDeCifras::Caja& c : cajas) {
@@ -145,10 +204,11 @@ protected:
             // read alike as a number and as digits.
             const QString d = siguiente();
             const QString corto = QString::number(11 + dadas % 80 + (dadas % 10 == 9 ? 1 : 0));
-            if (dar(c.caja, "0" + d))
-                dadasAqui.append({donde, "0" + d, c.caja->text()});
+            // A box that holds fewer characters (an hour's two) is given the short number at once.
+            if (c.caja->maxLength() > d.size() && dar(c.caja, "0" + d))
+                dadasAqui.append({donde, "0" + d, c.caja->text(), c.nombre});
             else if (dar(c.caja, corto))
-                dadasAqui.append({donde, corto, c.caja->text()});
+                dadasAqui.append({donde, corto, c.caja->text(), c.nombre});
             else
                 rehusadas << donde;
             for (QWidget* w : ocultos)
@@ -165,8 +225,50 @@ protected:
             return;
         guardarVentana(ventana, guardar);
         const QList<FotoBaseDatos::Celda> escritas = antes.escritas(FotoBaseDatos(conn()));
+        QList<Guardado> guardados;
         for (const Dada& dada : dadasAqui)
-            comprobar(dada, escritas);
+            guardados << comprobar(dada, escritas);
+        releer(paso, clase, dadasAqui, guardados); // the window itself may be gone with its save
+    }
+
+    // The window is built again as the program builds it, loading what is stored (a screen of the
+    // menu by its own builder, another window by its steps above), and each box given a number
+    // must read as the store keeps it: a number column's number, a text's digits as typed. A window
+    // with neither is judged by the rows its save wrote alone.
+    void releer(const RecorridoMenu::Paso& paso, const QString& clase, const QList<Dada>& dadasAqui,
+                const QList<Guardado>& guardados)
+    {
+        const auto pasos = pasosVentanas().find(clase);
+        const TablaOpciones::Fabrica fabrica = paso.nivel == 0 ? TablaOpciones::fabrica(paso.pantalla) : nullptr;
+        teclado.mensajes.clear();
+        std::unique_ptr<QWidget> otra;
+        if (pasos != pasosVentanas().end() && pasos->reabrir)
+            otra.reset(pasos->reabrir());
+        else if (fabrica)
+            otra.reset(fabrica());
+        if (!otra)
+            return;
+        for (qsizetype i = 0; i < dadasAqui.size(); ++i) {
+            const Dada& dada = dadasAqui.at(i);
+            if (guardados.at(i) == Guardado::NoEncontrado || dada.caja.isEmpty())
+                continue;
+            QWidget* control = otra->findChild<QWidget*>(dada.caja);
+            auto* validador = qobject_cast<TextValidador*>(control);
+            auto* caja = validador ? validador->TextPrincipal() : qobject_cast<QLineEdit*>(control);
+            if (!caja)
+                continue;
+            ++releidas;
+            const QString leido = caja->text();
+            const QString donde = dada.donde + " <- «" + dada.cifras + "» releído como «" + leido + "»";
+            if (guardados.at(i) == Guardado::Texto) {
+                EXPECT_EQ(leido, dada.cifras) << donde.toStdString() << ": un texto guardado muestra sus cifras como se teclearon";
+            } else {
+                bool esNumero = false;
+                const double numero = NumeroTexto::leer(leido, &esNumero);
+                EXPECT_TRUE(esNumero && numero == dada.cifras.toDouble())
+                    << donde.toStdString() << ": un número guardado se lee como el número tecleado";
+            }
+        }
     }
 
     // Touches the button, saying yes to what the window asks and leaving any window it opens.
@@ -196,8 +298,9 @@ protected:
         teclado.respuestas.clear();
     }
 
-    void comprobar(const Dada& dada, const QList<FotoBaseDatos::Celda>& escritas)
+    Guardado comprobar(const Dada& dada, const QList<FotoBaseDatos::Celda>& escritas)
     {
+        Guardado como = Guardado::NoEncontrado;
         const QString buscada = huella(dada.cifras);
         const double numero = dada.cifras.toDouble();
         bool guardada = false;
@@ -207,6 +310,10 @@ protected:
                 (!NumeroTexto::esTipoNumerico(celda.valor) && celda.valor.toString().contains(QRegularExpression(QStringLiteral("\\p{L}")))))
                 continue;
             guardada = true;
+            // Kept both as a number and as text (a counter and its setting): the number is what the
+            // program goes on from, and what a load shows.
+            if (como != Guardado::Numero)
+                como = NumeroTexto::esTipoNumerico(celda.valor) ? Guardado::Numero : Guardado::Texto;
             const QString donde = dada.donde + " <- «" + dada.cifras + "» guardado en " + celda.tabla + "." + celda.columna;
             if (NumeroTexto::esTipoNumerico(celda.valor)) {
                 if (celda.valor.toDouble() != numero)
@@ -221,12 +328,14 @@ protected:
             ++comprobadas;
         else
             sinGuardar << dada.donde;
+        return como;
     }
 
     TecladoNumerico teclado;
     QSet<QString> vistas;
     int dadas = 0;
     int comprobadas = 0;
+    int releidas = 0; // boxes read back from a screen built again
     QStringList sinGuardar; // boxes whose number the window did not store (a search, a filter)
     QStringList rehusadas;  // boxes that took neither number
 };
@@ -245,6 +354,7 @@ TEST_P(CajasNumeroGuardadas, EveryWindowStoresTheDigitsTypedAsItsStoreReadsThem)
         mirar(paso);
     }, 1);
     // The configuration panel alone stores nine of them; a walk that stores fewer saved nothing.
+    EXPECT_GE(releidas, 9) << "the configuration panel built again shows what it stored";
     EXPECT_GE(comprobadas, 9) << "sin guardar: " << sinGuardar.join(", ").toStdString()
                               << "; rehusadas: " << rehusadas.join(", ").toStdString();
 }

@@ -12,6 +12,7 @@
 #include "screens/ordering/OpcionesAcompanamiento.h"
 #include "support/RecorridoMenu.h"
 #include "support/SelectorArchivoFalso.h"
+#include "ui/grid/AnchoTextoCelda.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/grid/modTabla.h"
@@ -43,6 +44,8 @@
 #include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QHeaderView>
 #include <QToolButton>
 #include <QComboBox>
 #include <QDateEdit>
@@ -59,6 +62,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 // Every screen the administrator's menu reaches, opened at 1024x768 as a person would, and looked
@@ -339,6 +343,130 @@ bool captionCortado(const QAbstractButton* b)
     return false;
 }
 
+// What a box, a drop-down list, a grid's cell or a list's column title shows that is wider than the
+// room it is drawn in, so that part of it cannot be read (a "$", a code's last digit, a date's year,
+// the first letter of a month): each as "«text» in name (needed px / room px)". Labels and buttons
+// are seen by `cortada` and `captionCortado`.
+struct TextoCortado {
+    QString texto;
+    QString donde;
+    int necesario = 0;
+    int espacio = 0;
+};
+
+QString nombreControl(const QWidget* w)
+{
+    for (const QWidget* c = w; c; c = c->parentWidget())
+        if (!c->objectName().isEmpty() && !c->objectName().startsWith(QLatin1String("qt_")))
+            return c->objectName();
+    return QString::fromLatin1(w->metaObject()->className());
+}
+
+// The room a line box gives its text, as the box lays it out when it paints.
+int espacioDeCaja(const QLineEdit* caja)
+{
+    QStyleOptionFrame opcion;
+    opcion.initFrom(caja);
+    opcion.rect = caja->contentsRect();
+    opcion.lineWidth = caja->hasFrame() ? caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcion, caja) : 0;
+    opcion.midLineWidth = 0;
+    opcion.state |= QStyle::State_Sunken;
+    const QRect r = caja->style()->subElementRect(QStyle::SE_LineEditContents, &opcion, caja)
+                        .marginsRemoved(caja->textMargins());
+    return r.width() - 2 * 2; // the box's own margin on each side of its text
+}
+
+// The widest line of a text, or its widest word where the text wraps.
+int anchoLineas(const QFontMetrics& fm, const QString& texto, bool ajusta = false)
+{
+    static const QRegularExpression lineas(QStringLiteral("\\r?\\n"));
+    static const QRegularExpression palabras(QStringLiteral("\\s+"));
+    int ancho = 0;
+    for (const QString& parte : texto.split(ajusta ? palabras : lineas, Qt::SkipEmptyParts))
+        ancho = std::max(ancho, fm.horizontalAdvance(parte));
+    return ancho;
+}
+
+QList<TextoCortado> textosCortados(const QWidget* pantalla, const std::function<bool(const QWidget*)>& esVisible)
+{
+    QList<TextoCortado> r;
+    const auto mirar = [&r](const QString& texto, const QString& donde, int necesario, int espacio) {
+        // A column a hair wide is hidden on purpose, and a rule of "=" only fills its cell.
+        static const QRegularExpression legible(QStringLiteral("[\\p{L}\\p{N}]"));
+        if (espacio > 2 && necesario > espacio + 1 && texto.contains(legible))
+            r.append({texto, donde, necesario, espacio});
+    };
+    // Boxes, those inside an editable list and a date box included: what they show now.
+    for (const QLineEdit* caja : pantalla->findChildren<QLineEdit*>())
+        if (esVisible(caja) && caja->echoMode() == QLineEdit::Normal)
+            mirar(caja->displayText(), nombreControl(caja), caja->fontMetrics().horizontalAdvance(caja->displayText()),
+                  espacioDeCaja(caja));
+    // A list that is only chosen from shows its choice beside its arrow.
+    for (const QComboBox* c : pantalla->findChildren<QComboBox*>()) {
+        if (!esVisible(c) || c->isEditable())
+            continue;
+        QStyleOptionComboBox opcion;
+        opcion.initFrom(c);
+        opcion.editable = false;
+        int espacio = c->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, c).width() - 2;
+        if (!c->itemIcon(c->currentIndex()).isNull())
+            espacio -= c->iconSize().width() + 4;
+        mirar(c->currentText(), nombreControl(c), c->fontMetrics().horizontalAdvance(c->currentText()), espacio);
+    }
+    // The program's grids: every cell of the rows in sight of a shown column, in the cell's own font.
+    for (const FlexGrid* g : pantalla->findChildren<FlexGrid*>()) {
+        if (!esVisible(g))
+            continue;
+        const int hasta = std::min(g->Rows(), g->TopRow() + 40);
+        for (int f = g->FixedRows(); f < hasta; ++f)
+            for (int c = 0; c < g->Cols(); ++c) {
+                const int espacio = FlexGrid::twipsAPixeles(g->ColWidth(c));
+                const QString texto = g->TextMatrix(f, c);
+                // Neighbours of equal text merged are one cell as wide as both.
+                const bool unida = g->MergeCells() > 0 && g->MergeRow(f) &&
+                                   ((c > 0 && g->TextMatrix(f, c - 1) == texto) ||
+                                    (c + 1 < g->Cols() && g->TextMatrix(f, c + 1) == texto));
+                if (g->ColWidth(c) > 0 && !unida)
+                    mirar(texto, g->objectName(), AnchoTextoCelda::necesario(*g, f, c), espacio);
+            }
+    }
+    // The other lists: their column titles and the cells of the rows in sight.
+    for (const QTableView* v : pantalla->findChildren<QTableView*>()) {
+        if (!esVisible(v) || !v->model() || qobject_cast<const FlexGrid*>(v->parentWidget()))
+            continue;
+        bool deCalendario = false;
+        for (const QObject* o = v->parent(); o && !deCalendario; o = o->parent())
+            deCalendario = qobject_cast<const QCalendarWidget*>(o) != nullptr;
+        if (deCalendario)
+            continue;
+        const QHeaderView* titulos = v->horizontalHeader();
+        const int margen = titulos->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titulos);
+        for (int c = 0; c < v->model()->columnCount(); ++c) {
+            if (v->isColumnHidden(c) || v->columnWidth(c) <= 0)
+                continue;
+            if (titulos->isVisible()) {
+                const QString titulo = v->model()->headerData(c, Qt::Horizontal).toString();
+                mirar(titulo, nombreControl(v), anchoLineas(titulos->fontMetrics(), titulo) + 2 * margen,
+                      titulos->sectionSize(c));
+            }
+            const int margenCelda = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+            for (int f = v->rowAt(0); f >= 0 && f < std::min(v->model()->rowCount(), v->rowAt(0) + 40); ++f) {
+                const QModelIndex celda = v->model()->index(f, c);
+                const QString texto = celda.data(Qt::DisplayRole).toString();
+                if (v->isRowHidden(f) || v->columnSpan(f, c) > 1 || v->indexWidget(celda))
+                    continue;
+                QFont fuente = v->font();
+                if (const QVariant propia = celda.data(Qt::FontRole); propia.canConvert<QFont>())
+                    fuente = propia.value<QFont>();
+                // A wrapping list breaks a word too long for its column inside the word.
+                mirar(texto, nombreControl(v), anchoLineas(QFontMetrics(fuente), texto, v->wordWrap()) + margenCelda,
+                      v->columnWidth(c));
+            }
+        }
+    }
+    return r;
+}
+
 // The smallest day of a calendar as a touch shows it, laid out (week numbers and day names aside):
 // the popup of a date box opened at its own size, a calendar inside the window shown where it lies.
 QSize celdaCalendario(QCalendarWidget* calendario)
@@ -421,6 +549,11 @@ protected:
                                             .arg(l->objectName(), l->text())
                                             .arg(l->width())
                                             .arg(l->height())});
+        for (const TextoCortado& t : textosCortados(pantalla, esVisible))
+            fallas.append({caption, QStringLiteral("texto «%1» cortado en %2 (%3 px en %4)")
+                                        .arg(t.texto, t.donde)
+                                        .arg(t.necesario)
+                                        .arg(t.espacio)});
         for (FlexGrid* g : pantalla->findChildren<FlexGrid*>()) {
             if (!esVisible(g))
                 continue;
@@ -928,6 +1061,21 @@ TEST_P(RecorridoPantallas, TheWalkSeesEachKindOfFaultAFingerMeetsAndNothingOfThe
         tabla->setObjectName(QStringLiteral("tabla"));
         tabla->setHorizontalHeaderLabels({QStringLiteral("Empaque"), QStringLiteral("Cantidad"), QStringLiteral("Eliminar")});
         tabla->setGeometry(10, 160, 500, 200);
+        // A code in a box and an amount in a grid's cell, each wider than its room when made wrong.
+        auto* codigo = new QLineEdit(QStringLiteral("10110001"), d);
+        codigo->setObjectName(QStringLiteral("codigo"));
+        codigo->setReadOnly(true);
+        codigo->setGeometry(420, 10, bien ? 160 : 40, 48);
+        auto* rejilla = new FlexGrid(d);
+        rejilla->setObjectName(QStringLiteral("rejilla"));
+        rejilla->setCols(1);
+        rejilla->setRows(2);
+        rejilla->setFixedRows(1);
+        rejilla->setFixedCols(0);
+        rejilla->setTextMatrix(0, 0, QStringLiteral("Total"));
+        rejilla->setTextMatrix(1, 0, QStringLiteral("$ 714.000,00"));
+        rejilla->setColWidth(0, bien ? 2400 : 900);
+        rejilla->setGeometry(10, 370, 300, 120);
         if (bien) {
             NumeroTactil::declararColumna(tabla, 1, NumeroTactil::Clase::Cantidad);
             auto* eliminar = new QTableWidgetItem(QStringLiteral("X"));
@@ -944,7 +1092,9 @@ TEST_P(RecorridoPantallas, TheWalkSeesEachKindOfFaultAFingerMeetsAndNothingOfThe
                                 QStringLiteral("casilla opcion"),
                                 QStringLiteral("columna «Cantidad» de tabla pide el número en el teclado de letras"),
                                 QStringLiteral("columna «Eliminar» de tabla abre una caja"),
-                                QStringLiteral("sin botón para cerrar")};
+                                QStringLiteral("sin botón para cerrar"),
+                                QStringLiteral("texto «10110001» cortado en codigo"),
+                                QStringLiteral("texto «$ 714.000,00» cortado en rejilla")};
     for (const bool bien : {false, true}) {
         SCOPED_TRACE(bien ? "bien" : "mal");
         std::unique_ptr<QDialog> d(ventana(bien));

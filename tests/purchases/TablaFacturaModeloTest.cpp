@@ -214,16 +214,23 @@ TEST_F(LineasFactura, TheUnitListShowsTheUnitsOfTheBaseUnit)
     EXPECT_EQ(m.opciones(), QStringList{""});
 }
 
+// A stored line taxed "IVA 19" as a rate, as the purchase's reader gives it back.
+LineaCyG lineaIva19(const QString& nombre, double cantidad, double base, double valor)
+{
+    LineaCyG l;
+    l.NombreProducto = nombre;
+    l.Cantidad = cantidad;
+    l.ImpX = "IVA 19";
+    l.NombreImpuesto = "19,00%";
+    l.EsPorcentaje = 1;
+    l.Base = base;
+    l.Valor = valor;
+    return l;
+}
+
 TEST_F(LineasFactura, AReloadedRateLineIsComputedAgainAsARate)
 {
-    LineaCyG tomate;
-    tomate.NombreProducto = "TOMATE";
-    tomate.Cantidad = 4;
-    tomate.ImpX = "IVA 19";
-    tomate.NombreImpuesto = "19,00%";
-    tomate.EsPorcentaje = 1;
-    tomate.Base = 100;
-    tomate.Valor = 119;
+    const LineaCyG tomate = lineaIva19("TOMATE", 4, 100, 119);
     LineaCyG ica;
     ica.NombreProducto = "RETENCION ICA";
     ica.Valor = 20;
@@ -239,6 +246,21 @@ TEST_F(LineasFactura, AReloadedRateLineIsComputedAgainAsARate)
     EXPECT_EQ(m.filas(), 3);
     EXPECT_EQ(m.LineasGrabar()[0].total, "$ 238,00");
     EXPECT_FALSE(m.CargarLineas({LineaCyG()}, &fuente, &reteIca));
+}
+
+// A purchase opened again shows its amounts as they showed when entered: grouped in thousands.
+TEST_F(LineasFactura, AReloadedLineShowsItsAmountsGroupedAsWhenEntered)
+{
+    LineaCyG carne = lineaIva19("CARNE", 1000, 600000, 714000);
+    carne.Costo = 600;
+    double fuente = 0, reteIca = 0;
+    ASSERT_TRUE(m.CargarLineas({carne}, &fuente, &reteIca));
+    EXPECT_EQ(m.celda(1, M::Base), "$ 600.000,00");
+    EXPECT_EQ(m.celda(1, M::Total), "$ 714.000,00");
+    EXPECT_EQ(m.celda(1, M::VrUnitario), CalculoFacturaCompra::formatoMonto(600, FacturacionDecimales ? 2 : 0));
+    // What is saved again reads the same amounts.
+    ASSERT_FALSE(m.LineasGrabar().isEmpty());
+    EXPECT_EQ(m.LineasGrabar()[0].total, "$ 714.000,00");
 }
 
 } // namespace

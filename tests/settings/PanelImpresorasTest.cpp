@@ -76,6 +76,14 @@ TEST_P(PanelImpresoras, CountersShowTheLastNumberAndOnlyWholeNumbersAreStored)
     ASSERT_TRUE(m.aplicar());
     EXPECT_EQ(DAO_MovInv().NuevoNumeroRemision(), 26);
     EXPECT_EQ(cargado().impresoras().texto("txtNumeroRemision"), "25");
+    // The digits as typed while the counter still holds their number; the number once it moved on.
+    ModeloConfiguracion& otro = cargado();
+    otro.impresoras().escribir("txtNumeroRemision", "0150");
+    ASSERT_TRUE(otro.aplicar());
+    EXPECT_EQ(DAO_MovInv().NuevoNumeroRemision(), 151);
+    EXPECT_EQ(cargado().impresoras().texto("txtNumeroRemision"), "0150");
+    EXPECT_EQ(DAO_MovInv().TomarNumeroRemision(), 151);
+    EXPECT_EQ(cargado().impresoras().texto("txtNumeroRemision"), "151");
 
     const std::pair<const char*, const char*> rechazos[] = {
         {"txtNumeroRemision", "1,5"}, {"txtNumeroRemision", ""}, {"txtNumeroRecibo", "-3"}, {"txtNumeroRecibo", "7a"}};

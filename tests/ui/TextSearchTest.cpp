@@ -3,6 +3,7 @@
 #include "foundation/db/cSqlSentence.h"
 #include "support/BaseDatosPrueba.h"
 #include "support/MessageRecorder.h"
+#include "ui/grid/AnchoTextoCelda.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/FlexGridModelo.h"
 #include "ui/touch/EstiloTactil.h"
@@ -141,6 +142,26 @@ TEST_F(CajaBusqueda, InMemoryFilterJoinsFilterColumnsAndIgnoresCase)
     texto()->clear();
     escribir("[1");
     EXPECT_EQ(columna(tabla1(), 3), QStringList({"Caja [1] Menor"}));
+}
+
+// A width the host set for a column is its least: a code or a NIT longer than it widens the column,
+// read whole, and a column the host hid stays hidden.
+TEST_F(CajaBusqueda, AColumnSetNarrowerThanItsLongestCodeWidensToIt)
+{
+    Recordset rs = registros({"CODIGO", "NOMBRE", "OCULTA"},
+                             {{"10110001", "CARNE DE RES", "x"}, {"900123456-7", "DISTRIBUIDORA", "y"}});
+    caja.CargarRecordSet(rs);
+    caja.setColumnaFiltro(0);
+    caja.setColWidth(0, 300); // 20 px: what a short code needed
+    caja.setColWidth(1, 3000);
+    caja.setColWidth(2, 0);
+    escribir("01");
+    ASSERT_GE(tabla1()->Rows(), 2);
+    for (int f = 0; f < tabla1()->Rows(); ++f)
+        EXPECT_GE(FlexGrid::twipsAPixeles(tabla1()->ColWidth(1)), AnchoTextoCelda::necesario(*tabla1(), f, 1))
+            << tabla1()->TextMatrix(f, 1).toStdString();
+    EXPECT_EQ(tabla1()->ColWidth(2), 3000); // wide enough already: kept
+    EXPECT_EQ(tabla1()->ColWidth(3), 0);
 }
 
 TEST_F(CajaBusqueda, ResultLimitHoldsForPreloadedRows)

@@ -13,6 +13,8 @@
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/NumeroTactil.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -47,6 +49,16 @@ void ponerCelda(QTableWidget* t, int fila, int columna, const QString& texto, co
     item->setText(texto);
     item->setBackground(fondo);
 }
+
+// Each shown column at least as wide as its title: a narrow figure column never cuts its name.
+void anchoTitulos(QTableWidget* tabla)
+{
+    QHeaderView* titulos = tabla->horizontalHeader();
+    for (int c = 0; c < tabla->columnCount(); ++c)
+        if (!tabla->isColumnHidden(c))
+            tabla->setColumnWidth(c, std::max(tabla->columnWidth(c), titulos->sectionSizeHint(c)));
+}
+
 } // namespace
 
 FrmIInv::FrmIInv(QWidget* parent) : QWidget(parent), m_hoja(FechaSistemaDia)
@@ -99,6 +111,7 @@ void FrmIInv::construir()
     mshTablaRegistro->setSelectionMode(QAbstractItemView::NoSelection);
     for (int c : {HojaConteo::Fecha, HojaConteo::Codigo, HojaConteo::Vacia})
         mshTablaRegistro->setColumnHidden(c, true);
+    anchoTitulos(mshTablaRegistro);
     mshTablaAsignacionLista = new QTableWidget(0, 0, this);
     mshTablaAsignacionLista->setObjectName(QStringLiteral("mshTablaAsignacionLista"));
     mshTablaAsignacionLista->verticalHeader()->setVisible(false);
@@ -216,6 +229,7 @@ void FrmIInv::cargarHoja(int lista)
     mshTablaRegistro->setColumnWidth(HojaConteo::Producto, px(3300));
     for (int c : {HojaConteo::Medida, HojaConteo::UltimoRegistro, HojaConteo::Registro})
         mshTablaRegistro->setColumnWidth(c, px(1000));
+    anchoTitulos(mshTablaRegistro);
     mshTablaRegistro->show();
 }
 

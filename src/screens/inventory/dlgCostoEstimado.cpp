@@ -3,6 +3,7 @@
 #include "foundation/base/Errores.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
+#include "ui/grid/AnchoTextoCelda.h"
 #include "ui/grid/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/TeclasVB.h"
@@ -69,6 +70,8 @@ void dlgCostoEstimado::CargarListaCostos()
         fgrListaCostos->AddItem(m_costos.textos(i).join(QLatin1Char('\t')));
     fgrListaCostos->FormatoTabla();
     fgrListaCostos->setColWidth(QStringLiteral("Nombre"), 4500);
+    // The costs' titles ("Costo Promedio") and figures show whole.
+    AnchoTextoCelda::ensanchar(*fgrListaCostos->TablaConsulta());
 }
 
 int dlgCostoEstimado::filaModelo(int filaGrid)

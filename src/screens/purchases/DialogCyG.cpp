@@ -19,6 +19,7 @@
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/grid/UtilidadesFormularios.h"
+#include "ui/grid/AnchoTextoCelda.h"
 #include "ui/grid/modTabla.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
@@ -474,6 +475,8 @@ void DialogCyG::mostrarTabla()
     for (int c = 0; c < anchos.size(); ++c)
         if (anchos[c] >= 0)
             g.setColWidth(c, c == M::Impuesto && anchos[c] > 0 ? std::max(anchos[c], m_anchoImpuesto) : anchos[c]);
+    // A large amount ("$ 714.000,00") widens its column rather than losing its sign.
+    AnchoTextoCelda::ensanchar(g);
     g.setRowHeightMin(modTabla::AltoFilaTactil());
     g.setRedraw(true);
     LabelMedidaHistorico->setText(m_lineas.etiquetaMedida());
@@ -529,6 +532,7 @@ void DialogCyG::CalcularTotales()
     TablaImpuestos->setColWidth(0, 1500);
     TablaImpuestos->setColWidth(1, 1500);
     TablaImpuestos->setColWidth(2, 1500);
+    AnchoTextoCelda::ensanchar(*TablaImpuestos);
     TablaImpuestos->setRowHeight(0, 250);
     // The simplified regime withholds nothing: both inputs 0 and out of sight.
     if (t.regimenComun) {

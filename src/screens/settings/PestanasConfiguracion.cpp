@@ -307,7 +307,10 @@ QWidget* impuestos()
         auto* numero = new QLabel(QString::fromUtf8("Impuesto Nº %1").arg(i + 1));
         numero->setObjectName(QStringLiteral("LblImpuesto%1").arg(i));
         g->addWidget(numero, i, 0);
-        g->addWidget(caja(TemaImpuestos::controlNombre(i)), i, 1);
+        QLineEdit* nombre = caja(TemaImpuestos::controlNombre(i));
+        // A tax's name ("Impoconsumo 8") shows whole beside its rate.
+        nombre->setMinimumWidth(nombre->fontMetrics().horizontalAdvance(QStringLiteral("Impoconsumo 19")) + 16);
+        g->addWidget(nombre, i, 1);
         QLineEdit* tasa = caja(TemaImpuestos::controlTasa(i));
         tasa->setMaximumWidth(70);
         g->addWidget(tasa, i, 2);

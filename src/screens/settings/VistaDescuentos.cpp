@@ -57,9 +57,10 @@ VistaDescuentos::VistaDescuentos(QWidget* pagina, TemaDescuentos& tema, std::fun
     // The percentages take a decimal comma ("0,5"), the hours digits only.
     FiltroTeclaNumerica::instalar(m_descuento, NumeroTexto::ClaseNumero::Porcentaje);
     FiltroTeclaNumerica::instalar(m_editor, NumeroTexto::ClaseNumero::Porcentaje);
-    // An hour is kept as its digits, as the range stores it.
-    NumeroTactil::declararClase(m_desde, NumeroTexto::ClaseNumero::Clave);
-    NumeroTactil::declararClase(m_hasta, NumeroTexto::ClaseNumero::Clave);
+    // An hour is kept as its digits, as the range stores it ("08"), and is given on the keypad:
+    // a touch screen has no keys, and the letters' keyboard would take any text.
+    NumeroTactil::vincular(m_desde, QStringLiteral("Desde las"), {}, NumeroTexto::ClaseNumero::Clave);
+    NumeroTactil::vincular(m_hasta, QStringLiteral("Hasta las"), {}, NumeroTexto::ClaseNumero::Clave);
     for (QObject* o : {static_cast<QObject*>(m_desde), static_cast<QObject*>(m_hasta),
                        static_cast<QObject*>(m_descuento), static_cast<QObject*>(m_detalle)})
         o->installEventFilter(this);

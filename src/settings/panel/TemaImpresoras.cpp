@@ -71,10 +71,17 @@ void TemaImpresoras::cargar(const LecturaConfiguracion& lectura)
 {
     reiniciar();
     cargarClaves(lectura, kClaves);
-    // The counters show the last number given: the next one less 1, so 0 while there is no row.
+    // The counters show the last number given: the next one less 1, so 0 while there is no row; with
+    // the digits as they were typed ("0150") while the stored counter still holds that number.
     DAO_MovInv movimientos;
-    escribir(QStringLiteral("txtNumeroRemision"), QString::number(movimientos.NuevoNumeroRemision() - 1));
-    escribir(QStringLiteral("txtNumeroRecibo"), QString::number(movimientos.NuevoNumeroRecibo() - 1));
+    const auto mostrarContador = [&](const Contador& c, qlonglong ultimo) {
+        const QString guardado = lectura.texto(QString::fromLatin1(c.clave)).trimmed();
+        bool esNumero = false;
+        const bool mismo = guardado.toLongLong(&esNumero) == ultimo && esNumero;
+        escribir(QString::fromLatin1(c.control), mismo ? guardado : QString::number(ultimo));
+    };
+    mostrarContador(kContadores[0], movimientos.NuevoNumeroRemision() - 1);
+    mostrarContador(kContadores[1], movimientos.NuevoNumeroRecibo() - 1);
     DAO_XX0100 dao;
     if (dao.listaImpresorasVacia())
         dao.RegistrarImpresorasNegocio();

@@ -1,6 +1,7 @@
 #include "ui/grid/FlexGrid.h"
 
 #include "foundation/base/NumeroTexto.h"
+#include "ui/grid/AnchoTextoCelda.h"
 #include "ui/grid/FlexGridDelegado.h"
 #include "ui/grid/FlexGridEncabezado.h"
 #include "ui/grid/FlexGridModelo.h"
@@ -1271,19 +1272,7 @@ void FlexGrid::pintarCelda(QPainter& p, const QRect& rect, int fila, int col) co
 
     QString texto = m_modelo->texto(fila, col);
     if (!texto.isEmpty()) {
-        QFont fuente = font();
-        if (formato) {
-            if (!formato->fuenteNombre.isEmpty())
-                fuente.setFamily(formato->fuenteNombre);
-            if (formato->fuenteTamano > 0)
-                fuente.setPointSizeF(formato->fuenteTamano);
-            if (formato->negrita >= 0)
-                fuente.setBold(formato->negrita == 1);
-            if (formato->cursiva >= 0)
-                fuente.setItalic(formato->cursiva == 1);
-            if (formato->subrayado >= 0)
-                fuente.setUnderline(formato->subrayado == 1);
-        }
+        const QFont fuente = AnchoTextoCelda::fuente(font(), formato);
         int alineacion = m_modelo->alineacion(fila, col);
         if (alineacion < 0)
             alineacion = m_columnas[col].alineacion;
@@ -1293,7 +1282,8 @@ void FlexGrid::pintarCelda(QPainter& p, const QRect& rect, int fila, int col) co
         texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
         p.setFont(fuente);
         p.setPen(tinta);
-        const QRect zona = interior.adjusted(2, 1, -2, -1);
+        const QRect zona =
+            interior.adjusted(AnchoTextoCelda::kMargenTexto / 2, 1, -AnchoTextoCelda::kMargenTexto / 2, -1);
         int banderas = banderasAlineacion(alineacion) | (m_ajusteLinea ? Qt::TextWordWrap : Qt::TextSingleLine);
         // Lines that do not fit start at the top, so that what lies below the cell stays out of sight.
         if (m_ajusteLinea && p.boundingRect(zona, banderas, texto).height() > zona.height())

@@ -7,6 +7,7 @@
 #include "foundation/db/SentenciaSql.h"
 #include "foundation/base/TextoCampo.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "ui/grid/AnchoTextoCelda.h"
 #include "ui/grid/modTabla.h"
 #include "ui/drawing/DibujosControles.h"
 #include "ui/touch/EstiloTactil.h"
@@ -540,6 +541,8 @@ void TextSearch::buscar(const QString& texto)
         filtrarEnMemoria(texto);
     }
     aplicarResaltes();
+    // A width set for a column is its least: a longer code or NIT widens it instead of being cut.
+    AnchoTextoCelda::ensanchar(*Tabla1);
     dimensionarLista();
     Tabla1->setRedraw(true);
 }

@@ -17,6 +17,8 @@
 #include <QPrinterInfo>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace Utilidades {
 
 namespace {
@@ -90,6 +92,10 @@ void CargarComboMeses(QComboBox& combo)
 {
     const int antes = combo.count();
     combo.addItems(kMeses);
+    // Wide enough for "Septiembre" beside its arrow, whatever width the screen gave the list.
+    const int ancho = std::max(combo.minimumWidth(), combo.sizeHint().width());
+    combo.setMaximumWidth(std::max(combo.maximumWidth(), ancho));
+    combo.setMinimumWidth(ancho);
     const auto& fuente = fuentesListas().fechaSistema;
     const QDate fecha = fuente ? QDate::fromString(fuente().left(10), Qt::ISODate) : Reloj::hoy();
     if (fecha.isValid())

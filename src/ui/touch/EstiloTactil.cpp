@@ -4,12 +4,14 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionMenuItem>
 #include <QStyleOptionSpinBox>
 #include <QStyleFactory>
@@ -58,10 +60,33 @@ public:
             // A tab is touched like a key.
             s = s.expandedTo(QSize(kLadoMinimo, kLadoMinimo));
             break;
-        case CT_ItemViewItem:
         case CT_ComboBox:
-        case CT_LineEdit:
+            // The finger-wide arrow takes its room from the text (subControlRect): the box asks for
+            // that room too, so that its longest choice, or a whole date, still shows.
+            if (const auto* lista = qstyleoption_cast<const QStyleOptionComboBox*>(opcion)) {
+                QStyleOptionComboBox medida(*lista);
+                medida.rect = QRect(QPoint(0, 0), s);
+                const int flecha =
+                    QProxyStyle::subControlRect(CC_ComboBox, &medida, SC_ComboBoxArrow, widget).width();
+                s.rwidth() += std::max(0, kLadoMinimo - flecha);
+            }
+            s.setHeight(std::max(s.height(), kLadoMinimo));
+            break;
         case CT_SpinBox:
+            // A date box opens its calendar by the arrow of a drop-down list (subControlRect): it asks
+            // that arrow's room as a list does, so that the whole date still shows beside it.
+            if (const auto* fecha = qobject_cast<const QDateTimeEdit*>(widget); fecha && fecha->calendarPopup()) {
+                QStyleOptionComboBox medida;
+                medida.initFrom(widget);
+                medida.rect = QRect(QPoint(0, 0), s);
+                const int flecha =
+                    QProxyStyle::subControlRect(CC_ComboBox, &medida, SC_ComboBoxArrow, widget).width();
+                s.rwidth() += std::max(0, kLadoMinimo - flecha);
+            }
+            s.setHeight(std::max(s.height(), kLadoMinimo));
+            break;
+        case CT_ItemViewItem:
+        case CT_LineEdit:
             // A box is touched like a key to open its keypad or keyboard.
             s.setHeight(std::max(s.height(), kLadoMinimo));
             break;

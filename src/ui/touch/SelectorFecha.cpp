@@ -8,6 +8,8 @@
 #include <QDateEdit>
 #include <QLocale>
 
+#include <algorithm>
+
 QLocale localeFechas()
 {
     return QLocale(QLocale::Spanish, QLocale::Colombia);
@@ -24,6 +26,11 @@ void prepararFecha(QDateEdit* caja, const QDate& fecha)
     // with the week numbers, each a finger's size.
     caja->calendarWidget()->setMinimumSize(8 * EstiloTactil::kLadoMinimo, 8 * EstiloTactil::kLadoMinimo);
     caja->setDate(fecha.isValid() ? fecha : FechaSistemaDia.isValid() ? FechaSistemaDia : Reloj::hoy());
+    // A whole date beside the finger-wide arrow, whatever width the screen gives the box: the date,
+    // the arrow, and the box's frame and margins.
+    const int anchoFecha = caja->fontMetrics().horizontalAdvance(caja->date().toString(caja->displayFormat()) +
+                                                           QStringLiteral("  "));
+    caja->setMinimumWidth(std::max({caja->minimumWidth(), caja->sizeHint().width(), anchoFecha + EstiloTactil::kLadoMinimo + 16}));
 }
 
 QDateEdit* crearSelectorFecha(QWidget* padre, const QString& nombre, const QDate& fecha)
