@@ -229,7 +229,8 @@ TEST_P(Conexion, ReadInPartsKeepsItsConnectionsUntilItsOwnCloses)
         partes.append({"SELECT COUNT(*) FROM notas WHERE valor BETWEEN ? AND ?", {desde, desde + 9}});
     const auto contar = [&](clsConnAdmin& c) {
         int n = 0;
-        for (const QVariantList& fila : LecturaEnTramos::consultar(c, partes).filas())
+        const Recordset rs = LecturaEnTramos::consultar(c, partes);
+        for (const QVariantList& fila : rs.filas())
             n += fila.at(0).toInt();
         return n;
     };
