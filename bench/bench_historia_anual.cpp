@@ -6,7 +6,7 @@
 // own client library, on the same connection, to tell the program's cost from the statement's: the
 // single statement that read the list before it showed each invoice's printed tax, and the list's
 // own statement (each rate's tax rounded in the engine) sent alone over the whole range. The
-// program's reads count the statements and connections they use.
+// program's reads count the statements and connections they use, and the connections they open.
 #include "BaseHistoria.h"
 #include "PrincipalBench.h"
 #include "closing/HistoricoFacturasModelo.h"
@@ -29,6 +29,7 @@
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -142,6 +143,15 @@ struct Sentencias {
         }
         escucharSentencias({});
     }
+
+    // Connections opened meanwhile: each new session's first setting.
+    int aperturas() const
+    {
+        return static_cast<int>(std::count_if(textos.begin(), textos.end(), [](const QString& sql) {
+            return sql.startsWith(QLatin1String("PRAGMA journal_mode")) ||
+                   sql.startsWith(QLatin1String("SET client_encoding"));
+        }));
+    }
 };
 
 // The list's own statement, as the program sends it for a range read in one part.
@@ -177,6 +187,7 @@ void facturas(benchmark::State& state, int dias)
     const Sentencias s([&] { Dao_ConGen().FacturasDia(desde, hasta); });
     state.counters["sentencias"] = static_cast<double>(s.textos.size());
     state.counters["conexiones"] = static_cast<double>(s.conexiones.size());
+    state.counters["aperturas"] = s.aperturas();
 }
 
 // `sql` alone over the range, its "?" markers the first and last day.

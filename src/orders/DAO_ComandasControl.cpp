@@ -180,7 +180,11 @@ qint64 DAO_Comandas::SiguienteIdFactura()
                            "WHERE NombreProducto = ? AND idFactura > 0 RETURNING idFactura - 1 AS tomado"),
             {kControl});
         return RstADO::RsVacio(rs) ? -1 : static_cast<qint64>(rs.numero(QStringLiteral("tomado")));
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& e) {
+        // A counter another station holds, or a server gone, is no missing control row: the caller's
+        // transaction is undone and, when only busy, tried again.
+        if (e.esOcupada() || e.esSinServidor())
+            throw;
         return -1;
     }
 }

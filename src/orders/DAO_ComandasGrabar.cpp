@@ -122,28 +122,33 @@ qint64 insertar(const QList<Columna>& columnas)
         .toLongLong();
 }
 
+// The condition that the row already holds every column's value, its values added to `valores`.
+QString yaGuardadas(const QList<Columna>& columnas, QVariantList& valores)
+{
+    QStringList iguales;
+    for (const Columna& c : columnas) {
+        iguales << (c.texto ? QStringLiteral("COALESCE(%1, '') = ?") : QStringLiteral("COALESCE(%1, 0) = ?"))
+                       .arg(c.nombre);
+        valores << (c.texto ? RstADO::TextoNoNulo(c.valor) : c.valor);
+    }
+    return iguales.join(QStringLiteral(" AND "));
+}
+
 // Writes the columns into the row only when one of them differs; true when the row changed.
 bool actualizarSiDifiere(qint64 idComanda, const QList<Columna>& columnas)
 {
     QStringList asignaciones;
-    QStringList iguales;
     QVariantList valores;
-    QVariantList comparados;
     for (const Columna& c : columnas) {
-        const QVariant valor = c.texto ? RstADO::TextoNoNulo(c.valor) : c.valor;
         asignaciones << c.nombre + QStringLiteral(" = ?");
-        valores << valor;
-        iguales << (c.texto ? QStringLiteral("COALESCE(%1, '') = ?") : QStringLiteral("COALESCE(%1, 0) = ?"))
-                       .arg(c.nombre);
-        comparados << valor;
+        valores << (c.texto ? RstADO::TextoNoNulo(c.valor) : c.valor);
     }
     valores << idComanda;
-    valores << comparados;
+    const QString iguales = yaGuardadas(columnas, valores);
     // Only an open row: a line settled meanwhile is never written back open.
     return ConexionBD->comando(QStringLiteral("UPDATE Comandas SET %1 WHERE IdComanda = ? "
                                               "AND Estado = 'Pendiente' AND NOT (%2)")
-                                   .arg(asignaciones.join(QStringLiteral(", ")),
-                                        iguales.join(QStringLiteral(" AND "))),
+                                   .arg(asignaciones.join(QStringLiteral(", ")), iguales),
                                valores) > 0;
 }
 
@@ -178,6 +183,87 @@ bool imprimeAlGrabar(const QString& idMesa)
 {
     return idMesa.startsWith(QStringLiteral("DOMICILIO")) || idMesa.startsWith(QStringLiteral("MOSTRADOR")) ||
            ImprimirComanda == QStringLiteral("Impresora");
+}
+
+// The kitchen ticket of a save, printed once it stands; unless the save came from another station.
+void imprimirAlGrabar(const QList<clsComandas>& pedido, const QString& idMesa, bool remoto)
+{
+    if (remoto || !imprimeAlGrabar(idMesa))
+        return;
+    if (ImpresionComandas* impresion = ImpresionComandas::destino()) {
+        const QString nick = pedido.isEmpty() ? QString() : pedido.last().nick();
+        impresion->ComandaFactura(idMesa, nick.isEmpty() ? UsuarioActual.nombre() : nick, 0, false);
+    }
+}
+
+// Whether the account is already stored exactly as this save would leave it, so that the save has
+// nothing to write: every line handed over is one the screen loaded, still open and as it was
+// loaded, each column the save writes already holding its value; no line is new or left out, no
+// side dish waits, and no other station added a line. The payment panel saves before settling, and
+// on SQLite every write transaction, even one that writes nothing, waits its turn at the one writer
+// behind the other stations. Read without locks: the settlement that follows checks again, under its
+// own, that the lines it read are still open and add up to what it was shown. Any doubt leaves the
+// work to the full save.
+bool nadaQueGrabar(DAO_Comandas& dao, const QList<clsComandas>& pedido, const QString& idMesa,
+                   const QList<clsAcompanamientos>& acompanamientos, qint64 idTercero, int personas,
+                   qint64 idRecomendador, const QList<LineaComanda>& cargadas)
+{
+    if (pedido.isEmpty() || std::any_of(acompanamientos.begin(), acompanamientos.end(),
+                                        [](const clsAcompanamientos& a) { return a.fila() != -1; }))
+        return false;
+    QHash<qint64, const LineaComanda*> conocidas;
+    for (const LineaComanda& c : cargadas) {
+        if (c.idComanda > 0)
+            conocidas.insert(c.idComanda, &c);
+    }
+    QSet<qint64> entregadas;
+    for (const clsComandas& l : pedido) {
+        if (!conocidas.contains(l.id()) || entregadas.contains(l.id()))
+            return false;
+        entregadas.insert(l.id());
+    }
+    if (entregadas.size() != conocidas.size())
+        return false;
+
+    QHash<qint64, LineaGuardada> abiertas;
+    for (Recordset rs = ConexionBD->Query(QStringLiteral("SELECT IdComanda, CodigoAB, Cantidad, Valor, Detalle FROM "
+                                                         "Comandas WHERE idMesa = ? AND Estado = 'Pendiente'"),
+                                          {idMesa});
+         !rs.Eof(); rs.MoveNext()) {
+        abiertas.insert(static_cast<qint64>(rs.numero(QStringLiteral("IdComanda"))),
+                        {rs.texto(QStringLiteral("CodigoAB")), rs.numero(QStringLiteral("Cantidad")),
+                         rs.texto(QStringLiteral("Detalle")), rs.numero(QStringLiteral("Valor"))});
+    }
+    if (abiertas.size() != conocidas.size())
+        return false;
+    for (auto it = conocidas.cbegin(); it != conocidas.cend(); ++it) {
+        const auto guardada = abiertas.constFind(it.key());
+        if (guardada == abiertas.cend() || !igualQueCargada(*guardada, **it))
+            return false;
+    }
+
+    const qint64 idFactura = dao.IdFacturaCuenta(idMesa, 0);
+    if (personas <= 0)
+        personas = dao.getPersonasCuenta(idMesa, 0);
+    for (int i = 0; i < pedido.size(); ++i) {
+        const clsComandas& l = pedido[i];
+        if (cambioParaCocina(abiertas.value(l.id()), l))
+            return false;
+        QVariantList valores{l.id()};
+        const QString iguales = yaGuardadas(
+            columnasLinea(l, idMesa, QStringLiteral("Ventas"), idFactura, idTercero,
+                          i == 0 && personas > 0 ? QString::number(personas) : QString(), idRecomendador),
+            valores);
+        if (ConexionBD
+                ->Query(QStringLiteral("SELECT COUNT(*) FROM Comandas WHERE IdComanda = ? AND Estado = 'Pendiente' "
+                                       "AND ") +
+                            iguales,
+                        valores)
+                .Fields(0)
+                .toInt() != 1)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -253,6 +339,12 @@ void DAO_Comandas::setCuentaMesa(const QList<clsComandas>& pedido, const QString
 {
     if (TipoEstacion == QStringLiteral("TERMINAL")) {
         encolarPedidoTerminal(pedido, idMesa, acompanamientos, personas);
+        return;
+    }
+
+    if (cargadas && nadaQueGrabar(*this, pedido, idMesa, acompanamientos, idTercero, personas, idRecomendador,
+                                  *cargadas)) {
+        imprimirAlGrabar(pedido, idMesa, remoto);
         return;
     }
 
@@ -356,13 +448,7 @@ void DAO_Comandas::setCuentaMesa(const QList<clsComandas>& pedido, const QString
             puntoDePrueba("tope");
     });
     acompanamientos = trabajo;
-
-    if (remoto || !imprimeAlGrabar(idMesa))
-        return;
-    if (ImpresionComandas* impresion = ImpresionComandas::destino()) {
-        const QString nick = pedido.isEmpty() ? QString() : pedido.last().nick();
-        impresion->ComandaFactura(idMesa, nick.isEmpty() ? UsuarioActual.nombre() : nick, 0, false);
-    }
+    imprimirAlGrabar(pedido, idMesa, remoto);
 }
 
 void DAO_Comandas::encolarPedidoTerminal(const QList<clsComandas>& pedido, const QString& idMesa,

@@ -1,5 +1,6 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/EsquemaBD.h"
+#include "foundation/db/HilosLectores.h"
 #include "foundation/db/LecturaEnTramos.h"
 #include "foundation/db/SentenciaSql.h"
 #include "foundation/db/CachePorUso.h"
@@ -10,6 +11,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 
 namespace {
@@ -215,6 +217,48 @@ TEST_P(Conexion, ReadInPartsSeesWhatItsConnectionSees)
     conFallo[2].sql = "SELECT nada FROM notas WHERE valor BETWEEN ? AND ?";
     EXPECT_THROW(LecturaEnTramos::consultar(conn(), conFallo), DatabaseError);
     EXPECT_EQ(valores(LecturaEnTramos::consultar(conn(), partes(40))).size(), 40);
+}
+
+// The connections a read in parts shares its parts out to are opened once and kept for the next
+// read (a server starts a process for each), see what was written since, and close with the
+// connection they read for.
+TEST_P(Conexion, ReadInPartsKeepsItsConnectionsUntilItsOwnCloses)
+{
+    QList<LecturaEnTramos::Parte> partes;
+    for (int desde = 1; desde <= 80; desde += 10)
+        partes.append({"SELECT COUNT(*) FROM notas WHERE valor BETWEEN ? AND ?", {desde, desde + 9}});
+    const auto contar = [&](clsConnAdmin& c) {
+        int n = 0;
+        const Recordset rs = LecturaEnTramos::consultar(c, partes);
+        for (const QVariantList& fila : rs.filas())
+            n += fila.at(0).toInt();
+        return n;
+    };
+    const auto nombres = [] {
+        QStringList n = QSqlDatabase::connectionNames();
+        n.sort();
+        return n;
+    };
+    const QStringList antes = nombres();
+    auto lectora = std::make_unique<clsConnAdmin>(conn().destino());
+    const int otras =
+        static_cast<int>(std::min<qsizetype>(LecturaEnTramos::hilosPara(*lectora), partes.size())) - 1;
+
+    EXPECT_EQ(contar(*lectora), 0);
+    const QStringList abiertas = nombres();
+    EXPECT_EQ(abiertas.size(), antes.size() + 1 + otras);
+    EXPECT_EQ(HilosLectores::de(*lectora).conexionesAbiertas(), otras);
+    for (int v = 1; v <= 80; ++v)
+        conn().comando("INSERT INTO notas (nombre, valor) VALUES (?, ?)", {QString("n%1").arg(v), v});
+    for (int vez = 0; vez < 3; ++vez) {
+        EXPECT_EQ(contar(*lectora), 80);
+        EXPECT_EQ(nombres(), abiertas) << "read " << vez;
+    }
+
+    lectora->Cerrar();
+    EXPECT_EQ(nombres(), antes);
+    lectora.reset();
+    EXPECT_EQ(nombres(), antes);
 }
 
 TEST_P(Conexion, ComandoCountsAffectedRows)

@@ -1,5 +1,6 @@
 #include "PruebaPedidos.h"
 
+#include "foundation/db/BloqueoFilas.h"
 #include "foundation/db/DatabaseError.h"
 #include "orders/DAO_Comandas.h"
 
@@ -99,6 +100,27 @@ TEST_P(ControlComandas, ABrokenControlRowStopsNumberingWithAClearError)
     EXPECT_THROW(dao.consecutivo(), DatabaseError);
     dao.CambiarSaldoInicial(500); // nothing to change
     EXPECT_TRUE(mensajes.mensajes.isEmpty());
+}
+
+// A counter another station holds past the lock wait is a busy database, waited out and tried again
+// with the whole settlement, never a broken control row, which stops the numbering for good.
+TEST_P(ControlComandas, ACounterHeldByAnotherStationIsBusyNotBroken)
+{
+    if (conn().motor() != MotorBD::PostgreSQL)
+        GTEST_SKIP() << "SQLite takes its write lock at the transaction's start, before the counter";
+    control("idFactura = 10");
+    linea("8", "TÉ", 1, 2000, 0);
+    auto otra = bd().otraConexion();
+    Transaccion suya(*otra);
+    otra->comando("UPDATE Comandas SET idFactura = idFactura + 1 WHERE NombreProducto = 'Registro de Control'");
+    Transaccion nuestra(conn());
+    BloqueoFilas::limitarEspera(conn(), 100);
+    try {
+        dao.IdFacturaCuenta("8", -1);
+        ADD_FAILURE() << "a number was taken past another station's lock";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.esOcupada()) << e.text().toStdString();
+    }
 }
 
 TEST_P(ControlComandas, ControlRowReadersAndTheDayReset)

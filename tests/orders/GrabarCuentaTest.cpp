@@ -1,12 +1,14 @@
 #include "PruebaPedidos.h"
 
 #include "foundation/db/DatabaseError.h"
+#include "foundation/db/OyenteSentencias.h"
 #include "foundation/station/Instalacion.h"
 #include "orders/DAO_Acompanamientos.h"
 #include "orders/DAO_Comandas.h"
 #include "support/ImpresionComandasGrabadora.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -190,6 +192,64 @@ TEST_P(GrabarCuenta, ResaveAfterKitchenAndDispatchSendsOnlyWhatChanged)
     EXPECT_EQ(campos(6, "A").size(), 2); // the changed and the new line; the unchanged one is not sent
     DAO_Acompanamientos().ConsolidarCierre();
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM MOVINVHOY"), 0);
+}
+
+// The payment panel hands the account back to be saved before it settles it. Handed back as it is
+// stored, it is not written: no write transaction, which every station would wait its turn for.
+// Any change at all, on a line, in the lines, in the customer or in a side dish, is still written.
+TEST_P(GrabarCuenta, AnAccountHandedBackAsStoredIsNotWrittenAgainButEveryChangeIs)
+{
+    struct Caso {
+        const char* nombre;
+        std::function<void(QList<clsComandas>& pedido, qint64& tercero)> cambiar;
+        const char* lectura; // what the save leaves, read back
+        QVariant esperado;
+    };
+    const Caso casos[] = {
+        {"igual", [](QList<clsComandas>&, qint64&) {},
+         "SELECT SUM(Cantidad) FROM Comandas WHERE idMesa = '7' AND Estado = 'Pendiente'", -3.0},
+        {"nota", [](QList<clsComandas>& p, qint64&) { p[0].setDetalle("sin sal"); },
+         "SELECT Detalle FROM Comandas WHERE idMesa = '7' AND NombreProducto = 'SOPA'", "sin sal"},
+        {"cantidad", [](QList<clsComandas>& p, qint64&) { p[1].setCantidad(-3); },
+         "SELECT SUM(Cantidad) FROM Comandas WHERE idMesa = '7' AND Estado = 'Pendiente'", -4.0},
+        {"nueva", [](QList<clsComandas>& p, qint64&) { p << lineaPedido("103", "PAN", 1, 2000, 3); },
+         "SELECT COUNT(*) FROM Comandas WHERE idMesa = '7' AND Estado = 'Pendiente'", 3},
+        {"quitada", [](QList<clsComandas>& p, qint64&) { p.removeLast(); },
+         "SELECT COUNT(*) FROM Comandas WHERE idMesa = '7' AND Estado = 'Pendiente'", 1},
+        {"cliente", [](QList<clsComandas>&, qint64& tercero) { tercero = 55; },
+         "SELECT MIN(Tercero) FROM Comandas WHERE idMesa = '7' AND Estado = 'Pendiente'", "55"},
+        {"mesero", [](QList<clsComandas>& p, qint64&) { p[0].setNick("ana"); },
+         "SELECT nick FROM Comandas WHERE idMesa = '7' AND NombreProducto = 'SOPA'", "ana"},
+        {"acompañamiento", [this](QList<clsComandas>&, qint64&) { acompanar(1, 900); },
+         "SELECT COUNT(*) FROM Acompanamientos", 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        conn().comando("DELETE FROM Comandas WHERE idMesa = '7'");
+        conn().comando("DELETE FROM Acompanamientos");
+        acompanamientos.clear();
+        grabar({lineaPedido("101", "SOPA", 1, 10000, 1), lineaPedido("102", "CERVEZA", 2, 9000, 2)});
+        const QList<LineaComanda> cargadas = dao.getLineasPendientes("7");
+        QList<clsComandas> pedido{lineaPedido("101", "SOPA", 1, 10000, 1, idDe("SOPA")),
+                                  lineaPedido("102", "CERVEZA", 2, 9000, 2, idDe("CERVEZA"))};
+        qint64 tercero = 0;
+        c.cambiar(pedido, tercero);
+
+        QStringList escrituras;
+        escucharSentencias([&](const clsConnAdmin&, const QString& sql, const QVariantList&) {
+            if (!sql.startsWith("SELECT"))
+                escrituras << sql;
+        });
+        dao.setCuentaMesa(pedido, "7", acompanamientos, tercero, 0, 0, false, &cargadas);
+        escucharSentencias({});
+
+        EXPECT_EQ(escrituras.isEmpty(), std::string(c.nombre) == "igual") << escrituras.join('\n').toStdString();
+        const QVariant leido = valor(c.lectura);
+        if (c.esperado.typeId() == QMetaType::Double)
+            EXPECT_DOUBLE_EQ(leido.toDouble(), c.esperado.toDouble());
+        else
+            EXPECT_EQ(leido.toString(), c.esperado.toString());
+    }
 }
 
 TEST_P(GrabarCuenta, KitchenTicketsPrintAtSaveOnlyWhereAsked)

@@ -119,6 +119,38 @@ TEST_P(PlanesCuentaTest, EveryStatementOfATakeASettlementAndAnAccountReadUsesAnI
     EXPECT_TRUE(fallos.isEmpty()) << fallos.join(QLatin1Char('\n')).toStdString();
 }
 
+// An account taken on the order screen and settled from the payment panel as it was taken: the
+// panel's save before the settlement finds nothing to write, so the settlement is the one write
+// transaction, the one turn at the writer the station waits for.
+TEST_P(PlanesCuentaTest, AnAccountSettledAsItWasTakenOpensOneWriteTransaction)
+{
+    TurnoEstacion turno(true);
+    Azar azar(11);
+    for (const QString mesa : {"4", "5"}) {
+        SCOPED_TRACE(mesa.toStdString());
+        ASSERT_TRUE(turno.tomar(mesa, 3, azar)) << turno.advertencia().toStdString();
+        if (mesa == "5") { // more lines on the open account
+            ASSERT_TRUE(turno.tomar(mesa, 2, azar)) << turno.advertencia().toStdString();
+        }
+        const double tomado = valor("SELECT SUM(Valor) FROM Comandas WHERE idMesa = ? AND Estado = 'Pendiente' AND "
+                                    "Concepto = 'Ventas'",
+                                    {mesa})
+                                  .toDouble();
+        int transacciones = 0;
+        escucharSentencias([&](const clsConnAdmin&, const QString& sql, const QVariantList&) {
+            transacciones += sql.startsWith("BEGIN") ? 1 : 0;
+        });
+        const qint64 factura = turno.cobrar(mesa);
+        escucharSentencias({});
+        ASSERT_GT(factura, 0) << turno.advertencia().toStdString();
+        EXPECT_EQ(transacciones, 1);
+        EXPECT_DOUBLE_EQ(valor("SELECT SUM(Valor) FROM Comandas WHERE idFactura = ? AND Concepto = 'Ventas'", {factura})
+                             .toDouble(),
+                         tomado);
+        EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = ? AND Estado = 'Pendiente'", {mesa}), 0);
+    }
+}
+
 // A station left open all night on a new database takes the planner's statistics itself once the
 // day has grown, without waiting for the close or for its connection to end.
 TEST_P(PlanesCuentaTest, AStationThatStaysOpenTakesTheStatisticsAsTheDayGrows)

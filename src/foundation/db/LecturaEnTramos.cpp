@@ -1,12 +1,11 @@
 #include "foundation/db/LecturaEnTramos.h"
 
 #include "foundation/base/EnParalelo.h"
-#include "foundation/db/DatabaseError.h"
+#include "foundation/db/HilosLectores.h"
 #include "foundation/db/clsConnAdmin.h"
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
 #include <vector>
 
 namespace LecturaEnTramos
@@ -30,22 +29,15 @@ Recordset consultar(clsConnAdmin& conexion, const QList<Parte>& partes)
     // The parts are taken in turn by whichever thread is free: a connection slow to open, or a part
     // slower than the others, leaves the rest to the other threads. The calling thread starts at once
     // on its own connection and reads until no part is left, so every part is read even when no
-    // other connection can be opened.
+    // other connection can be opened. The other threads' connections are the connection's own
+    // readers, kept from one read to the next: on a server each new session costs a process and a
+    // cold first statement.
     const int hilos = conexion.nivelTransaccion() == 0
                           ? static_cast<int>(std::min<qsizetype>(hilosPara(conexion), partes.size()))
                           : 1;
     std::atomic<qsizetype> siguiente = 0;
     std::atomic<bool> fallo = false;
-    EnParalelo::aLaVez(hilos, [&](int hilo) {
-        std::unique_ptr<clsConnAdmin> propia;
-        if (hilo > 0) {
-            try {
-                propia = std::make_unique<clsConnAdmin>(conexion.destino());
-            } catch (const DatabaseError&) {
-                return;
-            }
-        }
-        clsConnAdmin& usada = propia ? *propia : conexion;
+    const auto leer = [&](clsConnAdmin& usada) {
         for (qsizetype i = siguiente++; i < partes.size() && !fallo; i = siguiente++) {
             try {
                 leidas[static_cast<size_t>(i)] = usada.Query(partes[i].sql, partes[i].valores);
@@ -54,7 +46,11 @@ Recordset consultar(clsConnAdmin& conexion, const QList<Parte>& partes)
                 throw;
             }
         }
-    });
+    };
+    if (hilos > 1)
+        HilosLectores::de(conexion).aLaVez(hilos, leer);
+    else
+        leer(conexion);
     return Recordset::unir(std::move(leidas));
 }
 

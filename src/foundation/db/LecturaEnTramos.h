@@ -9,8 +9,8 @@
 class clsConnAdmin;
 
 // A long read the engine can answer in parts (a year's lines by their dates) is read with several
-// parts at once, each thread on a connection of its own to the same database, the calling thread on
-// the connection itself. The rows come back as the parts would give them read one after another.
+// parts at once, each thread on a connection of its own to the same database (the connection's
+// readers, HilosLectores, kept open until it closes), the calling thread on the connection itself. The rows come back as the parts would give them read one after another.
 // Inside a transaction every part is read on the connection itself, the only one that sees that
 // transaction's work.
 namespace LecturaEnTramos

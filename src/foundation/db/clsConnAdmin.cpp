@@ -4,6 +4,7 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/EsperaBloqueo.h"
 #include "foundation/db/EsperaOcupada.h"
+#include "foundation/db/HilosLectores.h"
 #include "foundation/db/MensajesBD.h"
 #include "foundation/db/OyenteSentencias.h"
 #include "foundation/db/SentenciaSql.h"
@@ -316,6 +317,7 @@ bool clsConnAdmin::TableExists(const QString& tabla)
 
 void clsConnAdmin::Cerrar()
 {
+    HilosLectores::cerrarDe(*this); // the part connections close with the connection they read for
     if (!QSqlDatabase::contains(m_nombreConexion))
         return;
     m_sentenciasPostgres.usar(nullptr); // the server lets a session's statements go with it
