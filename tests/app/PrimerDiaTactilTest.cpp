@@ -47,6 +47,8 @@
 #include <QElapsedTimer>
 #include <QFormLayout>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollArea>
@@ -1137,6 +1139,53 @@ TEST_P(PrimerDiaTactil, AnExpenseToANewSupplier)
     EXPECT_EQ(factura[0].NombreProducto.toUpper(), "HARINA DE TRIGO") << contestador.dichos.join('|').toStdString();
     EXPECT_DOUBLE_EQ(factura[0].Cantidad, 50000);
     EXPECT_DOUBLE_EQ(factura[0].Valor, 175000);
+}
+
+// Flour sent to another branch from "Trasladar Productos", by touch: the kind, the ingredient found
+// by its search, the quantity on the keypad and the detail on the keyboard, then "Aceptar". The
+// window stays in front of the start screen once the posting is done and its timers have run, with
+// the movement in its list and the entry ready for the next one; a second movement goes the same way.
+TEST_P(PrimerDiaTactil, FlourSentAwayStaysInFrontOfTheTransferWindowReadyForTheNext)
+{
+    ASSERT_NO_FATAL_FAILURE(duenoEntra());
+    ASSERT_NO_FATAL_FAILURE(registrarInsumo());
+    QWidget* traslados = abrir({"Productos", "Trasladar Productos"}, "FrmMInventarios");
+    ASSERT_NE(traslados, nullptr);
+    auto* marco = qobject_cast<QMdiSubWindow*>(traslados->parentWidget());
+    ASSERT_NE(marco, nullptr);
+    const auto enviar = [&](const QString& cantidad, const QString& detalle) {
+        tocarBoton(traslados, "Enviado");
+        buscarYElegir(traslados, "txtNombreInsumo", "Harina", "HARINA DE TRIGO");
+        llenar(traslados, "txtCantidad", cantidad);
+        llenar(traslados, "TxtDetalle", detalle);
+        pulsar(traslados, "CmdAceptar");
+        // Long enough for every timer the touch and the posting started (the search's own wait among
+        // them) to have run.
+        QTest::qWait(1000);
+    };
+    enviar(QStringLiteral("1000"), QStringLiteral("Sede norte"));
+    EXPECT_EQ(inicio->pantallaAbierta("FrmMInventarios"), traslados) << contestador.dichos.join('|').toStdString();
+    EXPECT_TRUE(traslados->isVisible());
+    EXPECT_EQ(ventana->areaPantallas()->activeSubWindow(), marco)
+        << "al frente: "
+        << (ventana->areaPantallas()->activeSubWindow()
+                ? ventana->areaPantallas()->activeSubWindow()->widget()->objectName().toStdString()
+                : std::string("nada"));
+    EXPECT_TRUE(DedoTactil::boton(traslados, "Enviado") != nullptr);
+    EXPECT_TRUE(traslados->findChild<TextSearch*>("txtNombreInsumo")->Text().isEmpty());
+    auto* lista = traslados->findChild<FlexGrid*>("ListaMov");
+    ASSERT_GT(lista->Rows(), 1);
+    EXPECT_EQ(lista->TextMatrix(1, 2).toUpper(), "HARINA DE TRIGO");
+    EXPECT_EQ(lista->TextMatrix(1, 4), "-1000");
+
+    enviar(QStringLiteral("250"), QStringLiteral("Sede sur"));
+    EXPECT_EQ(ventana->areaPantallas()->activeSubWindow(), marco);
+    EXPECT_EQ(lista->TextMatrix(1, 4), "-250");
+    QStringList diario;
+    for (Recordset r = conn().Query("SELECT Concepto, Cantidad, Detalle FROM MOVINVHOY ORDER BY ID"); !r.Eof(); r.MoveNext())
+        diario << r.texto("Concepto") + "|" + NumeroTexto::escribirSimple(r.numero("Cantidad")) + "|" + r.texto("Detalle");
+    EXPECT_EQ(diario, QStringList({"Inventario Enviado POS|-1000|Sede norte", "Inventario Enviado POS|-250|Sede sur"}))
+        << contestador.dichos.join('|').toStdString();
 }
 
 // The end of the day by touch: the ingredient counted on the count sheet (its keypad), the drawer's

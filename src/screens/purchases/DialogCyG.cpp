@@ -287,10 +287,17 @@ void DialogCyG::construirRegistro()
         connect(rete, &TextValidador::LostFocus, this, [this] { CalcularTotales(); });
     }
     connect(TablaFactura, &FlexGrid::Click, this, [this] {
+        // The touch acts on the cell under the finger. A touch on the titles or below the lines
+        // touches no cell: it leaves the cell being entered as it is, instead of asking that cell's
+        // question again (the grid's current cell is still the one being entered).
+        const int fila = TablaFactura->MouseRow();
+        const int col = TablaFactura->MouseCol();
+        if (fila < 1 || col < 0)
+            return;
         // A quantity typed and not yet entered stays in its cell when another cell is touched.
         if (m_lineas.editor() == M::Editor::Texto)
             m_lineas.SalirTexto(TextPivote->Text());
-        m_lineas.Click(TablaFactura->Row(), TablaFactura->Col());
+        m_lineas.Click(fila, col);
         mostrarTabla();
         if (m_lineas.editor() == M::Editor::Texto)
             NumeroTactil::pedir(TextPivote->TextPrincipal());

@@ -410,6 +410,82 @@ TEST_P(CompraPantalla, EachTouchedCellAsksItsOwnQuestionAndTheTaxListShowsItsTax
             << lista->itemText(i).toStdString();
 }
 
+// A line priced on the keypad by touch alone (its quantity, "IVA 19" chosen, its base): afterwards
+// each touch asks the question of the cell under the finger, and a touch on the titles or below the
+// lines asks nothing; the base is never asked again unless its own cell is touched.
+TEST_P(CompraPantalla, AfterTheBaseIsGivenATouchGoesToTheCellUnderTheFinger)
+{
+    elegirProveedor(proveedor("ACME", "900-1"));
+    enter("TextIdFactura", "F-4");
+    QApplication::setActiveWindow(ventana.get());
+    FlexGrid* g = hijo<FlexGrid>("TablaFactura");
+    // Touches the deepest widget under a point of the grid, as a finger there would.
+    const auto tocarEn = [&](QPoint punto) {
+        QWidget* blanco = g->childAt(punto);
+        if (!blanco)
+            blanco = g;
+        QTest::mouseClick(blanco, Qt::LeftButton, {}, blanco->mapFrom(g, punto));
+        QCoreApplication::processEvents();
+    };
+    const auto tocarCelda = [&](int fila, int col) { tocarEn(g->rectCelda(fila, col).center()); };
+    const auto preguntas = [&] {
+        QStringList r;
+        for (const MessageRecorder::Mensaje& m : mensajes.mensajes)
+            r << (m.tipo == "numero" ? m.texto : m.tipo + ": " + m.texto);
+        mensajes.mensajes.clear();
+        return r;
+    };
+    QStringList insumo{"1001", "CARNE", "620501001", "GRAMOS"};
+    emit hijo<TextSearch>("txtInsumo")->SelectOption(insumo);
+    TextValidador* editor = hijo<TextValidador>("TextPivote");
+    mensajes.numeros = {2};
+    QTest::mouseClick(editor->TextPrincipal(), Qt::LeftButton);
+    QComboBox* lista = hijo<QComboBox>("ComboImpuesto");
+    ASSERT_TRUE(lista->isVisibleTo(ventana.get()));
+    emit lista->activated(lista->findText("IVA 19"));
+    ASSERT_TRUE(editor->isVisible());
+    ASSERT_EQ(preguntas(), QStringList{"Cantidad"});
+
+    // Off the cells, while the base waits to be given and after: the titles, the room below the
+    // lines. Nothing is asked, the base least of all.
+    const auto tocarFuera = [&] {
+        const QRect ultima = g->rectCelda(g->Rows() - 1, TablaFacturaModelo::Base);
+        ASSERT_LT(ultima.bottom() + 20, g->height());
+        for (const QPoint punto : {g->rectCelda(0, TablaFacturaModelo::Base).center(),
+                                   g->rectCelda(0, TablaFacturaModelo::Cantidad).center(),
+                                   QPoint(ultima.center().x(), (ultima.bottom() + g->height()) / 2)})
+            tocarEn(punto);
+        EXPECT_EQ(preguntas(), QStringList{});
+    };
+    tocarFuera();
+    ASSERT_TRUE(editor->isVisible());
+    mensajes.numeros = {600000};
+    QTest::mouseClick(editor->TextPrincipal(), Qt::LeftButton);
+    ASSERT_EQ(preguntas(), QStringList{"Base Impuesto"});
+    ASSERT_EQ(celda(1, "Total"), "$ 714.000,00");
+    tocarFuera();
+
+    // Each cell touched asks its own question, answered by closing the keypad with what it offered.
+    const struct {
+        int fila;
+        int col;
+        QStringList pregunta;
+    } toques[] = {{2, TablaFacturaModelo::Cantidad, {"Cantidad"}},
+                  {2, TablaFacturaModelo::Nombre, {}},
+                  {1, TablaFacturaModelo::Cantidad, {"Cantidad"}},
+                  {1, TablaFacturaModelo::Total, {"Total"}},
+                  {1, TablaFacturaModelo::Nombre, {}},
+                  {1, TablaFacturaModelo::VrImp, {"Vr Imp"}},
+                  {1, TablaFacturaModelo::Base, {"Base Impuesto"}},
+                  {1, TablaFacturaModelo::Cantidad, {"Cantidad"}}};
+    for (const auto& t : toques) {
+        tocarCelda(t.fila, t.col);
+        EXPECT_EQ(preguntas(), t.pregunta) << "celda " << t.fila << "," << t.col;
+    }
+    EXPECT_EQ(celda(1, "Total"), "$ 714.000,00");
+    EXPECT_EQ(celda(1, "Impuesto"), "IVA 19");
+}
+
 // A party found by its name that is a supplier already goes on without the question; one that is
 // not is asked once, and not again on the next purchase.
 TEST_P(CompraPantalla, APartyMadeSupplierOnceIsNotAskedAgain)
