@@ -1334,6 +1334,8 @@ TEST_P(PrimerDiaTactil, APrepaidCardPaysACounterSaleAndAReturnIsCheckedAgainstIt
         buscarYElegir(ventana, "txtNombreProducto", "Arepa", "AREPA DE TRIGO");
         llenar(ventana, "txtCantidad", QString::fromLatin1(d.cantidad));
         llenar(ventana, "txtValor", QString::fromLatin1(d.valor));
+        EXPECT_EQ(ventana->findChild<TextValidador*>("txtValor")->Text(),
+                  NumeroTexto::escribir(QString::fromLatin1(d.valor).toDouble(), 0)) << "pesos as they are written";
         llenar(ventana, "txtIdFactura", d.factura);
         contestador.dichos.clear();
         const QPointer<QWidget> abierta(ventana);
