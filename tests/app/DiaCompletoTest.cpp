@@ -1346,6 +1346,15 @@ TEST_P(DiaCompletoTest, BillsWithSomethingMoreShowOneSetOfFiguresEverywhere)
     guardar(facturaPrePago, deMostrador);
     EXPECT_EQ(deMostrador.total, 32000);
     EXPECT_EQ(saldoPrePago(), 8000) << "the balance falls by the sale";
+    {
+        // The deposit screen's statement lists the sale against the card.
+        AbonoPrePagoModelo estado;
+        QStringList movimientos;
+        for (Recordset rs = estado.consultar(1, "52111222"); !rs.Eof(); rs.MoveNext())
+            movimientos << rs.texto("VAL") + "|" + rs.texto("DETALLE");
+        EXPECT_EQ(movimientos, (QStringList{"$ 40.000|ABONO Efectivo",
+                                            "-$ 32.000|CONSUMO FACTURA N° " + QString::number(facturaPrePago)}));
+    }
 
     // A delivery with its charge, paid in cash.
     auto nuevoDomicilio = domicilioDeCliente();

@@ -2,6 +2,7 @@
 #include "app/PantallasMenu.h"
 #include "foundation/base/Procesos.h"
 #include "foundation/base/Reloj.h"
+#include "foundation/base/Utilidades.h"
 #include "foundation/db/Recordset.h"
 #include "catalogue/DAO_Productos.h"
 #include "parties/DAO_Terceros.h"
@@ -30,8 +31,10 @@
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
 #include "support/BaseDatosPrueba.h"
+#include "support/Capturas.h"
 #include "support/DedoTactil.h"
 #include "ui/grid/FlexGrid.h"
+#include "ui/grid/FlexGridReport.h"
 #include "ui/shell/FinPrograma.h"
 #include "ui/shell/MDIForm1.h"
 #include "ui/touch/BotonTactil.h"
@@ -39,6 +42,7 @@
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/dglMsgBox.h"
 #include "ui/touch/xcKeypad.h"
+#include "ui/touch/TextValidador.h"
 #include "settings/MedioPago.h"
 #include "users/clsUsuario.h"
 #include "foundation/base/ModuleMsg.h"
@@ -1281,6 +1285,117 @@ TEST_P(PrimerDiaTactil, TheStockCountTheCashCountAndTheClose)
             contados << otraVez->hoja().fila(f)[HojaConteo::UltimoRegistro];
     ASSERT_EQ(contados.size(), 1);
     EXPECT_EQ(NumeroTexto::leer(contados[0]), 42000) << contados[0].toStdString();
+}
+
+// Money taken in advance and a return, by touch: 40.000 left on a loyalty card on "Abono Pre-Pago"
+// (its keypad), a counter sale of 24.500 paid from it through "Cupo Credito", the card's statement
+// listing the sale; then "Devoluciones" refuses a return on an invoice that does not exist and one of
+// more than the invoice sold, and takes one dish back.
+TEST_P(PrimerDiaTactil, APrepaidCardPaysACounterSaleAndAReturnIsCheckedAgainstItsInvoice)
+{
+    FrmPedido* pedido = abrirVentas();
+    ASSERT_NE(pedido, nullptr);
+    tocarBoton(pedido->OptionMenuSuperior(), "Salir");
+    const Capturas capturas{GetParam() == "sqlite"};
+
+    // The deposit: the window opens on it; the amount shows as pesos are written.
+    QWidget* abono = abrir({"Caja", "Abono Pre-Pago"}, "frmRPrePago");
+    ASSERT_NE(abono, nullptr);
+    auto* pestanas = abono->findChild<QTabWidget*>("SSTab");
+    EXPECT_EQ(pestanas->tabText(pestanas->currentIndex()), "Registro Abono");
+    llenar(abono, "txtIdPrepago", QStringLiteral("52111222"));
+    elegir(abono, "cmbTipoPrepago", QStringLiteral("02 - Tarjeta cliente fiel"));
+    elegir(abono, "cmbEspecie", QStringLiteral("Efectivo"));
+    llenar(abono, "txtValor", QStringLiteral("40000"));
+    EXPECT_EQ(abono->findChild<TextValidador*>("txtValor")->Text(), "40.000");
+    capturas.guardar(abono, "tactil_prepago_abono");
+    pulsar(abono, "cmdGrabar");
+    EXPECT_TRUE(contestador.dichos.contains("Registro Completo")) << contestador.dichos.join('|').toStdString();
+    pulsar(abono, "cmdCerrar");
+
+    // The counter sale, paid from the card.
+    pedido = qobject_cast<FrmPedido*>(abrir({"Vender"}, "FrmPedido"));
+    ASSERT_NE(pedido, nullptr);
+    tocarBoton(pedido->OptionMenuSuperior(), "Mostrador");
+    tomar(pedido, "Platos", "AREPA DE TRIGO");
+    tomar(pedido, "Bebidas", "LIMONADA");
+    tocarBoton(pedido->OptionMenuSuperior(), "Pagar");
+    ASSERT_EQ(pedido->vistaActual(), pedido->pago());
+    {
+        DedoTactil::AlAbrirse<QDialog> cupo([&](QDialog* d) {
+            ASSERT_EQ(d->objectName(), "frmPrePago");
+            EXPECT_EQ(d->findChild<QLabel*>("lblValor")->text(), "$ 24.500");
+            elegir(d, "cmbTipoPrepago", QStringLiteral("02 - Tarjeta cliente fiel"));
+            llenar(d, "txtIdCliente", QStringLiteral("52111222"));
+            // The card's balance shows against the sale before it is accepted.
+            EXPECT_EQ(d->findChild<QLabel*>("lblSaldoValor")->text(), "$ 40.000");
+            EXPECT_EQ(d->findChild<QLabel*>("lblDiferencia")->text(), "$ 15.500");
+            capturas.guardar(d, "tactil_prepago_cupo");
+            pulsar(d, "cmdAceptar");
+        }, 8000);
+        pulsarEnMatriz(pedido->pago()->findChild<MatrizBotones*>("mzMediosPago"), {"Cupo Credito"});
+        ASSERT_TRUE(cupo.hecho());
+    }
+    QTest::qWait(50);
+    EXPECT_FALSE(contestador.dichos.join('|').contains("Registro no realizado")) << contestador.dichos.join('|').toStdString();
+    Recordset venta = conn().Query("SELECT DISTINCT idFactura FROM Comandas WHERE Concepto = 'Ventas' AND "
+                                   "Estado = 'Cancelado' AND NombreProducto = 'AREPA DE TRIGO'");
+    ASSERT_FALSE(venta.Eof()) << contestador.dichos.join('|').toStdString();
+    const QString factura = venta.texto("idFactura");
+    tocarBoton(pedido->OptionMenuSuperior(), "Salir");
+
+    // The card's statement, asked on its tab.
+    abono = abrir({"Caja", "Abono Pre-Pago"}, "frmRPrePago");
+    ASSERT_NE(abono, nullptr);
+    ASSERT_TRUE(DedoTactil::pestana(abono->findChild<QTabWidget*>("SSTab"), "Consultar cuenta"));
+    elegir(abono, "cboTipoConsulta", QStringLiteral("02 - Tarjeta cliente fiel"));
+    llenar(abono, "txtIdConsulta", QStringLiteral("52111222"));
+    pulsar(abono, "cmdConsultar");
+    auto* movimientos = abono->findChild<FlexGridReport*>("fgrFacturasConsulta");
+    ASSERT_NE(movimientos, nullptr);
+    QStringList filas;
+    for (int f = 1; f < movimientos->rows(); ++f)
+        filas << QStringLiteral("%1|%2|%3").arg(movimientos->TextMatrix(f, "VAL"), movimientos->TextMatrix(f, "DETALLE"),
+                                                movimientos->TextMatrix(f, "FECHA"));
+    const QString dia = Utilidades::LeerFecha(FechaSistema).toString("dd/MM/yyyy");
+    EXPECT_EQ(filas, (QStringList{"$ 40.000|ABONO Efectivo|" + dia, "-$ 24.500|CONSUMO FACTURA N° " + factura + "|" + dia}));
+    EXPECT_EQ(abono->findChild<QLabel*>("lblTotal")->text(), "Saldo Total $ 15.500");
+    capturas.guardar(abono, "tactil_prepago_estado");
+    pulsar(abono, "cmdCerrar");
+
+    // Returns: an invoice that does not exist and more than the invoice sold are refused; one dish
+    // of the sale comes back.
+    struct Devolucion {
+        const char* cantidad;
+        const char* valor;
+        QString factura;
+        QString dicho;
+    };
+    const QList<Devolucion> devoluciones{
+        {"1", "18000", "999", "La factura N° 999 no existe"},
+        {"3", "54000", factura, "La factura N° " + factura + " vendió 1"},
+        {"1", "18000", factura, "Registro correctamente almacenado"},
+    };
+    for (const Devolucion& d : devoluciones) {
+        SCOPED_TRACE(d.dicho.toStdString());
+        QWidget* ventana = abrir({"Caja", "Devoluciones"}, "dlgDevoluciones");
+        ASSERT_NE(ventana, nullptr);
+        buscarYElegir(ventana, "txtNombreProducto", "Arepa", "AREPA DE TRIGO");
+        llenar(ventana, "txtCantidad", QString::fromLatin1(d.cantidad));
+        llenar(ventana, "txtValor", QString::fromLatin1(d.valor));
+        EXPECT_EQ(ventana->findChild<TextValidador*>("txtValor")->Text(),
+                  NumeroTexto::escribir(QString::fromLatin1(d.valor).toDouble(), 0)) << "pesos as they are written";
+        llenar(ventana, "txtIdFactura", d.factura);
+        contestador.dichos.clear();
+        const QPointer<QWidget> abierta(ventana);
+        pulsar(ventana, "cmdAceptar");
+        EXPECT_TRUE(contestador.dichos.join('|').contains(d.dicho)) << contestador.dichos.join('|').toStdString();
+        if (abierta) {
+            capturas.guardar(ventana, "tactil_devolucion_rechazada");
+            pulsar(ventana, "cmdCerrar");
+        }
+    }
+    EXPECT_EQ(conn().Query("SELECT COUNT(*) FROM Correcciones WHERE Concepto = 'Bono Devolucion'").Fields(0).toInt(), 1);
 }
 
 INSTANCIAR_POR_MOTOR(PrimerDiaTactil);

@@ -265,9 +265,9 @@ TEST_P(CxPg, PrepaidAccounts)
     EXPECT_EQ(dao.getSaldoPrePago("01", "346"), 0.0);
     QStringList movimientos;
     for (Recordset rs = dao.getCuentaPrePago("01", "345"); !rs.Eof(); rs.MoveNext())
-        movimientos << rs.texto("VAL") + "|" + rs.texto("DETALLE") + "|" + rs.texto("FECHA");
-    EXPECT_EQ(movimientos, (QStringList{"$ 50.000,00|ABONO Tarjeta|2025-01-11",
-                                        "-$ 12.000,00|CONSUMO FACTURA N° 77|2025-01-11"}));
+        movimientos << QString::number(rs.numero("VAL")) + "|" + rs.texto("DETALLE") + "|" + rs.texto("FECHA");
+    EXPECT_EQ(movimientos, (QStringList{"50000|ABONO Tarjeta|2025-01-11",
+                                        "-12000|CONSUMO FACTURA N° 77|2025-01-11"}));
 }
 
 TEST_P(CxPg, SupplierAccountsTotalsFiltersAndNumbering)

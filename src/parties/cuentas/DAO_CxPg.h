@@ -56,8 +56,9 @@ public:
     // The balance of a prepaid account (party 2, concept tipo + " - " + cuenta), every state counted;
     // money available shows negative.
     double getSaldoPrePago(const QString& tipo, const QString& cuenta);
-    // VAL (the amount with its sign reversed, as currency), DETALLE ("CONSUMO FACTURA N° " and the
-    // invoice, or "ABONO " and the movement kind) and FECHA of every movement of the prepaid account.
+    // VAL (the amount with its sign reversed: deposits positive, a number), DETALLE ("CONSUMO FACTURA
+    // N° " and the invoice, or "ABONO " and the movement kind) and FECHA (as stored) of every movement
+    // of the prepaid account.
     Recordset getCuentaPrePago(const QString& tipo, const QString& cuenta);
     // One row per party with pending rows (IDEMPLEADO, NOMBRE, Documento, TOTAL as currency, the latest
     // "Fecha Pago", i = 0), by name, then the row TOTAL (i = 1) over the listed parties. Only customers,

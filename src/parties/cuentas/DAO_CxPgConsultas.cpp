@@ -68,7 +68,7 @@ double DAO_CxPg::getSaldoPrePago(const QString& tipo, const QString& cuenta)
 Recordset DAO_CxPg::getCuentaPrePago(const QString& tipo, const QString& cuenta)
 {
     return ConexionBD->Query(
-        QStringLiteral("SELECT FORMAT(Valor * -1, 'Currency') AS \"VAL\", "
+        QStringLiteral("SELECT Valor * -1 AS \"VAL\", "
                        "IIF(IdProducto = 'ND', 'CONSUMO FACTURA N° ' || COALESCE(IdFactura, ''), "
                        "'ABONO ' || COALESCE(IdProducto, '')) AS \"DETALLE\", Fecha AS \"FECHA\" "
                        "FROM CXPG WHERE Concepto = ? AND IdEmpleado = 2 ORDER BY IdComanda"),

@@ -3,6 +3,7 @@
 #include "foundation/base/Dinero.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
+#include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "parties/DAO_Terceros.h"
 #include "parties/cuentas/DAO_CxPg.h"
@@ -68,6 +69,15 @@ Recordset AbonoPrePagoModelo::consultar(int indiceTipo, const QString& cuenta)
     const QString tipo = PrePago::codigoTipo(indiceTipo);
     DAO_CxPg dao;
     Recordset rs = dao.getCuentaPrePago(tipo, cuenta.trimmed());
+    // Each movement as the cashier reads pesos and days everywhere else: "$ 40.000", "15/12/2026".
+    const int val = rs.indiceCampo(QStringLiteral("VAL"));
+    const int fecha = rs.indiceCampo(QStringLiteral("FECHA"));
+    for (QVariantList& fila : rs.filasEditables()) {
+        fila[val] = FormatoReporte::M2(fila[val].toDouble());
+        const QDate dia = Utilidades::LeerFecha(fila[fecha]);
+        if (dia.isValid())
+            fila[fecha] = dia.toString(QStringLiteral("dd/MM/yyyy"));
+    }
     // The same movements as the list, summed as numbers: money available is stored negative.
     m_total = -dao.getSaldoPrePago(tipo, cuenta.trimmed());
     return rs;

@@ -36,7 +36,8 @@ public:
     // with its warning), posts it and tells "Registro Completo". Ninguno once posted.
     Campo grabar(const Abono& abono);
 
-    // VAL, DETALLE, FECHA of every movement of the account; the balance is kept for textoTotal.
+    // VAL (pesos as the program writes them), DETALLE and FECHA (dd/MM/yyyy) of every movement of the
+    // account, as texts to show; the balance, a number, is kept for textoTotal.
     Recordset consultar(int indiceTipo, const QString& cuenta);
     double total() const { return m_total; }
     // "Saldo Total " and the balance (deposits less charges) as currency.

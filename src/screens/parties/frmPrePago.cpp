@@ -9,6 +9,7 @@
 #include "ui/touch/SelectorFecha.h"
 #include "ui/touch/TeclasVB.h"
 #include "ui/touch/TextValidador.h"
+#include "ui/touch/TextoTactil.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -77,6 +78,9 @@ frmPrePago::frmPrePago(QWidget* parent) : QDialog(parent)
         if (tecla == TeclasVB::Enter)
             Buscar();
     });
+    // Without a keyboard: a number given on the touch keyboard is looked up as Enter looks up a typed
+    // one, so that the balance shows against the sale before it is accepted.
+    TextoTactil::vincular(txtIdCliente->TextPrincipal(), txtIdCliente->Caption(), [this] { Buscar(); });
     connect(cmbTipoPrepago, &QComboBox::currentIndexChanged, this, &frmPrePago::elegirTipo);
     connect(cmdAceptar, &BtnGeneral::Click, this, &frmPrePago::Aceptar);
     connect(cmdCerrar, &BtnGeneral::Click, this, &frmPrePago::reject);

@@ -57,7 +57,7 @@ frmRPrePago::frmRPrePago(QWidget* parent) : QWidget(parent)
     SSTab->setObjectName(QStringLiteral("SSTab"));
     SSTab->addTab(pestanaAbono(), QStringLiteral("Registro Abono"));
     SSTab->addTab(pestanaConsulta(), QStringLiteral("Consultar cuenta"));
-    SSTab->setCurrentIndex(1);
+    SSTab->setCurrentIndex(0);
     colocar(SSTab, 120, 120, 9600, 7500); // the tabs as tall as a key
     cmdCerrar = new BtnGeneral(BtnGeneral::Cerrar, QStringLiteral("Cerrar"), this);
     cmdCerrar->setObjectName(QStringLiteral("cmdCerrar"));
@@ -93,8 +93,9 @@ QWidget* frmRPrePago::pestanaAbono()
     cmbEspecie =
         lista(hoja, "cmbEspecie", {QStringLiteral("Efectivo"), QStringLiteral("Tarjeta")}, 3000, 1860, 4200);
     etiqueta(hoja, QStringLiteral("Abono"), 480, 2760, 2400);
+    // Pesos grouped as they are given ("40.000"), read by the money rule that wrote them.
     txtValor =
-        cajaValidada(hoja, "txtValor", TextValidador::Numero, QStringLiteral("Abono"), 3000, 2640, 4200);
+        cajaValidada(hoja, "txtValor", TextValidador::Entero, QStringLiteral("Abono"), 3000, 2640, 4200);
     txtValor->declararClase(NumeroTexto::ClaseNumero::Dinero);
     cmdGrabar = new BtnGeneral(BtnGeneral::Guardar, QStringLiteral("Grabar"), hoja);
     cmdGrabar->setObjectName(QStringLiteral("cmdGrabar"));

@@ -12,7 +12,8 @@ class QTabWidget;
 class TextValidador;
 
 // "Abono Prepago": deposits in cash or by card into a wristband or loyalty-card account ("Registro
-// Abono"), and an account's movements with its balance ("Consultar cuenta", where the screen opens).
+// Abono", where the screen opens: the cashier comes to take one), and an account's movements with its
+// balance ("Consultar cuenta").
 class frmRPrePago : public QWidget
 {
     Q_OBJECT

@@ -53,7 +53,8 @@ dlgDevoluciones::dlgDevoluciones(QWidget* parent) : QDialog(parent)
     txtNombreProducto->setObjectName(QStringLiteral("txtNombreProducto"));
     txtNombreProducto->setCaption(QStringLiteral("Busueda por nombre de producto"));
     txtCantidad = numero("txtCantidad", TextValidador::Numero, QStringLiteral("Cantidad"), this);
-    txtValor = numero("txtValor", TextValidador::Numero, QStringLiteral("Valor"), this);
+    // Pesos grouped as they are given ("54.000"), as the amount proposed for the product shows.
+    txtValor = numero("txtValor", TextValidador::Entero, QStringLiteral("Valor"), this);
     txtIdFactura = numero("txtIdFactura", TextValidador::Entero, QStringLiteral("Nùmero Factura"), this);
     txtCantidad->declararClase(NumeroTexto::ClaseNumero::Cantidad);
     txtValor->declararClase(NumeroTexto::ClaseNumero::Dinero);

@@ -1,6 +1,8 @@
 #include "parties/PruebaPantallasTerceros.h"
 
 #include "support/Capturas.h"
+#include "support/DedoTactil.h"
+#include "support/TecladoNumerico.h"
 
 #include "app/DialogosPagoPrograma.h"
 #include "parties/cuentas/DAO_CxPg.h"
@@ -25,6 +27,7 @@ protected:
     void TearDown() override
     {
         CupoCrediticioClientes = false;
+        FacturacionDecimales = false;
         PruebaPantallasTerceros::TearDown();
     }
     static void escribir(QWidget& w, const char* caja, const QString& texto)
@@ -65,7 +68,7 @@ TEST_P(PrePagoPantallas, ACardDepositIsPostedToTheWristbandAndShownInItsStatemen
 {
     frmRPrePago p;
     p.show();
-    EXPECT_EQ(hijo<QTabWidget>(p, "SSTab")->currentIndex(), 1) << "opens on the statement";
+    EXPECT_EQ(hijo<QTabWidget>(p, "SSTab")->currentIndex(), 0) << "opens on the deposit the cashier takes";
     EXPECT_EQ(etiqueta(p, "lblTotal"), "Total cuenta");
 
     escribir(p, "txtIdPrepago", "345");
@@ -88,7 +91,7 @@ TEST_P(PrePagoPantallas, ACardDepositIsPostedToTheWristbandAndShownInItsStatemen
     escribir(p, "txtIdConsulta", "345");
     pulsar(p, "cmdConsultar");
     auto* g = hijo<FlexGridReport>(p, "fgrFacturasConsulta");
-    EXPECT_EQ(columna(*g, "VAL"), QStringList{"$ 50.000,00"});
+    EXPECT_EQ(columna(*g, "VAL"), QStringList{"$ 50.000"});
     EXPECT_EQ(columna(*g, "DETALLE"), QStringList{"ABONO Tarjeta"});
     EXPECT_EQ(etiqueta(p, "lblTotal"), "Saldo Total $ 50.000");
     QString nombre;
@@ -101,6 +104,57 @@ TEST_P(PrePagoPantallas, ACardDepositIsPostedToTheWristbandAndShownInItsStatemen
     pulsar(p, "cmdConsultar");
     EXPECT_EQ(g->rows(), 1);
     EXPECT_EQ(etiqueta(p, "lblTotal"), "Saldo Total $ 0");
+}
+
+// The deposit is given on the keypad a touch opens and shows grouped as pesos are written; what is
+// stored is the number given, and the statement lists each movement in pesos and days as the cashier
+// reads them everywhere else, its balance summed from the numbers.
+TEST_P(PrePagoPantallas, TheDepositGivenOnTheKeypadIsShownAndListedAsPesosAndDays)
+{
+    struct Caso {
+        bool decimales;
+        QString teclas;
+        QString enCaja;
+        double guardado;
+        QStringList valores;
+        QString saldo;
+    };
+    const QList<Caso> casos{
+        {false, "40000", "40.000", 40000, {"$ 40.000", "-$ 34.950"}, "Saldo Total $ 5.050"},
+        {true, "40000,5", "40.000,5", 40000.5, {"$ 40.000,50", "-$ 34.950,00"}, "Saldo Total $ 5.050,50"},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.teclas.toStdString());
+        FacturacionDecimales = c.decimales;
+        const QString cuenta = QString("5211122%1").arg(++n);
+        TecladoNumerico teclado;
+        frmRPrePago p;
+        p.show();
+        ASSERT_EQ(hijo<QTabWidget>(p, "SSTab")->currentIndex(), 0);
+        escribir(p, "txtIdPrepago", cuenta);
+        elegir(p, "cmbTipoPrepago", 1);
+        elegir(p, "cmbEspecie", 0);
+        teclado.teclas = c.teclas;
+        DedoTactil::tocar(hijo<TextValidador>(p, "txtValor")->TextPrincipal());
+        EXPECT_EQ(hijo<TextValidador>(p, "txtValor")->Text(), c.enCaja);
+        pulsar(p, "cmdGrabar");
+        EXPECT_EQ(teclado.textos(), (QStringList{"Abono", "Registro Completo"}));
+        EXPECT_EQ(valor("SELECT -Valor FROM CXPG WHERE IdEmpleado = 2 AND Concepto = ?", {"02 - " + cuenta}).toDouble(),
+                  c.guardado);
+
+        // A sale of 34.950 spent from the card, as the payment panel charges it.
+        DAO_CxPg().RegistrarDebito(2, "X", 34950, "02 - " + cuenta, "ND", "7", 0, QString());
+        hijo<QTabWidget>(p, "SSTab")->setCurrentIndex(1);
+        elegir(p, "cboTipoConsulta", 1);
+        escribir(p, "txtIdConsulta", cuenta);
+        pulsar(p, "cmdConsultar");
+        auto* g = hijo<FlexGridReport>(p, "fgrFacturasConsulta");
+        EXPECT_EQ(columna(*g, "VAL"), c.valores);
+        EXPECT_EQ(columna(*g, "DETALLE"), (QStringList{"ABONO Efectivo", "CONSUMO FACTURA N° 7"}));
+        EXPECT_EQ(columna(*g, "FECHA"), (QStringList{"11/01/2025", "11/01/2025"}));
+        EXPECT_EQ(etiqueta(p, "lblTotal"), c.saldo);
+    }
 }
 
 TEST_P(PrePagoPantallas, DepositChecksStopInOrderAndPostNothing)
