@@ -6,6 +6,10 @@
 #include "screens/cash_counts/FrmEntregaDCaja.h"
 #include "screens/catalogue/dlgProducto.h"
 #include "screens/ordering/FrmPedido.h"
+#include "screens/purchases/FrmCyG.h"
+#include "inventory/DAO_Inventar.h"
+#include "inventory/RegistroInventar.h"
+#include "support/DedoTactil.h"
 #include "screens/ordering/GridPedido.h"
 #include "screens/ordering/DialogTeclado.h"
 #include "screens/ordering/MapaMesas.h"
@@ -580,6 +584,8 @@ protected:
                     fallas.append({caption, QStringLiteral("caja %1 de %2 px de alto").arg(nombre).arg(control->height())});
             }
             if (!tecladoPropio(pantalla))
+                revisarComoTecleado(caption, pantalla);
+            if (!tecladoPropio(pantalla))
                 for (QPlainTextEdit* caja : pantalla->findChildren<QPlainTextEdit*>())
                     if (esVisible(caja) && caja->isEnabled() && !caja->isReadOnly() && !TextoTactil::vinculada(caja))
                         fallas.append({caption, QStringLiteral("caja %1 sin teclado en pantalla").arg(caja->objectName())});
@@ -633,6 +639,43 @@ protected:
             if (std::abs(d->date().daysTo(hoy)) > 366)
                 fallas.append({caption, QStringLiteral("fecha %1 abre en %2").arg(d->objectName(), d->date().toString("dd/MM/yyyy"))});
         }
+    }
+
+    // A text given on the keyboard is stored as typed keys store it: a box whose typed letter comes
+    // out changed (a capital, or refused) must change the keyboard's the same way. Each box of the
+    // window bound to the keyboard gets a small "a" typed, then given on the keyboard, and keeps
+    // what it held. A cell's editor is left out: what it is given goes into its grid at once.
+    void revisarComoTecleado(const QString& caption, QWidget* pantalla)
+    {
+        for (QLineEdit* caja : pantalla->findChildren<QLineEdit*>()) {
+            if (!caja->isVisibleTo(pantalla) || !cajaDeTexto(caja) || !TextoTactil::vinculada(caja) ||
+                caja->echoMode() != QLineEdit::Normal || enCelda(caja))
+                continue;
+            const QString antes = caja->text();
+            caja->clear();
+            QTest::keyClick(caja, Qt::Key_A);
+            const QString tecleado = caja->text();
+            if (tecleado != QLatin1String("a")) {
+                caja->clear();
+                const QStringList pendientes = mensajes.textosPedidos; // what the test queued for later
+                mensajes.textosPedidos = {QStringLiteral("a")};
+                TextoTactil::pedir(caja);
+                mensajes.textosPedidos = pendientes;
+                if (caja->text() != tecleado)
+                    fallas.append({caption, QStringLiteral("caja %1 guarda «%2» dado en el teclado en pantalla y «%3» tecleado")
+                                                .arg(nombreDe(controlDeCaja(caja)), caja->text(), tecleado)});
+            }
+            caja->setText(antes);
+        }
+    }
+
+    // The editor a list or grid lays over one of its cells.
+    static bool enCelda(const QWidget* caja)
+    {
+        for (const QWidget* p = caja->parentWidget(); p; p = p->parentWidget())
+            if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const FlexGrid*>(p))
+                return true;
+        return false;
     }
 
     void capturar(QWidget* w, const QString& nombre)
@@ -866,6 +909,39 @@ TEST_P(RecorridoPantallas, TheSideDishChoiceAndThePurchaseLineFitAFingerAndAskTh
     EXPECT_EQ(compra->findChild<FlexGrid*>(QStringLiteral("TablaFactura"))->TextMatrix(1, 2), "3");
     revisar(QStringLiteral("Compras y Gastos / impuesto"), compra, true);
     capturar(compra, QStringLiteral("DialogCyG_impuesto"));
+    // "Traslados": a single expense, its concept chosen from the list its magnifier shows and its value
+    // on the keypad, which shows the ways to pay it.
+    RegistroInventar gasto;
+    gasto.codigo = 513525001;
+    gasto.nombre = QStringLiteral("ASEO");
+    gasto.tipo = QStringLiteral("GASTOS");
+    DAO_Inventar().RegistrarEgreso(gasto);
+    bool pagoVisto = false;
+    {
+        DedoTactil::AlAbrirse<FrmCyG> traslado([&](FrmCyG* d) {
+            auto* concepto = d->findChild<TextSearch*>(QStringLiteral("txtConcepto"));
+            QTest::mouseClick(concepto->findChild<QLabel*>(QStringLiteral("Imagen")), Qt::LeftButton);
+            auto* conceptos = concepto->findChild<FlexGrid*>(QStringLiteral("Tabla1"));
+            ASSERT_TRUE(QTest::qWaitFor([conceptos] { return conceptos->isVisible() && conceptos->Rows() > 0; }, 2000));
+            const QPoint fila = conceptos->rectCelda(0, 1).center();
+            QWidget* blanco = conceptos->childAt(fila);
+            QTest::mouseClick(blanco, Qt::LeftButton, Qt::NoModifier, blanco->mapFrom(conceptos, fila));
+            auto* valor = d->findChild<TextValidador*>(QStringLiteral("TxtValor"));
+            ASSERT_TRUE(valor->isVisible()) << "el concepto no se eligió";
+            mensajes.numeros = {15000};
+            QTest::mouseClick(valor->TextPrincipal(), Qt::LeftButton);
+            pagoVisto = d->findChild<QWidget*>(QStringLiteral("frmMediosPago"))->isVisible();
+            revisar(QStringLiteral("Compras y Gastos / Traslados / forma de pago"), d, true);
+            capturar(d, QStringLiteral("FrmCyG_pago"));
+            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("CmdBorrarSalir")), Qt::LeftButton);
+        });
+        QWidget* traslados = compra->findChild<QWidget*>(QStringLiteral("cmdTraslados"));
+        if (auto* interno = traslados->findChild<BotonTactil*>())
+            traslados = interno;
+        QTest::mouseClick(traslados, Qt::LeftButton);
+        EXPECT_TRUE(traslado.hecho()) << "«Traslados» no abre el gasto";
+    }
+    EXPECT_TRUE(pagoVisto) << "el valor de un gasto no muestra sus formas de pago";
     compra->close();
     Regimen = regimen;
     informar();
