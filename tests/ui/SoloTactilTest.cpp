@@ -5,7 +5,6 @@
 #include "ui/touch/DialogosTactiles.h"
 #include "ui/touch/NumeroTactil.h"
 #include "ui/grid/TextSearch.h"
-#include "ui/touch/TextValidador.h"
 #include "ui/touch/TextoTactil.h"
 #include "ui/touch/dglMsgBox.h"
 
@@ -18,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -237,7 +237,7 @@ TEST_F(SoloTactil, AKeypadOrKeyboardAsksByTheCaptionShownBesideOrOverTheBox)
 }
 
 // A text written on the keyboard is stored as the same keys typed would store it: a search box
-// writes capitals, a document box refuses letters, a box keeps to its most; a list's line, which
+// writes capitals, a box of letters refuses digits, a box keeps to its most; a list's line, which
 // completes typing into an entry, takes the text as written.
 TEST_F(SoloTactil, AKeyboardsTextFollowsTheBoxsRuleForTypedKeys)
 {
@@ -249,13 +249,13 @@ TEST_F(SoloTactil, AKeyboardsTextFollowsTheBoxsRuleForTypedKeys)
     } casos[] = {
         {"búsqueda", [](QWidget* w) { return new TextSearch(w); }, QStringLiteral("Distribuidora Ñandú"),
          QStringLiteral("DISTRIBUIDORA ÑANDÚ")},
-        {"documento",
+        {"solo letras",
          [](QWidget* w) {
-             auto* t = new TextValidador(w);
-             t->setTipo(TextValidador::Rango);
-             return t;
+             auto* l = new QLineEdit(w);
+             l->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-zñÑ ]*")), l));
+             return l;
          },
-         QStringLiteral("900123a-7"), QStringLiteral("900123-7")},
+         QStringLiteral("Calle 5 Ñ"), QStringLiteral("Calle  Ñ")},
         {"libre", [](QWidget* w) { return new QLineEdit(w); }, QStringLiteral("Calle 5 # 3-20"),
          QStringLiteral("Calle 5 # 3-20")},
         {"de cuatro",
