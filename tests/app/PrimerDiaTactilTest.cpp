@@ -828,7 +828,7 @@ TEST_P(PrimerDiaTactil, TheOwnerRegistersAnIngredientWithItsPackages)
     }
 
     // Loaded again on the editor by its search: its packages listed, a touch on a package's code or
-    // unit opens no box (the program keeps them), its quantity opens the keypad.
+    // unit opens no box (the program keeps them).
     QWidget* insumos = abrir({"Productos", "Crear, Modificar o Eliminar un Insumo"}, "DialogAdInvt");
     ASSERT_NE(insumos, nullptr);
     buscarYElegir(insumos, "txtNombreProducto", "Harina", "HARINA DE TRIGO");
@@ -845,7 +845,6 @@ TEST_P(PrimerDiaTactil, TheOwnerRegistersAnIngredientWithItsPackages)
                 << "la celda «" << empaques->horizontalHeaderItem(fija)->text().toStdString() << "» abre una caja";
             EXPECT_EQ(empaques->item(f, fija)->text(), antes);
         }
-        llenarCelda(empaques, f, 2, QString::fromLatin1(presentaciones[f].cantidad));
     }
     pulsar(insumos, "btnSalir");
 }

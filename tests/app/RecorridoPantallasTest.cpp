@@ -644,12 +644,13 @@ protected:
     // A text given on the keyboard is stored as typed keys store it: a box whose typed letter comes
     // out changed (a capital, or refused) must change the keyboard's the same way. Each box of the
     // window bound to the keyboard gets a small "a" typed, then given on the keyboard, and keeps
-    // what it held. A cell's editor is left out: what it is given goes into its grid at once.
+    // what it held. A cell's editor is left out: what it is given goes into its grid at once; so is a
+    // box that completes typing (an editable list's line), which takes the keyboard's text whole.
     void revisarComoTecleado(const QString& caption, QWidget* pantalla)
     {
         for (QLineEdit* caja : pantalla->findChildren<QLineEdit*>()) {
             if (!caja->isVisibleTo(pantalla) || !cajaDeTexto(caja) || !TextoTactil::vinculada(caja) ||
-                caja->echoMode() != QLineEdit::Normal || enCelda(caja))
+                caja->echoMode() != QLineEdit::Normal || enCelda(caja) || caja->completer())
                 continue;
             const QString antes = caja->text();
             caja->clear();
