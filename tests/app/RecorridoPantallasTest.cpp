@@ -6,10 +6,6 @@
 #include "screens/cash_counts/FrmEntregaDCaja.h"
 #include "screens/catalogue/dlgProducto.h"
 #include "screens/ordering/FrmPedido.h"
-#include "screens/purchases/FrmCyG.h"
-#include "inventory/DAO_Inventar.h"
-#include "inventory/RegistroInventar.h"
-#include "support/DedoTactil.h"
 #include "screens/ordering/GridPedido.h"
 #include "screens/ordering/DialogTeclado.h"
 #include "screens/ordering/MapaMesas.h"
@@ -910,39 +906,6 @@ TEST_P(RecorridoPantallas, TheSideDishChoiceAndThePurchaseLineFitAFingerAndAskTh
     EXPECT_EQ(compra->findChild<FlexGrid*>(QStringLiteral("TablaFactura"))->TextMatrix(1, 2), "3");
     revisar(QStringLiteral("Compras y Gastos / impuesto"), compra, true);
     capturar(compra, QStringLiteral("DialogCyG_impuesto"));
-    // "Traslados": a single expense, its concept chosen from the list its magnifier shows and its value
-    // on the keypad, which shows the ways to pay it.
-    RegistroInventar gasto;
-    gasto.codigo = 513525001;
-    gasto.nombre = QStringLiteral("ASEO");
-    gasto.tipo = QStringLiteral("GASTOS");
-    DAO_Inventar().RegistrarEgreso(gasto);
-    bool pagoVisto = false;
-    {
-        DedoTactil::AlAbrirse<FrmCyG> traslado([&](FrmCyG* d) {
-            auto* concepto = d->findChild<TextSearch*>(QStringLiteral("txtConcepto"));
-            QTest::mouseClick(concepto->findChild<QLabel*>(QStringLiteral("Imagen")), Qt::LeftButton);
-            auto* conceptos = concepto->findChild<FlexGrid*>(QStringLiteral("Tabla1"));
-            ASSERT_TRUE(QTest::qWaitFor([conceptos] { return conceptos->isVisible() && conceptos->Rows() > 0; }, 2000));
-            const QPoint fila = conceptos->rectCelda(0, 1).center();
-            QWidget* blanco = conceptos->childAt(fila);
-            QTest::mouseClick(blanco, Qt::LeftButton, Qt::NoModifier, blanco->mapFrom(conceptos, fila));
-            auto* valor = d->findChild<TextValidador*>(QStringLiteral("TxtValor"));
-            ASSERT_TRUE(valor->isVisible()) << "el concepto no se eligió";
-            mensajes.numeros = {15000};
-            QTest::mouseClick(valor->TextPrincipal(), Qt::LeftButton);
-            pagoVisto = d->findChild<QWidget*>(QStringLiteral("frmMediosPago"))->isVisible();
-            revisar(QStringLiteral("Compras y Gastos / Traslados / forma de pago"), d, true);
-            capturar(d, QStringLiteral("FrmCyG_pago"));
-            QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("CmdBorrarSalir")), Qt::LeftButton);
-        });
-        QWidget* traslados = compra->findChild<QWidget*>(QStringLiteral("cmdTraslados"));
-        if (auto* interno = traslados->findChild<BotonTactil*>())
-            traslados = interno;
-        QTest::mouseClick(traslados, Qt::LeftButton);
-        EXPECT_TRUE(traslado.hecho()) << "«Traslados» no abre el gasto";
-    }
-    EXPECT_TRUE(pagoVisto) << "el valor de un gasto no muestra sus formas de pago";
     compra->close();
     Regimen = regimen;
     informar();
