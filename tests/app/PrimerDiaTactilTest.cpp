@@ -48,6 +48,7 @@
 #include "foundation/base/ModuleMsg.h"
 
 #include <QDialog>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QFormLayout>
 #include <QLabel>
@@ -57,9 +58,13 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTableView>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 // A new owner's set-up and first day on a database as `--init-db` leaves it, from the start screen
@@ -673,6 +678,24 @@ protected:
                                      << rotuloDe(caja).toStdString() << "»: sin tecla para «"
                                      << falta.toStdString() << "»";
     }
+    // Fills the box named `nombre` of `dentro` with a number: its touch must open the keypad, which
+    // `mirar` sees before the number is marked on it.
+    void marcar(QWidget* dentro, const char* nombre, const QString& numero, const std::function<void(dglNumberBox*)>& mirar = {})
+    {
+        auto* caja = dentro->findChild<QWidget*>(QString::fromLatin1(nombre));
+        ASSERT_NE(caja, nullptr) << nombre;
+        DedoTactil::AlAbrirse<dglNumberBox> teclado(
+            [&](dglNumberBox* d) {
+                if (mirar)
+                    mirar(d);
+                DedoTactil::marcarEnTeclado(d, numero);
+            },
+            2000);
+        DedoTactil::tocar(DedoTactil::blancoDe(caja));
+        QTest::qWaitFor([&teclado] { return teclado.hecho(); }, 2000);
+        EXPECT_TRUE(teclado.hecho()) << "pantalla «" << pantallaDe(caja).toStdString() << "», caja «"
+                                     << rotuloDe(caja).toStdString() << "»: su toque no abre el teclado numérico";
+    }
     // Touches a cell of a grid and fills it as its box opens.
     void llenarCelda(QTableView* rejilla, int fila, int columna, const QString& valor)
     {
@@ -809,6 +832,27 @@ TEST_P(PrimerDiaTactil, TheOwnerRegistersAnIngredientWithItsPackages)
         EXPECT_EQ(c.presentaciones[f].empaque.toUpper(), QString::fromLatin1(presentaciones[f].empaque).toUpper());
         EXPECT_EQ(c.presentaciones[f].cantidad, QString::fromLatin1(presentaciones[f].cantidad));
     }
+
+    // Loaded again on the editor by its search: its packages listed, a touch on a package's code or
+    // unit opens no box (the program keeps them).
+    QWidget* insumos = abrir({"Productos", "Crear, Modificar o Eliminar un Insumo"}, "DialogAdInvt");
+    ASSERT_NE(insumos, nullptr);
+    buscarYElegir(insumos, "txtNombreProducto", "Harina", "HARINA DE TRIGO");
+    ASSERT_TRUE(DedoTactil::pestana(insumos->findChild<QTabWidget*>("sstSeleccion"), "Presentacion"));
+    auto* empaques = insumos->findChild<QTableWidget*>("msghTablaPresentacion");
+    ASSERT_GE(empaques->rowCount(), 2);
+    for (int f = 0; f < 2; ++f) {
+        SCOPED_TRACE(presentaciones[f].empaque);
+        EXPECT_EQ(empaques->item(f, 1)->text().toUpper(), QString::fromLatin1(presentaciones[f].empaque).toUpper());
+        for (const int fija : {0, 3}) {
+            const QString antes = empaques->item(f, fija)->text();
+            EXPECT_FALSE(DedoTactil::llenarEn(empaques->viewport(), empaques->visualItemRect(empaques->item(f, fija)).center(),
+                                              QStringLiteral("9"), nullptr, 400))
+                << "la celda «" << empaques->horizontalHeaderItem(fija)->text().toStdString() << "» abre una caja";
+            EXPECT_EQ(empaques->item(f, fija)->text(), antes);
+        }
+    }
+    pulsar(insumos, "btnSalir");
 }
 
 // Two products for sale, each in its classification and in a category and a preparation area the
@@ -1021,6 +1065,18 @@ TEST_P(PrimerDiaTactil, FourBillsSplitDiscountDeliveryAndCounter)
                         << "«Preferencias» queda bajo " << caja->objectName().toStdString();
             }
             llenar(d, "txtTelefono", QStringLiteral("3001112233"));
+            // The number marked shows whole in its box, its first digit too.
+            auto* telefono = qobject_cast<QLineEdit*>(DedoTactil::blancoDe(d->findChild<QWidget*>("txtTelefono")));
+            ASSERT_NE(telefono, nullptr);
+            EXPECT_EQ(telefono->text(), "3001112233");
+            QStyleOptionFrame marco;
+            marco.initFrom(telefono);
+            marco.lineWidth = telefono->hasFrame() ? telefono->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &marco, telefono) : 0;
+            const QRect letras = telefono->style()->subElementRect(QStyle::SE_LineEditContents, &marco, telefono)
+                                     .marginsRemoved(telefono->textMargins());
+            constexpr int kMargenLinea = 4; // the line's own two pixels each side
+            EXPECT_LE(telefono->fontMetrics().horizontalAdvance(telefono->text()), letras.width() - kMargenLinea)
+                << "el teléfono no cabe en su caja de " << telefono->width() << " px";
             llenar(d, "txtNombre", QStringLiteral("Carmen Ruíz"));
             llenar(d, "txtDireccion", QStringLiteral("Cra 7 # 12-40"));
             pulsar(d, "CommandCargarRegistro");
@@ -1120,12 +1176,27 @@ TEST_P(PrimerDiaTactil, AnExpenseToANewSupplier)
     ASSERT_NO_FATAL_FAILURE(registrarInsumo());
     QWidget* compras = abrir({"Productos", "Compras y Gastos"}, "DialogCyG");
     ASSERT_NE(compras, nullptr);
+    // The window names itself inside: a touch station may show no title bar over it.
+    const auto titulos = compras->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(titulos.cbegin(), titulos.cend(), [compras](const QLabel* l) {
+        return l->isVisible() && l->text() == compras->windowTitle();
+    })) << compras->windowTitle().toStdString();
     DedoTactil::tocar(compras->findChild<QAbstractButton*>("OptionEspecie_0"));
     QTest::qWait(20);
+    // Written in small letters on the keyboard, the name is stored as typed keys would store it.
     llenar(compras, "txtProveedor", QStringLiteral("Distribuidora La Cosecha"));
     ASSERT_TRUE(compras->findChild<QWidget*>("TxtDocumento")->isVisible())
         << "un proveedor nuevo no pide su documento: " << contestador.dichos.join('|').toStdString();
-    llenar(compras, "TxtDocumento", QStringLiteral("900555111"));
+    // The notice names the key the document's keypad has to take it.
+    const QString aviso = compras->findChild<QLabel*>("LabelAviso")->text();
+    QStringList teclas;
+    marcar(compras, "TxtDocumento", QStringLiteral("900555111"), [&teclas](dglNumberBox* d) {
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            teclas << b->text();
+    });
+    EXPECT_TRUE(std::any_of(teclas.cbegin(), teclas.cend(), [&aviso](const QString& t) {
+        return t.size() > 1 && aviso.contains(QStringLiteral("tocando ") + t);
+    })) << aviso.toStdString() << " / " << teclas.join(' ').toStdString();
     EXPECT_TRUE(contestador.dichos.contains("El proveedor no esta registrado, ¿Desea Registrarlo?"))
         << contestador.dichos.join('|').toStdString();
     llenar(compras, "TextIdFactura", QStringLiteral("1001"));
@@ -1137,7 +1208,7 @@ TEST_P(PrimerDiaTactil, AnExpenseToANewSupplier)
     const DatosTercero proveedor = DAO_Terceros().getTerceroDocumento(QStringLiteral("900555111"));
     ASSERT_GT(proveedor.idTercero, 0) << contestador.dichos.join('|').toStdString();
     EXPECT_TRUE(proveedor.proveedor);
-    EXPECT_EQ(proveedor.nombre.toUpper(), "DISTRIBUIDORA LA COSECHA");
+    EXPECT_EQ(proveedor.nombre, "DISTRIBUIDORA LA COSECHA");
     const QList<LineaCyG> factura = DAO_ComanCyG().getFacturaProveedor("1001", proveedor.idTercero);
     ASSERT_FALSE(factura.isEmpty());
     EXPECT_EQ(factura[0].NombreProducto.toUpper(), "HARINA DE TRIGO") << contestador.dichos.join('|').toStdString();

@@ -713,6 +713,8 @@ protected:
                     fallas.append({caption, QStringLiteral("caja %1 de %2 px de alto").arg(nombre).arg(control->height())});
             }
             if (!tecladoPropio(pantalla))
+                revisarComoTecleado(caption, pantalla);
+            if (!tecladoPropio(pantalla))
                 for (QPlainTextEdit* caja : pantalla->findChildren<QPlainTextEdit*>())
                     if (esVisible(caja) && caja->isEnabled() && !caja->isReadOnly() && !TextoTactil::vinculada(caja))
                         fallas.append({caption, QStringLiteral("caja %1 sin teclado en pantalla").arg(caja->objectName())});
@@ -766,6 +768,44 @@ protected:
             if (std::abs(d->date().daysTo(hoy)) > 366)
                 fallas.append({caption, QStringLiteral("fecha %1 abre en %2").arg(d->objectName(), d->date().toString("dd/MM/yyyy"))});
         }
+    }
+
+    // A text given on the keyboard is stored as typed keys store it: a box whose typed letter comes
+    // out changed (a capital, or refused) must change the keyboard's the same way. Each box of the
+    // window bound to the keyboard gets a small "a" typed, then given on the keyboard, and keeps
+    // what it held. A cell's editor is left out: what it is given goes into its grid at once; so is a
+    // box that completes typing (an editable list's line), which takes the keyboard's text whole.
+    void revisarComoTecleado(const QString& caption, QWidget* pantalla)
+    {
+        for (QLineEdit* caja : pantalla->findChildren<QLineEdit*>()) {
+            if (!caja->isVisibleTo(pantalla) || !cajaDeTexto(caja) || !TextoTactil::vinculada(caja) ||
+                caja->echoMode() != QLineEdit::Normal || enCelda(caja) || caja->completer())
+                continue;
+            const QString antes = caja->text();
+            caja->clear();
+            QTest::keyClick(caja, Qt::Key_A);
+            const QString tecleado = caja->text();
+            if (tecleado != QLatin1String("a")) {
+                caja->clear();
+                const QStringList pendientes = mensajes.textosPedidos; // what the test queued for later
+                mensajes.textosPedidos = {QStringLiteral("a")};
+                TextoTactil::pedir(caja);
+                mensajes.textosPedidos = pendientes;
+                if (caja->text() != tecleado)
+                    fallas.append({caption, QStringLiteral("caja %1 guarda «%2» dado en el teclado en pantalla y «%3» tecleado")
+                                                .arg(nombreDe(controlDeCaja(caja)), caja->text(), tecleado)});
+            }
+            caja->setText(antes);
+        }
+    }
+
+    // The editor a list or grid lays over one of its cells.
+    static bool enCelda(const QWidget* caja)
+    {
+        for (const QWidget* p = caja->parentWidget(); p; p = p->parentWidget())
+            if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const FlexGrid*>(p))
+                return true;
+        return false;
     }
 
     void capturar(QWidget* w, const QString& nombre)

@@ -4,6 +4,7 @@
 #include "support/MessageRecorder.h"
 #include "ui/touch/DialogosTactiles.h"
 #include "ui/touch/NumeroTactil.h"
+#include "ui/grid/TextSearch.h"
 #include "ui/touch/TextoTactil.h"
 #include "ui/touch/dglMsgBox.h"
 
@@ -16,8 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
 #include <QTableWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 // A box filled by fingers alone: a touch on it opens the program's keypad or keyboard, whose keys
 // write it. Nothing here sets a box's value or sends a key: every value is tapped.
@@ -230,6 +234,64 @@ TEST_F(SoloTactil, AKeypadOrKeyboardAsksByTheCaptionShownBesideOrOverTheBox)
     EXPECT_EQ(preguntaNumero(base), "Base");
     EXPECT_EQ(preguntaNumero(minimo), "Stock Minimo");
     EXPECT_EQ(preguntaTexto(calidad->viewport()), "Standar de Calidad");
+}
+
+// A text written on the keyboard is stored as the same keys typed would store it: a search box
+// writes capitals, a box of letters refuses digits, a box keeps to its most; a list's line, which
+// completes typing into an entry, takes the text as written.
+TEST_F(SoloTactil, AKeyboardsTextFollowsTheBoxsRuleForTypedKeys)
+{
+    const struct {
+        const char* caja;
+        std::function<QWidget*(QWidget*)> crear; // the box, and where a finger touches it
+        QString escrito;
+        QString guardado;
+    } casos[] = {
+        {"búsqueda", [](QWidget* w) { return new TextSearch(w); }, QStringLiteral("Distribuidora Ñandú"),
+         QStringLiteral("DISTRIBUIDORA ÑANDÚ")},
+        {"solo letras",
+         [](QWidget* w) {
+             auto* l = new QLineEdit(w);
+             l->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-zñÑ ]*")), l));
+             return l;
+         },
+         QStringLiteral("Calle 5 Ñ"), QStringLiteral("Calle  Ñ")},
+        {"libre", [](QWidget* w) { return new QLineEdit(w); }, QStringLiteral("Calle 5 # 3-20"),
+         QStringLiteral("Calle 5 # 3-20")},
+        {"de cuatro",
+         [](QWidget* w) {
+             auto* l = new QLineEdit(w);
+             l->setMaxLength(4);
+             return l;
+         },
+         QStringLiteral("abcdef"), QStringLiteral("abcd")},
+        {"lista",
+         [](QWidget* w) {
+             auto* c = new QComboBox(w);
+             c->setEditable(true);
+             c->addItem(QStringLiteral("Bebidas"));
+             c->setCurrentIndex(-1);
+             return c;
+         },
+         QStringLiteral("Bebida"), QStringLiteral("Bebida")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caja);
+        QDialog pantalla;
+        auto* filas = new QFormLayout(&pantalla);
+        QWidget* caja = c.crear(&pantalla);
+        filas->addRow(QStringLiteral("Nombre"), caja);
+        pantalla.show();
+        QCoreApplication::processEvents();
+        auto* linea = qobject_cast<QLineEdit*>(caja);
+        if (!linea)
+            linea = caja->findChild<QLineEdit*>();
+        ASSERT_NE(linea, nullptr);
+        DedoTactil::AlAbrirse<dlgInputBox> dedo([&](dlgInputBox* d) { DedoTactil::escribirEnTeclado(d, c.escrito, nullptr); });
+        DedoTactil::tocar(linea);
+        ASSERT_TRUE(dedo.hecho()) << "la caja no abrió el teclado";
+        EXPECT_EQ(linea->text(), c.guardado);
+    }
 }
 
 } // namespace

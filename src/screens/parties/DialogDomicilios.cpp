@@ -65,16 +65,18 @@ DialogDomicilios::DialogDomicilios(QWidget* parent) : QDialog(parent)
     txtDireccion->setPlaceholderText(QStringLiteral("Direccion del cliente"));
     auto* datos = etiqueta(this, QStringLiteral("Datos del Cliente"), 120, 60, 6900);
     datos->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
-    etiqueta(this, QStringLiteral("Nombre"), 2400, 360, 4600);
+    etiqueta(this, QStringLiteral("Nombre"), 2940, 360, 4060);
     txtNombre = new TextSearch(this);
     txtNombre->setObjectName(QStringLiteral("txtNombre"));
     txtNombre->setCaption(QStringLiteral("Nombre cliente"));
-    colocar(txtNombre, 2400, 660, 4600, kAltoCaja);
-    etiqueta(this, QStringLiteral("Telefono"), 120, 360, 2160);
+    colocar(txtNombre, 2940, 660, 4060, kAltoCaja);
+    // Wide enough for a mobile number's ten digits beside the magnifier: a narrower box scrolled its
+    // first digit out of sight.
+    etiqueta(this, QStringLiteral("Telefono"), 120, 360, 2700);
     txtTelefono = new TextSearch(this);
     txtTelefono->setObjectName(QStringLiteral("txtTelefono"));
     txtTelefono->setCaption(QStringLiteral("Telefono cliente"));
-    colocar(txtTelefono, 120, 660, 2160, kAltoCaja);
+    colocar(txtTelefono, 120, 660, 2700, kAltoCaja);
 
     connect(txtTelefono, &TextSearch::SelectOption, this, [this](const QStringList& v) { elegir(v, true); });
     connect(txtNombre, &TextSearch::SelectOption, this, [this](const QStringList& v) { elegir(v, false); });

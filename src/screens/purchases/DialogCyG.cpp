@@ -35,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QToolButton>
@@ -107,6 +108,9 @@ void errorPantalla(const DatabaseError& e, const char* procedimiento)
     MensajesCompras::error(e, QString::fromLatin1(procedimiento), QStringLiteral("DialogCyG"));
 }
 
+// The height of the window's own title over its steps.
+constexpr int kAltoTitulo = 32;
+
 } // namespace
 
 DialogCyG::DialogCyG(QWidget* parent)
@@ -117,8 +121,15 @@ DialogCyG::DialogCyG(QWidget* parent)
     setWindowTitle(QStringLiteral("Registro de Compras y Gastos"));
     EstiloTactil::iconoPrincipal(this);
     EstiloTactil::fondo(this, Qt::white);
-    setFixedSize(1000, 700);
     construir();
+    // The window names itself over its steps: a touch station's window may show no title bar.
+    auto* titulo = etiqueta(this, windowTitle(), QRect(8, 4, 984, kAltoTitulo - 4), 12);
+    titulo->setObjectName(QStringLiteral("LabelTitulo"));
+    titulo->setAlignment(Qt::AlignCenter);
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != titulo)
+            w->move(w->pos() + QPoint(0, kAltoTitulo));
+    setFixedSize(1000, 700 + kAltoTitulo);
 
     QList<M::TipoImpuesto> impuestos;
     for (Recordset rs = DAO_XX0100().lista_Tipos_Impuesto(); !rs.Eof(); rs.MoveNext())
@@ -159,8 +170,8 @@ void DialogCyG::construir()
                            QStringLiteral("<Documento>"), QRect(440, 28, 220, 34));
     LabelAviso =
         etiqueta(FrameProveedor,
-                 QStringLiteral("El proveedor no esta registrado; registrelo escribiendo el numero de "
-                                "cedula y presionando ENTER"),
+                 QStringLiteral("El proveedor no esta registrado; registrelo tocando la caja del documento, "
+                                "marcando su numero de cedula o NIT y tocando Enter"),
                  QRect(0, 72, 420, 40), 8.25, false);
     LabelAviso->setObjectName(QStringLiteral("LabelAviso"));
     LabelAviso->setWordWrap(true);
@@ -198,16 +209,18 @@ void DialogCyG::construir()
     connect(txtProveedor, &TextSearch::KeyPress, this, &DialogCyG::proveedorEnter);
     connect(TxtDocumento, &TextValidador::KeyPress, this, &DialogCyG::documentoEnter);
     connect(TextIdFactura, &TextValidador::KeyPress, this, &DialogCyG::facturaEnter);
-    // Without a keyboard: the invoice number and a new supplier's document given on the touch
-    // keyboard are taken as Enter takes typed ones; nothing else lets a finger past them.
-    const auto conEnter = [this](TextValidador* caja, void (DialogCyG::*alEnter)(int&)) {
-        TextoTactil::vincular(caja->TextPrincipal(), caja->Caption(), [this, alEnter] {
+    // Without a keyboard: the invoice number given on the touch keyboard, and a new supplier's
+    // document on the keypad (its digits as marked), are taken as Enter takes typed ones; nothing
+    // else lets a finger past them.
+    const auto alEnter = [this](void (DialogCyG::*accion)(int&)) {
+        return [this, accion] {
             int tecla = TeclasVB::Enter;
-            (this->*alEnter)(tecla);
-        });
+            (this->*accion)(tecla);
+        };
     };
-    conEnter(TextIdFactura, &DialogCyG::facturaEnter);
-    conEnter(TxtDocumento, &DialogCyG::documentoEnter);
+    TextoTactil::vincular(TextIdFactura->TextPrincipal(), TextIdFactura->Caption(), alEnter(&DialogCyG::facturaEnter));
+    NumeroTactil::vincular(TxtDocumento->TextPrincipal(), TxtDocumento->Caption(), alEnter(&DialogCyG::documentoEnter),
+                           NumeroTactil::Clase::Clave);
     // The supplier's name given on the keyboard is taken as Enter takes a typed one: a supplier or
     // party of that name is chosen, an unknown name is registered as a new supplier once its
     // document is given. Without it the first supplier of a new business, with nothing to list,
@@ -572,6 +585,18 @@ bool DialogCyG::GrabarFactura()
     if (r == GrabacionFactura::Resultado::Grabado)
         m_lineas.MarcarGrabado();
     return r == GrabacionFactura::Resultado::Grabado || r == GrabacionFactura::Resultado::SinNumero;
+}
+
+void DialogCyG::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // Centred on its screen, whatever size the main window has, its top (and title) on the screen.
+    if (const QScreen* pantalla = screen()) {
+        const QRect disponible = pantalla->availableGeometry();
+        QRect marco = frameGeometry();
+        marco.moveCenter(disponible.center());
+        move(std::max(marco.left(), disponible.left()), std::max(marco.top(), disponible.top()));
+    }
 }
 
 void DialogCyG::reject()

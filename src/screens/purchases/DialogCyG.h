@@ -33,6 +33,9 @@ public:
     // Escape, the window's ✕ and "Salir": a purchase with lines not saved asks first.
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void construir();
     void construirRegistro();

@@ -456,6 +456,9 @@ void TextSearch::resaltarActual()
 void TextSearch::alterminarEspera()
 {
     trmFirtro->stop();
+    // A box its host closed meanwhile (Enter took the text and disabled it) shows no list over what followed.
+    if (!TextBuscar->isEnabled())
+        return;
     const QString texto = Text();
     if (!texto.isEmpty())
         buscar(texto.toUpper());

@@ -101,6 +101,9 @@ protected:
         const NumeroTactil::Clase clase = NumeroTactil::clase(m_caja);
         if (!NumeroTactil::declarada(m_caja) || t.trimmed().isEmpty())
             return false;
+        // A document typed with its check digit ("900123456-7") names someone as well as its digits do.
+        if (clase == NumeroTactil::Clase::Clave && NumeroTexto::esRango(t.trimmed()))
+            return false;
         const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(t, NumeroTexto::reglaDe(clase));
         if (!leido.valido) {
             m_caja->setProperty(kRehusado, t);

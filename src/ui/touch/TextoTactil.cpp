@@ -41,7 +41,8 @@ public:
         // A box gone with its window while the keyboard was open (this binding went with it) takes nothing.
         if (!viva || dado.isEmpty() || dado == actual)
             return false;
-        escribir(largoMaximo() > 0 ? dado.left(largoMaximo()) : dado);
+        // Given as typed: the box keeps to its most, and to its rule for keys.
+        teclear(largoMaximo() > 0 ? dado.left(largoMaximo()) : dado);
         return true;
     }
 

@@ -1,5 +1,7 @@
 #include "ui/touch/ToqueCaja.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -13,6 +15,14 @@ QWidget* superficie(QWidget* caja)
     if (auto* lineas = qobject_cast<QPlainTextEdit*>(caja))
         return lineas->viewport();
     return caja;
+}
+
+// The key a character is typed with: the capital's code for the letters and signs of Latin-1, as a
+// keyboard's key names them; any other character comes as its text alone.
+int teclaDe(QChar c)
+{
+    const char16_t mayuscula = c.toUpper().unicode();
+    return mayuscula < 0x100 ? int(mayuscula) : int(Qt::Key_unknown);
 }
 
 bool soloLectura(const QWidget* caja)
@@ -69,6 +79,27 @@ void ToqueCaja::escribir(const QString& texto)
         auto* linea = static_cast<QLineEdit*>(m_caja);
         linea->setText(texto);
         emit linea->textEdited(texto);
+    }
+    if (m_alDar)
+        m_alDar();
+}
+
+void ToqueCaja::teclear(const QString& texto)
+{
+    // A box that completes what is typed (an editable list's line) would complete a text given whole
+    // into one of its entries: it takes the text as given.
+    auto* linea = qobject_cast<QLineEdit*>(m_caja);
+    if (!linea || linea->completer()) {
+        escribir(texto);
+        return;
+    }
+    linea->clear();
+    for (const QChar c : texto) {
+        const QString letra(c);
+        QKeyEvent pulsada(QEvent::KeyPress, teclaDe(c), Qt::NoModifier, letra);
+        QCoreApplication::sendEvent(linea, &pulsada);
+        QKeyEvent soltada(QEvent::KeyRelease, teclaDe(c), Qt::NoModifier, letra);
+        QCoreApplication::sendEvent(linea, &soltada);
     }
     if (m_alDar)
         m_alDar();

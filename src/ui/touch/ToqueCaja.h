@@ -31,6 +31,11 @@ protected:
     int largoMaximo() const;
     // Writes the value given into the box as if typed and lets the host take it.
     void escribir(const QString& texto);
+    // The same for a text given on the on-screen keyboard: a one-line box gets it key by key, through
+    // whatever the box and its host do with a typed key (a search box writes capitals, a document
+    // box refuses letters), so that it stores what typing it would have stored. A box that completes
+    // typing (an editable list's line) takes it whole.
+    void teclear(const QString& texto);
 
     QWidget* const m_caja;
     QString m_etiqueta;

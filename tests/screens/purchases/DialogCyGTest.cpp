@@ -123,9 +123,9 @@ TEST_P(CompraPantalla, AnUnknownNameIsRegisteredAsSupplierFromItsDocument)
     EXPECT_TRUE(visible("FrameNumeroFactura"));
 }
 
-// A finger has no Enter key: the document and the invoice number given on the touch keyboard go on as
-// typed ones do when Enter confirms them.
-TEST_P(CompraPantalla, TheDocumentAndTheInvoiceNumberGivenOnTheTouchKeyboardGoOn)
+// A finger has no Enter key: the document given on the keypad and the invoice number on the touch
+// keyboard go on as typed ones do when Enter confirms them.
+TEST_P(CompraPantalla, TheDocumentOnTheKeypadAndTheInvoiceNumberOnTheKeyboardGoOn)
 {
     QTest::mouseClick(hijo<QRadioButton>("OptionEspecie_2"), Qt::LeftButton);
     TextSearch* busqueda = hijo<TextSearch>("txtProveedor");
@@ -133,9 +133,12 @@ TEST_P(CompraPantalla, TheDocumentAndTheInvoiceNumberGivenOnTheTouchKeyboardGoOn
     int tecla = 13;
     emit busqueda->KeyPress(tecla);
     ASSERT_TRUE(visible("TxtDocumento"));
-    mensajes.textosPedidos = {"900123456"};
+    mensajes.numeros = {900123456};
     mensajes.respuestas = {true};
     QTest::mouseClick(hijo<TextValidador>("TxtDocumento")->TextPrincipal(), Qt::LeftButton);
+    ASSERT_FALSE(mensajes.mensajes.isEmpty());
+    EXPECT_EQ(mensajes.mensajes.first().tipo, "numero"); // asked on the keypad
+    EXPECT_EQ(mensajes.mensajes.first().texto, "<Documento>");
     EXPECT_EQ(conn().Query("SELECT COUNT(*) FROM TERCEROS WHERE IdDocumento = '900123456'").Fields(0).toInt(), 1);
     ASSERT_TRUE(visible("FrameNumeroFactura"));
     EXPECT_FALSE(visible("FrameRegistro"));
