@@ -172,7 +172,10 @@ TEST(TextoTactilCaja, ATouchAsksTheTextWritesItAndAnEmptyAnswerKeepsTheBox)
     mensajes.textosPedidos = {QStringLiteral("SIN HIELO")};
     QTest::mouseClick(&caja, Qt::LeftButton);
     EXPECT_EQ(caja.text(), "SIN HIELO");
-    EXPECT_EQ(editados, QStringList{"SIN HIELO"});
+    // The keyboard's text reaches the box as typed keys do, one edit a key, and its host takes it once.
+    ASSERT_FALSE(editados.isEmpty());
+    EXPECT_EQ(editados.first(), "S");
+    EXPECT_EQ(editados.last(), "SIN HIELO");
     EXPECT_EQ(tomados, 1);
     EXPECT_EQ(mensajes.preguntasTexto, QStringList{"Nueva nota"});
 
