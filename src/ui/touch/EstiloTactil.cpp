@@ -46,6 +46,15 @@ public:
         }
     }
 
+    // What a drop-down arrow of `tamano` lacks to be a finger wide: the room the box must ask beside
+    // its text.
+    int faltaParaFlecha(QStyleOptionComboBox medida, const QSize& tamano, const QWidget* widget) const
+    {
+        medida.rect = QRect(QPoint(0, 0), tamano);
+        const int flecha = QProxyStyle::subControlRect(CC_ComboBox, &medida, SC_ComboBoxArrow, widget).width();
+        return std::max(0, kLadoMinimo - flecha);
+    }
+
     QSize sizeFromContents(ContentsType tipo, const QStyleOption* opcion, const QSize& tamano,
                            const QWidget* widget) const override
     {
@@ -63,13 +72,8 @@ public:
         case CT_ComboBox:
             // The finger-wide arrow takes its room from the text (subControlRect): the box asks for
             // that room too, so that its longest choice, or a whole date, still shows.
-            if (const auto* lista = qstyleoption_cast<const QStyleOptionComboBox*>(opcion)) {
-                QStyleOptionComboBox medida(*lista);
-                medida.rect = QRect(QPoint(0, 0), s);
-                const int flecha =
-                    QProxyStyle::subControlRect(CC_ComboBox, &medida, SC_ComboBoxArrow, widget).width();
-                s.rwidth() += std::max(0, kLadoMinimo - flecha);
-            }
+            if (const auto* lista = qstyleoption_cast<const QStyleOptionComboBox*>(opcion))
+                s.rwidth() += faltaParaFlecha(QStyleOptionComboBox(*lista), s, widget);
             s.setHeight(std::max(s.height(), kLadoMinimo));
             break;
         case CT_SpinBox:
@@ -78,10 +82,7 @@ public:
             if (const auto* fecha = qobject_cast<const QDateTimeEdit*>(widget); fecha && fecha->calendarPopup()) {
                 QStyleOptionComboBox medida;
                 medida.initFrom(widget);
-                medida.rect = QRect(QPoint(0, 0), s);
-                const int flecha =
-                    QProxyStyle::subControlRect(CC_ComboBox, &medida, SC_ComboBoxArrow, widget).width();
-                s.rwidth() += std::max(0, kLadoMinimo - flecha);
+                s.rwidth() += faltaParaFlecha(medida, s, widget);
             }
             s.setHeight(std::max(s.height(), kLadoMinimo));
             break;
