@@ -20,6 +20,7 @@
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/NumeroTactil.h"
+#include "ui/touch/SelectorArchivo.h"
 #include "ui/touch/TextValidador.h"
 #include "ui/touch/TextoTactil.h"
 #include "ui/touch/xcKeyboard.h"
@@ -60,6 +61,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -1067,6 +1069,44 @@ TEST_P(RecorridoPantallas, TheCashCountFitsAFingerWithEveryDenominationCounted)
     capturar(&conteo, QStringLiteral("FrmEntregaDCaja_conteo"));
     informar();
     conteo.reject();
+}
+
+// The file chooser of an export or an import is the machine's, not one of the program's windows,
+// and the walk answers it with its stand-in: it is looked at here, to save and to open, as the walk
+// looks at a window, and left by its own finger-sized way out.
+TEST_P(RecorridoPantallas, TheFileChooserToSaveAndToOpenFitsAFingerAndIsLeftByATouch)
+{
+    inicio();
+    SelectorArchivoSistema sistema;
+    for (const bool guardar : {true, false}) {
+        const QString caption = guardar ? QStringLiteral("Exportar a Excel") : QStringLiteral("Abrir imagen");
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialogo)
+                return;
+            visto = true;
+            dialogo->resize(RecorridoMenu::kAnchoPantalla, RecorridoMenu::kAltoPantalla);
+            QCoreApplication::processEvents();
+            revisar(caption, dialogo, true);
+            capturar(dialogo, guardar ? QStringLiteral("selector_guardar") : QStringLiteral("selector_abrir"));
+            for (QAbstractButton* b : dialogo->findChildren<QAbstractButton*>())
+                if (b->isVisibleTo(dialogo) && RecorridoMenu::esBotonCierre(b)) {
+                    b->click();
+                    break;
+                }
+            if (dialogo->isVisible()) {
+                ADD_FAILURE() << caption.toStdString() << ": sin botón para cerrar";
+                dialogo->reject();
+            }
+        });
+        const QString elegido = guardar ? sistema.guardar(nullptr, caption, QStringLiteral("Archivos xlsx|*.xlsx"),
+                                                          QStringLiteral("Ventas.xlsx"))
+                                        : sistema.abrir(nullptr, caption, QStringLiteral("Imágenes|*.bmp,*.png"));
+        EXPECT_TRUE(visto) << caption.toStdString();
+        EXPECT_TRUE(elegido.isEmpty()) << elegido.toStdString();
+    }
+    informar();
 }
 
 // The walk's eye on a window built with one fault of each kind a finger meets, and with the same

@@ -1,11 +1,17 @@
 #include "ui/touch/SelectorArchivo.h"
 
+#include "ui/touch/EstiloTactil.h"
+
+#include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace
 {
@@ -56,6 +62,11 @@ QString preguntar(QWidget* padre, const QString& titulo, const QString& filtro, 
     dialogo.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
     dialogo.setLabelText(QFileDialog::Accept, guardar ? QStringLiteral("Guardar") : QStringLiteral("Abrir"));
     dialogo.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+    // The machine's root would be named in English; the places a user keeps files are enough.
+    dialogo.setSidebarUrls({QUrl::fromLocalFile(SelectorArchivo::carpetaDocumentos()), QUrl::fromLocalFile(QDir::homePath())});
+    // Its buttons are made for a pointer; at a station they are touched, "Cancelar" the way out.
+    for (QAbstractButton* boton : dialogo.findChildren<QAbstractButton*>())
+        boton->setMinimumSize(std::max(boton->minimumWidth(), EstiloTactil::kLadoMinimo), EstiloTactil::kLadoMinimo);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return QString();
     return dialogo.selectedFiles().first();
