@@ -12,11 +12,13 @@
 #include "ordering/DAO_Zonas.h"
 #include "ordering/ListasMapa.h"
 #include "foundation/base/NumeroTexto.h"
+#include "inventory/DAO_Inventar.h"
 #include "inventory/panel/EditorInsumo.h"
 #include "screens/catalogue/dlgProducto.h"
 #include "screens/ordering/FrmPedido.h"
 #include "screens/cash/FrmCaja.h"
 #include "screens/inventory/FrmIInv.h"
+#include "screens/purchases/FrmCyG.h"
 #include "cash_counts/panel/ConteoEfectivo.h"
 #include "app/CierreCaja.h"
 #include "users/DAO_Program.h"
@@ -852,7 +854,15 @@ TEST_P(PrimerDiaTactil, TheOwnerRegistersAnIngredientWithItsPackages)
             EXPECT_EQ(empaques->item(f, fija)->text(), antes);
         }
     }
+    // A package's quantity is changed on its keypad and saved, as a new one is written.
+    llenarCelda(empaques, 0, 2, QStringLiteral("25000"));
+    EXPECT_EQ(empaques->item(0, 2)->text(), "25000");
+    pulsar(insumos, "btnGrabar");
     pulsar(insumos, "btnSalir");
+    const EditorInsumo::Carga cambiada = EditorInsumo().cargar(r.texto("codigo"));
+    ASSERT_EQ(cambiada.presentaciones.size(), 2) << contestador.dichos.join('|').toStdString();
+    EXPECT_EQ(cambiada.presentaciones[0].cantidad, "25000") << contestador.dichos.join('|').toStdString();
+    EXPECT_EQ(cambiada.presentaciones[1].cantidad, QString::fromLatin1(presentaciones[1].cantidad));
 }
 
 // Two products for sale, each in its classification and in a category and a preparation area the
@@ -1214,6 +1224,72 @@ TEST_P(PrimerDiaTactil, AnExpenseToANewSupplier)
     EXPECT_EQ(factura[0].NombreProducto.toUpper(), "HARINA DE TRIGO") << contestador.dichos.join('|').toStdString();
     EXPECT_DOUBLE_EQ(factura[0].Cantidad, 50000);
     EXPECT_DOUBLE_EQ(factura[0].Valor, 175000);
+}
+
+// A single expense paid in cash from the drawer: its concept registered first on "Registro y
+// Modificacion de Egresos" (a new database has none), named on the keyboard, its class chosen from
+// the list and its account touched; then, on "Compras y Gastos" / "Traslados", the concept found by
+// its search and touched in the results, its quantity and value on the keypad, which shows the ways
+// to pay, cash touched and saved.
+TEST_P(PrimerDiaTactil, ASingleExpensePaidInCashFromTheDrawer)
+{
+    ASSERT_NO_FATAL_FAILURE(duenoEntra());
+    QWidget* egresos = abrir({"Configuracion", "Registro y Modificacion de Egresos"}, "DialogEgresos");
+    ASSERT_NE(egresos, nullptr);
+    llenar(egresos, "txtNombre", QStringLiteral("Aseo"));
+    pulsar(egresos, "ButtonAceptar");
+    elegir(egresos, "ComboTipoGasto", QStringLiteral("GASTOS"));
+    auto* cuentas = egresos->findChild<FlexGrid*>("listaCodigoContable");
+    ASSERT_TRUE(cuentas->isVisible());
+    int cuenta = -1;
+    for (int f = 1; f < cuentas->Rows() && cuenta < 0; ++f)
+        if (cuentas->TextMatrix(f, 0).size() >= 6)
+            cuenta = f;
+    ASSERT_GT(cuenta, 0) << "«GASTOS» no lista una cuenta que elegir";
+    tocarCelda(cuentas, cuenta, 0);
+    pulsar(egresos, "ButtonGrabar");
+    pulsar(egresos, "ButtonSalir");
+    Recordset conceptos = DAO_Inventar().getNombresGastos();
+    QStringList nombres;
+    for (; !conceptos.Eof(); conceptos.MoveNext())
+        nombres << conceptos.texto("Nombre").toUpper();
+    ASSERT_TRUE(nombres.contains("ASEO")) << contestador.dichos.join('|').toStdString();
+
+    QWidget* compras = abrir({"Productos", "Compras y Gastos"}, "DialogCyG");
+    ASSERT_NE(compras, nullptr);
+    bool pagado = false;
+    {
+        DedoTactil::AlAbrirse<FrmCyG> gasto([&](FrmCyG* d) {
+            QTest::qWait(50);
+            buscarYElegir(d, "txtConcepto", QStringLiteral("Aseo"), QStringLiteral("ASEO"));
+            ASSERT_TRUE(d->findChild<QWidget*>("TxtValor")->isVisible()) << "el concepto no se eligió";
+            marcar(d, "TxtCantidad", QStringLiteral("1"));
+            marcar(d, "TxtValor", QStringLiteral("15000"));
+            ASSERT_TRUE(d->findChild<QWidget*>("frmMediosPago")->isVisible()) << "el valor no muestra las formas de pago";
+            // Captions, boxes, options and buttons one under another: none lies over another.
+            QList<QWidget*> piezas;
+            for (QWidget* w : d->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w->isVisible() && !w->isWindow() && w->objectName() != "frmHistorico")
+                    piezas << w;
+            for (qsizetype i = 0; i < piezas.size(); ++i)
+                for (qsizetype j = i + 1; j < piezas.size(); ++j)
+                    EXPECT_FALSE(piezas[i]->geometry().intersects(piezas[j]->geometry()))
+                        << piezas[i]->objectName().toStdString() << " sobre " << piezas[j]->objectName().toStdString();
+            DedoTactil::tocar(d->findChild<QAbstractButton*>("MatOp1_0"));
+            pulsar(d, "CmdGrabarSalir");
+            pagado = true;
+        }, 8000);
+        pulsar(compras, "cmdTraslados");
+        EXPECT_TRUE(gasto.hecho()) << "«Traslados» no abre el gasto";
+    }
+    EXPECT_TRUE(pagado);
+    EXPECT_TRUE(contestador.dichos.contains("Registro Completo")) << contestador.dichos.join('|').toStdString();
+    Recordset r = conn().Query("SELECT Cantidad, Valor, Especie FROM COMANCYG WHERE UPPER(NombreProducto) = 'ASEO'");
+    ASSERT_FALSE(r.Eof()) << contestador.dichos.join('|').toStdString();
+    EXPECT_DOUBLE_EQ(r.numero("Cantidad"), 1);
+    EXPECT_DOUBLE_EQ(r.numero("Valor"), 15000);
+    EXPECT_EQ(r.texto("Especie"), "Efectivo");
+    pulsar(compras, "cmdSalir");
 }
 
 // Flour sent to another branch from "Trasladar Productos", by touch: the kind, the ingredient found

@@ -136,7 +136,8 @@ inline bool llenarEn(QWidget* donde, QPoint punto, const QString& valor, QString
     auto mirar = std::make_shared<std::function<void()>>();
     *mirar = [=] {
         QTimer::singleShot(10, [=] {
-            if (*hecho)
+            // A look left pending when the wait ended must not answer the next box's keys.
+            if (*hecho || !*mirar)
                 return;
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* teclado = qobject_cast<dlgInputBox*>(modal); teclado && teclado->isVisible()) {

@@ -207,6 +207,11 @@ TEST_F(SoloTactil, AKeypadOrKeyboardAsksByTheCaptionShownBesideOrOverTheBox)
     grid->addWidget(new QLabel(QStringLiteral("Standar de Calidad")), 1, 0, 1, 2);
     auto* calidad = new QPlainTextEdit;
     grid->addWidget(calidad, 2, 0, 1, 2);
+    // A caption on a page out of sight (a tab not chosen) is no box's, however near it lies.
+    auto* oculta = new QWidget(&pantalla);
+    oculta->setGeometry(0, 0, 114, 100);
+    (new QLabel(QStringLiteral("Otra pestaña"), oculta))->setGeometry(100, 36, 12, 48);
+    oculta->hide();
     pantalla.show();
     QCoreApplication::processEvents();
 

@@ -41,6 +41,10 @@ const QColor kPresente(128, 255, 128);
 const QColor kTitulo(0, 64, 0);
 const QColor kSeccion(0, 128, 0);
 constexpr int kAltoBoton = EstiloTactil::kLadoMinimo; // pixels: a finger's touch
+// The attendance list's columns, in twips: the mark a finger toggles is a finger wide.
+constexpr int kAnchoMarca = EstiloTactil::kLadoMinimo * FlexGrid::kTwipsPorPixel;
+constexpr int kAnchoNombre = 2000;
+constexpr int kAnchoNotas = 2500;
 
 FrmCaja::AccionCierre& accionCierre()
 {
@@ -275,7 +279,7 @@ FrmCaja::FrmCaja(QWidget* parent) : QWidget(parent)
     panel->addWidget(MSFlexGrid1, 1);
     panel->addWidget(txtNotas);
     panel->addWidget(Command2);
-    m_panelAsistencia->setMinimumWidth(Twips::aPixeles(5000));
+    m_panelAsistencia->setMinimumWidth(Twips::aPixeles(kAnchoMarca + kAnchoNombre + kAnchoNotas));
     m_panelAsistencia->hide();
 
     auto* capaPosicion = new QHBoxLayout(posicion);
@@ -566,9 +570,9 @@ void FrmCaja::CargarAsistencia()
     MSFlexGrid1->setRows(1);
     MSFlexGrid1->setFixedRows(0);
     MSFlexGrid1->setCols(3);
-    MSFlexGrid1->setColWidth(0, 500);
-    MSFlexGrid1->setColWidth(1, 2000);
-    MSFlexGrid1->setColWidth(2, 2500);
+    MSFlexGrid1->setColWidth(0, kAnchoMarca);
+    MSFlexGrid1->setColWidth(1, kAnchoNombre);
+    MSFlexGrid1->setColWidth(2, kAnchoNotas);
     MSFlexGrid1->setRowHeight(0, 500);
     MSFlexGrid1->setTextMatrix(0, 0, QStringLiteral("Ok"));
     MSFlexGrid1->setTextMatrix(0, 1, QStringLiteral("         Nombre"));

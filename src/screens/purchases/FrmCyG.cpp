@@ -80,36 +80,38 @@ FrmCyG::FrmCyG(QWidget* parent)
 
 void FrmCyG::construir()
 {
+    // One line under another, each as tall as a finger's box (720 twips), so that no caption or box
+    // lies over the next once the boxes stand at a finger's height.
     Label1 = etiqueta(this, "Label1", "Concepto", Twips::rect(120, 120, 3615, 255));
-    Label6 = etiqueta(this, "Label6", "Detalle", Twips::rect(120, 1020, 2895, 375));
+    Label6 = etiqueta(this, "Label6", "Detalle", Twips::rect(120, 1230, 2895, 330));
     Label6->hide();
     TxtDetalle = new QLineEdit(this);
     TxtDetalle->setObjectName(QStringLiteral("TxtDetalle"));
-    TxtDetalle->setGeometry(Twips::rect(120, 1380, 3735, 405));
-    lblCantidad = etiqueta(this, "lblCantidad", "Cantidad", Twips::rect(120, 1920, 1095, 405));
+    TxtDetalle->setGeometry(Twips::rect(120, 1590, 3735, 720));
+    lblCantidad = etiqueta(this, "lblCantidad", "Cantidad", Twips::rect(120, 2430, 1095, 720));
     lblCantidad->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TxtCantidad = new TextValidador(this);
     TxtCantidad->setObjectName(QStringLiteral("TxtCantidad"));
     TxtCantidad->setTipo(TextValidador::Entero);
     TxtCantidad->declararClase(NumeroTexto::ClaseNumero::Cantidad);
     TxtCantidad->setCaption(QStringLiteral("Cantidad"));
-    TxtCantidad->setGeometry(Twips::rect(1320, 1920, 1215, 405));
-    lblMedida = etiqueta(this, "lblMedida", "", Twips::rect(2640, 1920, 1455, 405), 13.5);
-    LblValor = etiqueta(this, "LblValor", "Valor", Twips::rect(360, 2460, 855, 405));
+    TxtCantidad->setGeometry(Twips::rect(1320, 2430, 1215, 720));
+    lblMedida = etiqueta(this, "lblMedida", "", Twips::rect(2640, 2430, 1455, 720), 13.5);
+    LblValor = etiqueta(this, "LblValor", "Valor", Twips::rect(360, 3270, 855, 720));
     LblValor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TxtValor = new TextValidador(this);
     TxtValor->setObjectName(QStringLiteral("TxtValor"));
     TxtValor->setTipo(TextValidador::Entero);
     TxtValor->declararClase(NumeroTexto::ClaseNumero::Dinero);
     TxtValor->setCaption(QStringLiteral("Valor"));
-    TxtValor->setGeometry(Twips::rect(1320, 2460, 2175, 405));
+    TxtValor->setGeometry(Twips::rect(1320, 3270, 2175, 720));
 
     frmMediosPago = new QFrame(this);
     frmMediosPago->setObjectName(QStringLiteral("frmMediosPago"));
     frmMediosPago->setFrameShape(QFrame::NoFrame);
     EstiloTactil::fondo(frmMediosPago, kMorado);
     // Each way to pay is an option a finger's height, caption and all.
-    frmMediosPago->setGeometry(Twips::rect(120, 3000, 3735, 720));
+    frmMediosPago->setGeometry(Twips::rect(120, 4110, 3735, 720));
     const char* const medios[] = {"Efectivo", "Cheque"};
     const QRect lugares[] = {Twips::rect(120, 0, 1500, 720), Twips::rect(1680, 0, 1500, 720)};
     for (int i = 0; i < 2; ++i) {
@@ -123,12 +125,12 @@ void FrmCyG::construir()
     frmMediosPago->hide();
 
     // Two rows of two, wide enough for their captions and a finger.
-    CmdBorrarSalir = boton(this, "CmdBorrarSalir", "Borrrar y Salir", Twips::rect(120, 3720, 1800, 735));
+    CmdBorrarSalir = boton(this, "CmdBorrarSalir", "Borrrar y Salir", Twips::rect(120, 4950, 1800, 735));
     CmdBorrarSalir->setToolTip(
         QStringLiteral("Borra los Datos Ingresados sin Grabarlos y Regresa al  Inicio"));
-    CmdBorrarSeguir = boton(this, "CmdBorrarSeguir", "Borrar y Seguir", Twips::rect(2055, 3720, 1800, 735));
-    CmdGrabarSalir = boton(this, "CmdGrabarSalir", "Grabar y Salir", Twips::rect(120, 4575, 1800, 735));
-    CmdGrabarSeguir = boton(this, "CmdGrabarSeguir", "Grabar y Seguir", Twips::rect(2055, 4575, 1800, 735));
+    CmdBorrarSeguir = boton(this, "CmdBorrarSeguir", "Borrar y Seguir", Twips::rect(2055, 4950, 1800, 735));
+    CmdGrabarSalir = boton(this, "CmdGrabarSalir", "Grabar y Salir", Twips::rect(120, 5790, 1800, 735));
+    CmdGrabarSeguir = boton(this, "CmdGrabarSeguir", "Grabar y Seguir", Twips::rect(2055, 5790, 1800, 735));
 
     frmHistorico = new QGroupBox(QStringLiteral("Historico de Movimientos"), this);
     frmHistorico->setObjectName(QStringLiteral("frmHistorico"));
@@ -143,7 +145,7 @@ void FrmCyG::construir()
     // The search box drops its list over the inputs below it, so it is made last.
     txtConcepto = new TextSearch(this);
     txtConcepto->setObjectName(QStringLiteral("txtConcepto"));
-    txtConcepto->setGeometry(Twips::rect(120, 480, 3855, 405));
+    txtConcepto->setGeometry(Twips::rect(120, 420, 3855, 720));
 
     connect(txtConcepto, &TextSearch::SelectOption, this, [this](QStringList& v) { elegirConcepto(v); });
     connect(TxtValor, &TextValidador::Change, this, [this] {

@@ -72,7 +72,8 @@ QString etiquetaJunto(const QWidget* caja)
     const QLabel* mejor = nullptr;
     int distancia = 0;
     for (const QLabel* etiqueta : ventana->findChildren<QLabel*>()) {
-        if (etiqueta->isHidden() || etiqueta->text().trimmed().isEmpty() || !etiqueta->pixmap().isNull() ||
+        // A caption on a page out of sight (a tab not chosen, a frame hidden) is no box's caption.
+        if (!etiqueta->isVisibleTo(ventana) || etiqueta->text().trimmed().isEmpty() || !etiqueta->pixmap().isNull() ||
             etiqueta->textFormat() == Qt::RichText || etiqueta->window() != ventana)
             continue;
         const QRect r(etiqueta->mapTo(ventana, QPoint(0, 0)), etiqueta->size());

@@ -5,6 +5,7 @@
 #include "support/Capturas.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/touch/Almanaque.h"
+#include "ui/touch/EstiloTactil.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -172,6 +173,11 @@ TEST_P(FrmCajaTest, TheAttendancePanelMarksNotesAndConfirms)
     f.CargarAsistencia();
     FlexGrid* g = hijo<FlexGrid>("MSFlexGrid1");
     ASSERT_EQ(g->Rows(), 4);
+    // Each column is a target of its own (the mark, the name, the notes): a finger wide.
+    for (int c = 0; c < g->Cols(); ++c)
+        EXPECT_GE(FlexGrid::twipsAPixeles(g->ColWidth(c)), EstiloTactil::kLadoMinimo) << c;
+    EXPECT_GE(hijo<QWidget>("panelAsistencia")->minimumWidth(),
+              FlexGrid::twipsAPixeles(g->ColWidth(0) + g->ColWidth(1) + g->ColWidth(2)));
     EXPECT_EQ(g->TextMatrix(0, 2), "          Notas ");
     EXPECT_EQ(g->TextMatrix(2, 0), "No");
     EXPECT_EQ(g->TextMatrix(2, 2), "cita médica");
@@ -179,6 +185,10 @@ TEST_P(FrmCajaTest, TheAttendancePanelMarksNotesAndConfirms)
     EXPECT_TRUE(hijo("Command2")->isVisible());
     capturas.guardar(&f, "caja_asistencia");
 
+    tocar(g, 2, 0); // the mark itself toggles
+    EXPECT_EQ(g->TextMatrix(2, 0), "Si");
+    tocar(g, 2, 0);
+    EXPECT_EQ(g->TextMatrix(2, 0), "No");
     tocar(g, 1, 1); // the name toggles the mark
     EXPECT_EQ(g->TextMatrix(1, 0), "No");
     EXPECT_EQ(g->fondoCelda(1, 2), QColor(255, 128, 128));
