@@ -265,12 +265,6 @@ DatosCuenta Dao_ConGen::getCuenta(qint64 idFactura, QString& mesa, const QString
     c.ConPagos = true;
     c.Pagos = getPagosFactura(idFactura, mesa, fecha);
     if (!c.Pagos[0].Etiqueta.isEmpty()) {
-        for (const PagoCuenta& p : c.Pagos) {
-            if (p.Etiqueta.contains(QLatin1String("Credito"))) {
-                c.Credito = p.Etiqueta.trimmed().mid(7);
-                break;
-            }
-        }
         // Read as the open day reads them: tips and delivery charges apart from the sale, and the cash
         // tendered as the cash paid plus the change.
         PagosCuenta::repartir(c, getCambioFactura(idFactura));

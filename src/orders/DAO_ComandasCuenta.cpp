@@ -248,12 +248,6 @@ DatosCuenta DAO_Comandas::getCuenta(qint64& idFactura, QString& idMesa, double d
     c.Pagos = pagosCuenta(filas);
     if (!c.Pagos[0].Etiqueta.isEmpty()) {
         c.ConPagos = true;
-        for (const PagoCuenta& p : c.Pagos) {
-            if (p.Etiqueta.contains(QStringLiteral("Credito"))) {
-                c.Credito = p.Etiqueta.trimmed().mid(9);
-                break;
-            }
-        }
         PagosCuenta::repartir(c, getCambioEfectivo(idFactura));
         aplicado = 0.0; // a settled invoice's taxes are stored already discounted
     }

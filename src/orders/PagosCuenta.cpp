@@ -27,6 +27,14 @@ void repartir(DatosCuenta& cuenta, double cambio)
     }
     cuenta.Cambio = cambio;
     cuenta.Efectivo += cambio;
+    // The invoice is titled with the credit method that paid it, its name without the part it paid
+    // ("ventas", "propinas", "domicilio") that leads each payment's label.
+    for (const PagoCuenta& p : cuenta.Pagos) {
+        if (p.Etiqueta.contains(QStringLiteral("Credito"))) {
+            cuenta.Credito = p.Etiqueta.trimmed().section(QLatin1Char(' '), 1);
+            break;
+        }
+    }
 }
 
 PartesPago partesPago(const QString& tabla, const QString& desde, const QString& hasta)

@@ -15,8 +15,8 @@
 namespace PagosCuenta
 {
 
-// Fills the record's tips, sales payments, change and cash tendered from its payments; nothing
-// changes when the record has no payment.
+// Fills the record's tips, sales payments, change, cash tendered and the credit method that titles
+// the invoice from its payments; nothing changes when the record has no payment.
 void repartir(DatosCuenta& cuenta, double cambio);
 
 // What each medium paid for the sales of each invoice, in the order paid, by invoice number as text.

@@ -1265,6 +1265,21 @@ Cifras cifrasImpresas(const QStringList& filas)
     return c;
 }
 
+// What a printed invoice says above its number, the rules left out: the business's header and the
+// title, such as the credit method that paid it.
+QStringList encabezado(const QStringList& filas)
+{
+    QStringList r;
+    for (const QString& f : filas) {
+        const QString t = f.trimmed();
+        if (t.startsWith("Factura No"))
+            break;
+        if (!t.isEmpty() && !t.startsWith('=') && !t.contains("REGIMEN") && !t.startsWith("Factura"))
+            r << t;
+    }
+    return r;
+}
+
 // Bills that carry something more over two closed days: a discounted bill with a tip, a delivery's
 // charge and a sale paid from a prepaid balance on the first, and a reservation's deposit kept on the
 // second beside one not kept, cancelled with its deposit refunded. Each bill's base, tax, tip, charge
@@ -1344,6 +1359,8 @@ TEST_P(DiaCompletoTest, BillsWithSomethingMoreShowOneSetOfFiguresEverywhere)
         cobrarCon(*mostrador, [this](ControlPago& panel) { panel.elegirMedio(posicionMedio("Cupo Credito")); });
     dialogosPago.cuentaPrePago.clear();
     guardar(facturaPrePago, deMostrador);
+    EXPECT_TRUE(encabezado(impresas.value(facturaPrePago)).contains("CUPO CREDITO"))
+        << "titled with the method that paid it: " << encabezado(impresas.value(facturaPrePago)).join('|').toStdString();
     EXPECT_EQ(deMostrador.total, 32000);
     EXPECT_EQ(saldoPrePago(), 8000) << "the balance falls by the sale";
     {
@@ -1472,6 +1489,7 @@ TEST_P(DiaCompletoTest, BillsWithSomethingMoreShowOneSetOfFiguresEverywhere)
             const qint64 factura = numero.first().section(QRegularExpression("\\s+"), -1).toLongLong();
             EXPECT_EQ(cifrasImpresas(copia), pantalla.value(factura)) << "copia de la factura " << factura << "\n"
                                                                      << copia.join('\n').toStdString();
+            EXPECT_EQ(encabezado(copia), encabezado(impresas.value(factura))) << "copia de la factura " << factura;
         }
     }
     {

@@ -136,7 +136,7 @@ TEST_P(Cuenta, SettledInvoiceReadsItsPaymentsAndNeverScalesTaxes)
     ASSERT_EQ(c.Pagos.size(), 3);
     EXPECT_EQ(c.Pagos[0].Etiqueta, " ventas Efectivo");
     EXPECT_EQ(c.Pagos[0].Valor, 30000.0);
-    EXPECT_EQ(c.Credito, "edito Empresa");
+    EXPECT_EQ(c.Credito, "Credito Empresa"); // the method's name whole, as the history reads it
     EXPECT_EQ(c.Efectivo, 40000.0); // both cash rows plus the change once
     EXPECT_EQ(c.PagadoPropina, 5000.0);
     EXPECT_EQ(c.PagadoVentas, 50000.0);
@@ -146,10 +146,17 @@ TEST_P(Cuenta, SettledInvoiceReadsItsPaymentsAndNeverScalesTaxes)
     EXPECT_EQ(c.Hora, "00:20:00");
     EXPECT_EQ(c.Fecha, "2025-03-07");
 
-    // A tips row paid on credit gives the method name whole.
-    conn().comando("DELETE FROM Comandas WHERE Concepto = 'Caja Recibido' AND Detalle = 'Credito Empresa'");
-    pago("7", 500, "Valor recibido propinas", "Credito Casa", 100);
-    EXPECT_EQ(cuentaDe(500, "7").Credito, "Credito Casa");
+    // Whatever part a credit method paid, the invoice is titled with the method's name whole; a
+    // prepaid account's sale with "Cupo Credito".
+    const struct {
+        const char* parte;
+        const char* medio;
+    } creditos[] = {{"Valor recibido propinas", "Credito Casa"}, {"Valor recibido ventas", "Cupo Credito"}};
+    for (const auto& k : creditos) {
+        conn().comando("DELETE FROM Comandas WHERE Concepto = 'Caja Recibido' AND Detalle LIKE '%Credito%'");
+        pago("7", 500, k.parte, k.medio, 100);
+        EXPECT_EQ(cuentaDe(500, "7").Credito, k.medio) << k.parte;
+    }
 }
 
 TEST_P(Cuenta, KindOfAccountDecidesTheSuggestedCharge)

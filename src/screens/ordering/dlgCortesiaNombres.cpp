@@ -2,6 +2,7 @@
 
 #include "settings/DAO_XX0100.h"
 #include "ui/drawing/Twips.h"
+#include "ui/touch/BtnGeneral.h"
 #include "ui/touch/MatrizBotones.h"
 
 dlgCortesiaNombres::dlgCortesiaNombres(QWidget* parent)
@@ -13,7 +14,9 @@ dlgCortesiaNombres::dlgCortesiaNombres(QWidget* parent)
     setFixedSize(Twips::tamano(8250, 6195));
     setStyleSheet(QStringLiteral("QDialog { background: white; }"));
     mtzCortesias->setObjectName(QStringLiteral("mtzCortesias"));
-    mtzCortesias->setGeometry(Twips::rect(120, 120, 7935, 5895));
+    mtzCortesias->setGeometry(Twips::rect(120, 120, 7935, 4935));
+    // A touch station shows no title bar: the cashier leaves without a choice by this button.
+    BtnGeneral::cierre(this)->setGeometry(Twips::rect(6360, 5175, 1695, 840));
     mtzCortesias->setBgBotonNormal(0x0080FFFF); // light yellow
     connect(mtzCortesias, &MatrizBotones::Click, this, [this](int& indice) {
         m_cortesia = mtzCortesias->Caption(indice);

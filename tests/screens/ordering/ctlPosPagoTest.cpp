@@ -3,6 +3,7 @@
 #include "ordering/MediosPagoPrueba.h"
 #include "screens/ordering/ctlPosPago.h"
 #include "screens/ordering/dlgCortesiaNombres.h"
+#include "support/DedoTactil.h"
 #include "support/DialogosPagoFijos.h"
 #include "support/ImpresionQt.h"
 #include "ui/grid/FlexGrid.h"
@@ -277,6 +278,20 @@ TEST_P(ctlPosPagoTest, TheCourtesyDialogOffersTheConceptsAndClosedGivesNone)
     dialogo.show();
     dialogo.close();
     EXPECT_TRUE(dialogo.Cortesia().isEmpty());
+    // Its own finger-sized Cerrar leaves without a choice, as no title bar shows on a touch station.
+    {
+        dlgCortesiaNombres otro;
+        otro.setResult(QDialog::Accepted);
+        otro.show();
+        auto* cerrar = otro.findChild<QWidget*>("cmdCerrar");
+        ASSERT_NE(cerrar, nullptr);
+        EXPECT_GE(cerrar->height(), 48);
+        EXPECT_TRUE(otro.rect().contains(cerrar->geometry()));
+        DedoTactil::tocar(cerrar->findChild<QAbstractButton*>()); // the button inside it
+        EXPECT_FALSE(otro.isVisible());
+        EXPECT_EQ(otro.result(), QDialog::Rejected);
+        EXPECT_TRUE(otro.Cortesia().isEmpty());
+    }
 
     int indice = 2;
     emit matriz->Click(indice);
