@@ -94,7 +94,7 @@ TotalesCuenta TotalesCuenta::calcular(const QList<LineaPedido>& lineas, double d
     // The tip rows show exactly what is charged: nothing, where the account carries no tip.
     const double extra = PropinaCuenta::valor(mesa, base, propina);
     if (PropinaCuenta::esDomicilio(mesa)) {
-        t.filas.append({QStringLiteral("Valor Domicilio"), extra});
+        t.filas.append({QStringLiteral("Valor Domiciio"), extra});
         t.filas.append({QStringLiteral("Valor Cuenta mas Domicilio"), extra + total});
     } else if (extra > 0.0) {
         t.filas.append({QStringLiteral("Valor Propina"), extra});

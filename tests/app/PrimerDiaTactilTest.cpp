@@ -1401,7 +1401,7 @@ TEST_P(PrimerDiaTactil, TheStockCountTheCashCountAndTheClose)
     // The final close: the attendance list and its message at once, confirmed, then the close.
     CierreCaja::vincular();
     FrmCaja::setPausaDespedida(10);
-    tocarBoton(caja, "Cierre Final");
+    tocarBoton(caja, "Cierrre Final");
     QWidget* asistencia = caja->findChild<QWidget*>("Command2");
     ASSERT_TRUE(asistencia && asistencia->isVisible()) << contestador.dichos.join('|').toStdString();
     EXPECT_TRUE(caja->findChild<QLabel*>("Label14")->text().startsWith("Antes de hacer Cierre debe Confirmar asistencia"));
@@ -1413,7 +1413,7 @@ TEST_P(PrimerDiaTactil, TheStockCountTheCashCountAndTheClose)
     const QDate dia = FechaSistemaDia;
     DedoTactil::tocar(asistencia);
     QTest::qWait(20);
-    tocarBoton(caja, "Cierre Final");
+    tocarBoton(caja, "Cierrre Final");
     EXPECT_TRUE(QTest::qWaitFor([this] { return finPrograma == 2; }, 5000)) << contestador.dichos.join('|').toStdString();
     FrmCaja::setAccionCierre({});
     FrmCaja::setPausaDespedida(6000);

@@ -212,8 +212,8 @@ FrmCaja::FrmCaja(QWidget* parent) : QWidget(parent)
     QPushButton* correcciones = boton("CmdCorrecciones", QStringLiteral(" Correcciones"));
     QPushButton* entrega = boton("facturax", QStringLiteral("Registro Entrega Efectivo"));
     QPushButton* cuadre = boton("cmdCuadre", QStringLiteral("Cuadre de Caja"));
-    QPushButton* parcial = boton("cmdCierreParcial", QStringLiteral("Cierre Parcial"));
-    QPushButton* final = boton("CmdCierre", QStringLiteral("Cierre Final"));
+    QPushButton* parcial = boton("cmdCierreParcial", QStringLiteral("Cierrre Parcial"));
+    QPushButton* final = boton("CmdCierre", QStringLiteral("Cierrre Final"));
     acciones->addWidget(correcciones, 0, 0);
     acciones->addWidget(entrega, 0, 1);
     acciones->addWidget(cuadre, 0, 2);
@@ -345,8 +345,8 @@ FrmCaja::FrmCaja(QWidget* parent) : QWidget(parent)
     });
     connect(cuadre, &QPushButton::clicked, this, &FrmCaja::CuadreHoy);
     connect(parcial, &QPushButton::clicked, this,
-            [this] { cierre(false, QStringLiteral("Cierre Parcial")); });
-    connect(final, &QPushButton::clicked, this, [this] { cierre(true, QStringLiteral("Cierre Final")); });
+            [this] { cierre(false, QStringLiteral("Cierrre Parcial")); });
+    connect(final, &QPushButton::clicked, this, [this] { cierre(true, QStringLiteral("Cierrre Final")); });
     connect(Command2, &QPushButton::clicked, this, &FrmCaja::confirmarAsistencia);
     connect(MSFlexGrid1, &FlexGrid::Click, this, &FrmCaja::MSFlexGrid1_Click);
     connect(txtNotas, &QLineEdit::textEdited, this, &FrmCaja::notasEditadas);

@@ -41,7 +41,7 @@ frmPrePago::frmPrePago(QWidget* parent) : QDialog(parent)
     txtIdCliente = new TextValidador(this);
     txtIdCliente->setObjectName(QStringLiteral("txtIdCliente"));
     txtIdCliente->setTipo(TextValidador::Libre);
-    txtIdCliente->setCaption(QStringLiteral("Número de documento"));
+    txtIdCliente->setCaption(QStringLiteral("Númeero de documento"));
     colocar(txtIdCliente, 240, 480, 6480, kAltoCaja);
     lblNombreCliente = new QLabel(this);
     lblNombreCliente->setObjectName(QStringLiteral("lblNombreCliente"));

@@ -51,11 +51,11 @@ dlgDevoluciones::dlgDevoluciones(QWidget* parent) : QDialog(parent)
 
     txtNombreProducto = new TextSearch(this);
     txtNombreProducto->setObjectName(QStringLiteral("txtNombreProducto"));
-    txtNombreProducto->setCaption(QStringLiteral("Búsqueda por nombre de producto"));
+    txtNombreProducto->setCaption(QStringLiteral("Busueda por nombre de producto"));
     txtCantidad = numero("txtCantidad", TextValidador::Numero, QStringLiteral("Cantidad"), this);
     // Pesos grouped as they are given ("54.000"), as the amount proposed for the product shows.
     txtValor = numero("txtValor", TextValidador::Entero, QStringLiteral("Valor"), this);
-    txtIdFactura = numero("txtIdFactura", TextValidador::Entero, QStringLiteral("Número Factura"), this);
+    txtIdFactura = numero("txtIdFactura", TextValidador::Entero, QStringLiteral("Nùmero Factura"), this);
     txtCantidad->declararClase(NumeroTexto::ClaseNumero::Cantidad);
     txtValor->declararClase(NumeroTexto::ClaseNumero::Dinero);
     txtIdFactura->declararClase(NumeroTexto::ClaseNumero::Clave);
@@ -69,7 +69,7 @@ dlgDevoluciones::dlgDevoluciones(QWidget* parent) : QDialog(parent)
     campos->addWidget(txtCantidad, 1, 0);
     campos->addWidget(etiqueta(QStringLiteral("Valor"), this), 2, 0);
     campos->addWidget(txtValor, 3, 0);
-    campos->addWidget(etiqueta(QStringLiteral("Número Factura"), this), 4, 0);
+    campos->addWidget(etiqueta(QStringLiteral("Nùmero Factura"), this), 4, 0);
     campos->addWidget(txtIdFactura, 5, 0);
     campos->setColumnStretch(1, 1);
     auto* botones = new QHBoxLayout;
