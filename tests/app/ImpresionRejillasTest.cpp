@@ -4,6 +4,12 @@
 #include "history/EnlacesHistorico.h"
 #include "reports/RelacionFacturasDia.h"
 #include "app/PantallasMenu.h"
+#include "catalogue/DAO_listaPrecios.h"
+#include "parties/DAO_Terceros.h"
+#include "parties/cuentas/DAO_Reservas.h"
+#include "orders/DAO_Comandas.h"
+#include "orders/DAO_Correcciones.h"
+#include "users/clsUsuario.h"
 #include "screens/users/TablaOpciones.h"
 #include "support/DiaVentasPrueba.h"
 #include "support/FabricaImpresorasFalsa.h"
@@ -41,6 +47,8 @@ protected:
     void SetUp() override
     {
         DiaVentasPrueba::SetUp();
+        // The program keeps the business date in both forms; screens that default to it read the date.
+        FechaSistemaDia = QDate::fromString(FechaSistema, Qt::ISODate);
         sembrarDia();
         PantallasMenu::registrar();
         FuentesPrograma::instalar();
@@ -56,8 +64,17 @@ protected:
         FlexGridReport::vincularImpresora({});
         InformeCierreDiario::vincular({});
         EnlacesHistorico::vincularRelacion({});
+        UsuarioActual = clsUsuario();
         vincularRelacionFacturasDia({});
         DiaVentasPrueba::TearDown();
+    }
+
+    // A button a user touches to fill a report: named so, or captioned "Consultar" or "Buscar".
+    static bool esConsulta(const QAbstractButton& b)
+    {
+        const QString texto = QString(b.text()).remove(QLatin1Char('&')).simplified();
+        return b.objectName().startsWith(QStringLiteral("cmdConsultar"), Qt::CaseInsensitive) ||
+               texto == QStringLiteral("Consultar") || texto == QStringLiteral("Buscar");
     }
 
     // Every screen the option dispatcher builds, once each, shown at 1024x768: every report grid
@@ -78,8 +95,7 @@ protected:
             pantalla->show();
             QCoreApplication::processEvents();
             for (QAbstractButton* b : pantalla->findChildren<QAbstractButton*>())
-                if (consultar && b->objectName().startsWith(QStringLiteral("cmdConsultar"), Qt::CaseInsensitive) &&
-                    b->isVisibleTo(pantalla.get()) && b->isEnabled())
+                if (consultar && esConsulta(*b) && b->isVisibleTo(pantalla.get()) && b->isEnabled())
                     b->click();
             QCoreApplication::processEvents();
             const QList<FlexGridReport*> rejillas = pantalla->findChildren<FlexGridReport*>();
@@ -95,6 +111,40 @@ protected:
             pantalla.reset();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+    }
+
+    // What the back office keeps beside the day's sales, each written by the program's own store
+    // with long values: a customer and a supplier with ten-digit documents and long names, the
+    // customer's agreement price for `producto`, a reservation for a large party with a nine-digit
+    // deposit, an order line deleted, a line dispatched from the kitchen monitor and table 9's
+    // pending account given away as a courtesy.
+    void registrarEnLibros(const QString& nombreLargo, const QString& producto)
+    {
+        DatosTercero cliente;
+        cliente.IdDocumento = QStringLiteral("9001234567");
+        cliente.nombre = nombreLargo;
+        cliente.Direccion = QStringLiteral("Carrera 43A # 1 Sur 100 Oficina 1204");
+        cliente.Telefono1 = QStringLiteral("3104567890");
+        cliente.Mail = QStringLiteral("contabilidad@inversionesdelvalle.com.co");
+        cliente.cliente = true;
+        cliente = DAO_Terceros().getTercero(DAO_Terceros().Registrar(cliente));
+        DatosTercero proveedor = cliente;
+        proveedor.idTercero = 0;
+        proveedor.IdDocumento = QStringLiteral("8605432109");
+        proveedor.nombre = QStringLiteral("Distribuidora de Carnes Finas del Oriente Antioqueño Ltda.");
+        proveedor.cliente = false;
+        proveedor.proveedor = true;
+        DAO_Terceros().Registrar(proveedor);
+        DAO_listaPrecios().guardarConvenio(cliente, {{producto, 123456789}});
+        DAO_Reservas().RegistrarReserva(cliente, FechaSistemaDia, QStringLiteral("21:30"), 120,
+                                        QStringLiteral("Salón Principal"), QStringLiteral("Aniversario"),
+                                        123456789, 0, 0);
+        UsuarioActual.setNombre(QStringLiteral("ANA MARIA RESTREPO"));
+        DAO_Correcciones().EliminacionComanda(0, QStringLiteral("8"), producto, 1, 123456789,
+                                              QStringLiteral("22:05:00"), QStringLiteral("Ana"), QString());
+        DAO_Comandas().setDespachadoMesero(
+            conn().Query(QStringLiteral("SELECT MIN(idComanda) FROM Comandas WHERE idMesa = '8'")).Fields(0).toLongLong());
+        DAO_Comandas().ConvertirCortesia(QStringLiteral("9"), QStringLiteral("Cortesía de la casa por aniversario"), 0);
     }
 
     MessageRecorder mensajes;
@@ -143,6 +193,19 @@ TEST_P(ImpresionRejillas, AGridPrintsItsRowsUnderItsTitleOrSaysWhyNot)
     ASSERT_EQ(mensajes.mensajes.size(), 1);
     EXPECT_EQ(mensajes.mensajes[0].tipo, "advertencia");
     EXPECT_EQ(rejilla.TextMatrix(2, "Producto"), "Bandeja Paisa");
+
+    // A grid with its titles and no row prints nothing, and says why.
+    fabrica.fallan.clear();
+    mensajes.mensajes.clear();
+    FlexGridReport vacia;
+    Recordset sinFilas;
+    sinFilas.abrir({"Producto", "Valor"});
+    vacia.CargarTabla(sinFilas);
+    vacia.imprimirBoton();
+    EXPECT_EQ(fabrica.impresos().size(), 1);
+    ASSERT_EQ(mensajes.mensajes.size(), 1);
+    EXPECT_EQ(mensajes.mensajes[0].texto, "No hay datos para imprimir");
+    EXPECT_EQ(mensajes.mensajes[0].icono, IconoMensaje::Informacion);
 }
 
 // What a PDF says, as a reader copying its text would get it: its words, in any order.
@@ -177,6 +240,7 @@ TEST_P(ImpresionRejillas, EveryGridPrintoutPrintsEveryCellTitleAndDateWhole)
     producto("10110001", largo, "Platos", "Cocina");
     linea("8", "10110001", largo, -1, 123456789, 103745201, 19711588, "Cocina", "22:15:00", 104, "Efectivo");
     recibido("8", "Valor recibido ventas", 123456789, "Efectivo", "22:30:00", 104);
+    registrarEnLibros(QStringLiteral("Inversiones Gastronómicas del Valle de Aburrá S.A.S."), largo);
 
     QTemporaryDir carpeta;
     QStringList pdfs;
@@ -190,7 +254,7 @@ TEST_P(ImpresionRejillas, EveryGridPrintoutPrintsEveryCellTitleAndDateWhole)
         boton.click();
         QCoreApplication::processEvents();
         if (pdfs.size() == antes)
-            return; // the window's own document, checked elsewhere
+            return; // the window's own document, or a grid with nothing to print
         impresas << nombre;
         const QSet<QString> palabras = palabrasPdf(pdfs.last());
         QStringList textos{rejilla.NombreArchivo};

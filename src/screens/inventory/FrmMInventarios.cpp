@@ -266,6 +266,9 @@ void FrmMInventarios::aceptar()
     if (!r.mensaje.isEmpty())
         avisar(r.mensaje, r.titulo.isEmpty() ? NombreEstablecimiento : r.titulo, r.error);
     if (r.reiniciar) {
+        // The touched Aceptar is hidden and the entry frame locked: the focus they hold stays with
+        // this window, or it would wander to the start screen, which then comes to the front.
+        setFocus(Qt::OtherFocusReason);
         LimpiarDatos();
         ReiniciarPantalla();
     }

@@ -1320,6 +1320,12 @@ void FlexGridReport::imprimirBoton()
         emit ImprimirClick();
         return;
     }
+    // A page of titles alone looks like a printout that lost its rows: say why nothing comes out.
+    if (m_consulta->Rows() <= 1) {
+        ModuleMsg::MensajeSimple(QStringLiteral("No hay datos para imprimir"), QStringLiteral("Imprimir"),
+                                 IconoMensaje::Informacion);
+        return;
+    }
     emit AntesExportar(NombreArchivo);
     const std::shared_ptr<Printer> impresora = fuenteImpresora() ? fuenteImpresora()() : nullptr;
     if (!impresora || !Imprimir(*impresora))

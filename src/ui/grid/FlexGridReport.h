@@ -175,7 +175,8 @@ public:
     bool Imprimir(Printer& impresora);
     // The print button: the window's own printout when the window asks for the button's signal,
     // otherwise the grid as shown (titled as its export would be) on the printer the bound source
-    // gives. A printer that cannot be had or used is told to the user.
+    // gives. A grid without rows prints nothing and says so; a printer that cannot be had or used
+    // is told to the user.
     void imprimirBoton();
 
     // Where a grid prints itself: a page printer for one document, nullptr when none can be had.

@@ -283,10 +283,15 @@ TEST_P(Traslados, ComingBackToTheWindowKeepsAnEntryUnderWayAndTheScreenInFront)
     EXPECT_EQ(detalle->text(), "Sede norte");
     EXPECT_TRUE(enviado->isChecked());
     EXPECT_EQ(principal.activeSubWindow(), marco);
-    cantidad->TextPrincipal()->setFocus();
-    emit f->findChild<BtnGeneral*>("CmdAceptar")->Click();
+    // A finger's touch gives Aceptar the focus; the posting hides it and locks the entry frame, and
+    // the focus stays with the window: left to wander, it reaches the start screen, which then
+    // comes to the front over the transfer.
+    auto* aceptar = f->findChild<BtnGeneral*>("CmdAceptar")->findChild<QAbstractButton*>();
+    aceptar->setFocus();
+    QTest::mouseClick(aceptar, Qt::LeftButton, Qt::NoModifier, aceptar->rect().center());
     EXPECT_EQ(diario().value(1), "10110001|Inventario Enviado POS|-1000|0|GRAMOS|Sede norte");
-    irYVolver(); // the posting's own message took the activation away
+    EXPECT_TRUE(f->hasFocus());
+    irYVolver();
     EXPECT_EQ(principal.activeSubWindow(), marco);
 }
 
