@@ -115,7 +115,7 @@ private:
     QString cuentaODefecto(const QString& concepto, const QString& porDefecto) const;
     bool contabilizadoPorCierre() const;
 
-    // The Rvent rows of the business date meeting `condicion`, in the order written.
+    // The Rvent rows of the voucher's date meeting `condicion`, in the order written.
     Recordset rvent(const QString& condicion, const QVariantList& valores);
     // Adds a line of the day's voucher; `reemplazable` lines are replaced by the next run.
     void agregar(const QString& codigo, const QString& nombre, double debito, double credito,
