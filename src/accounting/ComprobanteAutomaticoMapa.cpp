@@ -13,7 +13,10 @@
 #include "purchases/RetencionesCompra.h"
 #include "settings/VariablesGlobales.h"
 
+#include <QHash>
+
 #include <cmath>
+#include <utility>
 
 using ReglasComprobante::abono;
 using ReglasComprobante::Asiento;
@@ -72,19 +75,65 @@ ResumenComprobanteMapa ComprobanteAutomaticoMapa::ejecutar()
         m_resumen = {};
         m_resumen.numeroComp = numero;
         borrarCorridaAnterior();
-        comprasGastos();
-        proveedores();
-        propinas(kPropinasEfectivo, m_propinaEfectivo1, m_propinaEfectivo2);
-        propinas(kPropinasTarjeta, m_propinaTarjeta1, m_propinaTarjeta2);
-        ventas();
-        remisiones();
-        propinasRecibidas();
-        descuentos();
-        abonos();
-        notasCuentas();
+        grabar(lineasDelDia());
         verificar();
     });
     return m_resumen;
+}
+
+QList<LineaComprobanteMapa> ComprobanteAutomaticoMapa::calcular(const QDate& fecha)
+{
+    m_fecha = fecha;
+    m_resumen = {};
+    m_resumen.numeroComp = NumeroComprobante::diario(m_fecha);
+    leerMapa();
+    validarMapa();
+    return lineasDelDia();
+}
+
+QList<LineaComprobanteMapa> ComprobanteAutomaticoMapa::lineasDelDia()
+{
+    m_calculadas.clear();
+    comprasGastos();
+    proveedores();
+    propinas(kPropinasEfectivo, m_propinaEfectivo1, m_propinaEfectivo2);
+    propinas(kPropinasTarjeta, m_propinaTarjeta1, m_propinaTarjeta2);
+    ventas();
+    remisiones();
+    propinasRecibidas();
+    descuentos();
+    abonos();
+    notasCuentas();
+    return std::exchange(m_calculadas, {});
+}
+
+// Every line in the order computed; a note's lines only once this run marked the note posted.
+void ComprobanteAutomaticoMapa::grabar(const QList<LineaComprobanteMapa>& lineas)
+{
+    QHash<qint64, bool> notasMarcadas;
+    for (const LineaComprobanteMapa& l : lineas) {
+        if (!l.nota.isNull()) {
+            const qint64 nota = l.nota.toLongLong();
+            if (!notasMarcadas.contains(nota)) {
+                notasMarcadas.insert(nota, marcarNota(l));
+                if (notasMarcadas.value(nota))
+                    ++m_resumen.notasMarcadas;
+            }
+            if (!notasMarcadas.value(nota))
+                continue; // another station posted it meanwhile
+        }
+        const qint64 id = m_lineas.registrar(l.linea);
+        ++m_resumen.lineasAgregadas;
+        // A line kept for good (a note's) is still this voucher's: without a number it is never replaced.
+        m_conexion.comando(QStringLiteral("INSERT INTO KontaMapa (IdKonta, NumeroComp) VALUES (?, ?)"),
+                           {id, l.reemplazable ? QVariant(l.linea.numeroComp) : QVariant()});
+    }
+}
+
+bool ComprobanteAutomaticoMapa::marcarNota(const LineaComprobanteMapa& linea)
+{
+    return m_conexion.comando(QStringLiteral("UPDATE CXPG SET Hora = ? WHERE IdComanda = ? AND Hora = ?"),
+                              {linea.horaNota + kMarcaNota, linea.nota, linea.horaNota}) == 1;
 }
 
 void ComprobanteAutomaticoMapa::leerMapa()
@@ -198,7 +247,7 @@ void ComprobanteAutomaticoMapa::comprasGastos()
         if (rs.Eof())
             continue;
         const QString producto = rs.texto(QStringLiteral("NombreProducto"));
-        escribir(codigo, producto, 0, std::fabs(rs.numero(QStringLiteral("Valor"))), producto);
+        agregar(codigo, producto, 0, std::fabs(rs.numero(QStringLiteral("Valor"))), producto);
     }
     // As every voucher posts them: the purchase net of the VAT it paid on its own account (merchandise
     // when it has none), that VAT on the account of its rate, and a withholding, whatever its tax
@@ -214,15 +263,15 @@ void ComprobanteAutomaticoMapa::comprasGastos()
         const QString detalle = rs.texto(QStringLiteral("Detalle"));
         const double valor = rs.numero(QStringLiteral("Valor"));
         if (RetencionesCompra::esRetencion(producto)) {
-            escribir(RetencionesCompra::cuenta(producto, codigo), producto, debito(valor), credito(valor),
+            agregar(RetencionesCompra::cuenta(producto, codigo), producto, debito(valor), credito(valor),
                      detalle, true, QStringLiteral("0"));
             continue;
         }
         const double iva = rs.numero(QStringLiteral("ImpVr"));
-        escribir(CuentasCompra::gasto(codigo), producto, debito(valor - iva), credito(valor - iva), detalle,
+        agregar(CuentasCompra::gasto(codigo), producto, debito(valor - iva), credito(valor - iva), detalle,
                  true, QStringLiteral("0"));
         if (!Dinero::iguales(iva, 0))
-            escribir(CuentasCompra::ivaPagado(rs.texto(QStringLiteral("ImpX"))),
+            agregar(CuentasCompra::ivaPagado(rs.texto(QStringLiteral("ImpX"))),
                      QStringLiteral("IVA ") + producto, debito(iva), credito(iva), detalle, true,
                      QStringLiteral("0"));
     }
@@ -237,24 +286,24 @@ void ComprobanteAutomaticoMapa::proveedores()
     if (!efectivo.Eof()) {
         const double v = efectivo.numero(QStringLiteral("Valor"));
         const QString producto = efectivo.texto(QStringLiteral("NombreProducto"));
-        escribir(cuenta(kProveedores, Efectivo), producto, debito(v), credito(v), producto);
+        agregar(cuenta(kProveedores, Efectivo), producto, debito(v), credito(v), producto);
     }
     Recordset tarjeta = rvent(QStringLiteral("Concepto = ? AND NombreProducto = ?"), {pago, kTarjeta});
     if (!tarjeta.Eof()) {
         const double v = tarjeta.numero(QStringLiteral("Valor"));
         const QString detalle = filasMapa(kProveedores, kTarjeta).first().detalle;
-        escribir(cuenta(kProveedores, kTarjeta), detalle, debito(v), credito(v), detalle);
+        agregar(cuenta(kProveedores, kTarjeta), detalle, debito(v), credito(v), detalle);
     }
     const QString codigo = cuentaPorPagarProveedores();
     for (Recordset rs = rvent(QStringLiteral("Concepto = ?"), {pago}); !rs.Eof(); rs.MoveNext()) {
         const QString producto = rs.texto(QStringLiteral("NombreProducto"));
         if (!ReglasComprobante::esPagoPorEspecie(producto))
-            escribir(ReglasComprobante::pagoProveedores(producto, rs.numero(QStringLiteral("Valor")), codigo));
+            agregar(ReglasComprobante::pagoProveedores(producto, rs.numero(QStringLiteral("Valor")), codigo));
     }
     for (Recordset rs = rvent(QStringLiteral("Concepto = ?"), {kProveedores}); !rs.Eof(); rs.MoveNext()) {
         const double v = rs.numero(QStringLiteral("Valor"));
         const QString producto = rs.texto(QStringLiteral("NombreProducto"));
-        escribir(codigo, producto, credito(v), debito(v), producto);
+        agregar(codigo, producto, credito(v), debito(v), producto);
     }
 }
 
@@ -274,8 +323,8 @@ void ComprobanteAutomaticoMapa::propinas(const QString& concepto, const QString&
     for (Recordset rs = rvent(QStringLiteral("Concepto = ?"), {concepto}); !rs.Eof(); rs.MoveNext()) {
         const double v = rs.numero(QStringLiteral("Valor"));
         const QString producto = rs.texto(QStringLiteral("NombreProducto"));
-        escribir(cuenta1, QStringLiteral("Propinas"), credito(v), debito(v), producto);
-        escribir(cuenta2, producto, debito(v), credito(v), producto);
+        agregar(cuenta1, QStringLiteral("Propinas"), credito(v), debito(v), producto);
+        agregar(cuenta2, producto, debito(v), credito(v), producto);
     }
 }
 
@@ -290,10 +339,10 @@ void ComprobanteAutomaticoMapa::ventas()
         const double impuesto = Regimen == QLatin1String("Comun")
                                     ? ComprobanteAutomatico::impuestosDelCierre(m_conexion, total)
                                     : 0.0;
-        escribir(cuenta(QString(), kTotalVentas), producto, 0, total.numero(QStringLiteral("Valor")) - impuesto,
+        agregar(cuenta(QString(), kTotalVentas), producto, 0, total.numero(QStringLiteral("Valor")) - impuesto,
                  producto);
         if (!Dinero::iguales(impuesto, 0))
-            escribir(QStringLiteral("240820"), QStringLiteral("Impuesto Sobre las Ventas por Pagar"), 0, impuesto,
+            agregar(QStringLiteral("240820"), QStringLiteral("Impuesto Sobre las Ventas por Pagar"), 0, impuesto,
                      producto);
     }
     for (Recordset rs = rvent(QStringLiteral("UPPER(Concepto) = UPPER(?)"), {RecibidoVentas}); !rs.Eof();
@@ -302,7 +351,7 @@ void ComprobanteAutomaticoMapa::ventas()
         const QString concepto = rs.texto(QStringLiteral("Concepto"));
         // Money received is stored negative: a debit of where it went.
         const double v = -rs.numero(QStringLiteral("Valor"));
-        escribir(cuentaRecibido(medio), igual(medio, Efectivo) ? concepto : concepto + medio, debito(v),
+        agregar(cuentaRecibido(medio), igual(medio, Efectivo) ? concepto : concepto + medio, debito(v),
                  credito(v), medio);
     }
 }
@@ -318,8 +367,8 @@ void ComprobanteAutomaticoMapa::propinasRecibidas()
         const QString medio = rs.texto(QStringLiteral("NombreProducto"));
         const QString nombre = rs.texto(QStringLiteral("Concepto")) + QLatin1Char(' ') + medio;
         const double v = -rs.numero(QStringLiteral("Valor"));
-        escribir(cuentaRecibido(medio), nombre, debito(v), credito(v), medio);
-        escribir(m_propinaEfectivo2, nombre, credito(v), debito(v), medio);
+        agregar(cuentaRecibido(medio), nombre, debito(v), credito(v), medio);
+        agregar(m_propinaEfectivo2, nombre, credito(v), debito(v), medio);
     }
 }
 
@@ -338,10 +387,7 @@ void ComprobanteAutomaticoMapa::notasCuentas()
                 rs.texto(QStringLiteral("Concepto")), rs.Fields(QStringLiteral("IdEmpleado"))))
             continue;
         const QString hora = rs.texto(QStringLiteral("Hora"));
-        if (m_conexion.comando(QStringLiteral("UPDATE CXPG SET Hora = ? WHERE IdComanda = ? AND Hora = ?"),
-                               {hora + kMarcaNota, rs.Fields(QStringLiteral("IdComanda")), hora}) != 1)
-            continue; // another station posted it meanwhile
-        ++m_resumen.notasMarcadas;
+        const QVariant nota = rs.Fields(QStringLiteral("IdComanda"));
         const QString tipo = rs.texto(QStringLiteral("IdProducto"));
         const double v = rs.numero(QStringLiteral("Valor"));
         const QString nombre = rs.texto(QStringLiteral("Nombre"));
@@ -349,11 +395,16 @@ void ComprobanteAutomaticoMapa::notasCuentas()
         const QString codigo = rs.texto(QStringLiteral("Codigo"));
         const QString proveedores = QString::fromLatin1(kCuentaNotas);
         if (tipo == QLatin1String("NC")) {
-            escribir(proveedores, nombre, 0, -v, concepto, false);
-            escribir(codigo, nombre, -v, 0, concepto, false);
+            agregar(proveedores, nombre, 0, -v, concepto, false);
+            agregar(codigo, nombre, -v, 0, concepto, false);
         } else {
-            escribir(proveedores, nombre, v, 0, concepto, false);
-            escribir(codigo, nombre, 0, v, concepto, false);
+            agregar(proveedores, nombre, v, 0, concepto, false);
+            agregar(codigo, nombre, 0, v, concepto, false);
+        }
+        // Both lines post the note: it is marked when they are written.
+        for (qsizetype i = m_calculadas.size() - 2; i < m_calculadas.size(); ++i) {
+            m_calculadas[i].nota = nota;
+            m_calculadas[i].horaNota = hora;
         }
     }
 }
@@ -392,7 +443,7 @@ void ComprobanteAutomaticoMapa::descuentos()
     for (Recordset rs = rvent(QStringLiteral("UPPER(Concepto) = UPPER(?) AND UPPER(NombreProducto) = UPPER(?)"),
                               {DescuentosVentas, DescuentosVentas});
          !rs.Eof(); rs.MoveNext())
-        escribir(descuento(rs.numero(QStringLiteral("Valor")), codigo));
+        agregar(descuento(rs.numero(QStringLiteral("Valor")), codigo));
 }
 
 // What the day delivered on remissions, which the sales total counts: owed on the map's "Remision"
@@ -407,7 +458,7 @@ void ComprobanteAutomaticoMapa::remisiones()
          !rs.Eof(); rs.MoveNext()) {
         const double v = rs.numero(QStringLiteral("Valor"));
         const QString producto = rs.texto(QStringLiteral("NombreProducto"));
-        escribir(codigo, ConceptosRVent::Remision + QLatin1Char(' ') + producto, debito(v), credito(v),
+        agregar(codigo, ConceptosRVent::Remision + QLatin1Char(' ') + producto, debito(v), credito(v),
                  ConceptosRVent::Remision);
     }
 }
@@ -423,7 +474,7 @@ void ComprobanteAutomaticoMapa::abonos()
          !rs.Eof(); rs.MoveNext())
         for (const Asiento& a : abono(rs.texto(QStringLiteral("Concepto")), rs.texto(QStringLiteral("NombreProducto")),
                                       rs.numero(QStringLiteral("Valor")), caja, bancos))
-            escribir(a);
+            agregar(a);
 }
 
 // A day reaches the accounts once: a line of the day's voucher that this voucher did not write is the
@@ -447,27 +498,23 @@ void ComprobanteAutomaticoMapa::verificar()
     m_lineas.verificarCuadre(numero, QStringLiteral("No se escribió el comprobante por mapa"));
 }
 
-void ComprobanteAutomaticoMapa::escribir(const Asiento& asiento)
+void ComprobanteAutomaticoMapa::agregar(const Asiento& asiento)
 {
-    escribir(asiento.codigo, asiento.nombre, asiento.debito, asiento.credito, asiento.concepto);
+    agregar(asiento.codigo, asiento.nombre, asiento.debito, asiento.credito, asiento.concepto);
 }
 
-void ComprobanteAutomaticoMapa::escribir(const QString& codigo, const QString& nombre, double debito,
-                                         double credito, const QString& concepto, bool reemplazable,
-                                         const QVariant& tercero)
+void ComprobanteAutomaticoMapa::agregar(const QString& codigo, const QString& nombre, double debito, double credito,
+                                        const QString& concepto, bool reemplazable, const QVariant& tercero)
 {
-    LineaKonta l;
-    l.fecha = m_fecha;
-    l.numeroComp = m_resumen.numeroComp;
-    l.codigo = codigo;
-    l.nombre = nombre;
-    l.debito = debito;
-    l.credito = credito;
-    l.concepto = concepto;
-    l.tercero = tercero;
-    const qint64 id = m_lineas.registrar(l);
-    ++m_resumen.lineasAgregadas;
-    // A line kept for good (a note's) is still this voucher's: without a number it is never replaced.
-    m_conexion.comando(QStringLiteral("INSERT INTO KontaMapa (IdKonta, NumeroComp) VALUES (?, ?)"),
-                       {id, reemplazable ? QVariant(l.numeroComp) : QVariant()});
+    LineaComprobanteMapa l;
+    l.linea.fecha = m_fecha;
+    l.linea.numeroComp = m_resumen.numeroComp;
+    l.linea.codigo = codigo;
+    l.linea.nombre = nombre;
+    l.linea.debito = debito;
+    l.linea.credito = credito;
+    l.linea.concepto = concepto;
+    l.linea.tercero = tercero;
+    l.reemplazable = reemplazable;
+    m_calculadas.append(l);
 }

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <stdexcept>
 
 class clsConnAdmin;
@@ -38,6 +39,17 @@ struct ResumenComprobanteMapa {
     bool contabilizadoPorCierre = false;
 };
 
+// One line of the voucher through the account map, as the day's documents give it.
+struct LineaComprobanteMapa {
+    LineaKonta linea;
+    // Replaced by the next run on the date; a running-account note's lines are kept for good.
+    bool reemplazable = true;
+    // The running-account note (CXPG IdComanda) the line posts and the Hora it was read with: the
+    // note is marked posted when its lines are written, unless another station marked it meanwhile.
+    QVariant nota;
+    QString horaNota;
+};
+
 // The automatic daily voucher through the account map: posts the business date's purchases and
 // expenses, supplier payments, tips, sales total, what remissions delivered (on the map's "Remision"
 // account, else 220501001), money received per medium (with the tips and delivery charges received,
@@ -60,6 +72,11 @@ public:
     // lacks) or DatabaseError (the run rolled back: a database failure, or a voucher that does not
     // balance).
     ResumenComprobanteMapa ejecutar();
+    // The lines the voucher of `fecha` is made of, as ejecutar would write them (lines of zero
+    // included, which the written voucher drops), read from the documents and the unposted notes
+    // without writing or marking anything, whether or not the close posted the day. Throws
+    // MapaCuentasIncompleto as ejecutar does.
+    QList<LineaComprobanteMapa> calcular(const QDate& fecha);
 
 private:
     struct FilaMapa {
@@ -78,6 +95,11 @@ private:
     void validarMapa();
 
     void borrarCorridaAnterior();
+    // The lines of m_fecha, gathered in m_calculadas by the steps below.
+    QList<LineaComprobanteMapa> lineasDelDia();
+    void grabar(const QList<LineaComprobanteMapa>& lineas);
+    // Marks the note of `linea` posted; false when another station marked it first.
+    bool marcarNota(const LineaComprobanteMapa& linea);
     void comprasGastos();
     void proveedores();
     void propinas(const QString& concepto, const QString& cuenta1, const QString& cuenta2);
@@ -93,18 +115,19 @@ private:
     QString cuentaODefecto(const QString& concepto, const QString& porDefecto) const;
     bool contabilizadoPorCierre() const;
 
-    // The Rvent rows of the business date meeting `condicion`, in the order written.
+    // The Rvent rows of the voucher's date meeting `condicion`, in the order written.
     Recordset rvent(const QString& condicion, const QVariantList& valores);
-    // Writes a line of the day's voucher; `reemplazable` lines are replaced by the next run.
-    void escribir(const QString& codigo, const QString& nombre, double debito, double credito,
-                  const QString& concepto, bool reemplazable = true, const QVariant& tercero = {});
-    void escribir(const ReglasComprobante::Asiento& asiento);
+    // Adds a line of the day's voucher; `reemplazable` lines are replaced by the next run.
+    void agregar(const QString& codigo, const QString& nombre, double debito, double credito,
+                 const QString& concepto, bool reemplazable = true, const QVariant& tercero = {});
+    void agregar(const ReglasComprobante::Asiento& asiento);
 
     clsConnAdmin& m_conexion;
     DAO_LineasKonta m_lineas;
     QList<FilaMapa> m_mapa;
     QDate m_fecha;
     ResumenComprobanteMapa m_resumen;
+    QList<LineaComprobanteMapa> m_calculadas;
     // Accounts of the two lines of each tips row, read once per run.
     QString m_propinaEfectivo1, m_propinaEfectivo2, m_propinaTarjeta1, m_propinaTarjeta2;
 };

@@ -403,6 +403,45 @@ TEST_P(ComprobanteAutomaticoMapaPrueba, ASecondRunReplacesItsLinesAndPostsEachNo
     EXPECT_EQ(despues, esperadas);
 }
 
+// The lines the voucher is made of can be read without writing them, also for a day the close posted:
+// they are the lines a run writes (its lines of zero aside), and reading them writes nothing and
+// leaves the notes to be posted.
+TEST_P(ComprobanteAutomaticoMapaPrueba, ItsLinesAreComputedWithoutWritingAndAreTheOnesARunWrites)
+{
+    rvent("Compras y Gastos", "Efectivo", -7000);
+    congen("Compras y Gastos", "Gas", 7000, 0, "511095001", "2016-03-05");
+    rvent("Venta Diaria", "Total Ventas", 100000);
+    rvent("Valor recibido ventas", "Efectivo", -100000);
+    rvent("Valor recibido ventas", "Consignacion", 0);
+    cxpg(17, "Lacteos Sur", -20000, "Devolucion", "NC", 220505001LL, "2016-03-02");
+    // As lineas() shows a written line; lines of zero left out.
+    const auto calculadas = [this] {
+        QStringList r;
+        for (const LineaComprobanteMapa& l : ComprobanteAutomaticoMapa(conn()).calcular(QDate(2016, 3, 5)))
+            if (l.linea.debito != 0 || l.linea.credito != 0)
+                r << QStringList{l.linea.numeroComp, l.linea.fecha.toString(Qt::ISODate), l.linea.codigo,
+                                 l.linea.nombre, QString::number(l.linea.debito, 'f', 2),
+                                 QString::number(l.linea.credito, 'f', 2), l.linea.concepto}
+                         .join('|');
+        return r;
+    };
+    const QStringList antes = calculadas();
+    ASSERT_EQ(antes.size(), 6);
+    EXPECT_TRUE(lineas().isEmpty());
+    EXPECT_EQ(columna("CXPG", "Hora", "IdComanda"), QStringList{"10:15.30"});
+
+    const ResumenComprobanteMapa r = correr();
+    EXPECT_EQ(r.notasMarcadas, 1);
+    EXPECT_EQ(r.lineasEnCeroBorradas, 1);
+    EXPECT_EQ(lineas(), antes);
+
+    // The close posts the day: the voucher leaves it, its lines are still computed from the documents,
+    // the note's no more (it is posted).
+    lineaDelCierre(QDate(2016, 3, 5), 100000, 100000);
+    EXPECT_TRUE(correr().contabilizadoPorCierre);
+    EXPECT_EQ(calculadas(), antes.mid(0, 4));
+}
+
 TEST_P(ComprobanteAutomaticoMapaPrueba, AnUpgradedDatabaseKeepsTheLinesToReplace)
 {
     conn().comando("DROP TABLE KontaMapa");

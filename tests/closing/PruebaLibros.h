@@ -126,35 +126,31 @@ protected:
                            {f[0], f[1], f[2]});
     }
 
-    // The accounts of the voucher through the account map for a closed day, as it writes them for a
-    // day its close did not post. The map voucher leaves a day the close posted as it is, and every
-    // day here was closed with its voucher: the day is taken back to that state inside a transaction
-    // undone at once (the close's lines set aside there only), the business date set to the day
-    // meanwhile. Nothing when the map voucher refuses the day.
+    // The accounts of the voucher through the account map for a closed day, as it would write them for a
+    // day its close did not post: the lines it computes from the day's documents, nothing written. The
+    // lines balance. Nothing when the map voucher refuses the day.
     std::optional<Saldos> porMapa(const QDate& fecha)
     {
         if (conn().Query("SELECT 1 FROM XX0101 LIMIT 1").Eof())
             mapaDeCuentas();
-        const QDate negocio = FechaSistemaDia;
-        FechaSistemaDia = fecha;
-        std::optional<Saldos> saldos;
-        conn().BeginTrans();
         try {
-            conn().comando("DELETE FROM Konta WHERE Fecha = ?", {fecha.toString(Qt::ISODate)});
-            const ResumenComprobanteMapa r = ComprobanteAutomaticoMapa(conn()).ejecutar();
-            EXPECT_FALSE(r.contabilizadoPorCierre);
-            saldos = voucher(fecha.toString(Qt::ISODate));
-            EXPECT_EQ(entero("SELECT SUM(Debito) - SUM(Credito) FROM Konta WHERE Fecha = ?",
-                             {fecha.toString(Qt::ISODate)}),
-                      0);
+            Saldos s;
+            qint64 debitos = 0, creditos = 0;
+            for (const LineaComprobanteMapa& l : ComprobanteAutomaticoMapa(conn()).calcular(fecha)) {
+                EXPECT_EQ(l.linea.fecha, fecha);
+                s[l.linea.codigo.trimmed()] += qRound64(l.linea.debito - l.linea.credito);
+                debitos += qRound64(l.linea.debito);
+                creditos += qRound64(l.linea.credito);
+            }
+            EXPECT_EQ(debitos, creditos);
+            s.removeIf([](const auto& it) { return it.value() == 0; });
+            return s;
         } catch (const MapaCuentasIncompleto& e) {
             ADD_FAILURE() << e.texto().toStdString();
         } catch (const DatabaseError& e) {
             ADD_FAILURE() << e.what();
         }
-        conn().RollbackTrans();
-        FechaSistemaDia = negocio;
-        return saldos;
+        return std::nullopt;
     }
     // Each day's voucher through the account map holds, account by account, what `esperado` gives.
     void mapaComoElCierre(const QMap<QString, Saldos>& esperado)

@@ -168,11 +168,8 @@ void DialogCyG::construir()
     etiqueta(FrameProveedor, QStringLiteral("Nombre ó Nit del proveedor"), QRect(0, 0, 420, 22));
     TxtDocumento = entrada(FrameProveedor, "TxtDocumento", TextValidador::Rango,
                            QStringLiteral("<Documento>"), QRect(440, 28, 220, 34));
-    LabelAviso =
-        etiqueta(FrameProveedor,
-                 QStringLiteral("El proveedor no esta registrado; registrelo tocando la caja del documento, "
-                                "marcando su numero de cedula o NIT y tocando Enter"),
-                 QRect(0, 72, 420, 40), 8.25, false);
+    // Its text is that of the search it follows (nothing found, or names that look alike).
+    LabelAviso = etiqueta(FrameProveedor, QString(), QRect(0, 72, 420, 40), 8.25, false);
     LabelAviso->setObjectName(QStringLiteral("LabelAviso"));
     LabelAviso->setWordWrap(true);
     auto* interno =
@@ -191,6 +188,7 @@ void DialogCyG::construir()
     txtProveedor->setObjectName(QStringLiteral("txtProveedor"));
     txtProveedor->setCaption(QStringLiteral("Nit o Nombredel proveedor"));
     txtProveedor->setGeometry(0, 28, 420, 34);
+    txtProveedor->installEventFilter(this);
 
     FrameNumeroFactura = marco(this, "FrameNumeroFactura", QRect(320, 156, 420, 52));
     etiqueta(FrameNumeroFactura, QStringLiteral("Factura Numero"), QRect(0, 6, 130, 30));
@@ -402,6 +400,7 @@ void DialogCyG::ReiniciarRegistro()
     TxtDocumento->hide();
     TxtDocumento->setText(QString());
     LabelAviso->hide();
+    ajustarMarcoProveedor();
     txtReteFuente->setText(QString());
     txtReteICA->setText(QString());
     m_lineas.Reiniciar();

@@ -35,6 +35,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     void construir();
@@ -44,6 +45,7 @@ private:
     void proveedorEnter(int& tecla);
     void documentoEnter(int& tecla);
     void mostrarProveedor(const QString& nombre, const QString& documento);
+    void ajustarMarcoProveedor();
     void facturaEnter(int& tecla);
     void mostrarTabla();
     void CalcularTotales();

@@ -8,8 +8,11 @@
 #include "ui/touch/TextValidador.h"
 #include "users/clsUsuario.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
+
+#include <algorithm>
 
 // The supplier steps of the purchase screen: a supplier found by the search, a party turned into
 // a supplier, or a new supplier registered from its document.
@@ -20,12 +23,42 @@ namespace
 using MensajesCompras::aviso;
 using MensajesCompras::pregunta;
 
+const QString kAvisoNoRegistrado =
+    QStringLiteral("El proveedor no esta registrado; registrelo tocando la caja del documento, "
+                   "marcando su numero de cedula o NIT y tocando Enter");
+const QString kAvisoParecidos =
+    QStringLiteral("Toque el proveedor en la lista; si es uno nuevo, registrelo tocando la caja del "
+                   "documento, marcando su numero de cedula o NIT y tocando Enter");
+
 void errorPantalla(const DatabaseError& e, const char* procedimiento)
 {
     MensajesCompras::error(e, QString::fromLatin1(procedimiento), QStringLiteral("DialogCyG"));
 }
 
 } // namespace
+
+// The supplier search drops its list under itself, inside the supplier frame: the frame grows to
+// hold the whole list and the notice under it, so that every supplier listed can be touched, and
+// goes back to its size when the list closes.
+void DialogCyG::ajustarMarcoProveedor()
+{
+    constexpr int kAltoMarco = 140;
+    constexpr int kAvisoArriba = 72;
+    const int bajoLista = txtProveedor->geometry().bottom() + 4;
+    LabelAviso->move(LabelAviso->x(), std::max(kAvisoArriba, bajoLista));
+    int alto = std::max(kAltoMarco, bajoLista);
+    if (!LabelAviso->isHidden())
+        alto = std::max(alto, LabelAviso->geometry().bottom() + 1);
+    FrameProveedor->resize(FrameProveedor->width(), alto);
+    FrameProveedor->raise();
+}
+
+bool DialogCyG::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (objeto == txtProveedor && e->type() == QEvent::Resize)
+        ajustarMarcoProveedor();
+    return QDialog::eventFilter(objeto, e);
+}
 
 void DialogCyG::mostrarProveedor(const QString& nombre, const QString& documento)
 {
@@ -48,6 +81,11 @@ void DialogCyG::proveedorElegido(const QStringList& valores)
     }
     if (m_proveedor.nombre.isEmpty())
         return;
+    // Chosen from the list after a search that asked for a document: that step is over.
+    TxtDocumento->setText(QString());
+    TxtDocumento->hide();
+    LabelAviso->hide();
+    ajustarMarcoProveedor();
     mostrarProveedor(m_proveedor.nombre, m_proveedor.IdDocumento);
 }
 
@@ -60,10 +98,17 @@ void DialogCyG::proveedorEnter(int& tecla)
     try {
         m_proveedor = DAO_Terceros().getTerceroNombre(texto);
         if (m_proveedor.nombre.isEmpty()) {
-            txtProveedor->setEnabled(false);
+            // A part of a name or document lists the suppliers it matches to be touched: offering a
+            // new registration first would make a second copy of a supplier already kept. The
+            // document box is offered beside the list for a supplier that is really new, and the
+            // name box stays open, with its text, to be corrected.
+            const bool hayParecidos = txtProveedor->Buscar() > 0;
+            LabelAviso->setText(hayParecidos ? kAvisoParecidos : kAvisoNoRegistrado);
             TxtDocumento->show();
-            TxtDocumento->setFocus();
             LabelAviso->show();
+            ajustarMarcoProveedor();
+            if (!hayParecidos)
+                TxtDocumento->setFocus();
             return;
         }
         // A party already made a supplier is not asked again.

@@ -453,6 +453,15 @@ void TextSearch::resaltarActual()
 
 // ---------------------------------------------------------------- searching
 
+int TextSearch::Buscar()
+{
+    if (!TextBuscar->isEnabled())
+        return 0;
+    trmFirtro->stop();
+    buscar(Text().toUpper());
+    return Tabla1->isHidden() ? 0 : Tabla1->Rows();
+}
+
 void TextSearch::alterminarEspera()
 {
     trmFirtro->stop();
@@ -669,11 +678,9 @@ void TextSearch::teclaEnLista(int& KeyCode)
 bool TextSearch::eventFilter(QObject* objeto, QEvent* e)
 {
     if (objeto == Imagen && e->type() == QEvent::MouseButtonRelease) {
-        if (TextBuscar->isEnabled()) {
-            trmFirtro->stop();
+        if (TextBuscar->isEnabled())
             TextBuscar->setFocus();
-            buscar(Text().toUpper());
-        }
+        Buscar();
         return true;
     }
     if (objeto == TextBuscar) {

@@ -58,6 +58,9 @@ public:
     // The key handling of the text box: the character turns upper case, KeyPress is raised, and the
     // search timer starts unless the box was empty. Hosts may call it; it types nothing itself.
     void TextBuscar_KeyPress(int& KeyAscii);
+    // Searches the typed text at once, as a touch on the magnifier does, and gives the number of rows
+    // listed (an empty text lists the first rows); a disabled box searches nothing.
+    int Buscar();
     // The query run for each search; its one parameter ("?" or "@Item") gets the typed pattern.
     void CargarConsulta(const QString& consulta);
     void CargarSqlSentence(const cSqlSentence& plantilla);

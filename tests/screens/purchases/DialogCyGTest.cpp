@@ -515,6 +515,59 @@ TEST_P(CompraPantalla, APartyMadeSupplierOnceIsNotAskedAgain)
     EXPECT_EQ(conn().Query("SELECT proveedor FROM TERCEROS WHERE IdDocumento = '800-5'").Fields(0).toInt(), 1);
 }
 
+// The supplier's name is given on the touch keyboard, as a finger gives it. A part of a kept
+// supplier's name lists it to be touched, with no offer to register it again; a name that matches
+// nothing asks for the document but leaves the name box open with what was given.
+TEST_P(CompraPantalla, APartOfANameListsTheSupplierAndANameNotFoundLeavesTheBoxOpen)
+{
+    proveedor("CARNES ANDINAS", "900-1");
+    proveedor("LACTEOS DEL VALLE", "800-2");
+    proveedor("CARNES FRIAS", "800-3");
+    proveedor("CARNES DEL SUR", "800-4");
+    const int antes = conn().Query("SELECT COUNT(*) FROM TERCEROS").Fields(0).toInt();
+    abrir(); // the screen lists the suppliers kept when it opens
+    QTest::mouseClick(hijo<QRadioButton>("OptionEspecie_2"), Qt::LeftButton);
+    TextSearch* busqueda = hijo<TextSearch>("txtProveedor");
+    auto* nombre = busqueda->findChild<QLineEdit*>();
+    auto* lista = busqueda->findChild<FlexGrid*>("Tabla1");
+
+    // Nothing matches "FRUTAS": the document is asked, the name stays usable with its text.
+    mensajes.textosPedidos = {"FRUTAS"};
+    QTest::mouseClick(nombre, Qt::LeftButton);
+    EXPECT_TRUE(visible("TxtDocumento"));
+    EXPECT_TRUE(hijo<QLabel>("LabelAviso")->text().startsWith("El proveedor no esta registrado"));
+    EXPECT_TRUE(nombre->isEnabled());
+    EXPECT_EQ(busqueda->Text(), "FRUTAS");
+
+    // Corrected on the keyboard to a part of a kept name: the list offers it, nothing is registered.
+    mensajes.textosPedidos = {"CARNES"};
+    QTest::mouseClick(nombre, Qt::LeftButton);
+    EXPECT_EQ(busqueda->Text(), "CARNES");
+    EXPECT_FALSE(mensajes.textos().contains("El proveedor no esta registrado, ¿Desea Registrarlo?"));
+    ASSERT_TRUE(lista->isVisibleTo(ventana.get()));
+    ASSERT_EQ(lista->Rows(), 3);
+    // Every supplier listed can be touched: the list is not cut by the frame it drops from.
+    const QRect marco(hijo<QFrame>("FrameProveedor")->mapTo(ventana.get(), QPoint()),
+                      hijo<QFrame>("FrameProveedor")->size());
+    EXPECT_TRUE(marco.contains(QRect(lista->mapTo(ventana.get(), QPoint()), lista->size())));
+    auto* aviso = hijo<QLabel>("LabelAviso");
+    EXPECT_GE(aviso->y(), lista->mapTo(aviso->parentWidget(), QPoint(0, lista->height())).y());
+    EXPECT_TRUE(marco.contains(QRect(aviso->mapTo(ventana.get(), QPoint()), aviso->size())));
+    EXPECT_TRUE(hijo<QLabel>("LabelAviso")->text().startsWith("Toque el proveedor en la lista"));
+
+    QTableView* v = lista->vista();
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      v->viewport()->mapFrom(lista, lista->rectCelda(0, 1).center()));
+    EXPECT_EQ(hijo<QLabel>("LblTercero")->text(), "CARNES ANDINAS\r\n900-1");
+    EXPECT_TRUE(visible("FrameNumeroFactura"));
+    EXPECT_EQ(conn().Query("SELECT COUNT(*) FROM TERCEROS").Fields(0).toInt(), antes);
+
+    // Back to the supplier step: the document step that was left behind is not shown again.
+    QTest::mouseClick(hijo<QRadioButton>("OptionEspecie_0"), Qt::LeftButton);
+    EXPECT_FALSE(visible("TxtDocumento"));
+    EXPECT_FALSE(visible("LabelAviso"));
+}
+
 INSTANCIAR_POR_MOTOR(CompraPantalla);
 
 } // namespace
