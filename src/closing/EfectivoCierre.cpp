@@ -38,11 +38,14 @@ double suma(const QString& sql)
     return rs.Eof() ? 0.0 : rs.numero(QStringLiteral("total"));
 }
 
+// A cash line is one balance figure: it counts as one, never as the units the section before it
+// counted, which the report would print as a number of payments that never happened.
+constexpr double kUnaCifra = 1;
+
 // One cash line: in the grid with `montoGrilla`, in the sales history with `montoHistoria`.
 void lineaEfectivo(EstadoCierre& e, const QString& leyenda, double montoGrilla, double montoHistoria)
 {
-    e.Grilla.AddItem({QStringLiteral("Efectivo"), leyenda, FlexMes::textoCantidad(e.CantidadLinea)},
-                     montoGrilla);
+    e.Grilla.AddItem({QStringLiteral("Efectivo"), leyenda, FlexMes::textoCantidad(kUnaCifra)}, montoGrilla);
     e.ItemResumen += 1;
     if (e.ConceptosResumen.isEmpty())
         e.ConceptosResumen << QString();
@@ -54,7 +57,7 @@ void lineaEfectivo(EstadoCierre& e, const QString& leyenda, double montoGrilla, 
     e.DetallesResumen[e.IndiceDetalle] = leyenda;
     e.ValorLinea = montoHistoria;
     LineasCierre::RegistrarLineaRVent(e.ConceptosResumen[e.IndiceConcepto],
-                                      e.DetallesResumen[e.IndiceDetalle], e.CantidadLinea, e.ValorLinea,
+                                      e.DetallesResumen[e.IndiceDetalle], kUnaCifra, e.ValorLinea,
                                       e.ItemResumen, e.CodigoProductoLinea, e.TerceroLinea, 0);
 }
 

@@ -33,13 +33,15 @@ TEST_P(EfectivoCierre_, ADayWithoutCashAuditsTheOpeningBalanceRoundedAsPrintedOn
     estado->ItemResumen = 20;
     EfectivoCierre::PosicionEfectivo(*estado);
 
-    EXPECT_EQ(grilla(), QStringList({"Efectivo|Saldo Inicial| 3|2.501", "Efectivo|Ingresos Efectivo| 3|0",
-                                     "Efectivo|Egresos Efectivo| 3|0", "Efectivo|Pagos Efectivo| 3|0",
-                                     "Efectivo|Nuevo Saldo| 3|2.501"}));
+    // Each line is one figure: the section's count of 3 is neither printed nor stored with it.
+    EXPECT_EQ(grilla(), QStringList({"Efectivo|Saldo Inicial| 1|2.501", "Efectivo|Ingresos Efectivo| 1|0",
+                                     "Efectivo|Egresos Efectivo| 1|0", "Efectivo|Pagos Efectivo| 1|0",
+                                     "Efectivo|Nuevo Saldo| 1|2.501"}));
     EXPECT_EQ(rvent(),
-              QStringList({"21|Efectivo|Saldo Inicial|3|2500.5|0|", "22|Efectivo|Ingresos Efectivo|3|0|0|",
-                           "23|Efectivo|Egresos Efectivo|3|0|0|", "24|Efectivo|Pagos Efectivo|3|0|0|",
-                           "25|Efectivo|Nuevo Saldo|3|2500.5|0|"}));
+              QStringList({"21|Efectivo|Saldo Inicial|1|2500.5|0|", "22|Efectivo|Ingresos Efectivo|1|0|0|",
+                           "23|Efectivo|Egresos Efectivo|1|0|0|", "24|Efectivo|Pagos Efectivo|1|0|0|",
+                           "25|Efectivo|Nuevo Saldo|1|2500.5|0|"}));
+    EXPECT_EQ(estado->CantidadLinea, 3); // left for the sections after it
     EXPECT_EQ(estado->SaldoInicial, 2501); // 2.500,5: halves away from zero, as the grid prints it
     EXPECT_EQ(estado->Caja.FechaCuadre, QDate(2024, 3, 15));
     EXPECT_EQ(auditoria(), static_cast<double>(estado->SaldoInicial - estado->Caja.SaldoCuadreEfectivo));

@@ -88,11 +88,11 @@ TEST_P(SeccionesCierreDia, TheDaySummarisesIntoGoldenGridVoucherAndHistoryAndRol
                                "Descuentos en Ventas|Efectivo| 1|4.800",
                                "Pago Proveedores|Efectivo| 1|-40.000|||110505001",
                                "Traslado Efectivo|Efectivo| 2|-30.000||110505005",
-                               "Efectivo|Saldo Inicial| 2|100.000",
-                               "Efectivo|Ingresos Efectivo| 2|141.800",
-                               "Efectivo|Egresos Efectivo| 2|-195.000",
-                               "Efectivo|Pagos Efectivo| 2|115.000", // paid out: gas, potatoes, supplier Ana
-                               "Efectivo|Nuevo Saldo| 2|47.550"})); // the reconciliation's balance
+                               "Efectivo|Saldo Inicial| 1|100.000",
+                               "Efectivo|Ingresos Efectivo| 1|141.800",
+                               "Efectivo|Egresos Efectivo| 1|-195.000",
+                               "Efectivo|Pagos Efectivo| 1|115.000", // paid out: gas, potatoes, supplier Ana
+                               "Efectivo|Nuevo Saldo| 1|47.550"})); // the reconciliation's balance
         const QString f = "   15/03/2024";
         EXPECT_EQ(
             konta(),
@@ -145,11 +145,11 @@ TEST_P(SeccionesCierreDia, TheDaySummarisesIntoGoldenGridVoucherAndHistoryAndRol
                                         "24|Descuentos en Ventas|Efectivo|1|4800|0|",
                                         "25|Pago Proveedores|Efectivo|1|-40000|0|",
                                         "26|Traslado Efectivo|Efectivo|2|-30000|0|",
-                                        "27|Efectivo|Saldo Inicial|2|100000|0|",
-                                        "28|Efectivo|Ingresos Efectivo|2|141800|0|",
-                                        "29|Efectivo|Egresos Efectivo|2|-195000|0|",
-                                        "30|Efectivo|Pagos Efectivo|2|115000|0|",
-                                        "31|Efectivo|Nuevo Saldo|2|47550|0|"}));
+                                        "27|Efectivo|Saldo Inicial|1|100000|0|",
+                                        "28|Efectivo|Ingresos Efectivo|1|141800|0|",
+                                        "29|Efectivo|Egresos Efectivo|1|-195000|0|",
+                                        "30|Efectivo|Pagos Efectivo|1|115000|0|",
+                                        "31|Efectivo|Nuevo Saldo|1|47550|0|"}));
         // Every line of the grid took one number, from 1 without gaps.
         EXPECT_EQ(estado->ItemResumen, 31);
         EXPECT_EQ(estado->Grilla.rows(), estado->ItemResumen);
