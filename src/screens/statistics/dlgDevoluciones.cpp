@@ -12,9 +12,11 @@
 #include "ui/touch/TextValidador.h"
 #include "ui/touch/TextoTactil.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -98,17 +100,35 @@ dlgDevoluciones::dlgDevoluciones(QWidget* parent) : QDialog(parent)
     txtNombreProducto->setNumeroResultados(20);
     txtNombreProducto->setColumnaFiltro(1);
     txtNombreProducto->setColumnaFiltro(3);
+    txtNombreProducto->installEventFilter(this);
     TextoTactil::vincularCajas(this);
 }
 
-// The name column takes what the search box's width leaves to the others.
+// The name column takes what the search box's width leaves to the others, the unit's included.
 void dlgDevoluciones::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     const int ancho = static_cast<int>(Twips::dePixeles(txtNombreProducto->width()));
-    const int anchos[] = {1000, std::max(1000, ancho - 5100), 2000, 2000};
-    for (int c = 0; c < 4; ++c)
+    const int anchos[] = {1000, std::max(1000, ancho - 6100), 2000, 2000, 1000};
+    for (int c = 0; c < 5; ++c)
         txtNombreProducto->setColWidth(c, anchos[c]);
+}
+
+// A list wider than the window (a long product name widens its column rather than cutting it)
+// widens the window, as far as the screen allows, so that every row is read and touched whole.
+bool dlgDevoluciones::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (objeto == txtNombreProducto && e->type() == QEvent::Resize) {
+        const int falta = txtNombreProducto->geometry().right() + layout()->contentsMargins().right() - width() + 1;
+        if (falta > 0) {
+            const QRect pantalla = screen()->availableGeometry();
+            const int nuevo = std::min(width() + falta, pantalla.width());
+            resize(nuevo, height());
+            if (isWindow() && frameGeometry().right() > pantalla.right())
+                move(std::max(pantalla.left(), pantalla.right() - frameGeometry().width() + 1), y());
+        }
+    }
+    return QDialog::eventFilter(objeto, e);
 }
 
 void dlgDevoluciones::productoElegido(const QStringList& valores)

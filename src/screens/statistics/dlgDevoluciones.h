@@ -26,6 +26,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     DevolucionModelo::Entrada entrada() const;

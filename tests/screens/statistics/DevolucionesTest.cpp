@@ -7,7 +7,13 @@
 #include "support/Capturas.h"
 #include "support/FallaInsercion.h"
 #include "support/MessageRecorder.h"
+#include "ui/grid/AnchoTextoCelda.h"
+#include "ui/grid/FlexGrid.h"
+#include "ui/grid/TextSearch.h"
 #include "ui/touch/TextValidador.h"
+
+#include <QLineEdit>
+#include <QTest>
 
 #include <memory>
 
@@ -174,6 +180,37 @@ TEST_P(Devoluciones, TheDialogWarnsOnLeavingALowAmountAndRecordsFromTheMenu)
     d->cmdAceptar_Click();
     EXPECT_EQ(mensajes.textos(), QStringList({"Registro correctamente almacenado"}));
     EXPECT_EQ(filas("MOVINVHOY", "Concepto = 'Devolucion'"), 1);
+}
+
+// What the finger types in the product box lists the products it matches; every column of each
+// row, the unit included, lies inside the window, where it can be read and touched.
+TEST_P(Devoluciones, TheProductListFitsTheWindow)
+{
+    conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Categoria, PrecioUnidad) "
+                   "VALUES ('13990002', 'LIMONADA DE COCO CON HIERBABUENA', 'Bebidas', 7500)");
+    conn().comando("INSERT INTO INSUMOS (codigo, nombre, medida) "
+                   "VALUES ('13990002', 'LIMONADA DE COCO CON HIERBABUENA', 'Unidad')");
+    dlgDevoluciones d;
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    auto* busqueda = d.findChild<TextSearch*>("txtNombreProducto");
+    mensajes.textosPedidos = {"LIMONADA"};
+    QTest::mouseClick(busqueda->findChild<QLineEdit*>(), Qt::LeftButton);
+    ASSERT_EQ(busqueda->Text(), "LIMONADA");
+    busqueda->Buscar(); // the magnifier, without waiting for the typing pause
+    auto* lista = busqueda->findChild<FlexGrid*>("Tabla1");
+    ASSERT_TRUE(lista->isVisibleTo(&d));
+    ASSERT_EQ(lista->Rows(), 2);
+    const QRect enVentana(lista->mapTo(&d, QPoint()), lista->size());
+    EXPECT_TRUE(d.rect().contains(enVentana)) << enVentana.right() << " > " << d.width();
+    int ancho = 0;
+    for (int c = 1; c < lista->Cols(); ++c) {
+        for (int f = 0; f < lista->Rows(); ++f)
+            EXPECT_GE(FlexGrid::twipsAPixeles(lista->ColWidth(c)), AnchoTextoCelda::necesario(*lista, f, c))
+                << lista->TextMatrix(f, c).toStdString();
+        ancho += FlexGrid::twipsAPixeles(lista->ColWidth(c));
+    }
+    EXPECT_LE(ancho, lista->width());
 }
 
 INSTANCIAR_POR_MOTOR(Devoluciones);
