@@ -46,6 +46,10 @@ DialogClienteFactura::DialogClienteFactura(QWidget* parent) : QDialog(parent)
     EnterEnCajas::proteger(this);
     prepararDialogo(*this, QStringLiteral("DialogClienteFactura"),
                     QStringLiteral("Seleccion y Registro de Terceros"), 9600, 9300);
+    // The lines under the search boxes, each below the one over it: the boxes are a finger tall, and
+    // a caption, the colour key or the branches' frame laid higher would cover their bottom edge.
+    constexpr int kCajas = 660 + kAltoCaja + 300;
+    constexpr int kLeyenda = kCajas + kAltoCaja;
 
     // Placed from the bottom up, so that the search boxes lie above what their lists drop over.
     OKButton = new BtnGeneral(BtnGeneral::Aceptar, QStringLiteral("Aceptar"), this);
@@ -76,7 +80,7 @@ DialogClienteFactura::DialogClienteFactura(QWidget* parent) : QDialog(parent)
 
     Frame = new QGroupBox(QStringLiteral("Sucursales y Agencias"), this);
     Frame->setObjectName(QStringLiteral("Frame"));
-    colocar(Frame, 120, 2700, 9360, 2900);
+    colocar(Frame, 120, kLeyenda + 360, 9360, 2900);
     ListaSucursales = new FlexGrid(Frame);
     ListaSucursales->setObjectName(QStringLiteral("ListaSucursales"));
     colocar(ListaSucursales, 120, 300, 9120, 1800);
@@ -84,17 +88,17 @@ DialogClienteFactura::DialogClienteFactura(QWidget* parent) : QDialog(parent)
         boton(Frame, QStringLiteral("BtnAdSucursal"), QStringLiteral("Agregar Sucursal"), 120, 2160, 3000);
     Frame->hide();
 
-    muestra(this, QStringLiteral("#FF8080"), 120, 2280);
-    etiqueta(this, QStringLiteral("Cliente"), 540, 2280, 1200);
-    muestra(this, QStringLiteral("#FFFFFF"), 1800, 2280);
-    etiqueta(this, QStringLiteral("Otros"), 2220, 2280, 1200);
+    muestra(this, QStringLiteral("#FF8080"), 120, kLeyenda);
+    etiqueta(this, QStringLiteral("Cliente"), 540, kLeyenda, 1200);
+    muestra(this, QStringLiteral("#FFFFFF"), 1800, kLeyenda);
+    etiqueta(this, QStringLiteral("Otros"), 2220, kLeyenda, 1200);
 
-    etiqueta(this, QStringLiteral("Ciudad"), 120, 1320, 2800);
-    TextCiudad = caja(this, QStringLiteral("TextCiudad"), 120, 1620, 2800);
-    etiqueta(this, QStringLiteral("Telefono"), 3040, 1320, 2600);
-    TextTelefono = caja(this, QStringLiteral("TextTelefono"), 3040, 1620, 2600);
-    etiqueta(this, QStringLiteral("Direccion"), 5760, 1320, 3720);
-    TextDireccion = caja(this, QStringLiteral("TextDireccion"), 5760, 1620, 3720);
+    etiqueta(this, QStringLiteral("Ciudad"), 120, kCajas - 300, 2800);
+    TextCiudad = caja(this, QStringLiteral("TextCiudad"), 120, kCajas, 2800);
+    etiqueta(this, QStringLiteral("Telefono"), 3040, kCajas - 300, 2600);
+    TextTelefono = caja(this, QStringLiteral("TextTelefono"), 3040, kCajas, 2600);
+    etiqueta(this, QStringLiteral("Direccion"), 5760, kCajas - 300, 3720);
+    TextDireccion = caja(this, QStringLiteral("TextDireccion"), 5760, kCajas, 3720);
 
     etiqueta(this, QStringLiteral("* Nombre"), 3040, 360, 6440);
     TextNombre = new TextSearch(this);

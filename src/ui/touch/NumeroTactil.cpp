@@ -4,6 +4,7 @@
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/PeticionDigitos.h"
 #include "foundation/base/ValoresNegocio.h"
+#include "ui/touch/TextoTactil.h"
 #include "ui/touch/ToqueCaja.h"
 
 #include <QAbstractItemView>
@@ -38,7 +39,7 @@ public:
         if (NumeroTactil::clase(m_linea) == NumeroTactil::Clase::Clave) {
             const QString antes = texto().trimmed();
             const QPointer<QWidget> viva(m_caja);
-            const QString dado = PeticionDigitos::pedir(QString(m_etiqueta), NombreEstablecimiento, antes);
+            const QString dado = PeticionDigitos::pedir(pregunta(), NombreEstablecimiento, antes);
             // A box gone with its window while the keypad was open (this binding went with it) takes nothing.
             if (!viva || dado == antes)
                 return false;
@@ -51,7 +52,7 @@ public:
         const bool vacia = texto().trimmed().isEmpty();
         const QPointer<QWidget> viva(m_caja);
         const double dado =
-            ModuleMsg::PedirNumero(QString(m_etiqueta), NombreEstablecimiento, esNumero ? actual : 0, tipo, 0);
+            ModuleMsg::PedirNumero(pregunta(), NombreEstablecimiento, esNumero ? actual : 0, tipo, 0);
         if (!viva)
             return false;
         // The box closed without a number gives back what it was offered: nothing changes. An empty
@@ -66,6 +67,13 @@ protected:
     void tocada() override { pedir(); }
 
 private:
+    // A box bound without a question asks by the caption its window shows for it: the keypad opens
+    // over the box and its label, and would otherwise give no hint of which number it takes.
+    QString pregunta() const
+    {
+        return m_etiqueta.trimmed().isEmpty() ? TextoTactil::rotulo(m_caja) : QString(m_etiqueta);
+    }
+
     // The box again as the one-line box whose kind it declares.
     const QLineEdit* const m_linea;
 };

@@ -33,6 +33,22 @@ protected:
             hijo<QLineEdit>(d, caja)->setText(texto);
     }
     DatosTercero leer(int id) { return dao.getTercero(id); }
+    // The shown pieces of a window that lie over one another, as "a sobre b".
+    static QStringList solapados(const QWidget& d)
+    {
+        QList<QWidget*> piezas;
+        for (QWidget* w : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible() && !w->isWindow())
+                piezas << w;
+        QStringList r;
+        for (qsizetype i = 0; i < piezas.size(); ++i)
+            for (qsizetype j = i + 1; j < piezas.size(); ++j)
+                if (piezas[i]->geometry().intersects(piezas[j]->geometry()))
+                    r << QStringLiteral("%1 «%2» sobre %3 «%4»")
+                             .arg(piezas[i]->objectName(), piezas[i]->property("text").toString(),
+                                  piezas[j]->objectName(), piezas[j]->property("text").toString());
+        return r;
+    }
     // Roles as letters p, c, e, s, o.
     QString roles(int id)
     {
@@ -189,6 +205,8 @@ TEST_P(DialogosClientes, AnInvoiceCustomerWithBranchesNeedsOne)
     d.show();
     elegir(d, "TextNombre", cadena);
     EXPECT_TRUE(hijo<QWidget>(d, "Frame")->isVisible());
+    // The finger-tall boxes, the colour key under them and the branches' frame each keep their line.
+    EXPECT_EQ(solapados(d), QStringList());
     auto* grid = hijo<FlexGrid>(d, "ListaSucursales");
     ASSERT_EQ(grid->Rows(), 2);
 
@@ -199,6 +217,7 @@ TEST_P(DialogosClientes, AnInvoiceCustomerWithBranchesNeedsOne)
     // A branch named like another in that municipality is refused; the first in another gets 00001.
     hijo<QPushButton>(d, "BtnAdSucursal")->click();
     EXPECT_TRUE(hijo<QWidget>(d, "ControlPanelXP")->isVisible());
+    EXPECT_EQ(solapados(d), QStringList());
     escribir(d, "TextNombreSucursal", "SUR");
     hijo<QPushButton>(d, "BtnGrabarSucursal")->click();
     EXPECT_EQ(mensajes.textos().last(), "Debe escribir la dirección de la sucursal");

@@ -15,6 +15,7 @@
 #include "ui/grid/FlexGrid.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/NumeroTactil.h"
 #include "ui/touch/TextValidador.h"
 #include "ui/touch/dlgInputBox.h"
 
@@ -179,6 +180,40 @@ TEST_P(PanelEnPantalla, NumbersThatNameSomethingKeepTheirDigitsAsTyped)
     abrir();
     for (const auto& c : casos)
         EXPECT_EQ(hijo<QLineEdit>(c.caja)->text(), c.digitos) << c.caja;
+}
+
+// The keypad a touch opens lies over the box and its label: it asks under the caption the panel
+// shows for the box, never with no question, whichever tab the box is on.
+TEST_P(PanelEnPantalla, EveryNumberBoxAsksUnderTheCaptionTheTabShowsForIt)
+{
+    abrir();
+    auto* pestanas = hijo<QTabWidget>("SSTab1");
+    const auto pregunta = [&](QLineEdit* caja) {
+        for (int i = 0; i < pestanas->count(); ++i)
+            if (pestanas->widget(i)->isAncestorOf(caja))
+                pestanas->setCurrentIndex(i);
+        mensajes.mensajes.clear();
+        QTest::mouseClick(caja, Qt::LeftButton);
+        return mensajes.mensajes.size() == 1 && mensajes.mensajes[0].tipo == "numero"
+                   ? mensajes.mensajes[0].texto.trimmed()
+                   : QStringLiteral("<%1 mensajes>").arg(mensajes.mensajes.size());
+    };
+    const struct {
+        const char* caja;
+        const char* rotulo;
+    } casos[] = {{"TextFacturaInicial", "Factura Inicial"},
+                 {"TxtServicio", "Porcentaje Servicio"},
+                 {"TextDomicilio", "Valor Domicilio $"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(pregunta(hijo<QLineEdit>(c.caja)), c.rotulo) << c.caja;
+    int cajas = 0;
+    for (QLineEdit* caja : dialogo->findChildren<QLineEdit*>())
+        if (NumeroTactil::vinculada(caja) && caja->isEnabled() && !caja->isReadOnly()) {
+            ++cajas;
+            const QString dicha = pregunta(caja);
+            EXPECT_FALSE(dicha.isEmpty() || dicha.startsWith('<')) << caja->objectName().toStdString() << " " << dicha.toStdString();
+        }
+    EXPECT_GE(cajas, 8);
 }
 
 // The same digits given on the keypad a touch opens, key by key: the box and the setting keep them as
