@@ -2,6 +2,7 @@
 #include "foundation/base/NumeroTexto.h"
 #include "support/DedoTactil.h"
 #include "support/MessageRecorder.h"
+#include "support/RatonSintetico.h"
 #include "ui/touch/DialogosTactiles.h"
 #include "ui/touch/NumeroTactil.h"
 #include "ui/grid/TextSearch.h"
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 #include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -296,6 +298,32 @@ TEST_F(SoloTactil, AKeyboardsTextFollowsTheBoxsRuleForTypedKeys)
         DedoTactil::tocar(linea);
         ASSERT_TRUE(dedo.hecho()) << "la caja no abrió el teclado";
         EXPECT_EQ(linea->text(), c.guardado);
+    }
+}
+
+TEST_F(SoloTactil, AFingerLiftedOverABoxAfterATouchThatBeganElsewhereAsksNothing)
+{
+    auto* nombre = new QLineEdit(&ventana);
+    formulario->addRow(QStringLiteral("Nombre"), nombre);
+    auto* labor = new QComboBox(&ventana);
+    labor->setEditable(true);
+    formulario->addRow(QStringLiteral("Labor"), labor);
+    ventana.show();
+    QCoreApplication::processEvents();
+
+    for (QLineEdit* caja : {nombre, labor->lineEdit()}) {
+        SCOPED_TRACE(TextoTactil::rotulo(caja).toStdString());
+        // The release of a touch on the keyboard's "Aceptar", whose window closed over the box.
+        DedoTactil::AlAbrirse<dlgInputBox> sobra([](dlgInputBox* d) { d->reject(); }, 0);
+        RatonSintetico::soltar(caja, caja->rect().center());
+        QTest::qWait(30); // lets the watch look once, then it is gone
+        EXPECT_FALSE(sobra.hecho()) << "el teclado se abrió sin un toque";
+
+        DedoTactil::AlAbrirse<dlgInputBox> dedo(
+            [](dlgInputBox* d) { DedoTactil::escribirEnTeclado(d, QStringLiteral("CAJERO"), nullptr); });
+        DedoTactil::tocar(caja);
+        ASSERT_TRUE(dedo.hecho()) << "la caja no abrió el teclado";
+        EXPECT_EQ(caja->text(), QStringLiteral("CAJERO"));
     }
 }
 

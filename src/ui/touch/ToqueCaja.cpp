@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
+#include <utility>
+
 namespace
 {
 
@@ -51,10 +53,27 @@ ToqueCaja* ToqueCaja::de(const QWidget* caja, const char* nombre)
 bool ToqueCaja::eventFilter(QObject* objeto, QEvent* e)
 {
     const QWidget* tocado = superficie(m_caja);
-    if (objeto == tocado && e->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && m_caja->isEnabled() && !soloLectura(m_caja) &&
-        tocado->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint()))
-        tocada();
+    if (objeto != tocado)
+        return false;
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+            m_presionada = true;
+        break;
+    case QEvent::MouseButtonRelease: {
+        const auto* raton = static_cast<QMouseEvent*>(e);
+        // A touch is a press and its release on the box. A release alone is the end of a touch that
+        // began elsewhere, such as the keyboard's "Aceptar" over the box, whose window closed under
+        // the finger: it must not ask the box's value a second time.
+        if (raton->button() == Qt::LeftButton && std::exchange(m_presionada, false) && m_caja->isEnabled() &&
+            !soloLectura(m_caja) && tocado->rect().contains(raton->position().toPoint()))
+            tocada();
+        break;
+    }
+    default:
+        break;
+    }
     return false;
 }
 

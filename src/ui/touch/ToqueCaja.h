@@ -42,4 +42,5 @@ protected:
 
 private:
     std::function<void()> m_alDar;
+    bool m_presionada = false; // a finger went down on the box and has not lifted yet
 };
