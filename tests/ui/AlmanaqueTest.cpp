@@ -251,6 +251,13 @@ TEST_F(CalendarioPrueba, EveryTargetIsAFingersSquareWithTheHeaderAboveOrBesideTh
             EXPECT_FALSE(QRect(w->mapTo(calendario.get(), QPoint()), w->size()).intersects(dias)) << cabeza;
         }
         EXPECT_EQ(dias.x() > parte("MonthUp")->mapTo(calendario.get(), QPoint()).x(), apaisado);
+        // The year list opens whole inside the calendar, its scroll arrows in sight.
+        auto* lista = calendario->findChild<QListWidget*>("lstYear");
+        QTest::mouseClick(parte("PicBoton"), Qt::LeftButton);
+        ASSERT_FALSE(lista->isHidden());
+        EXPECT_TRUE(calendario->rect().contains(lista->geometry())) << lista->geometry().bottom();
+        QTest::mouseClick(parte("PicBoton"), Qt::LeftButton);
+        EXPECT_TRUE(lista->isHidden());
     }
     EXPECT_GE(calendario->findChild<QListWidget*>("lstYear")->sizeHintForRow(0), 48);
 }

@@ -206,9 +206,14 @@ void Almanaque::disponerPartes()
     auto* rejilla = static_cast<QGridLayout*>(m_encabezado->layout());
     for (QLayoutItem* parte : {m_filaMes, m_filaAnio})
         rejilla->removeItem(parte);
+    rejilla->removeWidget(PicContenedor);
+    rejilla->removeWidget(MonthYearLabel);
+    // Beside the days the header is a narrow column: the year box under the year's steppers.
+    rejilla->addWidget(MonthYearLabel, 0, 0, 1, m_apaisado ? 1 : 3);
     rejilla->addItem(m_filaMes, 1, 0);
     rejilla->addItem(m_filaAnio, m_apaisado ? 2 : 1, m_apaisado ? 0 : 1);
-    rejilla->setRowStretch(3, m_apaisado ? 1 : 0);
+    rejilla->addWidget(PicContenedor, m_apaisado ? 3 : 1, m_apaisado ? 0 : 2, Qt::AlignLeft | Qt::AlignVCenter);
+    rejilla->setRowStretch(4, m_apaisado ? 1 : 0);
     // The size asked of the host follows the new arrangement at once.
     for (QLayout* capa : {static_cast<QLayout*>(rejilla), static_cast<QLayout*>(m_cuerpo), PicCalendario->layout(), layout()})
         if (capa)
@@ -230,7 +235,6 @@ QWidget* Almanaque::construirEncabezado()
     // As wide as the longest month's name and its year.
     MonthYearLabel->setMinimumWidth(
         MonthYearLabel->fontMetrics().horizontalAdvance(QStringLiteral("Septiembre 2026")) + kSeparacion);
-    rejilla->addWidget(MonthYearLabel, 0, 0, 1, 2);
 
     const QColor gris(90, 98, 112);
     const int lado = EstiloTactil::kLadoMinimo;
@@ -285,8 +289,8 @@ QWidget* Almanaque::construirEncabezado()
     m_filaAnio->addWidget(YearDn);
     m_filaAnio->addWidget(YearUp);
     m_filaAnio->addWidget(Label1[1]);
-    m_filaAnio->addWidget(construirCajaAnio(encabezado));
     m_filaAnio->addStretch(1);
+    construirCajaAnio(encabezado);
 
     connect(MonthUp, &TaskelButton::Click, this, &Almanaque::MonthUp_Click);
     connect(MonthDn, &TaskelButton::Click, this, &Almanaque::mesAnterior);
@@ -500,11 +504,12 @@ void Almanaque::abrirCerrarLista()
         cerrarLista();
         return;
     }
-    // Under the year box, down to the calendar's foot, at least four years tall.
+    // Under the year box, at most seven years tall and never past the calendar's foot, where it
+    // would be cut with its scroll arrow.
     const QPoint caja = PicContenedor->mapTo(this, QPoint(0, 0));
     const int arriba = caja.y() + PicContenedor->height() + kMarcoAnio;
-    const int alto = std::min(7 * EstiloTactil::kFilaMinima, height() - arriba);
-    lstYear->setGeometry(caja.x(), arriba, PicContenedor->width(), std::max(alto, 4 * EstiloTactil::kFilaMinima) + 2);
+    const int alto = std::min(7 * EstiloTactil::kFilaMinima + 2, height() - arriba);
+    lstYear->setGeometry(caja.x(), arriba, PicContenedor->width(), std::max(alto, 2 * EstiloTactil::kFilaMinima + 2));
     lstYear->show();
     lstYear->raise();
     lstYear->scrollToItem(lstYear->currentItem(), QAbstractItemView::PositionAtCenter);
