@@ -178,6 +178,7 @@ TEST_P(GastoPantalla, InputsOpenStepByStep)
     EXPECT_EQ(historia->TextMatrix(1, "NOMBREPRODUCTO"), "GAS");
     // Its date as every screen shows dates, under the titles the history has always had.
     EXPECT_EQ(historia->TextMatrix(1, "FECHA"), "11/01/2025");
+    EXPECT_EQ(historia->TextMatrix(0, 0), "NOMBREPRODUCTO");
     EXPECT_EQ(historia->TextMatrix(0, 3), "FECHA");
 
     escribir("TxtCantidad", "3");
