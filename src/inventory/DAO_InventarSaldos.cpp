@@ -151,11 +151,13 @@ QString DAO_Inventar::getFechaUltimoRegistroSaldo(int lista)
 
 Recordset DAO_Inventar::getHistoricoGastos(const QString& concepto)
 {
+    // The grid shows the columns as they come: the date as people read it, like the value, and the
+    // names as titles, quoted so that every engine keeps their capitals.
     return bd().Query(
-        QStringLiteral("SELECT NombreProducto AS NOMBREPRODUCTO, Cantidad AS CANTIDAD, "
-                       "FORMAT(Valor, 'Currency') AS VALORES, Fecha AS FECHA FROM COMANCYG "
+        QStringLiteral("SELECT NombreProducto AS \"NOMBREPRODUCTO\", Cantidad AS \"CANTIDAD\", "
+                       "FORMAT(Valor, 'Currency') AS \"VALORES\", FORMAT(Fecha, 'dd/mm/yyyy') AS \"FECHA\" FROM COMANCYG "
                        "WHERE NombreProducto = ? UNION SELECT NombreProducto, Cantidad, "
-                       "FORMAT(Valor, 'Currency'), Fecha FROM Rvent WHERE NombreProducto = ? "
+                       "FORMAT(Valor, 'Currency'), FORMAT(Fecha, 'dd/mm/yyyy') FROM Rvent WHERE NombreProducto = ? "
                        "AND Fecha >= ?"),
         {texto(concepto), texto(concepto), diaNegocio().addDays(-90).toString(QStringLiteral("yyyy-MM-dd"))});
 }

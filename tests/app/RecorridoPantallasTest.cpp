@@ -21,6 +21,7 @@
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/NumeroTactil.h"
 #include "ui/touch/SelectorArchivo.h"
+#include "ui/touch/TaskelButton.h"
 #include "ui/touch/TextValidador.h"
 #include "ui/touch/TextoTactil.h"
 #include "ui/touch/xcKeyboard.h"
@@ -30,6 +31,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -287,6 +289,28 @@ bool esPivote(const QWidget* w)
 {
     const auto* m = qobject_cast<const MatrizBotones*>(w->parentWidget());
     return m && w->objectName() == QStringLiteral("BtnMenu2(%1)").arg(m->NumeroElementos());
+}
+
+// A control the program draws and handles itself rather than a standard button (a calendar's day or
+// stepper, a picture touched like a button): a class that says it is clicked, or a control that
+// shows the pointing hand. One that holds other controls is their panel, not a target; the standard
+// controls are measured by what they are.
+bool blancoPropio(const QWidget* w)
+{
+    if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+        qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+        qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
+        qobject_cast<const QTabBar*>(w))
+        return false;
+    if (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor)
+        return true;
+    const QMetaObject* clase = w->metaObject();
+    if (clase->indexOfSignal("Click()") < 0 && clase->indexOfSignal("clicked()") < 0)
+        return false;
+    for (const QWidget* hijo : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!hijo->isWindow())
+            return false;
+    return true;
 }
 
 // A label's plain text that does not fit its box: too wide for one line, or a word too wide for a
@@ -590,6 +614,15 @@ protected:
                 const int alto = tabla ? tabla->rowHeight(0) : v->sizeHintForRow(0);
                 if (alto > 0 && alto < EstiloTactil::kFilaMinima)
                     fallas.append({caption, QStringLiteral("lista %1 con filas de %2 px").arg(v->objectName()).arg(alto)});
+            }
+            for (QWidget* w : pantalla->findChildren<QWidget*>()) {
+                if (!esVisible(w) || !w->isEnabled() || !blancoPropio(w))
+                    continue;
+                if (w->width() < EstiloTactil::kLadoMinimo || w->height() < EstiloTactil::kLadoMinimo)
+                    fallas.append({caption, QStringLiteral("blanco %1 (%2) de %3x%4")
+                                                .arg(nombreDe(w), QString::fromLatin1(w->metaObject()->className()))
+                                                .arg(w->width())
+                                                .arg(w->height())});
             }
             // A check box or option button answers a touch only inside its click area, which the
             // platform keeps to the square and the caption.
@@ -1156,6 +1189,18 @@ TEST_P(RecorridoPantallas, TheWalkSeesEachKindOfFaultAFingerMeetsAndNothingOfThe
         rejilla->setTextMatrix(1, 0, QStringLiteral("$ 714.000,00"));
         rejilla->setColWidth(0, bien ? 2400 : 900);
         rejilla->setGeometry(10, 370, 300, 120);
+        // A control the program draws itself, and a picture touched like a button: each a finger's
+        // square when made right; a panel that holds such a control is not measured itself.
+        auto* panel = new TaskelButton(d);
+        panel->setObjectName(QStringLiteral("panel"));
+        panel->setGeometry(520, 100, 70, 50);
+        auto* dibujado = new TaskelButton(panel);
+        dibujado->setObjectName(QStringLiteral("dibujado"));
+        dibujado->setGeometry(1, 1, bien ? 48 : 30, bien ? 48 : 26);
+        auto* lupa = new QLabel(d);
+        lupa->setObjectName(QStringLiteral("lupa"));
+        lupa->setCursor(Qt::PointingHandCursor);
+        lupa->setGeometry(200, 100, bien ? 48 : 24, bien ? 48 : 24);
         if (bien) {
             NumeroTactil::declararColumna(tabla, 1, NumeroTactil::Clase::Cantidad);
             auto* eliminar = new QTableWidgetItem(QStringLiteral("X"));
@@ -1170,6 +1215,8 @@ TEST_P(RecorridoPantallas, TheWalkSeesEachKindOfFaultAFingerMeetsAndNothingOfThe
                                 QStringLiteral("etiqueta «Nombre del cliente» sobre la caja caja"),
                                 QStringLiteral("caja cantidad «"),
                                 QStringLiteral("casilla opcion"),
+                                QStringLiteral("blanco dibujado (TaskelButton)"),
+                                QStringLiteral("blanco lupa (QLabel)"),
                                 QStringLiteral("columna «Cantidad» de tabla pide el número en el teclado de letras"),
                                 QStringLiteral("columna «Eliminar» de tabla abre una caja"),
                                 QStringLiteral("sin botón para cerrar"),

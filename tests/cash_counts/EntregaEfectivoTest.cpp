@@ -3,6 +3,7 @@
 #include "cash_counts/DAO_EntrEfectivo.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/RstADO.h"
+#include "orders/DAO_Comandas.h"
 #include "support/FallaInsercion.h"
 
 #include <QTime>
@@ -315,5 +316,22 @@ TEST_P(EntregaEfectivo, TheStoresReaders)
 }
 
 INSTANCIAR_POR_MOTOR(EntregaEfectivo);
+
+// The count names the last invoice issued, never one the counter has not handed out: on a database
+// as a new installation makes it the counter stands at its first number and no invoice exists.
+class UltimaFacturaConteo : public PruebaPorMotor
+{
+protected:
+    bool usaEsquemaCompleto() const override { return true; }
+};
+
+TEST_P(UltimaFacturaConteo, ANewDatabaseNamesNoInvoiceAndTheFirstNumberTakenIsNamed)
+{
+    EXPECT_EQ(ConteoEfectivo::textoUltimaFactura(), "Ninguna Factura Emitida");
+    ASSERT_EQ(DAO_Comandas().IdFacturaCuenta("5", -1), 1); // table 5 is paid: the first number is taken
+    EXPECT_EQ(ConteoEfectivo::textoUltimaFactura(), "Ultima Factura Emitida Nº 1");
+}
+
+INSTANCIAR_POR_MOTOR(UltimaFacturaConteo);
 
 } // namespace

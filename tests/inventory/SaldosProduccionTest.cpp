@@ -185,10 +185,11 @@ TEST_P(SaldosProduccion, BalanceRowsLastCountDateExpensesAndUseToday)
                    "'2026-03-14')");
     Recordset historico = dao.getHistoricoGastos("ENERGIA");
     EXPECT_EQ(historico.RecordCount(), 2); // the day's row and the one exactly 90 days back
-    bool moneda = false;
+    QStringList vistas; // value and date, as the history shows them
     for (; !historico.Eof(); historico.MoveNext())
-        moneda = moneda || historico.texto("VALORES") == "$ 900,00";
-    EXPECT_TRUE(moneda);
+        vistas << historico.texto("VALORES") + " " + historico.texto("FECHA");
+    vistas.sort();
+    EXPECT_EQ(vistas, QStringList({"$ 1.500,00 14/12/2025", "$ 900,00 14/03/2026"}));
 
     EXPECT_FALSE(dao.getUsoHoy("10110001")); // history movements of earlier days only
     conn().comando("INSERT INTO MOVINVHOY (Codigo, Concepto, Fecha, Cantidad) VALUES ('10110001', 'De Baja', "

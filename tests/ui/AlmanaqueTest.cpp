@@ -225,6 +225,43 @@ TEST_F(CalendarioPrueba, TheYearListOpensUnderTheArrowAndChoosesAYearSilently)
     EXPECT_TRUE(lista->isHidden());
 }
 
+// Every part a finger touches is a finger's square, with the header above the days or beside them,
+// at the size the calendar asks; the header never lies over the days.
+TEST_F(CalendarioPrueba, EveryTargetIsAFingersSquareWithTheHeaderAboveOrBesideTheDays)
+{
+    calendario->setValue(QDate(2016, 10, 3)); // six weeks on view
+    for (const bool apaisado : {false, true}) {
+        SCOPED_TRACE(apaisado ? "beside" : "above");
+        calendario->setApaisado(apaisado);
+        QApplication::processEvents();
+        calendario->resize(calendario->sizeHint());
+        QApplication::processEvents();
+        QList<QWidget*> blancos{parte("MonthUp"), parte("MonthDn"), parte("YearUp"), parte("YearDn"),
+                                parte("PicBoton")};
+        for (int k = 0; k < MesCalendario::Botones; ++k)
+            if (!dia(k)->isHidden())
+                blancos << dia(k);
+        for (QWidget* b : blancos) {
+            EXPECT_GE(b->width(), 48) << b->objectName().toStdString();
+            EXPECT_GE(b->height(), 48) << b->objectName().toStdString();
+        }
+        const QRect dias(parte("PicDias")->mapTo(calendario.get(), QPoint()), parte("PicDias")->size());
+        for (const char* cabeza : {"MonthUp", "YearDn", "PicContenedor", "MonthYearLabel"}) {
+            QWidget* w = calendario->findChild<QWidget*>(cabeza);
+            EXPECT_FALSE(QRect(w->mapTo(calendario.get(), QPoint()), w->size()).intersects(dias)) << cabeza;
+        }
+        EXPECT_EQ(dias.x() > parte("MonthUp")->mapTo(calendario.get(), QPoint()).x(), apaisado);
+        // The year list opens whole inside the calendar, its scroll arrows in sight.
+        auto* lista = calendario->findChild<QListWidget*>("lstYear");
+        QTest::mouseClick(parte("PicBoton"), Qt::LeftButton);
+        ASSERT_FALSE(lista->isHidden());
+        EXPECT_TRUE(calendario->rect().contains(lista->geometry())) << lista->geometry().bottom();
+        QTest::mouseClick(parte("PicBoton"), Qt::LeftButton);
+        EXPECT_TRUE(lista->isHidden());
+    }
+    EXPECT_GE(calendario->findChild<QListWidget*>("lstYear")->sizeHintForRow(0), 48);
+}
+
 TEST_F(CalendarioPrueba, SavedValueDefaultsToTheZeroDate)
 {
     calendario->LeerPropiedades({});

@@ -136,6 +136,20 @@ QString ConteoEfectivo::textoTotal() const
     return QStringLiteral("$ ") + formato(total());
 }
 
+QString ConteoEfectivo::textoUltimaFactura()
+{
+    DAO_Comandas comandas;
+    // The last number of the day, or the first number of a day without invoices yet: a number the
+    // counter has not handed out names no invoice, the last one it handed out does.
+    const double siguiente = static_cast<double>(comandas.getIdFacturaActual());
+    double ultima = comandas.getFacturaUltima();
+    if (ultima >= siguiente)
+        ultima = siguiente - 1;
+    if (ultima < 1)
+        return QStringLiteral("Ninguna Factura Emitida");
+    return QStringLiteral("Ultima Factura Emitida Nº ") + NumeroTexto::escribirSimple(ultima);
+}
+
 bool ConteoEfectivo::fechaTieneConteo()
 {
     return !RstADO::RsVacio(DAO_EntrEfectivo().historialEntregas(FechaSistema));

@@ -54,6 +54,10 @@ public:
 
     // ---- Storing the count ----
 
+    // The caption naming the last invoice issued: "Ultima Factura Emitida Nº " and its number (the
+    // day's last, or before the day's first invoice the last of an earlier day), or "Ninguna Factura
+    // Emitida" while the invoice counter has given no number. Database errors reach the caller.
+    static QString textoUltimaFactura();
     // True when the business date already has a count; database errors reach the caller.
     static bool fechaTieneConteo();
     QString preguntaPrimerConteo() const;

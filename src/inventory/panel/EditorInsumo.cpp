@@ -177,8 +177,8 @@ RegistroInsumo EditorInsumo::registroDe(const Formulario& f, RegistroInsumo r) c
     r.Categoria = f.tipo;
     r.medida = f.unidad;
     r.cantidad = 1;
-    r.Stock = numeroO(f.stockMinimo, 1);
-    r.StockMx = numeroO(f.stockMaximo, 1);
+    r.Stock = numeroO(f.stockMinimo, kStockPorOmision);
+    r.StockMx = numeroO(f.stockMaximo, kStockPorOmision);
     r.CostoEstimado = numeroO(f.costoEstimado, 0);
     r.CodigoCategoria = CodigoCategoria;
     return r;

@@ -27,6 +27,10 @@ public:
         QString cantidad;
         QString relacion;
     };
+    // What a stock limit left empty is stored as; the form shows it in the empty box, so that the
+    // limit read back is the one the screen showed.
+    static constexpr double kStockPorOmision = 1;
+
     // What the form holds when saving. A combo without a selection is -1 (list) or empty (unit, type).
     struct Formulario {
         QString nombreBuscado; // the search box: the name of a new ingredient

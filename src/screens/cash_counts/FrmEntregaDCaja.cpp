@@ -3,7 +3,6 @@
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/db/DatabaseError.h"
-#include "orders/DAO_Comandas.h"
 #include "screens/cash_counts/DibujosDinero.h"
 #include "screens/cash_counts/FrmHistorialEntregas.h"
 #include "settings/VariablesGlobales.h"
@@ -192,13 +191,13 @@ void FrmEntregaDCaja::InicializarConteo()
 {
     m_conteo = ConteoEfectivo();
     lblTotalRegistrado->clear();
-    QString ultima;
+    QString ultima = QStringLiteral("Ultima Factura Emitida Nº ");
     try {
-        ultima = NumeroTexto::escribirSimple(DAO_Comandas().getFacturaUltima());
+        ultima = ConteoEfectivo::textoUltimaFactura();
     } catch (const DatabaseError& e) {
         ModuleMsg::MensajeAdvertencia(e.text(), NombreEstablecimiento);
     }
-    Label3->setText(QStringLiteral("Ultima Factura Emitida Nº ") + ultima);
+    Label3->setText(ultima);
     MostrarDenominaciones();
     llenarGrid();
 }

@@ -136,6 +136,9 @@ void DialogAdInvt::construir()
     txtCostoEstimado->setPlaceholderText(QStringLiteral("Costo estimado"));
     NumeroTactil::declararClase(txtStockMin, NumeroTexto::ClaseNumero::Cantidad);
     NumeroTactil::declararClase(txtStockMax, NumeroTexto::ClaseNumero::Cantidad);
+    // An empty limit is stored as the default: the box says so while it is empty.
+    for (QLineEdit* e : {txtStockMin, txtStockMax})
+        e->setPlaceholderText(NumeroTexto::escribirSimple(EditorInsumo::kStockPorOmision));
     // The cost of one unit of an ingredient bought by the gram may well have cents.
     NumeroTactil::declararClase(txtCostoEstimado, NumeroTexto::ClaseNumero::Cantidad);
     txtStandarCalidad = new QPlainTextEdit(datos);

@@ -255,6 +255,8 @@ QWidget* FrmReservas::construirConsulta()
     auto* pagina = new QWidget;
     dtpAlmanaque = new Almanaque;
     dtpAlmanaque->setObjectName(QStringLiteral("dtpAlmanaque"));
+    // Its header beside its days, so that the day's reservations keep room under it.
+    dtpAlmanaque->setApaisado(true);
     LabelFechaConsulta = new QLabel(QStringLiteral("Fecha Consulta"));
     LabelFechaConsulta->setObjectName(QStringLiteral("LabelFechaConsulta0"));
     fgrConsultaReservas = new FlexGridReport;

@@ -22,6 +22,9 @@ namespace
 {
 
 const QColor kVerde(0, 255, 0);
+// The room around and between the parts of the window, and the width of the colour legend.
+constexpr int kBorde = 8;
+constexpr int kAnchoLeyenda = 200;
 
 QLabel* etiqueta(QWidget* padre, const QString& texto, const QRect& donde, const QFont& fuente)
 {
@@ -56,53 +59,65 @@ FrmCCyGG::FrmCCyGG(QWidget* parent) : QDialog(parent)
     fgrComprasGastos->setObjectName(QStringLiteral("fgrComprasGastos"));
     fgrComprasGastos->setFiltro(false);
     fgrComprasGastos->setRowHeightMin(360);
-    fgrComprasGastos->setGeometry(8, 34, 984, 376);
+    // The calendar lies across the foot of the window, its header beside its days so that the grid
+    // keeps most of the height; the legend on its left, the commands on its right.
+    MonthView1 = new Almanaque(this);
+    MonthView1->setObjectName(QStringLiteral("MonthView1"));
+    MonthView1->setApaisado(true);
+    const QSize calendario = MonthView1->sizeHint();
+    const int pie = height() - kBorde - calendario.height();
+    fgrComprasGastos->setGeometry(kBorde, 34, width() - 2 * kBorde, pie - kBorde - 34);
 
     // The colour legend.
     auto* Frame5 = new QFrame(this);
     Frame5->setObjectName(QStringLiteral("Frame5"));
-    Frame5->setGeometry(8, 420, 290, 290);
+    Frame5->setGeometry(kBorde, pie, kAnchoLeyenda, calendario.height());
     const struct {
         QColor color;
         const char* texto;
-        int x, y;
-    } leyenda[] = {{QColor(0, 255, 0), "Compras y Gastos", 8, 10},
-                   {QColor(0, 255, 255), "Descuento en Ventas", 8, 66},
-                   {QColor(255, 255, 0), "Pago a Proveedores", 8, 122},
-                   {QColor(255, 0, 255), "Traslado de Efectivo", 8, 178},
-                   {QColor(255, 0, 0), "Pago a Terceros", 8, 234}};
+    } leyenda[] = {{QColor(0, 255, 0), "Compras y Gastos"},
+                   {QColor(0, 255, 255), "Descuento en Ventas"},
+                   {QColor(255, 255, 0), "Pago a Proveedores"},
+                   {QColor(255, 0, 255), "Traslado de Efectivo"},
+                   {QColor(255, 0, 0), "Pago a Terceros"}};
+    int y = 10;
     for (const auto& l : leyenda) {
         auto* cuadro = new QLabel(Frame5);
-        cuadro->setGeometry(l.x, l.y, 32, 32);
+        cuadro->setGeometry(8, y, 32, 32);
         cuadro->setStyleSheet(
             QStringLiteral("background-color: %1; border: 1px solid black;").arg(l.color.name()));
         auto* texto = new QLabel(QString::fromUtf8(l.texto), Frame5);
-        texto->setGeometry(l.x + 44, l.y + 6, 220, 22);
+        texto->setGeometry(52, y + 6, kAnchoLeyenda - 52, 22);
+        y += 56;
     }
 
-    MonthView1 = new Almanaque(this);
-    MonthView1->setObjectName(QStringLiteral("MonthView1"));
-    MonthView1->setGeometry(306, 416, 404, 300);
+    const int izquierda = kBorde + kAnchoLeyenda + kBorde;
+    MonthView1->setGeometry(izquierda, pie, calendario.width(), calendario.height());
     MonthView1->setValue(fechaNegocio());
 
-    auto* Label0 = etiqueta(this, QStringLiteral("Fecha:"), QRect(716, 420, 70, 24),
+    // The commands in a column on the right, under the date shown.
+    const int mandos = izquierda + calendario.width() + kBorde;
+    const int ancho = width() - kBorde - mandos;
+    auto* Label0 = etiqueta(this, QStringLiteral("Fecha:"), QRect(mandos, pie, ancho, 24),
                             QFont(QStringLiteral("Arial"), 9, QFont::Bold));
-    Label0->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LabelFecha = etiqueta(this, QString(), QRect(792, 420, 200, 24), QFont(QStringLiteral("Arial"), 9));
+    LabelFecha = etiqueta(this, QString(), QRect(mandos, pie + 24, ancho, 24), QFont(QStringLiteral("Arial"), 9));
     LabelFecha->setObjectName(QStringLiteral("LabelFecha"));
+    Label0->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     Command4 = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Hoy"), this);
     Command4->setObjectName(QStringLiteral("Command4"));
-    Command4->setGeometry(720, 470, 132, 66);
     Command1 = new BtnGeneral(BtnGeneral::Consulta, QStringLiteral("Mes Actual"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(860, 470, 132, 66);
     CommandImprimir = new BtnGeneral(5, QString(), this);
     CommandImprimir->setObjectName(QStringLiteral("CommandImprimir"));
-    CommandImprimir->setGeometry(720, 560, 132, 66);
     CommandCerrar = new BtnGeneral(BtnGeneral::Cerrar, QString(), this);
     CommandCerrar->setObjectName(QStringLiteral("CommandCerrar"));
-    CommandCerrar->setGeometry(860, 560, 132, 66);
+    const int altoMando = (calendario.height() - 48 - 3 * kBorde) / 4;
+    int fila = pie + 48;
+    for (BtnGeneral* b : {Command4, Command1, CommandImprimir, CommandCerrar}) {
+        b->setGeometry(mandos, fila, ancho, altoMando);
+        fila += altoMando + kBorde;
+    }
 
     connect(Command4, &BtnGeneral::Click, this, [this] { CargarConsolidadoDia(QDate()); });
     connect(Command1, &BtnGeneral::Click, this, &FrmCCyGG::Command1_Click);

@@ -7,6 +7,7 @@
 #include "settings/panel/TemaImpresoras.h"
 #include "settings/panel/TemaImpuestos.h"
 #include "ui/grid/FlexGrid.h"
+#include "ui/touch/EstiloTactil.h"
 #include "ui/touch/SelectorFecha.h"
 
 #include <QCheckBox>
@@ -316,7 +317,8 @@ QWidget* impuestos()
         g->addWidget(tasa, i, 2);
         auto* etiqueta = new QLabel(QStringLiteral("%"));
         etiqueta->setObjectName(PestanasConfiguracion::nombreEtiquetaTasa(i));
-        etiqueta->setMinimumSize(kAlto, kAlto);
+        // A touch on the "%" opens its tax for editing: a finger's square.
+        etiqueta->setMinimumSize(EstiloTactil::kLadoMinimo, EstiloTactil::kLadoMinimo);
         etiqueta->setAlignment(Qt::AlignCenter);
         etiqueta->setCursor(Qt::PointingHandCursor);
         g->addWidget(etiqueta, i, 3);

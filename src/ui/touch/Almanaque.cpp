@@ -5,6 +5,7 @@
 #include "ui/drawing/ColorVB.h"
 #include "ui/drawing/DibujosControles.h"
 #include "ui/drawing/Fuentes.h"
+#include "ui/touch/EstiloTactil.h"
 #include "ui/touch/MesCalendario.h"
 #include "ui/touch/TaskelButton.h"
 
@@ -16,17 +17,17 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
-// The calendar is laid out on its design in twips, enlarged so that a finger can hit a day.
-constexpr double kEscala = 1.6;
-
-int px(double twips)
-{
-    return static_cast<int>(std::lround(twips / 15.0 * kEscala));
-}
+// Room around the calendar's parts and between its days, in pixels: small, so that days and
+// steppers a finger's size each still leave room to the host.
+constexpr int kMargen = 6;
+constexpr int kSeparacion = 4;
+constexpr int kSeparacionDias = 2;
+// The frame of the year box around its text and its arrow.
+constexpr int kMarcoAnio = 2;
 
 constexpr ColorVB::Valor Rojo = ColorVB::RGB(255, 0, 0);
 constexpr ColorVB::Valor Verde = ColorVB::RGB(0, 128, 0);
@@ -52,6 +53,8 @@ void comoPanel(TaskelButton* b, ColorVB::Valor cara, const QString& nombre)
     b->setForeColor(ColorVB::RGB(214, 218, 224));
     // A touch on a panel leaves the focus where it is: the year list closes by itself on such a touch.
     b->setFocusPolicy(Qt::NoFocus);
+    // A panel is as large as what it holds needs, not the least size a lone button keeps.
+    b->setMinimumSize(0, 0);
 }
 
 QLabel* etiqueta(const QString& texto, const QFont& fuente, const QString& estilo, QWidget* padre,
@@ -88,7 +91,15 @@ Almanaque::Almanaque(QWidget* parent) : QWidget(parent)
 
 QSize Almanaque::sizeHint() const
 {
-    return {px(3945), px(4275)};
+    return minimumSizeHint();
+}
+
+void Almanaque::setApaisado(bool apaisado)
+{
+    if (apaisado == m_apaisado)
+        return;
+    m_apaisado = apaisado;
+    disponerPartes();
 }
 
 // ---------------------------------------------------------------- building
@@ -102,16 +113,19 @@ void Almanaque::construir()
     capa->addWidget(PicCalendario);
 
     auto* fondo = new QVBoxLayout(PicCalendario);
-    fondo->setContentsMargins(px(240), px(120), px(240), px(120));
-    fondo->setSpacing(px(60));
-    fondo->addWidget(construirEncabezado());
+    fondo->setContentsMargins(kMargen, kMargen, kMargen, kMargen);
+    fondo->setSpacing(kSeparacion);
+    m_cuerpo = new QBoxLayout(QBoxLayout::TopToBottom);
+    m_cuerpo->setSpacing(2 * kSeparacion);
+    fondo->addLayout(m_cuerpo, 1);
+    m_encabezado = construirEncabezado();
 
     PicDias = new TaskelButton(PicCalendario);
     comoPanel(PicDias, ColorVB::Blanco, QStringLiteral("PicDias"));
     auto* rejilla = new QGridLayout(PicDias);
-    rejilla->setContentsMargins(px(60), px(60), px(60), px(60));
-    rejilla->setHorizontalSpacing(px(105));
-    rejilla->setVerticalSpacing(px(105));
+    rejilla->setContentsMargins(kSeparacion, kSeparacion, kSeparacion, kSeparacion);
+    rejilla->setHorizontalSpacing(kSeparacionDias);
+    rejilla->setVerticalSpacing(kSeparacionDias);
     const QFont arial = Fuentes::crear(QStringLiteral("Arial"), 10, true);
     for (int c = 0; c < 7; ++c) {
         QLabel* l =
@@ -127,7 +141,8 @@ void Almanaque::construir()
         auto* b = new TaskelButton(PicDias);
         b->setObjectName(QStringLiteral("dateLabel(%1)").arg(k));
         b->setFont(fuenteDia);
-        b->setMinimumSize(px(375), px(255));
+        // A day is touched with a finger.
+        b->setMinimumSize(EstiloTactil::kLadoMinimo, EstiloTactil::kLadoMinimo);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         // Hidden days keep their place, so the weeks never move.
         QSizePolicy politica = b->sizePolicy();
@@ -137,7 +152,6 @@ void Almanaque::construir()
         dateLabel.append(b);
         rejilla->addWidget(b, 2 + k / 7, k % 7);
     }
-    fondo->addWidget(PicDias, 1);
 
     Line2 = linea(QColor(64, 64, 64), PicCalendario, QStringLiteral("Line2"));
     fondo->addWidget(Line2);
@@ -152,15 +166,19 @@ void Almanaque::construir()
     pie->addWidget(lblFechaSeleccionada);
     pie->addStretch(1);
     fondo->addLayout(pie);
+    disponerPartes();
 
     lstYear = new QListWidget(this);
     lstYear->setObjectName(QStringLiteral("lstYear"));
     lstYear->setFont(Fuentes::crear(QStringLiteral("Verdana"), 11));
     lstYear->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid #9aa3b0; background: white; }"
-                                          "QListWidget::item { padding: 6px 8px; }"));
+                                          "QListWidget::item { padding: 0px 8px; }"));
+    // Each year is a row a finger chooses.
+    lstYear->setUniformItemSizes(true);
     for (int a = MesCalendario::PrimerAnio; a <= MesCalendario::UltimoAnio; ++a) {
         auto* item = new QListWidgetItem(QString::number(a), lstYear);
         item->setData(Qt::UserRole, a);
+        item->setSizeHint(QSize(0, EstiloTactil::kFilaMinima));
     }
     lstYear->hide();
     lstYear->installEventFilter(this);
@@ -175,62 +193,104 @@ void Almanaque::construir()
     });
 }
 
+void Almanaque::disponerPartes()
+{
+    // The header above the days, or beside them for a host that has width to spare and not height;
+    // inside it the month's name, then the month's steppers and the year's, on one row or one under
+    // the other.
+    m_cuerpo->removeWidget(m_encabezado);
+    m_cuerpo->removeWidget(PicDias);
+    m_cuerpo->setDirection(m_apaisado ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_cuerpo->addWidget(m_encabezado, 0);
+    m_cuerpo->addWidget(PicDias, 1);
+    auto* rejilla = static_cast<QGridLayout*>(m_encabezado->layout());
+    for (QLayoutItem* parte : {m_filaMes, m_filaAnio})
+        rejilla->removeItem(parte);
+    rejilla->removeWidget(PicContenedor);
+    rejilla->removeWidget(MonthYearLabel);
+    // Beside the days the header is a narrow column: the year box under the year's steppers.
+    rejilla->addWidget(MonthYearLabel, 0, 0, 1, m_apaisado ? 1 : 3);
+    rejilla->addItem(m_filaMes, 1, 0);
+    rejilla->addItem(m_filaAnio, m_apaisado ? 2 : 1, m_apaisado ? 0 : 1);
+    rejilla->addWidget(PicContenedor, m_apaisado ? 3 : 1, m_apaisado ? 0 : 2, Qt::AlignLeft | Qt::AlignVCenter);
+    rejilla->setRowStretch(4, m_apaisado ? 1 : 0);
+    // The size asked of the host follows the new arrangement at once.
+    for (QLayout* capa : {static_cast<QLayout*>(rejilla), static_cast<QLayout*>(m_cuerpo), PicCalendario->layout(), layout()})
+        if (capa)
+            capa->invalidate();
+    updateGeometry();
+}
+
 QWidget* Almanaque::construirEncabezado()
 {
     auto* encabezado = new QWidget(PicCalendario);
-    encabezado->setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    auto* fila = new QHBoxLayout(encabezado);
-    fila->setContentsMargins(0, 0, 0, 0);
-    fila->setSpacing(px(90));
+    encabezado->setObjectName(QStringLiteral("encabezado"));
+    auto* rejilla = new QGridLayout(encabezado);
+    rejilla->setContentsMargins(0, 0, 0, 0);
+    rejilla->setHorizontalSpacing(3 * kSeparacion);
+    rejilla->setVerticalSpacing(kSeparacion);
 
     MonthYearLabel = etiqueta(QString(), Fuentes::crear(QStringLiteral("Arial"), 14, true),
                               rgbCss(128, 128, 128), encabezado, QStringLiteral("MonthYearLabel"));
-    MonthYearLabel->setMinimumWidth(px(1530));
-    fila->addWidget(MonthYearLabel, 1);
+    // As wide as the longest month's name and its year.
+    MonthYearLabel->setMinimumWidth(
+        MonthYearLabel->fontMetrics().horizontalAdvance(QStringLiteral("Septiembre 2026")) + kSeparacion);
 
     const QColor gris(90, 98, 112);
-    auto stepper = [&](const QString& nombre, bool arriba, int lado) {
+    const int lado = EstiloTactil::kLadoMinimo;
+    // The steppers are a finger's square each, side by side: the earlier one left, the later right.
+    auto stepper = [&](const QString& nombre, bool siguiente) {
         auto* b = new TaskelButton(encabezado);
         b->setObjectName(nombre);
         b->setCaption(QString());
         b->setBackColor(ColorVB::RGB(244, 246, 249));
         b->setXPDefaultColors(true);
         b->setFocusPolicy(Qt::NoFocus);
-        b->setFixedSize(px(lado), px(lado));
+        b->setFixedSize(lado, lado);
         b->setPictureSize(2);
-        b->setPicture(DibujosControles::flecha(arriba ? DibujosControles::Direccion::Arriba
-                                                      : DibujosControles::Direccion::Abajo,
-                                               px(lado) - 8, gris));
+        b->setPicture(DibujosControles::flecha(siguiente ? DibujosControles::Direccion::Derecha
+                                                         : DibujosControles::Direccion::Izquierda,
+                                               lado / 2, gris));
         return b;
     };
-    auto columna = [&](QWidget* arriba, QWidget* abajo) {
-        auto* c = new QVBoxLayout;
-        c->setSpacing(px(15));
-        c->addWidget(arriba);
-        c->addWidget(abajo);
-        fila->addLayout(c);
-    };
-    MonthUp = stepper(QStringLiteral("MonthUp"), true, 255);
-    MonthDn = stepper(QStringLiteral("MonthDn"), false, 255);
-    columna(MonthUp, MonthDn);
-
     const QFont verdana = Fuentes::crear(QStringLiteral("Verdana"), 9, true);
     const QColor resaltado = ColorVB::aQColor(ColorVB::Resaltado, palette());
     const QString estiloResaltado = rgbCss(resaltado.red(), resaltado.green(), resaltado.blue());
+    auto columna = [&](QWidget* arriba, QWidget* abajo) {
+        auto* c = new QVBoxLayout;
+        c->setSpacing(0);
+        c->addStretch(1);
+        c->addWidget(arriba);
+        c->addWidget(abajo);
+        c->addStretch(1);
+        return c;
+    };
+
+    MonthDn = stepper(QStringLiteral("MonthDn"), false);
+    MonthUp = stepper(QStringLiteral("MonthUp"), true);
     Label1.append(
         etiqueta(QStringLiteral("Mes"), verdana, estiloResaltado, encabezado, QStringLiteral("Label1(0)")));
     lblMes = etiqueta(QString(), Fuentes::crear(QStringLiteral("Verdana"), 12, true), rgbCss(192, 192, 192),
                       encabezado, QStringLiteral("lblMes"));
     lblMes->setAlignment(Qt::AlignCenter);
-    columna(Label1[0], lblMes);
+    m_filaMes = new QHBoxLayout;
+    m_filaMes->setSpacing(kSeparacion);
+    m_filaMes->addWidget(MonthDn);
+    m_filaMes->addWidget(MonthUp);
+    m_filaMes->addLayout(columna(Label1[0], lblMes));
+    m_filaMes->addStretch(1);
 
-    YearUp = stepper(QStringLiteral("YearUp"), true, 270);
-    YearDn = stepper(QStringLiteral("YearDn"), false, 270);
-    columna(YearUp, YearDn);
-
+    YearDn = stepper(QStringLiteral("YearDn"), false);
+    YearUp = stepper(QStringLiteral("YearUp"), true);
     Label1.append(
         etiqueta(QStringLiteral("Año"), verdana, estiloResaltado, encabezado, QStringLiteral("Label1(1)")));
-    columna(Label1[1], construirCajaAnio());
+    m_filaAnio = new QHBoxLayout;
+    m_filaAnio->setSpacing(kSeparacion);
+    m_filaAnio->addWidget(YearDn);
+    m_filaAnio->addWidget(YearUp);
+    m_filaAnio->addWidget(Label1[1]);
+    m_filaAnio->addStretch(1);
+    construirCajaAnio(encabezado);
 
     connect(MonthUp, &TaskelButton::Click, this, &Almanaque::MonthUp_Click);
     connect(MonthDn, &TaskelButton::Click, this, &Almanaque::mesAnterior);
@@ -239,12 +299,11 @@ QWidget* Almanaque::construirEncabezado()
     return encabezado;
 }
 
-QWidget* Almanaque::construirCajaAnio()
+QWidget* Almanaque::construirCajaAnio(QWidget* encabezado)
 {
-    PicContenedor = new TaskelButton(PicCalendario);
+    PicContenedor = new TaskelButton(encabezado);
     comoPanel(PicContenedor, ColorVB::VentanaFondo, QStringLiteral("PicContenedor"));
     PicContenedor->setForeColor(ColorVB::VentanaTexto);
-    PicContenedor->setFixedSize(px(880), px(300));
 
     Shape1 = new QFrame(PicContenedor);
     Shape1->setObjectName(QStringLiteral("Shape1"));
@@ -256,8 +315,9 @@ QWidget* Almanaque::construirCajaAnio()
     lblYear->setMouseTracking(true);
     lblYear->installEventFilter(this);
 
+    const int lado = EstiloTactil::kLadoMinimo;
     for (int estado = 0; estado < 3; ++estado)
-        Image1.append(DibujosControles::flechaLista(estado, px(240)));
+        Image1.append(DibujosControles::flechaLista(estado, lado));
     PicBoton = new TaskelButton(PicContenedor);
     PicBoton->setObjectName(QStringLiteral("PicBoton"));
     PicBoton->setCaption(QString());
@@ -267,9 +327,13 @@ QWidget* Almanaque::construirCajaAnio()
     PicBoton->setForeColor(ColorVB::VentanaFondo);
     // The arrow leaves the focus where it is, so that touching it again closes the open list.
     PicBoton->setFocusPolicy(Qt::NoFocus);
-    PicBoton->setFixedSize(px(240), px(240));
+    PicBoton->setFixedSize(lado, lado);
     PicBoton->setPictureSize(2);
     PicBoton->setPicture(Image1[0]);
+    // The box holds the year's four digits beside the arrow, a frame's width around both.
+    PicContenedor->setFixedSize(
+        lblYear->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 2 * kSeparacion + lado + 2 * kMarcoAnio,
+        lado + 2 * kMarcoAnio);
     connect(PicBoton, &TaskelButton::MouseDown, this, [this](int&, int&, float&, float&) {
         PicBoton->setPicture(Image1[2]);
         abrirCerrarLista();
@@ -424,12 +488,12 @@ void Almanaque::marcarFechas()
 
 void Almanaque::disponerCajaAnio()
 {
-    PicContenedor->setFixedHeight(px(300));
     const int ancho = PicContenedor->width();
-    Shape1->setGeometry(0, 0, ancho, PicContenedor->height());
+    const int alto = PicContenedor->height();
+    Shape1->setGeometry(0, 0, ancho, alto);
     const int anchoFlecha = PicBoton->width();
-    PicBoton->move(ancho - anchoFlecha - px(30), px(30));
-    lblYear->setGeometry(px(90), 0, ancho - anchoFlecha - px(30) - px(90), PicContenedor->height());
+    PicBoton->move(ancho - anchoFlecha - kMarcoAnio, kMarcoAnio);
+    lblYear->setGeometry(kSeparacion + kMarcoAnio, 0, ancho - anchoFlecha - 2 * kMarcoAnio - kSeparacion, alto);
 }
 
 // ---------------------------------------------------------------- the year list
@@ -440,10 +504,12 @@ void Almanaque::abrirCerrarLista()
         cerrarLista();
         return;
     }
+    // Under the year box, at most seven years tall and never past the calendar's foot, where it
+    // would be cut with its scroll arrow.
     const QPoint caja = PicContenedor->mapTo(this, QPoint(0, 0));
-    const int alto = std::min(px(1500), height() - (caja.y() + PicContenedor->height() + px(20)));
-    lstYear->setGeometry(caja.x(), caja.y() + PicContenedor->height() + px(20), PicContenedor->width(),
-                         std::max(alto, px(600)));
+    const int arriba = caja.y() + PicContenedor->height() + kMarcoAnio;
+    const int alto = std::min(7 * EstiloTactil::kFilaMinima + 2, height() - arriba);
+    lstYear->setGeometry(caja.x(), arriba, PicContenedor->width(), std::max(alto, 2 * EstiloTactil::kFilaMinima + 2));
     lstYear->show();
     lstYear->raise();
     lstYear->scrollToItem(lstYear->currentItem(), QAbstractItemView::PositionAtCenter);

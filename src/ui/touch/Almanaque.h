@@ -7,7 +7,9 @@
 #include <QVariantMap>
 #include <QWidget>
 
+class QBoxLayout;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class TaskelButton;
@@ -20,6 +22,9 @@ class TaskelButton;
 // Stepping to another month or year makes `Value` the first day of the month shown without raising
 // ChangeValue; the host reads Value on ChangeMonth and ChangeYear and hands the dates to mark for
 // that month through ListSelect.
+//
+// Its days, steppers and year arrow are each a finger's square at least; the header stands above the
+// days, or beside them for a host short of height (setApaisado).
 class Almanaque : public QWidget
 {
     Q_OBJECT
@@ -45,6 +50,10 @@ public:
     void LeerPropiedades(const QVariantMap& bolsa);
     QVariantMap EscribirPropiedades() const;
 
+    // The header (month name, steppers and year box) beside the days instead of above them.
+    void setApaisado(bool apaisado);
+    bool apaisado() const { return m_apaisado; }
+
     QSize sizeHint() const override;
 
 signals:
@@ -61,8 +70,9 @@ protected:
 
 private:
     void construir();
+    void disponerPartes();
     QWidget* construirEncabezado();
-    QWidget* construirCajaAnio();
+    QWidget* construirCajaAnio(QWidget* encabezado);
     void reconstruir();
     void reconstruirMes();
     void disponerDias();
@@ -102,6 +112,11 @@ private:
     QListWidget* lstYear;
     QLabel* Label8;
     QLabel* lblFechaSeleccionada;
+    QBoxLayout* m_cuerpo = nullptr;
+    QWidget* m_encabezado = nullptr;
+    QHBoxLayout* m_filaMes = nullptr;
+    QHBoxLayout* m_filaAnio = nullptr;
+    bool m_apaisado = false;
 
     QDate m_valor;
     QDate m_fechaCreacion;

@@ -70,10 +70,20 @@ TEST_P(PantallaInsumos, ANewIngredientIsNamedCategorisedAndSaved)
     EXPECT_TRUE(tabs->isTabVisible(2));
     hijo<QComboBox>(d, "cboTipo")->setCurrentText("Materia Prima");
     EXPECT_FALSE(tabs->isTabVisible(2));
+    // The stock limits left empty: each box shows the limit an empty one is stored as.
+    for (const char* caja : {"txtStockMin", "txtStockMax"}) {
+        EXPECT_TRUE(hijo<QLineEdit>(d, caja)->text().isEmpty()) << caja;
+        EXPECT_EQ(hijo<QLineEdit>(d, caja)->placeholderText(), "1") << caja;
+    }
     emit hijo<BtnGeneral>(d, "btnGrabar")->Click();
     EXPECT_EQ(mensajes.textos().last(), "Registro de insumo Correcto");
     EXPECT_EQ(texto("SELECT nombre FROM INSUMOS WHERE codigo = '10230001'"), "VINO TINTO");
     EXPECT_FALSE(tabs->isVisible()); // reset after the save
+
+    // Loaded again, the limits read what the empty boxes showed.
+    d.CargarInsumo("10230001");
+    for (const char* caja : {"txtStockMin", "txtStockMax"})
+        EXPECT_EQ(hijo<QLineEdit>(d, caja)->text(), "1") << caja;
 }
 
 // Without any inventory list the list box says so, also after the screen empties itself.

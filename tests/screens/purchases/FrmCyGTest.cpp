@@ -176,6 +176,10 @@ TEST_P(GastoPantalla, InputsOpenStepByStep)
     FlexGridReport* historia = hijo<FlexGridReport>("msgHistorico");
     EXPECT_EQ(historia->rows(), 2);
     EXPECT_EQ(historia->TextMatrix(1, "NOMBREPRODUCTO"), "GAS");
+    // Its date as every screen shows dates, under the titles the history has always had.
+    EXPECT_EQ(historia->TextMatrix(1, "FECHA"), "11/01/2025");
+    EXPECT_EQ(historia->TextMatrix(0, 0), "NOMBREPRODUCTO");
+    EXPECT_EQ(historia->TextMatrix(0, 3), "FECHA");
 
     escribir("TxtCantidad", "3");
     EXPECT_FALSE(visible("frmMediosPago"));
