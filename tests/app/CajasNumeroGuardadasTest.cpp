@@ -7,7 +7,14 @@
 #include "support/RecorridoMenu.h"
 #include "support/SelectorArchivoFalso.h"
 #include "support/TecladoNumerico.h"
+#include "catalogue/DAO_Productos.h"
+#include "settings/DAO_XX0100.h"
+#include "screens/catalogue/dlgProducto.h"
 #include "screens/ordering/DialogConfigMesas.h"
+#include "screens/parties/FrmReservas.h"
+#include "support/CuentaDeVenta.h"
+#include "support/ProductoDeVenta.h"
+#include "ui/grid/TextSearch.h"
 #include "screens/users/TablaOpciones.h"
 #include "ui/touch/TextValidador.h"
 #include "ui/touch/NumeroTactil.h"
@@ -16,10 +23,13 @@
 #include <QAbstractSpinBox>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QHash>
@@ -34,7 +44,10 @@
 // on its keypad, with a leading zero ("031137"); the window is saved as a person saves it, and what
 // it wrote is found in the database and read by what the store is: a number column holds the
 // number (31137, never 31,137), a text holds the digits as typed (a document, a code, a range keep
-// "031137", never "31.137" or "31137"). The box's own idea of its kind plays no part here.
+// "031137", never "31.137" or "31137"). The box's own idea of its kind plays no part here. A window
+// that checks what is typed against stored data (a return against the invoice that sold the product)
+// finds that data made beforehand through the program's own models and stores, and its boxes are
+// given digits those checks let through.
 namespace
 {
 
@@ -99,28 +112,16 @@ void elegirUltimaMesa(DialogConfigMesas& mapa)
 // by the walk. A screen of the menu is built again by its own builder.
 struct PasosVentana {
     std::function<void(QWidget*)> preparar;
-    std::function<QWidget*()> reabrir; // shown, with the same thing chosen; the caller deletes it
+    // Shown, with the same thing chosen; the caller deletes it. Null: the window opens empty whatever
+    // it stored (an entry window), so there is nothing to read back.
+    std::function<QWidget*()> reabrir;
+    // The digits a box is given where the window checks them against what is stored (an invoice
+    // that exists, no more units than it sold, a party's count of guests); empty: the walk's own.
+    std::function<QString(const QString& caja)> cifras;
+    // The window stores what a box is given as soon as it is given, once the user confirms it, and
+    // empties the box (a new supplier's document): the store alone says what it kept.
+    bool guardaAlDar = false;
 };
-
-const QHash<QString, PasosVentana>& pasosVentanas()
-{
-    static const QHash<QString, PasosVentana> pasos{
-        // The sizes and places are those of the table chosen: a new one, chosen.
-        {QStringLiteral("DialogConfigMesas"),
-         {[](QWidget* w) {
-              tocar(w, QStringLiteral("Agregar Mesa"));
-              elegirUltimaMesa(*static_cast<DialogConfigMesas*>(w));
-          },
-          [] {
-              auto* mapa = new DialogConfigMesas;
-              mapa->show();
-              QCoreApplication::processEvents();
-              elegirUltimaMesa(*mapa);
-              return static_cast<QWidget*>(mapa);
-          }}},
-    };
-    return pasos;
-}
 
 class CajasNumeroGuardadas : public PruebaInicio
 {
@@ -181,7 +182,9 @@ protected:
             return;
         QList<Dada> dadasAqui;
         const QString clase = QString::fromLatin1(ventana->metaObject()->className());
-        if (const auto pasos = pasosVentanas().find(clase); pasos != pasosVentanas().end() && pasos->preparar)
+        const auto pasos = pasosVentanas().find(clase);
+        const bool conPasos = pasos != pasosVentanas().end();
+        if (conPasos && pasos->preparar)
             pasos->preparar(ventana);
         const FotoBaseDatos antes(conn());
         const QList<CajasDeCifras::Caja> cajas = CajasDeCifras::de(paso.ventana);
@@ -204,8 +207,22 @@ protected:
             // read alike as a number and as digits.
             const QString d = siguiente();
             const QString corto = QString::number(11 + dadas % 80 + (dadas % 10 == 9 ? 1 : 0));
+            const QString exigidas = conPasos && pasos->cifras ? pasos->cifras(c.nombre) : QString();
+            const bool guardaAlDar = conPasos && pasos->guardaAlDar;
+            if (guardaAlDar)
+                teclado.respuestas = {true, true, true};
             // A box that holds fewer characters (an hour's two) is given the short number at once.
-            if (c.caja->maxLength() > d.size() && dar(c.caja, "0" + d))
+            if (guardaAlDar) {
+                if (dar(c.caja, "0" + d) || (c.caja->text().isEmpty() && teclado.rechazos == 0))
+                    dadasAqui.append({donde, "0" + d, "0" + d, c.nombre});
+                else
+                    rehusadas << donde;
+            } else if (!exigidas.isEmpty()) {
+                if (dar(c.caja, exigidas))
+                    dadasAqui.append({donde, exigidas, c.caja->text(), c.nombre});
+                else
+                    rehusadas << donde;
+            } else if (c.caja->maxLength() > d.size() && dar(c.caja, "0" + d))
                 dadasAqui.append({donde, "0" + d, c.caja->text(), c.nombre});
             else if (dar(c.caja, corto))
                 dadasAqui.append({donde, corto, c.caja->text(), c.nombre});
@@ -226,8 +243,11 @@ protected:
         guardarVentana(ventana, guardar);
         const QList<FotoBaseDatos::Celda> escritas = antes.escritas(FotoBaseDatos(conn()));
         QList<Guardado> guardados;
-        for (const Dada& dada : dadasAqui)
+        for (const Dada& dada : dadasAqui) {
             guardados << comprobar(dada, escritas);
+            if (guardados.last() != Guardado::NoEncontrado)
+                ++guardadasPor[clase];
+        }
         releer(paso, clase, dadasAqui, guardados); // the window itself may be gone with its save
     }
 
@@ -242,8 +262,8 @@ protected:
         const TablaOpciones::Fabrica fabrica = paso.nivel == 0 ? TablaOpciones::fabrica(paso.pantalla) : nullptr;
         teclado.mensajes.clear();
         std::unique_ptr<QWidget> otra;
-        if (pasos != pasosVentanas().end() && pasos->reabrir)
-            otra.reset(pasos->reabrir());
+        if (pasos != pasosVentanas().end())
+            otra.reset(pasos->reabrir ? pasos->reabrir() : nullptr);
         else if (fabrica)
             otra.reset(fabrica());
         if (!otra)
@@ -305,8 +325,9 @@ protected:
         const double numero = dada.cifras.toDouble();
         bool guardada = false;
         for (const FotoBaseDatos::Celda& celda : escritas) {
-            // A text with words around the digits ("IVA 19" in a log) is not where the number went.
-            if (huella(celda.valor) != buscada ||
+            // A text with words around the digits ("IVA 19" in a log) is not where the number went,
+            // nor the outbox, which copies the rows written as text for the central server.
+            if (huella(celda.valor) != buscada || celda.tabla.compare(QLatin1String("COMUNICACIONES"), Qt::CaseInsensitive) == 0 ||
                 (!NumeroTexto::esTipoNumerico(celda.valor) && celda.valor.toString().contains(QRegularExpression(QStringLiteral("\\p{L}")))))
                 continue;
             guardada = true;
@@ -316,7 +337,8 @@ protected:
                 como = NumeroTexto::esTipoNumerico(celda.valor) ? Guardado::Numero : Guardado::Texto;
             const QString donde = dada.donde + " <- «" + dada.cifras + "» guardado en " + celda.tabla + "." + celda.columna;
             if (NumeroTexto::esTipoNumerico(celda.valor)) {
-                if (celda.valor.toDouble() != numero)
+                // A ledger keeps an amount with the sign of its side (a deposit owed to the customer).
+                if (std::abs(celda.valor.toDouble()) != numero)
                     ADD_FAILURE() << donde.toStdString() << ": el número guardado es "
                                   << NumeroTexto::escribirSimple(celda.valor.toDouble()).toStdString();
             } else if (celda.valor.toString() != dada.cifras) {
@@ -331,11 +353,124 @@ protected:
         return como;
     }
 
+    // The windows that need steps of their own, by class. Those that check what is typed against
+    // stored data find it made beforehand through the program's stores (`prepararLibros`).
+    const QHash<QString, PasosVentana>& pasosVentanas()
+    {
+        if (!m_pasos.isEmpty())
+            return m_pasos;
+        // The sizes and places are those of the table chosen: a new one, chosen.
+        m_pasos.insert(QStringLiteral("DialogConfigMesas"),
+                       {[](QWidget* w) {
+                            tocar(w, QStringLiteral("Agregar Mesa"));
+                            elegirUltimaMesa(*static_cast<DialogConfigMesas*>(w));
+                        },
+                        [] {
+                            auto* mapa = new DialogConfigMesas;
+                            mapa->show();
+                            QCoreApplication::processEvents();
+                            elegirUltimaMesa(*mapa);
+                            return static_cast<QWidget*>(mapa);
+                        }});
+        // A new item of the kitchen's classification, sold: its prices are what its save keeps. It
+        // is opened again on the item of the name the walk typed.
+        m_pasos.insert(QStringLiteral("dlgProducto"),
+                       {[](QWidget* w) {
+                            auto* producto = static_cast<dlgProducto*>(w);
+                            producto->elegirCategoria = [](QWidget*) { return QStringLiteral("3012"); };
+                            producto->chkVendo->setChecked(true);
+                        },
+                        [] {
+                            QString nombre = QStringLiteral("PRUEBA");
+                            auto* producto = new dlgProducto;
+                            producto->codigo = DAO_Productos().getProductoNombre(nombre).CodigoAB;
+                            producto->show();
+                            QCoreApplication::processEvents();
+                            return static_cast<QWidget*>(producto);
+                        }});
+        // A return of the product sold on the day's invoice, chosen in the search: no more units
+        // and pesos than it sold, on that invoice's number.
+        m_pasos.insert(QStringLiteral("dlgDevoluciones"),
+                       {[this](QWidget* w) {
+                            QStringList elegido{vendido.codigo, vendido.nombre};
+                            emit w->findChild<TextSearch*>(QStringLiteral("txtNombreProducto"))->SelectOption(elegido);
+                        },
+                        nullptr,
+                        [this](const QString& caja) {
+                            // Units and pesos within what the invoice sold: 3 of 4 at 4.321, for
+                            // no less than the 12.963 they cost.
+                            if (caja == QLatin1String("txtCantidad"))
+                                return QString::number(vendido.unidades - 1);
+                            if (caja == QLatin1String("txtValor"))
+                                return QStringLiteral("13579");
+                            return caja == QLatin1String("txtIdFactura") ? QString::number(vendido.factura) : QString();
+                        }});
+        // A party of guests counts at most 999; the reservation saved is opened again from the
+        // day's list on the panel it was registered in.
+        const auto invitados = [](const QString& caja) {
+            return caja == QLatin1String("TextPersonas") ? QStringLiteral("48") : QString();
+        };
+        m_pasos.insert(QStringLiteral("FrmReservas"), {nullptr,
+                                                       [] {
+                                                           auto* reservas = new FrmReservas;
+                                                           reservas->show();
+                                                           QCoreApplication::processEvents();
+                                                           reservas->elegirHoy(1);
+                                                           return static_cast<QWidget*>(reservas);
+                                                       },
+                                                       invitados});
+        // A deposit names its account's type and how it was paid.
+        m_pasos.insert(QStringLiteral("frmRPrePago"), {[](QWidget* w) {
+                                                           for (const char* lista : {"cmbTipoPrepago", "cmbEspecie"})
+                                                               w->findChild<QComboBox*>(QString::fromLatin1(lista))
+                                                                   ->setCurrentIndex(0);
+                                                       },
+                                                       nullptr});
+        // A supplier the search does not know: its document is asked, and registering it is
+        // confirmed when the document is given.
+        m_pasos.insert(QStringLiteral("DialogCyG"),
+                       {[](QWidget* w) {
+                            auto* nombre = w->findChild<TextSearch*>(QStringLiteral("txtProveedor"))->findChild<QLineEdit*>();
+                            nombre->setFocus();
+                            QTest::keyClicks(nombre, QStringLiteral("PROVEEDOR NUEVO DE PRUEBA"));
+                            QTest::keyClick(nombre, Qt::Key_Return);
+                        },
+                        nullptr, nullptr, true});
+        return m_pasos;
+    }
+
+    // What the windows that check typing against stored data need, made through the program's
+    // stores: a product sold several units on an invoice.
+    struct Vendido {
+        QString codigo;
+        QString nombre;
+        int unidades = 0;
+        qint64 factura = 0;
+    };
+    void prepararLibros()
+    {
+        vendido.nombre = QStringLiteral("SOBREBARRIGA");
+        vendido.codigo = productoDeVenta(vendido.nombre, QStringLiteral("4321"), QStringLiteral("PLATOS"),
+                                         QStringLiteral("COCINA"), 0);
+        DAO_Productos().CargarListaProductosVenta();
+        DAO_XX0100().VariablesEntorno2(); // the payment media, as the program's start loads them
+        vendido.unidades = 4;
+        teclado.teclas = QStringLiteral("2"); // the table's guests
+        teclado.respuestas = {true, true, true, true};
+        ASSERT_TRUE(CuentaDeVenta::pedir(QStringLiteral("5"), QStringList(vendido.unidades, vendido.codigo)));
+        vendido.factura = CuentaDeVenta::cobrar(QStringLiteral("5"), QStringLiteral("Efectivo"));
+        teclado.respuestas.clear();
+        ASSERT_GT(vendido.factura, 0) << teclado.textos().join(" | ").toStdString();
+    }
+
+    QHash<QString, PasosVentana> m_pasos;
+    Vendido vendido;
     TecladoNumerico teclado;
     QSet<QString> vistas;
     int dadas = 0;
     int comprobadas = 0;
     int releidas = 0; // boxes read back from a screen built again
+    QHash<QString, int> guardadasPor; // boxes whose number was found stored, by window class
     QStringList sinGuardar; // boxes whose number the window did not store (a search, a filter)
     QStringList rehusadas;  // boxes that took neither number
 };
@@ -349,6 +484,7 @@ TEST_P(CajasNumeroGuardadas, EveryWindowStoresTheDigitsTypedAsItsStoreReadsThem)
     ASSERT_TRUE(conectado());
     servicios.productos = 12; // selling needs a catalogue
     FacturacionDecimales = false;
+    prepararLibros();
     RecorridoMenu::recorrer(f, [&](const RecorridoMenu::Paso& paso) {
         QApplication::setActiveWindow(paso.ventana->window());
         mirar(paso);
@@ -357,6 +493,16 @@ TEST_P(CajasNumeroGuardadas, EveryWindowStoresTheDigitsTypedAsItsStoreReadsThem)
     EXPECT_GE(releidas, 9) << "the configuration panel built again shows what it stored";
     EXPECT_GE(comprobadas, 9) << "sin guardar: " << sinGuardar.join(", ").toStdString()
                               << "; rehusadas: " << rehusadas.join(", ").toStdString();
+    // The windows that check what is typed against stored data store every box they save: the
+    // return's units, pesos and invoice, the reservation's guests and three deposits, the deposit
+    // into an account, the product's four prices and the new supplier's document.
+    const QList<std::pair<QString, int>> comprobadasEn{
+        {QStringLiteral("dlgDevoluciones"), 3}, {QStringLiteral("FrmReservas"), 4}, {QStringLiteral("frmRPrePago"), 1},
+        {QStringLiteral("dlgProducto"), 4},     {QStringLiteral("DialogCyG"), 1}};
+    for (const auto& [clase, cajas] : comprobadasEn)
+        EXPECT_GE(guardadasPor.value(clase), cajas) << clase.toStdString() << " sin guardar: "
+                                                    << sinGuardar.join(", ").toStdString()
+                                                    << "; rehusadas: " << rehusadas.join(", ").toStdString();
 }
 
 INSTANCIAR_POR_MOTOR(CajasNumeroGuardadas);

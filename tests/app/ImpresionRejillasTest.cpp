@@ -9,9 +9,21 @@
 #include "parties/cuentas/DAO_Reservas.h"
 #include "orders/DAO_Comandas.h"
 #include "orders/DAO_Correcciones.h"
+#include "catalogue/DAO_Productos.h"
+#include "foundation/base/Dinero.h"
+#include "foundation/base/Reloj.h"
+#include "ordering/PendientesComanda.h"
+#include "purchases/FacturaCompra.h"
+#include "purchases/GastoUnico.h"
+#include "purchases/GrabacionFactura.h"
+#include "settings/DAO_XX0100.h"
+#include "settings/VariablesGlobales.h"
+#include "users/Dao_Pw.h"
 #include "users/clsUsuario.h"
 #include "screens/users/TablaOpciones.h"
-#include "support/DiaVentasPrueba.h"
+#include "support/CuentaDeVenta.h"
+#include "support/ProductoDeVenta.h"
+#include "support/PruebaEstacion.h"
 #include "support/FabricaImpresorasFalsa.h"
 #include "support/ListaImpresorasFalsa.h"
 #include "support/MessageRecorder.h"
@@ -34,22 +46,36 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace
 {
 
 // Every screen the option dispatcher builds, over a day of sales: each report grid it shows whose
 // print button is shown prints a document when the button is pressed, the window's own or the grid
-// as it is shown; a window whose own document has nothing to print says so.
-class ImpresionRejillas : public DiaVentasPrueba
+// as it is shown; a window whose own document has nothing to print says so. The day is made as the
+// staff make it, through the program's own models and stores: the products typed in the product
+// form, orders taken and settled from the order and payment models, a purchase and an expense, a
+// line dispatched from the kitchen monitor, with long values (a nine-digit price, eight-digit codes,
+// long names, a date whose month and year print in full).
+class ImpresionRejillas : public PruebaEstacion
 {
 protected:
+    ImpresionRejillas() : PruebaEstacion(QStringLiteral("2026-12-15")) {}
+
     void SetUp() override
     {
-        DiaVentasPrueba::SetUp();
-        // The program keeps the business date in both forms; screens that default to it read the date.
-        FechaSistemaDia = QDate::fromString(FechaSistema, Qt::ISODate);
-        sembrarDia();
+        // The new database's control row, and so the business date, is the clock's day.
+        Reloj::fijar(QDateTime(QDate(2026, 12, 15), QTime(21, 0)));
+        PruebaEstacion::SetUp();
+        DAO_XX0100 ajustes;
+        ajustes.setVariable(QStringLiteral("Regimen"), QStringLiteral("Comun"));
+        ajustes.setVariable(QStringLiteral("Nombre Establecimiento"),
+                            QStringLiteral("Restaurante Gastronómico La Montaña Antioqueña"));
+        ajustes.VariablesEntorno();
+        ajustes.VariablesEntorno2();
+        UsuarioActual = Dao_Pw().getUsuarioClave(QStringLiteral("0011234"));
+        ASSERT_FALSE(UsuarioActual.nombre().isEmpty()) << "la clave del administrador no entra";
         PantallasMenu::registrar();
         FuentesPrograma::instalar();
         InformesHistorico::vincular();
@@ -66,7 +92,59 @@ protected:
         EnlacesHistorico::vincularRelacion({});
         UsuarioActual = clsUsuario();
         vincularRelacionFacturasDia({});
-        DiaVentasPrueba::TearDown();
+        ListaProductosVenta.clear();
+        Reloj::fijar(QDateTime());
+        PruebaEstacion::TearDown();
+    }
+
+    // The position of the tax of that rate in the product form's list.
+    static int impuestoDeTasa(double tasa)
+    {
+        const QList<double> tasas = EditorProducto::tasasImpuestos();
+        for (int i = 0; i < tasas.size(); ++i)
+            if (Dinero::iguales(tasas[i], tasa))
+                return i;
+        ADD_FAILURE() << "no hay impuesto del " << tasa;
+        return 0;
+    }
+
+    // A day of sales with long values, made through the program's models and stores: the long dish
+    // (a nine-digit price, its eight-digit code) and a drink sold on table 8 in cash, the dish's line
+    // dispatched from the kitchen monitor first; two drinks on table 5 by card; table 9's order left
+    // pending; an expense paid from the drawer. The long dish's name and code.
+    std::pair<QString, QString> hacerDia()
+    {
+        const QString largo = QStringLiteral("Bandeja Paisa Especial con Chicharrón Carnosa y Aguacate Hass");
+        const QString bandeja = productoDeVenta(largo, QStringLiteral("123456789"), QStringLiteral("PLATOS"),
+                                                QStringLiteral("COCINA"), impuestoDeTasa(19));
+        const QString limonada = productoDeVenta(QStringLiteral("Limonada de Coco Natural Sin Azúcar"),
+                                                 QStringLiteral("8100"), QStringLiteral("BEBIDAS"),
+                                                 QStringLiteral("BAR"), impuestoDeTasa(8));
+        EXPECT_EQ(bandeja.size(), 8) << bandeja.toStdString();
+        DAO_Productos().CargarListaProductosVenta();
+
+        mensajes.respuestas = {true, true, true, true};
+        EXPECT_TRUE(CuentaDeVenta::pedir(QStringLiteral("8"), {bandeja, limonada})) << mensajes.textos().join("|").toStdString();
+        // The dish's line taken to the table, touched on the kitchen monitor.
+        DespacharComandasSinValidacion = true;
+        bool despachada = false;
+        for (const PendientesComanda::Fila& fila : PendientesComanda::cargar(22 * 60).filas)
+            if (!despachada && fila.mesa == QLatin1String("8"))
+                despachada = PendientesComanda::tocar(fila, UsuarioActual.nick());
+        EXPECT_TRUE(despachada) << "el monitor de cocina no lista la mesa 8";
+        EXPECT_GT(CuentaDeVenta::cobrar(QStringLiteral("8"), QStringLiteral("Efectivo")), 0)
+            << mensajes.textos().join("|").toStdString();
+        EXPECT_TRUE(CuentaDeVenta::pedir(QStringLiteral("5"), {limonada, limonada}));
+        EXPECT_GT(CuentaDeVenta::cobrar(QStringLiteral("5"), QStringLiteral("Tarjeta")), 0)
+            << mensajes.textos().join("|").toStdString();
+        EXPECT_TRUE(CuentaDeVenta::pedir(QStringLiteral("9"), {limonada}));
+
+        GastoUnico gasto;
+        GastoUnico::Entrada gas{QStringLiteral("Servicio de Gas Natural Domiciliario Empresas Públicas"),
+                                QStringLiteral("513525001"), QStringLiteral("1"), QStringLiteral("1234567"),
+                                QStringLiteral("Recibo de gas del mes de noviembre"), QStringLiteral("Efectivo")};
+        EXPECT_TRUE(gasto.Grabar(gas)) << mensajes.textos().join("|").toStdString();
+        return {largo, bandeja};
     }
 
     // A button a user touches to fill a report: named so, or captioned "Consultar" or "Buscar".
@@ -115,9 +193,9 @@ protected:
 
     // What the back office keeps beside the day's sales, each written by the program's own store
     // with long values: a customer and a supplier with ten-digit documents and long names, the
-    // customer's agreement price for `producto`, a reservation for a large party with a nine-digit
-    // deposit, an order line deleted, a line dispatched from the kitchen monitor and table 9's
-    // pending account given away as a courtesy.
+    // supplier's invoice for a nine-digit amount paid in cash, the customer's agreement price for
+    // `producto`, a reservation for a large party with a nine-digit deposit, an order line deleted
+    // and table 9's pending account given away as a courtesy.
     void registrarEnLibros(const QString& nombreLargo, const QString& producto)
     {
         DatosTercero cliente;
@@ -134,17 +212,35 @@ protected:
         proveedor.nombre = QStringLiteral("Distribuidora de Carnes Finas del Oriente Antioqueño Ltda.");
         proveedor.cliente = false;
         proveedor.proveedor = true;
-        DAO_Terceros().Registrar(proveedor);
+        FacturaCompra compra;
+        compra.numero = QStringLiteral("FE-20261215");
+        compra.proveedor = DAO_Terceros().getTercero(DAO_Terceros().Registrar(proveedor));
+        compra.especie = QStringLiteral("Efectivo");
+        compra.lineas = {{QStringLiteral("Lomo de Res Madurado Importado Corte Especial"), QString(),
+                          QStringLiteral("103.745.201,00"), QStringLiteral("123.456.789,00"), QStringLiteral("1"),
+                          QStringLiteral("IVA 19"), QStringLiteral("KILO"), QStringLiteral("620501001")}};
+        mensajes.respuestas = {false}; // no receipt
+        EXPECT_EQ(GrabacionFactura().GrabarFactura(compra), GrabacionFactura::Resultado::Grabado)
+            << mensajes.textos().join("|").toStdString();
         DAO_listaPrecios().guardarConvenio(cliente, {{producto, 123456789}});
         DAO_Reservas().RegistrarReserva(cliente, FechaSistemaDia, QStringLiteral("21:30"), 120,
                                         QStringLiteral("Salón Principal"), QStringLiteral("Aniversario"),
                                         123456789, 0, 0);
+        const clsUsuario administrador = UsuarioActual;
         UsuarioActual.setNombre(QStringLiteral("ANA MARIA RESTREPO"));
         DAO_Correcciones().EliminacionComanda(0, QStringLiteral("8"), producto, 1, 123456789,
                                               QStringLiteral("22:05:00"), QStringLiteral("Ana"), QString());
-        DAO_Comandas().setDespachadoMesero(
-            conn().Query(QStringLiteral("SELECT MIN(idComanda) FROM Comandas WHERE idMesa = '8'")).Fields(0).toLongLong());
+        UsuarioActual = administrador;
         DAO_Comandas().ConvertirCortesia(QStringLiteral("9"), QStringLiteral("Cortesía de la casa por aniversario"), 0);
+    }
+
+    // The whole day: its sales and what the back office keeps beside them; the long dish's code.
+    QString hacerDiaCompleto()
+    {
+        const auto [largo, codigo] = hacerDia();
+        registrarEnLibros(QStringLiteral("Inversiones Gastronómicas del Valle de Aburrá S.A.S."), largo);
+        EXPECT_TRUE(mensajes.textos().filter(QStringLiteral("Error")).isEmpty()) << mensajes.textos().join("|").toStdString();
+        return codigo;
     }
 
     MessageRecorder mensajes;
@@ -155,6 +251,7 @@ protected:
 
 TEST_P(ImpresionRejillas, EveryShownPrintButtonOfAReportGridPrintsWhatItsWindowShows)
 {
+    hacerDiaCompleto();
     QStringList vistas, mudos;
     porCadaImpresion(false, [&](const QString& nombre, FlexGridReport&, QToolButton& boton) {
         vistas << nombre;
@@ -236,11 +333,7 @@ TEST_P(ImpresionRejillas, EveryGridPrintoutPrintsEveryCellTitleAndDateWhole)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext no está instalado";
-    const QString largo = QStringLiteral("Bandeja Paisa Especial con Chicharrón Carnosa y Aguacate Hass");
-    producto("10110001", largo, "Platos", "Cocina");
-    linea("8", "10110001", largo, -1, 123456789, 103745201, 19711588, "Cocina", "22:15:00", 104, "Efectivo");
-    recibido("8", "Valor recibido ventas", 123456789, "Efectivo", "22:30:00", 104);
-    registrarEnLibros(QStringLiteral("Inversiones Gastronómicas del Valle de Aburrá S.A.S."), largo);
+    const QString codigoLargo = hacerDiaCompleto();
 
     QTemporaryDir carpeta;
     QStringList pdfs;
@@ -249,6 +342,7 @@ TEST_P(ImpresionRejillas, EveryGridPrintoutPrintsEveryCellTitleAndDateWhole)
         return PrinterQt::pdf(pdfs.last());
     });
     QStringList impresas, faltas;
+    QSet<QString> todas; // every word of every printout
     porCadaImpresion(true, [&](const QString& nombre, FlexGridReport& rejilla, QToolButton& boton) {
         const qsizetype antes = pdfs.size();
         boton.click();
@@ -257,6 +351,7 @@ TEST_P(ImpresionRejillas, EveryGridPrintoutPrintsEveryCellTitleAndDateWhole)
             return; // the window's own document, or a grid with nothing to print
         impresas << nombre;
         const QSet<QString> palabras = palabrasPdf(pdfs.last());
+        todas.unite(palabras);
         QStringList textos{rejilla.NombreArchivo};
         const FlexGrid& g = *rejilla.TablaConsulta();
         for (int f = 0; f < g.Rows(); ++f)
@@ -271,6 +366,11 @@ TEST_P(ImpresionRejillas, EveryGridPrintoutPrintsEveryCellTitleAndDateWhole)
     EXPECT_GT(impresas.size(), 10) << impresas.join(", ").toStdString();
     faltas.removeDuplicates();
     EXPECT_TRUE(faltas.isEmpty()) << faltas.mid(0, 40).join("\n").toStdString();
+    // The day's long values reached the printouts: the nine-digit sale, the eight-digit code and
+    // the full date.
+    const QString impreso = QStringList(todas.values()).join(u' ');
+    for (const QString& valor : {QStringLiteral("123.456.789"), codigoLargo, QStringLiteral("15/12/2026")})
+        EXPECT_TRUE(impreso.contains(valor)) << valor.toStdString() << " no se imprimió en ninguna rejilla";
 }
 
 INSTANCIAR_POR_MOTOR(ImpresionRejillas);
