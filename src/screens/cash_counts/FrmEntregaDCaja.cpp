@@ -119,6 +119,9 @@ FrmEntregaDCaja::FrmEntregaDCaja(QWidget* parent)
                       (Frame1->height() - kpdCantidad->height()) / 2);
     kpdCantidad->hide();
     connect(kpdCantidad, &xcKeypad::TeclaPulsada, this, [this](QVariant& tecla) { teclaKeypad(tecla); });
+    // The finger's way out of the entry: back to the pictures, counting nothing.
+    cmdCancelarCantidad = boton("cmdCancelarCantidad", BtnGeneral::Cerrar, QStringLiteral("Cancelar"), Frame1);
+    cmdCancelarCantidad->hide();
 
     MSFlexGrid1 = new FlexGrid(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
@@ -168,6 +171,11 @@ FrmEntregaDCaja::FrmEntregaDCaja(QWidget* parent)
     resize(Twips::tamano(9765, 9555));
 
     connect(Command1, &QPushButton::clicked, this, &FrmEntregaDCaja::Command1_Click);
+    connect(cmdCancelarCantidad, &BtnGeneral::Click, this, [this] {
+        m_entrada = false;
+        MostrarDenominaciones();
+        Txt->setFocus();
+    });
     connect(cmdRegistrar, &BtnGeneral::Click, this, &FrmEntregaDCaja::cmdRegistrar_Click);
     connect(cmdRegistroFinal, &BtnGeneral::Click, this, &FrmEntregaDCaja::cmdRegistroFinal_Click);
     connect(cmdParcial, &BtnGeneral::Click, this, [] { ConteoEfectivo::imprimirParciales(); });
@@ -259,6 +267,8 @@ void FrmEntregaDCaja::AbrirEntrada()
     Text1->show();
     kpdCantidad->show();
     kpdCantidad->raise();
+    cmdCancelarCantidad->move(Label1->x(), Text1->y() + Text1->height() + kRealce);
+    cmdCancelarCantidad->show();
     Text1->setFocus();
     m_entrada = true;
 }
@@ -281,6 +291,7 @@ void FrmEntregaDCaja::MostrarDenominaciones()
     Text1->hide();
     Label1->hide();
     kpdCantidad->hide();
+    cmdCancelarCantidad->hide();
     lblTotalRegistrado->setText(m_conteo.textoTotal());
     Label4->show();
     m_conteo.seleccionar(0);

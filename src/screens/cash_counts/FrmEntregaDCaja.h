@@ -64,6 +64,7 @@ private:
     QLabel* Label1 = nullptr;
     QLineEdit* Text1 = nullptr;
     xcKeypad* kpdCantidad = nullptr;
+    BtnGeneral* cmdCancelarCantidad = nullptr;
     FlexGrid* MSFlexGrid1 = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;

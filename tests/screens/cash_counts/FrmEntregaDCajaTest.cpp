@@ -4,6 +4,7 @@
 #include "screens/cash_counts/FrmEntregaDCaja.h"
 #include "screens/cash_counts/FrmHistorialEntregas.h"
 #include "support/Capturas.h"
+#include "support/DedoTactil.h"
 #include "support/FabricaImpresorasFalsa.h"
 #include "support/ListaImpresorasFalsa.h"
 #include "support/TextoImpreso.h"
@@ -153,6 +154,32 @@ TEST_P(FrmEntregaDCajaTest, TheDrawerIsCountedWithTheArrowsEnterAndTouches)
     pulsar("cmdCerrar");
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(filas("EntrEfectivo"), 0);
+}
+
+// The entry's "Cancelar" is the finger's way out: a figure started on the keypad is counted nowhere.
+TEST_P(FrmEntregaDCajaTest, TheEntrysCancelGoesBackToThePicturesCountingNothing)
+{
+    FrmEntregaDCaja& f = abrir();
+    tecla(Qt::Key_Return);
+    auto* keypad = hijo<QWidget>("kpdCantidad");
+    keypad->findChild<QPushButton*>("cmdNum(7)")->click();
+    auto* cancelar = hijo<BtnGeneral>("cmdCancelarCantidad");
+    ASSERT_TRUE(cancelar->isVisible());
+    EXPECT_GE(cancelar->height(), 48);
+    EXPECT_GE(cancelar->width(), 48);
+    EXPECT_TRUE(cancelar->parentWidget()->rect().contains(cancelar->geometry()));
+    for (QWidget* otro : {keypad, static_cast<QWidget*>(text1()), static_cast<QWidget*>(hijo<QLabel>("Label1")),
+                          static_cast<QWidget*>(hijo<QPushButton>("Command1"))})
+        EXPECT_FALSE(otro->geometry().intersects(cancelar->geometry())) << otro->objectName().toStdString();
+    capturas.guardar(&f, "entrega_cancelar");
+
+    DedoTactil::tocar(DedoTactil::boton(cancelar, "Cancelar"));
+    EXPECT_FALSE(f.entradaAbierta());
+    EXPECT_FALSE(keypad->isVisible());
+    EXPECT_FALSE(cancelar->isVisible());
+    EXPECT_TRUE(imagen(0)->isVisible());
+    EXPECT_EQ(grid(), QStringList({"Denominacion|Cantidad|    Valor"}));
+    EXPECT_EQ(hijo<QLabel>("lblTotalRegistrado")->text(), "$ ");
 }
 
 // Every key in the key field sends the pointer to the screen's top-left corner, so that a pointer
