@@ -246,6 +246,17 @@ void BM_PantallaFacturasAno(benchmark::State& state)
         state.counters["cerrar_ms"] = static_cast<double>(cierre.nsecsElapsed()) / 1e6;
         state.ResumeTiming();
     }
+    // Counted once more, apart from the timed run: what the screen sends beyond the list's read.
+    const Sentencias s([&] {
+        DialogHistoricoFacturas pantalla;
+        pantalla.setFechas(h.ultimoCierre.addDays(-364), h.ultimoCierre);
+        pantalla.Consultar();
+    });
+    state.counters["sentencias"] = static_cast<double>(s.textos.size());
+    state.counters["conexiones"] = static_cast<double>(s.conexiones.size());
+    state.counters["aperturas"] = s.aperturas();
+    for (const QString& sql : s.textos)
+        fprintf(stderr, "  %s\n", qPrintable(sql.left(160)));
 }
 
 void BM_FacturasMes(benchmark::State& state)
