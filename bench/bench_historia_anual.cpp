@@ -226,7 +226,8 @@ void BM_ListaFacturasAno(benchmark::State& state)
     }
 }
 
-// The invoice history screen opened and asked for the year: the list above, then its grid filled.
+// The invoice history screen opened and asked for the year: the list above, then its grid filled;
+// the statements, connections and openings it sends are counted apart, as the list's are.
 void BM_PantallaFacturasAno(benchmark::State& state)
 {
     Historia& h = historia();
@@ -255,8 +256,6 @@ void BM_PantallaFacturasAno(benchmark::State& state)
     state.counters["sentencias"] = static_cast<double>(s.textos.size());
     state.counters["conexiones"] = static_cast<double>(s.conexiones.size());
     state.counters["aperturas"] = s.aperturas();
-    for (const QString& sql : s.textos)
-        fprintf(stderr, "  %s\n", qPrintable(sql.left(160)));
 }
 
 void BM_FacturasMes(benchmark::State& state)

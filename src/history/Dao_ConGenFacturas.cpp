@@ -174,8 +174,10 @@ void ordenar(QList<QVariantList>& filas, const std::array<int, 4>& orden)
     });
     std::sort(finales.begin(), finales.end());
     // Each part in order: the list is, when no part begins before the end of the one before.
-    for (size_t k = 1; enOrden && k < finales.size(); ++k)
-        enOrden = !menor(claves[static_cast<size_t>(finales[k - 1])], claves[static_cast<size_t>(finales[k - 1] - 1)]);
+    for (size_t k = 1; enOrden && k < finales.size(); ++k) {
+        const auto primeraDeLaParte = static_cast<size_t>(finales[k - 1]);
+        enOrden = !menor(claves[primeraDeLaParte], claves[primeraDeLaParte - 1]);
+    }
     if (enOrden)
         return;
     for (size_t k = 1; k < finales.size(); ++k)

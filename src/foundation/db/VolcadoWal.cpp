@@ -140,7 +140,8 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
         }
         std::lock_guard<std::mutex> cierre(volcado->m_cerrojo);
         ++volcado->m_enCommit;
-    } else if (paginas >= volcado->m_paginas && (!principal || volcado->sinCopiar(paginas) >= volcado->m_paginas / 2)) {
+    } else if (paginas >= volcado->m_paginas &&
+               (!principal || volcado->sinCopiar(paginas) >= volcado->m_paginas / 2)) {
         // Every copy ends by flushing the file to the disk, and a station's commit that flushes
         // the log meanwhile waits for it: copies after every commit put that wait on most of a
         // busy night's commits (and, on a disk slowed by other work, a tenth of a second on many
