@@ -226,7 +226,8 @@ void BM_ListaFacturasAno(benchmark::State& state)
     }
 }
 
-// The invoice history screen opened and asked for the year: the list above, then its grid filled.
+// The invoice history screen opened and asked for the year: the list above, then its grid filled;
+// the statements, connections and openings it sends are counted apart, as the list's are.
 void BM_PantallaFacturasAno(benchmark::State& state)
 {
     Historia& h = historia();
@@ -246,6 +247,15 @@ void BM_PantallaFacturasAno(benchmark::State& state)
         state.counters["cerrar_ms"] = static_cast<double>(cierre.nsecsElapsed()) / 1e6;
         state.ResumeTiming();
     }
+    // Counted once more, apart from the timed run: what the screen sends beyond the list's read.
+    const Sentencias s([&] {
+        DialogHistoricoFacturas pantalla;
+        pantalla.setFechas(h.ultimoCierre.addDays(-364), h.ultimoCierre);
+        pantalla.Consultar();
+    });
+    state.counters["sentencias"] = static_cast<double>(s.textos.size());
+    state.counters["conexiones"] = static_cast<double>(s.conexiones.size());
+    state.counters["aperturas"] = s.aperturas();
 }
 
 void BM_FacturasMes(benchmark::State& state)

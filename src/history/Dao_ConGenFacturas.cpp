@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <limits>
 #include <mutex>
@@ -147,11 +148,14 @@ void ordenar(QList<QVariantList>& filas, const std::array<int, 4>& orden)
         }
         return false;
     };
-    // A long list is sorted in parts side by side, and the parts merged in their order.
+    // A long list is sorted in parts side by side, and the parts merged in their order. The engine
+    // mostly gives the rows in order already (by day, and each day's invoices by number): a list
+    // found in order is left as it came, without sorting or moving its rows.
     std::vector<Clave> claves(static_cast<size_t>(filas.size()));
     const QVariantList* datos = filas.data();
     std::mutex cerrojo;
     std::vector<qsizetype> finales;
+    std::atomic<bool> enOrden = true;
     EnParalelo::repartir(filas.size(), EnParalelo::kFilasPorHilo, [&](qsizetype inicio, qsizetype fin) {
         for (qsizetype f = inicio; f < fin; ++f) {
             Clave& clave = claves[static_cast<size_t>(f)];
@@ -161,11 +165,21 @@ void ordenar(QList<QVariantList>& filas, const std::array<int, 4>& orden)
                 clave.entero[k] = !v.isNull() && entero(v, clave.numero[k]);
             }
         }
-        std::stable_sort(claves.begin() + inicio, claves.begin() + fin, menor);
+        if (!std::is_sorted(claves.begin() + inicio, claves.begin() + fin, menor)) {
+            enOrden = false;
+            std::stable_sort(claves.begin() + inicio, claves.begin() + fin, menor);
+        }
         const std::lock_guard<std::mutex> guarda(cerrojo);
         finales.push_back(fin);
     });
     std::sort(finales.begin(), finales.end());
+    // Each part in order: the list is, when no part begins before the end of the one before.
+    for (size_t k = 1; enOrden && k < finales.size(); ++k) {
+        const auto primeraDeLaParte = static_cast<size_t>(finales[k - 1]);
+        enOrden = !menor(claves[primeraDeLaParte], claves[primeraDeLaParte - 1]);
+    }
+    if (enOrden)
+        return;
     for (size_t k = 1; k < finales.size(); ++k)
         std::inplace_merge(claves.begin(), claves.begin() + finales[k - 1], claves.begin() + finales[k], menor);
     QList<QVariantList> ordenadas;

@@ -205,6 +205,35 @@ TEST_P(ConGenFacturas, YearListGivesEveryInvoiceOnceInNumberOrder)
     EXPECT_EQ(leidas, esperadas.values());
 }
 
+// The engine gives a range's invoices by day: a list whose later day holds the lower numbers is put
+// in number order, also where the halves the list is looked through in side by side meet.
+TEST_P(ConGenFacturas, ListWhoseLaterDayHoldsTheLowerNumbersComesInNumberOrder)
+{
+    constexpr int kPorDia = 10000; // a half of the list each, the halves meeting where the days do
+    const auto dia = [this](int primera, const QString& fecha) {
+        conn().comando("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                       "INSERT INTO CONGEN (idFactura, idMesa, Fecha, Concepto, NombreProducto, Cantidad, Valor, "
+                       "Hora, BImp, ImpX, ImpVr, Estado, Mesero) SELECT CAST(? + i AS VARCHAR(20)), '3', ?, "
+                       "'Ventas', 'Jugo', -1, 5000, '12:00:00', '5000', '8', 0, 'Cancelado', 'Ana' FROM n",
+                       {kPorDia - 1, primera, fecha});
+    };
+    {
+        Transaccion t(conn());
+        dia(200000, "2024-04-01");
+        dia(100000, "2024-04-02");
+        t.commit();
+    }
+    QString desde = "2024-04-01", hasta = "2024-04-02";
+    QStringList leidas;
+    for (Recordset rs = Dao_ConGen().FacturasDia(desde, hasta); !rs.Eof(); rs.MoveNext())
+        leidas << rs.texto("id") + "|" + rs.texto("FECHA");
+    QStringList esperadas;
+    for (const auto& [primera, fecha] : {std::pair{100000, "2024-04-02"}, std::pair{200000, "2024-04-01"}})
+        for (int i = 0; i < kPorDia; ++i)
+            esperadas << QString("%1|%2").arg(primera + i).arg(fecha);
+    EXPECT_EQ(leidas, esperadas);
+}
+
 // A discount comes off the total and base of its own invoice on its own day, wherever that day
 // falls in a long range: not off the same number on another day, and nothing on a day without one.
 TEST_P(ConGenFacturas, DiscountsComeOffTheirInvoiceOnTheirOwnDayAcrossAYear)

@@ -184,6 +184,25 @@ TEST_F(VolcadoWalPrueba, ALogLeftPastTheLimitWhenTheWritingStopsIsCutOnceNothing
     EXPECT_EQ(texto("PRAGMA integrity_check"), "ok");
 }
 
+// The engine starts the log over when a writer begins on a log copied whole; the log that grows
+// back past the mark, and a little past the length the last copy saw, is copied again.
+TEST_F(VolcadoWalPrueba, ALogStartedOverIsCopiedAgainOnceItGrowsBackPastTheMark)
+{
+    constexpr int kMarca = 20;
+    volcado.vigilar(conexion, archivo, kMarca);
+    escribir(30);
+    const int hechas = volcado.esperar();
+    ASSERT_GE(hechas, 1);
+    escribir(1); // begins on the log copied whole: started over
+    int log = -1;
+    ASSERT_EQ(sqlite3_wal_checkpoint_v2(conexion, "main", SQLITE_CHECKPOINT_PASSIVE, &log, nullptr), SQLITE_OK);
+    ASSERT_LT(log, kMarca / 2) << "the engine did not start the log over";
+    const qint64 antes = tamano();
+    escribir(33); // a little longer than the first log
+    EXPECT_GT(volcado.esperar(), hechas);
+    EXPECT_GT(tamano(), antes + 25 * 3900); // the new rows are in the file itself
+}
+
 TEST_F(VolcadoWalPrueba, StoppingWithACopyAskedForNeitherHangsNorLeavesCopiesUndone)
 {
     for (int vez = 0; vez < 20; ++vez) {

@@ -37,6 +37,7 @@ void VolcadoWal::vigilar(sqlite3* conexion, const QString& archivo, int paginas)
     m_paginas = paginas;
     m_parar = false;
     m_cortePendiente = false;
+    m_logVisto = 0;
     // A log started over (by a cut, or by the engine when a writer begins on a log copied whole)
     // keeps the file's size; the first commit after it brings the file back to what a log cut
     // within its bound fills (its frames are a page and a 24-byte header each), so that the file
@@ -90,6 +91,14 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
     auto* volcado = static_cast<VolcadoWal*>(yo);
     volcado->m_ultimoCommitMs.store(ahoraMs(), std::memory_order_relaxed);
     const bool principal = std::strcmp(base, "main") == 0;
+    if (principal) {
+        // A log shorter than the one this connection last committed to was started over since:
+        // nothing of it is known copied, whatever size it grows back to.
+        if (paginas < volcado->m_logVisto.exchange(paginas, std::memory_order_relaxed)) {
+            volcado->m_enLog.store(0, std::memory_order_relaxed);
+            volcado->m_copiadas.store(0, std::memory_order_relaxed);
+        }
+    }
     const int limite = kVecesLimite * volcado->m_paginas;
     if (principal && paginas >= limite) {
         // Nothing here waits for a reader or another station's writer, and the commit itself has
@@ -131,7 +140,12 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
         }
         std::lock_guard<std::mutex> cierre(volcado->m_cerrojo);
         ++volcado->m_enCommit;
-    } else if (paginas >= volcado->m_paginas) {
+    } else if (paginas >= volcado->m_paginas &&
+               (!principal || volcado->sinCopiar(paginas) >= volcado->m_paginas / 2)) {
+        // Every copy ends by flushing the file to the disk, and a station's commit that flushes
+        // the log meanwhile waits for it: copies after every commit put that wait on most of a
+        // busy night's commits (and, on a disk slowed by other work, a tenth of a second on many
+        // of them). A copy is asked for once half the mark has come since the last one known.
         {
             std::lock_guard<std::mutex> cierre(volcado->m_cerrojo);
             ++volcado->m_pedidas;

@@ -48,8 +48,9 @@ public:
     VolcadoWal(const VolcadoWal&) = delete;
     VolcadoWal& operator=(const VolcadoWal&) = delete;
 
-    // Takes over the copies of `conexion`, open on `archivo`: one is made after each commit that
-    // leaves the log at `paginas` or more, and a cut past kVecesLimite times that.
+    // Takes over the copies of `conexion`, open on `archivo`: one is made after a commit that
+    // leaves the log at `paginas` or more, half of them come since the last copy known, and a cut
+    // past kVecesLimite times that.
     // When a second connection cannot be opened, the copies stay in the commit as before.
     void vigilar(sqlite3* conexion, const QString& archivo, int paginas = kPaginas);
     // Lets the copy under way finish and closes the thread's connection; the copies go back to
@@ -102,4 +103,6 @@ private:
     // What the last copy on the thread's connection found: the frames in the log and those copied.
     std::atomic<int> m_enLog{0};
     std::atomic<int> m_copiadas{0};
+    // The log's frames after the connection's last commit.
+    std::atomic<int> m_logVisto{0};
 };
