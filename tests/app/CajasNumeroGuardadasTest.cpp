@@ -12,6 +12,7 @@
 #include "screens/catalogue/dlgProducto.h"
 #include "screens/ordering/DialogConfigMesas.h"
 #include "screens/parties/FrmReservas.h"
+#include "screens/parties/dlgProveedor.h"
 #include "support/CuentaDeVenta.h"
 #include "support/ProductoDeVenta.h"
 #include "ui/grid/TextSearch.h"
@@ -122,6 +123,26 @@ struct PasosVentana {
     // empties the box (a new supplier's document): the store alone says what it kept.
     bool guardaAlDar = false;
 };
+
+// What a window keeps of a box that no column stores, read from its own record once saved (a
+// supplier's two tax rates live only while its form is open); invalid: the box is not one.
+using EnRegistro = std::function<QVariant(QWidget* ventana, const QString& caja)>;
+
+// A supplier's ICA and withholding rates are no column of the store: the form keeps them in its
+// record, as typed, for as long as it is open.
+QVariant tasaProveedor(QWidget* ventana, const QString& caja)
+{
+    const DatosTercero& t = static_cast<dlgProveedor*>(ventana)->modelo().tercero();
+    if (caja == QLatin1String("txtIcaP"))
+        return t.IcaP;
+    return caja == QLatin1String("txtRteFteP") ? QVariant(t.RteFteP) : QVariant();
+}
+
+const QHash<QString, EnRegistro>& registrosVentanas()
+{
+    static const QHash<QString, EnRegistro> registros{{QStringLiteral("dlgProveedor"), tasaProveedor}};
+    return registros;
+}
 
 class CajasNumeroGuardadas : public PruebaInicio
 {
@@ -244,7 +265,9 @@ protected:
         const QList<FotoBaseDatos::Celda> escritas = antes.escritas(FotoBaseDatos(conn()));
         QList<Guardado> guardados;
         for (const Dada& dada : dadasAqui) {
-            guardados << comprobar(dada, escritas);
+            const EnRegistro enRegistro = registrosVentanas().value(clase);
+            const QVariant registrado = enRegistro ? enRegistro(ventana, dada.caja) : QVariant();
+            guardados << (registrado.isValid() ? comprobarRegistro(dada, registrado) : comprobar(dada, escritas));
             if (guardados.last() != Guardado::NoEncontrado)
                 ++guardadasPor[clase];
         }
@@ -351,6 +374,16 @@ protected:
         else
             sinGuardar << dada.donde;
         return como;
+    }
+
+    // A box the window keeps in its record alone holds the number typed, as a number.
+    Guardado comprobarRegistro(const Dada& dada, const QVariant& registrado)
+    {
+        EXPECT_EQ(registrado.toDouble(), dada.cifras.toDouble())
+            << dada.donde.toStdString() << " <- «" << dada.cifras.toStdString() << "»: el registro de la ventana guarda "
+            << NumeroTexto::escribirSimple(registrado.toDouble()).toStdString();
+        ++comprobadas;
+        return Guardado::Numero;
     }
 
     // The windows that need steps of their own, by class. Those that check what is typed against
@@ -495,10 +528,11 @@ TEST_P(CajasNumeroGuardadas, EveryWindowStoresTheDigitsTypedAsItsStoreReadsThem)
                               << "; rehusadas: " << rehusadas.join(", ").toStdString();
     // The windows that check what is typed against stored data store every box they save: the
     // return's units, pesos and invoice, the reservation's guests and three deposits, the deposit
-    // into an account, the product's four prices and the new supplier's document.
+    // into an account, the product's four prices, the new supplier's document and, held in its form's
+    // record, a supplier's two rates.
     const QList<std::pair<QString, int>> comprobadasEn{
         {QStringLiteral("dlgDevoluciones"), 3}, {QStringLiteral("FrmReservas"), 4}, {QStringLiteral("frmRPrePago"), 1},
-        {QStringLiteral("dlgProducto"), 4},     {QStringLiteral("DialogCyG"), 1}};
+        {QStringLiteral("dlgProducto"), 4},     {QStringLiteral("DialogCyG"), 1},  {QStringLiteral("dlgProveedor"), 2}};
     for (const auto& [clase, cajas] : comprobadasEn)
         EXPECT_GE(guardadasPor.value(clase), cajas) << clase.toStdString() << " sin guardar: "
                                                     << sinGuardar.join(", ").toStdString()
