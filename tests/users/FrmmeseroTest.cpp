@@ -835,6 +835,12 @@ TEST_P(PantallaInicio, OutsidePrograms)
     teclear("1012580");
     EXPECT_EQ(procesos.iniciados, QStringList({carpeta.filePath("Replica.exe")}));
 
+    // Every picture a finger touches on the start screen is a finger wide and tall.
+    for (const QWidget* w : inicio().findChildren<QWidget*>())
+        if (w->isVisibleTo(&inicio()) && w->testAttribute(Qt::WA_SetCursor) &&
+            w->cursor().shape() == Qt::PointingHandCursor)
+            EXPECT_GE(std::min(w->width(), w->height()), 48) << w->objectName().toStdString();
+
     // The remote-support picture: missing program warns, an existing one is started.
     procesos.iniciados.clear();
     mensajes.mensajes.clear();

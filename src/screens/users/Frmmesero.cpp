@@ -176,7 +176,8 @@ void Frmmesero::construirBarra(QWidget* raiz)
 {
     ptbMenu = new QFrame(raiz);
     ptbMenu->setObjectName(QStringLiteral("ptbMenu"));
-    ptbMenu->setFixedHeight(Twips::aPixeles(615));
+    // As tall as the finger-wide pictures it holds.
+    ptbMenu->setFixedHeight(std::max(Twips::aPixeles(615), EstiloTactil::kLadoMinimo));
     EstiloTactil::fondo(ptbMenu, kBarra);
 
     auto* fila = new QHBoxLayout(ptbMenu);
@@ -187,6 +188,9 @@ void Frmmesero::construirBarra(QWidget* raiz)
     for (int i = 2; i >= 0; --i) {
         const int lado = Twips::aPixeles(i == 0 ? 480 : 450);
         Img[i] = imagen(ptbMenu, QStringLiteral("Img(%1)").arg(i), Pictogramas::barra(i, lado));
+        // The picture keeps its size; the place a finger touches is a finger wide around it.
+        Img[i]->setFixedSize(std::max(lado, EstiloTactil::kLadoMinimo), std::max(lado, EstiloTactil::kLadoMinimo));
+        Img[i]->setAlignment(Qt::AlignCenter);
         Img[i]->setCursor(Qt::PointingHandCursor);
         Img[i]->setToolTip(ayudas[i]);
         Img[i]->installEventFilter(this);
