@@ -138,11 +138,12 @@ Recordset ventasPorPeriodo(int mes, int ano, const QString& negocio, bool valore
                                     "Rvent.NombreProducto AND P.Negocio = ?)");
         parametros << negocio;
     }
+    // A sale line keeps its units with the sign of a stock outflow: units sold are that figure turned.
     const Recordset agrupado = ConexionBD->Query(
         QStringLiteral("SELECT NombreProducto AS \"NombreProducto\", %3 AS \"columna\", "
                        "SUM(%1) AS \"valor\" FROM Rvent WHERE %2 GROUP BY NombreProducto, %3 "
                        "ORDER BY NombreProducto, %3")
-            .arg(valores ? QStringLiteral("Valor") : QStringLiteral("Cantidad"), condicion,
+            .arg(valores ? QStringLiteral("Valor") : QStringLiteral("-Cantidad"), condicion,
                  columnaPeriodo(mes)),
         parametros);
     return cruzarPeriodo(agrupado, {QStringLiteral("NombreProducto")}, valores && comoTexto, mes);
@@ -166,11 +167,12 @@ Recordset DAO_Rvent::UnidadesVendidasProductoDia(QString& fecha, const QString& 
     QVariantList parametros{fecha};
     if (!negocio.isEmpty())
         parametros << negocio;
-    // Only lines of products that still exist, each counted once however many share its name.
+    // Only lines of products that still exist, each counted once however many share its name; units
+    // sold are the order lines' outflow turned.
     const QString hora = QStringLiteral("SUBSTR(C.Hora, 1, 2) || ' Hrs'");
     const Recordset agrupado = ConexionBD->Query(
         QStringLiteral("SELECT C.NombreProducto AS \"NombreProducto\", %1 AS \"columna\", "
-                       "SUM(C.Cantidad) AS \"valor\" FROM CONGEN C "
+                       "SUM(-C.Cantidad) AS \"valor\" FROM CONGEN C "
                        "WHERE C.Concepto = 'Ventas' AND C.Fecha = ? AND EXISTS (SELECT 1 FROM PRODUCTOS P "
                        "WHERE P.NombreProducto = C.NombreProducto%2) "
                        "GROUP BY C.NombreProducto, %1 ORDER BY C.NombreProducto, %1")

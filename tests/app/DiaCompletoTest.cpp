@@ -1200,6 +1200,8 @@ TEST_P(DiaCompletoTest, EveryInvoiceCopyOfTheClosedDayPrintsWhatTheOriginalPrint
         EXPECT_NEAR(suma(mes.tabla()), 23800, 0.005);
         mes.ventasMes(3, 2025, QString(), true);
         EXPECT_NEAR(suma(mes.tabla()), 53000 + 25000 + 25000 + 7000, 0.5);
+        mes.ventasMes(3, 2025, QString(), false); // units sold count up, whatever sign the history keeps
+        EXPECT_GT(suma(mes.tabla()), 0);
     }
 
     // Pictures of the next morning for a person to look at (only when asked for): the invoice history

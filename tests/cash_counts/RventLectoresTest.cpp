@@ -106,10 +106,11 @@ TEST_P(RventLectores, SalesCrosstabsByDayAndArea)
     conn().comando(
         "INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio) VALUES ('1', 'Bandeja', 'Cocina'), "
         "('2', 'Limonada', 'D''Luigi')");
-    venta("Bandeja", 2, 50000, 46000, "2024-03-01");
-    venta("Bandeja", 1, 25000, 23000, "2024-03-15");
-    venta("Limonada", 3, 9000.5, 9000.5, "2024-03-15");
-    venta("Limonada", 9, 1, 1, "2024-04-01"); // another month
+    // The close keeps a sale's units as the order line's outflow, below zero; the crosstab shows units sold.
+    venta("Bandeja", -2, 50000, 46000, "2024-03-01");
+    venta("Bandeja", -1, 25000, 23000, "2024-03-15");
+    venta("Limonada", -3, 9000.5, 9000.5, "2024-03-15");
+    venta("Limonada", -9, 1, 1, "2024-04-01"); // another month
 
     EXPECT_EQ(tabla(dao.UnidadesVendidasProductoMes(3, 2024, "")),
               QStringList({"NombreProducto|total|01|15", "Bandeja|3|2|1", "Limonada|3||3"}));
@@ -134,11 +135,12 @@ TEST_P(RventLectores, HourCrosstabOfAClosedDay)
                        "VALUES ('Ventas', ?, ?, ?, ?)",
                        {nombre, cantidad, hora, fecha});
     };
-    linea("Bandeja", 2, "20:15:00", "2024-03-15");
-    linea("Bandeja", 1, "13:05:00", "2024-03-15");
-    linea("Bandeja", 4, "20:59:00", "2024-03-15");
-    linea("Sin Producto", 1, "20:00:00", "2024-03-15"); // no product of that name
-    linea("Bandeja", 5, "20:00:00", "2024-03-14");
+    // Order lines keep their units below zero, as outflows.
+    linea("Bandeja", -2, "20:15:00", "2024-03-15");
+    linea("Bandeja", -1, "13:05:00", "2024-03-15");
+    linea("Bandeja", -4, "20:59:00", "2024-03-15");
+    linea("Sin Producto", -1, "20:00:00", "2024-03-15"); // no product of that name
+    linea("Bandeja", -5, "20:00:00", "2024-03-14");
     QString fecha = "15/03/2024";
     EXPECT_EQ(tabla(dao.UnidadesVendidasProductoDia(fecha, "")),
               QStringList({"NombreProducto|total|13 Hrs|20 Hrs", "Bandeja|7|1|6"}));

@@ -46,7 +46,7 @@ protected:
     }
     void venta(const QString& nombre, double cantidad, double valor, const QString& fecha)
     {
-        rvent("Ventas", nombre, valor, fecha, cantidad);
+        rvent("Ventas", nombre, valor, fecha, -cantidad); // kept as the order line's outflow
     }
     static QStringList titulos(FlexGridReport* g)
     {
@@ -86,6 +86,7 @@ TEST_P(MovimientoMensual, OpensOnTheMonthAndQueriesSalesByDayOrByMonth)
     pulsar(d, "ButtonConsultarVentas");
     EXPECT_EQ(grid(d)->rows(), 2);
     EXPECT_EQ(grid(d)->TextMatrix(1, "NombreProducto"), "Pasta");
+    EXPECT_DOUBLE_EQ(d.modelo().tabla().filas()[0][1].toDouble(), 3); // units sold, counted up
 
     elegir(d, "cboNegocios", "Todos");
     elegir(d, "cboMesVentas", "Todos");
@@ -123,7 +124,7 @@ TEST_P(MovimientoMensual, PurchasesOfTheYearAndSalesOfADayByHour)
     EXPECT_EQ(d.PeriodoConsulta(), "Todos");
 
     conn().comando("INSERT INTO CONGEN (Concepto, NombreProducto, Cantidad, Hora, Fecha) VALUES "
-                   "('Ventas', 'Jugo', 2, '13:10:00', '2016-03-14')");
+                   "('Ventas', 'Jugo', -2, '13:10:00', '2016-03-14')");
     d.findChild<QDateEdit*>("dtprDia")->setDate(QDate(2016, 3, 14));
     pulsar(d, "ButtonTransparentVentasDia");
     EXPECT_EQ(titulos(grid(d)), QStringList({"NombreProducto", "total", "13 Hrs"}));
