@@ -46,6 +46,14 @@ protected:
         insumo("10010003", "SAL", "", 1, 1);
         insumo("10020001", "VINO", "", 1, 0);
     }
+    // The screen shown with the sheet of the first list loaded, as "Ver Registro" loads it.
+    static QTableWidget* verCocina(FrmIInvPrueba& f)
+    {
+        f.show();
+        f.findChild<QComboBox*>("cmbCategorias")->setCurrentIndex(0);
+        f.VerRegistro();
+        return f.findChild<QTableWidget*>("mshTablaRegistro");
+    }
 };
 
 TEST_P(PantallaConteo, SavingPostsBaseThenPresentationThenBaseAndCloses)
@@ -80,11 +88,8 @@ TEST_P(PantallaConteo, SavingPostsBaseThenPresentationThenBaseAndCloses)
 TEST_P(PantallaConteo, ATouchOnACountCellTakesTheCountFromTheKeypad)
 {
     FrmIInvPrueba f;
-    f.show();
-    f.findChild<QComboBox*>("cmbCategorias")->setCurrentIndex(0);
-    f.VerRegistro();
+    QTableWidget* t = verCocina(f);
     ASSERT_EQ(f.hoja().filas(), 3);
-    auto* t = f.findChild<QTableWidget*>("mshTablaRegistro");
     TecladoNumerico teclado;
     teclado.teclas = "0,25";
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
@@ -105,11 +110,8 @@ TEST_P(PantallaConteo, ATouchOnACountCellTakesTheCountFromTheKeypad)
 TEST_P(PantallaConteo, AfterACountOneTouchOnTheNextRowAsksItsCount)
 {
     FrmIInvPrueba f;
-    f.show();
-    f.findChild<QComboBox*>("cmbCategorias")->setCurrentIndex(0);
-    f.VerRegistro();
+    QTableWidget* t = verCocina(f);
     ASSERT_EQ(f.hoja().filas(), 3);
-    auto* t = f.findChild<QTableWidget*>("mshTablaRegistro");
     // Room for one row only: the next row is scrolled into view.
     t->setFixedHeight(t->horizontalHeader()->height() + t->rowHeight(0) + t->horizontalScrollBar()->sizeHint().height() + 4);
     QTest::qWait(20);
