@@ -1152,8 +1152,7 @@ TEST_P(PrimerDiaTactil, ANoteOnASentLineAndADrinkMovedToAnotherTable)
     QTest::qWait(20);
     const int plato = filaDe("AREPA DE TRIGO");
     ASSERT_GT(plato, 0);
-    tocarCelda(lineas, plato, modTabla::BuscarColumna("Detalle", *lineas));
-    llenar(cuenta, "TxtOp", QStringLiteral("Sin sal, bien tostada"));
+    llenarCelda(lineas, plato, modTabla::BuscarColumna("Detalle", *lineas), QStringLiteral("Sin sal, bien tostada"));
     DedoTactil::tocar(cuenta->cmdDetallePedido()); // "Volver"
     QTest::qWait(20);
 

@@ -10,6 +10,7 @@
 #include "screens/ordering/DialogTeclado.h"
 #include "screens/ordering/MapaMesas.h"
 #include "screens/ordering/OpcionesAcompanamiento.h"
+#include "settings/VariablesGlobales.h"
 #include "support/RecorridoMenu.h"
 #include "support/SelectorArchivoFalso.h"
 #include "ui/grid/AnchoTextoCelda.h"
@@ -29,6 +30,7 @@
 #include "users/MenuUsuario.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
@@ -979,6 +981,9 @@ TEST_P(RecorridoPantallas, TheSideDishChoiceAndThePurchaseLineFitAFingerAndAskTh
         ADD_FAILURE() << "no hay botón " << caption.toStdString();
     };
 
+    // Tips in use: the totals under the choice grow by two rows.
+    Propina = true;
+    Servicio = 10;
     f.EntrarOpcion(QStringLiteral("Vender"));
     auto* pedido = qobject_cast<FrmPedido*>(f.pantallaAbierta(QStringLiteral("FrmPedido")));
     ASSERT_NE(pedido, nullptr);
@@ -998,6 +1003,24 @@ TEST_P(RecorridoPantallas, TheSideDishChoiceAndThePurchaseLineFitAFingerAndAskTh
     auto* opciones = pedido->findChild<OpcionesAcompanamiento*>();
     ASSERT_TRUE(opciones && opciones->isVisible());
     capturar(pedido, QStringLiteral("FrmPedido_acompanamientos"));
+    // The account's totals stay whole on the screen beside the choice: every row inside its grid
+    // and the window, its caption within its column.
+    {
+        const FlexGrid* totales = pedido->findChild<FlexGrid*>(QStringLiteral("msgTotalesCuenta"));
+        ASSERT_NE(totales, nullptr);
+        ASSERT_EQ(totales->TextMatrix(totales->Rows() - 1, 0), "Valor Cuenta mas Propina");
+        const QWidget* ventana = pedido->window();
+        QFont negrita = totales->font();
+        negrita.setBold(true);
+        for (int fila = 0; fila < totales->Rows(); ++fila) {
+            const QRect celda = totales->rectCelda(fila, 0);
+            const QRect enVentana(totales->mapTo(ventana, celda.topLeft()), celda.size());
+            EXPECT_TRUE(totales->rect().contains(celda) && ventana->rect().contains(enVentana))
+                << totales->TextMatrix(fila, 0).toStdString() << " cortada";
+            EXPECT_LE(QFontMetrics(negrita).horizontalAdvance(totales->TextMatrix(fila, 0)), celda.width())
+                << totales->TextMatrix(fila, 0).toStdString() << " no cabe";
+        }
+    }
     // The choice itself: its rows and its button a finger's size, its quantity on a keypad.
     const FlexGrid* eleccion = opciones->mfgOpciones();
     ASSERT_EQ(eleccion->Rows(), 2);
@@ -1020,7 +1043,12 @@ TEST_P(RecorridoPantallas, TheSideDishChoiceAndThePurchaseLineFitAFingerAndAskTh
     // The detail view keeps to the screen: the window needs no more width than the screen has.
     EXPECT_LE(pedido->window()->minimumSizeHint().width(), RecorridoMenu::kAnchoPantalla);
     EXPECT_LE(pedido->window()->minimumWidth(), RecorridoMenu::kAnchoPantalla);
+    // One touch on the cell asks the note at once; a keyboard closed without a note leaves the box
+    // over the cell, where another touch asks again.
+    const qsizetype preguntas = mensajes.preguntasTexto.size();
     lineas->pulsarCelda(1, detalle);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mensajes.preguntasTexto.size(), preguntas + 1) << "the touch on the note's cell opens no keyboard";
     ASSERT_TRUE(lineas->TxtOp()->isVisible());
     revisar(QStringLiteral("Vender / mesa 1 / Ver Detalle / nota"), pedido, true);
     mensajes.textosPedidos = {QStringLiteral("SIN CEBOLLA")};

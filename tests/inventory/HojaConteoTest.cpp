@@ -32,6 +32,7 @@ TEST(HojaConteo, ColoursAtLoadingFollowTheLastCountDate)
         {"31 days back", QDate(2026, 2, 11), HojaConteo::amarillo(), false},
         {"30 days back", QDate(2026, 2, 12), HojaConteo::blanco(), false},
         {"never counted", QDate(), HojaConteo::blanco(), false},
+        {"never counted, stored with the new ingredient's date", QDate(2001, 1, 1), HojaConteo::blanco(), false},
     };
     Recordset rs;
     rs.abrir({"CODIGO", "NOMBRE", "UINVF", "CANTIDAD", "PADRE", "MEDIDA"});
@@ -40,15 +41,20 @@ TEST(HojaConteo, ColoursAtLoadingFollowTheLastCountDate)
                         c.ultima.isValid() ? QVariant(c.ultima.toString("yyyy-MM-dd")) : QVariant(), 2.5, "x", "GRAMOS"});
     HojaConteo h(negocio);
     h.cargar(rs);
-    ASSERT_EQ(h.filas(), 4);
-    for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(h.filas(), 5);
+    for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(casos[i].nombre);
         EXPECT_EQ(h.fila(i).color, casos[i].color);
         EXPECT_EQ(h.fila(i)[HojaConteo::Fecha].isEmpty(), !casos[i].fechaConteo);
         EXPECT_TRUE(h.fila(i)[HojaConteo::Registro].isEmpty());
     }
+    EXPECT_EQ(h.fila(0)[HojaConteo::UltimoInventario], "13/03/2026");
     EXPECT_EQ(h.fila(0)[HojaConteo::UltimoRegistro], "2,50");
-    EXPECT_EQ(h.fila(3)[HojaConteo::UltimoInventario], "");
+    for (int i : {3, 4}) {
+        SCOPED_TRACE(casos[i].nombre);
+        EXPECT_EQ(h.fila(i)[HojaConteo::UltimoInventario], "");
+        EXPECT_EQ(h.fila(i)[HojaConteo::UltimoRegistro], "");
+    }
 }
 
 TEST(HojaConteo, LeavingARowRecoloursItByAgeAndCount)
@@ -175,6 +181,20 @@ TEST(HojaConteo, AWeightTypedWithAPointPostsWhatWasTyped)
         const QList<QPair<QString, double>> esperado = {{"A", valor}, {"A", valor}};
         EXPECT_EQ(h.registros(), esperado);
     }
+}
+
+// The dates shown day first still sort by the day they name, across months and years.
+TEST(HojaConteo, SortingByTheLastCountSortsByDate)
+{
+    HojaConteo h(negocio);
+    h.agregar("A", "A", QDate(2025, 12, 31), "1", "A", "G");
+    h.agregar("B", "B", QDate(2026, 3, 1), "1", "B", "G");
+    h.agregar("C", "C", QDate(2026, 2, 15), "1", "C", "G");
+    h.ordenar(HojaConteo::UltimoInventario);
+    QStringList orden;
+    for (int i = 0; i < h.filas(); ++i)
+        orden << h.fila(i)[HojaConteo::Codigo];
+    EXPECT_EQ(orden, QStringList({"B", "C", "A"}));
 }
 
 TEST(HojaConteo, HeaderSortIsDescendingFirstThenAlternates)

@@ -10,12 +10,24 @@
 namespace
 {
 const QString formatoFecha = QStringLiteral("yyyy-MM-dd");
+// The last count's date as every screen shows a date.
+const QString formatoVisto = QStringLiteral("dd/MM/yyyy");
+
+// An ingredient is stored with 1 January 2001 as its last count until it is first counted: a date
+// nobody chose, shown as no count at all.
+QDate contadoEl(const QDate& fecha)
+{
+    return fecha == QDate(2001, 1, 1) ? QDate() : fecha;
+}
 
 bool esPadreAgrupador(const QString& padre) { return padre.endsWith(QLatin1String("0000")); }
 
-// Numbers compare as numbers and dates as their stored text; anything else without case.
+// Dates compare as dates, numbers as numbers; anything else without case.
 int comparar(const QString& a, const QString& b)
 {
+    const QDate d = Utilidades::LeerFecha(a), e = Utilidades::LeerFecha(b);
+    if (d.isValid() && e.isValid())
+        return d < e ? -1 : (d > e ? 1 : 0);
     double x = 0, y = 0;
     if (HojaConteo::leerCantidad(a, x) && HojaConteo::leerCantidad(b, y))
         return x < y ? -1 : (x > y ? 1 : 0);
@@ -51,11 +63,12 @@ void HojaConteo::cargar(Recordset& rs)
     }
 }
 
-void HojaConteo::agregar(const QString& codigo, const QString& nombre, const QDate& ultimaFecha,
+void HojaConteo::agregar(const QString& codigo, const QString& nombre, const QDate& fechaGuardada,
                          const QString& ultimaCantidad, const QString& padre, const QString& medida)
 {
+    const QDate ultimaFecha = contadoEl(fechaGuardada);
     Fila f;
-    f[UltimoInventario] = ultimaFecha.isValid() ? ultimaFecha.toString(formatoFecha) : QString();
+    f[UltimoInventario] = ultimaFecha.isValid() ? ultimaFecha.toString(formatoVisto) : QString();
     f[Producto] = nombre;
     f[Medida] = medida;
     f[UltimoRegistro] = ultimaFecha.isValid() ? ultimaCantidad : QString();

@@ -32,6 +32,8 @@ public:
     explicit HojaConteo(const QDate& fechaNegocio);
 
     // Rows of getListaUltimoRegistroRs (CODIGO, NOMBRE, UINVF, CANTIDAD, PADRE, MEDIDA), in its order.
+    // The last count shows its date as dd/MM/yyyy; an ingredient never counted (no date, or the date
+    // a new ingredient is stored with) shows neither date nor quantity.
     void cargar(Recordset& rs);
     void agregar(const QString& codigo, const QString& nombre, const QDate& ultimaFecha, const QString& ultimaCantidad,
                  const QString& padre, const QString& medida);

@@ -208,6 +208,9 @@ void GridPedido::pulsarCelda(int fila, int col)
         m_nota->setPlainText(
             QString(m_modelo.lineas()[indice].detalle).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         m_nota->selectAll();
+        // The touch on the cell was the finger's: the note is asked on the keyboard at once, not on a
+        // second touch on the box laid over the cell.
+        TextoTactil::pedir(m_nota);
     }
 }
 

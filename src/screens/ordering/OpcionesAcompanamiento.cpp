@@ -6,6 +6,7 @@
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/modTabla.h"
 #include "ui/touch/BotonTactil.h"
+#include "ui/touch/EstiloTactil.h"
 #include "ui/touch/NumeroTactil.h"
 #include "ui/touch/TextValidador.h"
 
@@ -62,6 +63,12 @@ OpcionesAcompanamiento::OpcionesAcompanamiento(PedidoModelo& modelo, QWidget* pa
     m_grid->setFixedRows(0);
     m_grid->setFixedCols(0);
     m_grid->setFontSize(12);
+    // The choices scroll up and down only: a bar across would take a finger's row from the totals
+    // under the panel, for the last pixels of the names.
+    m_grid->setScrollBars(2);
+    // On a short screen the choices give up their room first and scroll, keeping room for the bar's
+    // two finger-sized arrows and what lies between them.
+    m_grid->setMinimumHeight(3 * EstiloTactil::kLadoMinimo);
     m_cantidad->TextPrincipal()->installEventFilter(new FinCantidad(m_cantidad));
     // Without a keyboard the keypad gives the quantity; the number given ends the box as Enter does.
     NumeroTactil::vincular(m_cantidad->TextPrincipal(), QStringLiteral("Cantidad"), [this] { m_cantidad->hide(); });

@@ -6,6 +6,7 @@
 #include "ui/drawing/Imagenes.h"
 #include "ui/drawing/Twips.h"
 #include "ui/grid/FlexGrid.h"
+#include "ui/touch/EstiloTactil.h"
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/NumeroTactil.h"
 #include "ui/touch/xcKeypad.h"
@@ -115,6 +116,7 @@ void ctlPosPago::construir()
     FlexMultipago->setColWidth(1, 1450);
     FlexMultipago->setColWidth(2, 0);
     FlexMultipago->setColAlignment(1, 7);
+    FlexMultipago->setRowHeightMin(EstiloTactil::kFilaMinima * FlexGrid::kTwipsPorPixel); // rows a finger reads and picks
 
     FrmValorRecibido = new QGroupBox(QStringLiteral("Valor Recibido"), this);
     FrmValorRecibido->setObjectName(QStringLiteral("FrmValorRecibido"));

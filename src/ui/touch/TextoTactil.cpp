@@ -120,6 +120,12 @@ void vincular(QPlainTextEdit* caja, const QString& etiqueta, std::function<void(
     new Toque(caja, etiqueta, std::move(alDar));
 }
 
+bool pedir(QPlainTextEdit* caja)
+{
+    Toque* t = toque(caja);
+    return t && t->pedir();
+}
+
 bool vinculada(const QPlainTextEdit* caja)
 {
     return toque(caja) != nullptr;

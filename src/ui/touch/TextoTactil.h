@@ -25,6 +25,7 @@ bool pedir(QLineEdit* caja);
 bool vinculada(const QLineEdit* caja);
 // The same for a box of several lines: the text given replaces what it holds.
 void vincular(QPlainTextEdit* caja, const QString& etiqueta, std::function<void()> alDar = {});
+bool pedir(QPlainTextEdit* caja);
 bool vinculada(const QPlainTextEdit* caja);
 // Binds every box of the window a person types text into (editable, shown as typed, no part of a
 // list or date control, without a keypad of its own) to the on-screen keyboard, its caption, or

@@ -9,6 +9,8 @@
 #include "ui/touch/BtnGeneral.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -44,6 +46,14 @@ protected:
         insumo("10010003", "SAL", "", 1, 1);
         insumo("10020001", "VINO", "", 1, 0);
     }
+    // The screen shown with the sheet of the first list loaded, as "Ver Registro" loads it.
+    static QTableWidget* verCocina(FrmIInvPrueba& f)
+    {
+        f.show();
+        f.findChild<QComboBox*>("cmbCategorias")->setCurrentIndex(0);
+        f.VerRegistro();
+        return f.findChild<QTableWidget*>("mshTablaRegistro");
+    }
 };
 
 TEST_P(PantallaConteo, SavingPostsBaseThenPresentationThenBaseAndCloses)
@@ -78,11 +88,8 @@ TEST_P(PantallaConteo, SavingPostsBaseThenPresentationThenBaseAndCloses)
 TEST_P(PantallaConteo, ATouchOnACountCellTakesTheCountFromTheKeypad)
 {
     FrmIInvPrueba f;
-    f.show();
-    f.findChild<QComboBox*>("cmbCategorias")->setCurrentIndex(0);
-    f.VerRegistro();
+    QTableWidget* t = verCocina(f);
     ASSERT_EQ(f.hoja().filas(), 3);
-    auto* t = f.findChild<QTableWidget*>("mshTablaRegistro");
     TecladoNumerico teclado;
     teclado.teclas = "0,25";
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
@@ -96,6 +103,33 @@ TEST_P(PantallaConteo, ATouchOnACountCellTakesTheCountFromTheKeypad)
     EXPECT_EQ(f.llamadas.value(0), "10010001=0.25");
     EXPECT_EQ(numero("SELECT Cantidad FROM MOVINV WHERE Concepto = 'Registro Inventario' AND Codigo = '10010001'"),
               0.25);
+}
+
+// After a count the box waits on the next row's count cell: one touch there, where the finger finds
+// the box, asks that row's count, also when the sheet had to scroll to show the row.
+TEST_P(PantallaConteo, AfterACountOneTouchOnTheNextRowAsksItsCount)
+{
+    FrmIInvPrueba f;
+    QTableWidget* t = verCocina(f);
+    ASSERT_EQ(f.hoja().filas(), 3);
+    // Room for one row only: the next row is scrolled into view.
+    t->setFixedHeight(t->horizontalHeader()->height() + t->rowHeight(0) + t->horizontalScrollBar()->sizeHint().height() + 4);
+    QTest::qWait(20);
+    TecladoNumerico teclado;
+    const auto tocarConteo = [t](int fila) {
+        const QPoint centro = t->visualItemRect(t->item(fila, HojaConteo::Registro)).center();
+        QWidget* bajoDedo = t->viewport()->childAt(centro);
+        QWidget* blanco = bajoDedo ? bajoDedo : t->viewport();
+        QTest::mouseClick(blanco, Qt::LeftButton, {}, blanco->mapFrom(t->viewport(), centro));
+    };
+    teclado.teclas = "3";
+    tocarConteo(0);
+    ASSERT_EQ(f.hoja().filaEditor(), 1);
+    teclado.teclas = "2";
+    tocarConteo(1);
+    EXPECT_EQ(teclado.mensajes.size(), 2) << "one touch on the next row asks its count";
+    EXPECT_EQ(f.hoja().fila(0)[HojaConteo::Registro], "3");
+    EXPECT_EQ(f.hoja().fila(1)[HojaConteo::Registro], "2");
 }
 
 TEST_P(PantallaConteo, PrintPrintsTheRegisterOfTheChosenList)

@@ -7,6 +7,7 @@
 #include "support/DialogosPagoFijos.h"
 #include "support/ImpresionQt.h"
 #include "ui/grid/FlexGrid.h"
+#include "ui/touch/EstiloTactil.h"
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/xcKeypad.h"
 
@@ -177,6 +178,9 @@ TEST_P(ctlPosPagoTest, CashShowsTheNotesAndTheListShowsEachMethodOnce)
     EXPECT_EQ(finalizados, 1);
     EXPECT_GT(pago->control().numeroFactura(), 0);
     EXPECT_EQ(lista(), QStringList({"Efectivo 25.000", "Tarjeta 20.000", "Tarjeta 7.250"}));
+    auto* multipago = hijo<FlexGrid>("FlexMultipago");
+    for (int fila = 0; fila < multipago->Rows(); ++fila) // rows a finger reads and picks
+        EXPECT_GE(multipago->RowHeight(fila) / FlexGrid::kTwipsPorPixel, EstiloTactil::kFilaMinima) << fila;
     EXPECT_FALSE(hijo<QPushButton>("cmdPagoTotal")->isEnabled());
 
     // "Ninguno" hides "Pago Total" until the next account.
