@@ -44,14 +44,18 @@ QList<RegistroInsumo> DAO_Inventar::getConsumoHoy()
 {
     // Three sources of what the open day consumed and the close has not posted yet: the order lines,
     // the side dishes, and the sales a partial close already moved into the sales history. They are
-    // different sales, so each counts (UNION ALL).
+    // different sales, so each counts (UNION ALL). A courtesy's line and side dishes stay in the order
+    // table but were posted to the day's journal when it was given, so they are not counted here.
     Recordset rs = bd().Query(
         QStringLiteral(
             "SELECT C.CodigoAB AS CODIGOAB, SUM(ABS(C.Cantidad)) AS NUM, I.Inventario AS INVENTARIO "
             "FROM Comandas C INNER JOIN INSUMOS I ON I.codigo = C.CodigoAB WHERE C.CodigoAB <> '' "
+            "AND COALESCE(C.Estado, '') <> 'Cortesia' "
             "GROUP BY C.CodigoAB, I.Inventario "
             "UNION ALL SELECT CAST(C.CODINSUMO AS TEXT), SUM(ABS(C.CANTIDAD)), I.Inventario "
             "FROM Acompanamientos C INNER JOIN INSUMOS I ON I.codigo = CAST(C.CODINSUMO AS TEXT) "
+            "WHERE NOT EXISTS (SELECT 1 FROM Comandas L WHERE L.IdComanda = C.IDCOMANDA "
+            "AND L.Estado = 'Cortesia') "
             "GROUP BY C.CODINSUMO, I.Inventario "
             "UNION ALL SELECT C.Codigo, SUM(ABS(C.Cantidad)), I.Inventario FROM Rvent C "
             "INNER JOIN INSUMOS I ON I.codigo = C.Codigo WHERE C.Concepto = 'Ventas' AND C.Fecha = ? "

@@ -1,5 +1,8 @@
 #include "PruebaPedidos.h"
 
+#include "foundation/station/Instalacion.h"
+#include "inventory/DAO_Inventar.h"
+#include "inventory/panel/SaldosInventario.h"
 #include "orders/DAO_Acompanamientos.h"
 #include "orders/DAO_Comandas.h"
 #include "support/ImpresionComandasGrabadora.h"
@@ -95,6 +98,45 @@ TEST_P(Cortesias, SettledOrEmptyAccountGetsOnlyTheNumber)
     EXPECT_EQ(filas("Comandas"), comandas);
     EXPECT_EQ(filas("Rvent"), 0);
     EXPECT_EQ(filas("Correcciones"), 0);
+}
+
+// A courtesy's stock leaves through the day's journal at once; the open day's unposted consumption
+// must not take it out a second time, product and side dish alike, before or after another sale.
+TEST_P(Cortesias, TheOpenDaysStockCountsACourtesyOnce)
+{
+    TipoEstacion.clear();
+    RegistroInsumo sopa;
+    sopa.codigo = "101";
+    sopa.nombre = "SOPA";
+    sopa.Inventario = 1;
+    sopa.Categoria = "Producto Terminado";
+    ASSERT_EQ(DAO_Inventar().RegistrarInsumo(sopa), 101);
+    auto vender = [this](const QString& mesa, double unidades, double papas) {
+        clsComandas l;
+        l.setCodigoAB("101");
+        l.setNombreProducto("SOPA");
+        l.setCantidad(-unidades);
+        l.setValor(12000 * unidades);
+        l.setIdComandServer(1);
+        l.setMesero("LUIS");
+        clsAcompanamientos a;
+        a.setFila(1);
+        a.setCodigoProducto(101);
+        a.setCodigoAcompanamiento(500);
+        a.setCantidad(papas);
+        QList<clsAcompanamientos> lados{a};
+        dao.setCuentaMesa({l}, mesa, lados, 0, 0, 0, false);
+    };
+    vender("12", 2, 1);
+    dao.ConvertirCortesia("12", "Cortesia", 0);
+    QHash<QString, double> movido = SaldosInventario::MovidoHoy();
+    EXPECT_DOUBLE_EQ(movido.value("101"), -2);
+    EXPECT_DOUBLE_EQ(movido.value("500"), -2);
+
+    vender("13", 1, 3); // a sale still open counts as before
+    movido = SaldosInventario::MovidoHoy();
+    EXPECT_DOUBLE_EQ(movido.value("101"), -3);
+    EXPECT_DOUBLE_EQ(movido.value("500"), -5);
 }
 
 TEST_P(Cortesias, TwoStationsConvertingGetTwoNumbers)
