@@ -150,7 +150,8 @@ GROUP BY R.IdProducto;
 -- here: the balance at the last close, plus the open day's stock movements, less the units sold
 -- or sent on remission of an item that is sold as itself (no fixed recipe), less the fixed-recipe
 -- quantities of the open day's sales (one level down: an ingredient reached through an
--- intermediate item is taken off at the close), less the units taken today as side dishes.
+-- intermediate item is taken off at the close), less the units taken today as side dishes (but
+-- a courtesy's, which went into the journal when it was given).
 -- Goods-document lines of the journal count with their direction, as in the inventory's
 -- SaldoInsumosUltimoCierre (see src/inventory/schema.sql): a remission sent takes stock out.
 CREATE VIEW INSUMOSAGOTADOS AS
@@ -180,6 +181,8 @@ SELECT I.codigo AS CODIGO,
                    WHERE R.IdInsumo = I.codigo
                      AND (C.Concepto = 'Ventas' OR C.Concepto = 'Remision')), 0)
        - COALESCE((SELECT SUM(A.CANTIDAD) FROM Acompanamientos A
-                   WHERE CAST(A.CODINSUMO AS TEXT) = I.codigo), 0) AS TOTAL
+                   WHERE CAST(A.CODINSUMO AS TEXT) = I.codigo
+                     AND NOT EXISTS (SELECT 1 FROM Comandas L
+                                     WHERE L.IdComanda = A.IDCOMANDA AND L.Estado = 'Cortesia')), 0) AS TOTAL
 FROM INSUMOS I
 WHERE I.Inventario > 0;

@@ -132,11 +132,17 @@ TEST_P(Cortesias, TheOpenDaysStockCountsACourtesyOnce)
     QHash<QString, double> movido = SaldosInventario::MovidoHoy();
     EXPECT_DOUBLE_EQ(movido.value("101"), -2);
     EXPECT_DOUBLE_EQ(movido.value("500"), -2);
+    // The order screen's sold-out reckoning agrees.
+    auto existencia = [this] {
+        return valor("SELECT TOTAL FROM INSUMOSAGOTADOS WHERE CODIGO = '500'").toDouble();
+    };
+    EXPECT_DOUBLE_EQ(existencia(), -2);
 
     vender("13", 1, 3); // a sale still open counts as before
     movido = SaldosInventario::MovidoHoy();
     EXPECT_DOUBLE_EQ(movido.value("101"), -3);
     EXPECT_DOUBLE_EQ(movido.value("500"), -5);
+    EXPECT_DOUBLE_EQ(existencia(), -5);
 }
 
 TEST_P(Cortesias, TwoStationsConvertingGetTwoNumbers)
