@@ -180,8 +180,13 @@ void ordenar(QList<QVariantList>& filas, const std::array<int, 4>& orden)
     }
     if (enOrden)
         return;
-    for (size_t k = 1; k < finales.size(); ++k)
-        std::inplace_merge(claves.begin(), claves.begin() + finales[k - 1], claves.begin() + finales[k], menor);
+    // A list out of order in a few places (a day's numbers passing to one digit more are text to
+    // the engine's grouping) has most parts following on from the ones before: those are not merged.
+    for (size_t k = 1; k < finales.size(); ++k) {
+        const auto inicio = claves.begin() + finales[k - 1];
+        if (menor(*inicio, *(inicio - 1)))
+            std::inplace_merge(claves.begin(), inicio, claves.begin() + finales[k], menor);
+    }
     QList<QVariantList> ordenadas;
     ordenadas.reserve(filas.size());
     for (const Clave& clave : claves)
