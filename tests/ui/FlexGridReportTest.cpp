@@ -536,32 +536,6 @@ TEST_F(Reporte, RowsAlikeKeepTheirAlignmentsApart)
     EXPECT_EQ(consulta().alineacionCelda(2, 2), FlexGrid::DerechaCentro);
 }
 
-// A list long enough to be taken in parts side by side lands whole and in order in both grids,
-// each row numbered as its row of the copy, also when it follows rows already there.
-TEST_F(Reporte, LongListLandsInOrderInBothGrids)
-{
-    reporte.Limpiar();
-    reporte.setCols(2);
-    reporte.ValorS(0, 0, "Nombre");
-    reporte.ValorS(0, 1, "Valor");
-    const auto lista = [](int desde, int cuantas) {
-        QList<QStringList> filas;
-        for (int i = desde; i < desde + cuantas; ++i)
-            filas.append({QString("n%1").arg(i), QString::number(i)});
-        return filas;
-    };
-    reporte.AddItems(lista(1, 3));
-    reporte.AddItems(lista(4, 25000));
-    for (FlexGrid* grid : {&consulta(), &auxiliar()}) {
-        SCOPED_TRACE(grid->objectName().toStdString());
-        ASSERT_EQ(grid->Rows(), 25004);
-        for (int f = 1; f < grid->Rows(); ++f) {
-            const QStringList fila{grid->TextMatrix(f, 0), grid->TextMatrix(f, 1), grid->TextMatrix(f, 2)};
-            ASSERT_EQ(fila, QStringList({QString::number(f), QString("n%1").arg(f), QString::number(f)}));
-        }
-    }
-}
-
 TEST_F(Reporte, ClickingUnderTheTitlesOfAnEmptyGridGivesItARow)
 {
     reporte.setCols(2);

@@ -1,6 +1,5 @@
 #include "ui/grid/FlexGridModelo.h"
 
-#include "foundation/base/EnParalelo.h"
 #include "foundation/base/NumeroTexto.h"
 
 #include <algorithm>
@@ -217,19 +216,13 @@ void FlexGridModelo::anexarFilasNumeradas(const QList<QStringList>& nuevas, qsiz
 {
     if (desde < 0 || desde >= nuevas.size())
         return;
-    const qsizetype cuantas = nuevas.size() - desde;
-    empezarAnexo(cuantas);
-    const size_t antes = m_filas.size();
-    m_filas.resize(antes + static_cast<size_t>(cuantas));
-    // Each row only takes its list, but a year's lists lie all over memory and each row waits for
-    // its own: a long list is taken in parts side by side.
-    FilaGrid* filas = m_filas.data() + antes;
-    EnParalelo::repartir(cuantas, EnParalelo::kFilasPorHilo, [&](qsizetype inicio, qsizetype fin) {
-        for (qsizetype i = inicio; i < fin; ++i) {
-            filas[i].textos = nuevas[desde + i];
-            filas[i].numero = primerNumero + static_cast<int>(i);
-        }
-    });
+    empezarAnexo(nuevas.size() - desde);
+    for (qsizetype i = desde; i < nuevas.size(); ++i) {
+        FilaGrid nueva;
+        nueva.textos = nuevas[i];
+        nueva.numero = primerNumero + static_cast<int>(i - desde);
+        m_filas.push_back(std::move(nueva));
+    }
     endInsertRows();
 }
 
