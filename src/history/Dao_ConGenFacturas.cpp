@@ -180,8 +180,13 @@ void ordenar(QList<QVariantList>& filas, const std::array<int, 4>& orden)
     }
     if (enOrden)
         return;
-    for (size_t k = 1; k < finales.size(); ++k)
-        std::inplace_merge(claves.begin(), claves.begin() + finales[k - 1], claves.begin() + finales[k], menor);
+    // A list out of order in a few places (a day's numbers passing to one digit more are text to
+    // the engine's grouping) has most parts following on from the ones before: those are not merged.
+    for (size_t k = 1; k < finales.size(); ++k) {
+        const auto inicio = claves.begin() + finales[k - 1];
+        if (menor(*inicio, *(inicio - 1)))
+            std::inplace_merge(claves.begin(), inicio, claves.begin() + finales[k], menor);
+    }
     QList<QVariantList> ordenadas;
     ordenadas.reserve(filas.size());
     for (const Clave& clave : claves)
@@ -275,6 +280,54 @@ QStringList cortesPorDias(const QString& desde, const QString& hasta)
     return cortes;
 }
 
+// Discounts are few rows of a range, matched to their invoice by its number and day; each is looked
+// for on given days, each day a look-up in the index of dates and concepts, not a walk through every
+// line of the range. At most this many days to a statement.
+constexpr qsizetype kDiasPorConsulta = 1000;
+
+// The statements that sum the discounts of each invoice on `dias`.
+QList<LecturaEnTramos::Parte> partesDeDescuentos(const QVariantList& dias)
+{
+    QList<LecturaEnTramos::Parte> partes;
+    for (qsizetype desde = 0; desde < dias.size(); desde += kDiasPorConsulta) {
+        const QVariantList tramo = dias.mid(desde, kDiasPorConsulta);
+        const QStringList marcas(tramo.size(), QStringLiteral("?"));
+        partes.append({QStringLiteral("SELECT IdFactura, Fecha, SUM(Valor) AS valor FROM CONGEN WHERE Concepto = "
+                                      "'Descuentos en Ventas' AND NombreProducto = 'Descuentos en Ventas' AND Fecha "
+                                      "IN (%1) GROUP BY IdFactura, Fecha")
+                           .arg(marcas.join(QLatin1Char(','))),
+                       tramo});
+    }
+    return partes;
+}
+
+// Adds the discounts read by a statement of partesDeDescuentos, by invoice number and day.
+void sumarDescuentos(Recordset leidos, QHash<std::pair<qint64, QString>, double>& descuentos)
+{
+    for (; !leidos.Eof(); leidos.MoveNext())
+        descuentos[{static_cast<qint64>(leidos.numero(QStringLiteral("IdFactura"))),
+                    leidos.texto(QStringLiteral("Fecha"))}] += leidos.numero(QStringLiteral("valor"));
+}
+
+// Every day from `desde` to `hasta` in stored form; none when the range cannot be read or has more
+// days than one statement of discounts takes (its list's days are then looked up after the list).
+QVariantList diasDelRango(const QString& desde, const QString& hasta)
+{
+    const QDate primero = QDate::fromString(desde, Qt::ISODate), ultimo = QDate::fromString(hasta, Qt::ISODate);
+    QVariantList dias;
+    if (!primero.isValid() || !ultimo.isValid() || primero.daysTo(ultimo) >= kDiasPorConsulta)
+        return dias;
+    for (QDate d = primero; d <= ultimo; d = d.addDays(1))
+        dias << RangoHistoria::guardada(d);
+    return dias;
+}
+
+// Whether diasDelRango(desde, hasta) holds `dia`: a stored day between the two.
+bool esDiaDelRango(const QString& dia, const QString& desde, const QString& hasta)
+{
+    return dia >= desde && dia <= hasta && RangoHistoria::guardada(QDate::fromString(dia, Qt::ISODate)) == dia;
+}
+
 } // namespace
 
 Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
@@ -300,47 +353,44 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
     const QStringList cortes = cortesPorDias(fechaInicial, fechaFinal);
     for (qsizetype i = 0; i + 1 < cortes.size(); ++i)
         partes.append({consulta.arg(i == 0 ? QStringLiteral(">=") : QStringLiteral(">")), {cortes[i], cortes[i + 1]}});
-    Recordset rs = LecturaEnTramos::consultar(*ConexionBD, partes);
+    // The discounts of the range's days do not wait for the list: they are read beside it, by the
+    // first connection done with its part of the list.
+    const qsizetype partesLista = partes.size();
+    const QList<LecturaEnTramos::Parte> alLado = partesDeDescuentos(diasDelRango(fechaInicial, fechaFinal));
+    const bool leidosAlLado = !alLado.isEmpty();
+    partes += alLado;
+    std::vector<Recordset> leidas = LecturaEnTramos::consultarCadaUna(*ConexionBD, partes, alLado.size());
+    QHash<std::pair<qint64, QString>, double> descuentos;
+    for (size_t k = static_cast<size_t>(partesLista); k < leidas.size(); ++k)
+        sumarDescuentos(std::move(leidas[k]), descuentos);
+    leidas.resize(static_cast<size_t>(partesLista));
+    Recordset rs = Recordset::unir(std::move(leidas));
     QList<QVariantList>& filas = rs.filasEditables();
     const int mesa = rs.indiceCampo(QStringLiteral("Mesa")), primera = rs.indiceCampo(QStringLiteral("primera"));
     ordenar(filas, {rs.indiceCampo(QStringLiteral("id")), mesa, rs.indiceCampo(QStringLiteral("FECHA")), primera});
     // What the customer paid for the sale: a discount granted comes off the invoice's total, whose
-    // stored base and tax are already the discounted ones. Discounts are few rows of the range,
-    // matched by the invoice's number and day; they are looked for on the days the list holds, each
-    // day a look-up in the index of dates and concepts, not a walk through every line of the range.
+    // stored base and tax are already the discounted ones (see partesDeDescuentos). The range's own days
+    // were read beside the list; a day the list holds that is not one of them (a stored date with
+    // more than the day, or a range too long to list its days) is looked up now.
     const int id = rs.indiceCampo(QStringLiteral("id")), fecha = rs.indiceCampo(QStringLiteral("FECHA"));
     {
-        QVariantList dias;
-        {
-            QSet<QString> vistos;
-            QString anterior;
-            for (const QVariantList& fila : std::as_const(filas)) {
-                const QString dia = fila.at(fecha).toString();
-                // A list comes in runs of one day: each run's text is the same shared string.
-                if (dia.constData() == anterior.constData() && dia.size() == anterior.size())
-                    continue;
-                anterior = dia;
-                if (!vistos.contains(dia)) {
-                    vistos.insert(dia);
-                    dias << dia;
-                }
+        QVariantList otros;
+        QSet<QString> vistos;
+        QString anterior;
+        for (const QVariantList& fila : std::as_const(filas)) {
+            const QString dia = fila.at(fecha).toString();
+            // A list comes in runs of one day: each run's text is the same shared string.
+            if (dia.constData() == anterior.constData() && dia.size() == anterior.size())
+                continue;
+            anterior = dia;
+            if (!vistos.contains(dia)) {
+                vistos.insert(dia);
+                if (!leidosAlLado || !esDiaDelRango(dia, fechaInicial, fechaFinal))
+                    otros << dia;
             }
         }
-        QHash<std::pair<qint64, QString>, double> descuentos;
-        constexpr qsizetype kDiasPorConsulta = 1000;
-        for (qsizetype desde = 0; desde < dias.size(); desde += kDiasPorConsulta) {
-            const QVariantList tramo = dias.mid(desde, kDiasPorConsulta);
-            const QStringList marcas(tramo.size(), QStringLiteral("?"));
-            for (Recordset d = ConexionBD->Query(
-                     QStringLiteral("SELECT IdFactura, Fecha, SUM(Valor) AS valor FROM CONGEN WHERE Concepto = "
-                                    "'Descuentos en Ventas' AND NombreProducto = 'Descuentos en Ventas' AND Fecha "
-                                    "IN (%1) GROUP BY IdFactura, Fecha")
-                         .arg(marcas.join(QLatin1Char(','))),
-                     tramo);
-                 !d.Eof(); d.MoveNext())
-                descuentos[{static_cast<qint64>(d.numero(QStringLiteral("IdFactura"))),
-                            d.texto(QStringLiteral("Fecha"))}] += d.numero(QStringLiteral("valor"));
-        }
+        for (const LecturaEnTramos::Parte& parte : partesDeDescuentos(otros))
+            sumarDescuentos(ConexionBD->Query(parte.sql, parte.valores), descuentos);
         if (!descuentos.isEmpty()) {
             const int total = rs.indiceCampo(QStringLiteral("Total")),
                       subtotal = rs.indiceCampo(QStringLiteral("SubTotal"));

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -205,8 +206,9 @@ TEST_P(ConGenFacturas, YearListGivesEveryInvoiceOnceInNumberOrder)
     EXPECT_EQ(leidas, esperadas.values());
 }
 
-// The engine gives a range's invoices by day: a list whose later day holds the lower numbers is put
-// in number order, also where the halves the list is looked through in side by side meet.
+// The engine gives a range's invoices by day, each day's by the text of their numbers: a list whose
+// later day holds the lower numbers, or whose day's numbers pass to one digit more, is put in number
+// order, also where the halves the list is looked through in side by side meet.
 TEST_P(ConGenFacturas, ListWhoseLaterDayHoldsTheLowerNumbersComesInNumberOrder)
 {
     constexpr int kPorDia = 10000; // a half of the list each, the halves meeting where the days do
@@ -217,25 +219,35 @@ TEST_P(ConGenFacturas, ListWhoseLaterDayHoldsTheLowerNumbersComesInNumberOrder)
                        "'Ventas', 'Jugo', -1, 5000, '12:00:00', '5000', '8', 0, 'Cancelado', 'Ana' FROM n",
                        {kPorDia - 1, primera, fecha});
     };
+    using Dia = std::pair<int, QString>;
+    const QList<QList<Dia>> casos = {{{200000, "2024-04-01"}, {100000, "2024-04-02"}},
+                                     {{1, "2024-04-03"}, {kPorDia + 1, "2024-04-04"}}};
     {
         Transaccion t(conn());
-        dia(200000, "2024-04-01");
-        dia(100000, "2024-04-02");
+        for (const QList<Dia>& caso : casos)
+            for (const auto& [primera, fecha] : caso)
+                dia(primera, fecha);
         t.commit();
     }
-    QString desde = "2024-04-01", hasta = "2024-04-02";
-    QStringList leidas;
-    for (Recordset rs = Dao_ConGen().FacturasDia(desde, hasta); !rs.Eof(); rs.MoveNext())
-        leidas << rs.texto("id") + "|" + rs.texto("FECHA");
-    QStringList esperadas;
-    for (const auto& [primera, fecha] : {std::pair{100000, "2024-04-02"}, std::pair{200000, "2024-04-01"}})
-        for (int i = 0; i < kPorDia; ++i)
-            esperadas << QString("%1|%2").arg(primera + i).arg(fecha);
-    EXPECT_EQ(leidas, esperadas);
+    for (const QList<Dia>& caso : casos) {
+        QString desde = caso[0].second, hasta = caso[1].second;
+        QStringList leidas;
+        for (Recordset rs = Dao_ConGen().FacturasDia(desde, hasta); !rs.Eof(); rs.MoveNext())
+            leidas << rs.texto("id") + "|" + rs.texto("FECHA");
+        QList<Dia> porNumero = caso;
+        std::sort(porNumero.begin(), porNumero.end());
+        QStringList esperadas;
+        for (const auto& [primera, fecha] : porNumero)
+            for (int i = 0; i < kPorDia; ++i)
+                esperadas << QString("%1|%2").arg(primera + i).arg(fecha);
+        EXPECT_EQ(leidas, esperadas) << desde.toStdString();
+    }
 }
 
 // A discount comes off the total and base of its own invoice on its own day, wherever that day
-// falls in a long range: not off the same number on another day, and nothing on a day without one.
+// falls in a long range: not off the same number on another day, and nothing on a day without one;
+// also on a stored date that carries the hour, and over a range of more days than are read beside
+// the list.
 TEST_P(ConGenFacturas, DiscountsComeOffTheirInvoiceOnTheirOwnDayAcrossAYear)
 {
     const QDate enero(2023, 1, 1);
@@ -257,6 +269,8 @@ TEST_P(ConGenFacturas, DiscountsComeOffTheirInvoiceOnTheirOwnDayAcrossAYear)
                                                   {364, "804"}, {200, "900"}, {201, "900"}};
         for (const auto& [d, factura] : ventas)
             venta(factura, "2", dia(d), "Bandeja Paisa", 27000, "25000", "8", 2000);
+        venta("805", "2", dia(100) + " 20:00", "Bandeja Paisa", 27000, "25000", "8", 2000);
+        descuento("805", dia(100) + " 20:00", 1500);
         descuento("801", dia(0), 1000);
         descuento("802", dia(40), 2000);
         descuento("802", dia(40), 500); // two discounts of one invoice add up
@@ -265,15 +279,19 @@ TEST_P(ConGenFacturas, DiscountsComeOffTheirInvoiceOnTheirOwnDayAcrossAYear)
         descuento("803", dia(151), 9000); // its number on a day it was not billed
         t.commit();
     }
-    QString desde = dia(0), hasta = dia(364);
-    QStringList leidas;
-    for (Recordset rs = Dao_ConGen().FacturasDia(desde, hasta); !rs.Eof(); rs.MoveNext())
-        leidas << QStringList{rs.texto("id"), rs.texto("FECHA"), rs.texto("Total"), rs.texto("SubTotal"),
-                              rs.texto("Impuesto")}
-                      .join('|');
-    EXPECT_EQ(leidas, QStringList({"801|2023-01-01|26.000|24.000|2.000", "802|2023-02-10|24.500|22.500|2.000",
-                                   "803|2023-05-31|27.000|25.000|2.000", "804|2023-12-31|23.000|21.000|2.000",
-                                   "900|2023-07-20|27.000|25.000|2.000", "900|2023-07-21|24.000|22.000|2.000"}));
+    for (const QString& primero : {dia(0), QString("2020-01-01")}) {
+        QString desde = primero, hasta = dia(364);
+        QStringList leidas;
+        for (Recordset rs = Dao_ConGen().FacturasDia(desde, hasta); !rs.Eof(); rs.MoveNext())
+            leidas << QStringList{rs.texto("id"), rs.texto("FECHA"), rs.texto("Total"), rs.texto("SubTotal"),
+                                  rs.texto("Impuesto")}
+                          .join('|');
+        EXPECT_EQ(leidas, QStringList({"801|2023-01-01|26.000|24.000|2.000", "802|2023-02-10|24.500|22.500|2.000",
+                                       "803|2023-05-31|27.000|25.000|2.000", "804|2023-12-31|23.000|21.000|2.000",
+                                       "805|2023-04-11 20:00|25.500|23.500|2.000",
+                                       "900|2023-07-20|27.000|25.000|2.000", "900|2023-07-21|24.000|22.000|2.000"}))
+            << primero.toStdString();
+    }
 }
 
 // Each row of "Histórico de Facturas" shows the tax its invoice printed: each rate's tax rounded to

@@ -261,6 +261,31 @@ TEST_P(Conexion, ReadInPartsKeepsItsConnectionsUntilItsOwnCloses)
     EXPECT_EQ(nombres(), antes);
 }
 
+// Short reads that ride along with a read in parts come back each on its own, and never make the
+// read open a connection its other parts would not: a read of one part and its companions stays on
+// the connection itself.
+TEST_P(Conexion, CompanionReadsComeBackApartAndTakeNoConnectionOfTheirOwn)
+{
+    for (int v = 1; v <= 30; ++v)
+        conn().comando("INSERT INTO notas (nombre, valor) VALUES (?, ?)", {QString("n%1").arg(v), v});
+    const LecturaEnTramos::Parte suma{"SELECT SUM(valor) FROM notas WHERE valor BETWEEN ? AND ?", {1, 30}};
+    const LecturaEnTramos::Parte cuenta{"SELECT COUNT(*) FROM notas WHERE valor > ?", {25}};
+    auto lectora = std::make_unique<clsConnAdmin>(conn().destino());
+    for (const int partes : {1, 3}) {
+        QList<LecturaEnTramos::Parte> lectura(partes, suma);
+        lectura << cuenta << cuenta;
+        const std::vector<Recordset> leidas = LecturaEnTramos::consultarCadaUna(*lectora, lectura, 2);
+        ASSERT_EQ(leidas.size(), static_cast<size_t>(partes + 2)) << partes;
+        for (int i = 0; i < partes; ++i)
+            EXPECT_EQ(leidas[static_cast<size_t>(i)].Fields(0).toInt(), 465) << partes;
+        EXPECT_EQ(leidas[static_cast<size_t>(partes)].Fields(0).toInt(), 5) << partes;
+        EXPECT_EQ(leidas[static_cast<size_t>(partes + 1)].Fields(0).toInt(), 5) << partes;
+        const int otras = std::min(LecturaEnTramos::hilosPara(*lectora), partes) - 1;
+        EXPECT_EQ(HilosLectores::de(*lectora).conexionesAbiertas(), otras) << partes;
+    }
+    lectora->Cerrar();
+}
+
 TEST_P(Conexion, ComandoCountsAffectedRows)
 {
     for (int i = 0; i < 3; ++i)

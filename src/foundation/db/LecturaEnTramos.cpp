@@ -25,6 +25,11 @@ int hilosPara(const clsConnAdmin& conexion)
 
 Recordset consultar(clsConnAdmin& conexion, const QList<Parte>& partes)
 {
+    return Recordset::unir(consultarCadaUna(conexion, partes));
+}
+
+std::vector<Recordset> consultarCadaUna(clsConnAdmin& conexion, const QList<Parte>& partes, qsizetype acompanantes)
+{
     std::vector<Recordset> leidas(static_cast<size_t>(partes.size()));
     // The parts are taken in turn by whichever thread is free: a connection slow to open, or a part
     // slower than the others, leaves the rest to the other threads. The calling thread starts at once
@@ -32,8 +37,9 @@ Recordset consultar(clsConnAdmin& conexion, const QList<Parte>& partes)
     // other connection can be opened. The other threads' connections are the connection's own
     // readers, kept from one read to the next: on a server each new session costs a process and a
     // cold first statement.
+    const qsizetype propias = std::max<qsizetype>(partes.size() - acompanantes, 1);
     const int hilos = conexion.nivelTransaccion() == 0
-                          ? static_cast<int>(std::min<qsizetype>(hilosPara(conexion), partes.size()))
+                          ? static_cast<int>(std::min<qsizetype>(hilosPara(conexion), propias))
                           : 1;
     std::atomic<qsizetype> siguiente = 0;
     std::atomic<bool> fallo = false;
@@ -51,7 +57,7 @@ Recordset consultar(clsConnAdmin& conexion, const QList<Parte>& partes)
         HilosLectores::de(conexion).aLaVez(hilos, leer);
     else
         leer(conexion);
-    return Recordset::unir(std::move(leidas));
+    return leidas;
 }
 
 } // namespace LecturaEnTramos

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <vector>
+
 class clsConnAdmin;
 
 // A long read the engine can answer in parts (a year's lines by their dates) is read with several
@@ -31,5 +33,11 @@ int hilosPara(const clsConnAdmin& conexion);
 // The rows of every part, in the order given, read hilosPara(conexion) at a time. A statement that
 // fails fails the whole read, with its error, once every thread has stopped.
 Recordset consultar(clsConnAdmin& conexion, const QList<Parte>& partes);
+
+// As consultar, each part's rows kept apart, in the order given. The last `acompanantes` parts are
+// short reads that ride along with the others: the first thread to finish its share takes them,
+// and they never make the read use one connection more than the other parts do.
+std::vector<Recordset> consultarCadaUna(clsConnAdmin& conexion, const QList<Parte>& partes,
+                                        qsizetype acompanantes = 0);
 
 } // namespace LecturaEnTramos
