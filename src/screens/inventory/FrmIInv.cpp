@@ -168,6 +168,10 @@ void FrmIInv::construir()
     });
     connect(mshTablaRegistro->horizontalHeader(), &QHeaderView::sectionClicked, this, &FrmIInv::ordenar);
     connect(mshTablaRegistro->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        // A sheet scrolled by hand leaves the box over another row; the sheet's own scroll to the
+        // row being counted keeps it.
+        if (m_mostrandoFila)
+            return;
         m_hoja.ocultarEditor();
         txtPivote->hide();
     });
@@ -267,7 +271,9 @@ void FrmIInv::sincronizarEditor(int filaAnterior)
     }
     const int fila = m_hoja.filaEditor();
     pintarFila(fila);
+    m_mostrandoFila = true;
     mshTablaRegistro->scrollToItem(mshTablaRegistro->item(fila, HojaConteo::Registro));
+    m_mostrandoFila = false;
     const QRect r = mshTablaRegistro->visualItemRect(mshTablaRegistro->item(fila, HojaConteo::Registro));
     txtPivote->setGeometry(r);
     txtPivote->setText(m_hoja.textoEditor());

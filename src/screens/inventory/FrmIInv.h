@@ -55,6 +55,7 @@ private:
     HojaConteo m_hoja;
     AsignacionListas m_asignacion;
     bool m_grabando = false;
+    bool m_mostrandoFila = false; // the sheet is scrolling to the row whose count is asked
     // What the open day had moved of each item when the save began, by code.
     QHash<QString, double> m_movidoHoy;
 

@@ -582,6 +582,7 @@ bool FrmPedido::grabar(const std::function<bool()>& guardar)
 {
     QString informe;
     bool grabado = false;
+    const QString mesa = MesaActual();
     {
         const imprimir::EscuchaComandas escucha([&informe](const QString& texto) { informe = texto; });
         grabado = guardar();
@@ -590,8 +591,17 @@ bool FrmPedido::grabar(const std::function<bool()>& guardar)
     if (grabado) {
         m_avisoComanda->setText(informe);
         m_avisoComanda->setVisible(!informe.isEmpty());
+        m_mesaAviso = mesa;
     }
     return grabado;
+}
+
+void FrmPedido::olvidarAvisoDeOtraMesa()
+{
+    // The notice tells where one table's kitchen tickets went; over another account it would speak
+    // of tickets that are not that account's.
+    if (MesaActual() != m_mesaAviso)
+        m_avisoComanda->hide();
 }
 
 QString FrmPedido::avisoComanda() const
@@ -696,6 +706,7 @@ void FrmPedido::CargarMostrador()
 {
     m_pedido.setMesa(QStringLiteral("MOSTRADOR"));
     m_lblMesa->setText(QStringLiteral("MOSTRADOR"));
+    olvidarAvisoDeOtraMesa();
     OpcionTopMenu(QStringLiteral("Cargar Productos"));
 }
 
@@ -703,6 +714,7 @@ void FrmPedido::CargarCuentaMesa()
 {
     m_pedido.CargarCuentaMesa();
     m_lblMesa->setText(Utilidades::EtiquetaNombreMesa(MesaActual()));
+    olvidarAvisoDeOtraMesa();
     // A counter account loaded in counter mode keeps "Remision" at hand.
     topMenu(ModoPedido() == ModoMostrador ? ModoMostrador : ModoMesas);
 }

@@ -115,6 +115,8 @@ private:
     bool resolverLineasNuevas();
     // Runs a save of the account and shows in its line what became of the kitchen tickets.
     bool grabar(const std::function<bool()>& guardar);
+    // Hides the kitchen notice when the account on view is not the table it was told for.
+    void olvidarAvisoDeOtraMesa();
     void construir();
     QWidget* construirCuenta();
     QWidget* construirMapa();
@@ -148,6 +150,7 @@ private:
     QWidget* m_cuenta = nullptr;
     QLabel* m_lblMesa = nullptr;
     QLabel* m_avisoComanda = nullptr;
+    QString m_mesaAviso; // the table whose save the kitchen notice tells of
     GridPedido* m_grid = nullptr;
     GridTotales* m_totales = nullptr;
     OpcionesAcompanamiento* m_opciones = nullptr;

@@ -5,6 +5,7 @@
 #include "ordering/PedidoModelo.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/drawing/Twips.h"
+#include "ui/grid/AnchoTextoCelda.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/modTabla.h"
 #include "ui/touch/BotonTactil.h"
@@ -142,6 +143,14 @@ void GridPedido::mostrar()
     m_grid->setRedraw(false);
     m_grid->setRows(static_cast<int>(lineas.size()) + 1);
     m_grid->setFixedRows(1);
+    // The detail view keeps the account's width: the name and its note share the name's width, and
+    // both wrap in the view's taller rows.
+    const int colNombre = modTabla::BuscarColumna(QStringLiteral("Nombre"), *m_grid);
+    const int colDetalle = modTabla::BuscarColumna(QStringLiteral("Detalle"), *m_grid);
+    const int nombre = m_vistaDetalle ? anchoNombre() / 2 : anchoNombre();
+    m_grid->setColWidth(colNombre, nombre);
+    m_grid->setColWidth(colDetalle, anchoNombre() - nombre);
+    m_grid->setWordWrap(m_vistaDetalle);
     auto poner = [this](int fila, const QString& columna, const QString& texto) {
         m_grid->setTextMatrix(fila, modTabla::BuscarColumna(columna, *m_grid), texto);
     };
@@ -172,18 +181,17 @@ void GridPedido::mostrar()
         for (int c = 0; c < m_grid->Cols(); ++c)
             m_grid->setFondoCelda(f, c, fondo);
         int alto = kAltoNormal;
-        if (m_vistaDetalle)
-            alto = m_altoPorNota.contains(l.fila)
-                       ? PedidoModelo::altoFilaNota(detalle)
-                       : std::max(kAltoDetalle, PedidoModelo::altoFilaNota(detalle));
+        if (m_vistaDetalle) {
+            alto = m_altoPorNota.contains(l.fila) ? PedidoModelo::altoFilaNota(detalle)
+                                                  : std::max(kAltoDetalle, PedidoModelo::altoFilaNota(detalle));
+            // A note with a side dish below it, or a name, may wrap into more lines than the count of
+            // its lines gives room for: the row grows until every line can be read.
+            const int necesario = std::max(AnchoTextoCelda::altoNecesario(*m_grid, f, colNombre),
+                                           AnchoTextoCelda::altoNecesario(*m_grid, f, colDetalle));
+            alto = std::max(alto, necesario * FlexGrid::kTwipsPorPixel);
+        }
         m_grid->setRowHeight(f, alto);
     }
-    // The detail view keeps the account's width: the name and its note share the name's width, and
-    // both wrap in the view's taller rows.
-    const int nombre = m_vistaDetalle ? anchoNombre() / 2 : anchoNombre();
-    m_grid->setColWidth(modTabla::BuscarColumna(QStringLiteral("Nombre"), *m_grid), nombre);
-    m_grid->setColWidth(modTabla::BuscarColumna(QStringLiteral("Detalle"), *m_grid), anchoNombre() - nombre);
-    m_grid->setWordWrap(m_vistaDetalle);
     m_grid->setBackColorBkg(m_modelo.modo() == ModoTrasladoProductos ? kFondoTraslado : QColor(Qt::white));
     m_grid->setRedraw(true);
 }

@@ -46,6 +46,22 @@ int necesario(const FlexGrid& grid, int fila, int col)
     return ancho + kMargenTexto + 1;
 }
 
+int altoNecesario(const FlexGrid& grid, int fila, int col)
+{
+    const FlexGridModelo* modelo = grid.modelo();
+    if (!modelo->existe(fila, col))
+        return 0;
+    QString texto = modelo->texto(fila, col);
+    if (texto.trimmed().isEmpty())
+        return 0;
+    texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // The room the grid's painting leaves the text: the cell less its margins and its lines.
+    const int ancho = std::max(1, FlexGrid::twipsAPixeles(grid.ColWidth(col)) - kMargenTexto - 1);
+    const int banderas = grid.WordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+    const QFontMetrics medida(fuente(grid.font(), modelo->formato(fila, col)));
+    return medida.boundingRect(QRect(0, 0, ancho, 1 << 20), banderas, texto).height() + 3;
+}
+
 void ensanchar(FlexGrid& grid)
 {
     for (int c = 0; c < grid.Cols(); ++c) {

@@ -132,6 +132,32 @@ TEST_P(PantallaConteo, AfterACountOneTouchOnTheNextRowAsksItsCount)
     EXPECT_EQ(f.hoja().fila(1)[HojaConteo::Registro], "2");
 }
 
+// Counting down a sheet longer than the screen: the sheet scrolls by itself to show the next row, and
+// the count then given for that row is the one it keeps, not dropped with the scroll.
+TEST_P(PantallaConteo, ACountGivenAfterTheSheetScrolledToTheNextRowIsKept)
+{
+    for (int i = 4; i <= 9; ++i)
+        insumo(QString("1001000%1").arg(i), QString("ESPECIA %1").arg(i), "", 1, 1);
+    FrmIInvPrueba f;
+    QTableWidget* t = verCocina(f);
+    ASSERT_GT(f.hoja().filas(), 6);
+    t->setFixedHeight(t->horizontalHeader()->height() + 3 * t->rowHeight(0) + t->rowHeight(0) / 2 +
+                      t->horizontalScrollBar()->sizeHint().height());
+    QTest::qWait(20);
+    TecladoNumerico teclado;
+    for (int fila = 0; fila < 6; ++fila) {
+        SCOPED_TRACE(fila);
+        teclado.teclas = QString::number(fila + 1);
+        const QPoint centro = t->visualItemRect(t->item(fila, HojaConteo::Registro)).center();
+        QWidget* bajoDedo = t->viewport()->childAt(centro);
+        QWidget* blanco = bajoDedo ? bajoDedo : t->viewport();
+        QTest::mouseClick(blanco, Qt::LeftButton, {}, blanco->mapFrom(t->viewport(), centro));
+        ASSERT_EQ(teclado.mensajes.size(), fila + 1) << "one touch asks the count";
+        EXPECT_EQ(f.hoja().fila(fila)[HojaConteo::Registro], QString::number(fila + 1));
+    }
+    EXPECT_GT(t->verticalScrollBar()->value(), 0) << "the sheet scrolled on its own";
+}
+
 TEST_P(PantallaConteo, PrintPrintsTheRegisterOfTheChosenList)
 {
     ListaImpresorasFalsa lista{{"Caja"}};

@@ -572,6 +572,19 @@ TEST_P(PedidoDesdeMenu, AKitchenTicketThatDidNotPrintIsToldOnTheOrderScreenUntil
         if (!caso.aviso.isEmpty())
             captura(p, "comanda_sin_imprimir");
     }
+    // A notice told for table 5 does not stay over another table's account.
+    impresoras.fallan = {"Caja", "Cocina"};
+    QTest::mouseClick(p->mapa()->controles().mesas.at(4), Qt::LeftButton);
+    QTest::mouseClick(p->mapa()->controles().mesas.at(4), Qt::LeftButton);
+    QTest::mouseClick(botonVisible(p->findChild<QWidget*>("mzCategorias"), "PLATOS"), Qt::LeftButton);
+    QTest::mouseClick(botonVisible(p->findChild<QWidget*>("mzProductos"), "SOPA"), Qt::LeftButton);
+    QTest::mouseClick(botonVisible(p->OptionMenuSuperior(), "Grabar"), Qt::LeftButton);
+    ASSERT_EQ(p->avisoComanda(), sinImprimir);
+    QTest::mouseClick(p->mapa()->controles().mesas.at(5), Qt::LeftButton);
+    QTest::mouseClick(p->mapa()->controles().mesas.at(5), Qt::LeftButton);
+    EXPECT_EQ(p->etiquetaMesa().trimmed(), "Mesa 6");
+    EXPECT_FALSE(linea->isVisible()) << "another table's account is on view";
+    EXPECT_EQ(p->avisoComanda(), QString());
     ImpresionComandas::vincular(nullptr);
     p->close();
 }

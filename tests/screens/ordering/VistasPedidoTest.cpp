@@ -16,6 +16,7 @@
 #include "users/clsUsuario.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -173,6 +174,33 @@ TEST_F(VistasPedido, DetailViewAndTheNoteEditor)
     EXPECT_EQ(g().ColWidth(col("Detalle")), 0);
     EXPECT_EQ(g().ColWidth(col("Nombre")), 2500);
     EXPECT_EQ(g().RowHeight(1), 720); // a finger's row
+}
+
+// Every line of a note and of the side dishes below it can be read in the detail view: the row is as
+// tall as the text wrapped at the cell's width, measured in the grid's own font.
+TEST_F(VistasPedido, ANoteOverASideDishIsReadWholeInItsCell)
+{
+    modelo.setModo(ModoProductos);
+    LineaPedido conGuarnicion = linea("101", "BANDEJA PAISA", 25000, 0);
+    conGuarnicion.acompanamientos = {"1 PAPAS A LA FRANCESA GRANDES", "1 ENSALADA DE LA CASA"};
+    modelo.agregarLinea(conGuarnicion);
+    ventana->show();
+    grid->alternarDetalle();
+    grid->pulsarCelda(1, col("Detalle"));
+    ASSERT_TRUE(grid->TxtOp()->isVisible());
+    QTest::keyClicks(grid->TxtOp(), "SIN CEBOLLA Y LA CARNE BIEN ASADA");
+    QTest::keyClick(grid->TxtOp(), Qt::Key_Return);
+    ASSERT_TRUE(celda(1, "Detalle").startsWith("SIN CEBOLLA")) << celda(1, "Detalle").toStdString();
+
+    const QFontMetrics medida(g().font());
+    for (const char* columna : {"Nombre", "Detalle"}) {
+        const QString texto = celda(1, columna).replace("\r\n", "\n");
+        // The room the cell leaves its text: its margins and the line below it.
+        const QRect zona(0, 0, FlexGrid::twipsAPixeles(g().ColWidth(col(columna))) - 5, 1 << 20);
+        const int alto = medida.boundingRect(zona, Qt::TextWordWrap, texto).height();
+        EXPECT_LE(alto, FlexGrid::twipsAPixeles(g().RowHeight(1)) - 3)
+            << columna << ": the last line is cut off";
+    }
 }
 
 TEST_F(VistasPedido, DoubleClickRemovesAndPicksArePainted)
