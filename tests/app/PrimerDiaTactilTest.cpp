@@ -792,7 +792,8 @@ TEST_P(PrimerDiaTactil, TheOwnerChoosesAPasswordNamesTheBusinessAndRegistersTheS
         llenar(usuarios, "TextNick", QString::fromUtf8(p.nick));
         // The labour list offers the labours already stored (the owner's alone): a new one is written.
         llenar(usuarios, "ComboLabor", p.perfil);
-        llenar(usuarios, "TextCodigo", p.codigo);
+        // The code the start screen's keypad types, on a keypad here too.
+        marcar(usuarios, "TextCodigo", p.codigo);
         pulsar(usuarios, "btnModificar");
     }
     pulsar(usuarios, "ButtonCerrar");

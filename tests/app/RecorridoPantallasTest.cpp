@@ -11,6 +11,7 @@
 #include "screens/ordering/MapaMesas.h"
 #include "screens/ordering/OpcionesAcompanamiento.h"
 #include "settings/VariablesGlobales.h"
+#include "support/CajasDeCifras.h"
 #include "support/RecorridoMenu.h"
 #include "support/SelectorArchivoFalso.h"
 #include "ui/grid/AnchoTextoCelda.h"
@@ -63,6 +64,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSet>
 #include <QTextDocument>
 #include <QTimer>
@@ -746,6 +748,9 @@ protected:
                     control->objectName(), QString::fromLatin1(control->metaObject()->className()));
                 if (!tecladoPropio(pantalla) && !NumeroTactil::vinculada(caja) && !TextoTactil::vinculada(caja))
                     fallas.append({caption, QStringLiteral("caja %1 sin teclado en pantalla").arg(nombre)});
+                // A box that lets in digits and nothing else holds a number: its keypad, not the letters.
+                if (!tecladoPropio(pantalla) && TextoTactil::vinculada(caja) && CajasDeCifras::soloCifras(caja))
+                    fallas.append({caption, QStringLiteral("caja %1 de solo cifras abre el teclado de letras").arg(nombre)});
                 if (control->height() < EstiloTactil::kLadoMinimo)
                     fallas.append({caption, QStringLiteral("caja %1 de %2 px de alto").arg(nombre).arg(control->height())});
             }
@@ -1195,6 +1200,15 @@ TEST_P(RecorridoPantallas, TheWalkSeesEachKindOfFaultAFingerMeetsAndNothingOfThe
         cantidad->setGeometry(300, 10, 100, 48);
         if (bien)
             NumeroTactil::vincular(cantidad, QStringLiteral("Cantidad"));
+        // Digits alone by its own rule: a code.
+        auto* cifras = new QLineEdit(d);
+        cifras->setObjectName(QStringLiteral("cifras"));
+        cifras->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), cifras));
+        cifras->setGeometry(300, 100, 100, 48);
+        if (bien)
+            NumeroTactil::vincular(cifras, QStringLiteral("Codigo"), {}, NumeroTactil::Clase::Clave);
+        else
+            TextoTactil::vincular(cifras, QStringLiteral("Codigo"));
         auto* opcion = new QRadioButton(QStringLiteral("Efectivo"), d);
         opcion->setObjectName(QStringLiteral("opcion"));
         opcion->setGeometry(10, 100, 120, bien ? 48 : 20);
@@ -1242,6 +1256,7 @@ TEST_P(RecorridoPantallas, TheWalkSeesEachKindOfFaultAFingerMeetsAndNothingOfThe
     const QStringList esperadas{QStringLiteral("barra barra con flechas"),
                                 QStringLiteral("etiqueta «Nombre del cliente» sobre la caja caja"),
                                 QStringLiteral("caja cantidad «"),
+                                QStringLiteral("caja cifras (QLineEdit) de solo cifras abre el teclado de letras"),
                                 QStringLiteral("casilla opcion"),
                                 QStringLiteral("blanco dibujado (TaskelButton)"),
                                 QStringLiteral("blanco lupa (QLabel)"),

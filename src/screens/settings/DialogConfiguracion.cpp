@@ -44,8 +44,10 @@ namespace
 {
 
 // The boxes that take only numbers, by what they store: the digits of a document, a code or an
-// invoice number are kept as typed, leading zeros and all, and so is the delivery fee, stored as the
-// text typed and read as pesos where it is used; the percentages read as numbers.
+// invoice, remission or receipt number are kept as typed, leading zeros and all, and so are the
+// delivery fee and the counts (tickets and invoice copies printed, digits of each level of an
+// ingredient's code), stored as the text typed and read as numbers where they are used; the
+// percentages read as numbers.
 struct CajaNumerica {
     const char* nombre;
     NumeroTexto::ClaseNumero clase;
@@ -55,9 +57,17 @@ constexpr CajaNumerica kNumericas[] = {{"TextCedula", NumeroTexto::ClaseNumero::
                                        {"TextFacturaInicial", NumeroTexto::ClaseNumero::Clave},
                                        {"TextFacturaFinal", NumeroTexto::ClaseNumero::Clave},
                                        {"txtNumeroRemision", NumeroTexto::ClaseNumero::Clave},
+                                       {"txtNumeroRecibo", NumeroTexto::ClaseNumero::Clave},
                                        {"TxtServicio", NumeroTexto::ClaseNumero::Porcentaje},
                                        {"TextValorDescuento", NumeroTexto::ClaseNumero::Porcentaje},
-                                       {"TextDomicilio", NumeroTexto::ClaseNumero::Clave}};
+                                       {"TextDomicilio", NumeroTexto::ClaseNumero::Clave},
+                                       {"txtNumcomandas", NumeroTexto::ClaseNumero::Clave},
+                                       {"txrNumeroCopiasFacturas", NumeroTexto::ClaseNumero::Clave},
+                                       {"txtDigitosGrupoInv", NumeroTexto::ClaseNumero::Clave},
+                                       {"txtDigitosSubGrupoInv", NumeroTexto::ClaseNumero::Clave},
+                                       {"txtDigitosCategoriaInv", NumeroTexto::ClaseNumero::Clave},
+                                       {"txtDigitosSubCategoriaInv", NumeroTexto::ClaseNumero::Clave},
+                                       {"txtDigitosCodigoInv", NumeroTexto::ClaseNumero::Clave}};
 
 void primeraPestana(QWidget* ventana, const char* nombre)
 {

@@ -54,6 +54,8 @@ FrmNumero::FrmNumero(QWidget* parent) : QWidget(parent)
     txtAno->setObjectName(QStringLiteral("txtAno"));
     txtAno->setTipo(TextValidador::Libre);
     txtAno->setToolTip(QStringLiteral("Año de consulta"));
+    // A year is asked on the keypad, its digits as typed.
+    txtAno->declararClase(NumeroTexto::ClaseNumero::Clave);
     txtAno->setFixedHeight(36);
     cmdFacturacion = new QPushButton(QStringLiteral("Facturacion"), this);
     cmdFacturacion->setObjectName(QStringLiteral("cmdFacturacion"));

@@ -150,6 +150,11 @@ void FrmAcceso::construir()
     TextBase = caja(Frame2, "TextBase", QRect(105, 28 + 3 * kPaso, anchoDato, kAltoCaja));
     NumeroTactil::declararClase(TextBase, NumeroTexto::ClaseNumero::Dinero);
     TextCodigo = caja(Frame2, "TextCodigo", QRect(105, 28 + 4 * kPaso, anchoDato, kAltoCaja));
+    // The employee code is a whole number, the one typed on the start screen's keypad to log in: it
+    // is asked on the keypad too, its digits as typed. The document and the telephone stay on the
+    // keyboard: a party's document may carry a check digit after a "-" ("900123456-7") and a
+    // telephone is kept as written, extension and all.
+    NumeroTactil::declararClase(TextCodigo, NumeroTexto::ClaseNumero::Clave);
     LabelRegistro = new QLabel(QStringLiteral("Registro--"), Frame2);
     LabelRegistro->setObjectName(QStringLiteral("LabelRegistro"));
     LabelRegistro->setGeometry(105, 28 + 5 * kPaso, anchoDato, kAltoCaja);
