@@ -230,9 +230,17 @@ void DiaRestaurante::cuenta(int numero, bool liquidada)
         cxpg(QStringLiteral("Cuenta Por Cobrar"), cliente.idTercero, cliente.nombre, aPagar + propina, hora,
              QString::number(factura), cliente.documento, m_dia.addDays(m_azar.entre(7, 40)));
     }
-    for (const Linea& l : lineas)
-        lineaVenta(mesa, hora, mesero, l, QStringLiteral("Cancelado"), QStringLiteral("Ventas"), tipoPago,
-                   factura, tercero, minutos);
+    // The settlement takes a discount off the lines' base and tax, as the bill showed them; their
+    // values stay the list prices.
+    QList<DescuentoFactura::Linea> conDescuento;
+    for (const Linea& l : lineas) {
+        const double valor = m_catalogo.productos[l.producto].precio * l.cantidad;
+        conDescuento.append({valor, valor - pesos(valor / (1 + kTasaConsumo))});
+    }
+    conDescuento = DescuentoFactura::aplicar(conDescuento, descuento);
+    for (qsizetype i = 0; i < lineas.size(); ++i)
+        lineaVenta(mesa, hora, mesero, lineas[i], QStringLiteral("Cancelado"), QStringLiteral("Ventas"), tipoPago,
+                   factura, tercero, minutos, conDescuento[i]);
     for (const Linea& l : lineas)
         consumir(m_catalogo.productos[l.producto], l.cantidad);
     if (descuento > 0)
@@ -257,11 +265,16 @@ void DiaRestaurante::cuenta(int numero, bool liquidada)
 
 void DiaRestaurante::lineaVenta(const QString& mesa, const QString& hora, const QString& mesero,
                                 const Linea& linea, const QString& estado, const QString& concepto,
-                                const QString& especie, qint64 factura, const QString& tercero, int minutos)
+                                const QString& especie, qint64 factura, const QString& tercero, int minutos,
+                                std::optional<DescuentoFactura::Linea> cobrada)
 {
     const ProductoHistoria& p = m_catalogo.productos[linea.producto];
     const double valor = p.precio * linea.cantidad;
-    const double base = pesos(valor / (1 + kTasaConsumo));
+    // Base and tax of what was charged for the line; without a discount, of its list price.
+    const DescuentoFactura::Linea neta =
+        cobrada.value_or(DescuentoFactura::Linea{valor, valor - pesos(valor / (1 + kTasaConsumo))});
+    const double base = neta.base();
+    const double iva = neta.impuesto;
     m_comandas->agregar({p.codigo,
                          mesa,
                          p.nombre,
@@ -287,7 +300,7 @@ void DiaRestaurante::lineaVenta(const QString& mesa, const QString& hora, const 
                          QStringLiteral(" "),
                          base,
                          QStringLiteral("8"),
-                         valor - base,
+                         iva,
                          factura,
                          tercero,
                          mesero});

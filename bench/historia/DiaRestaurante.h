@@ -2,12 +2,15 @@
 
 #include "CatalogoHistoria.h"
 
+#include "orders/DescuentoFactura.h"
+
 #include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class Azar;
 class LoteInsercion;
@@ -73,7 +76,8 @@ private:
     void anulacion(const QString& mesa, const QString& hora, const QString& mesero, const Linea& linea);
     void lineaVenta(const QString& mesa, const QString& hora, const QString& mesero, const Linea& linea,
                     const QString& estado, const QString& concepto, const QString& especie, qint64 factura,
-                    const QString& tercero, int minutos);
+                    const QString& tercero, int minutos,
+                    std::optional<DescuentoFactura::Linea> cobrada = std::nullopt);
     void recibido(const QString& mesa, const QString& hora, const QString& mesero, const QString& nombre,
                   const QString& medio, double valor, qint64 factura, double entregado);
     void consumir(const ProductoHistoria& p, int cantidad);

@@ -1,12 +1,15 @@
 #include "historia/GeneradorHistoria.h"
 
 #include "closing/CierreDiario.h"
+#include "closing/HistoricoFacturasModelo.h"
 #include "foundation/base/Dinero.h"
+#include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/Recordset.h"
 #include "inventory/DAO_PUCAB.h"
 #include "settings/VariablesGlobales.h"
 #include "support/BaseDatosPrueba.h"
+#include "support/MessageRecorder.h"
 
 #include <QMap>
 #include <QSet>
@@ -206,6 +209,39 @@ TEST_P(GeneradorHistoriaPrueba, DaysClosedByTheProgramAreRepeatableAndConsistent
     // The drawer was counted before each close.
     Recordset conteos = conn().Query("SELECT COUNT(DISTINCT Fecha) AS n FROM EntrEfectivo");
     EXPECT_EQ(conteos.numero("n"), 3);
+}
+
+// A discount is stored as the program's settlement stores it: off the lines' base and tax. The
+// history's detail of a discounted invoice then shows bases and taxes that add up to what was paid,
+// the same as its row in the list.
+TEST_P(GeneradorHistoriaPrueba, ADiscountedInvoiceShowsItsBaseAfterTheDiscount)
+{
+    generarEn(bd(), pocosDias(3));
+    MessageRecorder mensajes;
+    HistoricoFacturasModelo historico;
+    historico.CargarFacturasDia(QDate(2025, 1, 30), QDate(2025, 2, 1));
+    const auto columna = [](const char* titulo) {
+        return static_cast<int>(HistoricoFacturasModelo::kTitulosLista.indexOf(titulo));
+    };
+    int descontadas = 0;
+    for (int i = 0; i < historico.lista().size(); ++i) {
+        ASSERT_TRUE(historico.seleccionarFila(i));
+        const DatosCuenta& cuenta = historico.mostrada().cuenta;
+        if (!(cuenta.Descuento > 0))
+            continue;
+        ++descontadas;
+        double base = 0;
+        double impuesto = 0;
+        for (const ImpuestoCuenta& t : cuenta.Impuestos) {
+            base += t.Base;
+            impuesto += t.Valor;
+        }
+        const HistoricoFacturasModelo::FilaLista& fila = historico.lista()[i];
+        EXPECT_EQ(base + impuesto, cuenta.Total) << "factura " << fila.numero;
+        EXPECT_EQ(fila.celdas[columna("Base")], Utilidades::FormatoMoneda(base)) << "factura " << fila.numero;
+        EXPECT_EQ(fila.celdas[columna("Impuesto")], Utilidades::FormatoMoneda(impuesto)) << "factura " << fila.numero;
+    }
+    EXPECT_GT(descontadas, 0);
 }
 
 TEST_P(GeneradorHistoriaPrueba, TheRestaurantIsShapedAsTheProgramReadsIt)
