@@ -11,6 +11,7 @@
 #include "ui/grid/FlexGrid.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/DialogosTactiles.h"
+#include "ui/touch/EstiloTactil.h"
 #include "users/PruebaInicio.h"
 
 #include <QDir>
@@ -207,6 +208,7 @@ TEST_P(RecorridoMediosImpuestos, ATaxRateIsGivenOnTheKeypadAsAPerCent)
         DedoTactil::tocar(panel->findChild<QLabel*>(PestanasConfiguracion::nombreEtiquetaTasa(i)));
         auto* tasa = panel->findChild<QLineEdit*>(TemaImpuestos::controlTasa(i));
         ASSERT_TRUE(tasa->isEnabled());
+        EXPECT_GE(tasa->width(), EstiloTactil::kLadoMinimo);
         teclado.teclas = "150";
         DedoTactil::tocar(tasa);
         EXPECT_EQ(teclado.rechazos, i + 1);
