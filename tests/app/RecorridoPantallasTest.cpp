@@ -61,6 +61,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QDoubleValidator>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -737,6 +738,16 @@ protected:
                         fallas.append({caption, QStringLiteral("columna «%1» de %2 abre una caja").arg(titulo, nombreDe(v))});
                 }
             }
+            // A box that says it holds a number (its kind, its validator, its number key filter) asks
+            // it on its keypad, not on the letters: a box closed until something opens it too, since
+            // it opens the same keyboard then.
+            if (!tecladoPropio(pantalla))
+                for (QLineEdit* caja : pantalla->findChildren<QLineEdit*>())
+                    if (esVisible(caja) && !caja->isReadOnly() && TextoTactil::vinculada(caja) &&
+                        CajasDeCifras::diceNumero(caja))
+                        fallas.append({caption, QStringLiteral("caja %1 (%2) de número abre el teclado de letras")
+                                                    .arg(controlDeCaja(caja)->objectName(),
+                                                         QString::fromLatin1(controlDeCaja(caja)->metaObject()->className()))});
             // Every box a person types into, whatever it holds, opens the on-screen keyboard, or the
             // keypad when it asks a number, unless the window's own keys type into it; and it is as
             // tall as a key.
@@ -749,7 +760,8 @@ protected:
                 if (!tecladoPropio(pantalla) && !NumeroTactil::vinculada(caja) && !TextoTactil::vinculada(caja))
                     fallas.append({caption, QStringLiteral("caja %1 sin teclado en pantalla").arg(nombre)});
                 // A box that lets in digits and nothing else holds a number: its keypad, not the letters.
-                if (!tecladoPropio(pantalla) && TextoTactil::vinculada(caja) && CajasDeCifras::soloCifras(caja))
+                if (!tecladoPropio(pantalla) && TextoTactil::vinculada(caja) && !CajasDeCifras::diceNumero(caja) &&
+                    CajasDeCifras::soloCifras(caja))
                     fallas.append({caption, QStringLiteral("caja %1 de solo cifras abre el teclado de letras").arg(nombre)});
                 if (control->height() < EstiloTactil::kLadoMinimo)
                     fallas.append({caption, QStringLiteral("caja %1 de %2 px de alto").arg(nombre).arg(control->height())});
@@ -1209,6 +1221,23 @@ TEST_P(RecorridoPantallas, TheWalkSeesEachKindOfFaultAFingerMeetsAndNothingOfThe
             NumeroTactil::vincular(cifras, QStringLiteral("Codigo"), {}, NumeroTactil::Clase::Clave);
         else
             TextoTactil::vincular(cifras, QStringLiteral("Codigo"));
+        // A rate by its validator, closed until something opens it, and pesos by their declared
+        // kind: numbers by their own word, whatever their captions say.
+        auto* tasa = new QLineEdit(d);
+        tasa->setObjectName(QStringLiteral("tasa"));
+        tasa->setValidator(new QDoubleValidator(tasa));
+        tasa->setEnabled(false);
+        tasa->setGeometry(420, 100, 90, 48);
+        auto* costo = new QLineEdit(d);
+        costo->setObjectName(QStringLiteral("costo"));
+        costo->setGeometry(420, 60, 90, 48);
+        NumeroTactil::declararClase(costo, NumeroTactil::Clase::Dinero);
+        for (QLineEdit* numero : {tasa, costo}) {
+            if (bien)
+                NumeroTactil::vincular(numero, QStringLiteral("Valor"), {}, NumeroTactil::clase(numero));
+            else
+                TextoTactil::vincular(numero, QStringLiteral("Valor"));
+        }
         auto* opcion = new QRadioButton(QStringLiteral("Efectivo"), d);
         opcion->setObjectName(QStringLiteral("opcion"));
         opcion->setGeometry(10, 100, 120, bien ? 48 : 20);
@@ -1257,6 +1286,8 @@ TEST_P(RecorridoPantallas, TheWalkSeesEachKindOfFaultAFingerMeetsAndNothingOfThe
                                 QStringLiteral("etiqueta «Nombre del cliente» sobre la caja caja"),
                                 QStringLiteral("caja cantidad «"),
                                 QStringLiteral("caja cifras (QLineEdit) de solo cifras abre el teclado de letras"),
+                                QStringLiteral("caja tasa (QLineEdit) de número abre el teclado de letras"),
+                                QStringLiteral("caja costo (QLineEdit) de número abre el teclado de letras"),
                                 QStringLiteral("casilla opcion"),
                                 QStringLiteral("blanco dibujado (TaskelButton)"),
                                 QStringLiteral("blanco lupa (QLabel)"),

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "screens/settings/FiltroTeclaNumerica.h"
 #include "ui/touch/NumeroTactil.h"
 #include "ui/touch/TextValidador.h"
 
 #include <QAbstractSpinBox>
+#include <QDoubleValidator>
+#include <QIntValidator>
 #include <QLineEdit>
 #include <QList>
 #include <QTest>
@@ -35,6 +38,27 @@ inline bool soloCifras(QLineEdit* caja)
     return cifras;
 }
 
+// The number box of a TextValidador whose main line `caja` is; null for any other box.
+inline TextValidador* anfitrion(const QLineEdit* caja)
+{
+    auto* validador = qobject_cast<TextValidador*>(caja->parentWidget());
+    return validador && validador->TextPrincipal() == caja ? validador : nullptr;
+}
+
+// Whether the box says by itself that it holds a number, with nothing typed into it: it declared
+// its kind (a keypad bound declares one), its validator takes numbers alone, it is the main line
+// of a number box of TextValidador, or the number key filter lets keys into it.
+inline bool diceNumero(const QLineEdit* caja)
+{
+    const TextValidador* validador = anfitrion(caja);
+    return NumeroTactil::declarada(caja) || NumeroTactil::vinculada(caja) ||
+           qobject_cast<const QDoubleValidator*>(caja->validator()) ||
+           qobject_cast<const QIntValidator*>(caja->validator()) ||
+           caja->findChild<FiltroTeclaNumerica*>(QString(), Qt::FindDirectChildrenOnly) ||
+           (validador && (validador->tipo() == TextValidador::Entero || validador->tipo() == TextValidador::Numero ||
+                          validador->tipo() == TextValidador::Moneda));
+}
+
 inline QList<Caja> de(QWidget* pantalla)
 {
     QList<Caja> r;
@@ -42,16 +66,9 @@ inline QList<Caja> de(QWidget* pantalla)
         // The line inside a spin or date box is that box's own: the box is touched as a whole.
         if (qobject_cast<QAbstractSpinBox*>(caja->parentWidget()))
             continue;
-        auto* validador = qobject_cast<TextValidador*>(caja->parentWidget());
-        if (validador && validador->TextPrincipal() != caja)
-            validador = nullptr;
+        TextValidador* validador = anfitrion(caja);
         const bool declarada = NumeroTactil::declarada(caja);
-        const bool deNumero = declarada || NumeroTactil::vinculada(caja) ||
-                              (validador && (validador->tipo() == TextValidador::Entero ||
-                                             validador->tipo() == TextValidador::Numero ||
-                                             validador->tipo() == TextValidador::Moneda)) ||
-                              soloCifras(caja);
-        if (deNumero)
+        if (diceNumero(caja) || soloCifras(caja))
             r.append({caja, validador, declarada, validador ? validador->objectName() : caja->objectName()});
     }
     return r;

@@ -3,6 +3,7 @@
 #include "catalogue/NumerosCatalogo.h"
 #include "foundation/base/NumeroTexto.h"
 #include "ui/grid/UtilidadesFormularios.h"
+#include "ui/touch/NumeroTactil.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -65,7 +66,16 @@ MarcoFerreteria::MarcoFerreteria(QWidget* parent) : QGroupBox(QStringLiteral("Fe
         g->addWidget(lblMarginal[i], 5 + i, 2);
     }
     g->setRowStretch(8, 1);
-    // Enter in the first price recomputes its ratio.
+    // The cost and the three prices are pesos, asked on the keypad as the form's other prices are.
+    NumeroTactil::vincular(txtPrecioFerreteria, QStringLiteral("Costo"), {}, NumeroTactil::Clase::Dinero);
+    for (int i = 0; i < 3; ++i) {
+        // The first price recomputes its ratio on Enter, typed or given on the keypad.
+        std::function<void()> alDar;
+        if (i == 0)
+            alDar = [this] { calcularRazon(0); };
+        NumeroTactil::vincular(txtMarginal[i], QStringLiteral("Marginal %1").arg(i + 1), alDar,
+                               NumeroTactil::Clase::Dinero);
+    }
     connect(txtMarginal[0], &QLineEdit::returnPressed, this, [this] { calcularRazon(0); });
 }
 

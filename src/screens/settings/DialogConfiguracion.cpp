@@ -16,6 +16,7 @@
 #include "screens/settings/VistaInventarios.h"
 #include "screens/settings/VistaMediosPago.h"
 #include "screens/settings/VistaServidor.h"
+#include "settings/panel/TemaImpuestos.h"
 #include "settings/VariablesGlobales.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
@@ -103,6 +104,13 @@ DialogConfiguracion::DialogConfiguracion(QWidget* parent) : QDialog(parent)
 
     for (const CajaNumerica& c : kNumericas)
         FiltroTeclaNumerica::instalar(findChild<QLineEdit*>(QString::fromLatin1(c.nombre)), c.clase);
+    // A tax's rate is a per cent with decimals ("19", "2,5"), kept as typed: every price reads it as
+    // per cent when it takes its tax. Its keypad is captioned with the tax's number, as the row is.
+    for (int i = 0; i < TemaImpuestos::kImpuestos; ++i) {
+        QLineEdit* tasa = findChild<QLineEdit*>(TemaImpuestos::controlTasa(i));
+        FiltroTeclaNumerica::instalar(tasa, NumeroTexto::ClaseNumero::Porcentaje);
+        NumeroTactil::cambiarEtiqueta(tasa, QString::fromUtf8("Impuesto Nº %1 (%)").arg(i + 1));
+    }
     new VistaImpuestos(findChild<QWidget*>(QStringLiteral("PaginaImpuestos")), m_modelo.impuestos());
     for (int i = 0; i < TemaImpuestos::kImpuestos; ++i) {
         QLabel* l = findChild<QLabel*>(PestanasConfiguracion::nombreEtiquetaTasa(i));

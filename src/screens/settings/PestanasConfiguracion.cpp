@@ -313,6 +313,8 @@ QWidget* impuestos()
         nombre->setMinimumWidth(nombre->fontMetrics().horizontalAdvance(QStringLiteral("Impoconsumo 19")) + 16);
         g->addWidget(nombre, i, 1);
         QLineEdit* tasa = caja(TemaImpuestos::controlTasa(i));
+        // A finger's width at least, room for a rate with decimals ("12,5"), however narrow the row.
+        tasa->setMinimumWidth(EstiloTactil::kLadoMinimo + 12);
         tasa->setMaximumWidth(70);
         g->addWidget(tasa, i, 2);
         auto* etiqueta = new QLabel(QStringLiteral("%"));

@@ -5,6 +5,7 @@
 #include "screens/catalogue/dlgProducto.h"
 #include "settings/VariablesGlobales.h"
 #include "support/Capturas.h"
+#include "support/DedoTactil.h"
 #include "support/SelectorArchivoFalso.h"
 #include "support/TecladoNumerico.h"
 #include "ui/drawing/LienzoPersistente.h"
@@ -378,6 +379,57 @@ TEST_P(DialogoProducto, InRetailModeTheRatioUsesTheSelectedTaxAndTheArticleIsSav
     EXPECT_EQ(texto("SELECT Categoria FROM PRODUCTOS WHERE NombreProducto = 'TORNILLO'"), "NINGUNO");
     EXPECT_EQ(filas("SELECT Inventario FROM INSUMOS WHERE nombre = 'TORNILLO'"), 0);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM XX0100 WHERE UPPER(NOMBRE) LIKE 'INVENTARIO%'"), listas);
+}
+
+// In retail mode the cost and the three prices are pesos given on the keypad, as the form's other
+// prices: "20,000" is refused and the box left as it was; the first price's ratio follows its keypad
+// as it follows Enter; what is saved is whole pesos, shown again when the article is opened.
+TEST_P(DialogoProducto, InRetailModeTheCostAndPricesAreGivenOnThePesosKeypad)
+{
+    ModoFuncionamiento = 4;
+    struct Restaurar {
+        ~Restaurar() { ModoFuncionamiento = 0; }
+    } restaurar;
+    dlgProducto d;
+    d.elegirCategoria = [](QWidget*) { return QStringLiteral("1011"); };
+    abrir(d);
+    MarcoFerreteria& f = *d.frmFerreteria;
+    d.txtNombre->setText("Tornillo");
+    f.cboImpuestoFerreteria->setCurrentIndex(f.cboImpuestoFerreteria->findText("IVA 19"));
+    TecladoNumerico teclado;
+    teclado.teclas = "20,000";
+    DedoTactil::tocar(f.txtPrecioFerreteria);
+    EXPECT_EQ(teclado.rechazos, 1);
+    EXPECT_EQ(f.txtPrecioFerreteria->text(), "");
+    const struct {
+        QLineEdit* caja;
+        const char* teclas;
+        const char* pregunta;
+    } cajas[] = {{f.txtPrecioFerreteria, "1000", "Costo"},
+                 {f.txtMarginal[0], "1190", "Marginal 1"},
+                 {f.txtMarginal[1], "1500", "Marginal 2"},
+                 {f.txtMarginal[2], "2000", "Marginal 3"}};
+    for (const auto& c : cajas) {
+        SCOPED_TRACE(c.pregunta);
+        teclado.teclas = c.teclas;
+        DedoTactil::tocar(c.caja);
+        EXPECT_EQ(teclado.mensajes.last().texto, c.pregunta);
+        EXPECT_EQ(c.caja->text(), c.teclas);
+    }
+    EXPECT_EQ(teclado.rechazos, 1);
+    EXPECT_EQ(f.lblMarginal[0]->text(), "1,00"); // 1.000 with 19 % over 1.190
+    EXPECT_EQ(f.lblMarginal[1]->text(), "Marginal 2");
+
+    d.grabar();
+    EXPECT_EQ(teclado.textos().last(), "Registro Correcto");
+    const QString codigo = texto("SELECT CodigoAB FROM PRODUCTOS WHERE NombreProducto = 'TORNILLO'");
+    EXPECT_EQ(numero("SELECT PrecioUnidad FROM PRODUCTOS WHERE CodigoAB = ?", {codigo}), 1000);
+    dlgProducto otro;
+    otro.codigo = codigo;
+    abrir(otro);
+    EXPECT_EQ(otro.frmFerreteria->txtPrecioFerreteria->text(), "1000");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(otro.frmFerreteria->txtMarginal[i]->text(), QString::fromLatin1(cajas[i + 1].teclas));
 }
 
 TEST_P(DialogoProducto, ClosingWithUnsavedChangesAsksFirst)

@@ -1,16 +1,22 @@
+#include "catalogue/EditorProducto.h"
 #include "foundation/db/RstADO.h"
 #include "screens/settings/DialogConfiguracion.h"
+#include "screens/settings/PestanasConfiguracion.h"
+#include "settings/panel/TemaImpuestos.h"
 #include "support/Capturas.h"
 #include "support/DedoTactil.h"
 #include "support/SelectorArchivoFalso.h"
+#include "support/TecladoNumerico.h"
 #include "support/TecladoTexto.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/DialogosTactiles.h"
+#include "ui/touch/EstiloTactil.h"
 #include "users/PruebaInicio.h"
 
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -178,6 +184,48 @@ TEST_P(RecorridoMediosImpuestos, ThePanelStaysOnItsTabAfterAKeypadOrTheKeyboard)
     }
     ModuleMsg::vincular(&mensajes);
     EXPECT_GT(vistas, 2);
+    panel->close();
+}
+
+// A tax's rate, opened by a touch on its "%", is given on the keypad, decimals and all: "8", "19" and
+// "2,5" are kept as per cent, shown so when the panel opens again and read so by the prices' taxes;
+// a rate over 100 is refused and the rate kept.
+TEST_P(RecorridoMediosImpuestos, ATaxRateIsGivenOnTheKeypadAsAPerCent)
+{
+    inicio();
+    teclear(kAdministrador);
+    ASSERT_TRUE(conectado());
+    DialogConfiguracion* panel = abrirPanel();
+    ASSERT_NE(panel, nullptr);
+    irA(panel, "Impuestos");
+    TecladoNumerico teclado;
+    const struct {
+        const char* teclas;
+        double tasa;
+    } casos[] = {{"8", 8}, {"19", 19}, {"2,5", 2.5}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(casos[i].teclas);
+        DedoTactil::tocar(panel->findChild<QLabel*>(PestanasConfiguracion::nombreEtiquetaTasa(i)));
+        auto* tasa = panel->findChild<QLineEdit*>(TemaImpuestos::controlTasa(i));
+        ASSERT_TRUE(tasa->isEnabled());
+        EXPECT_GE(tasa->width(), EstiloTactil::kLadoMinimo);
+        teclado.teclas = "150";
+        DedoTactil::tocar(tasa);
+        EXPECT_EQ(teclado.rechazos, i + 1);
+        teclado.teclas = casos[i].teclas;
+        DedoTactil::tocar(tasa);
+        EXPECT_EQ(teclado.mensajes.last().texto, QString::fromUtf8("Impuesto Nº %1 (%)").arg(i + 1));
+        EXPECT_EQ(tasa->text(), casos[i].teclas);
+    }
+    QTest::mouseClick(panel->findChild<BtnGeneral*>("ButtonAplicar")->findChild<BotonTactil*>(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(inicio().pantallaAbierta("DialogConfiguracion"), nullptr);
+    EXPECT_EQ(EditorProducto::tasasImpuestos(), QList<double>({8, 19, 2.5}));
+
+    panel = abrirPanel();
+    ASSERT_NE(panel, nullptr);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(panel->findChild<QLineEdit*>(TemaImpuestos::controlTasa(i))->text(), casos[i].teclas);
     panel->close();
 }
 
