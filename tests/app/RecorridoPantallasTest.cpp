@@ -662,8 +662,11 @@ protected:
             // A drop-down list is touched twice: closed, and on the option chosen. Those of an editor
             // laid over a grid cell show only there, so hidden lists are looked at too.
             for (QComboBox* c : pantalla->findChildren<QComboBox*>()) {
-                if (esVisible(c) && c->height() < EstiloTactil::kLadoMinimo)
-                    fallas.append({caption, QStringLiteral("lista %1 de %2 px de alto").arg(c->objectName()).arg(c->height())});
+                if (esVisible(c) && (c->height() < EstiloTactil::kLadoMinimo || c->width() < EstiloTactil::kLadoMinimo))
+                    fallas.append({caption, QStringLiteral("lista %1 de %2x%3 px")
+                                                .arg(c->objectName())
+                                                .arg(c->width())
+                                                .arg(c->height())});
                 const int opcion = c->count() > 0 ? c->view()->sizeHintForRow(0) : 0;
                 if (opcion > 0 && opcion < EstiloTactil::kFilaMinima)
                     fallas.append({caption, QStringLiteral("lista %1 con opciones de %2 px").arg(c->objectName()).arg(opcion)});
@@ -763,8 +766,11 @@ protected:
                 if (!tecladoPropio(pantalla) && TextoTactil::vinculada(caja) && !CajasDeCifras::diceNumero(caja) &&
                     CajasDeCifras::soloCifras(caja))
                     fallas.append({caption, QStringLiteral("caja %1 de solo cifras abre el teclado de letras").arg(nombre)});
-                if (control->height() < EstiloTactil::kLadoMinimo)
-                    fallas.append({caption, QStringLiteral("caja %1 de %2 px de alto").arg(nombre).arg(control->height())});
+                if (control->height() < EstiloTactil::kLadoMinimo || control->width() < EstiloTactil::kLadoMinimo)
+                    fallas.append({caption, QStringLiteral("caja %1 de %2x%3 px")
+                                                .arg(nombre)
+                                                .arg(control->width())
+                                                .arg(control->height())});
             }
             if (!tecladoPropio(pantalla))
                 revisarComoTecleado(caption, pantalla);
@@ -1238,6 +1244,11 @@ TEST_P(RecorridoPantallas, TheWalkSeesEachKindOfFaultAFingerMeetsAndNothingOfThe
             else
                 TextoTactil::vincular(numero, QStringLiteral("Valor"));
         }
+        // A box a finger cannot hit across, however tall.
+        auto* estrecha = new QLineEdit(d);
+        estrecha->setObjectName(QStringLiteral("estrecha"));
+        estrecha->setGeometry(600, 220, bien ? 60 : 28, 48);
+        TextoTactil::vincular(estrecha, QStringLiteral("Nota"));
         auto* opcion = new QRadioButton(QStringLiteral("Efectivo"), d);
         opcion->setObjectName(QStringLiteral("opcion"));
         opcion->setGeometry(10, 100, 120, bien ? 48 : 20);
@@ -1288,6 +1299,7 @@ TEST_P(RecorridoPantallas, TheWalkSeesEachKindOfFaultAFingerMeetsAndNothingOfThe
                                 QStringLiteral("caja cifras (QLineEdit) de solo cifras abre el teclado de letras"),
                                 QStringLiteral("caja tasa (QLineEdit) de número abre el teclado de letras"),
                                 QStringLiteral("caja costo (QLineEdit) de número abre el teclado de letras"),
+                                QStringLiteral("caja estrecha (QLineEdit) de 28x48 px"),
                                 QStringLiteral("casilla opcion"),
                                 QStringLiteral("blanco dibujado (TaskelButton)"),
                                 QStringLiteral("blanco lupa (QLabel)"),
