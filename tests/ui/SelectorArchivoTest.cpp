@@ -24,16 +24,18 @@ TEST(SelectorArchivoSistema, ListingTheFolderOfTheOpenDatabaseKeepsTheConnection
         auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialogo)
             return;
-        dialogo->setDirectory(QFileInfo(archivo).absolutePath());
         const auto* modelo = dialogo->findChild<QFileSystemModel*>();
-        // The list knows a file's kind once it has looked at the file.
+        if (modelo)
+            QObject::connect(modelo, &QFileSystemModel::directoryLoaded, dialogo, [&] { listado = true; });
+        dialogo->setDirectory(QFileInfo(archivo).absolutePath());
+        // The list names each file's kind just after the folder is read.
         QElapsedTimer espera;
         espera.start();
-        while (modelo && !listado && espera.elapsed() < 5000) {
+        while (!listado && espera.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            const QModelIndex fila = modelo->index(archivo);
-            listado = fila.isValid() && !modelo->type(fila).isEmpty();
-        }
+        espera.restart();
+        while (espera.elapsed() < 500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         dialogo->reject();
     });
     const QString elegido = SelectorArchivoSistema().guardar(nullptr, QStringLiteral("Exportar a Excel"),
