@@ -1,5 +1,6 @@
 #include "foundation/db/VolcadoWal.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "support/BloqueoArchivo.h"
 #include "support/ProcesoEstacion.h"
 
 #include <QFile>
@@ -262,6 +263,22 @@ TEST(VolcadoWalConexion, AStationsConnectionLeavesEveryRowInTheFileWhenItCloses)
     EXPECT_FALSE(QFileInfo::exists(archivo + "-wal"));
     clsConnAdmin otra(archivo);
     EXPECT_EQ(otra.Query("SELECT COUNT(*) FROM filas").Fields(0).toInt(), 6000);
+}
+
+// Another connection of the station (a report's reader) closes, and its copy thread's with it, while
+// the station's own stays open: the engine keeps the file's lock for the one still open, so another
+// program closing the file cannot take the log away from under it.
+TEST(VolcadoWalConexion, ASecondConnectionClosingKeepsTheStationsLockOnTheFile)
+{
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath("estacion.db");
+    clsConnAdmin conn(archivo, true);
+    ASSERT_TRUE(bloqueadoParaOtroProceso(archivo));
+    {
+        clsConnAdmin lector(archivo);
+        EXPECT_EQ(lector.Query("SELECT COUNT(*) FROM sqlite_master").Fields(0).toInt(), 0);
+    }
+    EXPECT_TRUE(bloqueadoParaOtroProceso(archivo));
 }
 
 // A station's connection committing transactions of about 1,500 pages back to back, never waiting

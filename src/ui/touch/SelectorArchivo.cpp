@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
@@ -45,6 +47,31 @@ QString SelectorArchivo::filtroQt(const QString& filtro)
 namespace
 {
 
+// The dialog's list shows each file's kind and icon, which Qt finds by reading the file's first
+// bytes. Opening and closing the station's own database file that way lets go of every lock the
+// program's connections hold on it (the system ties such locks to the process and drops them all
+// on any close of the file): another program's connection then takes the log away from under the
+// station's later writes. Here the kind comes from the file's name alone and no file is opened.
+class IconosSinAbrir : public QFileIconProvider
+{
+public:
+    using QFileIconProvider::icon;
+
+    QIcon icon(const QFileInfo& info) const override
+    {
+        return QFileIconProvider::icon(info.isDir() ? QAbstractFileIconProvider::Folder
+                                                    : QAbstractFileIconProvider::File);
+    }
+
+    QString type(const QFileInfo& info) const override
+    {
+        if (!info.isFile())
+            return QFileIconProvider::type(info); // a folder or a drive: named without reading anything
+        const QMimeType tipo = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
+        return tipo.comment().isEmpty() ? tipo.name() : tipo.comment();
+    }
+};
+
 // Qt's own dialog, so that its texts can be given in Spanish; the list view has no English column
 // titles.
 QString preguntar(QWidget* padre, const QString& titulo, const QString& filtro, bool guardar,
@@ -52,8 +79,10 @@ QString preguntar(QWidget* padre, const QString& titulo, const QString& filtro, 
 {
     // Given a bare folder, the dialog would propose the folder's own name as the file's.
     const QString inicio = guardar ? QDir(SelectorArchivo::carpetaDocumentos()).filePath(nombre) : QString();
+    IconosSinAbrir iconos;
     QFileDialog dialogo(padre, titulo, inicio, SelectorArchivo::filtroQt(filtro));
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setIconProvider(&iconos);
     dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogo.setViewMode(QFileDialog::List);
