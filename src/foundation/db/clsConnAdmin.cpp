@@ -8,11 +8,13 @@
 #include "foundation/db/MensajesBD.h"
 #include "foundation/db/OyenteSentencias.h"
 #include "foundation/db/SentenciaSql.h"
+#include "foundation/db/TurnoEscritura.h"
 #include "foundation/db/VolcadoWal.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QUrl>
@@ -340,6 +342,7 @@ void clsConnAdmin::Cerrar()
         }
         db.close();
     }
+    m_turno.reset(); // a transaction left open ended with the connection
     m_nivel = 0;
     m_sinServidor = false;
     QSqlDatabase::removeDatabase(m_nombreConexion);
@@ -347,7 +350,15 @@ void clsConnAdmin::Cerrar()
 
 void clsConnAdmin::BeginTrans()
 {
-    if (m_nivel == 0) {
+    if (m_nivel == 0 && m_turno) {
+        m_turno->pedir();
+        try {
+            ejecutarDirecto(QStringLiteral("BEGIN IMMEDIATE"));
+        } catch (...) {
+            m_turno->soltar();
+            throw;
+        }
+    } else if (m_nivel == 0) {
         ejecutarDirecto(m_motor == MotorBD::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
     } else {
         ejecutarDirecto(QStringLiteral("SAVEPOINT nivel%1").arg(m_nivel));
@@ -391,6 +402,8 @@ void clsConnAdmin::CommitTrans()
     else
         ejecutarDirecto(QStringLiteral("RELEASE SAVEPOINT nivel%1").arg(m_nivel - 1));
     --m_nivel;
+    if (m_nivel == 0 && m_turno)
+        m_turno->soltar();
     if (m_nivel == 0 && m_motor == MotorBD::SQLite)
         estadisticasSiCrecio(baseDatos());
 }
@@ -401,6 +414,11 @@ void clsConnAdmin::RollbackTrans()
         return;
     --m_nivel;
     if (m_nivel == 0) {
+        // The next station's turn also when the engine had already ended the transaction.
+        const auto turno = qScopeGuard([this] {
+            if (m_turno)
+                m_turno->soltar();
+        });
         ejecutarDirecto(QStringLiteral("ROLLBACK"));
     } else {
         ejecutarDirecto(QStringLiteral("ROLLBACK TO SAVEPOINT nivel%1").arg(m_nivel));

@@ -12,6 +12,7 @@
 #include <memory>
 
 class DatabaseError;
+class TurnoEscritura;
 class VolcadoWal;
 
 // The one way into the shared database. It owns one Qt SQL connection, to an SQLite file or to a
@@ -125,6 +126,7 @@ private:
     SentenciasPostgres m_sentenciasPostgres; // PostgreSQL's statements, straight on the client library
     SentenciasSqlite m_sentenciasSqlite;     // SQLite's, straight on the engine
     std::unique_ptr<VolcadoWal> m_volcado; // SQLite's log copied into the file off the commits
+    std::unique_ptr<TurnoEscritura> m_turno; // SQLite's write transactions taken in order of arrival
 };
 
 // The program's connection, created at start-up before anything reads the database.

@@ -6,6 +6,7 @@
 #include "foundation/db/EsperaBloqueo.h"
 #include "foundation/db/FuncionesAccess.h"
 #include "foundation/db/MensajesBD.h"
+#include "foundation/db/TurnoEscritura.h"
 #include "foundation/db/VolcadoWal.h"
 
 #include <QDir>
@@ -162,6 +163,7 @@ void clsConnAdmin::abrirSqlite(bool crearSiNoExiste)
     }
     m_volcado = std::make_unique<VolcadoWal>();
     m_volcado->vigilar(handle, m_destino);
+    m_turno = std::make_unique<TurnoEscritura>(m_destino);
 }
 
 void clsConnAdmin::abrirPostgres()
