@@ -58,6 +58,22 @@ TEST(TurnoEscritura, AStationStoppedWithItsNumberTakenHoldsTheOthersForOneWaitOn
     EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM notas").Fields(0).toInt(), 2);
 }
 
+// An order file that says more numbers are done than were ever taken (damaged) orders nothing
+// until it is set right: the next write sets it right.
+TEST(TurnoEscritura, AnOrderFileDonePastItsNumbersIsSetRightByTheNextWrite)
+{
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath("turnos.db");
+    QFile danado(archivo + "-turno");
+    ASSERT_TRUE(danado.open(QIODevice::WriteOnly));
+    const std::uint32_t n[2] = {5, 900};
+    danado.write(reinterpret_cast<const char*>(n), sizeof n);
+    danado.close();
+    clsConnAdmin conn(archivo, true);
+    conn.enTransaccion([&] { conn.comando("CREATE TABLE notas (texto TEXT)"); });
+    EXPECT_EQ(numeros(archivo), std::make_pair(6u, 6u));
+}
+
 // Every way a write transaction ends gives the next station its turn: a commit, a rollback, a
 // statement that failed, a connection closed in the middle of one.
 TEST(TurnoEscritura, EveryEndOfAWriteGivesTheNextStationItsTurn)

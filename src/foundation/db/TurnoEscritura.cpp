@@ -72,6 +72,9 @@ void TurnoEscritura::pedir()
     const std::uint32_t numero = m_compartido->siguiente.fetch_add(1);
     m_numero = numero;
     std::uint32_t visto = m_compartido->atendido.load();
+    // Done past the number just taken never happens; from a damaged file, the order starts again here.
+    if (delante(numero, visto) < 0 && m_compartido->atendido.compare_exchange_strong(visto, numero))
+        visto = numero;
     auto limite = std::chrono::steady_clock::now() + kEsperaSinAvance;
     // Its turn, or a number later than its own already done (the ones before stopped moving).
     while (delante(numero, visto) > 0) {

@@ -100,6 +100,13 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
         }
     }
     const int limite = kVecesLimite * volcado->m_paginas;
+    const auto soltarEscritura = [volcado] {
+        if (volcado->m_soltarEscritura)
+            volcado->m_soltarEscritura();
+    };
+    if (!principal || paginas < limite || paginas >= limite + limite / 4 ||
+        volcado->sinCopiar(paginas) > kCopiaCorta)
+        soltarEscritura();
     if (principal && paginas >= limite) {
         // Nothing here waits for a reader or another station's writer, and the commit itself has
         // succeeded whatever the cut gives. The cut is made here, on the committing thread, so that
@@ -123,6 +130,7 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
                 intentado = true;
             }
         }
+        soltarEscritura();
         {
             std::lock_guard<std::mutex> cierre(volcado->m_cerrojo);
             ++volcado->m_enCommit;

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -56,6 +57,10 @@ public:
     // Lets the copy under way finish and closes the thread's connection; the copies go back to
     // the commit of `conexion`, which stays open.
     void detener();
+    // Called in a commit, once the engine has let the writer lock go, before anything long the
+    // commit does about the log: the stations' order of writing (TurnoEscritura) moves on then,
+    // so that no station waits for another's copy. A short cut under the lock goes first.
+    void alSoltarEscritura(std::function<void()> soltar) { m_soltarEscritura = std::move(soltar); }
 
     // Waits until every copy asked for so far has been made; gives how many the thread made in all.
     int esperar();
@@ -84,6 +89,7 @@ private:
     // Frames of a log of `paginas` that no copy of the thread's connection is known to have taken.
     int sinCopiar(int paginas) const;
 
+    std::function<void()> m_soltarEscritura;
     sqlite3* m_vigilada = nullptr;
     sqlite3* m_propia = nullptr;
     std::thread m_hilo;

@@ -164,6 +164,7 @@ void clsConnAdmin::abrirSqlite(bool crearSiNoExiste)
     m_volcado = std::make_unique<VolcadoWal>();
     m_volcado->vigilar(handle, m_destino);
     m_turno = std::make_unique<TurnoEscritura>(m_destino);
+    m_volcado->alSoltarEscritura([turno = m_turno.get()] { turno->soltar(); });
 }
 
 void clsConnAdmin::abrirPostgres()
