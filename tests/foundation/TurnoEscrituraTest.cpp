@@ -1,5 +1,5 @@
-#include "foundation/db/DatabaseError.h"
 #include "foundation/db/TurnoEscritura.h"
+#include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "support/ProcesoEstacion.h"
 
@@ -91,7 +91,8 @@ TEST(TurnoEscritura, EveryEndOfAWriteGivesTheNextStationItsTurn)
         Transaccion t(*conn);
         conn->comando("INSERT INTO notas (texto) VALUES ('deshecha')");
     }
-    EXPECT_THROW(conn->enTransaccion([&] { conn->comando("INSERT INTO no_existe VALUES (1)"); }), DatabaseError);
+    EXPECT_THROW(conn->enTransaccion([&] { conn->comando("INSERT INTO no_existe VALUES (1)"); }),
+                 DatabaseError);
     conn->BeginTrans();
     conn->BeginTrans(); // a nested level takes no number of its own
     conn->comando("INSERT INTO notas (texto) VALUES ('abierta al cerrar')");
@@ -124,7 +125,8 @@ TEST(TurnoEscrituraEstacion, Escribe)
             conn.enTransaccion([&] {
                 ahora = conn.Query("SELECT n FROM turno").Fields(0).toInt();
                 conn.comando("UPDATE turno SET n = n + 1");
-                conn.comando("INSERT INTO escrito (estacion, relleno) VALUES (?, randomblob(3000))", {estacion});
+                conn.comando("INSERT INTO escrito (estacion, relleno) VALUES (?, randomblob(3000))",
+                             {estacion});
             });
             adelantos = std::max(adelantos, ahora - antes);
         }

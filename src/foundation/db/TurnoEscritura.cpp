@@ -47,11 +47,11 @@ TurnoEscritura::TurnoEscritura(const QString& baseDatos)
         return;
     struct stat datos = {};
     // A new file reads as zeros: no number taken, none done.
-    const bool conTamano = fstat(fd, &datos) == 0 &&
-                           (datos.st_size >= static_cast<off_t>(sizeof(Compartido)) ||
-                            ftruncate(fd, sizeof(Compartido)) == 0);
-    void* memoria = conTamano ? mmap(nullptr, sizeof(Compartido), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
-                              : MAP_FAILED;
+    const bool conTamano =
+        fstat(fd, &datos) == 0 &&
+        (datos.st_size >= static_cast<off_t>(sizeof(Compartido)) || ftruncate(fd, sizeof(Compartido)) == 0);
+    void* memoria =
+        conTamano ? mmap(nullptr, sizeof(Compartido), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
     ::close(fd); // the mapping stays
     if (memoria != MAP_FAILED)
         m_compartido = static_cast<Compartido*>(memoria);
