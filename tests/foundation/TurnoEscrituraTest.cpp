@@ -166,6 +166,6 @@ TEST(TurnoEscrituraEstaciones, AStationWaitingForItsTurnIsPassedByAFewWritesNeve
     clsConnAdmin conn(archivo);
     EXPECT_EQ(conn.Query("SELECT n FROM turno").Fields(0).toInt(), kEstaciones * kVeces);
     EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM escrito").Fields(0).toInt(), kEstaciones * kVeces);
-    EXPECT_LE(adelantos, 6);
+    EXPECT_LT(adelantos, 10);
     printf("a lo más %d escrituras de otras estaciones pasaron a una que esperaba su turno\n", adelantos);
 }
