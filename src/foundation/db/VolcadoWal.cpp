@@ -121,6 +121,7 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
             std::lock_guard<std::mutex> copia(volcado->m_copiando);
             cortado = volcado->cortar(pendientes > kCopiaCorta, true);
             intentado = true;
+            volcado->m_ultimoCommitMs.store(ahoraMs(), std::memory_order_relaxed); // see below
         } else if (pendientes <= kCopiaCorta) {
             // What the lock's copy takes is short: the thread copied the rest. A copy of the
             // thread under way leaves the cut to a later commit.
@@ -128,6 +129,7 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
             if (copia.owns_lock()) {
                 cortado = volcado->cortar(false, false);
                 intentado = true;
+                volcado->m_ultimoCommitMs.store(ahoraMs(), std::memory_order_relaxed); // see below
             }
         }
         soltarEscritura();
@@ -160,6 +162,10 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
         }
         volcado->m_aviso.notify_all();
     }
+    // The commit's own copy may have lasted past the thread's pause: the connection is still
+    // writing, and its next transaction follows now. Marked before the copy is let go too, so the
+    // thread, waiting for it to try a cut, finds the connection writing.
+    volcado->m_ultimoCommitMs.store(ahoraMs(), std::memory_order_relaxed);
     return SQLITE_OK;
 }
 
@@ -220,14 +226,18 @@ void VolcadoWal::trabajar()
                 // connection commits, its commits ask for the cut.
                 // A transaction of its own under way (a long one looks like a pause in the
                 // commits) would find the cut holding the writer lock: the next round tries.
-                if (ahoraMs() - m_ultimoCommitMs.load(std::memory_order_relaxed) < kReintentoCorteMs ||
-                    sqlite3_get_autocommit(m_vigilada) == 0)
+                const auto escribiendo = [this] {
+                    return ahoraMs() - m_ultimoCommitMs.load(std::memory_order_relaxed) < kReintentoCorteMs ||
+                           sqlite3_get_autocommit(m_vigilada) == 0;
+                };
+                if (escribiendo())
                     continue;
                 cierre.unlock();
                 bool cortado = false;
                 {
+                    // A commit's own copy may hold it: once it is done, the connection writes on.
                     std::lock_guard<std::mutex> copia(m_copiando);
-                    cortado = cortar(true, true);
+                    cortado = !escribiendo() && cortar(true, true);
                 }
                 cierre.lock();
                 if (cortado)
