@@ -100,19 +100,20 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
         }
     }
     const int limite = kVecesLimite * volcado->m_paginas;
+    const bool urgente = paginas >= limite + limite / 4;
+    const int pendientes = principal ? volcado->sinCopiar(paginas) : 0;
+    // Only the short cut keeps the next station in line waiting; everything else goes after it.
+    const bool corteCorto = principal && paginas >= limite && !urgente && pendientes <= kCopiaCorta;
     const auto soltarEscritura = [volcado] {
         if (volcado->m_soltarEscritura)
             volcado->m_soltarEscritura();
     };
-    if (!principal || paginas < limite || paginas >= limite + limite / 4 ||
-        volcado->sinCopiar(paginas) > kCopiaCorta)
+    if (!corteCorto)
         soltarEscritura();
     if (principal && paginas >= limite) {
         // Nothing here waits for a reader or another station's writer, and the commit itself has
         // succeeded whatever the cut gives. The cut is made here, on the committing thread, so that
         // this connection's next transaction never finds its own cut holding the writer lock.
-        const bool urgente = paginas >= limite + limite / 4;
-        const int pendientes = volcado->sinCopiar(paginas);
         bool intentado = false;
         bool cortado = false;
         if (urgente) {
@@ -122,7 +123,7 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
             cortado = volcado->cortar(pendientes > kCopiaCorta, true);
             intentado = true;
             volcado->m_ultimoCommitMs.store(ahoraMs(), std::memory_order_relaxed); // see below
-        } else if (pendientes <= kCopiaCorta) {
+        } else if (corteCorto) {
             // What the lock's copy takes is short: the thread copied the rest. A copy of the
             // thread under way leaves the cut to a later commit.
             std::unique_lock<std::mutex> copia(volcado->m_copiando, std::try_to_lock);
@@ -132,7 +133,8 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
                 volcado->m_ultimoCommitMs.store(ahoraMs(), std::memory_order_relaxed); // see below
             }
         }
-        soltarEscritura();
+        if (corteCorto)
+            soltarEscritura();
         {
             std::lock_guard<std::mutex> cierre(volcado->m_cerrojo);
             ++volcado->m_enCommit;
@@ -151,7 +153,7 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
         std::lock_guard<std::mutex> cierre(volcado->m_cerrojo);
         ++volcado->m_enCommit;
     } else if (paginas >= volcado->m_paginas &&
-               (!principal || volcado->sinCopiar(paginas) >= volcado->m_paginas / 2)) {
+               (!principal || pendientes >= volcado->m_paginas / 2)) {
         // Every copy ends by flushing the file to the disk, and a station's commit that flushes
         // the log meanwhile waits for it: copies after every commit put that wait on most of a
         // busy night's commits (and, on a disk slowed by other work, a tenth of a second on many
