@@ -204,9 +204,11 @@ int estacionNoche(const QString& destino, int estacion, int cuentas, bool sinCor
     std::unique_ptr<clsConnAdmin> conexion = abrirEstacion(destino);
     if (sinCorte && conexion->motor() == MotorBD::SQLite) {
         // The commits no longer tell the program's copy of the log, nor the engine's own, that the
-        // log grew: nothing copies it or cuts it back while the station works.
+        // log grew: nothing copies it or cuts it back while the station works. The program's hook
+        // also flushed each commit's log; the engine flushes it again, under the writer lock.
         sqlite3* handle = *static_cast<sqlite3**>(conexion->baseDatos().driver()->handle().data());
         sqlite3_wal_hook(handle, nullptr, nullptr);
+        sqlite3_exec(handle, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
     }
     TurnoEstacion turno;
     Azar azar(static_cast<std::uint64_t>(estacion));

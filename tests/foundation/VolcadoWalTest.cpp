@@ -1,6 +1,7 @@
 #include "foundation/db/VolcadoWal.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "support/BloqueoArchivo.h"
+#include "support/DiscoVigilado.h"
 #include "support/ProcesoEstacion.h"
 
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -263,6 +265,51 @@ TEST(VolcadoWalConexion, AStationsConnectionLeavesEveryRowInTheFileWhenItCloses)
     EXPECT_FALSE(QFileInfo::exists(archivo + "-wal"));
     clsConnAdmin otra(archivo);
     EXPECT_EQ(otra.Query("SELECT COUNT(*) FROM filas").Fields(0).toInt(), 6000);
+}
+
+// Each way a station commits returns only once what it wrote to the log is on the disk, and the
+// disk's flush is waited out with the writer lock free: another station can begin writing during it.
+TEST(VolcadoWalConexion, EveryCommitIsOnTheDiskWhenItReturnsAndTheNextStationWritesDuringItsFlush)
+{
+    DiscoVigilado disco;
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath("asiento.db");
+    clsConnAdmin conn(archivo, true);
+    conn.comando("CREATE TABLE cuentas (mesa TEXT PRIMARY KEY, total INTEGER)");
+    conn.comando("INSERT INTO cuentas VALUES ('1', 0)");
+    sqlite3* otra = nullptr; // another station, which never waits for the lock
+    ASSERT_EQ(sqlite3_open(archivo.toUtf8().constData(), &otra), SQLITE_OK);
+    int libre = 0;
+    int tomado = 0;
+    disco.alAsentar = [&] {
+        if (sqlite3_exec(otra, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            ++tomado;
+            return;
+        }
+        ++libre;
+        sqlite3_exec(otra, "ROLLBACK", nullptr, nullptr, nullptr);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> commits = {
+        {"a transaction",
+         [&] { conn.enTransaccion([&] { conn.comando("UPDATE cuentas SET total = total + 1"); }); }},
+        {"a statement alone", [&] { conn.comando("INSERT INTO cuentas VALUES ('2', 5)"); }},
+        {"a change giving rows back, unread",
+         [&] { conn.comando("UPDATE cuentas SET total = total + 1 WHERE mesa = '2' RETURNING total"); }},
+    };
+    for (const auto& [como, commit] : commits) {
+        SCOPED_TRACE(como);
+        const long long antes = disco.escritos();
+        libre = tomado = 0;
+        commit();
+        EXPECT_GT(disco.escritos(), antes) << "nothing written to the log";
+        EXPECT_EQ(disco.asentados(), disco.escritos())
+            << "the commit returned before its log was on the disk";
+        EXPECT_GE(libre, 1);
+        EXPECT_EQ(tomado, 0) << "the log was flushed under the writer lock";
+    }
+    disco.alAsentar = nullptr;
+    sqlite3_close(otra);
+    EXPECT_EQ(conn.Query("SELECT SUM(total) FROM cuentas").Fields(0).toInt(), 7);
 }
 
 // Another connection of the station (a report's reader) closes, and its copy thread's with it, while

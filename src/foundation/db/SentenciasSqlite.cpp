@@ -155,6 +155,11 @@ SentenciasSqlite::Resultado SentenciasSqlite::ejecutar(const QString& sql, const
     int paso = sqlite3_step(s);
     if (filas && (paso == SQLITE_ROW || paso == SQLITE_DONE))
         leerFilas(s, paso, *filas);
+    // A change that gives rows back is run to its end, read or not: outside a transaction, its
+    // commit is then made in the step with the commit's hooks (the flush of the log among them),
+    // where the reset would commit without them.
+    while (paso == SQLITE_ROW && !sqlite3_stmt_readonly(s))
+        paso = sqlite3_step(s);
     Resultado r;
     if (paso != SQLITE_ROW && paso != SQLITE_DONE)
         r = fallo(paso);

@@ -8,6 +8,26 @@
 namespace
 {
 
+// What the commit wrote to the log of `base`, flushed to the disk.
+void asentarLog(sqlite3* conexion, const char* base)
+{
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(conexion, base, SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log &&
+        log->pMethods)
+        log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+}
+
+// The first cell of a pragma's answer, as text; empty when there is none.
+QByteArray pragma(sqlite3* conexion, const char* sql)
+{
+    sqlite3_stmt* s = nullptr;
+    QByteArray valor;
+    if (sqlite3_prepare_v2(conexion, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        valor = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    sqlite3_finalize(s);
+    return valor;
+}
+
 long long ahoraMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -55,6 +75,13 @@ void VolcadoWal::vigilar(sqlite3* conexion, const QString& archivo, int paginas)
     m_hilo = std::thread(&VolcadoWal::trabajar, this);
     // Replaces the engine's own copy in the commit, which is itself a hook of this kind.
     sqlite3_wal_hook(m_vigilada, &VolcadoWal::alConfirmar, this);
+    // The commit flushes its log from the hook, once the writer lock is free, instead of the engine
+    // flushing it under the lock; outside the log's mode the hook is never called.
+    m_sincronizacionAntes.clear();
+    if (pragma(conexion, "PRAGMA journal_mode") == "wal") {
+        m_sincronizacionAntes = pragma(conexion, "PRAGMA synchronous");
+        sqlite3_exec(conexion, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    }
 }
 
 void VolcadoWal::detener()
@@ -62,6 +89,9 @@ void VolcadoWal::detener()
     if (!m_vigilada)
         return;
     sqlite3_wal_autocheckpoint(m_vigilada, kPaginas);
+    if (!m_sincronizacionAntes.isEmpty())
+        sqlite3_exec(m_vigilada, QByteArray("PRAGMA synchronous = " + m_sincronizacionAntes).constData(),
+                     nullptr, nullptr, nullptr);
     {
         std::lock_guard<std::mutex> cierre(m_cerrojo);
         m_parar = true;
@@ -104,9 +134,12 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
     const int pendientes = principal ? volcado->sinCopiar(paginas) : 0;
     // Only the short cut keeps the next station in line waiting; everything else goes after it.
     const bool corteCorto = principal && paginas >= limite && !urgente && pendientes <= kCopiaCorta;
-    const auto soltarEscritura = [volcado] {
+    // The commit is on the disk before it returns, as with the engine's own flush; but the next
+    // station writes meanwhile.
+    const auto soltarEscritura = [volcado, conexion, base] {
         if (volcado->m_soltarEscritura)
             volcado->m_soltarEscritura();
+        asentarLog(conexion, base);
     };
     if (!corteCorto)
         soltarEscritura();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <atomic>
@@ -35,6 +36,10 @@ struct sqlite3;
 // past the limit tries again. When the writing stops before a cut could be made, the thread tries
 // again every little while once the connection stops committing, until one is made, so the log
 // comes back once the stations stop too.
+// Each commit's flush of the log to the disk is made here as well, after the engine has let the
+// writer lock go: the engine would flush under the lock, and every station's commit waited out the
+// disk for the others' too. The commit still returns only once what it wrote is on the disk, and
+// what it wrote follows every earlier commit in the log, so that flush keeps those too.
 class VolcadoWal
 {
 public:
@@ -51,15 +56,16 @@ public:
 
     // Takes over the copies of `conexion`, open on `archivo`: one is made after a commit that
     // leaves the log at `paginas` or more, half of them come since the last copy known, and a cut
-    // past kVecesLimite times that.
-    // When a second connection cannot be opened, the copies stay in the commit as before.
+    // past kVecesLimite times that; and the flush of its commits, when the file is in the log's mode.
+    // When a second connection cannot be opened, the copies and the flush stay in the commit as before.
     void vigilar(sqlite3* conexion, const QString& archivo, int paginas = kPaginas);
-    // Lets the copy under way finish and closes the thread's connection; the copies go back to
-    // the commit of `conexion`, which stays open.
+    // Lets the copy under way finish and closes the thread's connection; the copies and the flush
+    // go back to the commit of `conexion`, which stays open.
     void detener();
-    // Called in a commit, once the engine has let the writer lock go, before anything long the
-    // commit does about the log: the stations' order of writing (TurnoEscritura) moves on then,
-    // so that no station waits for another's copy. A short cut under the lock goes first.
+    // Called in a commit, once the engine has let the writer lock go, before the commit's flush and
+    // anything long it does about the log: the stations' order of writing (TurnoEscritura) moves
+    // on then, so that no station waits for another's flush or copy. A short cut under the lock
+    // goes first.
     void alSoltarEscritura(std::function<void()> soltar) { m_soltarEscritura = std::move(soltar); }
 
     // Waits until every copy asked for so far has been made; gives how many the thread made in all.
@@ -90,6 +96,7 @@ private:
     int sinCopiar(int paginas) const;
 
     std::function<void()> m_soltarEscritura;
+    QByteArray m_sincronizacionAntes; // the connection's flush setting before the hook took it over
     sqlite3* m_vigilada = nullptr;
     sqlite3* m_propia = nullptr;
     std::thread m_hilo;
