@@ -13,11 +13,12 @@ namespace LecturaEnTramos
 
 int hilosPara(const clsConnAdmin& conexion)
 {
-    // A server starts a process for every connection, one after another, and each new session reads
-    // its first statement cold; the server is also the other stations'. Past four connections for
-    // one read, opening and warming them took more than the extra hands gave back. The server, not
-    // this machine, runs each part's statement: a thread here mostly waits for its part's rows, so a
-    // station with fewer processors still has four parts run at once.
+    // The server, not this machine, runs each part's statement: a thread here mostly waits for its
+    // part's rows, so a station with fewer processors still has the server's number of parts run at
+    // once. The readers' sessions are kept from one read to the next, so what limits them is the
+    // server: its processors, shared with the other stations, and its sessions, which every station
+    // holds for as long as it is open (six of them each, with ten stations, still leave a server's
+    // usual hundred room for the stations' own).
     if (conexion.motor() == MotorBD::PostgreSQL)
         return kConexionesServidor;
     return EnParalelo::hilosUtiles();

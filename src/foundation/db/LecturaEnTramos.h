@@ -24,7 +24,7 @@ struct Parte {
 };
 
 // Connections a read in parts holds at once on a database server, its own included.
-inline constexpr int kConexionesServidor = 4;
+inline constexpr int kConexionesServidor = 6;
 
 // How many parts are read at once on `conexion`: as many as EnParalelo gives threads, and on a
 // server kConexionesServidor.
