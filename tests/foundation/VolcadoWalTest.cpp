@@ -1,4 +1,5 @@
 #include "foundation/db/VolcadoWal.h"
+#include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "support/BloqueoArchivo.h"
 #include "support/DiscoVigilado.h"
@@ -310,6 +311,28 @@ TEST(VolcadoWalConexion, EveryCommitIsOnTheDiskWhenItReturnsAndTheNextStationWri
     disco.alAsentar = nullptr;
     sqlite3_close(otra);
     EXPECT_EQ(conn.Query("SELECT SUM(total) FROM cuentas").Fields(0).toInt(), 7);
+}
+
+// A log the disk fails to take is never reported as committed safely: the commit's statement fails,
+// though the commit was made (its rows are there), and the station goes on writing afterwards.
+TEST(VolcadoWalConexion, ALogTheDiskFailsToTakeFailsTheCommitAndTheStationWritesOnAfterwards)
+{
+    DiscoVigilado disco;
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath("asiento.db");
+    clsConnAdmin conn(archivo, true);
+    conn.comando("CREATE TABLE cuentas (mesa TEXT PRIMARY KEY, total INTEGER)");
+    conn.comando("INSERT INTO cuentas VALUES ('1', 0)");
+    const auto sumar = [&] {
+        conn.enTransaccion([&] { conn.comando("UPDATE cuentas SET total = total + 1"); });
+    };
+    disco.fallarAsiento = true;
+    EXPECT_THROW(sumar(), DatabaseError);
+    EXPECT_THROW(conn.comando("UPDATE cuentas SET total = total + 10"), DatabaseError);
+    disco.fallarAsiento = false;
+    EXPECT_EQ(conn.nivelTransaccion(), 0);
+    sumar();
+    EXPECT_EQ(conn.Query("SELECT total FROM cuentas").Fields(0).toInt(), 12);
 }
 
 // Another connection of the station (a report's reader) closes, and its copy thread's with it, while

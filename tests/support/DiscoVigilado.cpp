@@ -39,6 +39,8 @@ const sqlite3_io_methods DiscoVigilado::kMetodos = {
             return a->real()->pMethods->xSync(a->real(), opciones);
         if (a->disco->alAsentar)
             a->disco->alAsentar();
+        if (a->disco->fallarAsiento)
+            return SQLITE_IOERR_FSYNC;
         const long long hechos = a->disco->m_escritos.load();
         const int rc = a->real()->pMethods->xSync(a->real(), opciones);
         if (rc == SQLITE_OK)

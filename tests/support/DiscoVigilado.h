@@ -22,6 +22,8 @@ public:
     long long asentados() const { return m_asentados.load(); }
     // Called at each flush of a log, before it is made.
     std::function<void()> alAsentar;
+    // The logs' flushes fail, as on a failing disk, while it is set.
+    std::atomic<bool> fallarAsiento{false};
 
     struct Archivo; // a file opened through it
 

@@ -8,13 +8,14 @@
 namespace
 {
 
-// What the commit wrote to the log of `base`, flushed to the disk.
-void asentarLog(sqlite3* conexion, const char* base)
+// What the commit wrote to the log of `base`, flushed to the disk; the engine's code of a failure.
+int asentarLog(sqlite3* conexion, const char* base)
 {
     sqlite3_file* log = nullptr;
-    if (sqlite3_file_control(conexion, base, SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log &&
-        log->pMethods)
-        log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+    if (sqlite3_file_control(conexion, base, SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log ||
+        !log->pMethods)
+        return SQLITE_OK;
+    return log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
 }
 
 // The first cell of a pragma's answer, as text; empty when there is none.
@@ -136,10 +137,13 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
     const bool corteCorto = principal && paginas >= limite && !urgente && pendientes <= kCopiaCorta;
     // The commit is on the disk before it returns, as with the engine's own flush; but the next
     // station writes meanwhile.
-    const auto soltarEscritura = [volcado, conexion, base] {
+    // A flush that failed fails the commit's statement, though the commit was made: the station is
+    // told that its work may not be on the disk.
+    int asiento = SQLITE_OK;
+    const auto soltarEscritura = [volcado, conexion, base, &asiento] {
         if (volcado->m_soltarEscritura)
             volcado->m_soltarEscritura();
-        asentarLog(conexion, base);
+        asiento = asentarLog(conexion, base);
     };
     if (!corteCorto)
         soltarEscritura();
@@ -201,7 +205,7 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
     // writing, and its next transaction follows now. Marked before the copy is let go too, so the
     // thread, waiting for it to try a cut, finds the connection writing.
     volcado->m_ultimoCommitMs.store(ahoraMs(), std::memory_order_relaxed);
-    return SQLITE_OK;
+    return asiento;
 }
 
 int VolcadoWal::sinCopiar(int paginas) const
