@@ -135,15 +135,9 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
     const int pendientes = principal ? volcado->sinCopiar(paginas) : 0;
     // Only the short cut keeps the next station in line waiting; everything else goes after it.
     const bool corteCorto = principal && paginas >= limite && !urgente && pendientes <= kCopiaCorta;
-    // The commit is on the disk before it returns, as with the engine's own flush; but the next
-    // station writes meanwhile.
-    // A flush that failed fails the commit's statement, though the commit was made: the station is
-    // told that its work may not be on the disk.
-    int asiento = SQLITE_OK;
-    const auto soltarEscritura = [volcado, conexion, base, &asiento] {
+    const auto soltarEscritura = [volcado] {
         if (volcado->m_soltarEscritura)
             volcado->m_soltarEscritura();
-        asiento = asentarLog(conexion, base);
     };
     if (!corteCorto)
         soltarEscritura();
@@ -205,7 +199,12 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
     // writing, and its next transaction follows now. Marked before the copy is let go too, so the
     // thread, waiting for it to try a cut, finds the connection writing.
     volcado->m_ultimoCommitMs.store(ahoraMs(), std::memory_order_relaxed);
-    return asiento;
+    // The commit is on the disk before it returns, as with the engine's own flush; but the next
+    // station writes meanwhile. Flushed last: a cut tried above must find the writer lock still
+    // free, and the other station, its turn given, is in soon after. A flush that failed fails the
+    // commit's statement, though the commit was made: the station is told its work may not be on
+    // the disk.
+    return asentarLog(conexion, base);
 }
 
 int VolcadoWal::sinCopiar(int paginas) const

@@ -62,10 +62,10 @@ public:
     // Lets the copy under way finish and closes the thread's connection; the copies and the flush
     // go back to the commit of `conexion`, which stays open.
     void detener();
-    // Called in a commit, once the engine has let the writer lock go, before the commit's flush and
-    // anything long it does about the log: the stations' order of writing (TurnoEscritura) moves
-    // on then, so that no station waits for another's flush or copy. A short cut under the lock
-    // goes first.
+    // Called in a commit, once the engine has let the writer lock go, before anything long the
+    // commit does about the log and its flush: the stations' order of writing (TurnoEscritura)
+    // moves on then, so that no station waits for another's copy or flush. A short cut under the
+    // lock goes first.
     void alSoltarEscritura(std::function<void()> soltar) { m_soltarEscritura = std::move(soltar); }
 
     // Waits until every copy asked for so far has been made; gives how many the thread made in all.
