@@ -268,16 +268,26 @@ TEST(VolcadoWalConexion, AStationsConnectionLeavesEveryRowInTheFileWhenItCloses)
     EXPECT_EQ(otra.Query("SELECT COUNT(*) FROM filas").Fields(0).toInt(), 6000);
 }
 
-// Each way a station commits returns only once what it wrote to the log is on the disk, and the
-// disk's flush is waited out with the writer lock free: another station can begin writing during it.
-TEST(VolcadoWalConexion, EveryCommitIsOnTheDiskWhenItReturnsAndTheNextStationWritesDuringItsFlush)
+// A station's connection on a file whose disk is watched, holding one account.
+class AsientoLog : public ::testing::Test
 {
-    DiscoVigilado disco;
+protected:
+    void SetUp() override
+    {
+        conn.comando("CREATE TABLE cuentas (mesa TEXT PRIMARY KEY, total INTEGER)");
+        conn.comando("INSERT INTO cuentas VALUES ('1', 0)");
+    }
+
+    DiscoVigilado disco; // first: every file the connection opens goes through it
     QTemporaryDir carpeta;
     const QString archivo = carpeta.filePath("asiento.db");
-    clsConnAdmin conn(archivo, true);
-    conn.comando("CREATE TABLE cuentas (mesa TEXT PRIMARY KEY, total INTEGER)");
-    conn.comando("INSERT INTO cuentas VALUES ('1', 0)");
+    clsConnAdmin conn{archivo, true};
+};
+
+// Each way a station commits returns only once what it wrote to the log is on the disk, and the
+// disk's flush is waited out with the writer lock free: another station can begin writing during it.
+TEST_F(AsientoLog, EveryCommitIsOnTheDiskWhenItReturnsAndTheNextStationWritesDuringItsFlush)
+{
     sqlite3* otra = nullptr; // another station, which never waits for the lock
     ASSERT_EQ(sqlite3_open(archivo.toUtf8().constData(), &otra), SQLITE_OK);
     int libre = 0;
@@ -315,14 +325,8 @@ TEST(VolcadoWalConexion, EveryCommitIsOnTheDiskWhenItReturnsAndTheNextStationWri
 
 // A log the disk fails to take is never reported as committed safely: the commit's statement fails,
 // though the commit was made (its rows are there), and the station goes on writing afterwards.
-TEST(VolcadoWalConexion, ALogTheDiskFailsToTakeFailsTheCommitAndTheStationWritesOnAfterwards)
+TEST_F(AsientoLog, ALogTheDiskFailsToTakeFailsTheCommitAndTheStationWritesOnAfterwards)
 {
-    DiscoVigilado disco;
-    QTemporaryDir carpeta;
-    const QString archivo = carpeta.filePath("asiento.db");
-    clsConnAdmin conn(archivo, true);
-    conn.comando("CREATE TABLE cuentas (mesa TEXT PRIMARY KEY, total INTEGER)");
-    conn.comando("INSERT INTO cuentas VALUES ('1', 0)");
     const auto sumar = [&] {
         conn.enTransaccion([&] { conn.comando("UPDATE cuentas SET total = total + 1"); });
     };
