@@ -6,7 +6,7 @@
 #include "inventory/BaseInventario.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
-#include "inventory/DAO_Rzs.h"
+#include "inventory/InsumosVenta.h"
 #include "settings/VariablesGlobales.h"
 #include "users/RegistroCorrecciones.h"
 
@@ -149,13 +149,8 @@ void postearVenta(Pendientes& pendientes, const EstadoCierre& cierre, const Reco
     mov.Usuario = cierre.Usuario;
     registrar(pendientes, mov, vendido, 3);
 
-    const bool terminado = venta.texto(QStringLiteral("Categoria")) == QLatin1String("Producto Terminado");
-    if (!terminado && venta.numero(QStringLiteral("Inventario")) != 0)
-        return;
-    const QString propio = BaseInventario::codigoNumerico(vendido.trimmed());
-    for (const InsumoConsumido& insumo : DAO_Rzs().getInsumosProducto(vendido, false, 0, QString())) {
-        if (BaseInventario::codigoNumerico(insumo.codigo.trimmed()) == propio)
-            continue;
+    for (const InsumoConsumido& insumo : InsumosVenta::deUnidad(vendido, venta.texto(QStringLiteral("Categoria")),
+                                                                venta.numero(QStringLiteral("Inventario")))) {
         MovimientoInventario ingrediente;
         ingrediente.Nombre = insumo.nombre;
         ingrediente.Concepto = QStringLiteral("Producto Preparado para la Venta");

@@ -172,3 +172,14 @@ qint64 DAO_Correcciones::TomarBonoDevolucion()
         throw DatabaseError(0, QStringLiteral("Falta el contador de bonos de devolución; actualice la base de datos"));
     return rs.Fields(0).toLongLong();
 }
+
+void DAO_Correcciones::BonoDevolucion(const QString& nombreProducto, qint64 codigoProducto, double cantidad,
+                                      double valor, qint64 idFactura, qint64 bono)
+{
+    ConexionBD->comando(
+        QStringLiteral("INSERT INTO Correcciones (Hora, Fecha, Valor, NombreProducto, IdProducto, Cantidad, Concepto, "
+                       "responsable, Estado, idFactura, idMesa) "
+                       "VALUES (?, ?, ?, ?, ?, ?, 'Bono Devolucion', ?, 'Devoluciones', ?, ?)"),
+        {Utilidades::Ahora(), FechaSistema, valor, nombreProducto, codigoProducto, cantidad, UsuarioActual.nombre(),
+         idFactura, QString::number(bono)});
+}

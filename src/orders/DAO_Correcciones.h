@@ -55,4 +55,9 @@ public:
     // Takes the next return-voucher number in one atomic step; inside the caller's transaction, so
     // a roll-back gives it back. Two stations never get the same number.
     qint64 TomarBonoDevolucion();
+    // The row of a return voucher ("Bono Devolucion", marked "Devoluciones"): the product's name as
+    // the return's box showed it and its code, the units and the money given back, the invoice and
+    // the voucher's number (in idMesa); now, the business date, the current user as responsible.
+    void BonoDevolucion(const QString& nombreProducto, qint64 codigoProducto, double cantidad, double valor,
+                        qint64 idFactura, qint64 bono);
 };

@@ -116,6 +116,9 @@ CREATE TABLE DescuentosCuenta (
 -- ('Comandas', 'Insumos', 'Productos', 'Rzs') on generic rows, or 'Enviado Cortesia',
 -- 'Factura Anulada', 'Justificacion - Factura Anulada', 'Traslado Insumos',
 -- 'Traslado de Efectivo', 'Devoluciones', 'Cambio Reserva - <date>'.
+-- A return voucher (Concepto 'Bono Devolucion', Estado 'Devoluciones') keeps the product's code in
+-- IdProducto, the units returned in Cantidad, the money given back in Valor and the voucher's number
+-- in idMesa; a product's returns against an invoice are found by that code.
 -- idFactura is the invoice number, or the courtesy number on courtesy rows. A voided invoice is
 -- its rows with Concepto 'Comanda Borrada' or Estado 'Factura Anulada'.
 -- idcomanda and idgenerado stay empty except on copied order lines and reservation changes.

@@ -449,13 +449,13 @@ TEST_P(CajasDecimales, EveryOtherPesosBoxReadsThousandsAndTakesAFractionOnlyWith
     const auto devolucion = [&](const QString& t) {
         conn().comando("DELETE FROM MOVINVHOY");
         conn().comando("DELETE FROM Correcciones");
-        // Invoice 123 sold the item returned (no product chosen: no code, no price) for more than
+        // Invoice 123 sold the item returned (a code of no product on sale: no price) for more than
         // any amount typed here, so only the box's reading decides.
         conn().comando("DELETE FROM Comandas WHERE idFactura = 123");
         conn().comando("INSERT INTO Comandas (CodigoAB, NombreProducto, Cantidad, Valor, Concepto, Estado, idFactura) "
-                       "VALUES ('', 'SOPA', -1, 1500000, 'Ventas', 'Cancelado', 123)");
+                       "VALUES ('1001', 'SOPA', -1, 1500000, 'Ventas', 'Cancelado', 123)");
         DevolucionModelo m;
-        m.elegirProducto(QStringLiteral(""), "SOPA");
+        m.elegirProducto(QStringLiteral("1001"), "SOPA");
         const DevolucionModelo::Entrada e{"SOPA", "1", t, "123"};
         const DevolucionModelo::Rechazo r = m.revisar(e);
         if (!r)

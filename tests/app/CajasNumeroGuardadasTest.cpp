@@ -431,11 +431,11 @@ protected:
                         nullptr,
                         [this](const QString& caja) {
                             // Units and pesos within what the invoice sold: 3 of 4 at 4.321, for
-                            // no less than the 12.963 they cost.
+                            // no more than the 12.963 paid for them.
                             if (caja == QLatin1String("txtCantidad"))
                                 return QString::number(vendido.unidades - 1);
                             if (caja == QLatin1String("txtValor"))
-                                return QStringLiteral("13579");
+                                return QStringLiteral("12345");
                             return caja == QLatin1String("txtIdFactura") ? QString::number(vendido.factura) : QString();
                         }});
         // A party of guests counts at most 999; the reservation saved is opened again from the

@@ -92,6 +92,13 @@ dlgDevoluciones::dlgDevoluciones(QWidget* parent) : QDialog(parent)
         if (tecla == 13)
             txtCantidad_Enter();
     });
+    // The amount follows the quantity however it is typed (the keypad sends no Enter), and the
+    // invoice's, unless the user wrote an amount of their own.
+    connect(txtCantidad, &TextValidador::Change, this, &dlgDevoluciones::proponerValor);
+    connect(txtIdFactura, &TextValidador::Change, this, [this] {
+        if (txtValor->Text() == m_propuesto)
+            proponerValor();
+    });
     connect(txtValor, &TextValidador::LostFocus, this, &dlgDevoluciones::txtValor_LostFocus);
     connect(cmdAceptar, &BtnGeneral::Click, this, &dlgDevoluciones::cmdAceptar_Click);
     connect(cmdCerrar, &BtnGeneral::Click, this, &QDialog::reject);
@@ -137,21 +144,28 @@ void dlgDevoluciones::productoElegido(const QStringList& valores)
         return;
     const DevolucionModelo::Propuesta p = m_modelo.elegirProducto(valores[0].trimmed(), valores[1]);
     txtNombreProducto->setText(p.producto);
-    txtCantidad->setText(p.cantidad);
-    txtValor->setText(p.valor);
     txtIdFactura->setText(p.factura);
+    txtCantidad->setText(p.cantidad);
+    proponerValor();
     txtCantidad->setFocus();
+}
+
+void dlgDevoluciones::proponerValor()
+{
+    m_propuesto = m_modelo.valorPara(txtCantidad->Text(), txtIdFactura->Text());
+    txtValor->setText(m_propuesto);
+    m_propuesto = txtValor->Text(); // as the box writes it
 }
 
 void dlgDevoluciones::txtCantidad_Enter()
 {
-    txtValor->setText(m_modelo.valorPara(txtCantidad->Text()));
+    proponerValor();
     txtValor->setFocus();
 }
 
 void dlgDevoluciones::txtValor_LostFocus()
 {
-    const DevolucionModelo::Rechazo r = m_modelo.revisarValor(txtCantidad->Text(), txtValor->Text());
+    const DevolucionModelo::Rechazo r = m_modelo.revisarValor(entrada());
     if (r)
         avisar(r);
 }
@@ -159,19 +173,28 @@ void dlgDevoluciones::txtValor_LostFocus()
 void dlgDevoluciones::cmdAceptar_Click()
 {
     const DevolucionModelo::Entrada e = entrada();
-    if (const DevolucionModelo::Rechazo r = m_modelo.revisar(e)) {
-        avisar(r);
-        return;
-    }
+    DevolucionModelo::Rechazo r;
     try {
-        m_modelo.registrar(e);
+        if (m_modelo.registrar(e, &r) == 0) {
+            avisar(r);
+            return;
+        }
     } catch (const DatabaseError& error) {
         Errores::mostrar(error.code(), error.text(), QStringLiteral("cmdAceptar_Click"),
                          QStringLiteral("Formulario"), objectName());
         return;
     }
     ModuleMsg::MensajeExito(QStringLiteral("Registro correctamente almacenado"));
-    accept();
+    // The dialog stays where the finger left it, empty for the next return: its own "Cerrar" is
+    // what the next touch finds, never the window behind it, and a second touch on "Aceptar" cannot
+    // record the same return twice.
+    m_modelo = DevolucionModelo();
+    txtNombreProducto->setText(QString());
+    txtCantidad->setText(QString());
+    txtIdFactura->setText(QString());
+    txtValor->setText(QString());
+    m_propuesto.clear();
+    txtNombreProducto->setFocus();
 }
 
 DevolucionModelo::Entrada dlgDevoluciones::entrada() const

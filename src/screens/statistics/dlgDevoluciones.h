@@ -32,8 +32,11 @@ private:
     DevolucionModelo::Entrada entrada() const;
     QWidget* caja(DevolucionModelo::Campo campo) const;
     void avisar(const DevolucionModelo::Rechazo& r);
+    // The amount the quantity and the invoice propose, in the amount box.
+    void proponerValor();
 
     DevolucionModelo m_modelo;
+    QString m_propuesto; // the amount last proposed, as the box shows it
     TextSearch* txtNombreProducto;
     TextValidador* txtCantidad;
     TextValidador* txtValor;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "inventory/InsumoConsumido.h"
+
+#include <QList>
+#include <QString>
+
+// What one unit of a product sold takes from stock besides the product itself: the ingredients of
+// its recipe when it is made for the sale (a finished product, or an item counted in no inventory
+// list); nothing when it is stock of its own. The day close takes them out for the day's sales and a
+// return puts them back, by this one rule. Blank recipe lines (no code) may stand among them.
+namespace InsumosVenta
+{
+
+// For the product of that code, whose item row has that category and inventory list mark.
+QList<InsumoConsumido> deUnidad(const QString& codigo, const QString& categoria, double inventario);
+// The same, reading the product's item row; nothing when the product is no stock item.
+QList<InsumoConsumido> deUnidad(const QString& codigo);
+
+} // namespace InsumosVenta

@@ -1,0 +1,169 @@
+#include "closing/PruebaLibros.h"
+
+#include "catalogue/DAO_Productos.h"
+#include "catalogue/EditorProducto.h"
+#include "inventory/DAO_Inventar.h"
+#include "inventory/DAO_MovInv.h"
+#include "inventory/panel/SaldosInventario.h"
+#include "statistics/DevolucionModelo.h"
+#include "support/CuentaDeVenta.h"
+
+namespace
+{
+
+using Campo = DevolucionModelo::Campo;
+
+// A day of returns, every row written by the order screen's models, the payment panel, the product
+// form and the return's model, then closed: a bill of two bandejas and three beers; a bill of two
+// burgers (each made with two breads) and a beer with 20 % off; beer and bread are counted in stock. Money goes back as it was paid,
+// never more; stock comes back under each product's own code.
+class DevolucionesDia : public PruebaLibros
+{
+protected:
+    void SetUp() override
+    {
+        PruebaLibros::SetUp();
+        pan = item("PAN");
+        bandeja = vendido("BANDEJA", "25000", "PLATOS", 0, {});
+        cerveza = vendido("CERVEZA", "7000", "BEBIDAS", 1, {});
+        hamburguesa = vendido("HAMBURGUESA", "18000", "PLATOS", 0, {{pan, "2"}});
+        // Ten of each counted in the morning: nothing is sold out.
+        for (const QString& codigo : {pan, cerveza})
+            EXPECT_TRUE(DAO_MovInv().RegistrarInventario(codigo, 10));
+        DAO_Productos().CargarListaProductosVenta();
+    }
+    void TearDown() override
+    {
+        ListaProductosVenta.clear();
+        PruebaLibros::TearDown();
+    }
+
+    // An ingredient bought and counted in the general list, never sold.
+    QString item(const QString& nombre)
+    {
+        EditorProducto e;
+        e.codigo = "3012";
+        e.setCompro(true);
+        e.setCuento(true);
+        EditorProducto::Campos c;
+        c.nombre = nombre;
+        c.categoria = "PLATOS";
+        c.lista = 1;
+        const EditorProducto::Resultado r = e.guardar(c, QString());
+        EXPECT_TRUE(r.hecho) << r.mensaje.toStdString();
+        return e.codigo;
+    }
+    // A product for sale, counted in `lista` (0: none, made for the sale), with its fixed recipe.
+    QString vendido(const QString& nombre, const QString& precio, const QString& categoria, int lista,
+                    const QList<std::pair<QString, QString>>& receta)
+    {
+        EditorProducto e;
+        e.codigo = categoria == "BEBIDAS" ? "2012" : "3012";
+        e.setVendo(true);
+        e.setCuento(lista > 0);
+        if (!receta.isEmpty()) {
+            e.setPreparo(true);
+            for (const auto& [codigo, cantidad] : receta) {
+                e.receta.elegir(DAO_Inventar().getInsumo(codigo, false));
+                EXPECT_TRUE(e.receta.aceptar(cantidad));
+            }
+        }
+        EditorProducto::Campos c;
+        c.nombre = nombre;
+        c.precio = precio;
+        c.categoria = categoria;
+        c.area = categoria == "BEBIDAS" ? "BAR" : "COCINA";
+        c.lista = lista;
+        const EditorProducto::Resultado r = e.guardar(c, QString());
+        EXPECT_TRUE(r.hecho) << nombre.toStdString() << ": " << r.mensaje.toStdString();
+        return e.codigo;
+    }
+    double saldo(const QString& codigo)
+    {
+        for (const SaldosInventario::SaldoInsumo& s : SaldosInventario::Leer(1, FechaSistemaDia))
+            if (s.insumo.codigo == codigo)
+                return s.saldo;
+        ADD_FAILURE() << "sin saldo de " << codigo.toStdString();
+        return 0;
+    }
+    // A return as "Aceptar" records it: the refusal's message, or "" when recorded.
+    QString devolver(const QString& codigo, const QString& nombre, const QString& cantidad, const QString& valor,
+                     qint64 factura)
+    {
+        DevolucionModelo m;
+        const DevolucionModelo::Propuesta p = m.elegirProducto(codigo, nombre);
+        DevolucionModelo::Rechazo r;
+        const qint64 bono = m.registrar({p.producto, cantidad, valor, QString::number(factura)}, &r);
+        EXPECT_EQ(bono == 0, bool(r)) << r.mensaje.toStdString();
+        return r.mensaje;
+    }
+    qint64 devuelto(qint64 factura)
+    {
+        return entero("SELECT COALESCE(SUM(Valor), 0) FROM Correcciones WHERE Concepto = 'Bono Devolucion' "
+                      "AND idFactura = ?",
+                      {factura});
+    }
+
+    QString pan, bandeja, cerveza, hamburguesa;
+};
+
+TEST_P(DevolucionesDia, MoneyGoesBackAsPaidAndStockUnderTheProductsCode)
+{
+    using CuentaDeVenta::cobrar;
+    using CuentaDeVenta::pedir;
+    ASSERT_TRUE(pedir("1", {bandeja, bandeja, cerveza, cerveza, cerveza}));
+    const qint64 sinDescuento = cobrar("1", "Efectivo");
+    ASSERT_GT(sinDescuento, 0);
+    ASSERT_TRUE(pedir("2", {hamburguesa, hamburguesa, cerveza}));
+    {
+        CuentaDeVenta::Pantalla mesa2("2");
+        mesa2.dialogos.eleccionDescuento = DialogosPedido::Descuento{20, 0};
+        ASSERT_TRUE(mesa2.comandos.AplicarDescuento());
+    }
+    const qint64 conDescuento = cobrar("2", "Efectivo");
+    ASSERT_GT(conDescuento, 0);
+
+    // Two bandejas for 50.000: one unit is worth 25.000 of it, and no return gives back more.
+    DevolucionModelo propuesta;
+    propuesta.elegirProducto(bandeja, "BANDEJA");
+    EXPECT_EQ(propuesta.valorPara("1", QString::number(sinDescuento)), "25.000");
+    EXPECT_EQ(propuesta.valorPara("2", QString::number(sinDescuento)), "50.000");
+    const QString pagoBandeja =
+        QString("El cliente pagó 25.000 por 1 de este producto en la factura N° %1: la devolución no puede ser mayor")
+            .arg(sinDescuento);
+    EXPECT_EQ(devolver(bandeja, "BANDEJA", "1", "50.000", sinDescuento), pagoBandeja);
+    EXPECT_EQ(devolver(bandeja, "BANDEJA", "1", "25.000", sinDescuento), "");
+    EXPECT_EQ(devolver(bandeja, "BANDEJA", "1", "50.000", sinDescuento), pagoBandeja)
+        << "the first return counts";
+    EXPECT_EQ(propuesta.valorPara("1", QString::number(sinDescuento)), "25.000");
+    EXPECT_EQ(devolver(bandeja, "BANDEJA", "1", "25.000", sinDescuento), "");
+    EXPECT_EQ(devolver(bandeja, "BANDEJA", "1", "1", sinDescuento),
+              QString("La factura N° %1 vendió 2 de este producto y ya se devolvieron 2: no se puede devolver 1")
+                  .arg(sinDescuento));
+    EXPECT_EQ(devuelto(sinDescuento), 50000);
+
+    // 20 % off: a burger was paid 14.400 and a beer 5.600, not their list prices.
+    DevolucionModelo hamburguesas;
+    hamburguesas.elegirProducto(hamburguesa, "HAMBURGUESA");
+    EXPECT_EQ(hamburguesas.valorPara("1", QString::number(conDescuento)), "14.400");
+    EXPECT_EQ(hamburguesas.valorPara("2", QString::number(conDescuento)), "28.800");
+    EXPECT_EQ(devolver(cerveza, "CERVEZA", "1", "7.000", conDescuento),
+              QString("El cliente pagó 5.600 por 1 de este producto en la factura N° %1: la devolución no puede ser "
+                      "mayor")
+                  .arg(conDescuento));
+    EXPECT_NE(devolver(hamburguesa, "HAMBURGUESA", "1", "14.401", conDescuento), "");
+    EXPECT_EQ(devolver(hamburguesa, "HAMBURGUESA", "1", "14.400", conDescuento), "");
+    EXPECT_EQ(devolver(cerveza, "CERVEZA", "1", "5.600", conDescuento), "");
+    EXPECT_EQ(devuelto(conDescuento), 20000);
+
+    cerrar();
+    // Of ten counted, 4 beers were sold and one came back; the burger returned brought its two breads
+    // back.
+    EXPECT_EQ(saldo(cerveza), 7);
+    EXPECT_EQ(saldo(pan), 8);
+    EXPECT_EQ(entero("SELECT COUNT(*) FROM MOVINV WHERE Codigo = '0'"), 0);
+}
+
+INSTANCIAR_POR_MOTOR(DevolucionesDia);
+
+} // namespace
