@@ -452,8 +452,8 @@ TEST_P(CajasDecimales, EveryOtherPesosBoxReadsThousandsAndTakesAFractionOnlyWith
         // Invoice 123 sold the item returned (a code of no product on sale: no price) for more than
         // any amount typed here, so only the box's reading decides.
         conn().comando("DELETE FROM Comandas WHERE idFactura = 123");
-        conn().comando("INSERT INTO Comandas (CodigoAB, NombreProducto, Cantidad, Valor, Concepto, Estado, idFactura) "
-                       "VALUES ('1001', 'SOPA', -1, 1500000, 'Ventas', 'Cancelado', 123)");
+        conn().comando("INSERT INTO Comandas (CodigoAB, NombreProducto, Cantidad, Valor, BImp, Concepto, Estado, "
+                       "idFactura) VALUES ('1001', 'SOPA', -1, 1500000, 1500000, 'Ventas', 'Cancelado', 123)");
         DevolucionModelo m;
         m.elegirProducto(QStringLiteral("1001"), "SOPA");
         const DevolucionModelo::Entrada e{"SOPA", "1", t, "123"};

@@ -37,12 +37,12 @@ protected:
                        "VALUES ('13990001', 'LIMONADA', 'Bebidas', 4500)");
         conn().comando(
             "INSERT INTO INSUMOS (codigo, nombre, medida) VALUES ('13990001', 'LIMONADA', 'Unidad')");
-        conn().comando("INSERT INTO Comandas (CodigoAB, NombreProducto, Cantidad, Valor, Concepto, Estado, idFactura) "
-                       "VALUES ('13990001', 'LIMONADA', -4, 20000, 'Ventas', 'Cancelado', 1234)");
+        conn().comando("INSERT INTO Comandas (CodigoAB, NombreProducto, Cantidad, Valor, BImp, ImpVr, Concepto, Estado, "
+                       "idFactura) VALUES ('13990001', 'LIMONADA', -4, 20000, 20000, 0, 'Ventas', 'Cancelado', 1234)");
         for (const auto& [codigo, valor] : {std::pair{"13990001", 4500}, {"101", 9000}})
-            conn().comando("INSERT INTO CONGEN (CodigoAB, Cantidad, Valor, Concepto, Estado, IdFactura, Fecha) "
-                           "VALUES (?, -1, ?, 'Ventas', 'Cancelado', '77', '2016/03/14')",
-                           {codigo, valor});
+            conn().comando("INSERT INTO CONGEN (CodigoAB, Cantidad, Valor, BImp, ImpVr, Concepto, Estado, IdFactura, Fecha) "
+                           "VALUES (?, -1, ?, ?, 0, 'Ventas', 'Cancelado', '77', '2016/03/14')",
+                           {codigo, valor, QString::number(valor)});
     }
     static DevolucionModelo::Entrada entrada(const QString& cantidad = "3", const QString& valor = "13.500",
                                              const QString& factura = "1.234")
