@@ -165,6 +165,9 @@ void dlgDevoluciones::txtCantidad_Enter()
 
 void dlgDevoluciones::txtValor_LostFocus()
 {
+    // An amount not yet written is asked for by "Aceptar", not by the finger passing on.
+    if (txtValor->Text().trimmed().isEmpty())
+        return;
     const DevolucionModelo::Rechazo r = m_modelo.revisarValor(entrada());
     if (r)
         avisar(r);
