@@ -196,7 +196,7 @@ TEST_F(ProgramaConexion, NoMistypedAddressShowsItsPasswordWhereverItIsTold)
             arranques.push_back(programa({}, idioma, carpetas.back()->path()));
         }
         for (auto& p : arranques)
-            dicho << salidaHasta(*p, "la primera línea del archivo acceso");
+            dicho << salidaHasta(*p, "primera línea del archivo acceso");
     }
 
     // In the program's own process: the start-up's texts (the file whole, and without its second
