@@ -129,6 +129,11 @@ TEST_F(TrasladoSinServidor, EachMoveRefusedForALostServerIsToldOnceAndTheScreenW
         const QString dicho = mensajes.mensajes[0].texto;
         EXPECT_TRUE(dicho.startsWith(c.aviso)) << dicho.toStdString();
         EXPECT_TRUE(dicho.contains("Se perdió la conexión con el servidor de base de datos")) << dicho.toStdString();
+        // The map redrawn meanwhile (the window resized under the message) keeps its tables.
+        pantalla->resize(1000, 740);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(mesa(0)->isVisible());
+        EXPECT_EQ(mensajes.mensajes.size(), 1) << mensajes.textos().join("|").toStdString();
 
         // The screen is open, on the map, with no account loaded and no move armed; another touch
         // while the server is away is told once more, the touch's own message.
