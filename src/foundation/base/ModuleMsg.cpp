@@ -45,13 +45,13 @@ public:
 };
 
 RegistroSinPantalla g_porDefecto;
+MessageSink* g_destino = nullptr;
 
 // Whatever a message quotes (an address, a path, an error's text) is shown without a password.
 QString visible(const QString& texto)
 {
     return OcultarClave::enTexto(texto);
 }
-MessageSink* g_destino = nullptr;
 
 } // namespace
 
