@@ -3,6 +3,8 @@
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/ValoresNegocio.h"
 #include "foundation/db/DatabaseError.h"
+#include "foundation/db/MensajesBD.h"
+#include "foundation/db/clsConnAdmin.h"
 
 namespace AccionBD
 {
@@ -14,13 +16,24 @@ QString aviso(const QString& queHacia, const QString& error)
 
 bool ejecutar(const QString& queHacia, const std::function<void()>& accion)
 {
+    // A commit made with the disk failing it is told as made, with the disk's failure.
+    const VigiaDisco disco;
+    const auto hechoSinDisco = [&] {
+        ModuleMsg::MensajeAdvertencia(MensajesBD::hechoSinDisco(QStringLiteral("Se pudo %1").arg(queHacia)),
+                                      NombreEstablecimiento);
+    };
     try {
         accion();
-        return true;
     } catch (const DatabaseError& e) {
-        ModuleMsg::MensajeAdvertencia(aviso(queHacia, e.text()), NombreEstablecimiento);
+        if (disco.fallo())
+            hechoSinDisco();
+        else
+            ModuleMsg::MensajeAdvertencia(aviso(queHacia, e.text()), NombreEstablecimiento);
         return false;
     }
+    if (disco.fallo())
+        hechoSinDisco();
+    return true;
 }
 
 } // namespace AccionBD
