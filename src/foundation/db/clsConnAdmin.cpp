@@ -382,6 +382,11 @@ void clsConnAdmin::Cerrar()
     QSqlDatabase::removeDatabase(m_nombreConexion);
 }
 
+std::optional<std::uint32_t> clsConnAdmin::turnoTomado() const
+{
+    return m_turno ? m_turno->numero() : std::nullopt;
+}
+
 void clsConnAdmin::BeginTrans()
 {
     if (m_nivel == 0 && m_motor == MotorBD::SQLite)

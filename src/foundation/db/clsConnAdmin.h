@@ -8,8 +8,10 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DatabaseError;
 class TurnoEscritura;
@@ -70,6 +72,10 @@ public:
     // the whole work again after a short wait, until the wait is used up. Inside another transaction
     // it is one savepoint and is not repeated. `trabajo` must therefore only touch the database.
     void enTransaccion(const std::function<void()>& trabajo);
+
+    // SQLite, inside a write transaction: its number in the stations' order of writing, when the
+    // connection takes part in it.
+    std::optional<std::uint32_t> turnoTomado() const;
 
     // How many statements this connection has prepared (a repeated statement is prepared once).
     int sentenciasPreparadas() const
