@@ -3,6 +3,7 @@
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/ValoresNegocio.h"
 #include "foundation/db/DatabaseError.h"
+#include "foundation/db/MensajesBD.h"
 #include "foundation/db/clsConnAdmin.h"
 
 #include <QtGlobal>
@@ -45,14 +46,25 @@ QString aviso(const QString& queHacia, const QString& error)
 
 bool ejecutar(const QString& queHacia, const std::function<void()>& accion)
 {
+    // A commit made with the disk failing it is told as made, with the disk's failure.
+    const VigiaDisco disco;
+    const auto hechoSinDisco = [&] {
+        ModuleMsg::MensajeAdvertencia(MensajesBD::hechoSinDisco(QStringLiteral("Se pudo %1").arg(queHacia)),
+                                      NombreEstablecimiento);
+    };
     try {
         accion();
-        return true;
     } catch (const DatabaseError& e) {
         // What the user asked for is refused: said every time it is asked.
-        avisar(queHacia, e);
+        if (disco.fallo())
+            hechoSinDisco();
+        else
+            avisar(queHacia, e);
         return false;
     }
+    if (disco.fallo())
+        hechoSinDisco();
+    return true;
 }
 
 bool avisarUnaVez(const QString& queHacia, const DatabaseError& e)

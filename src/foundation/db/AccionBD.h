@@ -14,7 +14,7 @@ namespace AccionBD
 {
 
 // Runs `accion`; on a database error tells "No se pudo <queHacia>." with the store's own text and
-// gives false.
+// gives false. A write it made that the disk then failed to take is told made, and the disk failed.
 bool ejecutar(const QString& queHacia, const std::function<void()>& accion);
 
 // The text told for a database error in `queHacia`.

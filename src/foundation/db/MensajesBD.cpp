@@ -28,6 +28,19 @@ QString textoNoAdmitido()
                           "de nuevo");
 }
 
+QString sinDisco()
+{
+    return QStringLiteral("El disco de la base de datos no responde: no se registra nada hasta que vuelva a "
+                          "responder. Revise el disco del equipo (espacio libre, conexión) e intente de nuevo.");
+}
+
+QString hechoSinDisco(const QString& hecho)
+{
+    return hecho + QStringLiteral(", pero el disco de la base de datos falló al asentarlo. No se registrará nada "
+                                  "más hasta que el disco vuelva a responder: revise el disco del equipo "
+                                  "(espacio libre, conexión).");
+}
+
 QString noEncontrada(const QString& ruta)
 {
     return QStringLiteral("No se encontró la base de datos \"%1\".\nRevise la ruta escrita en la primera línea del "

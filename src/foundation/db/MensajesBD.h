@@ -9,6 +9,10 @@ namespace MensajesBD {
 
 QString ocupada();
 QString textoNoAdmitido();
+// A write refused because the disk failed to take an earlier commit and has not answered since.
+QString sinDisco();
+// `hecho` ("La factura 12 quedó registrada") was committed, but the disk then failed to take it.
+QString hechoSinDisco(const QString& hecho);
 
 QString noEncontrada(const QString& ruta);
 QString noEsBaseDatos(const QString& ruta);
