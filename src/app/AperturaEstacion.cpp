@@ -1,9 +1,9 @@
 #include "app/AperturaEstacion.h"
 
+#include "foundation/base/OcultarClave.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/EsquemaBD.h"
-#include "foundation/db/MensajesBD.h"
 
 #include <QDir>
 
@@ -22,10 +22,11 @@ AperturaEstacion AperturaEstacion::abrir(const ConfiguracionAcceso& acceso, cons
 {
     AperturaEstacion a;
     const QString archivoAcceso = QDir::toNativeSeparators(rutaAcceso(carpetaPrograma));
+    // Every text of the result may quote the file's first line: told without its password.
     for (const QString& aviso : {acceso.aviso(archivoAcceso), acceso.avisoTipo(archivoAcceso)})
         if (!aviso.isEmpty())
-            a.avisos << aviso;
-    a.error = acceso.errorRuta(archivoAcceso);
+            a.avisos << OcultarClave::enTexto(aviso);
+    a.error = OcultarClave::enTexto(acceso.errorRuta(archivoAcceso));
     if (!a.error.isEmpty())
         return a;
     try {
@@ -39,7 +40,8 @@ AperturaEstacion AperturaEstacion::abrir(const ConfiguracionAcceso& acceso, cons
                       ? e.text()
                       : QStringLiteral("No se pudo abrir la base de datos que indica la primera línea del archivo "
                                        "acceso \"%1\" (%2).\n%3")
-                            .arg(archivoAcceso, MensajesBD::destinoVisible(acceso.rutaBaseDatos), e.text());
+                            .arg(archivoAcceso, acceso.rutaBaseDatos, e.text());
+        a.error = OcultarClave::enTexto(a.error);
     }
     return a;
 }

@@ -15,7 +15,8 @@ public:
     bool notify(QObject* receptor, QEvent* evento) override;
 
     // Delivers an event through `entrega`; a database error is told, once even when it repeats
-    // while told (a window that fails on every repaint), and the event counts as not handled. A lost
-    // server is told once for as long as the outage lasts.
-    static bool entregar(const std::function<bool()>& entrega);
+    // while told (a window that fails on every repaint), and the event counts as not handled. A
+    // touch or key of the user (`accionDelUsuario`) gives at most one message, its action's first;
+    // outside one, a lost server is told once for as long as the outage lasts.
+    static bool entregar(const std::function<bool()>& entrega, bool accionDelUsuario = false);
 };

@@ -9,6 +9,7 @@
 #include "app/LineaComandos.h"
 #include "app/PantallasMenu.h"
 #include "catalogue/DAO_Productos.h"
+#include "foundation/base/OcultarClave.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/CompactadorBD.h"
 #include "foundation/db/DatabaseError.h"
@@ -35,6 +36,7 @@
 #include "ui/touch/FiltroRueda.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
@@ -49,6 +51,17 @@ namespace {
 
 const QString kTitulo = QStringLiteral("BrivantaPOS");
 
+// A message of the start-up, before the touch dialogs are bound, shown in the system's box; one that
+// stops the station is also logged, for support to read where nobody saw the screen. The box quotes
+// the database's address without its password, as the log does by itself.
+void avisarAlArrancar(QMessageBox::Icon icono, const QString& texto)
+{
+    if (icono == QMessageBox::Critical)
+        qCritical().noquote() << texto;
+    QMessageBox caja(icono, kTitulo, OcultarClave::enTexto(texto), QMessageBox::Ok);
+    caja.exec();
+}
+
 // The work that waits until the start screen is on screen: the second settings group, the zones of
 // the table map, the selling catalogue and, on a main station, the tablet relay (hidden, living as
 // long as the main window).
@@ -57,19 +70,19 @@ void precargar(QWidget* principal)
     try {
         DAO_XX0100().VariablesEntorno2();
     } catch (const DatabaseError& e) {
-        QMessageBox::critical(nullptr, kTitulo, e.text());
+        avisarAlArrancar(QMessageBox::Critical, e.text());
     }
     try {
         ListaZonas = DAO_Zonas().getZonas();
     } catch (const DatabaseError& e) {
-        QMessageBox::critical(nullptr, kTitulo, e.text());
+        avisarAlArrancar(QMessageBox::Critical, e.text());
     }
     // The retail mode sells from its own screens and never reads the selling catalogue.
     if (ModoFuncionamiento != 4) {
         try {
             DAO_Productos().CargarListaProductosVenta();
         } catch (const DatabaseError& e) {
-            QMessageBox::critical(nullptr, kTitulo, e.text());
+            avisarAlArrancar(QMessageBox::Critical, e.text());
         }
     }
     if (RelevoTablet::correEnEstaEstacion())
@@ -128,7 +141,7 @@ int ejecutar(QApplication& app)
     const QString carpeta = Utilidades::RutaAplicacion();
     InstanciaUnica instancia(carpeta);
     if (!instancia.esLaPrimera()) {
-        QMessageBox::warning(nullptr, kTitulo, instancia.motivoRechazo());
+        avisarAlArrancar(QMessageBox::Warning, instancia.motivoRechazo());
         return 0;
     }
 
@@ -145,9 +158,9 @@ int ejecutar(QApplication& app)
 
     AperturaEstacion apertura = AperturaEstacion::abrir(acceso, carpeta);
     for (const QString& aviso : apertura.avisos)
-        QMessageBox::warning(nullptr, kTitulo, aviso);
+        avisarAlArrancar(QMessageBox::Warning, aviso);
     if (!apertura.conexion) {
-        QMessageBox::critical(nullptr, kTitulo, apertura.error);
+        avisarAlArrancar(QMessageBox::Critical, apertura.error);
         return 1;
     }
     std::unique_ptr<clsConnAdmin> conexion = std::move(apertura.conexion);
@@ -155,7 +168,7 @@ int ejecutar(QApplication& app)
     try {
         DAO_XX0100().VariablesEntorno();
     } catch (const DatabaseError& e) {
-        QMessageBox::critical(nullptr, kTitulo, e.text());
+        avisarAlArrancar(QMessageBox::Critical, e.text());
         return 1;
     }
 

@@ -6,6 +6,7 @@
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/EsperaOcupada.h"
+#include "foundation/db/MensajesBD.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "ordering/DialogosPedido.h"
 #include "ordering/PedidoModelo.h"
@@ -48,6 +49,7 @@ bool ComandosCuenta::guardar(const std::function<void(QList<clsComandas>&)>& esc
     if (!lineas)
         return false; // the error was shown; the grid stays and nothing is written
     QList<clsComandas> pedido = *lineas;
+    const VigiaDisco disco;
     try {
         escribir(pedido);
     } catch (const CuentaModificada& e) {
@@ -65,13 +67,23 @@ bool ComandosCuenta::guardar(const std::function<void(QList<clsComandas>&)>& esc
         avisar(e.text());
         return false;
     } catch (const DatabaseError& e) {
+        if (disco.fallo()) {
+            // A part was stored before the disk failed: the stored account is what stands.
+            avisar(MensajesBD::hechoSinDisco(QStringLiteral("La cuenta quedó grabada")));
+            if (m_pedido.mesa() != kDomicilio && alRecargar)
+                alRecargar();
+            return false;
+        }
         avisar(QStringLiteral("No se grabó la cuenta.\n") + e.text());
-        // Busy stations may simply be tried again; anything else means the stored account is no
-        // longer what the screen shows, and only the stored one can be worked on.
-        if (!e.esOcupada() && m_pedido.mesa() != kDomicilio && alRecargar)
+        // Busy stations, or a disk that held the write back, may simply be tried again; anything
+        // else means the stored account is no longer what the screen shows, and only the stored
+        // one can be worked on.
+        if (!e.esOcupada() && !e.esSinDisco() && m_pedido.mesa() != kDomicilio && alRecargar)
             alRecargar();
         return false;
     }
+    if (disco.fallo())
+        avisar(MensajesBD::hechoSinDisco(QStringLiteral("La cuenta quedó grabada")));
     if (alReiniciar)
         alReiniciar();
     return true;

@@ -5,6 +5,7 @@
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/EsperaOcupada.h"
+#include "foundation/db/MensajesBD.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "ordering/DialogosPago.h"
 #include "orders/DAO_Comandas.h"
@@ -266,8 +267,9 @@ bool ControlPago::grabarPedido(bool cortesia)
         ModuleMsg::MensajeAdvertencia(e.text(), NombreEstablecimiento);
         return false;
     } catch (const DatabaseError& e) {
-        if (e.esOcupada()) {
-            // Only the wait ran out: the account is as it was and the payment can be tried again.
+        if (e.esOcupada() || e.esSinDisco()) {
+            // Only the wait ran out, or the disk held the write back: the account is as it was and
+            // the payment can be tried again.
             ModuleMsg::MensajeAdvertencia(e.text() + QStringLiteral("\nLa cuenta sigue abierta."),
                                           NombreEstablecimiento);
             return false;
@@ -321,6 +323,7 @@ qint64 ControlPago::RegistrarPago(const std::function<void(qint64)>& asiento)
     if (m_cuentaPago.Cliente.idTercero == 0)
         m_cuentaPago.Cliente.idTercero = static_cast<int>(m_cuenta.idTercero);
 
+    const VigiaDisco disco;
     m_numeroFactura = liquidar(asiento);
     if (m_numeroFactura < 1) {
         // The store (or liquidar) already told the cashier why; one message is enough.
@@ -346,6 +349,11 @@ qint64 ControlPago::RegistrarPago(const std::function<void(qint64)>& asiento)
                 e.texto(),
             NombreEstablecimiento);
     }
+    // The settlement is made: printed as any other, and then the disk's failure told.
+    if (disco.fallo())
+        ModuleMsg::MensajeAdvertencia(
+            MensajesBD::hechoSinDisco(QStringLiteral("La factura %1 quedó registrada").arg(m_numeroFactura)),
+            NombreEstablecimiento);
     finalizar();
     return m_numeroFactura;
 }
@@ -488,6 +496,7 @@ void ControlPago::convertirCortesia()
         return; // closed without a choice: the account stays as it is
     if (m_cuenta.mesa == kMostrador && (!numerarCuentaNueva() || !grabarPedido(true)))
         return;
+    const VigiaDisco disco;
     try {
         DAO_Comandas().ConvertirCortesia(m_cuenta.mesa, concepto, 0);
     } catch (const DatabaseError& e) {
@@ -496,5 +505,8 @@ void ControlPago::convertirCortesia()
                                       NombreEstablecimiento);
         return;
     }
+    if (disco.fallo())
+        ModuleMsg::MensajeAdvertencia(MensajesBD::hechoSinDisco(QStringLiteral("La cortesía quedó registrada")),
+                                      NombreEstablecimiento);
     finalizar();
 }

@@ -6,6 +6,8 @@
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
+#include "foundation/db/MensajesBD.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "orders/DAO_Acompanamientos.h"
 #include "orders/DAO_Comandas.h"
 #include "orders/DescuentoCuenta.h"
@@ -226,8 +228,11 @@ void PedidoModelo::ComprometerNota(int indice, const QString& texto)
     LineaPedido& l = m_lineas[indice];
     const QString nota = texto.left(DAO_Comandas::kLargoNota);
     if (m_modo == ModoMesas && l.guardada()) {
+        const VigiaDisco disco;
         try {
             DAO_Comandas().setDetalleComanda(l.idComanda, nota);
+            if (disco.fallo())
+                ModuleMsg::MensajeAdvertencia(MensajesBD::hechoSinDisco(QStringLiteral("La nota quedó grabada")));
             // The store now holds this note: the save must not take it for another station's.
             if (m_cargadas) {
                 for (LineaComanda& c : *m_cargadas)

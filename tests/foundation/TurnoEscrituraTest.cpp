@@ -3,9 +3,16 @@
 #include "foundation/db/clsConnAdmin.h"
 #include "support/ProcesoEstacion.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -21,7 +28,7 @@ constexpr char kEstacionTurno[] = "BRIVANTA_ESTACION_TURNO";
 // The two numbers of the order's file: taken so far, and done below.
 std::pair<std::uint32_t, std::uint32_t> numeros(const QString& baseDatos)
 {
-    QFile f(baseDatos + "-turno");
+    QFile f(TurnoEscritura::archivoDe(baseDatos));
     if (!f.open(QIODevice::ReadOnly))
         return {0, 0};
     const QByteArray b = f.read(8);
@@ -102,9 +109,10 @@ TEST(TurnoEscritura, EveryEndOfAWriteGivesTheNextStationItsTurn)
     EXPECT_EQ(otra.Query("SELECT COUNT(*) FROM notas").Fields(0).toInt(), 1);
 }
 
-// The station process: "turnos <station> <n>" sells n times, each a read of what it sold before
-// and a write of its own transaction, as a station's take and settlement do; it answers the most
-// writes of the other stations that went in while one of its own waited for its turn.
+// The station process. "turnos <station> <n>" sells n times, each a read of what it sold before and
+// a write of its own transaction, as a station's take and settlement do, noting with each write its
+// number in the order and its place among all the writes. "retener" begins a write and holds it
+// until told "sigue"; "escribir" writes once.
 TEST(TurnoEscrituraEstacion, Escribe)
 {
     const QString destino = qEnvironmentVariable(kEstacionTurno);
@@ -115,57 +123,175 @@ TEST(TurnoEscrituraEstacion, Escribe)
     for (QString orden = ProcesoEstacion::leerOrden(); orden != QLatin1String("fin");
          orden = ProcesoEstacion::leerOrden()) {
         const QStringList o = orden.split(QLatin1Char(' '));
-        const int estacion = o.value(1).toInt();
-        const int veces = o.value(2).toInt();
-        int adelantos = 0;
-        for (int i = 0; i < veces; ++i) {
-            conn.Query("SELECT COUNT(*), SUM(length(relleno)) FROM escrito WHERE estacion = ?", {estacion});
-            const int antes = conn.Query("SELECT n FROM turno").Fields(0).toInt();
-            int ahora = 0;
-            conn.enTransaccion([&] {
-                ahora = conn.Query("SELECT n FROM turno").Fields(0).toInt();
-                conn.comando("UPDATE turno SET n = n + 1");
-                conn.comando("INSERT INTO escrito (estacion, relleno) VALUES (?, randomblob(3000))",
-                             {estacion});
-            });
-            adelantos = std::max(adelantos, ahora - antes);
+        if (o.value(0) == QLatin1String("retener")) {
+            Transaccion t(conn);
+            conn.comando("INSERT INTO escrito (estacion) VALUES (0)");
+            ProcesoEstacion::responder(QStringLiteral("DENTRO"));
+            ProcesoEstacion::esperarSigue();
+            t.commit();
+        } else if (o.value(0) == QLatin1String("escribir")) {
+            conn.enTransaccion([&] { conn.comando("INSERT INTO escrito (estacion) VALUES (0)"); });
+        } else {
+            const int estacion = o.value(1).toInt();
+            const int veces = o.value(2).toInt();
+            for (int i = 0; i < veces; ++i) {
+                conn.Query("SELECT COUNT(*), SUM(length(relleno)) FROM escrito WHERE estacion = ?", {estacion});
+                conn.enTransaccion([&] {
+                    const auto numero = conn.turnoTomado();
+                    const int lugar =
+                        conn.Query("UPDATE turno SET n = n + 1 RETURNING n").Fields(0).toInt();
+                    conn.comando("INSERT INTO escrito (estacion, numero, lugar, relleno) "
+                                 "VALUES (?, ?, ?, randomblob(3000))",
+                                 {estacion, numero ? QVariant(qlonglong(*numero)) : QVariant(), lugar});
+                });
+            }
         }
-        ProcesoEstacion::responder(QStringLiteral("ADELANTOS %1").arg(adelantos));
         ProcesoEstacion::responder(QStringLiteral("HECHO"));
     }
 }
 
-// Four stations selling back to back on one SQLite file, each write waiting its turn. A station
-// that waits is passed only by the writes of those that were waiting before it, a few, never by
-// ten: without the order, the lock went to whoever asked first once it was freed, and a station
-// was passed by 15 to 30 writes in a row.
-TEST(TurnoEscrituraEstaciones, AStationWaitingForItsTurnIsPassedByAFewWritesNeverByTen)
+namespace
+{
+
+// A database for the station processes, at `archivo`.
+void crearBaseEstaciones(const QString& archivo)
+{
+    clsConnAdmin conn(archivo, true);
+    conn.comando("CREATE TABLE turno (n INTEGER)");
+    conn.comando("INSERT INTO turno (n) VALUES (0)");
+    conn.comando("CREATE TABLE escrito (id INTEGER PRIMARY KEY, estacion INTEGER, numero INTEGER, "
+                 "lugar INTEGER, relleno BLOB)");
+    conn.comando("CREATE INDEX escrito_estacion ON escrito (estacion)");
+}
+
+} // namespace
+
+// Four stations selling back to back on one SQLite file, each write waiting its turn: the writes
+// are made in the order their numbers were taken, and a write is passed by none that took its
+// number later, but when the line stood still for a whole wait (a station stopped in the middle of
+// its turn), a few. Counted by the numbers and the places of the writes, not by time, so that it
+// holds on a machine loaded many times over; without the order the lock went to whoever asked
+// first once it was freed, and a station was passed by 15 to 30 writes in a row.
+TEST(TurnoEscrituraEstaciones, AStationWaitingForItsTurnIsPassedByNoneThatCameAfterIt)
 {
     constexpr int kEstaciones = 4;
     constexpr int kVeces = 250;
     QTemporaryDir carpeta;
     const QString archivo = carpeta.filePath("turnos.db");
-    {
-        clsConnAdmin conn(archivo, true);
-        conn.comando("CREATE TABLE turno (n INTEGER)");
-        conn.comando("INSERT INTO turno (n) VALUES (0)");
-        conn.comando("CREATE TABLE escrito (id INTEGER PRIMARY KEY, estacion INTEGER, relleno BLOB)");
-        conn.comando("CREATE INDEX escrito_estacion ON escrito (estacion)");
-    }
+    crearBaseEstaciones(archivo);
     std::vector<std::unique_ptr<Proceso>> estaciones;
     for (int e = 1; e <= kEstaciones; ++e)
         estaciones.push_back(
             std::make_unique<Proceso>(archivo, kEstacionTurno, QStringLiteral("TurnoEscrituraEstacion.*")));
     for (int e = 0; e < kEstaciones; ++e)
         estaciones[e]->enviar(QStringLiteral("turnos %1 %2").arg(e + 1).arg(kVeces));
-    int adelantos = 0;
     for (auto& estacion : estaciones)
-        for (const QString& l : estacion->esperar(QStringLiteral("HECHO"), 600000))
-            if (l.startsWith(QLatin1String("ADELANTOS ")))
-                adelantos = std::max(adelantos, l.section(QLatin1Char(' '), 1, 1).toInt());
+        estacion->esperar(QStringLiteral("HECHO"), 600000);
     clsConnAdmin conn(archivo);
     EXPECT_EQ(conn.Query("SELECT n FROM turno").Fields(0).toInt(), kEstaciones * kVeces);
-    EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM escrito").Fields(0).toInt(), kEstaciones * kVeces);
-    EXPECT_LT(adelantos, 10);
-    printf("a lo más %d escrituras de otras estaciones pasaron a una que esperaba su turno\n", adelantos);
+    EXPECT_EQ(conn.Query("SELECT COUNT(DISTINCT lugar) FROM escrito").Fields(0).toInt(), kEstaciones * kVeces);
+    EXPECT_EQ(conn.Query("SELECT COUNT(numero) FROM escrito").Fields(0).toInt(), kEstaciones * kVeces);
+    // For each write, the writes that took their number after it and were made before it.
+    const Recordset pasadas =
+        conn.Query("SELECT COUNT(*), MAX(pasada) FROM (SELECT (SELECT COUNT(*) FROM escrito o WHERE "
+                   "o.numero > e.numero AND o.lugar < e.lugar) AS pasada FROM escrito e) WHERE pasada > 0");
+    const int pasados = pasadas.Fields(0).toInt();
+    const int maximo = pasadas.Fields(1).toInt();
+    EXPECT_LE(pasados, kEstaciones * kVeces / 50) << "writes passed by later ones";
+    EXPECT_LT(maximo, 10);
+    printf("%d escrituras fueron pasadas por otras que llegaron después; a lo más por %d\n", pasados, maximo);
+}
+
+// Two stations opening one database by two spellings of its path, one through a link, take their
+// numbers from one order: while one writes, the other's write waits in the same line.
+TEST(TurnoEscrituraEstaciones, StationsOpeningTheFileThroughALinkTakeTheirTurnsFromOneOrder)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(QDir(carpeta.path()).mkdir("datos"));
+    const QString archivo = carpeta.filePath("datos/turnos.db");
+    const QString enlace = carpeta.filePath("enlace.db");
+    crearBaseEstaciones(archivo);
+    ASSERT_TRUE(QFile::link(archivo, enlace));
+    Proceso directa(archivo, kEstacionTurno, QStringLiteral("TurnoEscrituraEstacion.*"));
+    Proceso porEnlace(enlace, kEstacionTurno, QStringLiteral("TurnoEscrituraEstacion.*"));
+    directa.enviar("retener");
+    directa.esperar("DENTRO");
+    EXPECT_EQ(numeros(archivo), std::make_pair(1u, 0u));
+    porEnlace.enviar("escribir");
+    // The linked station's number is taken in the same file, behind the one writing.
+    QElapsedTimer reloj;
+    reloj.start();
+    while (numeros(archivo).first < 2 && reloj.elapsed() < 60000)
+        QThread::msleep(5);
+    EXPECT_EQ(numeros(enlace), std::make_pair(2u, 0u));
+    directa.orden("sigue");
+    porEnlace.esperar("HECHO");
+    EXPECT_EQ(numeros(archivo), std::make_pair(2u, 2u));
+    EXPECT_FALSE(QFileInfo::exists(enlace + "-turno")) << "an order of the link's own";
+    clsConnAdmin conn(enlace);
+    EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM escrito").Fields(0).toInt(), 2);
+}
+
+// The order's file takes the database file's permissions, not the umask of the station that made
+// it: every user who may write the database may write the order. One left narrower by an earlier
+// station is widened by its owner; one that cannot be had is told in the log, and the station
+// writes all the same.
+TEST(TurnoEscritura, TheOrdersFileFollowsTheDatabasesPermissionsAndOneThatCannotBeHadIsLogged)
+{
+    const mode_t antes = umask(077);
+    const auto mascara = qScopeGuard([antes] { umask(antes); });
+    const struct {
+        QFileDevice::Permissions base;
+        bool dejadaEstrecha; // an order file made 0600 before
+    } casos[] = {
+        {QFileDevice::ReadOwner | QFileDevice::WriteOwner, false},
+        {QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup,
+         false},
+        {QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+             QFileDevice::ReadOther | QFileDevice::WriteOther,
+         false},
+        {QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+             QFileDevice::ReadOther,
+         true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.base));
+        QTemporaryDir carpeta;
+        const QString archivo = carpeta.filePath("turnos.db");
+        { clsConnAdmin crear(archivo, true); }
+        QFile::remove(TurnoEscritura::archivoDe(archivo));
+        ASSERT_TRUE(QFile::setPermissions(archivo, c.base));
+        if (c.dejadaEstrecha) {
+            QFile estrecha(TurnoEscritura::archivoDe(archivo));
+            ASSERT_TRUE(estrecha.open(QIODevice::WriteOnly));
+            estrecha.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+        clsConnAdmin conn(archivo);
+        conn.enTransaccion([&] { conn.comando("PRAGMA user_version = 1"); });
+        const QFileDevice::Permissions lectura = QFileDevice::ReadUser | QFileDevice::WriteUser;
+        EXPECT_EQ(QFile::permissions(TurnoEscritura::archivoDe(archivo)) & ~lectura, c.base)
+            << std::oct << int(QFile::permissions(TurnoEscritura::archivoDe(archivo)));
+        EXPECT_EQ(numeros(archivo), std::make_pair(1u, 1u));
+    }
+
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath("turnos.db");
+    ASSERT_TRUE(QDir().mkpath(TurnoEscritura::archivoDe(archivo))); // a folder where the file goes
+    static QStringList avisos;
+    avisos.clear();
+    const QtMessageHandler anterior = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& texto) {
+            if (texto.contains("archivo de turnos"))
+                avisos << texto;
+        });
+    {
+        clsConnAdmin conn(archivo, true);
+        conn.enTransaccion([&] { conn.comando("CREATE TABLE notas (texto TEXT)"); });
+        EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM notas").Fields(0).toInt(), 0);
+    }
+    qInstallMessageHandler(anterior);
+    ASSERT_EQ(avisos.size(), 1) << avisos.join("|").toStdString();
+    EXPECT_TRUE(avisos[0].startsWith("No se pudo usar el archivo de turnos " +
+                                     TurnoEscritura::archivoDe(archivo)))
+        << avisos[0].toStdString();
 }

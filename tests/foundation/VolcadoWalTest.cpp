@@ -1,5 +1,6 @@
 #include "foundation/db/VolcadoWal.h"
 #include "foundation/db/DatabaseError.h"
+#include "foundation/db/MensajesBD.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "support/BloqueoArchivo.h"
 #include "support/DiscoVigilado.h"
@@ -323,20 +324,53 @@ TEST_F(AsientoLog, EveryCommitIsOnTheDiskWhenItReturnsAndTheNextStationWritesDur
     EXPECT_EQ(conn.Query("SELECT SUM(total) FROM cuentas").Fields(0).toInt(), 7);
 }
 
-// A log the disk fails to take is never reported as committed safely: the commit's statement fails,
-// though the commit was made (its rows are there), and the station goes on writing afterwards.
-TEST_F(AsientoLog, ALogTheDiskFailsToTakeFailsTheCommitAndTheStationWritesOnAfterwards)
+// A commit whose log the disk fails to take is made (another connection reads it) and is reported
+// made, however it commits: the connection then says the disk failed and refuses every write with
+// the disk's message, without touching the file, while reads go on; once the disk takes a flush
+// again the next write goes ahead.
+TEST_F(AsientoLog, ACommitTheDiskFailsToTakeIsMadeAndWritesWaitUntilTheDiskAnswers)
 {
-    const auto sumar = [&] {
-        conn.enTransaccion([&] { conn.comando("UPDATE cuentas SET total = total + 1"); });
+    const auto total = [&] { return conn.Query("SELECT SUM(total) FROM cuentas").Fields(0).toInt(); };
+    const std::vector<std::pair<const char*, std::function<void()>>> escrituras = {
+        {"a transaction",
+         [&] { conn.enTransaccion([&] { conn.comando("UPDATE cuentas SET total = total + 1"); }); }},
+        {"a statement alone", [&] { conn.comando("UPDATE cuentas SET total = total + 1"); }},
+        {"a change read as rows",
+         [&] { conn.Query("UPDATE cuentas SET total = total + 1 WHERE mesa = '1' RETURNING total"); }},
     };
-    disco.fallarAsiento = true;
-    EXPECT_THROW(sumar(), DatabaseError);
-    EXPECT_THROW(conn.comando("UPDATE cuentas SET total = total + 10"), DatabaseError);
-    disco.fallarAsiento = false;
-    EXPECT_EQ(conn.nivelTransaccion(), 0);
-    sumar();
-    EXPECT_EQ(conn.Query("SELECT total FROM cuentas").Fields(0).toInt(), 12);
+    int esperado = 0;
+    for (const auto& [como, commit] : escrituras) {
+        SCOPED_TRACE(como);
+        const int antes = conn.commitsSinDisco();
+        disco.fallarAsiento = true;
+        ASSERT_NO_THROW(commit()) << "a commit made was reported as failed";
+        ++esperado;
+        EXPECT_TRUE(conn.discoFallido());
+        EXPECT_EQ(conn.commitsSinDisco(), antes + 1);
+        EXPECT_EQ(conn.nivelTransaccion(), 0);
+        {
+            clsConnAdmin otra(archivo);
+            EXPECT_EQ(otra.Query("SELECT SUM(total) FROM cuentas").Fields(0).toInt(), esperado);
+        }
+        for (const auto& [comoNo, refusada] : escrituras) {
+            SCOPED_TRACE(comoNo);
+            try {
+                refusada();
+                ADD_FAILURE() << "a write went ahead while the disk failed";
+            } catch (const DatabaseError& e) {
+                EXPECT_TRUE(e.esSinDisco());
+                EXPECT_EQ(e.text(), MensajesBD::sinDisco());
+            }
+        }
+        EXPECT_EQ(total(), esperado); // read, and nothing written meanwhile
+        EXPECT_EQ(conn.commitsSinDisco(), antes + 1);
+        disco.fallarAsiento = false;
+        commit();
+        ++esperado;
+        EXPECT_FALSE(conn.discoFallido());
+        EXPECT_EQ(disco.asentados(), disco.escritos());
+        EXPECT_EQ(total(), esperado);
+    }
 }
 
 // Another connection of the station (a report's reader) closes, and its copy thread's with it, while

@@ -2,11 +2,13 @@
 
 #include "catalogue/CatalogoVenta.h"
 #include "catalogue/DAO_Productos.h"
+#include "foundation/db/MensajesBD.h"
 #include "ordering/ComandosCuenta.h"
 #include "ordering/DialogosPedidoFalsos.h"
 #include "ordering/PedidoModelo.h"
 #include "orders/DAO_Comandas.h"
 #include "purchases/DAO_ComanCyG.h"
+#include "support/DiscoVigilado.h"
 #include "support/FabricaImpresorasFalsa.h"
 #include "support/FallaInsercion.h"
 #include "support/ImpresionQt.h"
@@ -502,5 +504,52 @@ TEST(PedidoModeloNiveles, ALevelPriceAboveZeroRepricesAndAnUnknownOneTakesTheBas
 }
 
 INSTANCIAR_POR_MOTOR(ComandosCuentaTest);
+
+// The account commands of a station on an SQLite file whose disk can fail the log's flushes.
+class ComandosCuentaDiscoTest : public ComandosCuentaTest
+{
+protected:
+    void TearDown() override
+    {
+        disco.fallarAsiento = false;
+        ComandosCuentaTest::TearDown();
+    }
+
+    DiscoVigilado disco; // before the connection, opened in SetUp
+};
+
+// A save the database holds is reported made when the disk then fails its flush, and the screen
+// starts over as after any save; the next save is refused with the disk's message, writes nothing
+// and keeps its lines on screen; once the disk answers the same lines are saved.
+TEST_P(ComandosCuentaDiscoTest, ASaveTheDiskFailsToTakeIsToldMadeAndTheNextWaitsForTheDisk)
+{
+    NumeroPersonasComanda = false;
+    cargar("5");
+    agregar("101");
+    disco.fallarAsiento = true;
+    EXPECT_TRUE(comandos.GrabarPedido());
+    EXPECT_EQ(filas("5", "NombreProducto Estado"), QStringList{"SOPA Pendiente"});
+    EXPECT_EQ(mensajes.textos(), QStringList{MensajesBD::hechoSinDisco("La cuenta quedó grabada")});
+    EXPECT_EQ(reinicios, 1);
+
+    mensajes.mensajes.clear();
+    cargar("6");
+    agregar("102");
+    EXPECT_FALSE(comandos.GrabarPedido());
+    EXPECT_EQ(mensajes.textos(), QStringList{"No se grabó la cuenta.\n" + MensajesBD::sinDisco()});
+    EXPECT_TRUE(filas("6", "NombreProducto").isEmpty());
+    EXPECT_EQ(pedido.cantidadLineas(), 1);
+    EXPECT_EQ(recargas, 0);
+
+    disco.fallarAsiento = false;
+    mensajes.mensajes.clear();
+    EXPECT_TRUE(comandos.GrabarPedido());
+    EXPECT_EQ(filas("6", "NombreProducto"), QStringList{"JUGO"});
+    EXPECT_TRUE(mensajes.textos().isEmpty()) << mensajes.textos().join("|").toStdString();
+    EXPECT_FALSE(conn().discoFallido());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ComandosCuentaDiscoTest, ::testing::Values(std::string("sqlite")),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "parties/cuentas/DAO_Reservas.h"
 #include "parties/panel/PrePagoModelo.h"
 #include "support/FabricaImpresorasFalsa.h"
+#include "support/DiscoVigilado.h"
 #include "support/FallaInsercion.h"
 #include "support/ImpresionQt.h"
 #include "support/ListaImpresorasFalsa.h"
@@ -859,5 +860,84 @@ TEST_P(ControlPagoTest, ReversingTheInvoiceADepositPaidLeavesTheDepositAsBeforeT
 }
 
 INSTANCIAR_POR_MOTOR(ControlPagoTest);
+
+// The payment panel of a station on an SQLite file whose disk can fail the log's flushes.
+class ControlPagoDiscoTest : public ControlPagoTest
+{
+protected:
+    // From the commit that stores an invoice on, the disk fails every flush, until it answers again.
+    void fallarDesdeLaFactura()
+    {
+        ASSERT_EQ(sqlite3_open(conn().destino().toUtf8().constData(), &m_otra), SQLITE_OK);
+        disco.alAsentar = [this] {
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(m_otra, "SELECT COUNT(*) FROM Comandas WHERE Concepto = 'Caja Recibido'", -1, &s,
+                               nullptr);
+            if (sqlite3_step(s) == SQLITE_ROW && sqlite3_column_int(s, 0) > 0)
+                disco.fallarAsiento = true;
+            sqlite3_finalize(s);
+        };
+    }
+    void TearDown() override
+    {
+        disco.alAsentar = nullptr;
+        disco.fallarAsiento = false;
+        sqlite3_close(m_otra);
+        ControlPagoTest::TearDown();
+    }
+
+    DiscoVigilado disco; // before the connection, opened in SetUp
+    sqlite3* m_otra = nullptr;
+};
+
+// A settlement the database holds is reported made when the disk then fails its flush: the invoice
+// is printed, the cashier is told it is recorded and that the disk failed (never that the account
+// is still open), the next payment is refused with the disk's message and writes nothing, and once
+// the disk answers the payment goes through.
+TEST_P(ControlPagoDiscoTest, ASettlementTheDiskFailsToTakeIsToldMadeAndPrintedAndTheNextWaitsForTheDisk)
+{
+    ImprimirAlGrabar = "Aplica";
+    NumeroCopiasFacturas = 1;
+    const CuentaPorCobrar seis = abierta("6", 15000);
+    fallarDesdeLaFactura();
+    auto p = panel();
+    p->cargaCuenta(abierta("5", 20000));
+    p->pagoTotal();
+    const qint64 factura = p->numeroFactura();
+    ASSERT_GT(factura, 0);
+    EXPECT_TRUE(conn().discoFallido());
+    EXPECT_EQ(pagos(factura), QStringList{"Efectivo 20000 0"});
+    EXPECT_EQ(abiertas("5"), 0);
+    EXPECT_EQ(facturasImpresas(), 1);
+    EXPECT_EQ(finalizados, 1);
+    EXPECT_EQ(mensajes.textos(),
+              QStringList{MensajesBD::hechoSinDisco(QString("La factura %1 quedó registrada").arg(factura))});
+
+    mensajes.mensajes.clear();
+    finalizados = 0;
+    auto siguiente = panel();
+    siguiente->cargaCuenta(seis);
+    siguiente->pagoTotal();
+    EXPECT_EQ(siguiente->numeroFactura(), 0);
+    EXPECT_EQ(mensajes.textos(), QStringList{MensajesBD::sinDisco() + "\nLa cuenta sigue abierta."});
+    EXPECT_EQ(abiertas("6"), 1);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE Concepto = 'Caja Recibido'"), 1);
+    EXPECT_EQ(facturasImpresas(), 1);
+
+    disco.alAsentar = nullptr;
+    disco.fallarAsiento = false;
+    mensajes.mensajes.clear();
+    auto otraVez = panel();
+    otraVez->cargaCuenta(seis);
+    otraVez->pagoTotal();
+    EXPECT_GT(otraVez->numeroFactura(), factura);
+    EXPECT_FALSE(conn().discoFallido());
+    EXPECT_EQ(abiertas("6"), 0);
+    EXPECT_EQ(facturasImpresas(), 2);
+    EXPECT_TRUE(mensajes.textos().isEmpty()) << mensajes.textos().join("|").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ControlPagoDiscoTest, ::testing::Values(std::string("sqlite")),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace

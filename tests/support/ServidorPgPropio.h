@@ -12,13 +12,13 @@
 // A PostgreSQL server of the test's own, in a temporary folder, that the test may stop and start
 // again (the shared test server must never be). Its user "brivanta" logs in over TCP with the
 // password kClave. `disponible()` is false when the server's programs are not installed: the test
-// then skips.
+// then skips. `idioma` is the locale of the server's messages ("es_CO.UTF-8"); C by default.
 class ServidorPgPropio
 {
 public:
     static constexpr const char* kClave = "Zq-clave-secreta-9137";
 
-    ServidorPgPropio()
+    explicit ServidorPgPropio(const QString& idioma = QStringLiteral("C")) : m_idioma(idioma)
     {
         const QStringList versiones =
             QDir(QStringLiteral("/usr/lib/postgresql")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -81,9 +81,9 @@ public:
         return correr(QStringLiteral("pg_ctl"),
                       {QStringLiteral("-D"), datos(), QStringLiteral("-l"), m_carpeta.filePath(QStringLiteral("log")),
                        QStringLiteral("-w"), QStringLiteral("-o"),
-                       QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off")
+                       QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off -c lc_messages=%3")
                            .arg(m_puerto)
-                           .arg(m_carpeta.path()),
+                           .arg(m_carpeta.path(), m_idioma),
                        QStringLiteral("start")});
     }
 
@@ -103,6 +103,7 @@ private:
         return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
+    QString m_idioma;
     QTemporaryDir m_carpeta;
     QString m_bin;
     int m_puerto = 0;

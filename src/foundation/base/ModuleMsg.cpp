@@ -1,5 +1,7 @@
 #include "foundation/base/ModuleMsg.h"
 
+#include "foundation/base/OcultarClave.h"
+
 #include <QDebug>
 
 QString MessageSink::PedirTexto(const QString&, const QString&, const QString& defecto)
@@ -45,6 +47,12 @@ public:
 RegistroSinPantalla g_porDefecto;
 MessageSink* g_destino = nullptr;
 
+// Whatever a message quotes (an address, a path, an error's text) is shown without a password.
+QString visible(const QString& texto)
+{
+    return OcultarClave::enTexto(texto);
+}
+
 } // namespace
 
 namespace ModuleMsg {
@@ -61,33 +69,33 @@ MessageSink* destino()
 
 bool MensajeConfirmacion(const QString& texto, const QString& titulo)
 {
-    return destino()->MensajeConfirmacion(texto, titulo);
+    return destino()->MensajeConfirmacion(visible(texto), visible(titulo));
 }
 
 void MensajeExito(const QString& texto, const QString& titulo)
 {
-    destino()->MensajeExito(texto, titulo);
+    destino()->MensajeExito(visible(texto), visible(titulo));
 }
 
 void MensajeAdvertencia(const QString& texto, const QString& titulo)
 {
-    destino()->MensajeAdvertencia(texto, titulo);
+    destino()->MensajeAdvertencia(visible(texto), visible(titulo));
 }
 
 double PedirNumero(const QString& etiqueta, const QString& titulo, double cantidad, int tipoNumero, double limite)
 {
-    return destino()->PedirNumero(etiqueta, titulo, cantidad, tipoNumero, limite);
+    return destino()->PedirNumero(visible(etiqueta), visible(titulo), cantidad, tipoNumero, limite);
 }
 
 RespuestaMensaje MensajeSimple(const QString& texto, const QString& titulo, IconoMensaje icono,
                                BotonesMensaje botones)
 {
-    return destino()->MensajeSimple(texto, titulo, icono, botones);
+    return destino()->MensajeSimple(visible(texto), visible(titulo), icono, botones);
 }
 
 QString PedirTexto(const QString& pregunta, const QString& titulo, const QString& defecto)
 {
-    return destino()->PedirTexto(pregunta, titulo, defecto);
+    return destino()->PedirTexto(visible(pregunta), visible(titulo), defecto);
 }
 
 } // namespace ModuleMsg

@@ -32,11 +32,21 @@ public:
         return e;
     }
 
+    // A commit of this connection was made, but the disk failed to take it (its flush failed), and
+    // the disk has not answered since: nothing more is written until it does. `code` is the engine's.
+    static DatabaseError sinDisco(int code, const QString& text, const QString& sql)
+    {
+        DatabaseError e(code, text, sql);
+        e.m_sinDisco = true;
+        return e;
+    }
+
     int code() const { return m_code; }
     const QString& text() const { return m_text; }
     const QString& sql() const { return m_sql; }
     bool esOcupada() const { return m_ocupada; }
     bool esSinServidor() const { return m_sinServidor; }
+    bool esSinDisco() const { return m_sinDisco; }
 
 private:
     int m_code;
@@ -44,4 +54,5 @@ private:
     QString m_sql;
     bool m_ocupada = false;
     bool m_sinServidor = false;
+    bool m_sinDisco = false;
 };

@@ -28,6 +28,19 @@ QString textoNoAdmitido()
                           "de nuevo");
 }
 
+QString sinDisco()
+{
+    return QStringLiteral("El disco de la base de datos no responde: no se registra nada hasta que vuelva a "
+                          "responder. Revise el disco del equipo (espacio libre, conexión) e intente de nuevo.");
+}
+
+QString hechoSinDisco(const QString& hecho)
+{
+    return hecho + QStringLiteral(", pero el disco de la base de datos falló al asentarlo. No se registrará nada "
+                                  "más hasta que el disco vuelva a responder: revise el disco del equipo "
+                                  "(espacio libre, conexión).");
+}
+
 QString noEncontrada(const QString& ruta)
 {
     return QStringLiteral("No se encontró la base de datos \"%1\".\nRevise la ruta escrita en la primera línea del "
@@ -68,30 +81,19 @@ QString noSeAbre(const QString& ruta, const QString& detalle)
         .arg(ruta, detalle);
 }
 
-FalloConexion falloConexion(const QString& detalle)
-{
-    const auto contiene = [&](const char* t) { return detalle.contains(QLatin1String(t), Qt::CaseInsensitive); };
-    if (contiene("password authentication failed") || contiene("no password supplied") ||
-        contiene("authentication failed") || (contiene("role \"") && contiene("does not exist")))
-        return FalloConexion::ClaveRechazada;
-    if (contiene("database \"") && contiene("does not exist"))
-        return FalloConexion::SinBase;
-    if (contiene("could not translate host name") || contiene("Name or service not known") ||
-        contiene("nodename nor servname") || contiene("name resolution"))
-        return FalloConexion::ServidorDesconocido;
-    if (contiene("Connection refused") || contiene("timeout expired") || contiene("timed out") ||
-        contiene("No route to host") || contiene("Network is unreachable") || contiene("could not connect"))
-        return FalloConexion::SinRespuesta;
-    return FalloConexion::Otro;
-}
-
 QString servidorInaccesible(const QString& servidor, int puerto, const QString& base, const QString& usuario,
-                            const QString& detalle)
+                            FalloConexion motivo, const QString& detalle)
 {
-    switch (falloConexion(detalle)) {
+    switch (motivo) {
     case FalloConexion::ClaveRechazada:
         return QStringLiteral("El servidor de base de datos %1 rechazó al usuario \"%2\" o su clave.\nRevise el "
                               "usuario y la clave escritos en la dirección del servidor.")
+            .arg(servidor, usuario);
+    case FalloConexion::UsuarioNoAdmitido:
+        return QStringLiteral("El servidor de base de datos %1 no deja entrar al usuario \"%2\": no existe en el "
+                              "servidor, o el servidor no lo admite desde esta estación.\nRevise el usuario escrito "
+                              "en la dirección del servidor, o pida a quien administra el servidor que lo cree o le "
+                              "dé entrada.")
             .arg(servidor, usuario);
     case FalloConexion::SinBase:
         return QStringLiteral("El servidor de base de datos %1 no tiene la base de datos \"%2\".\nRevise el nombre "
@@ -129,23 +131,6 @@ QString servidorPerdido(const QString& servidor, int puerto, const QString& base
         .arg(servidor)
         .arg(puerto)
         .arg(base, estado);
-}
-
-QString destinoVisible(const QString& destino)
-{
-    const qsizetype esquema = destino.indexOf(QLatin1String("://"));
-    if (esquema < 0)
-        return destino;
-    // The user's part ends at the last "@" (a password may hold "@" or "/"); from its first ":" on
-    // it is the password.
-    const qsizetype inicio = esquema + 3;
-    const qsizetype arroba = destino.lastIndexOf(QLatin1Char('@'));
-    if (arroba < inicio)
-        return destino;
-    const qsizetype dosPuntos = destino.indexOf(QLatin1Char(':'), inicio);
-    if (dosPuntos < 0 || dosPuntos > arroba)
-        return destino;
-    return destino.left(dosPuntos) + destino.mid(arroba);
 }
 
 } // namespace MensajesBD

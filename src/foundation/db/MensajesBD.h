@@ -9,6 +9,10 @@ namespace MensajesBD {
 
 QString ocupada();
 QString textoNoAdmitido();
+// A write refused because the disk failed to take an earlier commit and has not answered since.
+QString sinDisco();
+// `hecho` ("La factura 12 quedó registrada") was committed, but the disk then failed to take it.
+QString hechoSinDisco(const QString& hecho);
 
 QString noEncontrada(const QString& ruta);
 QString noEsBaseDatos(const QString& ruta);
@@ -17,20 +21,15 @@ QString archivoSoloLectura(const QString& ruta);
 QString carpetaSoloLectura(const QString& carpeta, const QString& ruta);
 QString noSeAbre(const QString& ruta, const QString& detalle);
 
-// Why a server refused or missed a new connection, read from the client library's text.
-enum class FalloConexion { ClaveRechazada, SinBase, ServidorDesconocido, SinRespuesta, Otro };
-FalloConexion falloConexion(const QString& detalle);
+// Why a server refused or missed a new connection (told by DiagnosticoConexion from codes).
+enum class FalloConexion { ClaveRechazada, UsuarioNoAdmitido, SinBase, ServidorDesconocido, SinRespuesta, Otro };
 
 // What is wrong with the server named, said for its reason; the client library's own text only
 // when the reason is none of the known ones.
 QString servidorInaccesible(const QString& servidor, int puerto, const QString& base, const QString& usuario,
-                            const QString& detalle);
+                            FalloConexion motivo, const QString& detalle);
 // The server's connection was lost under a running station. `incierto` when the statement that met
 // the loss may have been carried out by the server before it went (a commit, or a change on its own).
 QString servidorPerdido(const QString& servidor, int puerto, const QString& base, bool incierto);
-
-// A database destination as it may be shown or written anywhere: a server address without its
-// password ("postgresql://ana@caja:5432/brivanta"); a file path as it is.
-QString destinoVisible(const QString& destino);
 
 } // namespace MensajesBD

@@ -99,6 +99,17 @@ void SentenciasSqlite::vaciar()
     m_sentencias.vaciar();
 }
 
+bool SentenciasSqlite::soloLectura(const QString& sql) const
+{
+    const QByteArray texto = sql.toUtf8();
+    sqlite3_stmt* s = nullptr;
+    const bool lee = sqlite3_prepare_v2(m_conexion, texto.constData(), static_cast<int>(texto.size()), &s,
+                                        nullptr) != SQLITE_OK ||
+                     !s || sqlite3_stmt_readonly(s);
+    sqlite3_finalize(s);
+    return lee;
+}
+
 SentenciasSqlite::Resultado SentenciasSqlite::fallo(int codigo) const
 {
     Resultado r;

@@ -33,6 +33,10 @@ public:
     // that is run once (one that changes tables) out of the kept ones.
     Resultado ejecutar(const QString& sql, const QVariantList& valores, Recordset* filas, bool guardar);
 
+    // Whether `sql` reads only (a transaction's start or end included); one that does not prepare
+    // counts as reading, its own failure being told when it runs.
+    bool soloLectura(const QString& sql) const;
+
     void vaciar();
     int preparadas() const { return m_preparadas; }
     bool enUso() const { return m_conexion != nullptr; }

@@ -18,7 +18,10 @@
 // The order only helps: the engine's lock still keeps the writes apart. When the numbers before a
 // station stop moving for a quarter of a second (a station that was stopped, or a long write such
 // as a day close) it waits no longer and asks the engine, as without the order; and where the file
-// cannot be had, every station asks the engine at once.
+// cannot be had, every station asks the engine at once (and says so in the log).
+// The file belongs to the database file, not to the path that named it: a station that opens the
+// database through a link takes its numbers from the same order, and a station running as another
+// user who may write the database may write the order's file too.
 class TurnoEscritura
 {
 public:
@@ -31,8 +34,13 @@ public:
     void pedir();
     // Done with the number taken, if any: the next one's turn.
     void soltar();
+    // The number taken and not yet done, if any.
+    std::optional<std::uint32_t> numero() const { return m_numero; }
 
     static constexpr std::chrono::milliseconds kEsperaSinAvance{250};
+
+    // The order's file of the database file `baseDatos`, however its path is spelled.
+    static QString archivoDe(const QString& baseDatos);
 
 private:
     struct Compartido {

@@ -201,10 +201,17 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
     volcado->m_ultimoCommitMs.store(ahoraMs(), std::memory_order_relaxed);
     // The commit is on the disk before it returns, as with the engine's own flush; but the next
     // station writes meanwhile. Flushed last: a cut tried above must find the writer lock still
-    // free, and the other station, its turn given, is in soon after. A flush that failed fails the
-    // commit's statement, though the commit was made: the station is told its work may not be on
-    // the disk.
-    return asentarLog(conexion, base);
+    // free, and the other station, its turn given, is in soon after. A flush that failed leaves the
+    // commit made (an error here would only fail its statement, and the station would call a sale
+    // it made not made): the failure is kept for the connection.
+    if (const int rc = asentarLog(conexion, base); rc != SQLITE_OK)
+        volcado->m_falloAsiento.store(rc, std::memory_order_relaxed);
+    return SQLITE_OK;
+}
+
+int VolcadoWal::asentar()
+{
+    return m_vigilada ? asentarLog(m_vigilada, "main") : SQLITE_OK;
 }
 
 int VolcadoWal::sinCopiar(int paginas) const

@@ -39,7 +39,10 @@ struct sqlite3;
 // Each commit's flush of the log to the disk is made here as well, after the engine has let the
 // writer lock go: the engine would flush under the lock, and every station's commit waited out the
 // disk for the others' too. The commit still returns only once what it wrote is on the disk, and
-// what it wrote follows every earlier commit in the log, so that flush keeps those too.
+// what it wrote follows every earlier commit in the log, so that flush keeps those too. When the
+// disk fails that flush the commit is made all the same (the engine already let its lock go, and
+// other stations may have read it): the commit's statement succeeds, and the failure is kept for the
+// connection to tell and to hold further writes on (tomarFalloAsiento).
 class VolcadoWal
 {
 public:
@@ -67,6 +70,11 @@ public:
     // moves on then, so that no station waits for another's copy or flush. A short cut under the
     // lock goes first.
     void alSoltarEscritura(std::function<void()> soltar) { m_soltarEscritura = std::move(soltar); }
+
+    // The engine's code of a commit's flush that failed since the last call; 0 when none failed.
+    int tomarFalloAsiento() { return m_falloAsiento.exchange(0, std::memory_order_relaxed); }
+    // Flushes the log of the connection's main file again: SQLITE_OK once the disk takes it.
+    int asentar();
 
     // Waits until every copy asked for so far has been made; gives how many the thread made in all.
     int esperar();
@@ -118,4 +126,5 @@ private:
     std::atomic<int> m_copiadas{0};
     // The log's frames after the connection's last commit.
     std::atomic<int> m_logVisto{0};
+    std::atomic<int> m_falloAsiento{0};
 };

@@ -163,6 +163,31 @@ void clsConnAdmin::asegurarServidor(const QString& sql)
     throw faltaServidor(sql, false);
 }
 
+void clsConnAdmin::notarFalloDisco()
+{
+    if (!m_volcado)
+        return;
+    if (const int codigo = m_volcado->tomarFalloAsiento()) {
+        m_discoFallido = true;
+        m_codigoDisco = codigo & 0xff;
+        ++m_commitsSinDisco;
+    }
+}
+
+void clsConnAdmin::exigirDisco(const QString& sql)
+{
+    notarFalloDisco();
+    if (!m_discoFallido)
+        return;
+    // The disk answers again once it takes the log's flush; until then a write would only add to
+    // what it may lose.
+    if (m_volcado && m_volcado->asentar() == SQLITE_OK) {
+        m_discoFallido = false;
+        return;
+    }
+    throw DatabaseError::sinDisco(m_codigoDisco, MensajesBD::sinDisco(), sql);
+}
+
 int clsConnAdmin::ejecutar(const QString& sql, const QVariantList& parametros, Recordset* filas)
 {
     if (m_motor == MotorBD::PostgreSQL && (m_sinServidor || m_sentenciasPostgres.enUso())) {
@@ -176,11 +201,20 @@ int clsConnAdmin::ejecutar(const QString& sql, const QVariantList& parametros, R
     const SentenciaSql s = SentenciaSql::preparar(sql, parametros, m_motor);
     if (oyente())
         oyente()(*this, s.sql, s.valores);
+    if (m_motor == MotorBD::SQLite) {
+        notarFalloDisco();
+        // A statement of its own that writes (a transaction's are held at its start).
+        if (m_discoFallido && m_nivel == 0 && !m_sentenciasSqlite.soloLectura(s.sql))
+            exigirDisco(sql);
+    }
     EsperaOcupada espera;
     bool preparadaDeNuevo = false;
     bool reconectada = false;
     for (;;) {
         const Intento r = intentar(s.sql, s.valores, filas);
+        // A commit in the statement is made whatever its flush gave.
+        if (m_motor == MotorBD::SQLite)
+            notarFalloDisco();
         if (r.ok)
             return r.afectadas;
         if (m_motor == MotorBD::PostgreSQL && PQstatus(m_sentenciasPostgres.conexion()) == CONNECTION_BAD) {
@@ -348,8 +382,15 @@ void clsConnAdmin::Cerrar()
     QSqlDatabase::removeDatabase(m_nombreConexion);
 }
 
+std::optional<std::uint32_t> clsConnAdmin::turnoTomado() const
+{
+    return m_turno ? m_turno->numero() : std::nullopt;
+}
+
 void clsConnAdmin::BeginTrans()
 {
+    if (m_nivel == 0 && m_motor == MotorBD::SQLite)
+        exigirDisco(QStringLiteral("BEGIN IMMEDIATE"));
     if (m_nivel == 0 && m_turno) {
         m_turno->pedir();
         try {

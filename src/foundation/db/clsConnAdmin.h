@@ -8,8 +8,10 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DatabaseError;
 class TurnoEscritura;
@@ -57,11 +59,23 @@ public:
     void RollbackTrans();
     int nivelTransaccion() const { return m_nivel; }
 
+    // SQLite: a commit of this connection was made, but the disk failed to take it and has not
+    // answered since. Writes are refused meanwhile (DatabaseError::esSinDisco), reads go on; the
+    // next write asks the disk again and goes ahead once it answers.
+    bool discoFallido() const { return m_discoFallido; }
+    // How many commits of this connection were made with the disk failing them: a change across a
+    // write tells its caller that the write was made, and that the disk failed to take it.
+    int commitsSinDisco() const { return m_commitsSinDisco; }
+
     // Runs `trabajo` as one transaction. Outside any other transaction, a failure because the
     // database was busy (or, on PostgreSQL, a serialisation failure or deadlock) rolls back and runs
     // the whole work again after a short wait, until the wait is used up. Inside another transaction
     // it is one savepoint and is not repeated. `trabajo` must therefore only touch the database.
     void enTransaccion(const std::function<void()>& trabajo);
+
+    // SQLite, inside a write transaction: its number in the stations' order of writing, when the
+    // connection takes part in it.
+    std::optional<std::uint32_t> turnoTomado() const;
 
     // How many statements this connection has prepared (a repeated statement is prepared once).
     int sentenciasPreparadas() const
@@ -112,6 +126,10 @@ private:
     void ejecutarDirecto(const QString& sql);
     Intento intentar(const QString& sql, const QVariantList& valores, Recordset* filas);
     bool esFalloPorOcupada(const QString& codigo) const;
+    // A commit's flush the disk failed, found since the last look, puts the connection in discoFallido.
+    void notarFalloDisco();
+    // Throws DatabaseError::sinDisco while the disk fails, once asked again.
+    void exigirDisco(const QString& sql);
     bool sePuedeRepetir(const QString& sql) const;
     QString tablaDeConsulta(const QString& sql) const;
     QString claveDeTabla(const QString& tabla);
@@ -123,6 +141,9 @@ private:
     bool m_sinServidor = false; // the server's session was lost and not yet opened again
     bool m_reconectando = false;
     int m_reconexiones = 0;
+    bool m_discoFallido = false;
+    int m_codigoDisco = 0; // the engine's code of the disk's last failure
+    int m_commitsSinDisco = 0;
     SentenciasPostgres m_sentenciasPostgres; // PostgreSQL's statements, straight on the client library
     SentenciasSqlite m_sentenciasSqlite;     // SQLite's, straight on the engine
     std::unique_ptr<VolcadoWal> m_volcado; // SQLite's log copied into the file off the commits
@@ -145,4 +166,16 @@ public:
 private:
     clsConnAdmin& m_conexion;
     bool m_terminada = false;
+};
+
+// Watches the program's connection across a write: whether a commit made meanwhile was made with
+// the disk failing to take it (so the write is made, and the station must say the disk failed).
+class VigiaDisco
+{
+public:
+    VigiaDisco() : m_antes(ConexionBD ? ConexionBD->commitsSinDisco() : 0) {}
+    bool fallo() const { return ConexionBD && ConexionBD->commitsSinDisco() != m_antes; }
+
+private:
+    int m_antes;
 };

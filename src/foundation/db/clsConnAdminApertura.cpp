@@ -2,7 +2,9 @@
 // Spanish message for every database that cannot be used, and the session settings of each engine.
 #include "foundation/db/clsConnAdmin.h"
 
+#include "foundation/base/OcultarClave.h"
 #include "foundation/db/DatabaseError.h"
+#include "foundation/db/DiagnosticoConexion.h"
 #include "foundation/db/EsperaBloqueo.h"
 #include "foundation/db/FuncionesAccess.h"
 #include "foundation/db/MensajesBD.h"
@@ -72,7 +74,7 @@ void clsConnAdmin::validarDestino(const QString& destino)
             throw DatabaseError(0,
                                 QStringLiteral("La dirección del servidor \"%1\" no es válida; la forma es "
                                                "postgresql://usuario@servidor:puerto/base")
-                                    .arg(MensajesBD::destinoVisible(d)));
+                                    .arg(OcultarClave::enTexto(d)));
         return;
     }
     const QString sufijo = QFileInfo(d).suffix().toLower();
@@ -182,10 +184,15 @@ void clsConnAdmin::abrirPostgres()
     // the network itself would wait.
     db.setConnectOptions(QStringLiteral("connect_timeout=%1").arg(kEsperaConexionS));
     db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-    if (!db.open())
+    if (!db.open()) {
+        // The driver's text is in the language of this machine and of the server: the reason is
+        // asked again of the network and of the server, by their codes.
+        const MensajesBD::FalloConexion motivo = DiagnosticoConexion::motivo(
+            {url.host(), url.port(5432), base, url.userName(), url.password(), kEsperaConexionS});
         throw DatabaseError(codigoDe(db.lastError()),
-                            MensajesBD::servidorInaccesible(url.host(), url.port(5432), base, url.userName(),
+                            MensajesBD::servidorInaccesible(url.host(), url.port(5432), base, url.userName(), motivo,
                                                             detalleDe(db.lastError())));
+    }
     m_sentenciasPostgres.usar(*static_cast<pg_conn**>(db.driver()->handle().data()));
     prepararSesionPostgres();
 }

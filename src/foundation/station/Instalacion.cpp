@@ -1,8 +1,8 @@
 #include "foundation/station/Instalacion.h"
 
+#include "foundation/base/OcultarClave.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
-#include "foundation/db/MensajesBD.h"
 #include "foundation/db/clsConnAdmin.h"
 
 #include <QCoreApplication>
@@ -64,7 +64,7 @@ QString ConfiguracionAcceso::aviso(const QString& archivoAcceso) const
                           "línea (el tipo de estación) y por eso no se usa.\nSe abrió la base de datos \"%3\". "
                           "Si esta estación debe trabajar en la base de datos compartida, complete el archivo "
                           "acceso y vuelva a abrir BrivantaPOS.")
-        .arg(archivoAcceso, MensajesBD::destinoVisible(rutaSinUsar), rutaBaseDatos);
+        .arg(archivoAcceso, OcultarClave::enTexto(rutaSinUsar), rutaBaseDatos);
 }
 
 bool ConfiguracionAcceso::esTipoConocido(const QString& tipo)

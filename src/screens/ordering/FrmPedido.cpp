@@ -5,6 +5,7 @@
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/PreguntaCancelable.h"
 #include "foundation/base/Utilidades.h"
+#include "foundation/db/AccionBD.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/station/Instalacion.h"
 #include "ordering/MenuPedido.h"
@@ -687,15 +688,24 @@ void FrmPedido::Reinicio()
     m_aviso->hide();
     m_panelCodigos->txtNombreProducto()->setEnabled(true);
     m_pedido.CerrarAcompanamientos();
-    if (modoCodigos()) {
-        m_pedido.setModo(ModoMostrador);
-        MostrarModoMostrador();
-    } else if (ComandaSoloMostrador) {
-        CargarMostrador();
-    } else {
-        m_pedido.setModo(ModoMesas);
-        MostrarMapaMesas(0);
-        CargarListaDomicilios();
+    try {
+        if (modoCodigos()) {
+            m_pedido.setModo(ModoMostrador);
+            MostrarModoMostrador();
+        } else if (ComandaSoloMostrador) {
+            CargarMostrador();
+        } else {
+            m_pedido.setModo(ModoMesas);
+            MostrarMapaMesas(0);
+            CargarListaDomicilios();
+        }
+    } catch (const DatabaseError& e) {
+        // With the server gone the reset still ends, on the view of its mode with nothing loaded,
+        // for the user to touch again once the server answers; the outage is told once, however
+        // many of the screen's reads meet it (a refused move has already told it).
+        if (!e.esSinServidor())
+            throw;
+        AccionBD::avisarUnaVez(QStringLiteral("mostrar las cuentas abiertas"), e);
     }
     m_pedido.Vaciar();
     m_grid->ConfigurarGridPedido();

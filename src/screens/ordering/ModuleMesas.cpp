@@ -1,6 +1,7 @@
 #include "screens/ordering/ModuleMesas.h"
 
 #include "foundation/base/ModuleMsg.h"
+#include "foundation/db/AccionBD.h"
 #include "foundation/db/DatabaseError.h"
 #include "ordering/DAO_Mesas.h"
 #include "ordering/DAO_Zonas.h"
@@ -101,6 +102,12 @@ void CargarMapaMesas(ControlesMapa& controles)
         else
             dibujarMapa(controles);
     } catch (const DatabaseError& e) {
+        // A server gone keeps the map as last drawn, its tables to touch again once the server
+        // answers; the outage is told once (a refused action may already have told it).
+        if (e.esSinServidor()) {
+            AccionBD::avisarUnaVez(QStringLiteral("leer el mapa de mesas"), e);
+            return;
+        }
         ListaMesas.clear();
         ocultarDesde(controles.mesas, 0);
         ModuleMsg::MensajeAdvertencia(QStringLiteral("No se pudo leer el mapa de mesas: ") + e.text(),
