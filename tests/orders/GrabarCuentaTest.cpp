@@ -401,9 +401,10 @@ TEST_P(GrabarCuenta, NewLinesAreHeldToTheCatalogueAsItStandsWhenSaved)
             if (sql.contains("MARCA_CATALOGO") || sql.contains("FROM PRODUCTOS WHERE"))
                 lecturas << sql;
         });
-        dao.setCuentaMesa({lineaPedido("101", "SOPA", 1, 10000, 1, cargadas[1].idComanda),
-                           lineaPedido("104", "JUGO", 2, 10000, 2)},
-                          "7", acompanamientos, 0, 0, 0, false, &cargadas, &catalogo);
+        clsComandas jugo = lineaPedido("104", "JUGO", 2, 10000, 2);
+        jugo.setBImp(10000);
+        dao.setCuentaMesa({lineaPedido("101", "SOPA", 1, 10000, 1, cargadas[1].idComanda), jugo}, "7",
+                          acompanamientos, 0, 0, 0, false, &cargadas, &catalogo);
         escucharSentencias({});
 
         // The mark is all that is read while it has not moved.
