@@ -132,6 +132,23 @@ void BM_GrabarPedidoCatalogo(benchmark::State& state, bool postgres)
     state.counters["sentencias"] = sentencias;
     ConexionBD = nullptr;
 }
+// The check's own cost while the catalogue stands still: one read of the mark's row by its key.
+void BM_MarcaCatalogo(benchmark::State& state, bool postgres)
+{
+    if (postgres && servidorPg().isEmpty()) {
+        state.SkipWithError("BRIVANTA_TEST_PG no nombra un servidor");
+        return;
+    }
+    BaseBench base(postgres, true);
+    auto conn = EsquemaBD::abrir(base.destino, false);
+    ConexionBD = conn.get();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DAO_Productos().getMarcaCatalogo());
+    ConexionBD = nullptr;
+}
+BENCHMARK_CAPTURE(BM_MarcaCatalogo, SQLite, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MarcaCatalogo, PostgreSQL, true)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK_CAPTURE(BM_GrabarPedidoCatalogo, SQLite, false)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GrabarPedidoCatalogo, PostgreSQL, true)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
