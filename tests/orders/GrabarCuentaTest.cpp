@@ -366,6 +366,8 @@ TEST_P(GrabarCuenta, NewLinesAreHeldToTheCatalogueAsItStandsWhenSaved)
         const char* regimen;
         QStringList guardadas; // table 7's open lines: "NAME value tax"
         QStringList avisos;
+        double precio = 5000; // the unit price the screen read
+        int tercero = 0;      // the party whose agreement price it read
     };
     const Caso casos[] = {
         {"sin cambio", "", "Simplificado", {"SOPA 10000 0", "JUGO 10000 0"}, {}},
@@ -379,7 +381,12 @@ TEST_P(GrabarCuenta, NewLinesAreHeldToTheCatalogueAsItStandsWhenSaved)
          {"SOPA 10000 0"}, {"JUGO está bloqueado: no se grabó."}},
         {"borrado", "DELETE FROM PRODUCTOS WHERE CodigoAB = '104'", "Simplificado", {"SOPA 10000 0"},
          {"JUGO ya no está a la venta: no se grabó."}},
+        // The customer's agreement price is not the catalogue's: a new catalogue price leaves it.
+        {"convenio", "UPDATE PRODUCTOS SET PrecioUnidad = 6000 WHERE CodigoAB = '104'", "Simplificado",
+         {"SOPA 10000 0", "JUGO 8000 0"}, {}, 4000, 70},
     };
+    conn().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, nombre) VALUES (70, '800', 'CONVENIO SA')");
+    conn().comando("INSERT INTO ListaPrecios (Documento, Codigo, Valor) VALUES ('800', '104', 4000)");
     DAO_Productos productos;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -390,9 +397,9 @@ TEST_P(GrabarCuenta, NewLinesAreHeldToTheCatalogueAsItStandsWhenSaved)
         Regimen = c.regimen;
         linea("7", "SOPA", 1, 10000);
         const QList<LineaComanda> cargadas = dao.getLineasPendientes("7");
-        // As the screen read JUGO (two units at 5.000) and then the change came.
+        // As the screen read JUGO (two units) and then the change came.
         CatalogoAlGrabar catalogo;
-        catalogo.lecturas.insert(2, {productos.getMarcaCatalogo(), 5000, 0});
+        catalogo.lecturas.insert(2, {productos.getMarcaCatalogo(), c.precio, c.tercero});
         if (*c.cambio)
             conn().comando(c.cambio);
 
@@ -401,8 +408,8 @@ TEST_P(GrabarCuenta, NewLinesAreHeldToTheCatalogueAsItStandsWhenSaved)
             if (sql.contains("MARCA_CATALOGO") || sql.contains("FROM PRODUCTOS WHERE"))
                 lecturas << sql;
         });
-        clsComandas jugo = lineaPedido("104", "JUGO", 2, 10000, 2);
-        jugo.setBImp(10000);
+        clsComandas jugo = lineaPedido("104", "JUGO", 2, 2 * c.precio, 2);
+        jugo.setBImp(2 * c.precio);
         dao.setCuentaMesa({lineaPedido("101", "SOPA", 1, 10000, 1, cargadas[1].idComanda), jugo}, "7",
                           acompanamientos, 0, 0, 0, false, &cargadas, &catalogo);
         escucharSentencias({});
