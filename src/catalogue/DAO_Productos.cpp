@@ -81,6 +81,58 @@ double impuestoSegunTipo(const RegistroProducto& p, int impx)
     return NumerosCatalogo::impuestoIncluido(precio, tasa);
 }
 
+// The price a party pays for the product of `rs` (its agreement price when it has one) with the
+// level prices and the tax under the installation's regime.
+void leerPrecio(Recordset& rs, RegistroProducto& r, int idTercero)
+{
+    QVariant fuente = rs.Fields(QStringLiteral("PrecioUnidad"));
+    if (idTercero > 0) {
+        const QString documento = DAO_Terceros().getTercero(idTercero).IdDocumento;
+        if (!documento.isEmpty()) {
+            Recordset convenio = ConexionBD->Query(
+                QStringLiteral("SELECT Valor FROM ListaPrecios WHERE Documento = ? AND Codigo = ?"),
+                {documento, r.CodigoAB});
+            if (!RstADO::RsVacio(convenio))
+                fuente = convenio.Fields(QStringLiteral("Valor"));
+        }
+    }
+    r.PrecioUnidad = deColumna(fuente);
+    for (int i = 0; i < 9; ++i)
+        r.Precios[i] = deColumna(rs.Fields(QStringLiteral("Precio%1").arg(i + 1)));
+
+    const bool minorista = ModoFuncionamiento == 4;
+    if (!NumerosCatalogo::regimenComun()) {
+        if (!minorista) {
+            r.PrecioVenta = r.PrecioUnidad;
+        } else {
+            const double divisor = deColumna(rs.Fields(QStringLiteral("Precio1")));
+            r.PrecioVenta = Utilidades::Redondear(r.PrecioUnidad / (divisor != 0 ? divisor : 1), true);
+        }
+        return;
+    }
+    Recordset impuesto =
+        ConexionBD->Query(QStringLiteral("SELECT P.ImpX, X.DESCRIPCION, X.VR FROM PRODUCTOS AS P "
+                                         "INNER JOIN XX0100 AS X ON X.NOMBRE = 'Impuesto' || P.ImpX "
+                                         "WHERE P.CodigoAB = ?"),
+                          {r.CodigoAB});
+    if (RstADO::RsVacio(impuesto))
+        return;
+    r.ImpX = impuesto.Fields(QStringLiteral("ImpX")).toInt();
+    r.NombreImpuesto = impuesto.texto(QStringLiteral("DESCRIPCION"));
+    const double tasa = deColumna(impuesto.Fields(QStringLiteral("VR")));
+    for (int i = 0; i < 9; ++i) // level prices include their tax, as the unit price does
+        r.ImpuestosPrecios[i] = r.Precios[i] - r.Precios[i] / (1 + tasa / 100);
+    if (!minorista) {
+        r.PrecioVenta = r.PrecioUnidad;
+        if (tasa > 0)
+            r.ImpVr = NumerosCatalogo::impuestoIncluido(r.PrecioUnidad, tasa);
+    } else {
+        r.PrecioVenta = r.PrecioUnidad * (tasa + 100) / 100;
+        r.ImpVr = tasa > 0 ? NumerosCatalogo::impuestoIncluido(r.PrecioVenta, tasa)
+                           : deColumna(rs.Fields(QStringLiteral("ImpVr")));
+    }
+}
+
 } // namespace
 
 Recordset DAO_Productos::getProductoRs(const QString& codigo)
@@ -108,57 +160,28 @@ RegistroProducto DAO_Productos::getProducto(const QVariant& codigo, int idTercer
     const QVariant impx = rs.Fields(QStringLiteral("ImpX"));
     r.ImpX = impx.isNull() ? 1 : impx.toInt();
     r.CodigoAB = rs.texto(QStringLiteral("CodigoAB"));
+    r.Bloquear = rs.Fields(QStringLiteral("Bloquear")).toInt() != 0;
     r.TieneImagen = RstADO::LeerImagenCampo(rs.Fields(QStringLiteral("Imagen")), r.Imagen);
     r.CodigoBarras = rs.texto(QStringLiteral("CodigoBarras"));
     r.InsumosAcompanamiento = DAO_Rzs().getInsumosAcompanamiento(r.CodigoAB);
     leerClasificacion(r);
+    leerPrecio(rs, r, idTercero);
+    return r;
+}
 
-    QVariant fuente = rs.Fields(QStringLiteral("PrecioUnidad"));
-    if (idTercero > 0) {
-        const QString documento = DAO_Terceros().getTercero(idTercero).IdDocumento;
-        if (!documento.isEmpty()) {
-            Recordset convenio = ConexionBD->Query(
-                QStringLiteral("SELECT Valor FROM ListaPrecios WHERE Documento = ? AND Codigo = ?"),
-                {documento, r.CodigoAB});
-            if (!RstADO::RsVacio(convenio))
-                fuente = convenio.Fields(QStringLiteral("Valor"));
-        }
-    }
-    r.PrecioUnidad = deColumna(fuente);
-    for (int i = 0; i < 9; ++i)
-        r.Precios[i] = deColumna(rs.Fields(QStringLiteral("Precio%1").arg(i + 1)));
-
-    const bool minorista = ModoFuncionamiento == 4;
-    if (!NumerosCatalogo::regimenComun()) {
-        if (!minorista) {
-            r.PrecioVenta = r.PrecioUnidad;
-        } else {
-            const double divisor = deColumna(rs.Fields(QStringLiteral("Precio1")));
-            r.PrecioVenta = Utilidades::Redondear(r.PrecioUnidad / (divisor != 0 ? divisor : 1), true);
-        }
+RegistroProducto DAO_Productos::getPrecioVigente(const QString& codigo, int idTercero)
+{
+    RegistroProducto r;
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT * FROM PRODUCTOS WHERE CodigoAB = ?"), {codigo});
+    if (RstADO::RsVacio(rs)) {
+        r.NombreImpuesto = QStringLiteral("0");
+        r.CodigoAB = QStringLiteral("0");
         return r;
     }
-    Recordset impuesto =
-        ConexionBD->Query(QStringLiteral("SELECT P.ImpX, X.DESCRIPCION, X.VR FROM PRODUCTOS AS P "
-                                         "INNER JOIN XX0100 AS X ON X.NOMBRE = 'Impuesto' || P.ImpX "
-                                         "WHERE P.CodigoAB = ?"),
-                          {r.CodigoAB});
-    if (RstADO::RsVacio(impuesto))
-        return r;
-    r.ImpX = impuesto.Fields(QStringLiteral("ImpX")).toInt();
-    r.NombreImpuesto = impuesto.texto(QStringLiteral("DESCRIPCION"));
-    const double tasa = deColumna(impuesto.Fields(QStringLiteral("VR")));
-    for (int i = 0; i < 9; ++i) // level prices include their tax, as the unit price does
-        r.ImpuestosPrecios[i] = r.Precios[i] - r.Precios[i] / (1 + tasa / 100);
-    if (!minorista) {
-        r.PrecioVenta = r.PrecioUnidad;
-        if (tasa > 0)
-            r.ImpVr = NumerosCatalogo::impuestoIncluido(r.PrecioUnidad, tasa);
-    } else {
-        r.PrecioVenta = r.PrecioUnidad * (tasa + 100) / 100;
-        r.ImpVr = tasa > 0 ? NumerosCatalogo::impuestoIncluido(r.PrecioVenta, tasa)
-                           : deColumna(rs.Fields(QStringLiteral("ImpVr")));
-    }
+    r.NombreProducto = rs.texto(QStringLiteral("NombreProducto"));
+    r.CodigoAB = rs.texto(QStringLiteral("CodigoAB"));
+    r.Bloquear = rs.Fields(QStringLiteral("Bloquear")).toInt() != 0;
+    leerPrecio(rs, r, idTercero);
     return r;
 }
 

@@ -24,10 +24,13 @@ public:
     // when the tax index names no tax row).
     Recordset getProductoRs(const QString& codigo);
     // The product of that code with the price the party pays (its agreement price when it has one;
-    // party 0 or less: none) and the tax under the regime. A code without a product gives the
+    // party 0 or less: none), the tax under the regime and the blocked flag. A code without a product gives the
     // not-found record (CodigoAB "0", NombreImpuesto "0"). A code whose classification is missing
     // warns "Error en la codificacion del producto" and goes on.
     RegistroProducto getProducto(const QVariant& codigo, int idTercero = 0);
+    // What a sale takes from the product now: name, blocked flag, the price the party pays and the tax,
+    // as getProducto gives them, without the picture, side dishes or classification (no warning).
+    RegistroProducto getPrecioVigente(const QString& codigo, int idTercero = 0);
     RegistroProducto getProductoCodigoBarras(const QString& codigoBarras);
     // The product of exactly that name. Every "." of the caller's text becomes a blank first.
     RegistroProducto getProductoNombre(QString& nombre);

@@ -115,14 +115,20 @@ bool ComandosCuenta::GrabarPedido()
                                 : 0;
     const EsperaOcupada::Motivo motivo(QStringLiteral("grabar la mesa ") + mesa);
     const std::optional<QList<LineaComanda>> cargadas = m_pedido.lineasCargadas();
-    return guardar(
+    // Each new line is stored at the catalogue's price and state when the save is made.
+    CatalogoAlGrabar catalogo;
+    for (const LineaPedido& l : m_pedido.lineas())
+        if (!l.guardada() && l.marcaCatalogo >= 0)
+            catalogo.lecturas.insert(l.fila, {l.marcaCatalogo, l.precioBase, l.terceroPrecio});
+    const bool grabada = guardar(
         [&](QList<clsComandas>& lineas) {
             DAO_Comandas dao;
             QList<clsAcompanamientos>& acompanamientos = m_pedido.acompanamientos();
             const double descuento = m_pedido.porcentajeDescuento();
             const auto grabarLineas = [&] {
                 dao.setCuentaMesa(lineas, mesa, acompanamientos, m_pedido.cliente().idTercero, personas,
-                                  m_pedido.recomendador().idTercero, false, cargadas ? &*cargadas : nullptr);
+                                  m_pedido.recomendador().idTercero, false, cargadas ? &*cargadas : nullptr,
+                                  &catalogo);
             };
             // A discount given before the account had a saved line is stored with its lines; one the
             // store holds already (perhaps changed at another station) is left as it stands.
@@ -163,6 +169,9 @@ bool ComandosCuenta::GrabarPedido()
             }
         },
         empleado);
+    if (grabada && !catalogo.avisos.isEmpty())
+        avisar(catalogo.avisos.join(QLatin1Char('\n')));
+    return grabada;
 }
 
 bool ComandosCuenta::GrabarRemision()

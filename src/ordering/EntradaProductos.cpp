@@ -40,11 +40,23 @@ QList<RegistroProducto> EntradaProductos::ProductosDeCategoria(const QString& ca
     return r;
 }
 
+QStringList EntradaProductos::Categorias()
+{
+    DAO_Productos productos;
+    productos.ActualizarListaProductosVenta();
+    if (m_marcaCategorias < 0 || m_marcaCategorias != MarcaProductosVenta) {
+        m_categorias = productos.getCategorias(QString());
+        m_marcaCategorias = MarcaProductosVenta;
+    }
+    return m_categorias;
+}
+
 bool EntradaProductos::CargarProductosCategoria(const QString& categoria)
 {
     // A price, product or block changed at any station since the catalogue was loaded shows, and
     // sells, from here on: one row read per category shown, never one per touch.
     DAO_Productos().ActualizarListaProductosVenta();
+    m_marcaProductos = MarcaProductosVenta;
     m_categoria = categoria;
     m_productos = ProductosDeCategoria(categoria);
     m_botones.clear();
@@ -68,7 +80,7 @@ bool EntradaProductos::CargarProductosCategoria(const QString& categoria)
     return true;
 }
 
-bool EntradaProductos::AgregarProducto(const RegistroProducto& producto)
+bool EntradaProductos::AgregarProducto(const RegistroProducto& producto, qint64 marca, int tercero)
 {
     if (producto.PrecioUnidad == 0.0) {
         ModuleMsg::MensajeAdvertencia(QStringLiteral("El valor del producto ") + producto.NombreProducto +
@@ -88,7 +100,10 @@ bool EntradaProductos::AgregarProducto(const RegistroProducto& producto)
         emit focoBusqueda();
         return false;
     }
-    const int indice = m_pedido.agregarLinea(LineaPedido::deProducto(producto));
+    LineaPedido linea = LineaPedido::deProducto(producto);
+    linea.marcaCatalogo = marca;
+    linea.terceroPrecio = tercero;
+    const int indice = m_pedido.agregarLinea(linea);
     if (indice < 0) {
         emit focoBusqueda();
         return false;
@@ -115,17 +130,26 @@ bool EntradaProductos::tocarProducto(int indice)
     if (indice < 0 || indice >= m_productos.size() || indice >= m_botones.size() ||
         !m_botones[indice].habilitado)
         return false;
-    return AgregarProducto(m_productos[indice]);
+    return AgregarProducto(m_productos[indice], m_marcaProductos, 0);
 }
 
 bool EntradaProductos::elegirEnBusqueda(const QString& codigo)
 {
     if (m_pedido.cliente().idTercero == 0 && asignarCliente)
         asignarCliente();
-    const RegistroProducto p = DAO_Productos().getProducto(codigo, m_pedido.cliente().idTercero);
+    DAO_Productos productos;
+    // Read before the product, so that a change made meanwhile is caught by the save.
+    const qint64 marca = productos.getMarcaCatalogo();
+    const int tercero = m_pedido.cliente().idTercero;
+    const RegistroProducto p = productos.getProducto(codigo, tercero);
     if (p.CodigoAB == QStringLiteral("0"))
         return false; // the product is gone from the catalogue
-    return AgregarProducto(p);
+    if (p.Bloquear) {
+        ModuleMsg::MensajeAdvertencia(p.NombreProducto + QStringLiteral(" está bloqueado: no se puede vender."));
+        emit focoBusqueda();
+        return false;
+    }
+    return AgregarProducto(p, marca, tercero);
 }
 
 bool EntradaProductos::cantidadEscrita(const QString& texto)

@@ -36,6 +36,10 @@ public:
     // catalogue order; one empty record when there is none.
     static QList<RegistroProducto> ProductosDeCategoria(const QString& categoria);
 
+    // The categories of the category matrix, read again (with the selling catalogue) when the
+    // catalogue changed at any station since they were read: a new category shows on the next
+    // opening of the products.
+    QStringList Categorias();
     QString CategoriaActual() const { return m_categoria; }
     const QList<RegistroProducto>& ProductosCategoria() const { return m_productos; }
     // Loads the products of the category with their buttons; false when it has none.
@@ -46,11 +50,14 @@ public:
     // the line would take the account past the ceiling.
     // Opens the side-dish choice when it has side dishes and asks for the note when it or its
     // category has preference notes.
-    bool AgregarProducto(const RegistroProducto& producto);
+    // `marca` is the catalogue's change mark the record was read at and `tercero` the party whose
+    // agreement price it holds, for the save to hold the line to the catalogue as it then stands
+    // (-1: the line keeps its price).
+    bool AgregarProducto(const RegistroProducto& producto, qint64 marca = -1, int tercero = 0);
     // A touch on button `indice` of the product matrix.
     bool tocarProducto(int indice);
     // A product chosen in the search box: read now with the account's customer (asked first when
-    // there is none) and added.
+    // there is none) and added; a blocked product is refused with a warning.
     bool elegirEnBusqueda(const QString& codigo);
     // Enter in the quantity box: a number above 0 becomes the quantity of the last line and the
     // search takes the focus back; an empty box changes nothing. Anything else is refused with its
@@ -69,6 +76,9 @@ signals:
 private:
     PedidoModelo& m_pedido;
     QString m_categoria;
+    QStringList m_categorias;
+    qint64 m_marcaCategorias = -1; // the catalogue's change mark m_categorias was read at
+    qint64 m_marcaProductos = -1;  // and m_productos
     QList<RegistroProducto> m_productos;
     QList<BotonProducto> m_botones;
 };

@@ -31,6 +31,10 @@ struct LineaPedido {
     bool conNiveles = true;
     QString hora;
     int minutoPedido = 0;
+    // Of a new line: the catalogue's change mark when its price was read (-1: unknown, the price
+    // stands) and the party whose agreement price was asked for (0: the catalogue's own).
+    qint64 marcaCatalogo = -1;
+    int terceroPrecio = 0;
 
     bool guardada() const { return idComanda > 0; }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/Recordset.h"
+#include "orders/CatalogoAlGrabar.h"
 #include "orders/DatosCuenta.h"
 #include "orders/EstadoMesa.h"
 #include "orders/PosicionEfectivo.h"
@@ -156,9 +157,15 @@ public:
     // "TERMINAL" station the lines are queued for the main station instead (code 23).
     // When the account as stored after the save, other stations' lines included, would be above the
     // ceiling and above what it was, nothing is written and CuentaSobreTope is thrown.
+    // With `catalogo`, the new lines it lists are held, within the save's transaction, to the
+    // catalogue as it stands: its change mark is read (one row), and only when it moved since a
+    // line's product was read is that product read again. A line whose price changed is stored at
+    // the new price; a line whose product is blocked, gone or without a price is left out, the rest
+    // of the order saved. Each is told in `catalogo->avisos`.
     void setCuentaMesa(const QList<clsComandas>& pedido, const QString& idMesa,
                        QList<clsAcompanamientos>& acompanamientos, qint64 idTercero, int personas,
-                       qint64 idRecomendador, bool remoto, const QList<LineaComanda>* cargadas = nullptr);
+                       qint64 idRecomendador, bool remoto, const QList<LineaComanda>* cargadas = nullptr,
+                       CatalogoAlGrabar* catalogo = nullptr);
     // Registers one product line; a failure is told as "Error en el regsitro".
     bool RegistrarComanda(const QString& idMesa, const QString& codigo, const QString& detalle, int unidades,
                           const QString& personas, const QString& mesero);

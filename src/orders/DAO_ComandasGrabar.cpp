@@ -4,6 +4,7 @@
 #include "catalogue/DAO_Productos.h"
 #include "foundation/base/Dinero.h"
 #include "foundation/base/NumeroTexto.h"
+#include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/RstADO.h"
@@ -266,6 +267,53 @@ bool nadaQueGrabar(DAO_Comandas& dao, const QList<clsComandas>& pedido, const QS
     return true;
 }
 
+// The new lines held to the catalogue as it stands now: one read of its change mark, and only
+// when it moved since a line's product was read is that product read again (once per product and
+// party). A line whose price changed takes the new one; a line whose product is gone, without a
+// price or blocked is left out. Each is told in `catalogo.avisos`.
+QList<clsComandas> alCatalogo(const QList<clsComandas>& pedido, CatalogoAlGrabar& catalogo)
+{
+    catalogo.avisos.clear();
+    if (catalogo.lecturas.isEmpty())
+        return pedido;
+    DAO_Productos productos;
+    const qint64 marca = productos.getMarcaCatalogo();
+    QHash<QPair<QString, int>, RegistroProducto> vigentes;
+    QList<clsComandas> lineas;
+    for (const clsComandas& l : pedido) {
+        const auto leida = catalogo.lecturas.constFind(l.idComandServer());
+        if (l.id() != 0 || leida == catalogo.lecturas.cend() || leida->marca == marca) {
+            lineas << l;
+            continue;
+        }
+        const QPair<QString, int> clave{l.CodigoAB().trimmed(), leida->idTercero};
+        auto p = vigentes.constFind(clave);
+        if (p == vigentes.cend())
+            p = vigentes.insert(clave, productos.getPrecioVigente(clave.first, clave.second));
+        if (p->CodigoAB == QLatin1String("0") || p->PrecioUnidad == 0.0) {
+            catalogo.avisos << QStringLiteral("%1 ya no está a la venta: no se grabó.").arg(l.NombreProducto());
+            continue;
+        }
+        if (p->Bloquear) {
+            catalogo.avisos << QStringLiteral("%1 está bloqueado: no se grabó.").arg(l.NombreProducto());
+            continue;
+        }
+        clsComandas c = l;
+        if (!Dinero::iguales(p->PrecioVenta, leida->precio)) {
+            const double unidades = -l.cantidad();
+            const double impuesto = p->ImpVr * unidades;
+            c.setValor(p->PrecioVenta * unidades);
+            c.setImpVr(Reparto::redondear(impuesto, 4));
+            c.setBImp(c.valor() - impuesto);
+            c.setImpX(p->NombreImpuesto.isEmpty() ? QStringLiteral("0") : p->NombreImpuesto);
+            catalogo.avisos << QStringLiteral("El precio de %1 cambió: se grabó a %2 la unidad.")
+                                   .arg(l.NombreProducto(), Utilidades::FormatoMoneda(p->PrecioVenta));
+        }
+        lineas << c;
+    }
+    return lineas;
+}
+
 } // namespace
 
 CuentaSobreTope::CuentaSobreTope() : DatabaseError(0, NumeroTexto::mensajeTope())
@@ -333,10 +381,12 @@ void DAO_Comandas::EliminarLineas(const QList<qint64>& ids)
     tr.commit();
 }
 
-void DAO_Comandas::setCuentaMesa(const QList<clsComandas>& pedido, const QString& idMesa,
+void DAO_Comandas::setCuentaMesa(const QList<clsComandas>& entregado, const QString& idMesa,
                                  QList<clsAcompanamientos>& acompanamientos, qint64 idTercero, int personas,
-                                 qint64 idRecomendador, bool remoto, const QList<LineaComanda>* cargadas)
+                                 qint64 idRecomendador, bool remoto, const QList<LineaComanda>* cargadas,
+                                 CatalogoAlGrabar* catalogo)
 {
+    QList<clsComandas> pedido = entregado;
     if (TipoEstacion == QStringLiteral("TERMINAL")) {
         encolarPedidoTerminal(pedido, idMesa, acompanamientos, personas);
         return;
@@ -414,6 +464,9 @@ void DAO_Comandas::setCuentaMesa(const QList<clsComandas>& pedido, const QString
 
         if (personas <= 0)
             personas = getPersonasCuenta(idMesa, 0);
+        // Within the transaction, so that the prices and blocks checked are those of the lines written.
+        if (catalogo)
+            pedido = alCatalogo(entregado, *catalogo);
 
         // Only lines the screen knew and left out are deleted: a line another station added since
         // the screen loaded the account stays.

@@ -1,5 +1,6 @@
 #include "PruebaPedidos.h"
 
+#include "catalogue/DAO_Productos.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/OyenteSentencias.h"
 #include "foundation/station/Instalacion.h"
@@ -351,6 +352,86 @@ TEST_P(GrabarCuenta, ASaveMayNotTakeTheStoredAccountAboveTheCeiling)
     EXPECT_EQ(rechazo(pedido, cargadas), QString());
     EXPECT_EQ(rechazo(pedido << lineaPedido("104", "JUGO", 1, 1, 9), cargadas), tope);
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM Comandas WHERE idMesa = '7'"), 2);
+}
+
+// A new line is stored at the catalogue's price and state when the save is made. The save reads the
+// catalogue's change mark once; only when it moved since the line's product was read is the product
+// read again: a new price is taken (its tax with it) and told, a blocked or deleted product is left
+// out and told, while the rest of the order is saved.
+TEST_P(GrabarCuenta, NewLinesAreHeldToTheCatalogueAsItStandsWhenSaved)
+{
+    struct Caso {
+        const char* nombre;
+        const char* cambio; // made after the screen read the product
+        const char* regimen;
+        QStringList guardadas; // table 7's open lines: "NAME value tax"
+        QStringList avisos;
+        double precio = 5000; // the unit price the screen read
+        int tercero = 0;      // the party whose agreement price it read
+    };
+    const Caso casos[] = {
+        {"sin cambio", "", "Simplificado", {"SOPA 10000 0", "JUGO 10000 0"}, {}},
+        {"otro producto", "UPDATE PRODUCTOS SET PrecioUnidad = 1 WHERE CodigoAB = '103'", "Simplificado",
+         {"SOPA 10000 0", "JUGO 10000 0"}, {}},
+        {"precio", "UPDATE PRODUCTOS SET PrecioUnidad = 6000 WHERE CodigoAB = '104'", "Simplificado",
+         {"SOPA 10000 0", "JUGO 12000 0"}, {"El precio de JUGO cambió: se grabó a 6.000 la unidad."}},
+        {"precio con impuesto", "UPDATE PRODUCTOS SET PrecioUnidad = 5950 WHERE CodigoAB = '104'", "Comun",
+         {"SOPA 10000 0", "JUGO 11900 1900"}, {"El precio de JUGO cambió: se grabó a 5.950 la unidad."}},
+        {"bloqueado", "UPDATE PRODUCTOS SET Bloquear = 1 WHERE CodigoAB = '104'", "Simplificado",
+         {"SOPA 10000 0"}, {"JUGO está bloqueado: no se grabó."}},
+        {"borrado", "DELETE FROM PRODUCTOS WHERE CodigoAB = '104'", "Simplificado", {"SOPA 10000 0"},
+         {"JUGO ya no está a la venta: no se grabó."}},
+        // The customer's agreement price is not the catalogue's: a new catalogue price leaves it.
+        {"convenio", "UPDATE PRODUCTOS SET PrecioUnidad = 6000 WHERE CodigoAB = '104'", "Simplificado",
+         {"SOPA 10000 0", "JUGO 8000 0"}, {}, 4000, 70},
+    };
+    conn().comando("INSERT INTO TERCEROS (idTercero, IdDocumento, nombre) VALUES (70, '800', 'CONVENIO SA')");
+    conn().comando("INSERT INTO ListaPrecios (Documento, Codigo, Valor) VALUES ('800', '104', 4000)");
+    DAO_Productos productos;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        conn().comando("DELETE FROM Comandas WHERE idMesa = '7'");
+        conn().comando("DELETE FROM PRODUCTOS WHERE CodigoAB = '104'");
+        conn().comando("INSERT INTO PRODUCTOS (CodigoAB, NombreProducto, Negocio, PrecioUnidad, ImpX) "
+                       "VALUES ('104', 'JUGO', 'COCINA', 5000, 1)");
+        Regimen = c.regimen;
+        linea("7", "SOPA", 1, 10000);
+        const QList<LineaComanda> cargadas = dao.getLineasPendientes("7");
+        // As the screen read JUGO (two units) and then the change came.
+        CatalogoAlGrabar catalogo;
+        catalogo.lecturas.insert(2, {productos.getMarcaCatalogo(), c.precio, c.tercero});
+        if (*c.cambio)
+            conn().comando(c.cambio);
+
+        QStringList lecturas;
+        escucharSentencias([&](const clsConnAdmin&, const QString& sql, const QVariantList&) {
+            if (sql.contains("MARCA_CATALOGO") || sql.contains("FROM PRODUCTOS WHERE"))
+                lecturas << sql;
+        });
+        clsComandas jugo = lineaPedido("104", "JUGO", 2, 2 * c.precio, 2);
+        jugo.setBImp(2 * c.precio);
+        dao.setCuentaMesa({lineaPedido("101", "SOPA", 1, 10000, 1, cargadas[1].idComanda), jugo}, "7",
+                          acompanamientos, 0, 0, 0, false, &cargadas, &catalogo);
+        escucharSentencias({});
+
+        // The mark is all that is read while it has not moved.
+        EXPECT_EQ(lecturas.size(), *c.cambio ? 2 : 1) << lecturas.join('\n').toStdString();
+        EXPECT_TRUE(lecturas.value(0).contains("MARCA_CATALOGO"));
+        QStringList guardadas;
+        for (Recordset rs = conn().Query("SELECT NombreProducto, Valor, ImpVr, BImp FROM Comandas WHERE idMesa = '7' "
+                                         "AND Estado = 'Pendiente' ORDER BY IdComanda");
+             !rs.Eof(); rs.MoveNext()) {
+            guardadas << QStringLiteral("%1 %2 %3")
+                             .arg(rs.texto("NombreProducto"))
+                             .arg(rs.numero("Valor"))
+                             .arg(rs.numero("ImpVr"));
+            if (rs.texto("NombreProducto") == "JUGO") {
+                EXPECT_DOUBLE_EQ(rs.numero("BImp"), rs.numero("Valor") - rs.numero("ImpVr"));
+            }
+        }
+        EXPECT_EQ(guardadas, c.guardadas);
+        EXPECT_EQ(catalogo.avisos, c.avisos);
+    }
 }
 
 INSTANCIAR_POR_MOTOR(GrabarCuenta);

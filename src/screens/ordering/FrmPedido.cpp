@@ -1,7 +1,6 @@
 #include "screens/ordering/FrmPedido.h"
 
 #include "catalogue/CatalogoVenta.h"
-#include "catalogue/DAO_Productos.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/PreguntaCancelable.h"
 #include "foundation/base/Utilidades.h"
@@ -114,8 +113,6 @@ FrmPedido::FrmPedido(QWidget* padre, DialogosPedido* dialogos)
     } else {
         m_anchoCuenta = 5000;
         m_pedido.setModo(ModoMesas);
-        DAO_Productos().ActualizarListaProductosVenta();
-        m_categorias = DAO_Productos().getCategorias(QString());
     }
     m_pago->cargaMediosPago();
 }
@@ -517,7 +514,7 @@ void FrmPedido::OpcionTopMenu(const QString& caption)
         if (m_comandos.NuevoDomicilio()) {
             m_lblMesa->setText(MesaActual());
             m_pedido.setModo(ModoProductos);
-            m_productos->MostrarProductos(m_categorias);
+            m_productos->MostrarProductos(m_entrada.Categorias());
         }
     } else if (caption == QLatin1String("Corregir")) {
         abrirModal(QStringLiteral("FrmCorr"), caption);
@@ -530,7 +527,7 @@ void FrmPedido::OpcionTopMenu(const QString& caption)
         m_pedido.Vaciar();
         m_grid->ConfigurarGridPedido();
         m_pedido.setModo(ModoProductos);
-        m_productos->MostrarProductos(m_categorias);
+        m_productos->MostrarProductos(m_entrada.Categorias());
         m_lblMesa->setText(Utilidades::EtiquetaNombreMesa(MesaActual()));
     } else if (caption == QLatin1String("Mostrador")) {
         if (resolverLineasNuevas())

@@ -145,7 +145,6 @@ private:
     int m_modoMenu = -1; // the mode the command column shows, once shown
     int m_indiceMesa = 0;
     bool m_activada = false;
-    QStringList m_categorias;
 
     QWidget* m_cuenta = nullptr;
     QLabel* m_lblMesa = nullptr;

@@ -239,7 +239,7 @@ void FrmPedido::pulsarMesa(int indice)
             return;
     } else if (otraVez) {
         m_pedido.setModo(ModoProductos);
-        m_productos->MostrarProductos(m_categorias);
+        m_productos->MostrarProductos(m_entrada.Categorias());
         return;
     } else if (destino != MesaActual() && !resolverLineasNuevas()) {
         return;

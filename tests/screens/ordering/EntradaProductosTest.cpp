@@ -179,6 +179,11 @@ TEST_P(EntradaProductosPrueba, SearchBoxAsksTheCustomerAndUsesTheAgreementPrice)
     ASSERT_EQ(pedido.cantidadLineas(), 1);
     EXPECT_EQ(pedido.lineas()[0].valor, 4000);
     EXPECT_FALSE(entrada.elegirEnBusqueda("999")); // gone from the catalogue
+    // A blocked product is refused, naming it, as its button in the matrix is.
+    conn().comando("UPDATE PRODUCTOS SET Bloquear = 1 WHERE CodigoAB = '103'");
+    EXPECT_FALSE(entrada.elegirEnBusqueda("103"));
+    EXPECT_EQ(pedido.cantidadLineas(), 1);
+    EXPECT_TRUE(mensajes.textos().join("|").contains("está bloqueado")) << mensajes.textos().join("|").toStdString();
 }
 
 // Under the common regime a product whose tax index names no tax row is refused, naming it, rather
