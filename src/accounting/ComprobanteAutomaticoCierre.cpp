@@ -39,12 +39,15 @@ void ComprobanteAutomatico::recibidosDelCierre()
     recorrerRvent(
         QStringLiteral("UPPER(Concepto) IN (UPPER(?), UPPER(?), UPPER(?))"),
         {RecibidoVentas, RecibidoPropinas, RecibidoDomicilio},
-        [](const Recordset& fila, const QDate& fecha) {
+        [this](const Recordset& fila, const QDate& fecha) {
             const double v = -fila.numero(QStringLiteral("Valor"));
             const QString medio = fila.texto(QStringLiteral("NombreProducto"));
             const QString concepto = fila.texto(QStringLiteral("Concepto"));
             const QString nombre = concepto + QLatin1Char(' ') + medio;
-            QList<LineaKonta> lineas{linea(fecha, cuentaMedio(medio), nombre, debito(v), credito(v), concepto)};
+            // What a customer's advance paid leaves the advances; no money came in for it.
+            const QString cuenta =
+                pagadoConAnticipo(m_conexion, medio, fecha) ? AnticiposPrePago::Cuenta() : cuentaMedio(medio);
+            QList<LineaKonta> lineas{linea(fecha, cuenta, nombre, debito(v), credito(v), concepto)};
             if (!igual(concepto, RecibidoVentas))
                 lineas << linea(fecha, kPorPagarPropinas, nombre, credito(v), debito(v), concepto);
             return lineas;

@@ -26,6 +26,7 @@ using ReglasComprobante::debito;
 using ReglasComprobante::descuento;
 using ReglasComprobante::igual;
 using ReglasComprobante::kDescuentos;
+using ReglasComprobante::pagadoConAnticipo;
 using ConceptosRVent::DescuentosVentas;
 using ConceptosRVent::Efectivo;
 using ConceptosRVent::RecibidoDomicilio;
@@ -410,16 +411,19 @@ void ComprobanteAutomaticoMapa::notasCuentas()
 }
 
 // Where the money received through a medium went, as the day close places it: cash in the drawer, a
-// medium that brought no money where the shared rules leave what it paid, any other medium on its own
-// "Ventas Tarjeta" account of the map (a medium the map lacks is named). A reservation's deposit that
-// paid its bill, when the map gives it no account of its own, is in the bank as a card payment is:
-// the application of the deposit takes it back out of there.
+// medium that brought no money (a customer's advance spent among them) where the shared rules leave
+// what it paid, any other medium on its own "Ventas Tarjeta" account of the map (a medium the map
+// lacks is named). A reservation's deposit that paid its bill as a card payment, as databases of
+// before stored it, is in the bank when the map gives it no account of its own: the card outflow
+// that applied the deposit takes it back out of there.
 QString ComprobanteAutomaticoMapa::cuentaRecibido(const QString& medio) const
 {
     if (igual(medio, Efectivo))
         return cuenta(kVentasEfectivo, Efectivo);
     if (const QString sinDinero = cuentaSinDinero(medio); !sinDinero.isEmpty())
         return sinDinero;
+    if (pagadoConAnticipo(m_conexion, medio, m_fecha))
+        return AnticiposPrePago::Cuenta();
     if (igual(medio, AnticiposPrePago::kConceptoReservas) && filasMapa(kVentasTarjeta, medio).isEmpty())
         return cuenta(kComprasGastos, kTarjeta);
     return cuenta(kVentasTarjeta, medio.trimmed());

@@ -1,6 +1,7 @@
 #include "accounting/ReglasComprobante.h"
 
 #include "cash_counts/ConceptosRVent.h"
+#include "foundation/db/clsConnAdmin.h"
 #include "parties/cuentas/AnticiposPrePago.h"
 #include "parties/cuentas/CarteraVentas.h"
 
@@ -27,6 +28,15 @@ QString cuentaSinDinero(const QString& medio)
     if (igual(medio, AnticiposPrePago::kMedioConsumo))
         return AnticiposPrePago::Cuenta();
     return CarteraVentas::cuentaMedio(medio.trimmed());
+}
+
+bool pagadoConAnticipo(clsConnAdmin& conexion, const QString& medio, const QDate& fecha)
+{
+    return !conexion
+                .Query(QStringLiteral("SELECT 1 FROM CONGEN WHERE Concepto = 'Caja Recibido' AND Especie = ? AND "
+                                      "TRIM(Detalle) = ? AND Fecha = ? LIMIT 1"),
+                       {AnticiposPrePago::kEspecieAnticipo, medio.trimmed(), fecha.toString(Qt::ISODate)})
+                .Eof();
 }
 
 Asiento descuento(double valor, const QString& cuenta)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -8,6 +9,8 @@
 // voucher posts them (the close's own, the automatic one, the one through the account map): the
 // accounts of the drawer, the bank and what is owed on, the sides of a signed amount, the sales
 // discounts and the customers' deposits.
+class clsConnAdmin;
+
 namespace ReglasComprobante
 {
 
@@ -36,6 +39,11 @@ struct Asiento {
 // Where a payment medium that brought no money leaves what it paid: a prepaid balance spent leaves
 // the customers' advances, a sale charged to a party is owed by it. Empty for a medium of money.
 QString cuentaSinDinero(const QString& medio);
+
+// Whether what the medium received on that closed date was paid from a customer's advance (a
+// reservation's deposit applied to its bill), as the kind of its payment rows in the history says:
+// it then leaves the advances, not the bank.
+bool pagadoConAnticipo(clsConnAdmin& conexion, const QString& medio, const QDate& fecha);
 
 // The sales discounts of a day (the close's row "Descuentos en Ventas" of that name), debited on
 // `cuenta`.

@@ -46,6 +46,11 @@ public:
         m_r.saldoEfectivo = seccion(kEfectivo);
         titulo(QStringLiteral("Tarjetas y Bancos"), 350);
         m_r.saldoTarjeta = seccion(kTarjeta);
+        // What customers' advances paid moved no money today: its own rows, in no balance.
+        if (!pagosDeEspecie(AnticiposPrePago::kEspecieAnticipo).Eof()) {
+            titulo(QStringLiteral("Anticipos de Clientes"), 350);
+            seccion(AnticiposPrePago::kEspecieAnticipo);
+        }
         notas();
         Fila fin;
         fin.tipo = Tipo::Fin;
@@ -191,6 +196,15 @@ private:
         }
     }
 
+    // Every payment row of the kind.
+    Recordset pagosDeEspecie(const QString& especie)
+    {
+        return ConexionBD->Query(
+            QStringLiteral("SELECT idFactura FROM %1 WHERE Concepto = 'Caja Recibido' AND Especie = ?%2 LIMIT 1")
+                .arg(m_o.tablaVentas, filtroFecha()),
+            conFecha({especie}));
+    }
+
     Recordset pagos(const QString& nombre, const QString& especie)
     {
         const QVariantList v = conFecha({nombre, especie});
@@ -214,10 +228,13 @@ private:
 
     static QString factura(const Recordset& rs) { return rs.texto(QStringLiteral("idFactura")); }
 
+    // The section of a kind of payment: cash, card and bank, or what customers' advances paid (its
+    // payments received only, with no balance of its own).
     qint64 seccion(const QString& especie)
     {
         const bool efectivo = especie == kEfectivo;
-        const bool tarjeta = !efectivo;
+        const bool anticipo = especie == AnticiposPrePago::kEspecieAnticipo;
+        const bool tarjeta = !efectivo && !anticipo;
         // Card money never starts from the cash balance.
         qint64 b = 0;
         qint64 guardado = 0;
@@ -243,13 +260,15 @@ private:
                 agregar(Tipo::SaldoInicial, {QStringLiteral("Saldo Inicial "), {}, {}, CuadreCaja::monto(b)},
                         verde(especie));
             }
-        } else if (!controlRow().Eof()) {
+        } else if (tarjeta && !controlRow().Eof()) {
             agregar(Tipo::SaldoInicial, {QStringLiteral("Saldo Inicial "), {}, {}, QStringLiteral("0")},
                     false);
         }
 
         const QString sufijoTarjeta = QStringLiteral("Tarjeta ");
-        auto conTarjeta = [&](const QString& texto, const Recordset& rs) {
+        auto conTarjeta = [&](const QString& texto, const Recordset& rs) -> QString {
+            if (anticipo)
+                return texto + QLatin1Char(' ') + rs.texto(QStringLiteral("Detalle"));
             return tarjeta ? texto + sufijoTarjeta + rs.texto(QStringLiteral("Detalle")) : texto;
         };
 
@@ -275,7 +294,8 @@ private:
         for (qsizetype i = 0; i < ventas.size(); ++i) {
             const Recibo& r = ventas[i];
             const QString texto = QStringLiteral("Ventas Factura Numero ") + r.factura +
-                                  (tarjeta ? sufijoTarjeta + r.medio : QString());
+                                  (tarjeta ? sufijoTarjeta + r.medio : QString()) +
+                                  (anticipo ? QStringLiteral(" ") + r.medio : QString());
             detalle(texto, r.monto - (comun ? cuotas[i] : 0), 0);
         }
         total(QStringLiteral("Valor recibido ventas"), verde(especie));
@@ -291,14 +311,15 @@ private:
         }
 
         // Tips.
-        agregar(Tipo::Encabezado, {QStringLiteral("Propinas")}, verde(especie));
-        m_s = 0;
-        for (Recordset rs = pagos(QStringLiteral("Valor recibido Propinas"), especie); !rs.Eof();
-             rs.MoveNext())
-            detalle(conTarjeta(QStringLiteral("Propinas Factura Numero ") + factura(rs), rs),
-                    CuadreCaja::pesos(-rs.numero(QStringLiteral("Valor"))), 0);
-        total(QStringLiteral("Valor recibido Propinas"), verde(especie));
-        b += m_s;
+        if (Recordset rs = pagos(QStringLiteral("Valor recibido Propinas"), especie); !anticipo || !rs.Eof()) {
+            agregar(Tipo::Encabezado, {QStringLiteral("Propinas")}, verde(especie));
+            m_s = 0;
+            for (; !rs.Eof(); rs.MoveNext())
+                detalle(conTarjeta(QStringLiteral("Propinas Factura Numero ") + factura(rs), rs),
+                        CuadreCaja::pesos(-rs.numero(QStringLiteral("Valor"))), 0);
+            total(QStringLiteral("Valor recibido Propinas"), verde(especie));
+            b += m_s;
+        }
 
         // Delivery fees, and any other money received, are cash in the drawer too; their blocks
         // show only when there is some.
@@ -328,6 +349,9 @@ private:
                   QStringLiteral("LOWER(NombreProducto) NOT IN ('valor recibido ventas', 'valor recibido "
                                  "propinas', 'valor recibido domicilio')"),
                   QString(), QStringLiteral("Valor Otros Ingresos"));
+        // An advance paid for sales; it neither moved money today nor has outflows.
+        if (anticipo)
+            return b;
 
         // Outflow blocks: a total (and a change of balance) only when the block has rows.
         // A block `soloConFilas` shows not even its heading when it has none.

@@ -11,6 +11,7 @@
 #include "foundation/sync/DAO_Comunicaciones.h"
 #include "orders/DAO_Comandas.h"
 #include "orders/DAO_Correcciones.h"
+#include "parties/cuentas/AnticiposPrePago.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,11 +89,15 @@ void PosicionEfectivo(EstadoCierre& e)
     lineaEfectivo(e, QStringLiteral("Egresos Efectivo"), e.EgresosEfectivo, e.EgresosEfectivo);
 
     // The cash paid out for purchases, expenses and to suppliers; a discount granted, a deposit or a
-    // transfer taken in moved no cash out and is no payment.
-    const double pagos = suma(QStringLiteral(
-        "SELECT SUM(CASE WHEN Concepto = 'Compras y Gastos' AND Valor > 0 THEN Valor "
-        "WHEN Concepto = 'Pago Proveedores' AND Valor < 0 THEN -Valor ELSE 0 END) AS total FROM COMANCYG "
-        "WHERE Especie = 'Efectivo' AND COALESCE(NombreProducto, '') <> 'Descuentos en Ventas'"));
+    // transfer taken in moved no cash out and is no payment. A customer's deposit given back is no
+    // payment either: it is one outflow, printed once, among the outflows above.
+    const double pagos = suma(
+        QStringLiteral(
+            "SELECT SUM(CASE WHEN C.Concepto = 'Compras y Gastos' AND C.Valor > 0 THEN C.Valor "
+            "WHEN C.Concepto = 'Pago Proveedores' AND C.Valor < 0 THEN -C.Valor ELSE 0 END) AS total "
+            "FROM COMANCYG C WHERE C.Especie = 'Efectivo' AND COALESCE(C.NombreProducto, '') <> "
+            "'Descuentos en Ventas' AND NOT ") +
+        AnticiposPrePago::condicionSql(QStringLiteral("C")));
     lineaEfectivo(e, QStringLiteral("Pagos Efectivo"), pagos, pagos);
 
     // The reconciliation of the business day, now in the history, gives the balance to check.

@@ -210,12 +210,13 @@ bool Descuentos(EstadoCierre& e)
 
 void PagosRecibidos(EstadoCierre& e)
 {
-    // A sale paid from a prepaid balance spends the advance the customer left; one charged to a
-    // customer or a staff member is owed by them.
+    // A sale paid from a prepaid balance or by a reservation's deposit spends the advance the
+    // customer left; one charged to a customer or a staff member is owed by them.
     const QString anticipos = AnticiposPrePago::Cuenta();
     const auto cuentaEspecie = [anticipos](const Recordset& rs) {
         const QString medio = rs.texto(QStringLiteral("Detalle"));
-        if (medio == AnticiposPrePago::kMedioConsumo)
+        if (medio == AnticiposPrePago::kMedioConsumo ||
+            rs.texto(QStringLiteral("Especie")) == AnticiposPrePago::kEspecieAnticipo)
             return anticipos;
         if (const QString cartera = CarteraVentas::cuentaMedio(medio); !cartera.isEmpty())
             return cartera;
@@ -297,9 +298,9 @@ void AbonosPrePago(EstadoCierre& e)
     };
     a.detalle = std::bind_front(campo, QStringLiteral("Especie"));
     a.cantidad = cantidadDeFila;
-    // Money in (a deposit) is a debit of the drawer or the bank, money out (a refund, or a reservation's
-    // deposit applied to its bill, which the bill counted as a card payment) a credit; the voucher adds
-    // the advances side.
+    // Money in (a deposit) is a debit of the drawer or the bank, money out (a refund, or, in a database
+    // of before, a reservation's deposit applied to its bill, which the bill counted as a card payment)
+    // a credit; the voucher adds the advances side.
     a.antesDeEscribir = [&e](bool) {
         const QString medio = e.DetallesResumen[e.IndiceDetalle] == QLatin1String("Efectivo") ? kCaja : kBancos;
         const bool entra = e.ValorLinea >= 0;

@@ -18,13 +18,14 @@ bool ComprasGastos(EstadoCierre& estado);
 bool Descuentos(EstadoCierre& estado);
 
 // Payments received ("Caja Recibido") by name and detail, posted on cash or banks by kind of
-// payment; reports progress 10 once it has rows.
+// payment, what a customer's advance paid on the advances; reports progress 10 once it has rows.
 void PagosRecibidos(EstadoCierre& estado);
 // Supplier payments by supplier, then their total line "Total Pagos Proveedores", also on a day
 // without any.
 void PagosProveedores(EstadoCierre& estado);
-// Prepaid deposits (and refunds) by kind of payment, "Abono Pre-Pago", then reservation deposits,
-// refunds and deposits applied to their bills, "Abono Reserva": the drawer or the bank against the
+// Prepaid deposits (and refunds) by kind of payment, "Abono Pre-Pago", then reservation deposits and
+// refunds (and the card outflows that applied deposits to their bills in a database of before),
+// "Abono Reserva": the drawer or the bank against the
 // customers' advances, never among the supplier payments or the outflows. A reservation deposit kept
 // on cancelling ("Abono Reserva" "Retenido") leaves the advances for income.
 void AbonosPrePago(EstadoCierre& estado);

@@ -269,12 +269,13 @@ Recordset Dao_ConGen::getDatosComprobantes(const QString& fechaInicial, const QS
     const QString efectivo = QStringLiteral("UPPER(TRIM(COALESCE(c.Especie, ''))) = 'EFECTIVO'");
     const QString anticipos = QLatin1Char('\'') + AnticiposPrePago::Cuenta().replace(QLatin1Char('\''), QStringLiteral("''")) +
                               QLatin1Char('\'');
-    // Money in: the drawer, the bank, or, paid from a prepaid balance, the advance it spends; a sale
-    // charged to a customer or a staff member is owed by them.
+    // Money in: the drawer, the bank, or, paid from a prepaid balance or by a reservation's deposit,
+    // the advance it spends; a sale charged to a customer or a staff member is owed by them.
     const QString cajaOBanco =
-        QStringLiteral("CASE WHEN c.Detalle = '%1' THEN %2%3 WHEN %4 THEN '110505001' ELSE '111005001' END")
+        QStringLiteral("CASE WHEN c.Detalle = '%1' OR COALESCE(c.Especie, '') = '%5' THEN %2%3 WHEN %4 THEN "
+                       "'110505001' ELSE '111005001' END")
             .arg(AnticiposPrePago::kMedioConsumo, anticipos, CarteraVentas::cuandoSql(QStringLiteral("c.Detalle")),
-                 efectivo);
+                 efectivo, AnticiposPrePago::kEspecieAnticipo);
     // A medium that brought money is described by its kind ("Ventas Efectivo", "Ventas Tarjeta"); one
     // that brought none (a prepaid balance spent, a sale charged to a party) by the medium itself, as
     // the day's voucher names it ("Ventas en Cupo Credito").

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orders/DatosCuenta.h"
+#include "parties/cuentas/AnticiposPrePago.h"
 #include "settings/MedioPago.h"
 
 #include <QList>
@@ -56,7 +57,7 @@ public:
     void cambiarPropina(double propina);
     // True when the rows cover the amount to collect.
     bool cubierto() const;
-    static constexpr int kPosicionAbonoReserva = 99;
+    static constexpr int kPosicionAbonoReserva = AnticiposPrePago::kMedioReserva;
     static constexpr const char* kAbonoReserva = "Abono Reserva";
 
     // Works out the change and what the collected amounts lead to.

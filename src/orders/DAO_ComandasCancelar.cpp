@@ -12,10 +12,13 @@
 #include "orders/DescuentoFactura.h"
 #include "orders/DocumentoServidor.h"
 #include "orders/RetencionVenta.h"
+#include "parties/cuentas/AnticiposPrePago.h"
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
 
 #include <QSet>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -35,10 +38,19 @@ struct CancelacionFallida {
 // shows the wait and tries again.
 constexpr int kEsperaBloqueoMs = 1000;
 
+// A reservation's deposit applied to the bill: what it pays is the customer's advance, neither cash
+// nor card taken today.
+bool esAnticipo(const PagoCuenta& pago)
+{
+    return pago.Medio == AnticiposPrePago::kMedioReserva;
+}
+
 QString tipoPago(const QList<PagoCuenta>& pagos)
 {
     if (pagos.isEmpty())
         return QStringLiteral("Efectivo");
+    if (std::all_of(pagos.begin(), pagos.end(), esAnticipo))
+        return AnticiposPrePago::kEspecieAnticipo;
     if (pagos[0].Medio != 0)
         return QStringLiteral("Tarjeta");
     return pagos.size() > 1 ? QStringLiteral("Mixto") : QStringLiteral("Efectivo");
@@ -146,6 +158,13 @@ Asiento retencion(const DatosCuenta& cuenta, double factor)
     return {r.nombre, r.valor, r.cuentaContable};
 }
 
+QString especiePago(const PagoCuenta& pago)
+{
+    if (esAnticipo(pago))
+        return AnticiposPrePago::kEspecieAnticipo;
+    return pago.Etiqueta == QStringLiteral("Efectivo") ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
+}
+
 // One "Caja Recibido" row of the invoice; money received is stored negative.
 void registrarRecibido(const DatosCuenta& cuenta, qint64 factura, const PagoCuenta& pago,
                        const QString& nombre, double monto, const QVariant& cambio, const QVariant& total)
@@ -157,7 +176,7 @@ void registrarRecibido(const DatosCuenta& cuenta, qint64 factura, const PagoCuen
             "desp, despCoc, tin) VALUES (0, ?, ?, ?, ?, ?, 'Cancelado', ?, ?, ?, 'Caja Recibido', 12, ?, "
             "?, ?, ?, ?, 'X', 'Y', 'O')"),
         {-monto, nombre, cuenta.Mesa, Utilidades::FechaSql(FechaSistema), Utilidades::Ahora(),
-         pago.Etiqueta == QStringLiteral("Efectivo") ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta"),
+         especiePago(pago),
          UsuarioActual.nombre(), UsuarioActual.nick(), factura, pago.Etiqueta, cambio, total,
          QString::number(pago.Medio)});
 }

@@ -334,8 +334,8 @@ TEST_P(LibrosVentas, EachDaysSalesAreBookedAccountByAccountAsTheDocumentsGiveThe
              {"240820", -(2700 + 3150 + 2700 + 2700)},
              {"417501001", 3350},
              // The prepaid sale and table 4's bill spend their advances; table 10's deposit goes back,
-             // table 11's is kept as income. Table 4's deposit paid its bill as a card would, and the
-             // bank gives that back: nothing of it is new money.
+             // table 11's is kept as income. Nothing of table 4's deposit is new money, nor reaches the
+             // bank.
              {"280505001", 22700 + 20000 + 15000 + 10000},
              {"429505001", -10000},
              {"110505001", 2000 + 8000 + 2700 - 15000},
@@ -366,7 +366,7 @@ TEST_P(LibrosVentas, EachDaysSalesAreBookedAccountByAccountAsTheDocumentsGiveThe
     EXPECT_EQ(resumen("2025-12-30", "Efectivo"), 35000);
     EXPECT_EQ(resumen("2025-12-30", "Tarjeta"), 10000);
     EXPECT_EQ(resumen("2025-12-31", "Efectivo"), -15000);
-    EXPECT_EQ(resumen("2025-12-31", "Tarjeta"), -20000);
+    EXPECT_EQ(resumen("2025-12-31", "Tarjeta"), 0) << "no card outflow applies table 4's deposit";
     EXPECT_EQ(resumen("2025-12-31", "Retenido"), 10000);
 
     const auto libros = [&] {
@@ -390,7 +390,7 @@ TEST_P(LibrosVentas, EachDaysSalesAreBookedAccountByAccountAsTheDocumentsGiveThe
     // What a medium that brought no money paid is described by the medium, as the day's voucher names
     // it, on the account it spends or is owed on; money by its kind.
     EXPECT_EQ(exportar("2025-12-31", "2025-12-31").descripciones.value("F 280505001"),
-              QStringList{"Ventas en Cupo Credito"});
+              (QStringList{"Ventas en Cupo Credito", "Ventas en Abono Reserva"}));
     const Exportado enero = exportar("2026-01-01", "2026-01-01");
     EXPECT_EQ(enero.descripciones.value("F 130505001"), QStringList{"Ventas en Credito"});
     // The delivery's card payment: the sale and its charge.

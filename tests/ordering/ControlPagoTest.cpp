@@ -804,9 +804,18 @@ TEST_P(ControlPagoTest, AReservationsDepositPaysPartOfItsTablesBillOnce)
     ASSERT_GT(p->numeroFactura(), 0) << mensajes.textos().join("|").toStdString();
     EXPECT_EQ(pagos(p->numeroFactura()), (QStringList{"Efectivo 4000 6000", "Abono Reserva 21000 0"}));
     EXPECT_EQ(valor("SELECT Estado FROM RESERVAS WHERE IdCodigo = ?", {id}).toString(), "Cumplida");
-    EXPECT_EQ(valor("SELECT SUM(Valor) FROM COMANCYG WHERE IdFactura = ? AND Detalle = ?",
-                     {QString::number(id), QString::number(p->numeroFactura())}),
-              -21000);
+    // The deposit is the customer's advance spent by the invoice: its postings settled by it, no
+    // outflow of the day.
+    EXPECT_EQ(valor("SELECT Especie FROM Comandas WHERE idFactura = ? AND ok = '99'", {p->numeroFactura()})
+                  .toString(),
+              "Anticipo");
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM COMANCYG WHERE IdFactura = ? AND NombreProducto = 'Pago Proveedores'",
+                     {QString::number(id)}),
+              0);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM CXPG WHERE IdFactura = ? AND Estado = 'Cancelado' AND Especie = "
+                     "'Aplicado' AND Codigo = ?",
+                     {QString::number(id), p->numeroFactura()}),
+              2);
 
     auto siguiente = panel();
     siguiente->cargaCuenta(abierta("2", 8000));

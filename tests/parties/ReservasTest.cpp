@@ -290,18 +290,22 @@ TEST_P(Reservas, ASettlementAppliesTheTablesDepositOnceAndRefundsTheRest)
     EXPECT_EQ(columna(almuerzo, "Estado").toString(), "Pendiente");
     EXPECT_EQ(caja(almuerzo).size(), 1);
 
+    // The invoice's payment row is the advance spent: the postings are settled by that invoice and
+    // the drawer's rows stay those of the money that moved.
     dao.AplicarAbono(almuerzo, 41, 20000, 20000);
     EXPECT_EQ(columna(almuerzo, "Estado").toString(), "Cumplida");
     EXPECT_EQ(abonos(almuerzo), QStringList{"-20000 Efectivo Cancelado"});
-    EXPECT_EQ(caja(almuerzo).last(), "-20000 Tarjeta CENTRAL RESERVAS 1 41");
+    EXPECT_EQ(valor("SELECT Especie || ' ' || Codigo FROM CXPG WHERE IdFactura = ?", {QString::number(almuerzo)})
+                  .toString(),
+              "Aplicado 41");
+    EXPECT_EQ(caja(almuerzo), QStringList{"20000 Efectivo CENTRAL RESERVAS 1 Abono Reserva 11/01/2025"});
     EXPECT_THROW(dao.AplicarAbono(almuerzo, 42, 20000, 20000), DatabaseError) << "applied once only";
-    EXPECT_EQ(caja(almuerzo).size(), 2);
+    EXPECT_EQ(caja(almuerzo).size(), 1);
     EXPECT_EQ(dao.abonoParaMesa("2").idCodigo, cena) << "the next reservation of the table";
 
     dao.AplicarAbono(cena, 43, 15000, 12000);
     EXPECT_EQ(abonos(cena), (QStringList{"-15000 Efectivo Cancelado", "3000 Efectivo Cancelado"}));
     EXPECT_EQ(caja(cena), (QStringList{"15000 Efectivo CENTRAL RESERVAS 1 Abono Reserva 11/01/2025",
-                                       "-12000 Tarjeta CENTRAL RESERVAS 1 43",
                                        "-3000 Efectivo CENTRAL RESERVAS 1 Devolucion Abono Reserva 11/01/2025"}));
     EXPECT_EQ(valor("SELECT SUM(Valor) FROM CXPG WHERE IdEmpleado = 1 AND IdFactura = ?", {QString::number(cena)})
                   .toDouble(),

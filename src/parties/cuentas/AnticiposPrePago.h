@@ -21,11 +21,20 @@ inline const QString kMedioConsumo = QStringLiteral("Cupo Credito");
 inline const QString kCuentaPorDefecto = QStringLiteral("280505001");
 
 // A reservation's deposit is an advance too. The reservations' pseudo party 1 keeps it in its running
-// account like the prepaid ones ("Abono Reserva <date>", a refund "Devolucion Abono Reserva <date>");
-// applying it to its table's bill writes a card outflow "Pago Proveedores" that takes the money back
-// out of the day's card takings, since the bill was paid by it as by a card.
+// account like the prepaid ones ("Abono Reserva <date>", a refund "Devolucion Abono Reserva <date>").
+// Applied to its table's bill, the deposit is one of the invoice's payments, medium `kMedioReserva`
+// and kind `kEspecieAnticipo`: no money moved that day, so it is neither cash nor card, and it spends
+// the advance, whose postings it settles (kind `kEspecieAplicado`, the invoice in their code).
+// Databases of before kept it as a card payment with a card outflow "Pago Proveedores" taking it back
+// out of the day's card takings; those rows are read as they were written.
 inline constexpr int kTerceroReservas = 1;
 inline const QString kConceptoReservas = QStringLiteral("Abono Reserva");
+// The payment medium (method code) of a reservation's deposit applied to its bill.
+inline constexpr int kMedioReserva = 99;
+// The kind of payment ("Especie") of what an advance paid: the sale was paid before the day it is billed.
+inline const QString kEspecieAnticipo = QStringLiteral("Anticipo");
+// The kind a deposit posting takes when the deposit paid an invoice.
+inline const QString kEspecieAplicado = QStringLiteral("Aplicado");
 // A deposit kept on cancelling a reservation: it leaves the advances for income.
 inline const QString kDetalleRetenido = QStringLiteral("Retenido");
 // The account map's concept for that income, and the account when the map names none: the income

@@ -7,6 +7,7 @@
 #include "foundation/db/clsConnAdmin.h"
 #include "parties/AccesoFilas.h"
 #include "parties/DAO_Terceros.h"
+#include "parties/cuentas/AnticiposPrePago.h"
 #include "parties/cuentas/DAO_CxPg.h"
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
@@ -430,6 +431,23 @@ void DAO_Reservas::cumplirLeida(int idReserva, qint64 factura, double aplicado)
                          QStringLiteral("A"));
 }
 
+void DAO_Reservas::aplicarLeida(int idReserva, qint64 factura)
+{
+    const QString id = QString::number(idReserva);
+    ConexionBD->comando(QStringLiteral("UPDATE RESERVAS SET Estado = 'Cumplida' WHERE IdCodigo = ?"),
+                        {idReserva});
+    // The invoice's payment row carries the deposit as the advance it is; its postings are settled
+    // by that invoice, whose number in their code lets its reversal find them. No money moves today,
+    // so the day's outflows get no row.
+    const QString deposito = QStringLiteral("IdFactura = ? AND IdEmpleado = ?");
+    ConexionBD->comando(QStringLiteral("UPDATE CXPG SET Estado = 'Cancelado', Especie = ?, FechaPago = ?, "
+                                       "Codigo = ? WHERE ") +
+                            deposito,
+                        {AnticiposPrePago::kEspecieAplicado, FechaSistema, factura, id, kTerceroReservas});
+    encolarDonde(QStringLiteral("CXPG"), kTablaCxPg, deposito + QStringLiteral(" ORDER BY IdComanda"),
+                 {id, kTerceroReservas});
+}
+
 clsReserva DAO_Reservas::abonoParaMesa(const QString& mesa)
 {
     const QStringList buscada = mesasNombradas(mesa);
@@ -455,7 +473,7 @@ void DAO_Reservas::AplicarAbono(int idReserva, qint64 factura, double abono, dou
         throw DatabaseError(0, QStringLiteral("El abono de la reserva %1 ya no es el que se mostró; "
                                               "revise la reserva antes de cobrar")
                                    .arg(idReserva));
-    cumplirLeida(idReserva, factura, aplicado);
+    aplicarLeida(idReserva, factura);
     const double resto = AccesoFilas::centavos(abono - aplicado);
     if (resto > 0.0 && !Dinero::iguales(resto, 0.0)) {
         // The invoice's number in the refund's code ties the refund to the settlement, so that
@@ -495,12 +513,18 @@ void DAO_Reservas::Anular(int idReserva, bool devolver)
 void DAO_Reservas::ReversarReserva(int factura)
 {
     Transaccion tr(*ConexionBD);
+    // A deposit that paid the invoice settled its postings with the invoice in their code; one applied
+    // by a database of before left a card outflow naming the invoice instead, which goes with it.
     Recordset aplicadas = ConexionBD->Query(
-        QStringLiteral("SELECT DISTINCT C.IdFactura AS reserva, G.IdEmpleado AS tercero FROM COMANCYG C "
+        QStringLiteral("SELECT G.IdFactura AS reserva, G.IdEmpleado AS tercero FROM CXPG G "
+                       "WHERE G.IdEmpleado = ? AND G.Concepto LIKE 'Abono Reserva%' AND G.Especie = ? "
+                       "AND G.Codigo = ? "
+                       "UNION SELECT C.IdFactura, G.IdEmpleado FROM COMANCYG C "
                        "INNER JOIN CXPG G ON C.IdFactura = G.IdFactura "
                        "WHERE C.NombreProducto = 'Pago Proveedores' AND C.Concepto = 'Pago Proveedores' "
                        "AND G.Concepto LIKE 'Abono Reserva%' AND C.Detalle = ? ORDER BY 1, 2"),
-        {QString::number(factura)});
+        {kTerceroReservas, AnticiposPrePago::kEspecieAplicado, static_cast<qint64>(factura),
+         QString::number(factura)});
     for (; !aplicadas.Eof(); aplicadas.MoveNext()) {
         const QString reserva = aplicadas.texto(QStringLiteral("reserva"));
         const QString tercero = aplicadas.texto(QStringLiteral("tercero"));
@@ -510,7 +534,7 @@ void DAO_Reservas::ReversarReserva(int factura)
             {reserva, QStringLiteral("% ") + tercero});
         const QString deposito = QStringLiteral("Concepto LIKE 'Abono Reserva%' AND IdFactura = ?");
         ConexionBD->comando(
-            QStringLiteral("UPDATE CXPG SET FechaPago = '', Estado = 'Pendiente', Especie = '' WHERE ") +
+            QStringLiteral("UPDATE CXPG SET FechaPago = '', Estado = 'Pendiente', Especie = '', Codigo = 0 WHERE ") +
                 deposito,
             {reserva});
         encolarDonde(QStringLiteral("CXPG"), kTablaCxPg, deposito + QStringLiteral(" ORDER BY IdComanda"),

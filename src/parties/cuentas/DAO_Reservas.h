@@ -11,9 +11,9 @@
 
 // Table reservations (RESERVAS) with their deposits. A deposit is kept twice: its total and kind on
 // the reservation, and each part (cash, card, bank transfer) as a payable of the reservation-deposit
-// party 1 in the running-account ledger, with the reservation id as document reference. Fulfilling a
-// reservation settles those postings and writes, as a card payment, the deposit applied to the
-// invoice into the day's outflows; reversing that invoice undoes it.
+// party 1 in the running-account ledger, with the reservation id as document reference. A deposit
+// applied to its table's bill is one of the invoice's payments, the customer's advance spent: the
+// settlement settles its postings by that invoice, and reversing the invoice undoes it.
 //
 // Every operation that writes runs in one transaction (the ledger postings, their outbox copies and
 // the audit row included). Values are bound as parameters; a date argument given as text may be
@@ -62,7 +62,8 @@ public:
     // the earliest hour first; an empty record (idCodigo 0) when there is none.
     clsReserva abonoParaMesa(const QString& mesa);
     // Inside the settlement's transaction: the reservation fulfilled with `aplicado` of its deposit
-    // paying the invoice and the rest of the deposit, if any, refunded in cash. Re-reads the
+    // paying the invoice (its postings settled by it, no outflow row: the invoice's payment row is the
+    // advance spent) and the rest of the deposit, if any, refunded in cash. Re-reads the
     // reservation first and throws DatabaseError, writing nothing, when it is no longer pending or its
     // deposit is not the `abono` the payment panel showed (another station applied, changed or
     // cancelled it), so that a deposit is applied once.
@@ -73,7 +74,7 @@ public:
     // DatabaseError, writing nothing, when the reservation is no longer pending.
     void Anular(int idReserva, bool devolver);
     // Undoes the application of every reservation deposit applied to the invoice: removes the
-    // outflow rows, reopens the postings and the reservations, and takes back the cash refund of the
+    // outflow rows a database of before wrote for it, reopens the postings and the reservations, and takes back the cash refund of the
     // part the invoice did not use, so the whole deposit is owed again. Nothing when none was applied.
     void ReversarReserva(int factura);
     // Pending reservations registered before the business date, the latest registered first: the 15
@@ -89,6 +90,8 @@ public:
 private:
     // Fulfils a reservation read as pending inside the caller's transaction.
     void cumplirLeida(int idReserva, qint64 factura, double aplicado);
+    // The same when its deposit paid the invoice: its postings settled by the invoice.
+    void aplicarLeida(int idReserva, qint64 factura);
     void postearAbono(int idReserva, const QDate& fechaReserva, double efectivo, double tarjeta,
                       double consignacion);
 };
