@@ -142,8 +142,7 @@ bool DAO_CxPg::registrar(bool credito, int idTercero, const QString& supervisor,
              {QStringLiteral("Concepto"), kPagoProveedores},
              {QStringLiteral("usuario"), UsuarioActual.nombre()},
              {QStringLiteral("Detalle"), concepto},
-             {QStringLiteral("IdFactura"), sinNulo(documento)},
-             {QStringLiteral("Tercero"), QString::number(idTercero)}},
+             {QStringLiteral("IdFactura"), sinNulo(documento)}},
             QStringLiteral("IdComanda"));
         AccesoFilas::encolar(QStringLiteral("COMANCYG"), QStringLiteral("IdComanda"), caja, kTablaCaja,
                              QStringLiteral("A"));
@@ -154,7 +153,7 @@ bool DAO_CxPg::registrar(bool credito, int idTercero, const QString& supervisor,
 
 // ---------------------------------------------------------------- settlement
 
-int DAO_CxPg::registrarPago(int idTercero, double valor, const QString& mesero, const QString& especie,
+int DAO_CxPg::registrarPago(double valor, const QString& mesero, const QString& especie,
                             const QVariant& idFactura)
 {
     AccesoFilas::Campos campos{{QStringLiteral("IdMesa"), QStringLiteral("88")},
@@ -166,8 +165,7 @@ int DAO_CxPg::registrarPago(int idTercero, double valor, const QString& mesero, 
                                {QStringLiteral("Mesero"), mesero},
                                {QStringLiteral("Especie"), especie},
                                {QStringLiteral("Estado"), kCancelado},
-                               {QStringLiteral("Concepto"), kPagoProveedores},
-                               {QStringLiteral("Tercero"), QString::number(idTercero)}};
+                               {QStringLiteral("Concepto"), kPagoProveedores}};
     if (idFactura.isValid())
         campos.append({QStringLiteral("IdFactura"), idFactura});
     const int id =
@@ -209,7 +207,7 @@ bool DAO_CxPg::cerrarCuenta(int idTercero, const QString& especie, const QString
     }
     if (cerradas == 0)
         return false;
-    const int pago = registrarPago(idTercero, total, tercero.nombre + QLatin1Char(' ') + QString::number(idTercero),
+    const int pago = registrarPago(total, tercero.nombre + QLatin1Char(' ') + QString::number(idTercero),
                                    especie, QVariant());
     tr.commit();
 
@@ -245,7 +243,7 @@ bool DAO_CxPg::cerrarCuentaProveedor(const QString& documento, const QString& es
             ++cerradas;
             AccesoFilas::encolar(QStringLiteral("CXPG"), QStringLiteral("IdComanda"), id, kTablaCxPg,
                                  QStringLiteral("A"));
-            registrarPago(tercero.idTercero, valor, filas.texto(QStringLiteral("Nombre")), especie, documento);
+            registrarPago(valor, filas.texto(QStringLiteral("Nombre")), especie, documento);
         }
         // What leaves the till is what this transaction settled, against the cash it held before.
         if (efectivo && total < 0 && !Dinero::iguales(*efectivo + total, 0) && *efectivo + total < 0)
@@ -278,7 +276,7 @@ void DAO_CxPg::setCerrarRegistro(int idComanda, const QString& especie)
             QStringLiteral("El movimiento %1 de la cuenta no existe o ya no está pendiente").arg(idComanda));
     Recordset fila = ConexionBD->Query(QStringLiteral("SELECT * FROM CXPG WHERE IdComanda = ?"), {idComanda});
     AccesoFilas::encolarFilas(fila, kTablaCxPg, QStringLiteral("A"));
-    registrarPago(fila.Fields(QStringLiteral("IdEmpleado")).toInt(), fila.numero(QStringLiteral("Valor")),
+    registrarPago(fila.numero(QStringLiteral("Valor")),
                   fila.texto(QStringLiteral("Nombre")) + QLatin1Char(' ') +
                       fila.texto(QStringLiteral("IdEmpleado")),
                   especie, sinNulo(fila.texto(QStringLiteral("IdFactura"))));

@@ -146,9 +146,6 @@ private:
     bool registrar(bool credito, int idTercero, const QString& supervisor, double valor,
                    const QString& concepto, const QString& tipo, const QString& documento, qint64 codigo,
                    const QString& fechaPago);
-    // The till's "Pago Proveedores" row of a payment to or from the party, which it names as its
-    // third party: the close's voucher line of the payment carries it.
-    int registrarPago(int idTercero, double valor, const QString& mesero, const QString& especie,
-                      const QVariant& idFactura);
+    int registrarPago(double valor, const QString& mesero, const QString& especie, const QVariant& idFactura);
     void eliminar(const QString& condicion, const QVariantList& valores);
 };
