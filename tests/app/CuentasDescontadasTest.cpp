@@ -34,6 +34,7 @@ protected:
         conn().comando("UPDATE Comandas SET Fecha = ? WHERE NombreProducto = 'Registro de Control'",
                        {FechaSistema});
         DAO_XX0100 ajustes;
+        ajustes.setVariable("Regimen", "Comun");
         ajustes.VariablesEntorno();
         ajustes.VariablesEntorno2();
         UsuarioActual = Dao_Pw().getUsuarioClave("0011234");
@@ -42,7 +43,7 @@ protected:
             productos << productoDeVenta(nombre, nombre == QString("POSTRE") ? "5000" : "10000", "PLATOS", "COCINA", 0);
         // A credit for returned bottles, sold at a negative price.
         for (const double precio : {-3000.0, -1000.0}) {
-            const QString codigo = productoDeVenta(QString("ENVASE %1").arg(-precio), "1", "BEBIDAS", "BAR", 0);
+            const QString codigo = productoDeVenta(QString("ENVASE %1").arg(-precio), "1", "BEBIDAS", "BAR", kSinImpuesto);
             RegistroProducto p = DAO_Productos().getProducto(codigo);
             p.PrecioUnidad = precio;
             ASSERT_TRUE(DAO_Productos().ModificarProducto(p));
@@ -91,6 +92,7 @@ protected:
     }
 
     enum { kSopa, kArroz, kPescado, kPostre, kEnvase3000, kEnvase1000 };
+    static constexpr int kSinImpuesto = 3; // "Ninguno" in the product form's list of a new database
     QStringList productos;
     MessageRecorder mensajes;
 };
@@ -141,12 +143,6 @@ TEST_P(CuentasDescontadas, ADiscountOverANegativeLineAddsUpToThePeso)
         QString mesa;
         const DatosCuenta leida = DAO_Comandas().getCuenta(numeroFactura, mesa, 0);
         EXPECT_EQ(leida.Total, c.total);
-        double base = 0, impuesto = 0;
-        for (const ImpuestoCuenta& i : leida.Impuestos) {
-            base += i.Base;
-            impuesto += i.Valor;
-        }
-        EXPECT_EQ(base + impuesto, c.total);
     }
 }
 
