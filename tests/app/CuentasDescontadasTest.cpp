@@ -3,6 +3,7 @@
 #include "foundation/base/Reloj.h"
 #include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "ordering/LineaPedido.h"
 #include "orders/DAO_Comandas.h"
 #include "parties/panel/PrePagoModelo.h"
 #include "purchases/DAO_ComanCyG.h"
@@ -116,9 +117,13 @@ TEST_P(CuentasDescontadas, ADiscountOverANegativeLineAddsUpToThePeso)
         {
             // Each line on its own: two desserts are two lines.
             CuentaDeVenta::Pantalla p(c.mesa);
+            // A credit is not on sale in the catalogue: it reaches the order as a line of the product.
             for (int l : c.lineas)
-                ASSERT_TRUE(p.entrada.AgregarProducto(CuentaDeVenta::deVenta(productos[l])))
-                    << mensajes.textos().join("|").toStdString();
+                if (l >= kEnvase3000)
+                    p.pedido.agregarLinea(LineaPedido::deProducto(DAO_Productos().getProducto(productos[l])));
+                else
+                    ASSERT_TRUE(p.entrada.AgregarProducto(CuentaDeVenta::deVenta(productos[l])))
+                        << mensajes.textos().join("|").toStdString();
             ASSERT_TRUE(p.comandos.GrabarPedido()) << mensajes.textos().join("|").toStdString();
         }
         CuentaDeVenta::Pantalla p(c.mesa);

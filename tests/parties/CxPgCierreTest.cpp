@@ -99,7 +99,7 @@ TEST_P(CxPgCierre, SupplierInvoiceRowByRowWithReceipt)
     ImprimirNotificacionesCxPg = false;
     EXPECT_TRUE(dao.cerrarCuentaProveedor("F-78", "Efectivo", t));
     EXPECT_TRUE(impresora.impresos.isEmpty());
-    EXPECT_EQ(caja().last(), "-100 88 ACME LTDA Efectivo F-78");
+    EXPECT_EQ(caja().last(), "-100 88 ACME LTDA 57 Efectivo F-78");
 }
 
 TEST_P(CxPgCierre, AFailedSupplierSettlementSettlesNothing)
