@@ -73,14 +73,15 @@ bool ProveedorModelo::guardar(const Cajas& cajas, Foco* foco)
     if (cajas.documento.isEmpty())
         return ReglasTercero::rechazar(ReglasTercero::kDocumentoNulo, Foco::Documento, foco);
 
-    // The rates are read before anything is written: one that does not read is told, with its box,
-    // and nothing is saved; the boxes keep what was typed.
+    // The rates are read before anything is written: while their frame shows (the common regime),
+    // one that does not read is told, with its box, and nothing is saved; the boxes keep what was
+    // typed. A hidden frame's box that does not read leaves its rate as it was.
     const bool conTasas = ReglasTercero::esComun(cajas.regimen);
-    const TasaLeida ica = conTasas ? leerTasa(QStringLiteral("Valor ICA"), cajas.icaP) : TasaLeida{};
-    if (!ica.mensaje.isEmpty())
+    const TasaLeida ica = leerTasa(QStringLiteral("Valor ICA"), cajas.icaP);
+    if (conTasas && !ica.mensaje.isEmpty())
         return ReglasTercero::rechazar(ica.mensaje, Foco::Ica, foco);
-    const TasaLeida rteFte = conTasas ? leerTasa(QStringLiteral("Valor Rte Fuente"), cajas.rteFteP) : TasaLeida{};
-    if (!rteFte.mensaje.isEmpty())
+    const TasaLeida rteFte = leerTasa(QStringLiteral("Valor Rte Fuente"), cajas.rteFteP);
+    if (conTasas && !rteFte.mensaje.isEmpty())
         return ReglasTercero::rechazar(rteFte.mensaje, Foco::RteFuente, foco);
 
     DatosTercero t = m_tercero;
@@ -91,11 +92,10 @@ bool ProveedorModelo::guardar(const Cajas& cajas, Foco* foco)
     t.GranContribuyente = cajas.granContribuyente;
     t.representante = cajas.representante;
     t.Ciudad = cajas.ciudad;
-    // The frame shows the rates of the common regime only; another regime keeps those stored.
-    if (conTasas) {
+    if (ica.mensaje.isEmpty())
         t.IcaP = ica.valor;
+    if (rteFte.mensaje.isEmpty())
         t.RteFteP = rteFte.valor / 100.0;
-    }
     // The role goes with the same write, so the party is never stored without it.
     t.proveedor = true;
 
@@ -106,8 +106,7 @@ bool ProveedorModelo::guardar(const Cajas& cajas, Foco* foco)
     if (!ReglasTercero::guardar(m_dao, t, kFormulario, [&] {
             if (marcasCambiadas)
                 m_dao.setMarcasTributarias(t.idTercero, t.GranContribuyente, t.Autorretenedor);
-            if (conTasas)
-                m_dao.setTasas(t.idTercero, t.IcaP, t.RteFteP);
+            m_dao.setTasas(t.idTercero, t.IcaP, t.RteFteP);
         }))
         return false;
     m_tercero = t;
