@@ -10,6 +10,8 @@
 #include "parties/cuentas/AnticiposPrePago.h"
 #include "parties/cuentas/CarteraVentas.h"
 
+#include <QRegularExpression>
+
 #include <functional>
 
 namespace SeccionesCierre
@@ -143,7 +145,9 @@ void lineaTotal(EstadoCierre& e, const QString& titulo, const QString& leyenda)
 struct SeccionConTotal {
     QString consulta;
     QString campoDetalle;
-    // A row without a party is party "0" (supplier payments) or an empty party (transfers).
+    // A row without a party is the party whose number ends its Mesero, as the running-account
+    // ledger names the party it pays ("CARNES ANDINAS 7"), else "0" (supplier payments); or an empty
+    // party (transfers).
     bool terceroCero = false;
     QString cuenta;
     bool debitoSiPositivo = false;
@@ -155,7 +159,11 @@ void seccionConTotal(EstadoCierre& e, const SeccionConTotal& s)
 {
     const auto tercero = [&s](const Recordset& rs) {
         const QVariant v = rs.Fields(QStringLiteral("Tercero"));
-        return v.isNull() && s.terceroCero ? QStringLiteral("0") : rs.texto(QStringLiteral("Tercero"));
+        if (!v.isNull() || !s.terceroCero)
+            return rs.texto(QStringLiteral("Tercero"));
+        static const QRegularExpression numeroFinal(QStringLiteral("\\s(\\d+)$"));
+        const QRegularExpressionMatch m = numeroFinal.match(rs.texto(QStringLiteral("Mesero")).trimmed());
+        return m.hasMatch() ? m.captured(1) : QStringLiteral("0");
     };
     Agrupacion a;
     a.consulta = s.consulta;

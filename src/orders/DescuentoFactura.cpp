@@ -12,27 +12,19 @@ QList<Linea> aplicar(const QList<Linea>& lineas, double descuento)
 {
     const int decimales = Reparto::decimalesDinero();
     double total = 0.0;
-    bool negativas = false;
     QList<double> pesos;
     pesos.reserve(lineas.size());
     for (const Linea& l : lineas) {
         total += l.valor;
-        negativas = negativas || l.valor < 0.0;
         pesos << l.valor;
     }
     if (!(descuento > 0.0) || lineas.isEmpty() || std::fabs(total) < 0.005)
         return lineas;
     const double objetivo = Reparto::redondear(total - descuento, decimales);
     const double factor = objetivo / total;
-    // Shares in proportion need weights of one sign; a correction line among them takes the
-    // proportion itself.
-    QList<double> valores;
-    if (negativas) {
-        for (const Linea& l : lineas)
-            valores << Reparto::redondear(l.valor * factor, decimales);
-    } else {
-        valores = Reparto::repartir(objetivo, pesos, decimales);
-    }
+    // One rounding for the whole account, a line of negative value (a correction) among the others
+    // too: each line rounded alone could leave the account a peso off.
+    const QList<double> valores = Reparto::repartir(objetivo, pesos, decimales);
     QList<Linea> r;
     r.reserve(lineas.size());
     for (qsizetype i = 0; i < lineas.size(); ++i) {

@@ -227,6 +227,21 @@ bool DAO_Terceros::setMarcasTributarias(int idTercero, bool granContribuyente, b
     return true;
 }
 
+void DAO_Terceros::setTasas(int idTercero, double icaP, double rteFteP)
+{
+    ConexionBD->comando(QStringLiteral("DELETE FROM TasasTercero WHERE idTercero = ?"), {idTercero});
+    ConexionBD->comando(QStringLiteral("INSERT INTO TasasTercero (idTercero, IcaP, RteFteP) VALUES (?, ?, ?)"),
+                        {idTercero, icaP, rteFteP});
+}
+
+void DAO_Terceros::leerTasas(DatosTercero& tercero)
+{
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT IcaP, RteFteP FROM TasasTercero WHERE idTercero = ?"),
+                                     {tercero.idTercero});
+    tercero.IcaP = rs.Eof() ? 0.0 : rs.numero(QStringLiteral("IcaP"));
+    tercero.RteFteP = rs.Eof() ? 0.0 : rs.numero(QStringLiteral("RteFteP"));
+}
+
 DatosTercero DAO_Terceros::getTercero(int idTercero)
 {
     DatosTercero t;

@@ -40,6 +40,12 @@ public:
     // Sets the large-taxpayer and self-withholder marks of a stored party, and nothing else (the
     // change of a party leaves them as registered). False when no party has that key.
     bool setMarcasTributarias(int idTercero, bool granContribuyente, bool autorretenedor);
+    // The supplier's withholding rates as its form keeps them (TasasTercero): IcaP per thousand,
+    // RteFteP a fraction. Runs inside the caller's transaction; not queued for the central server.
+    void setTasas(int idTercero, double icaP, double rteFteP);
+    // The rates kept for the party into the record; both 0 when none were kept. Only the supplier
+    // form and the purchase read them: getTercero leaves them 0, so a sale never withholds by them.
+    void leerTasas(DatosTercero& tercero);
 
     // The party with its branches; an empty record when the key is not there. Missing texts read as
     // empty ("No Definido" for the address and telephones), missing numbers as 0, missing dates as the

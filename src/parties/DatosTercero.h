@@ -43,8 +43,9 @@ struct DatosTercero {
     bool otro = false;
     // The branch chosen for the document in hand; never stored in TERCEROS.
     QString IdSyASeleccionado;
-    // Withholding-at-source percent and industry-and-commerce rate per thousand typed in the
-    // registration dialogs; no column stores them, so a party read back has 0.
+    // Withholding at source as a fraction (0.025 for 2,5 %) and industry-and-commerce rate per
+    // thousand. getTercero leaves both 0; a supplier's, kept by its form, are read by
+    // DAO_Terceros::leerTasas.
     double RteFteP = 0.0;
     double IcaP = 0.0;
     // Filled by DAO_Terceros::getTercero: never empty for a stored party; a party without branches

@@ -70,6 +70,16 @@ CREATE TABLE PSYAG (
 
 CREATE INDEX ix_PSYAG_NombreMunicipio ON PSYAG (NombreMunicipio);
 
+-- A supplier's withholding rates as its form keeps them: IcaP the industry-and-commerce rate per
+-- thousand as typed (6,9), RteFteP the withholding at source as a fraction (2,5 % is 0.025). The
+-- purchase proposes its withholdings from them. One row per party that has them; not replicated.
+-- TasasTercero: the withholding rates of a supplier.
+CREATE TABLE TasasTercero (
+    idTercero INTEGER PRIMARY KEY,
+    IcaP DOUBLE PRECISION NOT NULL,
+    RteFteP DOUBLE PRECISION NOT NULL
+);
+
 -- Valor is signed: positive raises what the party owes the business ('Cuenta Por Cobrar'),
 -- negative what the business owes the party ('Cuenta Por Pagar'). A party's balance is the
 -- sum of Valor over its 'Pendiente' rows. IdProducto is the movement kind (ND, NC, Efectivo,

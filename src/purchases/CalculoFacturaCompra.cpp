@@ -118,10 +118,15 @@ CalculoFacturaCompra::CalcularTotales(const QList<FilaGrid>& filas, const DatosT
         t.retencionFuente = leerNumero(reteFuente);
         t.retencionIca = leerNumero(reteIca);
         // Only a supplier with a rate gets a proposal, so a typed withholding is never replaced by 0.
-        if (proveedor.regimen.toUpper() == QLatin1String("COMUN") && t.baseTotal >= kBaseMinimaRetencion &&
-            tasaRteFte > 0.0) {
+        const bool conBase =
+            proveedor.regimen.toUpper() == QLatin1String("COMUN") && t.baseTotal >= kBaseMinimaRetencion;
+        if (conBase && tasaRteFte > 0.0) {
             t.retencionPropuesta = true;
             t.retencionFuente = Reparto::redondear(t.baseTotal * tasaRteFte);
+        }
+        if (conBase && proveedor.IcaP > 0.0) {
+            t.icaPropuesta = true;
+            t.retencionIca = Reparto::redondear(t.baseTotal * proveedor.IcaP / 1000.0);
         }
     }
     t.neto = t.sumaFactura - t.retencionFuente - t.retencionIca;

@@ -34,7 +34,8 @@ public:
         bool regimenComun = false; // false: withholdings and summary are hidden and forced to 0
         bool retencionPropuesta = false;
         double retencionFuente = 0.0; // as typed, or the proposal when there is one
-        double retencionIca = 0.0;
+        bool icaPropuesta = false;
+        double retencionIca = 0.0; // the same for the ICA withholding
         double neto = 0.0;  // before the supplier's CREE share
         QString textoTotal; // what the totals label shows
     };
@@ -67,7 +68,8 @@ public:
 
     // Rows are read from the first down to the first without a name. `reteFuente` and `reteIca`
     // are the texts of the two withholding inputs (not a number counts 0). `tasaRteFte` is the
-    // supplier's withholding-at-source rate as a fraction; the party record does not carry it.
+    // supplier's withholding-at-source rate as a fraction; the ICA withholding is proposed, on the
+    // same terms, from the supplier's `IcaP` (per thousand), as its form keeps it.
     static Totales CalcularTotales(const QList<FilaGrid>& filas, const DatosTercero& proveedor,
                                    double tasaRteFte, const QString& reteFuente, const QString& reteIca);
 

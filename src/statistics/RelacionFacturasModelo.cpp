@@ -1,10 +1,12 @@
 #include "statistics/RelacionFacturasModelo.h"
 
+#include "accounting/ReglasComprobante.h"
 #include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/FuncionesAccess.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "orders/ImpuestoFacturas.h"
+#include "settings/DAO_XX0100.h"
 
 #include <QDate>
 #include <QHash>
@@ -24,6 +26,20 @@ QString monto(double v)
     return t.isEmpty() ? QStringLiteral("0") : t;
 }
 
+// The payment media by their code (the settings row's VR), hidden ones too: a payment row keeps the
+// code of the medium that paid it.
+QHash<int, QString> mediosPorCodigo()
+{
+    QHash<int, QString> medios;
+    for (const MedioPago& m : DAO_XX0100().getMediosPago(false)) {
+        bool ok = false;
+        const int codigo = m.Vr.trimmed().toInt(&ok);
+        if (ok && !medios.contains(codigo))
+            medios.insert(codigo, m.Descripcion);
+    }
+    return medios;
+}
+
 } // namespace
 
 QStringList RelacionFacturasModelo::titulos()
@@ -36,6 +52,7 @@ QStringList RelacionFacturasModelo::titulos()
 void RelacionFacturasModelo::consultar(int mes, int ano)
 {
     m_lineas.clear();
+    m_esTarjeta.clear();
     m_tarjeta = Totales();
     m_otros = Totales();
     if (mes < 1 || mes > 12)
@@ -43,7 +60,7 @@ void RelacionFacturasModelo::consultar(int mes, int ano)
     const QDate inicio(ano, mes, 1);
     Recordset rs = ConexionBD->Query(
         QStringLiteral(
-            "SELECT Fecha, idMesa, Valor, Especie, idFactura, NombreProducto FROM CONGEN "
+            "SELECT Fecha, idMesa, Valor, Especie, idFactura, NombreProducto, ok, Detalle FROM CONGEN "
             "WHERE Fecha >= ? AND Fecha < ? AND SUBSTR(NombreProducto, 1, 21) = 'Valor recibido ventas' "
             "ORDER BY Fecha, IDCOMANDA"),
         {Utilidades::FechaSql(inicio), Utilidades::FechaSql(inicio.addMonths(1))});
@@ -65,6 +82,17 @@ void RelacionFacturasModelo::consultar(int mes, int ano)
         if (!anulado(f))
             vigentes.insert(f[4].toString().trimmed());
     QHash<QString, QList<qsizetype>> pagos; // the lines of each invoice
+    const QHash<int, QString> medios = mediosPorCodigo();
+    // The medium as the sales statistics name it: the one of the row's code; a row without a known
+    // code, by the name it stored, else by its kind.
+    const auto medio = [&medios](const QVariantList& f) {
+        bool ok = false;
+        const int codigo = f[6].toString().trimmed().toInt(&ok);
+        if (ok && medios.contains(codigo))
+            return medios.value(codigo);
+        const QString detalle = f[7].toString().trimmed();
+        return detalle.isEmpty() ? f[3].toString() : detalle;
+    };
     for (const QVariantList& f : filas) {
         if (anulado(f) && vigentes.contains(f[4].toString().trimmed()))
             continue;
@@ -73,8 +101,12 @@ void RelacionFacturasModelo::consultar(int mes, int ano)
         l.mesa = f[1].toString();
         // The money received is stored as a negative value.
         l.total = -f[2].toDouble();
-        l.especie = f[3].toString();
+        l.especie = medio(f);
         l.factura = f[4].toString();
+        // What the card terminal took: a payment by card, not one that spent a prepaid balance or
+        // charged the sale to a party, which brought no money in.
+        m_esTarjeta.append(f[3].toString() == QLatin1String("Tarjeta") &&
+                           ReglasComprobante::cuentaSinDinero(l.especie).isEmpty());
         pagos[l.factura.trimmed()].append(m_lineas.size());
         m_lineas.append(l);
     }
@@ -93,8 +125,9 @@ void RelacionFacturasModelo::consultar(int mes, int ano)
         }
     }
     // The totals add the lines as they show.
-    for (const Linea& l : std::as_const(m_lineas)) {
-        Totales& t = l.especie == QLatin1String("Tarjeta") ? m_tarjeta : m_otros;
+    for (qsizetype i = 0; i < m_lineas.size(); ++i) {
+        const Linea& l = m_lineas[i];
+        Totales& t = m_esTarjeta[i] ? m_tarjeta : m_otros;
         t.base += Reparto::redondearDinero(l.base);
         t.iva += Reparto::redondearDinero(l.iva);
         t.total += Reparto::redondearDinero(l.total);

@@ -6,8 +6,10 @@
 
 // The widget-free side of the monthly invoice relation: every payment received for a sales invoice
 // of one month of the closed-day history with its share of the tax its invoice charged (as the
-// invoice prints it) and the rest as its base, with the totals of card payments, of every other
-// payment ("Efectivo") and of the month, each the sum of its lines as shown.
+// invoice prints it) and the rest as its base, named by its payment medium as the sales statistics
+// name it, with the totals of what the card terminal took, of every other payment ("Efectivo": cash,
+// a prepaid balance spent, a sale charged to a party) and of the month, each the sum of its lines as
+// shown.
 class RelacionFacturasModelo
 {
 public:
@@ -17,7 +19,7 @@ public:
         double base = 0.0;
         double iva = 0.0;
         double total = 0.0;
-        QString especie;
+        QString especie; // the payment medium
         QString factura;
     };
     struct Totales {
@@ -50,6 +52,7 @@ public:
 
 private:
     QList<Linea> m_lineas;
+    QList<bool> m_esTarjeta; // by line: taken by the card terminal
     Totales m_tarjeta;
     Totales m_otros;
 };

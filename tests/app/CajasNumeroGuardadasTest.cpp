@@ -124,18 +124,18 @@ struct PasosVentana {
     bool guardaAlDar = false;
 };
 
-// What a window keeps of a box that no column stores, read from its own record once saved (a
-// supplier's two tax rates live only while its form is open); invalid: the box is not one.
+// What a window keeps of a box, read from its own record once saved (a supplier's two tax rates,
+// which the store keeps apart from the party's row); invalid: the box is not one.
 using EnRegistro = std::function<QVariant(QWidget* ventana, const QString& caja)>;
 
-// A supplier's ICA and withholding rates are no column of the store: the form keeps them in its
-// record, as typed, for as long as it is open.
+// A supplier's ICA rate per thousand as typed, and its withholding percent, which the record keeps
+// as a fraction.
 QVariant tasaProveedor(QWidget* ventana, const QString& caja)
 {
     const DatosTercero& t = static_cast<dlgProveedor*>(ventana)->modelo().tercero();
     if (caja == QLatin1String("txtIcaP"))
         return t.IcaP;
-    return caja == QLatin1String("txtRteFteP") ? QVariant(t.RteFteP) : QVariant();
+    return caja == QLatin1String("txtRteFteP") ? QVariant(std::round(t.RteFteP * 100 * 1e6) / 1e6) : QVariant();
 }
 
 const QHash<QString, EnRegistro>& registrosVentanas()

@@ -5,6 +5,7 @@
 #include "parties/DAO_Terceros.h"
 #include "parties/panel/CxPProveedoresModelo.h"
 #include "parties/panel/PrePagoModelo.h"
+#include "parties/panel/ProveedorModelo.h"
 #include "purchases/CalculoFacturaCompra.h"
 #include "purchases/FacturaCompra.h"
 #include "purchases/GrabacionFactura.h"
@@ -224,6 +225,80 @@ TEST_P(LibrosCierre, ThreeDaysAroundTheYearTurnBalanceAccountByAccount)
     // 31/12 debited on the payable the map names, the bank credited.
     mapaComoElCierre(esperado);
     EXPECT_EQ(libros(), delCierre);
+}
+
+// The supplier's rates typed in its form ("6,9" per thousand of ICA, "2,5" % at source) are kept and
+// read back, a rate that does not read is refused with its box and loses nothing, the purchase
+// proposes both withholdings from them, and the supplier's payment names it in the day's voucher.
+TEST_P(LibrosCierre, ASuppliersRatesAreKeptProposedOnItsPurchaseAndItsPaymentNamesIt)
+{
+    ProveedorModelo formulario;
+    ProveedorModelo::Cajas cajas = formulario.cargar(proveedor);
+    cajas.regimen = "Comun";
+    cajas.icaP = "6,9";
+    cajas.rteFteP = "2,5";
+    ASSERT_TRUE(formulario.guardar(cajas));
+    EXPECT_EQ(mensajes.textos().last(), "Modificacion de informacion correcta");
+    const auto releidas = [this] {
+        const ProveedorModelo::Cajas c = ProveedorModelo().cargar(proveedor);
+        return QStringList{c.icaP, c.rteFteP};
+    };
+    EXPECT_EQ(releidas(), (QStringList{"6,9", "2,5"}));
+
+    const struct {
+        const char* ica;
+        const char* rteFte;
+        ProveedorModelo::Foco foco;
+    } malas[] = {{"6,9x", "2,5", ProveedorModelo::Foco::Ica}, {"6,9", "250", ProveedorModelo::Foco::RteFuente},
+                 {"-1", "2,5", ProveedorModelo::Foco::Ica}};
+    for (const auto& m : malas) {
+        SCOPED_TRACE(std::string(m.ica) + " / " + m.rteFte);
+        mensajes.mensajes.clear();
+        cajas.icaP = m.ica;
+        cajas.rteFteP = m.rteFte;
+        ProveedorModelo::Foco foco = ProveedorModelo::Foco::Ninguno;
+        EXPECT_FALSE(formulario.guardar(cajas, &foco));
+        EXPECT_EQ(foco, m.foco);
+        ASSERT_EQ(mensajes.textos().size(), 1);
+        EXPECT_TRUE(mensajes.textos()[0].startsWith(m.foco == ProveedorModelo::Foco::Ica ? "Valor ICA: "
+                                                                                          : "Valor Rte Fuente: "))
+            << mensajes.textos()[0].toStdString();
+        EXPECT_EQ(releidas(), (QStringList{"6,9", "2,5"}));
+    }
+
+    // The purchase: 800.000 of meat with IVA and 19.200 of bread on credit, a base of 819.200:
+    // 2,5 % is 20.480 at source and 6,9 per thousand 5.652,48 of ICA.
+    DatosTercero comoLaCompra = DAO_Terceros().getTercero(proveedor);
+    DAO_Terceros().leerTasas(comoLaCompra);
+    const QList<FacturaCompra::Linea> lineas{linea("CARNE", "800.000", "19", "IVA 19", "20000", "620501001"),
+                                             linea("PAN", "19.200", "0", "Ninguno", "24", "")};
+    QList<CalculoFacturaCompra::FilaGrid> filas;
+    for (const FacturaCompra::Linea& l : lineas)
+        filas.append({l.nombre, l.impuesto, l.base, l.total});
+    const CalculoFacturaCompra::Totales t =
+        CalculoFacturaCompra::CalcularTotales(filas, comoLaCompra, comoLaCompra.RteFteP, "", "");
+    EXPECT_TRUE(t.retencionPropuesta && t.icaPropuesta);
+    EXPECT_EQ(t.retencionFuente, 20480);
+    EXPECT_EQ(t.retencionIca, 5652);
+    EXPECT_EQ(t.neto, 800000 + 152000 + 19200 - 20480 - 5652);
+    comprar("F-200", "Crédito", lineas, "20.480", "5.652");
+    cerrar();
+
+    // 31/12: the supplier paid by card; the voucher's lines of the payment name it.
+    {
+        CxPProveedoresModelo cuentas;
+        cuentas.elegirProveedor(proveedor);
+        cuentas.elegirFactura("F-200");
+        ASSERT_TRUE(cuentas.pagar(true)) << mensajes.textos().join("|").toStdString();
+    }
+    cerrar();
+    QStringList pagos;
+    for (Recordset rs = conn().Query("SELECT Codigo, Tercero, Debito FROM Konta WHERE Fecha = '2025-12-31' "
+                                     "AND Nombre LIKE 'Pago%' AND Codigo = '220101001'");
+         !rs.Eof(); rs.MoveNext())
+        pagos << rs.texto("Codigo").trimmed() + "|" + rs.texto("Tercero").trimmed() + "|" +
+                     QString::number(qRound64(rs.numero("Debito")));
+    EXPECT_EQ(pagos, QStringList{"220101001|" + QString::number(proveedor) + "|945068"});
 }
 
 INSTANCIAR_POR_MOTOR(LibrosCierre);

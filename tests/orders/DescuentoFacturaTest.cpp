@@ -28,6 +28,8 @@ TEST(DescuentoFactura, TheLinesAddUpToTheAccountLessTheDiscount)
         {"a peso that no proportion gives goes to one line", {{1000, 160}, {1000, 0}, {1000, 0}}, 1000, {667, 667, 666}, {107, 0, 0}},
         {"no discount leaves the lines as they are", {{1190, 190.4}}, 0, {1190}, {190.4}},
         {"a correction line takes the proportion itself", {{10000, 0}, {-2000, 0}}, 800, {9000, -1800}, {0, 0}},
+        {"a negative line among others, one rounding", {{5000, 0}, {5000, 0}, {-3000, 0}}, 2000, {3572, 3571, -2143}, {0, 0, 0}},
+        {"three lines and a credit", {{10000, 0}, {10000, 0}, {10000, 0}, {-1000, 0}}, 1000, {9655, 9655, 9655, -965}, {0, 0, 0, 0}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);

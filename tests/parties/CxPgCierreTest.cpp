@@ -85,7 +85,7 @@ TEST_P(CxPgCierre, SupplierInvoiceRowByRowWithReceipt)
     limpiarCola();
 
     EXPECT_TRUE(dao.cerrarCuentaProveedor("F-77", "Tarjeta", t));
-    EXPECT_EQ(caja(), (QStringList{"-5000 88 ACME LTDA Tarjeta F-77", "2000 88 ACME LTDA Tarjeta F-77"}));
+    EXPECT_EQ(caja(), (QStringList{"-5000 88 ACME LTDA 57 Tarjeta F-77", "2000 88 ACME LTDA 57 Tarjeta F-77"}));
     EXPECT_EQ(estados(acme).mid(0, 2),
               (QStringList{"-5000 Cancelado Tarjeta 2025-01-11", "2000 Cancelado Tarjeta 2025-01-11"}));
     EXPECT_EQ(impresora.impresos,
@@ -99,7 +99,7 @@ TEST_P(CxPgCierre, SupplierInvoiceRowByRowWithReceipt)
     ImprimirNotificacionesCxPg = false;
     EXPECT_TRUE(dao.cerrarCuentaProveedor("F-78", "Efectivo", t));
     EXPECT_TRUE(impresora.impresos.isEmpty());
-    EXPECT_EQ(caja().last(), "-100 88 ACME LTDA Efectivo F-78");
+    EXPECT_EQ(caja().last(), "-100 88 ACME LTDA 57 Efectivo F-78");
 }
 
 TEST_P(CxPgCierre, AFailedSupplierSettlementSettlesNothing)

@@ -243,7 +243,11 @@ bool DAO_CxPg::cerrarCuentaProveedor(const QString& documento, const QString& es
             ++cerradas;
             AccesoFilas::encolar(QStringLiteral("CXPG"), QStringLiteral("IdComanda"), id, kTablaCxPg,
                                  QStringLiteral("A"));
-            registrarPago(valor, filas.texto(QStringLiteral("Nombre")), especie, documento);
+            // Named as every other payment of the ledger names its party: its name, a blank and its
+            // number, which the close's voucher takes for the line's third party.
+            registrarPago(valor,
+                          filas.texto(QStringLiteral("Nombre")) + QLatin1Char(' ') + QString::number(tercero.idTercero),
+                          especie, documento);
         }
         // What leaves the till is what this transaction settled, against the cash it held before.
         if (efectivo && total < 0 && !Dinero::iguales(*efectivo + total, 0) && *efectivo + total < 0)

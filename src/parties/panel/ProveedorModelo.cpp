@@ -1,15 +1,44 @@
 #include "parties/panel/ProveedorModelo.h"
 
+#include "foundation/base/NumeroTexto.h"
+#include "foundation/db/DatabaseError.h"
 #include "parties/panel/ReglasTercero.h"
+
+#include <cmath>
 
 namespace
 {
 const QString kFormulario = QStringLiteral("dlgProveedor");
+
+// A rate box read as typed ("6,9"); an empty box clears the rate. Empty `mensaje` when it reads.
+struct TasaLeida {
+    double valor = 0.0;
+    QString mensaje;
+};
+
+TasaLeida leerTasa(const QString& caja, const QString& texto)
+{
+    if (texto.trimmed().isEmpty())
+        return {};
+    const NumeroTexto::ValorTecleado v =
+        NumeroTexto::leerValor(texto, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Porcentaje));
+    if (!v.valido)
+        return {0.0, caja + QStringLiteral(": ") + v.mensaje};
+    return {v.valor, QString()};
+}
+
 } // namespace
 
 ProveedorModelo::Cajas ProveedorModelo::cargar(int idCliente, bool* hayTercero)
 {
     m_tercero = ReglasTercero::leer(m_dao, idCliente, kFormulario);
+    if (m_tercero.idTercero > 0) {
+        try {
+            m_dao.leerTasas(m_tercero);
+        } catch (const DatabaseError& e) {
+            ReglasTercero::errorBase(e, QStringLiteral("Form_Load"), kFormulario);
+        }
+    }
     const DatosTercero& t = m_tercero;
     if (hayTercero)
         *hayTercero = !t.nombre.isEmpty();
@@ -23,7 +52,8 @@ ProveedorModelo::Cajas ProveedorModelo::cargar(int idCliente, bool* hayTercero)
     c.regimen = t.regimen;
     c.granContribuyente = t.GranContribuyente;
     c.autorretenedor = t.Autorretenedor;
-    c.rteFteP = ReglasTercero::texto(t.RteFteP * 100);
+    // Kept as a fraction, shown as the percent typed: 0,025 shows 2,5.
+    c.rteFteP = ReglasTercero::texto(std::round(t.RteFteP * 100 * 1e6) / 1e6);
     c.icaP = ReglasTercero::texto(t.IcaP);
     return c;
 }
@@ -43,6 +73,17 @@ bool ProveedorModelo::guardar(const Cajas& cajas, Foco* foco)
     if (cajas.documento.isEmpty())
         return ReglasTercero::rechazar(ReglasTercero::kDocumentoNulo, Foco::Documento, foco);
 
+    // The rates are read before anything is written: while their frame shows (the common regime),
+    // one that does not read is told, with its box, and nothing is saved; the boxes keep what was
+    // typed. A hidden frame's box that does not read leaves its rate as it was.
+    const bool conTasas = ReglasTercero::esComun(cajas.regimen);
+    const TasaLeida ica = leerTasa(QStringLiteral("Valor ICA"), cajas.icaP);
+    if (conTasas && !ica.mensaje.isEmpty())
+        return ReglasTercero::rechazar(ica.mensaje, Foco::Ica, foco);
+    const TasaLeida rteFte = leerTasa(QStringLiteral("Valor Rte Fuente"), cajas.rteFteP);
+    if (conTasas && !rteFte.mensaje.isEmpty())
+        return ReglasTercero::rechazar(rteFte.mensaje, Foco::RteFuente, foco);
+
     DatosTercero t = m_tercero;
     ReglasTercero::ponerContacto(cajas, t);
     t.regimen = cajas.regimen;
@@ -51,8 +92,10 @@ bool ProveedorModelo::guardar(const Cajas& cajas, Foco* foco)
     t.GranContribuyente = cajas.granContribuyente;
     t.representante = cajas.representante;
     t.Ciudad = cajas.ciudad;
-    t.IcaP = ReglasTercero::numero(cajas.icaP, t.IcaP);
-    t.RteFteP = ReglasTercero::numero(cajas.rteFteP, t.RteFteP);
+    if (ica.mensaje.isEmpty())
+        t.IcaP = ica.valor;
+    if (rteFte.mensaje.isEmpty())
+        t.RteFteP = rteFte.valor / 100.0;
     // The role goes with the same write, so the party is never stored without it.
     t.proveedor = true;
 
@@ -63,6 +106,7 @@ bool ProveedorModelo::guardar(const Cajas& cajas, Foco* foco)
     if (!ReglasTercero::guardar(m_dao, t, kFormulario, [&] {
             if (marcasCambiadas)
                 m_dao.setMarcasTributarias(t.idTercero, t.GranContribuyente, t.Autorretenedor);
+            m_dao.setTasas(t.idTercero, t.IcaP, t.RteFteP);
         }))
         return false;
     m_tercero = t;

@@ -7,9 +7,10 @@
 #include <QString>
 
 // The rules of "Proveedor": the party being edited as the store read it, the boxes that show its
-// contact data and tax profile, and the save that leaves it a supplier. The two rates typed in the
-// tax frame live only in the record (no column keeps them). Database errors are told to the user
-// and change nothing.
+// contact data and tax profile, and the save that leaves it a supplier. The two rates of the tax
+// frame (ICA per thousand, Rte Fuente in percent, both as typed with a decimal comma) are kept with
+// the party's save and read back, the purchase proposing its withholdings from them; a rate that
+// does not read refuses the save. Database errors are told to the user and change nothing.
 class ProveedorModelo
 {
 public:
@@ -26,8 +27,7 @@ public:
     using Foco = ReglasTercero::Foco;
 
     // Reads the party (0, or a key that no row has, stands for a new supplier) and gives the boxes:
-    // the name and document followed by three blanks, the rates as numbers (0 for a party read from
-    // the store). `hayTercero` tells whether a party with a name was read (the boxes are then meant
+    // the name and document followed by three blanks, the rates as kept (0 when none were). `hayTercero` tells whether a party with a name was read (the boxes are then meant
     // to be filled).
     Cajas cargar(int idCliente, bool* hayTercero = nullptr);
     int idCliente() const { return m_tercero.idTercero; }

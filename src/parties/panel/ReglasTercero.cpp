@@ -81,12 +81,21 @@ bool ReglasTercero::guardar(DAO_Terceros& dao, DatosTercero& t, const QString& f
             informar(kModificacionCorrecta);
             return true;
         }
+        Transaccion tr(*ConexionBD);
         const int id = dao.Registrar(t);
         if (id <= 0) {
             advertir(kModificacionFallida);
             return false;
         }
         t.idTercero = id;
+        try {
+            if (tambien)
+                tambien();
+            tr.commit();
+        } catch (...) {
+            t.idTercero = 0; // rolled back with the rest
+            throw;
+        }
         informar(kRegistroCorrecto);
         return true;
     } catch (const DatabaseError& e) {

@@ -31,7 +31,7 @@ QString texto(double valor);
 bool esComun(const QString& regimen);
 
 // The box a refused save sends the focus to.
-enum class Foco { Ninguno, Nombre, Documento, Cupo };
+enum class Foco { Ninguno, Nombre, Documento, Cupo, Ica, RteFuente };
 // Tells the user why a save was refused, names the box to correct and answers false.
 bool rechazar(const QString& texto, Foco caja, Foco* foco);
 
@@ -55,8 +55,8 @@ void ponerContacto(const Contacto& cajas, DatosTercero& tercero);
 DatosTercero leer(DAO_Terceros& dao, int idTercero, const QString& formulario);
 
 // Saves the party with the confirmations of the registration dialogs: a change of the stored party
-// (its key above 0), with `tambien` run in the same transaction, or the registration of a new one,
-// whose key goes into the record. False, with "Modificacion de informacion fallida", when the store
+// (its key above 0) or the registration of a new one, whose key goes into the record; `tambien` runs
+// in the same transaction, after the key is set. False, with "Modificacion de informacion fallida", when the store
 // changed or registered nothing, and after a database error (told to the user).
 bool guardar(DAO_Terceros& dao, DatosTercero& tercero, const QString& formulario,
              const std::function<void()>& tambien = {});

@@ -177,6 +177,10 @@ void dlgProveedor::cmdAceptar_Click()
         txtsNombre->setFocus();
     else if (foco == ProveedorModelo::Foco::Documento)
         txtsDocumento->setFocus();
+    else if (foco == ProveedorModelo::Foco::Ica)
+        txtIcaP->setFocus();
+    else if (foco == ProveedorModelo::Foco::RteFuente)
+        txtRteFteP->setFocus();
 }
 
 // Closing without saving, by the button or by Escape, leaves no party chosen.

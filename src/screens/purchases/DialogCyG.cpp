@@ -539,7 +539,7 @@ void DialogCyG::mostrarTabla()
 void DialogCyG::CalcularTotales()
 {
     const CalculoFacturaCompra::Totales t = CalculoFacturaCompra::CalcularTotales(
-        m_lineas.FilasTotales(), m_proveedor, 0.0, txtReteFuente->Text(), txtReteICA->Text());
+        m_lineas.FilasTotales(), m_proveedor, m_proveedor.RteFteP, txtReteFuente->Text(), txtReteICA->Text());
     modTabla::LimpiarGrid(*TablaImpuestos);
     TablaImpuestos->setCols(3);
     TablaImpuestos->setTextMatrix(0, 0, QStringLiteral("Impuesto"));
@@ -557,6 +557,8 @@ void DialogCyG::CalcularTotales()
     if (t.regimenComun) {
         if (t.retencionPropuesta)
             txtReteFuente->setText(NumeroTexto::escribirSimple(t.retencionFuente));
+        if (t.icaPropuesta)
+            txtReteICA->setText(NumeroTexto::escribirSimple(t.retencionIca));
         for (TextValidador* rete : {txtReteFuente, txtReteICA})
             if (!NumeroTexto::esNumero(rete->Text()))
                 rete->setText(QStringLiteral("0"));
@@ -576,6 +578,7 @@ bool DialogCyG::GrabarFactura()
     FacturaCompra f;
     f.numero = TextIdFactura->Text();
     f.proveedor = m_proveedor;
+    f.tasaRteFte = m_proveedor.RteFteP;
     f.especie = m_especie;
     f.lineas = m_lineas.LineasGrabar();
     f.reteIca = txtReteICA->Text();

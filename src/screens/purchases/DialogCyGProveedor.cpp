@@ -62,6 +62,12 @@ bool DialogCyG::eventFilter(QObject* objeto, QEvent* e)
 
 void DialogCyG::mostrarProveedor(const QString& nombre, const QString& documento)
 {
+    // The withholding rates its form keeps, for the proposal of the totals.
+    try {
+        DAO_Terceros().leerTasas(m_proveedor);
+    } catch (const DatabaseError& e) {
+        errorPantalla(e, "mostrarProveedor");
+    }
     LblTercero->setText(nombre + QStringLiteral("\r\n") + documento);
     LblTercero->show();
     txtProveedor->hide();

@@ -6,6 +6,7 @@
 #include "support/Capturas.h"
 #include "ui/grid/FlexGridReport.h"
 #include "ui/grid/TextSearch.h"
+#include "ui/touch/TextValidador.h"
 #include "ui/touch/BtnGeneral.h"
 
 #include <QAbstractButton>
@@ -81,13 +82,20 @@ TEST_P(RecorridoTerceros, AdministratorRegistersACustomerAndALargeTaxpayer)
         regimen->setCurrentText(QStringLiteral("Comun"));
         EXPECT_FALSE(d.findChild<QGroupBox*>(QStringLiteral("frmImpuestos"))->isHidden());
         QTest::mouseClick(d.findChild<QCheckBox*>(QStringLiteral("chkGranContribiyente")), Qt::LeftButton);
+        escribir(d, "txtIcaP", "6,9");
+        escribir(d, "txtRteFteP", "2,5");
         guardar(&d, "terceros_registro_proveedor");
         pulsarBoton(d, "cmdAceptar");
         EXPECT_EQ(d.result(), QDialog::Accepted);
     });
     mensajes.mensajes.clear();
     pulsarBoton(*proveedores, "BntNuevoCliente");
-    EXPECT_EQ(mensajes.textos(), QStringList{"Registro de informacion correcta"});
+    // A tap on a rate box asks its number on the keypad, titled by the box.
+    QStringList avisos, teclados;
+    for (const auto& m : mensajes.mensajes)
+        (m.tipo == "numero" ? teclados : avisos) << m.texto;
+    EXPECT_EQ(avisos, QStringList{"Registro de informacion correcta"});
+    EXPECT_EQ(teclados.size(), 2);
     EXPECT_TRUE(nombres(proveedores).contains("DISTRIBUIDORA DEL PACIFICO"));
     guardar(proveedores, "terceros_lista_proveedores");
 
@@ -95,6 +103,19 @@ TEST_P(RecorridoTerceros, AdministratorRegistersACustomerAndALargeTaxpayer)
     EXPECT_TRUE(t.GranContribuyente && t.proveedor);
     EXPECT_EQ(t.regimen, "Comun");
     EXPECT_EQ(t.Ciudad, "Cali");
+    // Opened again from the list, the supplier shows its rates as they were typed.
+    AperturaDialogo::vincular([&](QDialog& d) {
+        d.show();
+        EXPECT_EQ(d.findChild<TextValidador*>(QStringLiteral("txtIcaP"))->Text(), "6,9");
+        EXPECT_EQ(d.findChild<TextValidador*>(QStringLiteral("txtRteFteP"))->Text(), "2,5");
+        guardar(&d, "terceros_proveedor_tasas");
+        d.reject();
+    });
+    auto* lista = proveedores->findChild<FlexGridReport*>(QStringLiteral("FlexGridReport"));
+    for (int fila = 1; fila < lista->rows(); ++fila)
+        if (lista->TextMatrix(fila, QStringLiteral("NOMBRE")) == "DISTRIBUIDORA DEL PACIFICO")
+            lista->setRow(fila);
+    emit lista->DblClk();
 
     // The credit customer dialog finds the supplier by name as it is typed.
     dlgClienteCreditoIndustrial credito;

@@ -67,7 +67,7 @@ TEST_P(RegistroProveedores, TheTaxFrameFollowsTheRegimeInAnyCase)
     EXPECT_EQ(busqueda(*cargado, "txtsNombre")->Text(), "DISTRIBUIDORA ANDINA   ");
 }
 
-TEST_P(RegistroProveedores, NewSupplierKeepsMarksButNotRates)
+TEST_P(RegistroProveedores, NewSupplierKeepsMarksAndRates)
 {
     auto d = abrir<dlgProveedor>();
     pulsar(*d, "cmdAceptar");
@@ -88,15 +88,25 @@ TEST_P(RegistroProveedores, NewSupplierKeepsMarksButNotRates)
     EXPECT_EQ(mensajes.textos(), QStringList{"Registro de informacion correcta"});
     EXPECT_EQ(d->result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(d->modelo().tercero().IcaP, 9.66);
-    EXPECT_DOUBLE_EQ(d->modelo().tercero().RteFteP, 2.5);
+    EXPECT_DOUBLE_EQ(d->modelo().tercero().RteFteP, 0.025);
 
     const DatosTercero t = dao.getTerceroNombre("LACTEOS DEL VALLE");
     EXPECT_TRUE(t.GranContribuyente && t.Autorretenedor && t.proveedor);
     EXPECT_FALSE(t.cliente);
     EXPECT_EQ(t.Persona, "Juridica");
     auto otra = abrir<dlgProveedor>(t.idTercero);
-    EXPECT_EQ(tasa(*otra, "txtIcaP")->Text(), "0");
-    EXPECT_EQ(tasa(*otra, "txtRteFteP")->Text(), "0");
+    EXPECT_EQ(tasa(*otra, "txtIcaP")->Text(), "9,66");
+    EXPECT_EQ(tasa(*otra, "txtRteFteP")->Text(), "2,5");
+
+    // A rate that does not read is refused with its box; the dialog stays open, nothing is lost.
+    tasa(*otra, "txtRteFteP")->setText("2,5%x");
+    mensajes.mensajes.clear();
+    pulsar(*otra, "cmdAceptar");
+    ASSERT_EQ(mensajes.textos().size(), 1);
+    EXPECT_TRUE(mensajes.textos()[0].startsWith("Valor Rte Fuente: ")) << mensajes.textos()[0].toStdString();
+    EXPECT_NE(otra->result(), QDialog::Accepted);
+    EXPECT_EQ(tasa(*otra, "txtRteFteP")->Text(), "2,5%x");
+    EXPECT_EQ(abrir<dlgProveedor>(t.idTercero)->findChild<TextValidador*>("txtRteFteP")->Text(), "2,5");
 }
 
 TEST_P(RegistroProveedores, ChangingAnExistingSupplierStoresItsMarksAndKeepsTheRest)
