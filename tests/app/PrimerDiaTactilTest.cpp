@@ -518,8 +518,6 @@ protected:
         ASSERT_NE(boton, nullptr) << "mesa " << mesa;
         DedoTactil::tocar(boton);
         QTest::qWait(20);
-        DedoTactil::tocar(boton);
-        QTest::qWait(20);
         if (conPlato)
             tomar(pedido, "Platos", "AREPA DE TRIGO");
         tomar(pedido, "Bebidas", "LIMONADA");
@@ -962,8 +960,6 @@ TEST_P(PrimerDiaTactil, TheFirstTableIsSentAndPaidWithANote)
     ASSERT_NE(pedido, nullptr);
     const auto& mesas = pedido->mapa()->controles().mesas;
     ASSERT_FALSE(mesas.isEmpty());
-    DedoTactil::tocar(mesas[0]);
-    QTest::qWait(20);
     DedoTactil::tocar(mesas[0]);
     QTest::qWait(20);
     tocarBoton(pedido->findChild<QWidget*>("mzCategorias"), "Platos");

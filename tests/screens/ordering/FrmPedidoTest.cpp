@@ -530,8 +530,7 @@ TEST_P(FrmPedidoPrueba, ATrayTouchedOffersItsSideDishesAndItsNoteAndBothAreSaved
                    "('BANDEJA', 'bien asado')");
     DAO_Productos().CargarListaProductosVenta(); // as the program's start-up does
     abrir();
-    QTest::mouseClick(mesa(0), Qt::LeftButton);
-    QTest::mouseClick(mesa(0), Qt::LeftButton); // the loaded table again: product entry
+    QTest::mouseClick(mesa(0), Qt::LeftButton); // a free table: product entry at once
     ASSERT_EQ(pantalla->ModoPedido(), ModoProductos);
     tocar("mzCategorias", "PLATOS");
 
@@ -713,7 +712,7 @@ TEST_P(FrmPedidoPrueba, ADoubleTapOnATableAddsNoLine)
         return total;
     };
 
-    // A free table: the first tap loads it, the second opens the products.
+    // A free table: the first tap opens the products, the second lands on one.
     QTest::mouseDClick(ventana, Qt::LeftButton, {}, centro);
     ASSERT_EQ(pantalla->MesaActual(), "B");
     ASSERT_EQ(pantalla->ModoPedido(), ModoProductos);
