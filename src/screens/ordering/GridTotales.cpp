@@ -67,4 +67,20 @@ void GridTotales::mostrar()
     setMinimumHeight(Twips::aPixeles(kAltoFila * m_grid->Rows()) + 2 * m_grid->vista()->frameWidth());
     setMaximumHeight(Twips::aPixeles(altoNecesario()));
     updateGeometry();
+    verUltima();
+}
+
+void GridTotales::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    verUltima();
+}
+
+void GridTotales::verUltima()
+{
+    const int filas = m_grid->Rows();
+    if (filas == 0)
+        return;
+    const int caben = std::max(1, m_grid->vista()->viewport()->height() / Twips::aPixeles(kAltoFila));
+    m_grid->setTopRow(std::max(0, filas - caben));
 }

@@ -20,8 +20,13 @@ public:
     int altoNecesario() const;
     QSize sizeHint() const override;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void mostrar();
+    // Short of room even for every row, the last rows stay whole in sight: the amount to pay.
+    void verUltima();
 
     PedidoModelo& m_modelo;
     FlexGrid* m_grid;
