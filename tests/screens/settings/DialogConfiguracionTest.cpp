@@ -299,7 +299,9 @@ TEST_P(PanelEnPantalla, TheRegimeIsChosenFromItsList)
     ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->isVisible(); }, 2000)) << "the touch opened no list";
     EXPECT_TRUE(mensajes.preguntasTexto.isEmpty()) << mensajes.preguntasTexto.join(" | ").toStdString();
     const QModelIndex simplificado = lista->model()->index(regimen->findText("Simplificado"), 0);
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(simplificado).center());
+    const QPoint fila = lista->visualRect(simplificado).center();
+    QTest::mouseMove(lista->viewport(), fila);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, fila);
     EXPECT_EQ(regimen->currentText(), "Simplificado");
     pulsar("ButtonAplicar");
     EXPECT_TRUE(cerrado()) << mensajes.textos().join(" | ").toStdString();
