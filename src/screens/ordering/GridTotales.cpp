@@ -13,6 +13,8 @@
 namespace
 {
 constexpr int kAltoFila = 720; // 48 pixels: the rows of a touch screen
+// The least a row is drawn in when the column is short of room: 30 pixels, its bold figure whole.
+constexpr int kAltoFilaMinimo = 450;
 // The room kept under the rows, and for the tip's two rows when tips are taken: the old row's height.
 constexpr int kHolgura = 400;
 }
@@ -27,7 +29,7 @@ GridTotales::GridTotales(PedidoModelo& modelo, QWidget* padre)
     m_grid->setCols(2);
     m_grid->setFixedRows(0);
     m_grid->setFixedCols(0);
-    m_grid->setRowHeightMin(kAltoFila);
+    m_grid->setRowHeightMin(kAltoFilaMinimo);
     m_grid->setColAlignment(1, FlexGrid::DerechaCentro);
     m_grid->setFontBold(true);
     m_grid->setBackColorBkg(Qt::white);
@@ -61,26 +63,30 @@ void GridTotales::mostrar()
     for (int i = 0; i < filas.size(); ++i) {
         m_grid->setTextMatrix(i, 0, filas[i].etiqueta);
         m_grid->setTextMatrix(i, 1, Utilidades::FormatoMoneda(filas[i].monto));
-        m_grid->setRowHeight(i, kAltoFila);
     }
-    // Every row whole at the least, the grid's frame around them.
-    setMinimumHeight(Twips::aPixeles(kAltoFila * m_grid->Rows()) + 2 * m_grid->vista()->frameWidth());
+    // Every row whole at the least, at its least height, the grid's frame around them.
+    setMinimumHeight(Twips::aPixeles(kAltoFilaMinimo * m_grid->Rows()) + 2 * m_grid->vista()->frameWidth());
     setMaximumHeight(Twips::aPixeles(altoNecesario()));
     updateGeometry();
-    verUltima();
+    ajustarFilas();
 }
 
 void GridTotales::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    verUltima();
+    ajustarFilas();
 }
 
-void GridTotales::verUltima()
+void GridTotales::ajustarFilas()
 {
     const int filas = m_grid->Rows();
     if (filas == 0)
         return;
-    const int caben = std::max(1, m_grid->vista()->viewport()->height() / Twips::aPixeles(kAltoFila));
+    // A finger's height each while the column has room; lower, down to the least, when it has not.
+    const int libre = m_grid->vista()->viewport()->height();
+    const int alto = std::clamp(libre / filas, Twips::aPixeles(kAltoFilaMinimo), Twips::aPixeles(kAltoFila));
+    for (int i = 0; i < filas; ++i)
+        m_grid->setRowHeight(i, alto * FlexGrid::kTwipsPorPixel);
+    const int caben = std::max(1, libre / alto);
     m_grid->setTopRow(std::max(0, filas - caben));
 }

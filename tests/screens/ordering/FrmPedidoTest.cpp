@@ -32,7 +32,6 @@
 #include "ui/grid/modTabla.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/CltAviso.h"
-#include "ui/touch/EstiloTactil.h"
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/TextValidador.h"
 #include "ui/touch/dlgInputBox.h"
@@ -739,7 +738,7 @@ TEST_P(FrmPedidoPrueba, TheAmountToPayStaysWholeInSightUnderTheKitchenNoticeAndA
         for (int col = 0; col < 2; ++col) {
             const QRect celda = totales->rectCelda(fila, col);
             const QRect enPantalla(totales->mapTo(pantalla.get(), celda.topLeft()), celda.size());
-            EXPECT_GE(celda.height(), EstiloTactil::kLadoMinimo) << col;
+            EXPECT_GE(celda.height(), totales->fontMetrics().height() + 8) << col;
             EXPECT_TRUE(totales->rect().contains(celda) && pantalla->rect().contains(enPantalla))
                 << "column " << col << " at " << enPantalla.y() << "+" << enPantalla.height() << " of "
                 << pantalla->height();
