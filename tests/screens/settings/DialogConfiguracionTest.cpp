@@ -21,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -299,6 +300,9 @@ TEST_P(PanelEnPantalla, TheRegimeIsChosenFromItsList)
     ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->isVisible(); }, 2000)) << "the touch opened no list";
     EXPECT_TRUE(mensajes.preguntasTexto.isEmpty()) << mensajes.preguntasTexto.join(" | ").toStdString();
     const QModelIndex simplificado = lista->model()->index(regimen->findText("Simplificado"), 0);
+    // The finger comes back to the list a moment later, as a finger does: the list takes no touch
+    // within a double tap of the one that opened it.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
     const QPoint fila = lista->visualRect(simplificado).center();
     QTest::mouseMove(lista->viewport(), fila);
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, fila);
