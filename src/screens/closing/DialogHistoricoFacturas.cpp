@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -104,10 +105,16 @@ void DialogHistoricoFacturas::showEvent(QShowEvent* e)
     if (m_abierto)
         return;
     m_abierto = true;
-    // The last closed day is listed once the window is up, so its messages sit over it.
-    Consultar();
-    // On opening the last invoice of the day is the one the stepping starts from.
-    m_modelo.situarEnUltima();
+    // The last closed day is listed once the window is up: this event comes before the frame around
+    // the window is shown and brought to the front, and the messages of the listing must sit over
+    // this window, not over the one it was opened from.
+    QTimer::singleShot(0, this, [this] {
+        if (m_consultado)
+            return;
+        Consultar();
+        // On opening the last invoice of the day is the one the stepping starts from.
+        m_modelo.situarEnUltima();
+    });
 }
 
 void DialogHistoricoFacturas::construir()
@@ -266,6 +273,7 @@ void DialogHistoricoFacturas::setFechas(const QDate& desde, const QDate& hasta)
 
 void DialogHistoricoFacturas::Consultar()
 {
+    m_consultado = true;
     m_modelo.CargarFacturasDia(dtpFechaInicial->date(), dtpFechaFinal->date());
     mostrarLista();
 }

@@ -46,6 +46,7 @@ private:
 
     HistoricoFacturasModelo m_modelo;
     bool m_abierto = false;
+    bool m_consultado = false; // a list was asked for, by the opening or by the caller
 
     QLabel* lblGeneral = nullptr;
     QDateEdit* dtpFechaInicial = nullptr;

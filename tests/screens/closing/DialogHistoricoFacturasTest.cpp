@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -60,7 +62,8 @@ protected:
         d->modelo().imprimirFactura = [this](qint64 n, const QString& mesa, const QString& fecha) {
             impresas << QString::number(n) + "|" + mesa + "|" + fecha;
         };
-        d->show(); // opening lists the last closed day
+        d->show(); // opening lists the last closed day, once the window is up
+        QCoreApplication::processEvents();
         return d;
     }
     static QString texto(QWidget& w, const char* nombre) { return w.findChild<QLabel*>(nombre)->text(); }
@@ -83,6 +86,47 @@ TEST_P(HistoricoFacturas, OpeningOnADayWithoutInvoices)
     EXPECT_EQ(texto(*d, "lblDesdeHasta"), "Factura XXXX desde XXXX hasta");
     EXPECT_EQ(texto(*d, "lblFechaSeleccionada"), "Fecha 19/03/2024");
     EXPECT_FALSE(d->findChild<BtnGeneral*>("CommandImprimir")->isEnabled());
+}
+
+// Opened from the menu as the program opens a screen, in a frame of the main window's screen area
+// over the start screen: the listing's messages come with the history in front, not over the screen
+// it was opened from.
+TEST_P(HistoricoFacturas, TheListingsMessagesComeWithTheHistoryInFront)
+{
+    class Mirador : public MessageRecorder
+    {
+    public:
+        std::function<void()> alMensaje;
+        RespuestaMensaje MensajeSimple(const QString& texto, const QString& titulo, IconoMensaje icono,
+                                       BotonesMensaje botones) override
+        {
+            if (alMensaje)
+                alMensaje();
+            return MessageRecorder::MensajeSimple(texto, titulo, icono, botones);
+        }
+    } mirador;
+    QMdiArea area;
+    area.resize(1024, 700);
+    area.show();
+    QMdiSubWindow* inicio = area.addSubWindow(new QLabel(QStringLiteral("inicio")), Qt::FramelessWindowHint);
+    inicio->showMaximized();
+    QCoreApplication::processEvents();
+
+    auto* historico = new DialogHistoricoFacturas;
+    historico->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* marco = area.addSubWindow(historico);
+    QStringList vistos;
+    mirador.alMensaje = [&] {
+        const QList<QMdiSubWindow*> pila = area.subWindowList(QMdiArea::StackingOrder);
+        const bool delante = marco->isVisible() && area.activeSubWindow() == marco && !pila.isEmpty() &&
+                             pila.last() == marco;
+        vistos << (delante ? "delante" : "detras");
+    };
+    marco->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mirador.mensajes.isEmpty(); }, 3000));
+    EXPECT_EQ(mirador.textos(), QStringList({"proceso terminado"}));
+    EXPECT_EQ(vistos, QStringList({"delante"}));
+    EXPECT_EQ(texto(*historico, "lblDesdeHasta"), "Desde 101 Hasta 105");
 }
 
 TEST_P(HistoricoFacturas, ListColumnsFollowTheRegime)
