@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFontMetrics>
@@ -15,6 +16,7 @@
 #include <QStyleOptionMenuItem>
 #include <QStyleOptionSpinBox>
 #include <QStyleFactory>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -28,10 +30,46 @@ namespace
 constexpr int kCasilla = 28;
 constexpr int kBarra = kLadoMinimo;
 
+// Whether the widget belongs to a calendar: the month list its month button drops is one.
+bool enCalendario(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (qobject_cast<const QCalendarWidget*>(w))
+            return true;
+    return false;
+}
+
+// A calendar chosen on with a finger: its month bar as tall as a key, the arrows, the month and the
+// year on it each a key's square at least, and room under it for the day names and six weeks of
+// days each a key's height, in eight columns (the week numbers too).
+void calendarioDedos(QCalendarWidget* calendario)
+{
+    if (auto* barra = calendario->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar")))
+        barra->setMinimumHeight(kLadoMinimo);
+    for (QToolButton* b : calendario->findChildren<QToolButton*>()) {
+        b->setMinimumSize(kLadoMinimo, kLadoMinimo);
+        if (b->text().isEmpty()) // the month arrows
+            b->setIconSize(QSize(kLadoMinimo / 2, kLadoMinimo / 2));
+    }
+    if (auto* anio = calendario->findChild<QAbstractSpinBox*>(QStringLiteral("qt_calendar_yearedit")))
+        anio->setMinimumHeight(kLadoMinimo);
+    const int marco = 2 * calendario->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, calendario);
+    calendario->setMinimumSize(calendario->minimumSize().expandedTo(
+        QSize(8 * kLadoMinimo + marco, 8 * kLadoMinimo + marco)));
+}
+
 class EstiloDedos : public QProxyStyle
 {
 public:
     using QProxyStyle::QProxyStyle;
+
+    void polish(QWidget* widget) override
+    {
+        QProxyStyle::polish(widget);
+        if (auto* calendario = qobject_cast<QCalendarWidget*>(widget))
+            calendarioDedos(calendario);
+    }
+    using QProxyStyle::polish;
 
     int pixelMetric(PixelMetric metrica, const QStyleOption* opcion, const QWidget* widget) const override
     {
@@ -93,8 +131,8 @@ public:
             break;
         case CT_MenuItem:
             // The rows of a drop-down list are drawn as menu items: as tall as a key, like the
-            // rows of any other list. Separators keep their size.
-            if (qobject_cast<const QComboBox*>(widget)) {
+            // rows of any other list, a calendar's list of months too. Separators keep their size.
+            if (qobject_cast<const QComboBox*>(widget) || enCalendario(widget)) {
                 const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opcion);
                 if (!item || item->menuItemType != QStyleOptionMenuItem::Separator)
                     s.setHeight(std::max(s.height(), kLadoMinimo));
