@@ -414,7 +414,9 @@ protected:
     // Touches a cell of a table of rows and fills it as its keypad or keyboard opens.
     void llenarCelda(QTableWidget* tabla, int fila, int columna, const QString& valor)
     {
-        tabla->scrollToItem(tabla->item(fila, columna));
+        ASSERT_TRUE(DedoTactil::alaVista(tabla, tabla->model()->index(fila, columna)))
+            << "pantalla «" << pantallaDe(tabla).toStdString() << "»: ningún toque trae la celda de "
+            << tabla->objectName().toStdString() << " a la vista";
         QString falta;
         const bool lleno = DedoTactil::llenarEn(tabla->viewport(), tabla->visualItemRect(tabla->item(fila, columna)).center(),
                                                 valor, &falta);
@@ -422,17 +424,24 @@ protected:
                            << tabla->objectName().toStdString() << ": ningún toque abre su teclado";
         EXPECT_TRUE(falta.isEmpty()) << falta.toStdString();
     }
-    // Touches the cell of a grid of the program at its centre, scrolled into view first.
+    // Brings a cell of a grid of the program into view by touching its scroll arrows.
+    static void traerCelda(FlexGrid* rejilla, int fila, int columna)
+    {
+        EXPECT_TRUE(DedoTactil::alaVista(rejilla->vista(), rejilla->vista()->model()->index(fila, columna)))
+            << "pantalla «" << pantallaDe(rejilla).toStdString() << "»: ningún toque trae la fila " << fila
+            << " de " << rejilla->objectName().toStdString() << " a la vista";
+    }
+    // Touches the cell of a grid of the program at its centre, scrolled into view by touch first.
     static void tocarCelda(FlexGrid* rejilla, int fila, int columna)
     {
-        rejilla->vista()->scrollTo(rejilla->vista()->model()->index(fila, columna));
+        traerCelda(rejilla, fila, columna);
         tocarEn(rejilla, rejilla->rectCelda(fila, columna).center());
         QTest::qWait(20);
     }
     // Fills the cell of a grid of the program whose touch opens a keypad or the keyboard.
     void llenarCelda(FlexGrid* rejilla, int fila, int columna, const QString& valor)
     {
-        rejilla->vista()->scrollTo(rejilla->vista()->model()->index(fila, columna));
+        traerCelda(rejilla, fila, columna);
         QWidget* puerto = rejilla->vista()->viewport();
         QString falta;
         const bool lleno = DedoTactil::llenarEn(
@@ -703,7 +712,9 @@ protected:
     {
         const QModelIndex i = rejilla->model()->index(fila, columna);
         ASSERT_TRUE(i.isValid()) << rejilla->objectName().toStdString() << " sin fila " << fila;
-        rejilla->scrollTo(i);
+        ASSERT_TRUE(DedoTactil::alaVista(rejilla, i))
+            << "pantalla «" << pantallaDe(rejilla).toStdString() << "»: ningún toque trae la fila " << fila
+            << " de " << rejilla->objectName().toStdString() << " a la vista";
         QString falta;
         const bool lleno = DedoTactil::llenarEn(rejilla->viewport(), rejilla->visualRect(i).center(), valor, &falta);
         EXPECT_TRUE(lleno) << "pantalla «" << pantallaDe(rejilla).toStdString() << "», celda «"

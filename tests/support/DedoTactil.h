@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -171,8 +172,51 @@ inline void marcarEnPanel(xcKeypad* teclado, const QString& numero, bool enter =
         tocar(teclado->findChild<QPushButton*>(QStringLiteral("cmdSign")));
 }
 
-// Opens a list by its arrow and touches the row `texto`. False when the list holds no such row or
-// its rows did not open.
+// Touches the arrow at the end of a scroll bar, toward its end (down, right) or its start: a
+// finger's square at each end of the bar. False when the bar is not shown or the touch moved nothing.
+inline bool tocarFlecha(QScrollBar* barra, bool haciaElFinal)
+{
+    if (!barra || !barra->isVisible() || !barra->isEnabled())
+        return false;
+    const bool vertical = barra->orientation() == Qt::Vertical;
+    const int lado = vertical ? barra->width() : barra->height();
+    const int largo = vertical ? barra->height() : barra->width();
+    const int donde = haciaElFinal ? largo - lado / 2 : lado / 2;
+    const int antes = barra->value();
+    QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, vertical ? QPoint(lado / 2, donde) : QPoint(donde, lado / 2));
+    return barra->value() != antes;
+}
+
+// Brings a cell of a list or grid into its window as a finger does, touching the arrows of its scroll
+// bars toward it until the cell shows whole (or, a cell larger than the window, fills it). Nothing
+// is scrolled by code: a list whose bar is not shown, or does not move at a touch, cannot be brought
+// and gives false, as it defeats a finger.
+inline bool alaVista(QAbstractItemView* vista, const QModelIndex& celda, int toques = 600)
+{
+    for (int i = 0; i < toques; ++i) {
+        const QRect r = vista->visualRect(celda);
+        const QRect ventana = vista->viewport()->rect();
+        if (!r.isValid())
+            return false;
+        // -1 toward the start, 1 toward the end, 0 where it stands.
+        const auto falta = [](int desde, int hasta, int tope) {
+            if (hasta - desde + 1 >= tope)
+                return desde > 0 ? 1 : hasta < tope - 1 ? -1 : 0;
+            return desde < 0 ? -1 : hasta >= tope ? 1 : 0;
+        };
+        const int vertical = falta(r.top(), r.bottom(), ventana.height());
+        const int horizontal = falta(r.left(), r.right(), ventana.width());
+        if (vertical == 0 && horizontal == 0)
+            return true;
+        QScrollBar* barra = vertical != 0 ? vista->verticalScrollBar() : vista->horizontalScrollBar();
+        if (!tocarFlecha(barra, (vertical != 0 ? vertical : horizontal) > 0))
+            return false;
+    }
+    return false;
+}
+
+// Opens a list by its arrow and touches the row `texto`, its rows scrolled by touch first. False when
+// the list holds no such row, its rows did not open or no touch brings the row into view.
 inline bool elegir(QComboBox* lista, const QString& texto)
 {
     const int fila = lista->findText(texto);
@@ -185,7 +229,8 @@ inline bool elegir(QComboBox* lista, const QString& texto)
     // An open list takes no touch within a double click's time of the touch that opened it.
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     const QModelIndex indice = filas->model()->index(fila, lista->modelColumn(), filas->rootIndex());
-    filas->scrollTo(indice);
+    if (!alaVista(filas, indice))
+        return false;
     QTest::mouseClick(filas->viewport(), Qt::LeftButton, Qt::NoModifier, filas->visualRect(indice).center());
     QTest::qWaitFor([filas] { return !filas->isVisible(); }, 1000);
     return lista->currentIndex() == fila;
