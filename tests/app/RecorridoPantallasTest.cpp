@@ -11,6 +11,8 @@
 #include "screens/ordering/MapaMesas.h"
 #include "screens/ordering/OpcionesAcompanamiento.h"
 #include "settings/VariablesGlobales.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "ui/shell/MDIForm1.h"
 #include "support/CajasDeCifras.h"
 #include "support/RecorridoMenu.h"
 #include "support/SelectorArchivoFalso.h"
@@ -1190,6 +1192,48 @@ TEST_P(RecorridoPantallas, TheFileChooserToSaveAndToOpenFitsAFingerAndIsLeftByAT
         EXPECT_TRUE(visto) << caption.toStdString();
         EXPECT_TRUE(elegido.isEmpty()) << elegido.toStdString();
     }
+    informar();
+}
+
+// The screens as the program shows them: inside the main window, beside the start screen whose keypad
+// stays on its page out of view once the user is in. A box of each screen opens that screen's own
+// keys or the program's keypad or keyboard, whatever keys another screen of the main window holds.
+TEST_P(RecorridoPantallas, EveryScreenInsideTheMainWindowAsksItsBoxesOnItsOwnKeysOrOnTheProgramsOnes)
+{
+    SelectorArchivoFalso archivos;
+    auto* principal = new MDIForm1;
+    principal->resize(RecorridoMenu::kAnchoPantalla, RecorridoMenu::kAltoPantalla);
+    principal->show();
+    Frmmesero* arranque = Frmmesero::mostrarEn(*principal);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(arranque->findChild<TextValidador*>(QStringLiteral("Txtpw"))->TextPrincipal(),
+                     QString::fromLatin1(kAdministrador));
+    ASSERT_TRUE(conectado());
+    servicios.productos = 12; // selling needs a catalogue
+    int cajas = 0;
+    const QStringList vistas = RecorridoMenu::recorrer(*arranque, [&](const RecorridoMenu::Paso& paso) {
+        QWidget* pantalla = paso.ventana;
+        if (tecladoPropio(pantalla))
+            return;
+        for (QLineEdit* caja : pantalla->findChildren<QLineEdit*>()) {
+            if (!caja->isVisibleTo(pantalla) || !cajaDeTexto(caja) || enCelda(caja))
+                continue;
+            ++cajas;
+            if (!NumeroTactil::vinculada(caja) && !TextoTactil::vinculada(caja))
+                fallas.append({paso.camino, QStringLiteral("caja %1 (%2) sin teclado en pantalla")
+                                                .arg(nombreDe(controlDeCaja(caja)),
+                                                     QString::fromLatin1(controlDeCaja(caja)->metaObject()->className()))});
+        }
+    }, 0);
+    EXPECT_GT(vistas.size(), 20);
+    EXPECT_GT(cajas, 20);
+    // Closing the main window ends the program's connection: the test's own stays open.
+    clsConnAdmin* conexion = ConexionBD;
+    ConexionBD = nullptr;
+    principal->close();
+    ConexionBD = conexion;
+    delete principal;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     informar();
 }
 
