@@ -1218,7 +1218,16 @@ TEST_P(RecorridoPantallas, TheFileChooserToSaveAndToOpenFitsAFingerAndIsLeftByAT
 TEST_P(RecorridoPantallas, EveryScreenInsideTheMainWindowAsksItsBoxesOnItsOwnKeysOrOnTheProgramsOnes)
 {
     SelectorArchivoFalso archivos;
-    auto* principal = new MDIForm1;
+    // Closing the main window ends the program's connection: the test's own stays open.
+    const auto cerrar = [](MDIForm1* ventana) {
+        clsConnAdmin* conexion = ConexionBD;
+        ConexionBD = nullptr;
+        ventana->close();
+        ConexionBD = conexion;
+        delete ventana;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    std::unique_ptr<MDIForm1, decltype(cerrar)> principal(new MDIForm1, cerrar);
     principal->resize(RecorridoMenu::kAnchoPantalla, RecorridoMenu::kAltoPantalla);
     principal->show();
     Frmmesero* arranque = Frmmesero::mostrarEn(*principal);
@@ -1244,13 +1253,6 @@ TEST_P(RecorridoPantallas, EveryScreenInsideTheMainWindowAsksItsBoxesOnItsOwnKey
     }, 0);
     EXPECT_GT(vistas.size(), 20);
     EXPECT_GT(cajas, 20);
-    // Closing the main window ends the program's connection: the test's own stays open.
-    clsConnAdmin* conexion = ConexionBD;
-    ConexionBD = nullptr;
-    principal->close();
-    ConexionBD = conexion;
-    delete principal;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     informar();
 }
 
