@@ -41,7 +41,7 @@ struct RegistroInsumo {
     QDate FechaCosto;
     QString TipoCosto;
     QString proveedor;
-    QDate UInvF; // date of the last physical count
+    QDate UInvF; // date of the last physical count (see fechaContada)
     double UInvC = 0.0;
     double CantKal = 0.0; // balance at the last day close
     bool EsProducto = false;
@@ -54,4 +54,8 @@ struct RegistroInsumo {
     QList<LineaPresentacion> Presentaciones;
     QList<LineaReceta> Relaciones;
     LineaPresentacion Componente;
+
+    // An ingredient is stored with 1 January 2001 as its last count until it is first counted: a
+    // date nobody chose. The date of the last count as stored, invalid when there was none.
+    static QDate fechaContada(const QDate& guardada) { return guardada == QDate(2001, 1, 1) ? QDate() : guardada; }
 };

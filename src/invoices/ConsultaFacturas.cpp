@@ -110,10 +110,11 @@ void ConsultaFacturas::mostrar()
         return;
     }
 
+    // Sale lines keep their units negative; the invoice shows units sold, as its printout does.
     for (int i = 1; i < c.Lineas.size(); ++i) {
         const LineaComanda& l = c.Lineas[i];
         v.productos << Fila{
-            l.NombreProducto, Utilidades::FormatoCantidad(l.Cantidad), moneda(l.Valor), l.Hora,    l.Mesero,
+            l.NombreProducto, Utilidades::FormatoCantidad(std::fabs(l.Cantidad)), moneda(l.Valor), l.Hora, l.Mesero,
             l.ImpX,           QString::number(l.ImpVr, 'g', 15),       QString(),       QString(), QString()};
     }
 

@@ -64,9 +64,14 @@ void FrmAccesoModelo::CargarUsuarios()
     m_labores = pw.getLabores();
     if (!m_labores.isEmpty() && m_labores.first().isEmpty())
         m_labores.clear();
-    m_registro = m_usuarios.isEmpty() ? RegistroUsuario() : pw.getPw(m_usuarios.first().idTercero);
-    mostrarRegistro(m_registro);
+    // Nobody is shown: a person typed into the boxes is never taken for a listed user's changes.
+    m_registro = RegistroUsuario();
+    m_terceroElegido = 0;
+    m_campos = CamposUsuario();
+    m_foto = QImage();
     m_enRegistro = false;
+    if (botonesPermitidos().adicionar && m_perfiles.size() >= 2)
+        formularioNuevo();
 }
 
 bool FrmAccesoModelo::elegirUsuario(int idTercero)
@@ -107,6 +112,12 @@ bool FrmAccesoModelo::agregarNuevo()
               kTituloRegistro);
         return false;
     }
+    formularioNuevo();
+    return true;
+}
+
+void FrmAccesoModelo::formularioNuevo()
+{
     m_registro.idTercero = 0;
     m_registro.IdEmpleado = 0;
     m_registro.nombre.clear();
@@ -125,7 +136,6 @@ bool FrmAccesoModelo::agregarNuevo()
     m_campos.codigo = QString::number(Dao_Pw().NuevoIdempleado());
     m_foto = fotoPorDefecto();
     m_enRegistro = true;
-    return true;
 }
 
 void FrmAccesoModelo::elegirPorDocumento(int idTercero)
@@ -187,6 +197,22 @@ FrmAccesoModelo::Resultado FrmAccesoModelo::guardar(const CamposUsuario& campos)
 {
     m_campos = campos;
     return m_enRegistro ? registrarNuevo() : guardarCambios();
+}
+
+FrmAccesoModelo::Resultado FrmAccesoModelo::agregarComoNuevo(const CamposUsuario& campos)
+{
+    if (m_enRegistro)
+        return guardar(campos);
+    // The user shown stays as stored: the boxes become a person of their own, with a code and a
+    // photo of their own.
+    CamposUsuario nuevo = campos;
+    if (nuevo.codigo.trimmed() == QString::number(m_registro.IdEmpleado))
+        nuevo.codigo = QString::number(Dao_Pw().NuevoIdempleado());
+    m_registro = RegistroUsuario();
+    m_terceroElegido = 0;
+    m_foto = fotoPorDefecto();
+    m_enRegistro = true;
+    return guardar(nuevo);
 }
 
 FrmAccesoModelo::Resultado FrmAccesoModelo::registrarNuevo()
@@ -342,11 +368,13 @@ void FrmAccesoModelo::mostrarClaveIngreso(int idEmpleado, const QString& nombre,
 
 QString FrmAccesoModelo::preguntaCambios(const CamposUsuario& campos) const
 {
-    // Named as stored, not as typed: typing another person over a listed user changes that user.
-    if (!m_enRegistro && m_registro.idTercero > 0)
-        return QStringLiteral("¿Desea grabar los cambios de %1 (código %2)?")
-            .arg(m_registro.nombre.trimmed(), QString::number(m_registro.IdEmpleado));
     const QString nombre = campos.nombre.trimmed().toUpper();
+    // The listed user is named as stored: it is what stays as it was.
+    if (hayUsuario())
+        return QStringLiteral("¿Desea agregar %1 como usuario nuevo? %2 (código %3) no cambia: para cambiarlo "
+                              "toque «Modificar».")
+            .arg(nombre.isEmpty() ? QStringLiteral("los datos escritos") : nombre, m_registro.nombre.trimmed(),
+                 QString::number(m_registro.IdEmpleado));
     return nombre.isEmpty() ? QStringLiteral("¿Desea grabar los cambios del nuevo usuario?")
                             : QStringLiteral("¿Desea grabar los cambios del nuevo usuario %1?").arg(nombre);
 }

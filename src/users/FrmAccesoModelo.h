@@ -41,8 +41,9 @@ public:
 
     static QString tituloExportacion() { return QStringLiteral("Lista de personal registrado"); }
 
-    // Reads the users, the profiles and the jobs again, shows the first user and returns to the
-    // "Modificar" mode.
+    // Reads the users, the profiles and the jobs again and shows nobody: an empty form, ready for a
+    // new person (as after "Agregar nuevo", without its message) when the logged-in user may add
+    // users, else in the "Modificar" mode with no user to change until one is chosen.
     void CargarUsuarios();
     const QList<RegistroUsuario>& usuarios() const { return m_usuarios; }
     const QStringList& perfiles() const { return m_perfiles; }
@@ -70,6 +71,10 @@ public:
     };
     // "Grabar" registers, "Modificar" saves the loaded user; the boxes are first taken from `campos`.
     Resultado guardar(const CamposUsuario& campos);
+    // "Agregar nuevo" over a listed user whose boxes were changed: the boxes are registered as a new
+    // user, never written over the one loaded (whose code, left in its box, gives way to the first
+    // free one). A failed check leaves the boxes in the "Grabar" mode.
+    Resultado agregarComoNuevo(const CamposUsuario& campos);
     // Both give the loaded user a password and then show the login key it makes, once: the reset
     // gives the standard initial password, the other the administrator's choice (4 to 10 digits, as
     // the start screen's keypad types them). False, after a message, when nothing changed.
@@ -78,8 +83,8 @@ public:
     // True when the boxes hold something other than what the screen showed last (blanks around a
     // text do not count): typed input that "Agregar nuevo" would lose.
     static bool distintos(const CamposUsuario& ahora, const CamposUsuario& mostrados);
-    // The question before "Agregar nuevo" saves what the boxes hold: it names the user whose changes
-    // would be saved (the loaded user as stored, or the new user as typed).
+    // The question before "Agregar nuevo" saves what the boxes hold as a new user; over a listed
+    // user it says that user stays as stored and that «Modificar» is what changes it.
     QString preguntaCambios(const CamposUsuario& campos) const;
     // Asks first; deletes the loaded user (never another one of the same code) and reads the lists
     // again. False when nothing was deleted (no user loaded, "No", or a failure that was told).
@@ -109,6 +114,8 @@ public:
 
 private:
     void mostrarRegistro(const RegistroUsuario& r);
+    // The empty boxes of a new person: the second profile, the default photo, the first free code.
+    void formularioNuevo();
     Resultado registrarNuevo();
     Resultado guardarCambios();
     bool leerCodigo(int& codigo);

@@ -572,8 +572,6 @@ protected:
         ASSERT_NE(boton, nullptr) << "mesa " << mesa;
         DedoTactil::tocar(boton);
         QTest::qWait(20);
-        DedoTactil::tocar(boton);
-        QTest::qWait(20);
         if (conPlato)
             tomar(pedido, "Platos", "AREPA DE TRIGO");
         tomar(pedido, "Bebidas", "LIMONADA");
@@ -826,7 +824,13 @@ TEST_P(PrimerDiaTactil, TheOwnerChoosesAPasswordNamesTheBusinessAndRegistersTheS
         EXPECT_EQ(variable(QString::fromLatin1(c.variable)), QString::fromUtf8(c.valor))
             << c.variable << ": " << contestador.dichos.join('|').toStdString();
 
-    // A waiter and a cashier, each a new record of "Usuarios".
+    // A waiter and a cashier, each a new record of "Usuarios": the first written on the form it
+    // opens with and added by "Agregar nuevo", the second saved by "Grabar" on the form left empty.
+    const auto administrador = [this] {
+        Recordset r = conn().Query("SELECT nombre, nick, Documento, acceso FROM PW WHERE IdEmpleado = 1");
+        return QStringList{r.texto("nombre"), r.texto("nick"), r.texto("Documento"), r.texto("acceso")};
+    };
+    const QStringList antes = administrador();
     QWidget* usuarios = abrir({"Configuracion", "Usuarios"}, "FrmAcceso");
     ASSERT_NE(usuarios, nullptr);
     const struct {
@@ -840,7 +844,6 @@ TEST_P(PrimerDiaTactil, TheOwnerChoosesAPasswordNamesTheBusinessAndRegistersTheS
                     {"52987654", "Lucía Ñúñez", "3115550202", "CAJERO", "Lucía", "202"}};
     for (const auto& p : personal) {
         SCOPED_TRACE(p.nombre);
-        pulsar(usuarios, "btnAdicionar");
         llenar(usuarios, "TextCedula", p.cedula);
         llenar(usuarios, "TextNombre", QString::fromUtf8(p.nombre));
         llenar(usuarios, "TextTelefono", p.telefono);
@@ -850,9 +853,12 @@ TEST_P(PrimerDiaTactil, TheOwnerChoosesAPasswordNamesTheBusinessAndRegistersTheS
         llenar(usuarios, "ComboLabor", p.perfil);
         // The code the start screen's keypad types, on a keypad here too.
         marcar(usuarios, "TextCodigo", p.codigo);
-        pulsar(usuarios, "btnModificar");
+        pulsar(usuarios, &p == personal ? "btnAdicionar" : "btnModificar");
     }
     pulsar(usuarios, "ButtonCerrar");
+    EXPECT_TRUE(contestador.dichos.contains(QStringLiteral("¿Desea grabar los cambios del nuevo usuario IÑAKI PEÑA?")))
+        << contestador.dichos.join('|').toStdString();
+    EXPECT_EQ(administrador(), antes);
     for (const auto& p : personal) {
         Recordset r = conn().Query("SELECT nombre, nick, Documento, acceso, labor, Telefono FROM PW WHERE IdEmpleado = ?",
                                    {QString::fromLatin1(p.codigo).toInt()});
@@ -1018,8 +1024,6 @@ TEST_P(PrimerDiaTactil, TheFirstTableIsSentAndPaidWithANote)
     ASSERT_NE(pedido, nullptr);
     const auto& mesas = pedido->mapa()->controles().mesas;
     ASSERT_FALSE(mesas.isEmpty());
-    DedoTactil::tocar(mesas[0]);
-    QTest::qWait(20);
     DedoTactil::tocar(mesas[0]);
     QTest::qWait(20);
     tocarBoton(pedido->findChild<QWidget*>("mzCategorias"), "Platos");

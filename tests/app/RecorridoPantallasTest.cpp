@@ -1037,9 +1037,7 @@ TEST_P(RecorridoPantallas, TheSideDishChoiceAndThePurchaseLineFitAFingerAndAskTh
         if (b && b->isVisible() && b->text() == QLatin1String("1"))
             mesa = b;
     ASSERT_NE(mesa, nullptr);
-    QTest::mouseClick(mesa, Qt::LeftButton);
-    QTest::qWait(QApplication::doubleClickInterval() + 50); // two touches, not a double tap
-    QTest::mouseClick(mesa, Qt::LeftButton);
+    QTest::mouseClick(mesa, Qt::LeftButton); // a free table: one touch opens its order
     tocar(pedido->findChild<QWidget*>(QStringLiteral("mzCategorias")), QStringLiteral("PLATOS"));
     tocar(pedido->findChild<QWidget*>(QStringLiteral("mzProductos")), QStringLiteral("BANDEJA"));
     auto* opciones = pedido->findChild<OpcionesAcompanamiento*>();

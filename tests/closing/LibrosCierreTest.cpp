@@ -50,7 +50,7 @@ protected:
         ASSERT_EQ(GrabacionFactura().GrabarFactura(f), GrabacionFactura::Resultado::Grabado)
             << mensajes.textos().join("|").toStdString();
     }
-    // The purchase on credit: meat 600.000 with IVA 19, bread 19.200 without tax, 15.480
+    // A purchase on credit with both withholdings: meat 600.000 with IVA 19, bread 19.200 without tax, 15.480
     // withheld at source and 4.272 of ICA; the supplier is owed 713.448.
     void compraConRetenciones()
     {

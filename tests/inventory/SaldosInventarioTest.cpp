@@ -100,7 +100,7 @@ TEST(SaldosInventario, FullListShowsColumnsTitlesAndDecimalRules)
     EXPECT_EQ(t.nombreArchivo, "Saldos de COCINA");
     ASSERT_EQ(t.filas.size(), 1);
     const QStringList f = t.filas[0];
-    EXPECT_EQ(f[0], "01/01/2001");
+    EXPECT_EQ(f[0], ""); // never counted: no date of a count
     EXPECT_EQ(f[2], "0,00"); // base 0: two decimals in the full list
     EXPECT_EQ(f[3], "1,25"); // transfers plus production
     EXPECT_EQ(f[4], "2,00");
@@ -112,6 +112,9 @@ TEST(SaldosInventario, FullListShowsColumnsTitlesAndDecimalRules)
 
     const Tabla cero = ArmarVista(Calcular({insumo("2", "SAL", 0)}, {}, kHoy), Vista::Saldos, -1, "", 14000);
     EXPECT_EQ(cero.filas[0][6], "0,0000");
+    const Tabla contada =
+        ArmarVista(Calcular({insumo("3", "PAPA", 0, QDate(2026, 3, 10), 4)}, {}, kHoy), Vista::Saldos, -1, "", 14000);
+    EXPECT_EQ(contada.filas[0][0], "10/03/2026");
 }
 
 TEST(SaldosInventario, SoldOutListKeepsZeroAndLeavesProductionOutOfTransfers)

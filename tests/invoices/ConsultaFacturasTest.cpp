@@ -100,7 +100,7 @@ TEST_P(ConsultaFacturasTest, APaidInvoiceShowsItsLinesTaxesPaymentsAndCommands)
     EXPECT_FALSE(v.balanceInconsistente);
     ASSERT_EQ(v.productos.size(), 2);
     EXPECT_EQ(v.productos[0].mid(0, 7),
-              Fila({"Bandeja Paisa", "-2", "54.000", "12:10:00", "", "IVA 8%", "4000"}));
+              Fila({"Bandeja Paisa", "2", "54.000", "12:10:00", "", "IVA 8%", "4000"})); // units sold
     EXPECT_EQ(v.productos[0].size(), 10);
     EXPECT_EQ(v.impuestos, QList<Fila>({{"Base Impuesto IVA 8%", "57.500"},
                                         {"Impuesto IVA 8%", "4.600"},

@@ -4,6 +4,7 @@
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/Recordset.h"
 #include "inventory/DAO_MovInv.h"
+#include "inventory/RegistroInsumo.h"
 
 #include <algorithm>
 
@@ -12,13 +13,6 @@ namespace
 const QString formatoFecha = QStringLiteral("yyyy-MM-dd");
 // The last count's date as every screen shows a date.
 const QString formatoVisto = QStringLiteral("dd/MM/yyyy");
-
-// An ingredient is stored with 1 January 2001 as its last count until it is first counted: a date
-// nobody chose, shown as no count at all.
-QDate contadoEl(const QDate& fecha)
-{
-    return fecha == QDate(2001, 1, 1) ? QDate() : fecha;
-}
 
 bool esPadreAgrupador(const QString& padre) { return padre.endsWith(QLatin1String("0000")); }
 
@@ -66,7 +60,7 @@ void HojaConteo::cargar(Recordset& rs)
 void HojaConteo::agregar(const QString& codigo, const QString& nombre, const QDate& fechaGuardada,
                          const QString& ultimaCantidad, const QString& padre, const QString& medida)
 {
-    const QDate ultimaFecha = contadoEl(fechaGuardada);
+    const QDate ultimaFecha = RegistroInsumo::fechaContada(fechaGuardada);
     Fila f;
     f[UltimoInventario] = ultimaFecha.isValid() ? ultimaFecha.toString(formatoVisto) : QString();
     f[Producto] = nombre;

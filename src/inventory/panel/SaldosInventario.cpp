@@ -127,7 +127,8 @@ Tabla ArmarVista(const QList<SaldoInsumo>& saldos, Vista vista, double limite, c
     t.nombreArchivo = QStringLiteral("Saldos de ") + nombreLista;
     const bool completa = vista == Vista::Saldos;
     for (const SaldoInsumo& s : filas) {
-        t.filas << QStringList{s.insumo.UInvF.toString(QStringLiteral("dd/MM/yyyy")),
+        // An ingredient never counted shows no date of a count.
+        t.filas << QStringList{RegistroInsumo::fechaContada(s.insumo.UInvF).toString(QStringLiteral("dd/MM/yyyy")),
                                s.insumo.nombre,
                                Cantidad(s.base, completa),
                                Cantidad(completa ? s.traslados + s.produccion : s.traslados),

@@ -222,6 +222,8 @@ QWidget* FrmPedido::construirCuenta()
     m_avisoComanda->setObjectName(QStringLiteral("lblAvisoComanda"));
     m_avisoComanda->setWordWrap(true);
     m_avisoComanda->setStyleSheet(QStringLiteral("background-color: %1; padding: 4px;").arg(kNaranjaClaro.name()));
+    // A few lines at most: the column's room goes to the amount to pay first.
+    m_avisoComanda->setMaximumHeight(4 * m_avisoComanda->fontMetrics().lineSpacing() + 8);
     m_avisoComanda->hide();
     capa->addWidget(m_avisoComanda);
     m_grid = new GridPedido(m_pedido, m_cuenta);
@@ -515,6 +517,7 @@ void FrmPedido::OpcionTopMenu(const QString& caption)
     } else if (caption == QLatin1String("Domicilios")) {
         if (m_comandos.NuevoDomicilio()) {
             m_lblMesa->setText(MesaActual());
+            olvidarAvisoDeOtraMesa();
             m_pedido.setModo(ModoProductos);
             m_productos->MostrarProductos(m_categorias);
         }
@@ -531,6 +534,7 @@ void FrmPedido::OpcionTopMenu(const QString& caption)
         m_pedido.setModo(ModoProductos);
         m_productos->MostrarProductos(m_categorias);
         m_lblMesa->setText(Utilidades::EtiquetaNombreMesa(MesaActual()));
+        olvidarAvisoDeOtraMesa();
     } else if (caption == QLatin1String("Mostrador")) {
         if (resolverLineasNuevas())
             CargarMostrador();

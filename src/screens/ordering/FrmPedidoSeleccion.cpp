@@ -250,6 +250,12 @@ void FrmPedido::pulsarMesa(int indice)
     m_grid->ConfigurarGridPedido();
     CargarCuentaMesa();
     pintarMesas();
+    // A free table has nothing to show beside the map: the touch that chose it opens its order, as
+    // the one on an open table shows its lines. A move goes on choosing on the map.
+    if (ModoPedido() == ModoMesas && m_pedido.cantidadLineas() == 0) {
+        m_pedido.setModo(ModoProductos);
+        m_productos->MostrarProductos(m_categorias);
+    }
 }
 
 bool FrmPedido::trasladarMesa(const QString& destino)

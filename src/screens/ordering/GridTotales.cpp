@@ -6,6 +6,7 @@
 #include "ui/drawing/Twips.h"
 #include "ui/grid/FlexGrid.h"
 
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -48,6 +49,11 @@ int GridTotales::altoNecesario() const
     return kAltoFila * m_grid->Rows() + kHolgura * (1 + (Propina ? 2 : 0));
 }
 
+QSize GridTotales::sizeHint() const
+{
+    return {QWidget::sizeHint().width(), Twips::aPixeles(altoNecesario())};
+}
+
 void GridTotales::mostrar()
 {
     const auto& filas = m_modelo.totales().filas;
@@ -57,5 +63,8 @@ void GridTotales::mostrar()
         m_grid->setTextMatrix(i, 1, Utilidades::FormatoMoneda(filas[i].monto));
         m_grid->setRowHeight(i, kAltoFila);
     }
-    setFixedHeight(Twips::aPixeles(altoNecesario()));
+    // Every row whole at the least, the grid's frame around them.
+    setMinimumHeight(Twips::aPixeles(kAltoFila * m_grid->Rows()) + 2 * m_grid->vista()->frameWidth());
+    setMaximumHeight(Twips::aPixeles(altoNecesario()));
+    updateGeometry();
 }

@@ -6,7 +6,8 @@ class FlexGrid;
 class PedidoModelo;
 
 // The totals grid under the order grid: one row per amount of the account's totals (label and
-// amount), as tall as its rows need plus one row, plus two more while tips are in use.
+// amount), as tall as its rows need plus one row, plus two more while tips are in use. Short of
+// room it gives up that spare room first, never a row: the last one is the amount to pay.
 class GridTotales : public QWidget
 {
     Q_OBJECT
@@ -17,6 +18,7 @@ public:
     void setAnchoCuenta(int twips);
     // The height the rows ask for, in twips.
     int altoNecesario() const;
+    QSize sizeHint() const override;
 
 private:
     void mostrar();

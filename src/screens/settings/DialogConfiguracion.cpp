@@ -191,7 +191,13 @@ void DialogConfiguracion::refrescar()
                 c->setEnabled(tema->habilitado(control));
             } else if (auto* combo = findChild<QComboBox*>(control)) {
                 const QSignalBlocker bloqueo(combo);
-                if (combo->currentText() != texto)
+                // A list that is not written shows a stored value of its own as one more row, and
+                // nothing for none, rather than a row that is not what is stored.
+                if (!combo->isEditable() && combo->findText(texto) < 0 && !texto.isEmpty())
+                    combo->addItem(texto);
+                if (!combo->isEditable())
+                    combo->setCurrentIndex(combo->findText(texto));
+                else if (combo->currentText() != texto)
                     combo->setCurrentText(texto);
             } else if (auto* largo = findChild<QPlainTextEdit*>(control)) {
                 const QSignalBlocker bloqueo(largo);

@@ -92,9 +92,9 @@ QWidget* facturacion()
                {"TextFacturaFinal", "Factura Final"},
                {"TextPrefijoFactura", "Prefijo de Factura"},
                {"TextCodigoActividad", "Codigo de Actividad Economica"}});
+    // Two regimes to choose from: a touch on it opens its list, never a keyboard.
     auto* regimen = new QComboBox;
     regimen->setObjectName(QStringLiteral("ComboRegimen"));
-    regimen->setEditable(true);
     regimen->addItems({QStringLiteral("Comun"), QStringLiteral("Simplificado")});
     regimen->setMinimumHeight(kAlto);
     f->addRow(QStringLiteral("Regimen"), regimen);

@@ -247,6 +247,8 @@ void FrmAcceso::mostrarUsuarios()
     }
     mostrarCampos();
     btnEliminar->setEnabled(m_modelo.hayUsuario());
+    if (m_modelo.enRegistro())
+        prepararNuevo();
 }
 
 void FrmAcceso::mostrarCampos()
@@ -331,11 +333,16 @@ void FrmAcceso::TablaUsuarios_SelectRow()
 
 void FrmAcceso::btnAdicionar_Click()
 {
-    // What was typed is never emptied without asking; a save that fails keeps it on screen.
+    // What was typed is never emptied without asking; a save that fails keeps it on screen. It is
+    // saved as a new user: a listed user changes by «Modificar» only.
     if (FrmAccesoModelo::distintos(leerCampos(), m_mostrados) &&
         ModuleMsg::MensajeConfirmacion(m_modelo.preguntaCambios(leerCampos()), NombreEstablecimiento)) {
-        const FrmAccesoModelo::Resultado r = m_modelo.guardar(leerCampos());
+        const FrmAccesoModelo::Resultado r = m_modelo.agregarComoNuevo(leerCampos());
         if (!r.guardado) {
+            // The boxes show the new person's code and mode, and still hold what was typed.
+            const CamposUsuario tecleados = m_mostrados;
+            mostrarCampos();
+            m_mostrados = tecleados;
             enfocar(r.foco);
             return;
         }
@@ -344,6 +351,11 @@ void FrmAcceso::btnAdicionar_Click()
     if (!m_modelo.agregarNuevo())
         return;
     mostrarCampos();
+    prepararNuevo();
+}
+
+void FrmAcceso::prepararNuevo()
+{
     prepararBusqueda(*TextCedula, DAO_Terceros::ListaDomunentoSql(true, 5), 1);
     prepararBusqueda(*TextNombre, DAO_Terceros::ListaNombreSql(false, 5), 2);
     Command10->setEnabled(true);

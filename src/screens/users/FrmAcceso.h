@@ -37,6 +37,8 @@ private:
     void mostrarFoto();
     CamposUsuario leerCampos() const;
     void enfocar(FrmAccesoModelo::Foco foco);
+    // The boxes ready for a new person: the searches by document and by name, no user to delete.
+    void prepararNuevo();
 
     void TablaUsuarios_SelectRow();
     void btnAdicionar_Click();

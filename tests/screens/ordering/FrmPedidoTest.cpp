@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogoVenta.h"
 #include "catalogue/DAO_Productos.h"
+#include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
 #include "ordering/DialogosPedidoFalsos.h"
 #include "ordering/MediosPagoPrueba.h"
@@ -24,12 +25,14 @@
 #include "support/FabricaImpresorasFalsa.h"
 #include "support/FallaInsercion.h"
 #include "support/ListaImpresorasFalsa.h"
+#include "support/RecorridoMenu.h"
 #include "support/TextoImpreso.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/grid/modTabla.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/CltAviso.h"
+#include "ui/touch/EstiloTactil.h"
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/TextValidador.h"
 #include "ui/touch/dlgInputBox.h"
@@ -530,8 +533,7 @@ TEST_P(FrmPedidoPrueba, ATrayTouchedOffersItsSideDishesAndItsNoteAndBothAreSaved
                    "('BANDEJA', 'bien asado')");
     DAO_Productos().CargarListaProductosVenta(); // as the program's start-up does
     abrir();
-    QTest::mouseClick(mesa(0), Qt::LeftButton);
-    QTest::mouseClick(mesa(0), Qt::LeftButton); // the loaded table again: product entry
+    QTest::mouseClick(mesa(0), Qt::LeftButton); // a free table: product entry at once
     ASSERT_EQ(pantalla->ModoPedido(), ModoProductos);
     tocar("mzCategorias", "PLATOS");
 
@@ -696,6 +698,84 @@ TEST_P(FrmPedidoPrueba, TheDeliveriesTabShowsTheDeliveryCustomer)
     EXPECT_EQ(pantalla->datosDomicilio(), (QStringList{"", "", ""}));
 }
 
+// The amount to pay, tip and all, stays whole in sight under whatever the account column shows
+// above it: the kitchen notice of a save and the rows of a discount and of two tax rates, on the
+// height the program's window leaves the screen. The notice is the saved table's: a new delivery
+// does not show it.
+TEST_P(FrmPedidoPrueba, TheAmountToPayStaysWholeInSightUnderTheKitchenNoticeAndADiscount)
+{
+    Regimen = "Comun";
+    Propina = true;
+    Servicio = 10;
+    ValorDomicilio = 3000;
+    conn().comando("UPDATE PRODUCTOS SET Negocio = 'COCINA', ImpX = 3 WHERE CodigoAB = '101'");
+    conn().comando("UPDATE PRODUCTOS SET Negocio = 'COCINA', ImpX = 1 WHERE CodigoAB = '102'");
+    DAO_Productos().CargarListaProductosVenta();
+    ImprimirComanda = "Impresora";
+    NumeroPersonasComanda = false;
+    ImpresorasArea = {{"Cocina", "Ninguna", "COCINA", 1, 0}};
+    ListaImpresorasFalsa impresoras{{"Caja", "Cocina"}};
+    FabricaImpresorasFalsa fabrica;
+    fabrica.fallan = {"Caja", "Cocina"};
+    ImpresionEstacion impresion;
+    ImpresionComandas::vincular(&impresion);
+    DialogosPedidoFalsos dialogos;
+    dialogos.eleccionDescuento = DialogosPedido::Descuento{10, 0};
+    abrir(&dialogos);
+    pantalla->resize(RecorridoMenu::kAnchoPantalla, RecorridoMenu::kAltoPantalla);
+    QCoreApplication::processEvents();
+
+    auto* totales = pantalla->findChild<FlexGrid*>("msgTotalesCuenta");
+    ASSERT_NE(totales, nullptr);
+    const auto aLaVista = [&](const char* paso, const QString& ultima) {
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(paso);
+        ASSERT_GT(totales->Rows(), 0);
+        const int fila = totales->Rows() - 1;
+        EXPECT_EQ(totales->TextMatrix(fila, 0), ultima);
+        const PedidoModelo& cuenta = pantalla->pedido();
+        EXPECT_EQ(totales->TextMatrix(fila, 1),
+                  Utilidades::FormatoMoneda(cuenta.totales().valorCuenta + cuenta.totales().valorPropina));
+        for (int col = 0; col < 2; ++col) {
+            const QRect celda = totales->rectCelda(fila, col);
+            const QRect enPantalla(totales->mapTo(pantalla.get(), celda.topLeft()), celda.size());
+            EXPECT_GE(celda.height(), EstiloTactil::kLadoMinimo) << col;
+            EXPECT_TRUE(totales->rect().contains(celda) && pantalla->rect().contains(enPantalla))
+                << "column " << col << " at " << enPantalla.y() << "+" << enPantalla.height() << " of "
+                << pantalla->height();
+        }
+        EXPECT_TRUE(totales->isVisible());
+        captura(paso);
+    };
+
+    QTest::mouseClick(mesa(0), Qt::LeftButton);
+    tocar("mzCategorias", "PLATOS");
+    tocar("mzProductos", "SOPA");
+    tocar("mzCategorias", "BEBIDAS");
+    tocar("mzProductos", "JUGO");
+    aLaVista("total_con_propina", "Valor Cuenta mas Propina");
+    pantalla->OpcionTopMenu("Grabar");
+    ASSERT_FALSE(pantalla->avisoComanda().isEmpty());
+    QTest::mouseClick(mesa(0), Qt::LeftButton);
+    ASSERT_EQ(pantalla->pedido().cantidadLineas(), 2);
+    ASSERT_FALSE(pantalla->avisoComanda().isEmpty());
+    aLaVista("total_bajo_el_aviso", "Valor Cuenta mas Propina");
+    pantalla->OpcionTopMenu("Descuento");
+    ASSERT_GT(pantalla->pedido().totales().valorDescuento, 0);
+    ASSERT_EQ(totales->TextMatrix(0, 0), "Descuento 10%");
+    aLaVista("total_con_descuento", "Valor Cuenta mas Propina");
+
+    // A new delivery is another account: the notice goes, its charge takes the tip's rows.
+    dialogos.tercero = {7, "Ana Gomez", "3001234", "Calle 5"};
+    pantalla->OpcionTopMenu("Domicilios");
+    ASSERT_EQ(pantalla->ModoPedido(), ModoProductos);
+    EXPECT_EQ(pantalla->avisoComanda(), "");
+    tocar("mzCategorias", "PLATOS");
+    tocar("mzProductos", "SOPA");
+    aLaVista("total_domicilio", "Valor Cuenta mas Domicilio");
+    ImpresionComandas::vincular(nullptr);
+}
+
 // A quick double tap on a table, as a finger gives it to the window: whichever of its two taps
 // opens the product panel, the other never acts on the product the panel puts under the finger. A
 // double tap that begins on a product adds it twice.
@@ -713,7 +793,7 @@ TEST_P(FrmPedidoPrueba, ADoubleTapOnATableAddsNoLine)
         return total;
     };
 
-    // A free table: the first tap loads it, the second opens the products.
+    // A free table: the first tap opens the products, the second lands on one.
     QTest::mouseDClick(ventana, Qt::LeftButton, {}, centro);
     ASSERT_EQ(pantalla->MesaActual(), "B");
     ASSERT_EQ(pantalla->ModoPedido(), ModoProductos);

@@ -151,8 +151,19 @@ TEST_P(PedidoDesdeMenu, VenderOpensTheMapAndATableTakesProducts)
             EXPECT_LE(b->mapTo(p, QPoint(0, b->height())).y(), p->height()) << b->text().toStdString();
     captura(p, "pedido_mapa");
 
+    // A free table: one touch opens its order, product entry beside its empty grid.
+    QTest::mouseClick(mesas[0], Qt::LeftButton);
+    EXPECT_EQ(p->MesaActual(), "1");
+    EXPECT_EQ(p->etiquetaMesa().trimmed(), "Mesa 1");
+    EXPECT_EQ(p->ModoPedido(), ModoProductos);
+    EXPECT_EQ(p->vistaActual()->objectName(), "pctProductos");
+    EXPECT_EQ(p->pedido().cantidadLineas(), 0);
+    p->OpcionTopMenu("A la Mesa");
+
+    // An open table: one touch shows its lines, the map staying for the moves and the payment.
     QTest::mouseClick(mesas[1], Qt::LeftButton);
     EXPECT_EQ(p->MesaActual(), "2");
+    EXPECT_EQ(p->vistaActual()->objectName(), "SSTMapaMesas");
     ASSERT_EQ(p->pedido().cantidadLineas(), 1);
     captura(p, "pedido_mesa_cargada");
 
@@ -222,8 +233,7 @@ TEST_P(PedidoDesdeMenu, TableFiveIsSavedBilledAndPaidInCashThenAnotherInTwoMetho
         QTest::mouseClick(b, Qt::LeftButton);
     };
 
-    // The waiter opens table 5 and takes a soup and a juice.
-    QTest::mouseClick(mesa(4), Qt::LeftButton);
+    // The waiter opens table 5, free, with one touch and takes a soup and a juice.
     QTest::mouseClick(mesa(4), Qt::LeftButton);
     ASSERT_EQ(p->ModoPedido(), ModoProductos);
     tocar("mzCategorias", "PLATOS");
@@ -417,7 +427,6 @@ TEST_P(PedidoDesdeMenu, ANewWaiterSavesAnOrderAndANewCashierSettlesIt)
         QTest::mouseClick(b, Qt::LeftButton);
     };
     QTest::mouseClick(mesa(4), Qt::LeftButton);
-    QTest::mouseClick(mesa(4), Qt::LeftButton);
     tocar("mzCategorias", "PLATOS");
     tocar("mzProductos", "SOPA");
     EXPECT_FALSE(p->captionsMenu().contains("Pagar"));
@@ -484,7 +493,6 @@ TEST_P(PedidoDesdeMenu, WithoutPrintersSavingAnOrderLeavesAKitchenTicketPdfPerAr
         return mensajes.textos().filter("se guardan como PDF en la carpeta").size();
     };
     QTest::mouseClick(mesa(4), Qt::LeftButton);
-    QTest::mouseClick(mesa(4), Qt::LeftButton);
     tocar("mzCategorias", "PLATOS");
     tocar("mzProductos", "SOPA");
     tocar("mzCategorias", "BEBIDAS");
@@ -503,7 +511,6 @@ TEST_P(PedidoDesdeMenu, WithoutPrintersSavingAnOrderLeavesAKitchenTicketPdfPerAr
             << p->avisoComanda().toStdString();
 
     // Another order: its ticket goes the same way, without telling again.
-    QTest::mouseClick(mesa(5), Qt::LeftButton);
     QTest::mouseClick(mesa(5), Qt::LeftButton);
     tocar("mzCategorias", "PLATOS");
     tocar("mzProductos", "SOPA");
@@ -555,13 +562,19 @@ TEST_P(PedidoDesdeMenu, AKitchenTicketThatDidNotPrintIsToldOnTheOrderScreenUntil
         {{}, {"Caja"}, sinImprimir, 1},
         {{}, {"Caja", "Cocina"}, "", 0},
     };
+    // One touch opens table 5 while it is free; once open, the first touch shows its lines and the
+    // second opens product entry.
+    const auto abrirMesa = [p](int i) {
+        QTest::mouseClick(p->mapa()->controles().mesas.at(i), Qt::LeftButton);
+        if (p->ModoPedido() != ModoProductos)
+            QTest::mouseClick(p->mapa()->controles().mesas.at(i), Qt::LeftButton);
+    };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.aviso.toStdString());
         impresoras.fallan = caso.fallan;
         lista.fijar(caso.instaladas);
         mensajes.mensajes.clear();
-        QTest::mouseClick(p->mapa()->controles().mesas.at(4), Qt::LeftButton);
-        QTest::mouseClick(p->mapa()->controles().mesas.at(4), Qt::LeftButton);
+        abrirMesa(4);
         QTest::mouseClick(botonVisible(p->findChild<QWidget*>("mzCategorias"), "PLATOS"), Qt::LeftButton);
         QTest::mouseClick(botonVisible(p->findChild<QWidget*>("mzProductos"), "SOPA"), Qt::LeftButton);
         QTest::mouseClick(botonVisible(p->OptionMenuSuperior(), "Grabar"), Qt::LeftButton);
@@ -574,14 +587,12 @@ TEST_P(PedidoDesdeMenu, AKitchenTicketThatDidNotPrintIsToldOnTheOrderScreenUntil
     }
     // A notice told for table 5 does not stay over another table's account.
     impresoras.fallan = {"Caja", "Cocina"};
-    QTest::mouseClick(p->mapa()->controles().mesas.at(4), Qt::LeftButton);
-    QTest::mouseClick(p->mapa()->controles().mesas.at(4), Qt::LeftButton);
+    abrirMesa(4);
     QTest::mouseClick(botonVisible(p->findChild<QWidget*>("mzCategorias"), "PLATOS"), Qt::LeftButton);
     QTest::mouseClick(botonVisible(p->findChild<QWidget*>("mzProductos"), "SOPA"), Qt::LeftButton);
     QTest::mouseClick(botonVisible(p->OptionMenuSuperior(), "Grabar"), Qt::LeftButton);
     ASSERT_EQ(p->avisoComanda(), sinImprimir);
-    QTest::mouseClick(p->mapa()->controles().mesas.at(5), Qt::LeftButton);
-    QTest::mouseClick(p->mapa()->controles().mesas.at(5), Qt::LeftButton);
+    abrirMesa(5);
     EXPECT_EQ(p->etiquetaMesa().trimmed(), "Mesa 6");
     EXPECT_FALSE(linea->isVisible()) << "another table's account is on view";
     EXPECT_EQ(p->avisoComanda(), QString());

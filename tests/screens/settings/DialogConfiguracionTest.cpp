@@ -20,7 +20,9 @@
 #include "ui/touch/dlgInputBox.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -274,6 +276,34 @@ TEST_P(PanelEnPantalla, ExitWritesNothingAndApplyWritesAndCloses)
     EXPECT_EQ(valor("Cierre Parcial"), "1");
     EXPECT_EQ(NombreEstablecimiento, "Donde Mi Tía's");
     EXPECT_TRUE(mensajes.mensajes.isEmpty());
+}
+
+// "Regimen" is chosen from its list: a touch on it opens the list, not a keyboard. A regime stored
+// in other letters shows as stored; the one chosen is the one written.
+TEST_P(PanelEnPantalla, TheRegimeIsChosenFromItsList)
+{
+    fila("Regimen", "COMUN");
+    abrir();
+    auto* regimen = hijo<QComboBox>("ComboRegimen");
+    ASSERT_NE(regimen, nullptr);
+    EXPECT_EQ(regimen->currentText(), "COMUN");
+    for (QTabWidget* pestanas : dialogo->findChildren<QTabWidget*>())
+        for (int i = 0; i < pestanas->count(); ++i)
+            if (pestanas->widget(i)->isAncestorOf(regimen))
+                pestanas->setCurrentIndex(i);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(regimen->isVisible());
+
+    QTest::mouseClick(regimen, Qt::LeftButton);
+    QAbstractItemView* lista = regimen->view();
+    ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->isVisible(); }, 2000)) << "the touch opened no list";
+    EXPECT_TRUE(mensajes.preguntasTexto.isEmpty()) << mensajes.preguntasTexto.join(" | ").toStdString();
+    const QModelIndex simplificado = lista->model()->index(regimen->findText("Simplificado"), 0);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(simplificado).center());
+    EXPECT_EQ(regimen->currentText(), "Simplificado");
+    pulsar("ButtonAplicar");
+    EXPECT_TRUE(cerrado()) << mensajes.textos().join(" | ").toStdString();
+    EXPECT_EQ(valor("Regimen"), "Simplificado");
 }
 
 TEST_P(PanelEnPantalla, AFailedApplyShowsTheErrorAndKeepsThePanelWithTheEdits)

@@ -130,16 +130,19 @@ protected:
     SelectorArchivoFalso selector;
 };
 
-TEST_P(PantallaUsuarios, ListsTheUsersByCodeAndShowsTheFirst)
+// The list of users beside an empty form, ready for a new person: nobody's data to type over.
+TEST_P(PantallaUsuarios, ListsTheUsersByCodeBesideAnEmptyForm)
 {
     abrir();
     EXPECT_EQ(pantalla->windowTitle(), "Administrador de Terceros");
     EXPECT_EQ(nombresGrid(), QStringList({"ADMINISTRADOR", "ANA PEREZ", "LUIS DIAZ"}));
     EXPECT_EQ(grid()->TextMatrix(2, 0), "501");
     EXPECT_EQ(grid()->ColWidth(0), 0);
-    EXPECT_EQ(texto("TextNombre"), "ADMINISTRADOR");
-    EXPECT_EQ(texto("TextCodigo"), "1");
-    EXPECT_EQ(caption(), "Modificar");
+    EXPECT_EQ(texto("TextNombre"), "");
+    EXPECT_EQ(texto("TextCedula"), "");
+    EXPECT_EQ(texto("TextCodigo"), "103");
+    EXPECT_EQ(caption(), "Grabar");
+    EXPECT_FALSE(control<BtnGeneral>("btnEliminar")->isEnabled());
     EXPECT_EQ(control<QComboBox>("cmbAcceso")->count(), DAO_Accesos().getAccesos().size());
     EXPECT_FALSE(control<QLabel>("Image1")->pixmap().isNull());
 
@@ -186,6 +189,9 @@ TEST_P(PantallaUsuarios, RightsShowTheWritingButtons)
         ++codigo;
     }
     // The last user has no right to write, yet resets a password and loads a photo.
+    EXPECT_EQ(caption(), "Modificar");
+    EXPECT_EQ(texto("TextNombre"), "");
+    elegirFila("ADMINISTRADOR");
     conn().comando("UPDATE PW SET pw = 'zz' WHERE idTercero = 3");
     QTest::mouseClick(control<QPushButton>("Command10"), Qt::LeftButton);
     ASSERT_EQ(mensajes.textos().size(), 2);
@@ -246,7 +252,8 @@ TEST_P(PantallaUsuarios, APersonTypedByHandBecomesAPartyAndAUser)
     EXPECT_EQ(filas("SELECT COUNT(*) FROM TERCEROS"), partes + 1);
     EXPECT_EQ(DAO_Terceros().getTercero(elegida).nombre, "MARTA GIL");
     EXPECT_EQ(salidas("A"), 1);
-    EXPECT_EQ(caption(), "Modificar");
+    EXPECT_EQ(caption(), "Grabar");
+    EXPECT_EQ(texto("TextNombre"), "");
     EXPECT_TRUE(nombresGrid().contains("JORGE RIOS"));
 }
 
@@ -439,20 +446,20 @@ TEST_P(PantallaUsuarios, AgregarNuevoAsksBeforeDroppingWhatWasTyped)
     EXPECT_TRUE(mensajes.textos().isEmpty());
 }
 
-// The screen opens on the administrator: a new waiter typed over it and kept by "Agregar nuevo"
-// is saved over that user only after a question naming it, and the last administrator is never
-// demoted nor deleted, whichever button tries.
+// A new person typed on the form the screen opens with and kept by "Agregar nuevo" is a new user.
+// Typed over a user chosen in the list, "Agregar nuevo" asks whether to add it as a new user as
+// well, naming the one chosen, which stays as stored either way: only "Modificar" changes it. The
+// last administrator is never demoted nor deleted, whichever button tries.
 TEST_P(PantallaUsuarios, TheLastAdministratorCanBeNeitherOverwrittenNorDemotedNorDeleted)
 {
     const QString refusal =
         "No se puede eliminar ni cambiar el perfil de ADMINISTRADOR: es el último usuario "
         "con derechos de configuración y de accesos.";
     abrir();
-    ASSERT_EQ(texto("TextNombre"), "ADMINISTRADOR");
-    auto teclearMesero = [&] {
-        escribir("TextNombre", "Pedro Mesa");
-        escribir("TextCedula", "80123");
-        escribir("TextNick", "PEDRO");
+    auto teclear = [&](const QString& nombre, const QString& cedula, const QString& nick) {
+        escribir("TextNombre", nombre);
+        escribir("TextCedula", cedula);
+        escribir("TextNick", nick);
         control<QComboBox>("cmbAcceso")->setCurrentText("MESERO");
         control<QComboBox>("ComboLabor")->setCurrentText("MESERO");
     };
@@ -461,28 +468,53 @@ TEST_P(PantallaUsuarios, TheLastAdministratorCanBeNeitherOverwrittenNorDemotedNo
         EXPECT_EQ(r.texto("nombre"), "ADMINISTRADOR");
         EXPECT_EQ(r.texto("acceso"), "MAESTRO");
         EXPECT_EQ(r.texto("Documento"), "0");
-        EXPECT_EQ(salidas("A") + salidas("E"), 0);
+        EXPECT_EQ(salidas("E"), 0);
         clsUsuario admin = Dao_Pw().getUsuarioClave("0011234");
         EXPECT_EQ(admin.nombre(), "ADMINISTRADOR");
     };
 
-    // "Aceptar" to the question: refused, the typed data stay for the user to put right.
-    teclearMesero();
+    // On the form it opens with: a new user, the next free code.
+    teclear("Pedro Mesa", "80123", "PEDRO");
     mensajes.respuestas = {true};
     pulsar("btnAdicionar");
-    EXPECT_EQ(mensajes.textos(),
-              QStringList({"¿Desea grabar los cambios de ADMINISTRADOR (código 1)?", refusal}));
+    EXPECT_EQ(mensajes.textos().value(0), "¿Desea grabar los cambios del nuevo usuario PEDRO MESA?");
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM PW WHERE IdEmpleado = 103 AND nombre = 'PEDRO MESA'"), 1);
     administradorIntacto();
-    EXPECT_EQ(texto("TextNombre"), "Pedro Mesa");
-    EXPECT_EQ(caption(), "Modificar");
 
-    // "Cerrar": nothing saved, and a blank form for the new person.
+    // Over the administrator chosen in the list: "No" drops what was typed, nothing is written.
+    const QString pregunta = "¿Desea agregar LUCIA PAZ como usuario nuevo? ADMINISTRADOR (código 1) no cambia: "
+                             "para cambiarlo toque «Modificar».";
+    elegirFila("ADMINISTRADOR");
+    teclear("Lucia Paz", "80456", "LUCIA");
     mensajes.mensajes.clear();
     pulsar("btnAdicionar");
-    EXPECT_EQ(mensajes.textos(), QStringList({"¿Desea grabar los cambios de ADMINISTRADOR (código 1)?"}));
+    EXPECT_EQ(mensajes.textos(), QStringList({pregunta}));
     EXPECT_EQ(texto("TextNombre"), "");
-    EXPECT_EQ(texto("TextNick"), "");
-    EXPECT_EQ(texto("TextCodigo"), "103");
+    EXPECT_EQ(caption(), "Grabar");
+    EXPECT_TRUE(pw("LUCIA PAZ").Eof());
+    administradorIntacto();
+
+    // "Aceptar": added as a user of its own, with a code of its own for the administrator's.
+    elegirFila("ADMINISTRADOR");
+    teclear("Lucia Paz", "80456", "LUCIA");
+    mensajes.mensajes.clear();
+    mensajes.respuestas = {true};
+    pulsar("btnAdicionar");
+    EXPECT_EQ(mensajes.textos().value(0), pregunta);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM PW WHERE IdEmpleado = 104 AND nombre = 'LUCIA PAZ' AND acceso = 'MESERO'"), 1);
+    EXPECT_EQ(texto("TextNombre"), "");
+    administradorIntacto();
+    EXPECT_EQ(salidas("A"), 2);
+
+    // A check failing leaves the typed person as a new one on screen, never the administrator.
+    elegirFila("ADMINISTRADOR");
+    teclear("Rosa Gil", "80789", "");
+    mensajes.mensajes.clear();
+    mensajes.respuestas = {true};
+    pulsar("btnAdicionar");
+    EXPECT_EQ(mensajes.textos().value(1), "Es necesario especificar un Nombre");
+    EXPECT_EQ(texto("TextNombre"), "Rosa Gil");
+    EXPECT_EQ(texto("TextCodigo"), "105");
     EXPECT_EQ(caption(), "Grabar");
     administradorIntacto();
 
