@@ -55,9 +55,7 @@ void calendarioDedos(QCalendarWidget* calendario)
     }
     if (auto* anio = calendario->findChild<QAbstractSpinBox*>(QStringLiteral("qt_calendar_yearedit")))
         anio->setMinimumHeight(kLadoMinimo);
-    const int marco = 2 * calendario->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, calendario);
-    calendario->setMinimumSize(calendario->minimumSize().expandedTo(
-        QSize(8 * kLadoMinimo + marco, 8 * kLadoMinimo + marco)));
+    calendario->setMinimumSize(calendario->minimumSize().expandedTo(QSize(8 * kLadoMinimo, 8 * kLadoMinimo)));
 }
 
 class EstiloDedos : public QProxyStyle
