@@ -252,6 +252,10 @@ protected:
 TEST_P(ImpresionRejillas, EveryShownPrintButtonOfAReportGridPrintsWhatItsWindowShows)
 {
     hacerDiaCompleto();
+    // What a button may say instead of printing: that there is nothing to print. Any other message
+    // (a failure, a question) with no document is a button that did not print.
+    static const QRegularExpression nada(QStringLiteral("\\bno hay\\b[^.]*\\b(para|que) imprimir\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
     QStringList vistas, mudos;
     porCadaImpresion(false, [&](const QString& nombre, FlexGridReport&, QToolButton& boton) {
         vistas << nombre;
@@ -259,8 +263,16 @@ TEST_P(ImpresionRejillas, EveryShownPrintButtonOfAReportGridPrintsWhatItsWindowS
         const qsizetype avisos = mensajes.mensajes.size();
         boton.click();
         QCoreApplication::processEvents();
-        if (fabrica.impresos().size() == antes && mensajes.mensajes.size() == avisos)
-            mudos << nombre;
+        if (fabrica.impresos().size() > antes)
+            return;
+        QStringList dichos;
+        bool nadaQueImprimir = false;
+        for (qsizetype i = avisos; i < mensajes.mensajes.size(); ++i) {
+            dichos << mensajes.mensajes[i].texto;
+            nadaQueImprimir = nadaQueImprimir || nada.match(mensajes.mensajes[i].texto).hasMatch();
+        }
+        if (!nadaQueImprimir)
+            mudos << nombre + (dichos.isEmpty() ? QString() : " («" + dichos.join(" | ") + "»)");
     });
     EXPECT_GT(vistas.size(), 20) << vistas.join(", ").toStdString();
     EXPECT_TRUE(mudos.isEmpty()) << "botones de imprimir que no imprimen: " << mudos.join(", ").toStdString();

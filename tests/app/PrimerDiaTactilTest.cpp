@@ -24,6 +24,7 @@
 #include "users/DAO_Program.h"
 #include <QTableWidget>
 #include "screens/ordering/GridPedido.h"
+#include "screens/ordering/GridTotales.h"
 #include "ui/grid/modTabla.h"
 #include "screens/ordering/MapaMesas.h"
 #include "screens/ordering/ctlPosPago.h"
@@ -214,9 +215,16 @@ protected:
         // The dialogs the order and payment screens open, as the program binds them at its start.
         DialogosPagoPantalla::vincular([](QWidget* dueno) { return std::make_unique<DialogosPagoPrograma>(dueno); });
         DialogosPedidoPantalla::vincular([](QWidget* dueno) { return std::make_unique<DialogosPedidoPrograma>(dueno); });
+        // Every touch is measured, and the amount to pay looked at after it.
+        DedoTactil::tropiezos().clear();
+        DedoTactil::trasCadaToque() = [this] { mirarMonto(); };
     }
     void TearDown() override
     {
+        DedoTactil::trasCadaToque() = {};
+        EXPECT_TRUE(DedoTactil::tropiezos().isEmpty())
+            << "blancos que un dedo no toca con seguridad:\n" << DedoTactil::tropiezos().join('\n').toStdString();
+        EXPECT_TRUE(montoOculto.isEmpty()) << "el valor a pagar no se ve entero:\n" << montoOculto.join('\n').toStdString();
         cerrar();
         DialogosPagoPantalla::vincular({});
         DialogosPedidoPantalla::vincular({});
@@ -229,6 +237,43 @@ protected:
         Reloj::fijar(QDateTime());
         RestablecerVariablesGlobales();
         PruebaPorMotor::TearDown();
+    }
+
+    // The amount to pay, with tip and delivery, stays in sight and whole on every order screen shown:
+    // both cells of its row of the totals list lie inside what the list shows, as tall as their text
+    // and as wide as it.
+    void mirarMonto()
+    {
+        for (QWidget* w : QApplication::allWidgets()) {
+            auto* totales = qobject_cast<GridTotales*>(w);
+            if (!totales || !totales->isVisible())
+                continue;
+            const FlexGrid* g = totales->msgTotalesCuenta();
+            QWidget* puerto = g->vista()->viewport();
+            QFont letra = g->vista()->font();
+            letra.setBold(true);
+            const QFontMetrics fm(letra);
+            for (int f = 0; f < g->Rows(); ++f) {
+                if (g->TextMatrix(f, 0) != QLatin1String("Valor Cuenta mas Propina"))
+                    continue;
+                for (int c = 0; c < 2; ++c) {
+                    const QRect enRejilla = g->rectCelda(f, c);
+                    const QRect celda(puerto->mapFrom(g, enRejilla.topLeft()), enRejilla.size());
+                    const QString texto = g->TextMatrix(f, c);
+                    const bool entera = g->isVisible() && QRegion(celda).subtracted(puerto->visibleRegion()).isEmpty();
+                    if (entera && celda.height() >= fm.height() && fm.horizontalAdvance(texto) + 4 <= celda.width())
+                        continue;
+                    const QString linea = QStringLiteral("tras tocar %1: «%2» en %3x%4 (se ve %5x%6)")
+                                              .arg(DedoTactil::ultimoBlanco(), texto)
+                                              .arg(celda.width())
+                                              .arg(celda.height())
+                                              .arg(puerto->visibleRegion().boundingRect().width())
+                                              .arg(puerto->visibleRegion().boundingRect().height());
+                    if (!montoOculto.contains(linea))
+                        montoOculto << linea;
+                }
+            }
+        }
     }
 
     // The program's start: its settings read, the main window shown with the start screen inside.
@@ -414,7 +459,9 @@ protected:
     // Touches a cell of a table of rows and fills it as its keypad or keyboard opens.
     void llenarCelda(QTableWidget* tabla, int fila, int columna, const QString& valor)
     {
-        tabla->scrollToItem(tabla->item(fila, columna));
+        ASSERT_TRUE(DedoTactil::alaVista(tabla, tabla->model()->index(fila, columna)))
+            << "pantalla «" << pantallaDe(tabla).toStdString() << "»: ningún toque trae la celda de "
+            << tabla->objectName().toStdString() << " a la vista";
         QString falta;
         const bool lleno = DedoTactil::llenarEn(tabla->viewport(), tabla->visualItemRect(tabla->item(fila, columna)).center(),
                                                 valor, &falta);
@@ -422,17 +469,24 @@ protected:
                            << tabla->objectName().toStdString() << ": ningún toque abre su teclado";
         EXPECT_TRUE(falta.isEmpty()) << falta.toStdString();
     }
-    // Touches the cell of a grid of the program at its centre, scrolled into view first.
+    // Brings a cell of a grid of the program into view by touching its scroll arrows.
+    static void traerCelda(FlexGrid* rejilla, int fila, int columna)
+    {
+        EXPECT_TRUE(DedoTactil::alaVista(rejilla->vista(), rejilla->vista()->model()->index(fila, columna)))
+            << "pantalla «" << pantallaDe(rejilla).toStdString() << "»: ningún toque trae la fila " << fila
+            << " de " << rejilla->objectName().toStdString() << " a la vista";
+    }
+    // Touches the cell of a grid of the program at its centre, scrolled into view by touch first.
     static void tocarCelda(FlexGrid* rejilla, int fila, int columna)
     {
-        rejilla->vista()->scrollTo(rejilla->vista()->model()->index(fila, columna));
+        traerCelda(rejilla, fila, columna);
         tocarEn(rejilla, rejilla->rectCelda(fila, columna).center());
         QTest::qWait(20);
     }
     // Fills the cell of a grid of the program whose touch opens a keypad or the keyboard.
     void llenarCelda(FlexGrid* rejilla, int fila, int columna, const QString& valor)
     {
-        rejilla->vista()->scrollTo(rejilla->vista()->model()->index(fila, columna));
+        traerCelda(rejilla, fila, columna);
         QWidget* puerto = rejilla->vista()->viewport();
         QString falta;
         const bool lleno = DedoTactil::llenarEn(
@@ -562,9 +616,8 @@ protected:
             const QRect visto(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
             if (area->viewport()->rect().contains(visto) || !barra->isVisible())
                 return;
-            const bool bajar = visto.bottom() > area->viewport()->height();
-            QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier,
-                              QPoint(barra->width() / 2, bajar ? barra->height() - barra->width() / 2 : barra->width() / 2));
+            if (!DedoTactil::tocarFlecha(barra, visto.bottom() > area->viewport()->height()))
+                break;
         }
         const QRect visto(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
         ADD_FAILURE() << "ningún toque de la barra muestra " << caja->objectName().toStdString() << " en "
@@ -701,7 +754,9 @@ protected:
     {
         const QModelIndex i = rejilla->model()->index(fila, columna);
         ASSERT_TRUE(i.isValid()) << rejilla->objectName().toStdString() << " sin fila " << fila;
-        rejilla->scrollTo(i);
+        ASSERT_TRUE(DedoTactil::alaVista(rejilla, i))
+            << "pantalla «" << pantallaDe(rejilla).toStdString() << "»: ningún toque trae la fila " << fila
+            << " de " << rejilla->objectName().toStdString() << " a la vista";
         QString falta;
         const bool lleno = DedoTactil::llenarEn(rejilla->viewport(), rejilla->visualRect(i).center(), valor, &falta);
         EXPECT_TRUE(lleno) << "pantalla «" << pantallaDe(rejilla).toStdString() << "», celda «"
@@ -735,6 +790,7 @@ protected:
     DialogosTactiles dialogos;
     SinProgramas programas;
     Contestador contestador;
+    QStringList montoOculto; // each step after which the amount to pay was not seen whole
     int finPrograma = 0;
     MDIForm1* ventana = nullptr;
     Frmmesero* inicio = nullptr;

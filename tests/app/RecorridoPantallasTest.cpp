@@ -11,6 +11,8 @@
 #include "screens/ordering/MapaMesas.h"
 #include "screens/ordering/OpcionesAcompanamiento.h"
 #include "settings/VariablesGlobales.h"
+#include "foundation/db/clsConnAdmin.h"
+#include "ui/shell/MDIForm1.h"
 #include "support/CajasDeCifras.h"
 #include "support/RecorridoMenu.h"
 #include "support/SelectorArchivoFalso.h"
@@ -23,6 +25,7 @@
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/NumeroTactil.h"
 #include "ui/touch/SelectorArchivo.h"
+#include "ui/touch/SelectorFecha.h"
 #include "ui/touch/TaskelButton.h"
 #include "ui/touch/TextValidador.h"
 #include "ui/touch/TextoTactil.h"
@@ -500,7 +503,8 @@ QList<TextoCortado> textosCortados(const QWidget* pantalla, const std::function<
 
 // The smallest day of a calendar as a touch shows it, laid out (week numbers and day names aside):
 // the popup of a date box opened at its own size, a calendar inside the window shown where it lies.
-QSize celdaCalendario(QCalendarWidget* calendario)
+// The smallest button of its month bar (the arrows, the month, the year) in `boton`.
+QSize celdaCalendario(QCalendarWidget* calendario, QSize* boton = nullptr)
 {
     const bool popup = calendario->window()->windowType() == Qt::Popup;
     QWidget* mostrado = popup ? calendario->window() : calendario;
@@ -518,6 +522,12 @@ QSize celdaCalendario(QCalendarWidget* calendario)
             if (r.isValid())
                 menor = menor.boundedTo(r.size());
         }
+    if (boton) {
+        *boton = QSize(INT_MAX, INT_MAX);
+        for (const QToolButton* b : calendario->findChildren<QToolButton*>())
+            if (b->isVisible())
+                *boton = boton->boundedTo(b->size());
+    }
     if (oculto)
         mostrado->hide();
     return dias ? menor : QSize();
@@ -798,12 +808,21 @@ protected:
         }
         // A day chosen on a calendar, a date box's included: each shown and laid out as a touch shows it.
         for (QCalendarWidget* c : pantalla->findChildren<QCalendarWidget*>()) {
-            const QSize celda = celdaCalendario(c);
+            QSize boton;
+            const QSize celda = celdaCalendario(c, &boton);
+            // A date box's popup is named by its box.
+            const QWidget* popup = c->window()->windowType() == Qt::Popup ? c->window()->parentWidget() : nullptr;
+            const QString nombre = popup ? popup->objectName() : c->parentWidget() ? c->parentWidget()->objectName() : c->objectName();
             if (celda.width() < EstiloTactil::kLadoMinimo || celda.height() < EstiloTactil::kLadoMinimo)
                 fallas.append({caption, QStringLiteral("calendario de %1 con días de %2x%3")
-                                            .arg(c->parentWidget() ? c->parentWidget()->objectName() : c->objectName())
+                                            .arg(nombre)
                                             .arg(celda.width())
                                             .arg(celda.height())});
+            if (boton.width() < EstiloTactil::kLadoMinimo || boton.height() < EstiloTactil::kLadoMinimo)
+                fallas.append({caption, QStringLiteral("calendario de %1 con flechas de %2x%3")
+                                            .arg(nombre)
+                                            .arg(boton.width())
+                                            .arg(boton.height())});
         }
         QStringList textos;
         for (QLabel* l : pantalla->findChildren<QLabel*>())
@@ -1191,6 +1210,50 @@ TEST_P(RecorridoPantallas, TheFileChooserToSaveAndToOpenFitsAFingerAndIsLeftByAT
     informar();
 }
 
+// The screens as the program shows them: inside the main window, beside the start screen whose keypad
+// stays on its page out of view once the user is in. A box of each screen opens that screen's own
+// keys or the program's keypad or keyboard, whatever keys another screen of the main window holds.
+TEST_P(RecorridoPantallas, EveryScreenInsideTheMainWindowAsksItsBoxesOnItsOwnKeysOrOnTheProgramsOnes)
+{
+    SelectorArchivoFalso archivos;
+    // Closing the main window ends the program's connection: the test's own stays open.
+    const auto cerrar = [](MDIForm1* ventana) {
+        clsConnAdmin* conexion = ConexionBD;
+        ConexionBD = nullptr;
+        ventana->close();
+        ConexionBD = conexion;
+        delete ventana;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    std::unique_ptr<MDIForm1, decltype(cerrar)> principal(new MDIForm1, cerrar);
+    principal->resize(RecorridoMenu::kAnchoPantalla, RecorridoMenu::kAltoPantalla);
+    principal->show();
+    Frmmesero* arranque = Frmmesero::mostrarEn(*principal);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(arranque->findChild<TextValidador*>(QStringLiteral("Txtpw"))->TextPrincipal(),
+                     QString::fromLatin1(kAdministrador));
+    ASSERT_TRUE(conectado());
+    servicios.productos = 12; // selling needs a catalogue
+    int cajas = 0;
+    const QStringList vistas = RecorridoMenu::recorrer(*arranque, [&](const RecorridoMenu::Paso& paso) {
+        QWidget* pantalla = paso.ventana;
+        if (tecladoPropio(pantalla))
+            return;
+        for (QLineEdit* caja : pantalla->findChildren<QLineEdit*>()) {
+            if (!caja->isVisibleTo(pantalla) || !cajaDeTexto(caja) || enCelda(caja))
+                continue;
+            ++cajas;
+            if (!NumeroTactil::vinculada(caja) && !TextoTactil::vinculada(caja))
+                fallas.append({paso.camino, QStringLiteral("caja %1 (%2) sin teclado en pantalla")
+                                                .arg(nombreDe(controlDeCaja(caja)),
+                                                     QString::fromLatin1(controlDeCaja(caja)->metaObject()->className()))});
+        }
+    }, 0);
+    EXPECT_GT(vistas.size(), 20);
+    EXPECT_GT(cajas, 20);
+    informar();
+}
+
 // The walk's eye on a window built with one fault of each kind a finger meets, and with the same
 // controls made right: each fault is told, and nothing of the right ones.
 TEST_P(RecorridoPantallas, TheWalkSeesEachKindOfFaultAFingerMeetsAndNothingOfTheRightOnes)
@@ -1281,6 +1344,13 @@ TEST_P(RecorridoPantallas, TheWalkSeesEachKindOfFaultAFingerMeetsAndNothingOfThe
         lupa->setObjectName(QStringLiteral("lupa"));
         lupa->setCursor(Qt::PointingHandCursor);
         lupa->setGeometry(200, 100, bien ? 48 : 24, bien ? 48 : 24);
+        // A date box whose calendar's month arrows are a finger's size, or left at the platform's.
+        auto* fecha = new QDateEdit(d);
+        fecha->setObjectName(QStringLiteral("fecha"));
+        prepararFecha(fecha);
+        fecha->setGeometry(320, 370, 200, 48);
+        if (!bien)
+            fecha->calendarWidget()->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"))->setFixedSize(16, 16);
         if (bien) {
             NumeroTactil::declararColumna(tabla, 1, NumeroTactil::Clase::Cantidad);
             auto* eliminar = new QTableWidgetItem(QStringLiteral("X"));
@@ -1305,7 +1375,8 @@ TEST_P(RecorridoPantallas, TheWalkSeesEachKindOfFaultAFingerMeetsAndNothingOfThe
                                 QStringLiteral("columna «Eliminar» de tabla abre una caja"),
                                 QStringLiteral("sin botón para cerrar"),
                                 QStringLiteral("texto «10110001» cortado en codigo"),
-                                QStringLiteral("texto «$ 714.000,00» cortado en rejilla")};
+                                QStringLiteral("texto «$ 714.000,00» cortado en rejilla"),
+                                QStringLiteral("calendario de fecha con flechas de 16x16")};
     for (const bool bien : {false, true}) {
         SCOPED_TRACE(bien ? "bien" : "mal");
         std::unique_ptr<QDialog> d(ventana(bien));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/touch/EstiloTactil.h"
 #include "ui/touch/dglNumberBox.h"
 #include "ui/touch/dlgInputBox.h"
 #include "ui/touch/xcKeyboard.h"
@@ -14,11 +15,14 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -26,12 +30,79 @@
 // keyboard, and nothing else. It never sets a widget's value, sends a key or writes to the database.
 // A number or a text asked in a window of its own (the number box, the input box) is answered by
 // queueing what the finger will do there before the touch that opens it.
+// Every target it touches is measured as the finger meets it: a key's size both ways at least, and
+// nothing of its window over it; what fails is kept in `tropiezos` for the test to look at.
 namespace DedoTactil
 {
 
+// What the finger met that it cannot hit surely, one line per target and fault, in the order met.
+inline QStringList& tropiezos()
+{
+    static QStringList lista;
+    return lista;
+}
+
+// The target of the last touch, as `medir` named it.
+inline QString& ultimoBlanco()
+{
+    static QString nombre;
+    return nombre;
+}
+
+// What the test looks at after every touch of the driver (what must stay in sight whatever is
+// touched); nothing when empty.
+inline std::function<void()>& trasCadaToque()
+{
+    static std::function<void()> mirar;
+    return mirar;
+}
+inline void mirarTrasToque()
+{
+    if (trasCadaToque())
+        trasCadaToque()();
+}
+
+inline QString nombreDe(const QWidget* w)
+{
+    const QString nombre = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    const QString titulo = w->window()->windowTitle();
+    return titulo.isEmpty() ? nombre : titulo + QStringLiteral(" / ") + nombre;
+}
+
+// Measures the target about to be touched: `blanco` in `w`'s coordinates (the whole widget when
+// null), named `que`. It must be a key's size both ways, and its window must show the target itself
+// at its centre and near each corner, not another control laid over it.
+inline void medir(QWidget* w, QRect blanco = QRect(), const QString& que = QString())
+{
+    if (blanco.isNull())
+        blanco = w->rect();
+    const QString nombre = que.isEmpty() ? nombreDe(w) : nombreDe(w) + QStringLiteral(" «") + que + QStringLiteral("»");
+    ultimoBlanco() = nombre;
+    auto& lista = tropiezos();
+    const auto anotar = [&](const QString& falla) {
+        const QString linea = nombre + QStringLiteral(": ") + falla;
+        if (!lista.contains(linea))
+            lista << linea;
+    };
+    if (blanco.width() < EstiloTactil::kLadoMinimo || blanco.height() < EstiloTactil::kLadoMinimo)
+        anotar(QStringLiteral("mide %1x%2").arg(blanco.width()).arg(blanco.height()));
+    QWidget* ventana = w->window();
+    const int margen = std::min({3, blanco.width() / 4, blanco.height() / 4});
+    const QRect dentro = blanco.adjusted(margen, margen, -margen, -margen);
+    for (const QPoint& p : {dentro.center(), dentro.topLeft(), dentro.topRight(), dentro.bottomLeft(), dentro.bottomRight()}) {
+        QWidget* arriba = ventana == w ? w->childAt(p) : ventana->childAt(w->mapTo(ventana, p));
+        if (arriba && arriba != w && !w->isAncestorOf(arriba)) {
+            anotar(QStringLiteral("tapado por %1").arg(nombreDe(arriba)));
+            break;
+        }
+    }
+}
+
 inline void tocar(QWidget* w)
 {
+    medir(w);
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    mirarTrasToque();
 }
 
 // The button of `dentro` whose caption (without "&") is `caption`, shown; nullptr when there is none.
@@ -124,7 +195,10 @@ inline bool llenarEn(QWidget* donde, QPoint punto, const QString& valor, QString
 inline bool llenar(QWidget* caja, const QString& valor, QString* falta = nullptr, int ms = 2000)
 {
     QWidget* blanco = blancoDe(caja);
-    return llenarEn(blanco, blanco->rect().center(), valor, falta, ms);
+    medir(caja); // the box as a person sees it, whatever part of it takes the touch
+    const bool lleno = llenarEn(blanco, blanco->rect().center(), valor, falta, ms);
+    mirarTrasToque();
+    return lleno;
 }
 
 // The same at a point of a widget: a cell of a grid.
@@ -171,13 +245,61 @@ inline void marcarEnPanel(xcKeypad* teclado, const QString& numero, bool enter =
         tocar(teclado->findChild<QPushButton*>(QStringLiteral("cmdSign")));
 }
 
-// Opens a list by its arrow and touches the row `texto`. False when the list holds no such row or
-// its rows did not open.
+// Touches the arrow at the end of a scroll bar, toward its end (down, right) or its start: a
+// finger's square at each end of the bar. False when the bar is not shown or the touch moved nothing.
+inline bool tocarFlecha(QScrollBar* barra, bool haciaElFinal)
+{
+    if (!barra || !barra->isVisible() || !barra->isEnabled())
+        return false;
+    const bool vertical = barra->orientation() == Qt::Vertical;
+    const int lado = vertical ? barra->width() : barra->height();
+    const int largo = vertical ? barra->height() : barra->width();
+    const int donde = haciaElFinal ? largo - lado / 2 : lado / 2;
+    const int antes = barra->value();
+    const QPoint punto = vertical ? QPoint(lado / 2, donde) : QPoint(donde, lado / 2);
+    medir(barra, QRect(punto - QPoint(lado / 2, lado / 2), QSize(lado, lado)), QStringLiteral("flecha"));
+    QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, punto);
+    return barra->value() != antes;
+}
+
+// Brings a cell of a list or grid into its window as a finger does, touching the arrows of its scroll
+// bars toward it until the cell shows whole (or, a cell larger than the window, fills it). Nothing
+// is scrolled by code: a list whose bar is not shown, or does not move at a touch, cannot be brought
+// and gives false, as it defeats a finger.
+inline bool alaVista(QAbstractItemView* vista, const QModelIndex& celda, int toques = 600)
+{
+    for (int i = 0; i < toques; ++i) {
+        const QRect r = vista->visualRect(celda);
+        const QRect ventana = vista->viewport()->rect();
+        if (!r.isValid())
+            return false;
+        // -1 toward the start, 1 toward the end, 0 where it stands.
+        const auto falta = [](int desde, int hasta, int tope) {
+            if (hasta - desde + 1 >= tope)
+                return desde > 0 ? 1 : hasta < tope - 1 ? -1 : 0;
+            return desde < 0 ? -1 : hasta >= tope ? 1 : 0;
+        };
+        const int vertical = falta(r.top(), r.bottom(), ventana.height());
+        const int horizontal = falta(r.left(), r.right(), ventana.width());
+        if (vertical == 0 && horizontal == 0) {
+            medir(vista->viewport(), r.intersected(ventana), nombreDe(vista) + QStringLiteral(" ") + celda.data().toString());
+            return true;
+        }
+        QScrollBar* barra = vertical != 0 ? vista->verticalScrollBar() : vista->horizontalScrollBar();
+        if (!tocarFlecha(barra, (vertical != 0 ? vertical : horizontal) > 0))
+            return false;
+    }
+    return false;
+}
+
+// Opens a list by its arrow and touches the row `texto`, its rows scrolled by touch first. False when
+// the list holds no such row, its rows did not open or no touch brings the row into view.
 inline bool elegir(QComboBox* lista, const QString& texto)
 {
     const int fila = lista->findText(texto);
     if (fila < 0)
         return false;
+    medir(lista);
     QTest::mouseClick(lista, Qt::LeftButton, Qt::NoModifier, QPoint(lista->width() - 12, lista->height() / 2));
     QAbstractItemView* filas = lista->view();
     if (!QTest::qWaitFor([filas] { return filas->isVisible(); }, 1000))
@@ -185,9 +307,11 @@ inline bool elegir(QComboBox* lista, const QString& texto)
     // An open list takes no touch within a double click's time of the touch that opened it.
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     const QModelIndex indice = filas->model()->index(fila, lista->modelColumn(), filas->rootIndex());
-    filas->scrollTo(indice);
+    if (!alaVista(filas, indice))
+        return false;
     QTest::mouseClick(filas->viewport(), Qt::LeftButton, Qt::NoModifier, filas->visualRect(indice).center());
     QTest::qWaitFor([filas] { return !filas->isVisible(); }, 1000);
+    mirarTrasToque();
     return lista->currentIndex() == fila;
 }
 
@@ -197,7 +321,9 @@ inline bool pestana(QTabWidget* pestanas, const QString& titulo)
     QTabBar* barra = pestanas->tabBar();
     for (int i = 0; i < barra->count(); ++i)
         if (barra->tabText(i).remove(QLatin1Char('&')) == titulo) {
+            medir(barra, barra->tabRect(i), titulo);
             QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(i).center());
+            mirarTrasToque();
             return pestanas->currentIndex() == i;
         }
     return false;

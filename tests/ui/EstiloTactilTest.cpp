@@ -1,16 +1,23 @@
 #include "support/MessageRecorder.h"
+#include "support/DedoTactil.h"
 #include "ui/touch/EstiloTactil.h"
+#include "ui/touch/SelectorFecha.h"
 #include "ui/touch/NumeroTactil.h"
 #include "ui/touch/TextValidador.h"
 #include "ui/touch/TextoTactil.h"
 
 #include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyleOptionSpinBox>
+#include <QTableView>
+#include <QToolButton>
 #include <QTest>
 #include <QTimeEdit>
 #include <QWidget>
@@ -69,6 +76,55 @@ TEST(EstiloDedos, TheOptionsOfADropDownListAreAsTallAsAKey)
 
 // A time box steps its hour with two arrows side by side, each a key's square, that answer a finger
 // anywhere on them; its text keeps the rest of the box.
+// A date box's calendar is chosen on by touch: its month bar, its arrows, the month and the year, and
+// its days are each a key's size at least, nothing laid over them; a day two months ahead is chosen
+// by touching the next month's arrow twice and the day.
+TEST(EstiloDedos, ADateIsChosenOnItsCalendarWithTargetsOfAKeysSize)
+{
+    EstiloTactil::instalarEstiloDedos();
+    QWidget ventana;
+    auto* fecha = new QDateEdit(&ventana);
+    prepararFecha(fecha, QDate(2026, 3, 14));
+    fecha->setGeometry(10, 10, 220, EstiloTactil::kLadoMinimo);
+    ventana.resize(500, 500);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    DedoTactil::tropiezos().clear();
+
+    QTest::mouseClick(fecha, Qt::LeftButton, Qt::NoModifier, QPoint(fecha->width() - EstiloTactil::kLadoMinimo / 2, fecha->height() / 2));
+    QCalendarWidget* calendario = fecha->calendarWidget();
+    ASSERT_TRUE(QTest::qWaitFor([calendario] { return calendario->isVisible(); }, 1000)) << "la flecha no abre el calendario";
+    const auto* barra = calendario->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
+    ASSERT_NE(barra, nullptr);
+    EXPECT_GE(barra->height(), EstiloTactil::kLadoMinimo);
+    for (const char* nombre : {"qt_calendar_prevmonth", "qt_calendar_nextmonth", "qt_calendar_monthbutton", "qt_calendar_yearbutton"}) {
+        auto* b = calendario->findChild<QToolButton*>(QString::fromLatin1(nombre));
+        ASSERT_NE(b, nullptr) << nombre;
+        DedoTactil::medir(b);
+    }
+    auto* dias = calendario->findChild<QTableView*>();
+    ASSERT_NE(dias, nullptr);
+    for (int f = 1; f < dias->model()->rowCount(); ++f)
+        DedoTactil::medir(dias->viewport(), dias->visualRect(dias->model()->index(f, 3)), QStringLiteral("fila %1").arg(f));
+
+    auto* siguiente = calendario->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"));
+    DedoTactil::tocar(siguiente);
+    DedoTactil::tocar(siguiente);
+    ASSERT_EQ(calendario->monthShown(), 5);
+    // The 20th of May 2026, a Wednesday: the day's cell is touched where it shows.
+    for (int f = 1; f < dias->model()->rowCount(); ++f)
+        for (int c = 0; c < dias->model()->columnCount(); ++c)
+            if (dias->model()->index(f, c).data().toInt() == 20) {
+                const QRect celda = dias->visualRect(dias->model()->index(f, c));
+                DedoTactil::medir(dias->viewport(), celda, QStringLiteral("20"));
+                QTest::mouseClick(dias->viewport(), Qt::LeftButton, Qt::NoModifier, celda.center());
+                f = dias->model()->rowCount();
+                break;
+            }
+    EXPECT_EQ(fecha->date(), QDate(2026, 5, 20));
+    EXPECT_TRUE(DedoTactil::tropiezos().isEmpty()) << DedoTactil::tropiezos().join('\n').toStdString();
+}
+
 TEST(EstiloDedos, ATimeBoxStepsWithTwoArrowsOfAKeysSize)
 {
     EstiloTactil::instalarEstiloDedos();

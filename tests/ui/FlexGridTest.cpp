@@ -221,9 +221,11 @@ TEST_F(FlexGridPrueba, SizesInTwipsAndZeroHides)
     grid.setRowHeight(2, 0);
     EXPECT_TRUE(grid.vista()->isRowHidden(2));
     EXPECT_EQ(grid.RowHeight(2), 0);
-    grid.setRowHeightMin(500);
-    EXPECT_EQ(grid.RowHeight(1), 495); // a default row grows to the least height, in whole pixels
-    EXPECT_EQ(grid.vista()->verticalHeader()->sectionSize(1), FlexGrid::twipsAPixeles(500));
+    grid.setRowHeightMin(800);
+    EXPECT_EQ(grid.RowHeight(1), 795); // a default row grows to the least height, in whole pixels
+    EXPECT_EQ(grid.vista()->verticalHeader()->sectionSize(1), FlexGrid::twipsAPixeles(800));
+    grid.setRowHeightMin(450); // a screen's lower least height still leaves rows a finger picks
+    EXPECT_EQ(grid.RowHeight(1), 720);
     EXPECT_TRUE(grid.vista()->isRowHidden(2));
     // The header row is drawn in the fixed band, not among the cells.
     EXPECT_TRUE(grid.vista()->isRowHidden(0));

@@ -8,6 +8,7 @@
 #include "ui/grid/TextSearch.h"
 #include "ui/touch/TextoTactil.h"
 #include "ui/touch/dglMsgBox.h"
+#include "ui/touch/xcKeypad.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -17,10 +18,15 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -179,6 +185,59 @@ TEST_F(SoloTactil, OneTouchOnAnEditableCellWritesItOnItsKeypadOrKeyboard)
     EXPECT_FALSE(DedoTactil::llenarEn(soloLectura->viewport(), soloLectura->visualRect(fija).center(),
                                       QStringLiteral("x"), nullptr, 300));
     EXPECT_FALSE(fija.data().isValid());
+}
+
+// The main window holds several screens at once: the keypad one of them keeps on a page out of view
+// types into that screen only, and the boxes of the screen beside it still open their own keypad or
+// keyboard at a touch.
+TEST_F(SoloTactil, AKeypadOnAnotherScreensHiddenPageLeavesNoBoxOfThisScreenWithoutItsKeys)
+{
+    QMainWindow principal;
+    auto* area = new QMdiArea(&principal);
+    principal.setCentralWidget(area);
+    principal.resize(1000, 700);
+
+    auto* conTeclas = new QWidget;
+    auto* paginas = new QStackedWidget(conTeclas);
+    paginas->addWidget(new QLabel(QStringLiteral("Bienvenido")));
+    auto* paginaClave = new QWidget;
+    auto* clave = new QLineEdit(paginaClave);
+    clave->setObjectName(QStringLiteral("clave"));
+    auto* teclas = new xcKeypad(paginaClave);
+    teclas->move(0, 60);
+    paginas->addWidget(paginaClave);
+    (new QVBoxLayout(conTeclas))->addWidget(paginas);
+
+    auto* formulario = new QWidget;
+    auto* filas = new QFormLayout(formulario);
+    auto* nombre = new QLineEdit;
+    filas->addRow(QStringLiteral("Nombre"), nombre);
+    auto* cantidad = new QLineEdit;
+    cantidad->setValidator(new QIntValidator(0, 999, cantidad));
+    filas->addRow(QStringLiteral("Cantidad"), cantidad);
+    auto* nota = new QPlainTextEdit;
+    filas->addRow(QStringLiteral("Nota"), nota);
+
+    area->addSubWindow(conTeclas)->show();
+    principal.show();
+    area->addSubWindow(formulario)->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&principal));
+    ASSERT_FALSE(teclas->isVisible());
+
+    EXPECT_TRUE(TextoTactil::vinculada(nombre));
+    EXPECT_TRUE(NumeroTactil::vinculada(cantidad));
+    EXPECT_TRUE(TextoTactil::vinculada(nota));
+    QString falta;
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(formulario->parentWidget()));
+    ASSERT_TRUE(DedoTactil::llenar(cantidad, QStringLiteral("12"), &falta)) << "la cantidad no abrió su teclado";
+    EXPECT_EQ(cantidad->text(), QStringLiteral("12"));
+    ASSERT_TRUE(DedoTactil::llenar(nombre, QStringLiteral("Ñoño"), &falta)) << "el nombre no abrió el teclado";
+    EXPECT_EQ(nombre->text(), QStringLiteral("Ñoño"));
+
+    // The screen with the keys types with them, on the page that shows them.
+    paginas->setCurrentWidget(paginaClave);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(TextoTactil::vinculada(clave) || NumeroTactil::vinculada(clave));
 }
 
 // A screen that places its captions beside its boxes by hand, or in a grid's column, names no label:

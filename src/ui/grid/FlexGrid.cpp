@@ -6,6 +6,7 @@
 #include "ui/grid/FlexGridEncabezado.h"
 #include "ui/grid/FlexGridModelo.h"
 #include "ui/grid/FlexGridVista.h"
+#include "ui/touch/EstiloTactil.h"
 #include "ui/touch/TeclasVB.h"
 
 #include <QAbstractButton>
@@ -657,7 +658,8 @@ void FlexGrid::setRowHeight(int fila, int twips)
 
 void FlexGrid::setRowHeightMin(int twips)
 {
-    twips = std::max(0, twips);
+    // A row is picked with a finger: whatever least height a screen asks, a row is a key's height.
+    twips = std::max(twips, EstiloTactil::kFilaMinima * kTwipsPorPixel);
     if (twips == m_altoMinimo)
         return;
     m_altoMinimo = twips;

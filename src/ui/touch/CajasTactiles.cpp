@@ -20,6 +20,7 @@
 #include <QFocusEvent>
 #include <QIntValidator>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -166,14 +167,14 @@ void alturaDedo(QWidget* control)
 void atenderLinea(QLineEdit* caja)
 {
     if (!caja->isReadOnly() && caja->width() > 4 && !celdaDe(caja) && !caja->property("cajaDeCelda").toBool() &&
-        !CajasTactiles::tecladoPropio(caja->window())) {
+        !CajasTactiles::tecladoPropio(caja)) {
         QWidget* dueno = caja->parentWidget();
         if (dueno && (qobject_cast<TextValidador*>(dueno) || dueno->inherits("TextSearch")))
             alturaDedo(dueno);
         else if (!controlDueno(caja))
             alturaDedo(caja);
     }
-    if (NumeroTactil::vinculada(caja) || TextoTactil::vinculada(caja) || CajasTactiles::tecladoPropio(caja->window()))
+    if (NumeroTactil::vinculada(caja) || TextoTactil::vinculada(caja) || CajasTactiles::tecladoPropio(caja))
         return;
     if (QAbstractItemView* vista = celdaDe(caja); vista && !(vista->parentWidget() && vista->parentWidget()->inherits("FlexGrid"))) {
         atenderCelda(caja, vista);
@@ -236,17 +237,28 @@ void atender(QWidget* caja)
     if (auto* linea = qobject_cast<QLineEdit*>(caja))
         atenderLinea(linea);
     else if (auto* lineas = qobject_cast<QPlainTextEdit*>(caja);
-             lineas && !TextoTactil::vinculada(lineas) && !tecladoPropio(lineas->window()))
+             lineas && !TextoTactil::vinculada(lineas) && !tecladoPropio(lineas))
         TextoTactil::vincular(lineas, TextoTactil::rotulo(lineas));
 }
 
-bool tecladoPropio(const QWidget* ventana)
+QWidget* pantallaDe(const QWidget* control)
 {
-    if (!ventana)
+    auto* w = const_cast<QWidget*>(control);
+    for (; w && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(w))
+            return w;
+    return w;
+}
+
+bool tecladoPropio(const QWidget* control)
+{
+    const QWidget* pantalla = pantallaDe(control);
+    if (!pantalla)
         return false;
-    if (ventana->property("tecladoPropio").toBool())
-        return true;
-    for (const QWidget* teclas : ventana->findChildren<QWidget*>())
+    for (const QWidget* w = control; w; w = w == pantalla ? nullptr : w->parentWidget())
+        if (w->property("tecladoPropio").toBool())
+            return true;
+    for (const QWidget* teclas : pantalla->findChildren<QWidget*>())
         if ((qobject_cast<const xcKeypad*>(teclas) || qobject_cast<const xcKeyboard*>(teclas)) && !teclas->isHidden())
             return true;
     return false;

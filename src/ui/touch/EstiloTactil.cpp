@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFontMetrics>
@@ -14,7 +15,10 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionMenuItem>
 #include <QStyleOptionSpinBox>
+#include <QStyleOptionTab>
+#include <QTabBar>
 #include <QStyleFactory>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -28,10 +32,44 @@ namespace
 constexpr int kCasilla = 28;
 constexpr int kBarra = kLadoMinimo;
 
+// Whether the widget belongs to a calendar: the month list its month button drops is one.
+bool enCalendario(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (qobject_cast<const QCalendarWidget*>(w))
+            return true;
+    return false;
+}
+
+// A calendar chosen on with a finger: its month bar as tall as a key, the arrows, the month and the
+// year on it each a key's square at least, and room under it for the day names and six weeks of
+// days each a key's height, in eight columns (the week numbers too).
+void calendarioDedos(QCalendarWidget* calendario)
+{
+    if (auto* barra = calendario->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar")))
+        barra->setMinimumHeight(kLadoMinimo);
+    for (QToolButton* b : calendario->findChildren<QToolButton*>()) {
+        b->setMinimumSize(kLadoMinimo, kLadoMinimo);
+        if (b->text().isEmpty()) // the month arrows
+            b->setIconSize(QSize(kLadoMinimo / 2, kLadoMinimo / 2));
+    }
+    if (auto* anio = calendario->findChild<QAbstractSpinBox*>(QStringLiteral("qt_calendar_yearedit")))
+        anio->setMinimumHeight(kLadoMinimo);
+    calendario->setMinimumSize(calendario->minimumSize().expandedTo(QSize(8 * kLadoMinimo, 8 * kLadoMinimo)));
+}
+
 class EstiloDedos : public QProxyStyle
 {
 public:
     using QProxyStyle::QProxyStyle;
+
+    void polish(QWidget* widget) override
+    {
+        QProxyStyle::polish(widget);
+        if (auto* calendario = qobject_cast<QCalendarWidget*>(widget))
+            calendarioDedos(calendario);
+    }
+    using QProxyStyle::polish;
 
     int pixelMetric(PixelMetric metrica, const QStyleOption* opcion, const QWidget* widget) const override
     {
@@ -65,10 +103,18 @@ public:
             // A box without a caption (a mark in a grid or a row) is still a square a finger hits.
             s = s.expandedTo(QSize(kLadoMinimo, kLadoMinimo));
             break;
-        case CT_TabBarTab:
-            // A tab is touched like a key.
-            s = s.expandedTo(QSize(kLadoMinimo, kLadoMinimo));
+        case CT_TabBarTab: {
+            // A tab is touched like a key, as it is drawn: the platform draws a tab not chosen lower
+            // than its place, and the page's frame covers the foot of every tab.
+            const auto* pestana = qstyleoption_cast<const QStyleOptionTab*>(opcion);
+            const bool deLado = pestana && (pestana->shape == QTabBar::RoundedWest || pestana->shape == QTabBar::RoundedEast ||
+                                            pestana->shape == QTabBar::TriangularWest || pestana->shape == QTabBar::TriangularEast);
+            const int margen = std::max(0, QProxyStyle::pixelMetric(deLado ? PM_TabBarTabShiftHorizontal : PM_TabBarTabShiftVertical,
+                                                                    opcion, widget) +
+                                               QProxyStyle::pixelMetric(PM_TabBarBaseOverlap, opcion, widget));
+            s = s.expandedTo(deLado ? QSize(kLadoMinimo + margen, kLadoMinimo) : QSize(kLadoMinimo, kLadoMinimo + margen));
             break;
+        }
         case CT_ComboBox:
             // The finger-wide arrow takes its room from the text (subControlRect): the box asks for
             // that room too, so that its longest choice, or a whole date, still shows.
@@ -93,8 +139,8 @@ public:
             break;
         case CT_MenuItem:
             // The rows of a drop-down list are drawn as menu items: as tall as a key, like the
-            // rows of any other list. Separators keep their size.
-            if (qobject_cast<const QComboBox*>(widget)) {
+            // rows of any other list, a calendar's list of months too. Separators keep their size.
+            if (qobject_cast<const QComboBox*>(widget) || enCalendario(widget)) {
                 const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(opcion);
                 if (!item || item->menuItemType != QStyleOptionMenuItem::Separator)
                     s.setHeight(std::max(s.height(), kLadoMinimo));

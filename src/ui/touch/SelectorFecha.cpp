@@ -22,9 +22,9 @@ void prepararFecha(QDateEdit* caja, const QDate& fecha)
     caja->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     // The popup is a window of its own and does not take the box's language by itself.
     caja->calendarWidget()->setLocale(localeFechas());
-    // Its days are touched with a finger: six weeks, the day names and the month bar, eight columns
-    // with the week numbers, each a finger's size.
-    caja->calendarWidget()->setMinimumSize(8 * EstiloTactil::kLadoMinimo, 8 * EstiloTactil::kLadoMinimo);
+    // The program's style gives a calendar its finger sizes as it polishes it: before the popup
+    // measures itself.
+    caja->calendarWidget()->ensurePolished();
     caja->setDate(fecha.isValid() ? fecha : FechaSistemaDia.isValid() ? FechaSistemaDia : Reloj::hoy());
     // A whole date beside the finger-wide arrow, whatever width the screen gives the box: the date,
     // the arrow, and the box's frame and margins.

@@ -94,7 +94,7 @@ TEST_P(ControlListaReservasTest, AfterAResizeTheTextColumnsFollowTheGridsWidth)
     EXPECT_EQ(ancho("Detalles"), std::lround(grid / 2.0));
     EXPECT_EQ(ancho("Nombre"), std::lround(grid / 3.0));
     EXPECT_EQ(ancho("idcodigo"), 10);
-    EXPECT_EQ(lista.tabla()->RowHeightMin(), 450);
+    EXPECT_EQ(lista.tabla()->RowHeightMin(), 720); // rows a finger picks
 }
 
 INSTANCIAR_POR_MOTOR(ControlListaReservasTest);
