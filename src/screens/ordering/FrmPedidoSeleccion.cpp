@@ -254,7 +254,7 @@ void FrmPedido::pulsarMesa(int indice)
     // the one on an open table shows its lines. A move goes on choosing on the map.
     if (ModoPedido() == ModoMesas && m_pedido.cantidadLineas() == 0) {
         m_pedido.setModo(ModoProductos);
-        m_productos->MostrarProductos(m_categorias);
+        m_productos->MostrarProductos(m_entrada.Categorias());
     }
 }
 
