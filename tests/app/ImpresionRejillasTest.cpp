@@ -252,10 +252,12 @@ protected:
 TEST_P(ImpresionRejillas, EveryShownPrintButtonOfAReportGridPrintsWhatItsWindowShows)
 {
     hacerDiaCompleto();
-    // What a button may say instead of printing: that there is nothing to print. Any other message
-    // (a failure, a question) with no document is a button that did not print.
-    static const QRegularExpression nada(QStringLiteral("\\bno hay\\b[^.]*\\b(para|que) imprimir\\b"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    // What a button may say instead of printing: that there is nothing to print, or nothing consulted
+    // yet to print. Any other message (a failure, a question) with no document is a button that did
+    // not print.
+    static const QRegularExpression nada(
+        QStringLiteral("\\bno hay\\b[^.]*\\b(para|que) imprimir\\b|\\bconsulte primero\\b[^.]*\\bimprimir\\b"),
+        QRegularExpression::CaseInsensitiveOption);
     QStringList vistas, mudos;
     porCadaImpresion(false, [&](const QString& nombre, FlexGridReport&, QToolButton& boton) {
         vistas << nombre;

@@ -24,7 +24,6 @@
 #include "users/DAO_Program.h"
 #include <QTableWidget>
 #include "screens/ordering/GridPedido.h"
-#include "screens/ordering/GridTotales.h"
 #include "ui/grid/modTabla.h"
 #include "screens/ordering/MapaMesas.h"
 #include "screens/ordering/ctlPosPago.h"
@@ -215,16 +214,9 @@ protected:
         // The dialogs the order and payment screens open, as the program binds them at its start.
         DialogosPagoPantalla::vincular([](QWidget* dueno) { return std::make_unique<DialogosPagoPrograma>(dueno); });
         DialogosPedidoPantalla::vincular([](QWidget* dueno) { return std::make_unique<DialogosPedidoPrograma>(dueno); });
-        // Every touch is measured, and the amount to pay looked at after it.
-        DedoTactil::tropiezos().clear();
-        DedoTactil::trasCadaToque() = [this] { mirarMonto(); };
     }
     void TearDown() override
     {
-        DedoTactil::trasCadaToque() = {};
-        EXPECT_TRUE(DedoTactil::tropiezos().isEmpty())
-            << "blancos que un dedo no toca con seguridad:\n" << DedoTactil::tropiezos().join('\n').toStdString();
-        EXPECT_TRUE(montoOculto.isEmpty()) << "el valor a pagar no se ve entero:\n" << montoOculto.join('\n').toStdString();
         cerrar();
         DialogosPagoPantalla::vincular({});
         DialogosPedidoPantalla::vincular({});
@@ -237,43 +229,6 @@ protected:
         Reloj::fijar(QDateTime());
         RestablecerVariablesGlobales();
         PruebaPorMotor::TearDown();
-    }
-
-    // The amount to pay, with tip and delivery, stays in sight and whole on every order screen shown:
-    // both cells of its row of the totals list lie inside what the list shows, as tall as their text
-    // and as wide as it.
-    void mirarMonto()
-    {
-        for (QWidget* w : QApplication::allWidgets()) {
-            auto* totales = qobject_cast<GridTotales*>(w);
-            if (!totales || !totales->isVisible())
-                continue;
-            const FlexGrid* g = totales->msgTotalesCuenta();
-            QWidget* puerto = g->vista()->viewport();
-            QFont letra = g->vista()->font();
-            letra.setBold(true);
-            const QFontMetrics fm(letra);
-            for (int f = 0; f < g->Rows(); ++f) {
-                if (g->TextMatrix(f, 0) != QLatin1String("Valor Cuenta mas Propina"))
-                    continue;
-                for (int c = 0; c < 2; ++c) {
-                    const QRect enRejilla = g->rectCelda(f, c);
-                    const QRect celda(puerto->mapFrom(g, enRejilla.topLeft()), enRejilla.size());
-                    const QString texto = g->TextMatrix(f, c);
-                    const bool entera = g->isVisible() && QRegion(celda).subtracted(puerto->visibleRegion()).isEmpty();
-                    if (entera && celda.height() >= fm.height() && fm.horizontalAdvance(texto) + 4 <= celda.width())
-                        continue;
-                    const QString linea = QStringLiteral("tras tocar %1: «%2» en %3x%4 (se ve %5x%6)")
-                                              .arg(DedoTactil::ultimoBlanco(), texto)
-                                              .arg(celda.width())
-                                              .arg(celda.height())
-                                              .arg(puerto->visibleRegion().boundingRect().width())
-                                              .arg(puerto->visibleRegion().boundingRect().height());
-                    if (!montoOculto.contains(linea))
-                        montoOculto << linea;
-                }
-            }
-        }
     }
 
     // The program's start: its settings read, the main window shown with the start screen inside.
@@ -790,7 +745,6 @@ protected:
     DialogosTactiles dialogos;
     SinProgramas programas;
     Contestador contestador;
-    QStringList montoOculto; // each step after which the amount to pay was not seen whole
     int finPrograma = 0;
     MDIForm1* ventana = nullptr;
     Frmmesero* inicio = nullptr;

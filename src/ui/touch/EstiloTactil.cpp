@@ -15,8 +15,6 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionMenuItem>
 #include <QStyleOptionSpinBox>
-#include <QStyleOptionTab>
-#include <QTabBar>
 #include <QStyleFactory>
 #include <QToolButton>
 
@@ -103,18 +101,10 @@ public:
             // A box without a caption (a mark in a grid or a row) is still a square a finger hits.
             s = s.expandedTo(QSize(kLadoMinimo, kLadoMinimo));
             break;
-        case CT_TabBarTab: {
-            // A tab is touched like a key, as it is drawn: the platform draws a tab not chosen lower
-            // than its place, and the page's frame covers the foot of every tab.
-            const auto* pestana = qstyleoption_cast<const QStyleOptionTab*>(opcion);
-            const bool deLado = pestana && (pestana->shape == QTabBar::RoundedWest || pestana->shape == QTabBar::RoundedEast ||
-                                            pestana->shape == QTabBar::TriangularWest || pestana->shape == QTabBar::TriangularEast);
-            const int margen = std::max(0, QProxyStyle::pixelMetric(deLado ? PM_TabBarTabShiftHorizontal : PM_TabBarTabShiftVertical,
-                                                                    opcion, widget) +
-                                               QProxyStyle::pixelMetric(PM_TabBarBaseOverlap, opcion, widget));
-            s = s.expandedTo(deLado ? QSize(kLadoMinimo + margen, kLadoMinimo) : QSize(kLadoMinimo, kLadoMinimo + margen));
+        case CT_TabBarTab:
+            // A tab is touched like a key.
+            s = s.expandedTo(QSize(kLadoMinimo, kLadoMinimo));
             break;
-        }
         case CT_ComboBox:
             // The finger-wide arrow takes its room from the text (subControlRect): the box asks for
             // that room too, so that its longest choice, or a whole date, still shows.
