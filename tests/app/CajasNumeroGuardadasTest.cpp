@@ -16,7 +16,9 @@
 #include "support/CuentaDeVenta.h"
 #include "support/ProductoDeVenta.h"
 #include "ui/grid/TextSearch.h"
+#include "screens/users/FrmAcceso.h"
 #include "screens/users/TablaOpciones.h"
+#include "ui/grid/FlexGridReport.h"
 #include "ui/touch/TextValidador.h"
 #include "ui/touch/NumeroTactil.h"
 
@@ -438,6 +440,22 @@ protected:
                                 return QStringLiteral("12345");
                             return caja == QLatin1String("txtIdFactura") ? QString::number(vendido.factura) : QString();
                         }});
+        // "Usuarios" opens on an empty form for a new person: the person the walk added, named as
+        // it names every text, is read back by choosing it in the list.
+        m_pasos.insert(QStringLiteral("FrmAcceso"), {nullptr, [] {
+                                                         auto* usuarios = new FrmAcceso;
+                                                         usuarios->show();
+                                                         QCoreApplication::processEvents();
+                                                         auto* lista = usuarios->findChild<FlexGridReport*>(
+                                                             QStringLiteral("TablaUsuarios"));
+                                                         for (int f = 1; f < lista->rows(); ++f)
+                                                             if (lista->TextMatrix(f, 2) == QLatin1String("PRUEBA")) {
+                                                                 lista->setRow(f);
+                                                                 emit lista->SelectRow();
+                                                                 break;
+                                                             }
+                                                         return static_cast<QWidget*>(usuarios);
+                                                     }});
         // A party of guests counts at most 999; the reservation saved is opened again from the
         // day's list on the panel it was registered in.
         const auto invitados = [](const QString& caja) {

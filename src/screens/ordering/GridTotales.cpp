@@ -29,6 +29,8 @@ GridTotales::GridTotales(PedidoModelo& modelo, QWidget* padre)
     m_grid->setCols(2);
     m_grid->setFixedRows(0);
     m_grid->setFixedCols(0);
+    // Nobody picks a total: its rows give up height before the amount to pay leaves the screen.
+    m_grid->setFilasSoloLectura(true);
     m_grid->setRowHeightMin(kAltoFilaMinimo);
     m_grid->setColAlignment(1, FlexGrid::DerechaCentro);
     m_grid->setFontBold(true);

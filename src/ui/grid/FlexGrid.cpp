@@ -658,8 +658,9 @@ void FlexGrid::setRowHeight(int fila, int twips)
 
 void FlexGrid::setRowHeightMin(int twips)
 {
-    // A row is picked with a finger: whatever least height a screen asks, a row is a key's height.
-    twips = std::max(twips, EstiloTactil::kFilaMinima * kTwipsPorPixel);
+    // A row is picked with a finger: whatever least height a screen asks, a row is a key's height,
+    // unless no row of the grid is ever picked.
+    twips = m_filasSoloLectura ? std::max(0, twips) : std::max(twips, EstiloTactil::kFilaMinima * kTwipsPorPixel);
     if (twips == m_altoMinimo)
         return;
     m_altoMinimo = twips;

@@ -115,6 +115,8 @@ public:
     void setRowHeight(int fila, int twips);
     int RowHeightMin() const { return m_altoMinimo; }
     void setRowHeightMin(int twips);
+    // A grid whose rows no finger picks (a column of totals) may draw them lower than a key.
+    void setFilasSoloLectura(bool soloLectura) { m_filasSoloLectura = soloLectura; }
     int ColAlignment(int col) const;
     void setColAlignment(int col, int alineacion);
 
@@ -318,6 +320,7 @@ private:
     int m_marcoFoco = 1;
     int m_redimensionable = 0;
     int m_altoMinimo = 0;
+    bool m_filasSoloLectura = false;
     int m_combinar = 0;
     int m_barras = 3;
     int m_lineas = 1;
