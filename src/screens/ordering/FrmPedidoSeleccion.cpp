@@ -157,6 +157,12 @@ void FrmPedido::CargarListaDomicilios()
         }
     }
     modTabla::FormatoGrid(g, 8);
+    // With no delivery out the list is its titles alone, which the common format leaves as they
+    // are: the two-line title is given its height and its wrap all the same, so it reads whole.
+    if (g.Rows() == 1) {
+        g.setWordWrap(true);
+        g.setRowHeight(0, 800);
+    }
     g.setColWidth(0, 0);
 }
 

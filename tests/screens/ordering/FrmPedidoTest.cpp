@@ -36,6 +36,7 @@
 #include "ui/touch/TextValidador.h"
 #include "ui/touch/dlgInputBox.h"
 #include "ui/touch/xcKeypad.h"
+#include "ui/drawing/Twips.h"
 #include "users/ColeccionClave.h"
 #include "users/clsAccesoUsuario.h"
 #include "users/clsFuncion.h"
@@ -428,6 +429,26 @@ TEST_P(FrmPedidoPrueba, DeliveryListMarksDispatchedRows)
     pantalla->pulsarDomicilio(1);
     EXPECT_EQ(pantalla->MesaActual(), "2001");
     EXPECT_EQ(lineas(), QStringList{"SOPA 1"});
+}
+
+// "Proceso (Min)" is a title of two lines: it must read whole whether a delivery is out or not.
+TEST_P(FrmPedidoPrueba, TheDeliveryListsTwoLineTitleReadsWholeWithOrWithoutDeliveries)
+{
+    for (const bool conDomicilio : {false, true}) {
+        SCOPED_TRACE(conDomicilio ? "con domicilio" : "sin domicilios");
+        if (conDomicilio)
+            linea("2001", "SOPA", 1, 5000);
+        abrir();
+        pantalla->findChild<QTabWidget*>("SSTMapaMesas")->setCurrentIndex(1);
+        FlexGrid* g = pantalla->msgListaDomicilios();
+        ASSERT_EQ(g->Rows(), conDomicilio ? 2 : 1);
+        QFont titulo = g->font();
+        titulo.setPointSizeF(g->FontSize());
+        titulo.setBold(true);
+        const QFontMetrics medida(titulo);
+        EXPECT_GE(Twips::aPixeles(g->RowHeight(0)), 2 * medida.lineSpacing());
+        EXPECT_GE(Twips::aPixeles(g->ColWidth(2)), medida.horizontalAdvance(QStringLiteral("Proceso")));
+    }
 }
 
 TEST_P(FrmPedidoPrueba, AnAccountChangedElsewhereIsReadAgainBeforeCharging)
