@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -313,6 +314,26 @@ inline bool elegir(QComboBox* lista, const QString& texto)
     QTest::qWaitFor([filas] { return !filas->isVisible(); }, 1000);
     mirarTrasToque();
     return lista->currentIndex() == fila;
+}
+
+// How tall tab `i` of `pestanas` is as drawn, the part a finger sees: the rows, across the tab's
+// middle, where the control differs from the same row beside the last tab. A tab not chosen may be
+// drawn lower than its place and the page's frame may cover its foot; what shows is what counts.
+// -1 when the tabs leave no room beside them to compare with.
+inline int altoVisto(QTabWidget* pestanas, int i)
+{
+    QTabBar* barra = pestanas->tabBar();
+    const QImage imagen = pestanas->grab().toImage();
+    const int x = barra->mapTo(pestanas, barra->tabRect(i).center()).x();
+    const int fuera = barra->mapTo(pestanas, QPoint(barra->tabRect(barra->count() - 1).right() + 4, 0)).x();
+    if (fuera >= imagen.width())
+        return -1;
+    const int arriba = barra->mapTo(pestanas, QPoint(0, 0)).y();
+    int alto = 0;
+    for (int y = arriba; y < std::min(imagen.height(), arriba + barra->height() + 8); ++y)
+        if (imagen.pixel(x, y) != imagen.pixel(fuera, y))
+            ++alto;
+    return alto;
 }
 
 // Touches the tab titled `titulo`. False when there is none.

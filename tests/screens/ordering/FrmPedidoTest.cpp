@@ -21,6 +21,7 @@
 #include "screens/ordering/frmPendientesComanda.h"
 #include "screens/users/TablaOpciones.h"
 #include "settings/VariablesGlobales.h"
+#include "support/DedoTactil.h"
 #include "support/DerechosPrueba.h"
 #include "support/FabricaImpresorasFalsa.h"
 #include "support/FallaInsercion.h"
@@ -428,6 +429,24 @@ TEST_P(FrmPedidoPrueba, DeliveryListMarksDispatchedRows)
     pantalla->pulsarDomicilio(1);
     EXPECT_EQ(pantalla->MesaActual(), "2001");
     EXPECT_EQ(lineas(), QStringList{"SOPA 1"});
+}
+
+// The map and the deliveries are reached by their tabs all day: each is a key's height as a finger
+// sees it, chosen or not, on a screen that still fits 1024x768.
+TEST_P(FrmPedidoPrueba, TheMapAndDeliveryTabsAreAKeyTallAsDrawn)
+{
+    abrir();
+    auto* pestanas = pantalla->findChild<QTabWidget*>("SSTMapaMesas");
+    ASSERT_NE(pestanas, nullptr);
+    QTest::qWait(20);
+    for (int elegida : {0, 1}) {
+        pestanas->setCurrentIndex(elegida);
+        for (int i = 0; i < pestanas->count(); ++i)
+            EXPECT_GE(DedoTactil::altoVisto(pestanas, i), EstiloTactil::kLadoMinimo)
+                << pestanas->tabText(i).toStdString() << (i == elegida ? " elegida" : " sin elegir");
+    }
+    EXPECT_LE(pantalla->height(), 768);
+    EXPECT_LE(pantalla->minimumSizeHint().height(), 768);
 }
 
 TEST_P(FrmPedidoPrueba, AnAccountChangedElsewhereIsReadAgainBeforeCharging)
