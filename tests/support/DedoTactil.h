@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -97,6 +98,19 @@ inline void medir(QWidget* w, QRect blanco = QRect(), const QString& que = QStri
             break;
         }
     }
+}
+
+// Measures a check box or an option by the part of it that answers a touch (the style's hit test,
+// as a finger meets it), not by the place it is given: a key's size both ways, nothing over it.
+inline void medirMarca(QAbstractButton* marca)
+{
+    QStyleOptionButton opcion;
+    opcion.initFrom(marca);
+    opcion.text = marca->text();
+    const bool esOpcion = marca->inherits("QRadioButton");
+    const QRect toque = marca->style()->subElementRect(esOpcion ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect,
+                                                       &opcion, marca);
+    medir(marca, toque.intersected(marca->rect()), marca->text());
 }
 
 inline void tocar(QWidget* w)
