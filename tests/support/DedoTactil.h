@@ -13,10 +13,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -96,6 +98,19 @@ inline void medir(QWidget* w, QRect blanco = QRect(), const QString& que = QStri
             break;
         }
     }
+}
+
+// Measures a check box or an option by the part of it that answers a touch (the style's hit test,
+// as a finger meets it), not by the place it is given: a key's size both ways, nothing over it.
+inline void medirMarca(QAbstractButton* marca)
+{
+    QStyleOptionButton opcion;
+    opcion.initFrom(marca);
+    opcion.text = marca->text();
+    const bool esOpcion = marca->inherits("QRadioButton");
+    const QRect toque = marca->style()->subElementRect(esOpcion ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect,
+                                                       &opcion, marca);
+    medir(marca, toque.intersected(marca->rect()), marca->text());
 }
 
 inline void tocar(QWidget* w)
@@ -313,6 +328,26 @@ inline bool elegir(QComboBox* lista, const QString& texto)
     QTest::qWaitFor([filas] { return !filas->isVisible(); }, 1000);
     mirarTrasToque();
     return lista->currentIndex() == fila;
+}
+
+// How tall tab `i` of `pestanas` is as drawn, the part a finger sees: the rows, across the tab's
+// middle, where the control differs from the same row beside the last tab. A tab not chosen may be
+// drawn lower than its place and the page's frame may cover its foot; what shows is what counts.
+// -1 when the tabs leave no room beside them to compare with.
+inline int altoVisto(QTabWidget* pestanas, int i)
+{
+    QTabBar* barra = pestanas->tabBar();
+    const QImage imagen = pestanas->grab().toImage();
+    const int x = barra->mapTo(pestanas, barra->tabRect(i).center()).x();
+    const int fuera = barra->mapTo(pestanas, QPoint(barra->tabRect(barra->count() - 1).right() + 4, 0)).x();
+    if (fuera >= imagen.width())
+        return -1;
+    const int arriba = barra->mapTo(pestanas, QPoint(0, 0)).y();
+    int alto = 0;
+    for (int y = arriba; y < std::min(imagen.height(), arriba + barra->height() + 8); ++y)
+        if (imagen.pixel(x, y) != imagen.pixel(fuera, y))
+            ++alto;
+    return alto;
 }
 
 // Touches the tab titled `titulo`. False when there is none.

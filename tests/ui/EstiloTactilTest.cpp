@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyleOptionSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 #include <QTest>
@@ -71,6 +73,37 @@ TEST(EstiloDedos, TheOptionsOfADropDownListAreAsTallAsAKey)
         lista.addItems({QStringLiteral("IVA 19"), QStringLiteral("IVA 5"), QStringLiteral("Excluido")});
         EXPECT_GE(lista.sizeHint().height(), EstiloTactil::kLadoMinimo);
         EXPECT_GE(lista.view()->sizeHintForRow(0), EstiloTactil::kFilaMinima);
+    }
+}
+
+// Tabs are placed a key's height; a tab control whose window has the room shows every tab, chosen
+// or not, a key's height as drawn, and only that control's bar grows for it.
+TEST(EstiloDedos, TabsAreAKeyTallAsPlacedAndAsSeenWhereTheWindowHasTheRoom)
+{
+    EstiloTactil::instalarEstiloDedos();
+    QWidget ventana;
+    ventana.resize(600, 400);
+    auto* simples = new QTabWidget(&ventana);
+    auto* enteras = new QTabWidget(&ventana);
+    EstiloTactil::pestanasEnteras(enteras);
+    for (QTabWidget* t : {simples, enteras}) {
+        t->addTab(new QLabel(QStringLiteral("mapa")), QStringLiteral("MAPA DE MESAS"));
+        t->addTab(new QLabel(QStringLiteral("lista")), QStringLiteral("DOMICILIOS"));
+    }
+    simples->setGeometry(0, 0, 600, 190);
+    enteras->setGeometry(0, 200, 600, 190);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+
+    for (int i = 0; i < 2; ++i)
+        EXPECT_GE(simples->tabBar()->tabRect(i).height(), EstiloTactil::kLadoMinimo) << i;
+    // The plain bar keeps a key's height: the windows laid out around it do not grow.
+    EXPECT_EQ(simples->tabBar()->height(), EstiloTactil::kLadoMinimo);
+    for (int elegida = 0; elegida < 2; ++elegida) {
+        enteras->setCurrentIndex(elegida);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_GE(DedoTactil::altoVisto(enteras, i), EstiloTactil::kLadoMinimo)
+                << "pestaña " << i << (i == elegida ? " elegida" : " sin elegir");
     }
 }
 

@@ -254,6 +254,9 @@ QWidget* FrmPedido::construirMapa()
 {
     m_tabMapa = new QTabWidget(this);
     m_tabMapa->setObjectName(QStringLiteral("SSTMapaMesas"));
+    // The deliveries are reached by their tab all day: it is a key's height as seen, the map gives
+    // up the few pixels that takes.
+    EstiloTactil::pestanasEnteras(m_tabMapa);
 
     auto* hojaMapa = new QWidget(m_tabMapa);
     auto* capaMapa = new QVBoxLayout(hojaMapa);

@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,9 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionMenuItem>
 #include <QStyleOptionSpinBox>
+#include <QStyleOptionTab>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QStyleFactory>
 #include <QToolButton>
 
@@ -29,6 +33,16 @@ namespace
 // wide and as long, each a finger's target.
 constexpr int kCasilla = 28;
 constexpr int kBarra = kLadoMinimo;
+
+// The tab bars whose tabs are a key's height as drawn, not only as placed (pestanasEnteras).
+constexpr char kPestanaEntera[] = "pestanaEntera";
+
+bool deLado(const QStyleOption* opcion)
+{
+    const auto* pestana = qstyleoption_cast<const QStyleOptionTab*>(opcion);
+    return pestana && (pestana->shape == QTabBar::RoundedWest || pestana->shape == QTabBar::RoundedEast ||
+                       pestana->shape == QTabBar::TriangularWest || pestana->shape == QTabBar::TriangularEast);
+}
 
 // Whether the widget belongs to a calendar: the month list its month button drops is one.
 bool enCalendario(const QWidget* widget)
@@ -101,10 +115,21 @@ public:
             // A box without a caption (a mark in a grid or a row) is still a square a finger hits.
             s = s.expandedTo(QSize(kLadoMinimo, kLadoMinimo));
             break;
-        case CT_TabBarTab:
-            // A tab is touched like a key.
+        case CT_TabBarTab: {
+            // A tab is touched like a key. The platform draws a tab not chosen lower than its place
+            // and the page's frame covers the foot of every tab: where the window has that room, the
+            // tab's place grows by both so that what a finger sees of it is a key's height too.
+            int margen = 0;
+            if (widget && widget->property(kPestanaEntera).toBool()) {
+                const bool lado = deLado(opcion);
+                margen = std::max(0, QProxyStyle::pixelMetric(lado ? PM_TabBarTabShiftHorizontal : PM_TabBarTabShiftVertical,
+                                                              opcion, widget) +
+                                         QProxyStyle::pixelMetric(PM_TabBarBaseOverlap, opcion, widget));
+                s = s.expandedTo(lado ? QSize(kLadoMinimo + margen, kLadoMinimo) : QSize(kLadoMinimo, kLadoMinimo + margen));
+            }
             s = s.expandedTo(QSize(kLadoMinimo, kLadoMinimo));
             break;
+        }
         case CT_ComboBox:
             // The finger-wide arrow takes its room from the text (subControlRect): the box asks for
             // that room too, so that its longest choice, or a whole date, still shows.
@@ -219,6 +244,16 @@ void instalarEstiloDedos()
         return;
     // The platform's own style underneath; the proxy takes it over.
     QApplication::setStyle(new EstiloDedos(QStyleFactory::create(QApplication::style()->name())));
+}
+
+void pestanasEnteras(QTabWidget* pestanas)
+{
+    QTabBar* barra = pestanas->tabBar();
+    barra->setProperty(kPestanaEntera, true);
+    // The bar measures its tabs again with the style's answer for it.
+    QEvent cambio(QEvent::StyleChange);
+    QApplication::sendEvent(barra, &cambio);
+    pestanas->updateGeometry();
 }
 
 QString hojaBoton()

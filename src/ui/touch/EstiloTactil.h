@@ -7,6 +7,7 @@ class QColor;
 class QFont;
 class QLabel;
 class QLineEdit;
+class QTabWidget;
 class QWidget;
 
 // The look shared by the touch dialogs and keys: large, plainly bordered buttons that darken while
@@ -26,6 +27,12 @@ inline constexpr int kCasillaMinima = 24;
 // exists, before any window is built; the tests that look at screens install it too, to see what the
 // program shows.
 void instalarEstiloDedos();
+
+// The tabs of `pestanas` a key's height as a finger sees them, not only as the bar places them: the
+// platform draws a tab not chosen lower than its place and the page's frame covers the foot of every
+// tab, so the bar grows by both. For tab controls whose window has those few pixels to spare; the
+// others keep tabs placed a key's height.
+void pestanasEnteras(QTabWidget* pestanas);
 
 QString hojaBoton();
 // Gives a button the touch look and keeps it from taking the focus, so that touching it does not

@@ -21,12 +21,14 @@
 #include "screens/ordering/frmPendientesComanda.h"
 #include "screens/users/TablaOpciones.h"
 #include "settings/VariablesGlobales.h"
+#include "support/DedoTactil.h"
 #include "support/DerechosPrueba.h"
 #include "support/FabricaImpresorasFalsa.h"
 #include "support/FallaInsercion.h"
 #include "support/ListaImpresorasFalsa.h"
 #include "support/RecorridoMenu.h"
 #include "support/TextoImpreso.h"
+#include "ui/drawing/Twips.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/TextSearch.h"
 #include "ui/grid/modTabla.h"
@@ -36,7 +38,6 @@
 #include "ui/touch/TextValidador.h"
 #include "ui/touch/dlgInputBox.h"
 #include "ui/touch/xcKeypad.h"
-#include "ui/drawing/Twips.h"
 #include "users/ColeccionClave.h"
 #include "users/clsAccesoUsuario.h"
 #include "users/clsFuncion.h"
@@ -449,6 +450,24 @@ TEST_P(FrmPedidoPrueba, TheDeliveryListsTwoLineTitleReadsWholeWithOrWithoutDeliv
         EXPECT_GE(Twips::aPixeles(g->RowHeight(0)), 2 * medida.lineSpacing());
         EXPECT_GE(Twips::aPixeles(g->ColWidth(2)), medida.horizontalAdvance(QStringLiteral("Proceso")));
     }
+}
+
+// The map and the deliveries are reached by their tabs all day: each is a key's height as a finger
+// sees it, chosen or not, on a screen that still fits 1024x768.
+TEST_P(FrmPedidoPrueba, TheMapAndDeliveryTabsAreAKeyTallAsDrawn)
+{
+    abrir();
+    auto* pestanas = pantalla->findChild<QTabWidget*>("SSTMapaMesas");
+    ASSERT_NE(pestanas, nullptr);
+    QTest::qWait(20);
+    for (int elegida : {0, 1}) {
+        pestanas->setCurrentIndex(elegida);
+        for (int i = 0; i < pestanas->count(); ++i)
+            EXPECT_GE(DedoTactil::altoVisto(pestanas, i), EstiloTactil::kLadoMinimo)
+                << pestanas->tabText(i).toStdString() << (i == elegida ? " elegida" : " sin elegir");
+    }
+    EXPECT_LE(pantalla->height(), 768);
+    EXPECT_LE(pantalla->minimumSizeHint().height(), 768);
 }
 
 TEST_P(FrmPedidoPrueba, AnAccountChangedElsewhereIsReadAgainBeforeCharging)

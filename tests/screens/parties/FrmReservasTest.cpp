@@ -3,6 +3,7 @@
 #include "parties/DAO_Terceros.h"
 #include "parties/cuentas/DAO_Reservas.h"
 #include "screens/parties/FrmReservas.h"
+#include "support/DedoTactil.h"
 #include "support/FallaInsercion.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/FlexGridReport.h"
@@ -106,6 +107,34 @@ TEST_P(FrmReservasTest, OpeningMarksTheMonthAndLoadsTheThreeLists)
     FacturacionDecimales = false;
     abrir();
     EXPECT_EQ(hijo<TextValidador>("txtAbonoEfectivo")->tipo(), TextValidador::Entero);
+}
+
+// The reservations left pending are closed by touching their row or its "Clic para cerrar": each a
+// key's size as the list shows it, nothing over it.
+TEST_P(FrmReservasTest, ThePendingRowsAndTheirCloseCellAreAKeysSize)
+{
+    fecha(QDate(2025, 1, 8));
+    reservar(QDate(2025, 1, 9));
+    reservar(QDate(2025, 1, 10));
+    fecha(QDate(2025, 1, 11));
+    abrir();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+    ASSERT_TRUE(DedoTactil::pestana(hijo<QTabWidget>("SSTab"), "Sin Cumplirr"));
+    FlexGrid* g = hijo<FlexGridReport>("fgrListaPendientes")->TablaConsulta();
+    ASSERT_EQ(g->Rows(), 3);
+    int cerrar = -1;
+    for (int c = 0; c < g->Cols(); ++c)
+        if (g->TextMatrix(0, c) == "Cerrar")
+            cerrar = c;
+    ASSERT_GE(cerrar, 0);
+    DedoTactil::tropiezos().clear();
+    for (int f = 1; f < g->Rows(); ++f) {
+        const QRect celda = g->rectCelda(f, cerrar);
+        DedoTactil::medir(g, celda, QStringLiteral("Clic para cerrar %1").arg(f));
+        DedoTactil::medir(g, QRect(0, celda.top(), g->width(), celda.height()), QStringLiteral("fila %1").arg(f));
+    }
+    EXPECT_TRUE(DedoTactil::tropiezos().isEmpty()) << DedoTactil::tropiezos().join('\n').toStdString();
+    EXPECT_LE(ventana->minimumSizeHint().height(), 768);
 }
 
 TEST_P(FrmReservasTest, EachCheckStopsTheSaveWithItsMessage)

@@ -6,6 +6,7 @@
 #include "purchases/RecibosCompra.h"
 #include "purchases/TablaFacturaModelo.h"
 #include "screens/purchases/DialogCyG.h"
+#include "support/DedoTactil.h"
 #include "support/DerechosPrueba.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/TextSearch.h"
@@ -280,8 +281,12 @@ TEST_P(CompraPantalla, TheEntryGridShowsEveryTitleWholeAndTheMediaFitAFinger)
     for (const char* regimen : {"Comun", "Simplificado"}) {
         Regimen = regimen;
         abrir();
-        for (const char* medio : {"OptionEspecie_0", "OptionEspecie_1", "OptionEspecie_2"})
+        DedoTactil::tropiezos().clear();
+        for (const char* medio : {"OptionEspecie_0", "OptionEspecie_1", "OptionEspecie_2"}) {
             EXPECT_GE(hijo<QRadioButton>(medio)->height(), EstiloTactil::kLadoMinimo) << medio;
+            DedoTactil::medirMarca(hijo<QRadioButton>(medio));
+        }
+        EXPECT_TRUE(DedoTactil::tropiezos().isEmpty()) << DedoTactil::tropiezos().join('\n').toStdString();
         elegirProveedor(proveedor(regimen, regimen));
         enter("TextIdFactura", "F-1");
         FlexGrid* g = hijo<FlexGrid>("TablaFactura");

@@ -6,6 +6,7 @@
 #include "purchases/FrmCCyGGModelo.h"
 #include "screens/purchases/FrmCCyGG.h"
 #include "screens/users/TablaOpciones.h"
+#include "support/DedoTactil.h"
 #include "support/DerechosPrueba.h"
 #include "support/FabricaImpresorasFalsa.h"
 #include "support/ListaImpresorasFalsa.h"
@@ -13,12 +14,14 @@
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/FlexGridReport.h"
 #include "ui/touch/Almanaque.h"
+#include "ui/touch/TaskelButton.h"
 #include "users/ColeccionClave.h"
 #include "users/clsAccesoUsuario.h"
 #include "users/clsFuncion.h"
 
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 
 #include <memory>
@@ -159,6 +162,41 @@ TEST_P(VistaEgresos, TheImprimirCellPrintsThePaymentSlipOfTheOpenDayOnly)
     EXPECT_EQ(vista->etiquetaFecha()->text(), "10/01/2025");
     for (int r = 1; r < grid()->rows(); ++r)
         EXPECT_EQ(celda(r, "Imprimir"), "") << r;
+}
+
+// The day is chosen on the calendar at the window's foot by touch: its steppers, the year's arrow,
+// the years of its list and its days are each a key's size as the window places them, nothing laid
+// over them, and the day touched is the day shown.
+TEST_P(VistaEgresos, TheCalendarAtTheFootIsChosenOnWithTargetsOfAKeysSize)
+{
+    vista->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(vista.get()));
+    Almanaque* calendario = vista->calendario();
+    DedoTactil::tropiezos().clear();
+    QList<TaskelButton*> dias;
+    for (TaskelButton* b : calendario->findChildren<TaskelButton*>())
+        if (b->objectName().startsWith("dateLabel") && b->isVisible())
+            dias << b;
+    ASSERT_GE(dias.size(), 28);
+    for (QWidget* w : dias)
+        DedoTactil::medir(w);
+    for (const char* nombre : {"MonthUp", "YearUp", "YearDn", "PicBoton"})
+        DedoTactil::medir(calendario->findChild<TaskelButton*>(nombre));
+    DedoTactil::tocar(calendario->findChild<TaskelButton*>("PicBoton"));
+    auto* anios = calendario->findChild<QListWidget*>("lstYear");
+    ASSERT_TRUE(anios->isVisible());
+    const QRect anio = anios->visualItemRect(anios->currentItem());
+    DedoTactil::medir(anios->viewport(), anio.intersected(anios->viewport()->rect()), QStringLiteral("año"));
+    DedoTactil::tocar(calendario->findChild<TaskelButton*>("PicBoton"));
+
+    DedoTactil::tocar(calendario->findChild<TaskelButton*>("MonthDn"));
+    for (TaskelButton* b : dias)
+        if (b->isVisible() && b->Caption().trimmed() == "20") {
+            DedoTactil::tocar(b);
+            break;
+        }
+    EXPECT_EQ(vista->etiquetaFecha()->text(), "20/12/2024");
+    EXPECT_TRUE(DedoTactil::tropiezos().isEmpty()) << DedoTactil::tropiezos().join('\n').toStdString();
 }
 
 TEST_P(VistaEgresos, MesActualShowsTheMonthOfTheDayShown)

@@ -1,6 +1,7 @@
 #include "purchases/PruebaCompras.h"
 
 #include "screens/purchases/FrmCyG.h"
+#include "support/DedoTactil.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/FlexGridReport.h"
 #include "ui/grid/TextSearch.h"
@@ -186,6 +187,11 @@ TEST_P(GastoPantalla, InputsOpenStepByStep)
     escribir("TxtValor", "8000");
     EXPECT_TRUE(visible("frmMediosPago"));
     EXPECT_FALSE(puedeGrabar());
+    // Each kind answers a touch anywhere on its key-sized row, neither over the other.
+    DedoTactil::tropiezos().clear();
+    for (const char* medio : {"MatOp1_0", "MatOp1_1"})
+        DedoTactil::medirMarca(hijo<QRadioButton>(medio));
+    EXPECT_TRUE(DedoTactil::tropiezos().isEmpty()) << DedoTactil::tropiezos().join('\n').toStdString();
     elegir("MatOp1_1");
     EXPECT_TRUE(puedeGrabar());
     EXPECT_TRUE(hijo<QPushButton>("CmdGrabarSeguir")->isEnabled());
