@@ -24,6 +24,7 @@
 #include "users/DAO_Program.h"
 #include <QTableWidget>
 #include "screens/ordering/GridPedido.h"
+#include "screens/ordering/GridTotales.h"
 #include "ui/grid/modTabla.h"
 #include "screens/ordering/MapaMesas.h"
 #include "screens/ordering/ctlPosPago.h"
@@ -214,9 +215,16 @@ protected:
         // The dialogs the order and payment screens open, as the program binds them at its start.
         DialogosPagoPantalla::vincular([](QWidget* dueno) { return std::make_unique<DialogosPagoPrograma>(dueno); });
         DialogosPedidoPantalla::vincular([](QWidget* dueno) { return std::make_unique<DialogosPedidoPrograma>(dueno); });
+        // Every touch is measured, and the amount to pay looked at after it.
+        DedoTactil::tropiezos().clear();
+        DedoTactil::trasCadaToque() = [this] { mirarMonto(); };
     }
     void TearDown() override
     {
+        DedoTactil::trasCadaToque() = {};
+        EXPECT_TRUE(DedoTactil::tropiezos().isEmpty())
+            << "blancos que un dedo no toca con seguridad:\n" << DedoTactil::tropiezos().join('\n').toStdString();
+        EXPECT_TRUE(montoOculto.isEmpty()) << "el valor a pagar no se ve entero:\n" << montoOculto.join('\n').toStdString();
         cerrar();
         DialogosPagoPantalla::vincular({});
         DialogosPedidoPantalla::vincular({});
@@ -229,6 +237,51 @@ protected:
         Reloj::fijar(QDateTime());
         RestablecerVariablesGlobales();
         PruebaPorMotor::TearDown();
+    }
+
+    // On every order screen shown, the amount to pay (the account's last total: with its tip or its
+    // delivery charge when it has one) is in sight and whole: the row of the totals list that holds
+    // it shows the model's label and amount, inside what the list shows, as tall and as wide as its
+    // text.
+    void mirarMonto()
+    {
+        if (!ventana)
+            return;
+        // As the screen is drawn after the touch: its layouts settled, nothing else run.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (FrmPedido* pantalla : ventana->findChildren<FrmPedido*>()) {
+            if (!pantalla->isVisible())
+                continue;
+            const QList<TotalesCuenta::Fila>& filas = pantalla->pedido().totales().filas;
+            if (filas.isEmpty())
+                continue;
+            const int f = static_cast<int>(filas.size()) - 1;
+            const QString esperado[] = {filas[f].etiqueta, Utilidades::FormatoMoneda(filas[f].monto)};
+            auto* totales = pantalla->findChild<GridTotales*>();
+            const FlexGrid* g = totales->msgTotalesCuenta();
+            QWidget* puerto = g->vista()->viewport();
+            QFont letra = g->vista()->font();
+            letra.setBold(true);
+            const QFontMetrics fm(letra);
+            for (int c = 0; c < 2; ++c) {
+                const QRect enRejilla = g->rectCelda(f, c);
+                const QRect celda(puerto->mapFrom(g, enRejilla.topLeft()), enRejilla.size());
+                const QString texto = g->Rows() > f ? g->TextMatrix(f, c) : QString();
+                const bool entera = totales->isVisible() && g->isVisible() && !celda.isEmpty() &&
+                                    QRegion(celda).subtracted(puerto->visibleRegion()).isEmpty();
+                if (entera && texto == esperado[c] && celda.height() >= fm.height() &&
+                    fm.horizontalAdvance(texto) + 4 <= celda.width())
+                    continue;
+                const QString linea = QStringLiteral("tras tocar %1: «%2» (debe decir «%3») en %4x%5 (se ve %6x%7)")
+                                          .arg(DedoTactil::ultimoBlanco(), texto, esperado[c])
+                                          .arg(celda.width())
+                                          .arg(celda.height())
+                                          .arg(puerto->visibleRegion().boundingRect().width())
+                                          .arg(puerto->visibleRegion().boundingRect().height());
+                if (!montoOculto.contains(linea))
+                    montoOculto << linea;
+            }
+        }
     }
 
     // The program's start: its settings read, the main window shown with the start screen inside.
@@ -745,6 +798,7 @@ protected:
     DialogosTactiles dialogos;
     SinProgramas programas;
     Contestador contestador;
+    QStringList montoOculto; // each step after which the amount to pay was not seen whole
     int finPrograma = 0;
     MDIForm1* ventana = nullptr;
     Frmmesero* inicio = nullptr;
