@@ -1195,6 +1195,70 @@ TEST_P(PrimerDiaTactil, FourBillsSplitDiscountDeliveryAndCounter)
     EXPECT_EQ(recibido(mostrador.texto("idMesa")), QStringList({"Valor recibido ventas Efectivo 6500"}));
 }
 
+// The two bills that take no money, or less, by touch: a reservation for tonight taken on
+// "Reservas" with a cash deposit of 10.000 for table 4, whose bill of 26.950 then shows the deposit
+// on the payment panel and takes only the rest in cash, the reservation kept; and a courtesy, table 1's
+// bill given as "CONSUMO ADMINISTRATIVO" on the courtesy window, with no money taken.
+TEST_P(PrimerDiaTactil, AReservationsDepositPaysPartOfItsBillAndACourtesyBill)
+{
+    FrmPedido* pedido = abrirVentas();
+    ASSERT_NE(pedido, nullptr);
+    tocarBoton(pedido->OptionMenuSuperior(), "Salir");
+
+    QWidget* reservas = abrir({"Caja", "Reservas"}, "FrmReservas");
+    ASSERT_NE(reservas, nullptr);
+    llenar(reservas, "TextNombreCliente", QStringLiteral("Inés Castaño"));
+    llenar(reservas, "TextTelefono", QStringLiteral("3157778899"));
+    llenar(reservas, "TextPersonas", QStringLiteral("4"));
+    llenar(reservas, "txtAbonoEfectivo", QStringLiteral("10000"));
+    llenar(reservas, "TextMesa", QStringLiteral("4"));
+    contestador.respuestas = {"No"}; // no ticket printed
+    pulsar(reservas, "BtnRegistrar");
+    EXPECT_TRUE(contestador.dichos.contains("Desea Imprimir el Tiquete de Reserva")) << contestador.dichos.join('|').toStdString();
+    pulsar(reservas, "cmdCerrar");
+    const auto reserva = [this] {
+        Recordset r = conn().Query("SELECT Abono, Estado, Mesa FROM RESERVAS"); // the day's only one
+        return r.Eof() ? QString() : QStringLiteral("%1|%2|%3").arg(r.numero("Abono")).arg(r.texto("Estado"), r.texto("Mesa"));
+    };
+    ASSERT_EQ(reserva(), "10000|Pendiente|4") << contestador.dichos.join('|').toStdString();
+
+    pedido = qobject_cast<FrmPedido*>(abrir({"Vender"}, "FrmPedido"));
+    ASSERT_NE(pedido, nullptr);
+    ASSERT_NO_FATAL_FAILURE(pedirEnMesa(pedido, 4));
+    DedoTactil::tocar(pedido->mapa()->controles().mesas[3]);
+    QTest::qWait(20);
+    tocarBoton(pedido->OptionMenuSuperior(), "Pagar");
+    ASSERT_NO_FATAL_FAILURE(pagarCon(pedido, {{"Efectivo", "16950"}}));
+    EXPECT_EQ(reserva(), "10000|Cumplida|4") << contestador.dichos.join('|').toStdString();
+    EXPECT_EQ(recibido("4"), QStringList({"Valor recibido propinas Efectivo 2450", "Valor recibido ventas Abono Reserva 10000",
+                                          "Valor recibido ventas Efectivo 14500"}))
+        << contestador.dichos.join('|').toStdString();
+
+    // The courtesy: table 1's bill, its concept touched on the courtesy window.
+    ASSERT_NO_FATAL_FAILURE(pedirEnMesa(pedido, 1));
+    DedoTactil::tocar(pedido->mapa()->controles().mesas[0]);
+    QTest::qWait(20);
+    tocarBoton(pedido->OptionMenuSuperior(), "Pagar");
+    ASSERT_EQ(pedido->vistaActual(), pedido->pago());
+    {
+        DedoTactil::AlAbrirse<QDialog> conceptos([this](QDialog* d) {
+            ASSERT_EQ(d->objectName(), "dlgCortesiaNombres");
+            pulsarEnMatriz(d->findChild<MatrizBotones*>(), {"CONSUMO ADMINISTRATIVO"});
+        }, 8000);
+        pulsarEnMatriz(pedido->pago()->findChild<MatrizBotones*>("mzMediosPago"), {"Cortesia"});
+        EXPECT_TRUE(conceptos.hecho());
+    }
+    QTest::qWait(50);
+    QStringList cortesia;
+    for (Recordset r = conn().Query("SELECT NombreProducto, Estado, Concepto FROM Comandas WHERE idMesa = '1' AND "
+                                    "Estado = 'Cortesia' ORDER BY NombreProducto");
+         !r.Eof(); r.MoveNext())
+        cortesia << r.texto("NombreProducto") + "|" + r.texto("Concepto");
+    EXPECT_EQ(cortesia, QStringList({"AREPA DE TRIGO|CONSUMO ADMINISTRATIVO", "LIMONADA|CONSUMO ADMINISTRATIVO"}))
+        << contestador.dichos.join('|').toStdString();
+    EXPECT_TRUE(recibido("1").isEmpty()) << recibido("1").join('|').toStdString();
+}
+
 // A note written on a line already sent to the kitchen, by touching its cell in the detailed view
 // and writing on the keyboard; then the drink moved to another table by touching its line and the
 // table. Both tables, loaded again by the order screen, show it.
