@@ -50,6 +50,8 @@
 #include "users/clsUsuario.h"
 #include "foundation/base/ModuleMsg.h"
 
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QDialog>
 #include <QPushButton>
 #include <QElapsedTimer>
@@ -1196,7 +1198,7 @@ TEST_P(PrimerDiaTactil, FourBillsSplitDiscountDeliveryAndCounter)
 }
 
 // The two bills that take no money, or less, by touch: a reservation for tonight taken on
-// "Reservas" with a cash deposit of 10.000 for table 4, whose bill of 26.950 then shows the deposit
+// "Reservas" (its day touched on the date box's calendar) with a cash deposit of 10.000 for table 4, whose bill of 26.950 then shows the deposit
 // on the payment panel and takes only the rest in cash, the reservation kept; and a courtesy, table 1's
 // bill given as "CONSUMO ADMINISTRATIVO" on the courtesy window, with no money taken.
 TEST_P(PrimerDiaTactil, AReservationsDepositPaysPartOfItsBillAndACourtesyBill)
@@ -1209,6 +1211,28 @@ TEST_P(PrimerDiaTactil, AReservationsDepositPaysPartOfItsBillAndACourtesyBill)
     ASSERT_NE(reservas, nullptr);
     llenar(reservas, "TextNombreCliente", QStringLiteral("Inés Castaño"));
     llenar(reservas, "TextTelefono", QStringLiteral("3157778899"));
+    // Tonight: the day touched on the date box's calendar, opened by its arrow.
+    {
+        auto* fecha = reservas->findChild<QDateEdit*>("dtpFecha");
+        ASSERT_NE(fecha, nullptr);
+        const QRect flecha(fecha->width() - EstiloTactil::kLadoMinimo, 0, EstiloTactil::kLadoMinimo, fecha->height());
+        DedoTactil::medir(fecha, flecha, QStringLiteral("flecha"));
+        QTest::mouseClick(fecha, Qt::LeftButton, Qt::NoModifier, flecha.center());
+        QCalendarWidget* calendario = fecha->calendarWidget();
+        ASSERT_TRUE(QTest::qWaitFor([calendario] { return calendario->isVisible(); }, 1000)) << "la flecha no abre el calendario";
+        auto* dias = calendario->findChild<QTableView*>();
+        ASSERT_NE(dias, nullptr);
+        const int hoy = FechaSistemaDia.day();
+        QModelIndex dia;
+        for (int f = 1; f < dias->model()->rowCount() && !dia.isValid(); ++f)
+            for (int c = 0; c < dias->model()->columnCount() && !dia.isValid(); ++c)
+                if (dias->model()->index(f, c).data().toInt() == hoy)
+                    dia = dias->model()->index(f, c);
+        ASSERT_TRUE(DedoTactil::alaVista(dias, dia));
+        QTest::mouseClick(dias->viewport(), Qt::LeftButton, Qt::NoModifier, dias->visualRect(dia).center());
+        EXPECT_TRUE(QTest::qWaitFor([calendario] { return !calendario->isVisible(); }, 1000));
+        EXPECT_EQ(fecha->date(), FechaSistemaDia);
+    }
     llenar(reservas, "TextPersonas", QStringLiteral("4"));
     llenar(reservas, "txtAbonoEfectivo", QStringLiteral("10000"));
     llenar(reservas, "TextMesa", QStringLiteral("4"));
