@@ -24,6 +24,7 @@
 #include "users/DAO_Program.h"
 #include <QTableWidget>
 #include "screens/ordering/GridPedido.h"
+#include "screens/ordering/GridTotales.h"
 #include "ui/grid/modTabla.h"
 #include "screens/ordering/MapaMesas.h"
 #include "screens/ordering/ctlPosPago.h"
@@ -49,6 +50,8 @@
 #include "users/clsUsuario.h"
 #include "foundation/base/ModuleMsg.h"
 
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QDialog>
 #include <QPushButton>
 #include <QElapsedTimer>
@@ -214,9 +217,16 @@ protected:
         // The dialogs the order and payment screens open, as the program binds them at its start.
         DialogosPagoPantalla::vincular([](QWidget* dueno) { return std::make_unique<DialogosPagoPrograma>(dueno); });
         DialogosPedidoPantalla::vincular([](QWidget* dueno) { return std::make_unique<DialogosPedidoPrograma>(dueno); });
+        // Every touch is measured, and the amount to pay looked at after it.
+        DedoTactil::tropiezos().clear();
+        DedoTactil::trasCadaToque() = [this] { mirarMonto(); };
     }
     void TearDown() override
     {
+        DedoTactil::trasCadaToque() = {};
+        EXPECT_TRUE(DedoTactil::tropiezos().isEmpty())
+            << "blancos que un dedo no toca con seguridad:\n" << DedoTactil::tropiezos().join('\n').toStdString();
+        EXPECT_TRUE(montoOculto.isEmpty()) << "el valor a pagar no se ve entero:\n" << montoOculto.join('\n').toStdString();
         cerrar();
         DialogosPagoPantalla::vincular({});
         DialogosPedidoPantalla::vincular({});
@@ -229,6 +239,51 @@ protected:
         Reloj::fijar(QDateTime());
         RestablecerVariablesGlobales();
         PruebaPorMotor::TearDown();
+    }
+
+    // On every order screen shown, the amount to pay (the account's last total: with its tip or its
+    // delivery charge when it has one) is in sight and whole: the row of the totals list that holds
+    // it shows the model's label and amount, inside what the list shows, as tall and as wide as its
+    // text.
+    void mirarMonto()
+    {
+        if (!ventana)
+            return;
+        // As the screen is drawn after the touch: its layouts settled, nothing else run.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (FrmPedido* pantalla : ventana->findChildren<FrmPedido*>()) {
+            if (!pantalla->isVisible())
+                continue;
+            const QList<TotalesCuenta::Fila>& filas = pantalla->pedido().totales().filas;
+            if (filas.isEmpty())
+                continue;
+            const int f = static_cast<int>(filas.size()) - 1;
+            const QString esperado[] = {filas[f].etiqueta, Utilidades::FormatoMoneda(filas[f].monto)};
+            auto* totales = pantalla->findChild<GridTotales*>();
+            const FlexGrid* g = totales->msgTotalesCuenta();
+            QWidget* puerto = g->vista()->viewport();
+            QFont letra = g->vista()->font();
+            letra.setBold(true);
+            const QFontMetrics fm(letra);
+            for (int c = 0; c < 2; ++c) {
+                const QRect enRejilla = g->rectCelda(f, c);
+                const QRect celda(puerto->mapFrom(g, enRejilla.topLeft()), enRejilla.size());
+                const QString texto = g->Rows() > f ? g->TextMatrix(f, c) : QString();
+                const bool entera = totales->isVisible() && g->isVisible() && !celda.isEmpty() &&
+                                    QRegion(celda).subtracted(puerto->visibleRegion()).isEmpty();
+                if (entera && texto == esperado[c] && celda.height() >= fm.height() &&
+                    fm.horizontalAdvance(texto) + 4 <= celda.width())
+                    continue;
+                const QString linea = QStringLiteral("tras tocar %1: «%2» (debe decir «%3») en %4x%5 (se ve %6x%7)")
+                                          .arg(DedoTactil::ultimoBlanco(), texto, esperado[c])
+                                          .arg(celda.width())
+                                          .arg(celda.height())
+                                          .arg(puerto->visibleRegion().boundingRect().width())
+                                          .arg(puerto->visibleRegion().boundingRect().height());
+                if (!montoOculto.contains(linea))
+                    montoOculto << linea;
+            }
+        }
     }
 
     // The program's start: its settings read, the main window shown with the start screen inside.
@@ -745,6 +800,7 @@ protected:
     DialogosTactiles dialogos;
     SinProgramas programas;
     Contestador contestador;
+    QStringList montoOculto; // each step after which the amount to pay was not seen whole
     int finPrograma = 0;
     MDIForm1* ventana = nullptr;
     Frmmesero* inicio = nullptr;
@@ -1139,6 +1195,92 @@ TEST_P(PrimerDiaTactil, FourBillsSplitDiscountDeliveryAndCounter)
                                        "Estado = 'Cancelado' AND NombreProducto = 'LIMONADA' AND idMesa NOT IN ('2', '3')");
     ASSERT_FALSE(mostrador.Eof()) << contestador.dichos.join('|').toStdString();
     EXPECT_EQ(recibido(mostrador.texto("idMesa")), QStringList({"Valor recibido ventas Efectivo 6500"}));
+}
+
+// The two bills that take no money, or less, by touch: a reservation for tonight taken on
+// "Reservas" (its day touched on the date box's calendar) with a cash deposit of 10.000 for table 4, whose bill of 26.950 then shows the deposit
+// on the payment panel and takes only the rest in cash, the reservation kept; and a courtesy, table 1's
+// bill given as "CONSUMO ADMINISTRATIVO" on the courtesy window, with no money taken.
+TEST_P(PrimerDiaTactil, AReservationsDepositPaysPartOfItsBillAndACourtesyBill)
+{
+    FrmPedido* pedido = abrirVentas();
+    ASSERT_NE(pedido, nullptr);
+    tocarBoton(pedido->OptionMenuSuperior(), "Salir");
+
+    QWidget* reservas = abrir({"Caja", "Reservas"}, "FrmReservas");
+    ASSERT_NE(reservas, nullptr);
+    llenar(reservas, "TextNombreCliente", QStringLiteral("Inés Castaño"));
+    llenar(reservas, "TextTelefono", QStringLiteral("3157778899"));
+    // Tonight: the day touched on the date box's calendar, opened by its arrow.
+    {
+        auto* fecha = reservas->findChild<QDateEdit*>("dtpFecha");
+        ASSERT_NE(fecha, nullptr);
+        const QRect flecha(fecha->width() - EstiloTactil::kLadoMinimo, 0, EstiloTactil::kLadoMinimo, fecha->height());
+        DedoTactil::medir(fecha, flecha, QStringLiteral("flecha"));
+        QTest::mouseClick(fecha, Qt::LeftButton, Qt::NoModifier, flecha.center());
+        QCalendarWidget* calendario = fecha->calendarWidget();
+        ASSERT_TRUE(QTest::qWaitFor([calendario] { return calendario->isVisible(); }, 1000)) << "la flecha no abre el calendario";
+        auto* dias = calendario->findChild<QTableView*>();
+        ASSERT_NE(dias, nullptr);
+        const int hoy = FechaSistemaDia.day();
+        QModelIndex dia;
+        for (int f = 1; f < dias->model()->rowCount() && !dia.isValid(); ++f)
+            for (int c = 0; c < dias->model()->columnCount() && !dia.isValid(); ++c)
+                if (dias->model()->index(f, c).data().toInt() == hoy)
+                    dia = dias->model()->index(f, c);
+        ASSERT_TRUE(DedoTactil::alaVista(dias, dia));
+        QTest::mouseClick(dias->viewport(), Qt::LeftButton, Qt::NoModifier, dias->visualRect(dia).center());
+        EXPECT_TRUE(QTest::qWaitFor([calendario] { return !calendario->isVisible(); }, 1000));
+        EXPECT_EQ(fecha->date(), FechaSistemaDia);
+    }
+    llenar(reservas, "TextPersonas", QStringLiteral("4"));
+    llenar(reservas, "txtAbonoEfectivo", QStringLiteral("10000"));
+    llenar(reservas, "TextMesa", QStringLiteral("4"));
+    contestador.respuestas = {"No"}; // no ticket printed
+    pulsar(reservas, "BtnRegistrar");
+    EXPECT_TRUE(contestador.dichos.contains("Desea Imprimir el Tiquete de Reserva")) << contestador.dichos.join('|').toStdString();
+    pulsar(reservas, "cmdCerrar");
+    const auto reserva = [this] {
+        Recordset r = conn().Query("SELECT Abono, Estado, Mesa FROM RESERVAS"); // the day's only one
+        return r.Eof() ? QString() : QStringLiteral("%1|%2|%3").arg(r.numero("Abono")).arg(r.texto("Estado"), r.texto("Mesa"));
+    };
+    ASSERT_EQ(reserva(), "10000|Pendiente|4") << contestador.dichos.join('|').toStdString();
+
+    pedido = qobject_cast<FrmPedido*>(abrir({"Vender"}, "FrmPedido"));
+    ASSERT_NE(pedido, nullptr);
+    ASSERT_NO_FATAL_FAILURE(pedirEnMesa(pedido, 4));
+    DedoTactil::tocar(pedido->mapa()->controles().mesas[3]);
+    QTest::qWait(20);
+    tocarBoton(pedido->OptionMenuSuperior(), "Pagar");
+    ASSERT_NO_FATAL_FAILURE(pagarCon(pedido, {{"Efectivo", "16950"}}));
+    EXPECT_EQ(reserva(), "10000|Cumplida|4") << contestador.dichos.join('|').toStdString();
+    EXPECT_EQ(recibido("4"), QStringList({"Valor recibido propinas Efectivo 2450", "Valor recibido ventas Abono Reserva 10000",
+                                          "Valor recibido ventas Efectivo 14500"}))
+        << contestador.dichos.join('|').toStdString();
+
+    // The courtesy: table 1's bill, its concept touched on the courtesy window.
+    ASSERT_NO_FATAL_FAILURE(pedirEnMesa(pedido, 1));
+    DedoTactil::tocar(pedido->mapa()->controles().mesas[0]);
+    QTest::qWait(20);
+    tocarBoton(pedido->OptionMenuSuperior(), "Pagar");
+    ASSERT_EQ(pedido->vistaActual(), pedido->pago());
+    {
+        DedoTactil::AlAbrirse<QDialog> conceptos([this](QDialog* d) {
+            ASSERT_EQ(d->objectName(), "dlgCortesiaNombres");
+            pulsarEnMatriz(d->findChild<MatrizBotones*>(), {"CONSUMO ADMINISTRATIVO"});
+        }, 8000);
+        pulsarEnMatriz(pedido->pago()->findChild<MatrizBotones*>("mzMediosPago"), {"Cortesia"});
+        EXPECT_TRUE(conceptos.hecho());
+    }
+    QTest::qWait(50);
+    QStringList cortesia;
+    for (Recordset r = conn().Query("SELECT NombreProducto, Estado, Concepto FROM Comandas WHERE idMesa = '1' AND "
+                                    "Estado = 'Cortesia' ORDER BY NombreProducto");
+         !r.Eof(); r.MoveNext())
+        cortesia << r.texto("NombreProducto") + "|" + r.texto("Concepto");
+    EXPECT_EQ(cortesia, QStringList({"AREPA DE TRIGO|CONSUMO ADMINISTRATIVO", "LIMONADA|CONSUMO ADMINISTRATIVO"}))
+        << contestador.dichos.join('|').toStdString();
+    EXPECT_TRUE(recibido("1").isEmpty()) << recibido("1").join('|').toStdString();
 }
 
 // A note written on a line already sent to the kitchen, by touching its cell in the detailed view

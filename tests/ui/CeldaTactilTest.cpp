@@ -1,7 +1,9 @@
 #include "support/MessageRecorder.h"
+#include "ui/touch/EstiloTactil.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -55,6 +57,23 @@ TEST(CeldaTactil, TheTextGivenReachesTheCellItsEditorOpenedOnWhileTheEditorLives
         EXPECT_EQ(teclado.preguntasTexto.size(), 1);
         const QTableWidgetItem* escrita = tabla.item(0, 1);
         EXPECT_EQ(escrita ? escrita->text() : QString(), cerrar ? QString() : QStringLiteral("KILO"));
+    }
+}
+
+// A table's rows are touched like keys: the cell as drawn, between the grid's lines when the
+// table draws them, is a key's height.
+TEST(CeldaTactil, ACellAsDrawnIsAKeysHeightWithOrWithoutGridLines)
+{
+    for (const bool lineas : {true, false}) {
+        SCOPED_TRACE(lineas ? "con lineas" : "sin lineas");
+        QTableWidget tabla(3, 2);
+        tabla.setShowGrid(lineas);
+        tabla.verticalHeader()->setDefaultSectionSize(36);
+        tabla.resize(400, 300);
+        tabla.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabla));
+        for (int f = 0; f < tabla.rowCount(); ++f)
+            EXPECT_GE(tabla.visualRect(tabla.model()->index(f, 1)).height(), EstiloTactil::kFilaMinima) << f;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/ModuleComponentes.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -133,6 +134,27 @@ TEST(MatrizBotones, EnterEligeLoMismoQueTocar)
     QTest::mouseClick(x.pivote(), Qt::LeftButton); // touching the pivot picks the button under it
     EXPECT_EQ(x.clicks, (QList<int>{4, 4, 4}));
     EXPECT_EQ(x.pivote()->geometry(), x.boton(4)->geometry());
+}
+
+// The lit copy lies over the current button without covering it: a finger anywhere on the grid
+// meets the button it sees, and a touch where the copy lies, delivered as the screen delivers it,
+// picks the button under it.
+TEST(MatrizBotones, ElPivoteNoTapaElBotonQueMuestra)
+{
+    for (const int componente : {MatrizBotones::Forms, MatrizBotones::Estandar}) {
+        SCOPED_TRACE(componente);
+        Matriz x(5, componente);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&x.ventana));
+        QTest::mouseClick(x.boton(3), Qt::LeftButton);
+        ASSERT_EQ(x.pivote()->geometry(), x.boton(3)->geometry());
+        ASSERT_TRUE(x.pivote()->isVisible());
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(x.m.childAt(x.boton(i)->geometry().center()), x.boton(i)) << i;
+        x.clicks.clear();
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(x.ventana.windowHandle(), Qt::LeftButton, {}, x.m.mapTo(&x.ventana, x.boton(3)->geometry().center()));
+        EXPECT_EQ(x.clicks, QList<int>{3});
+    }
 }
 
 TEST(MatrizBotones, ElAnfitrionPuedeAnularLaTecla)

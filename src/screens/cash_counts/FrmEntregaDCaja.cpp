@@ -247,6 +247,9 @@ void FrmEntregaDCaja::ResaltarDenominacion()
 {
     QLabel* imagen = Image1.value(m_conteo.seleccion());
     Command1->setEnabled(true);
+    // Among the pictures the highlight only shows the chosen one: a touch reaches the picture
+    // under it, so that no picture is covered by another control.
+    Command1->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     Command1->setGeometry(imagen->geometry().adjusted(0, 0, kRealce, kRealce));
     Command1->setIcon(QIcon(imagen->pixmap()));
     Command1->setIconSize(imagen->size());
@@ -260,6 +263,8 @@ void FrmEntregaDCaja::AbrirEntrada()
     for (QLabel* imagen : std::as_const(Image1))
         imagen->hide();
     Command1->move(0, 0);
+    // Alone beside the entry, the chosen note is the key that registers the quantity.
+    Command1->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     const int arriba = static_cast<int>(Command1->height() / 2.5);
     Label1->move(Command1->width() + kRealce, arriba);
     Text1->move(Label1->x() + Label1->width() + kRealce / 2, arriba);

@@ -23,6 +23,8 @@ const QColor kElegida(255, 128, 128);
 const QColor kFondoTraslado(255, 192, 128);
 constexpr int kAltoNormal = 720; // 48 pixels: a line a finger picks
 constexpr int kAltoDetalle = 1000;
+// The quantity's column: touched to change it, a key's width (48 pixels).
+constexpr int kAnchoCantidad = 720;
 
 QString numero(double valor)
 {
@@ -124,7 +126,7 @@ void GridPedido::ConfigurarGridPedido()
         m_grid->setColWidth(c, 0);
     }
     const bool minorista = ModoFuncionamiento == 4;
-    m_grid->setColWidth(modTabla::BuscarColumna(QStringLiteral("Cnt"), *m_grid), minorista ? 1000 : 700);
+    m_grid->setColWidth(modTabla::BuscarColumna(QStringLiteral("Cnt"), *m_grid), minorista ? 1000 : kAnchoCantidad);
     m_grid->setColWidth(modTabla::BuscarColumna(QStringLiteral("Valor"), *m_grid), 1500);
     if (minorista)
         m_grid->setColWidth(modTabla::BuscarColumna(QStringLiteral("Impuesto Nombre"), *m_grid), 1000);
@@ -134,7 +136,7 @@ void GridPedido::ConfigurarGridPedido()
 
 int GridPedido::anchoNombre() const
 {
-    return std::max(0, m_anchoCuenta - (ModoFuncionamiento == 4 ? 4600 : 2500));
+    return std::max(0, m_anchoCuenta - (ModoFuncionamiento == 4 ? 4600 : 1800 + kAnchoCantidad));
 }
 
 void GridPedido::mostrar()

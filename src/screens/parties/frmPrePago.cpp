@@ -46,7 +46,7 @@ frmPrePago::frmPrePago(QWidget* parent) : QDialog(parent)
     lblNombreCliente = new QLabel(this);
     lblNombreCliente->setObjectName(QStringLiteral("lblNombreCliente"));
     lblNombreCliente->setFont(Fuentes::crear(QStringLiteral("Arial"), 12, true));
-    colocar(lblNombreCliente, 240, 1080, 6480, 420);
+    colocar(lblNombreCliente, 240, 1200, 6480, 420); // under the box, never over it
 
     etiqueta(this, QStringLiteral("Saldo"), 240, 1680, 2500);
     lblSaldoValor = cifra(this, "lblSaldoValor", 1620);

@@ -222,10 +222,13 @@ void atender(QWidget* caja)
             vista->window()->windowType() == Qt::Popup)
             return;
         if (auto* tabla = qobject_cast<QTableView*>(vista)) {
+            // A grid's line takes the last pixel of each row: the row is one taller so that the
+            // cell drawn between the lines is a key's height.
+            const int alto = EstiloTactil::kFilaMinima + (tabla->showGrid() ? 1 : 0);
             QHeaderView* filas = tabla->verticalHeader();
-            filas->setMinimumSectionSize(std::max(filas->minimumSectionSize(), EstiloTactil::kFilaMinima));
-            if (filas->defaultSectionSize() < EstiloTactil::kFilaMinima)
-                filas->setDefaultSectionSize(EstiloTactil::kFilaMinima);
+            filas->setMinimumSectionSize(std::max(filas->minimumSectionSize(), alto));
+            if (filas->defaultSectionSize() < alto)
+                filas->setDefaultSectionSize(alto);
         }
         editarAlTocar(vista);
         return;

@@ -165,6 +165,9 @@ void MatrizBotones::Distribuir(int componente, int PicturePosition)
     pivote->setFont(f);
     pivote->setColorFondo(m_bgPivote);
     pivote->setEnLugarDe(primero);
+    // The lit copy only shows which button is current: a touch where it lies reaches the button
+    // under it, so that no button of the grid is ever covered by another control.
+    pivote->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_botones[k].append(pivote);
     m_twips[k].append(QRectF());
     colocar(k, m_botones[k].size() - 1, m_twips[k][0]);

@@ -119,6 +119,8 @@ TEST_P(FrmEntregaDCajaTest, TheDrawerIsCountedWithTheArrowsEnterAndTouches)
     EXPECT_FALSE(f.entradaAbierta());
     EXPECT_TRUE(imagen(0)->isVisible());
     EXPECT_TRUE(resaltada(0));
+    // The highlight shows the chosen picture without covering it: a finger there meets the picture.
+    EXPECT_EQ(imagen(0)->parentWidget()->childAt(imagen(0)->geometry().center()), imagen(0));
 
     tecla(Qt::Key_Down);
     tecla(Qt::Key_Down);

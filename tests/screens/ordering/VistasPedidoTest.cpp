@@ -85,7 +85,7 @@ TEST_F(VistasPedido, ColumnsAndVisibleWidthsByOperatingMode)
         int modo;
         QList<std::pair<const char*, int>> visibles;
     } casos[] = {
-        {1, {{"Cnt", 700}, {"Nombre", 2500}, {"Valor", 1500}}},
+        {1, {{"Cnt", 720}, {"Nombre", 2480}, {"Valor", 1500}}}, // the quantity a key wide
         {4, {{"Cnt", 1000}, {"Nombre", 400}, {"Valor", 1500}, {"Impuesto Nombre", 1000}}},
     };
     for (const auto& c : casos) {
@@ -143,8 +143,8 @@ TEST_F(VistasPedido, DetailViewAndTheNoteEditor)
     grid->alternarDetalle();
     EXPECT_EQ(grid->cmdDetallePedido()->text(), "Volver");
     // The note shares the name's width: the account keeps its width.
-    EXPECT_EQ(g().ColWidth(col("Nombre")), 1250);
-    EXPECT_EQ(g().ColWidth(col("Detalle")), 1250);
+    EXPECT_EQ(g().ColWidth(col("Nombre")), 1240);
+    EXPECT_EQ(g().ColWidth(col("Detalle")), 1240);
     EXPECT_EQ(g().RowHeight(1), 1000);
     EXPECT_EQ(grid->anchoPedido(), 5000);
 
@@ -172,7 +172,7 @@ TEST_F(VistasPedido, DetailViewAndTheNoteEditor)
     grid->alternarDetalle();
     EXPECT_EQ(grid->cmdDetallePedido()->text(), "Ver Detalle");
     EXPECT_EQ(g().ColWidth(col("Detalle")), 0);
-    EXPECT_EQ(g().ColWidth(col("Nombre")), 2500);
+    EXPECT_EQ(g().ColWidth(col("Nombre")), 2480);
     EXPECT_EQ(g().RowHeight(1), 720); // a finger's row
 }
 
