@@ -312,8 +312,10 @@ QList<LecturaEnTramos::Parte> partesDeDescuentos(const QVariantList& dias)
 // and its detail show (see Dao_ConGen::getHoraFactura).
 QList<LecturaEnTramos::Parte> partesDeCobros(const QVariantList& dias, qsizetype porConsulta = kDiasPorConsulta)
 {
-    return partesPorDias(QStringLiteral("SELECT IdFactura, Fecha, IDCOMANDA, Hora FROM CONGEN WHERE Concepto = "
-                                        "'Caja Recibido' AND Fecha IN (%1)"),
+    // In the order they were stored, each day's in the index's own order on SQLite (no sort): an
+    // invoice's last row comes last.
+    return partesPorDias(QStringLiteral("SELECT IdFactura, Fecha, Hora FROM CONGEN WHERE Concepto = 'Caja Recibido' "
+                                        "AND Fecha IN (%1) ORDER BY Fecha, IDCOMANDA"),
                          dias, porConsulta);
 }
 
@@ -326,21 +328,11 @@ void sumarDescuentos(Recordset leidos, QHash<std::pair<qint64, QString>, double>
 }
 
 // The time of each invoice's last settlement row read by a statement of partesDeCobros, by invoice
-// number and day.
-struct Cobro {
-    qint64 orden = -1;
-    QVariant hora;
-};
-
-void anotarCobros(Recordset leidos, QHash<std::pair<qint64, QString>, Cobro>& cobros)
+// number and day: the statement gives each invoice's rows in their order, so the last one read stays.
+void anotarCobros(const Recordset& leidos, QHash<std::pair<qint64, QString>, QVariant>& cobros)
 {
-    for (; !leidos.Eof(); leidos.MoveNext()) {
-        const qint64 orden = static_cast<qint64>(leidos.numero(QStringLiteral("IDCOMANDA")));
-        Cobro& cobro = cobros[{static_cast<qint64>(leidos.numero(QStringLiteral("IdFactura"))),
-                               leidos.texto(QStringLiteral("Fecha"))}];
-        if (orden > cobro.orden)
-            cobro = {orden, leidos.Fields(QStringLiteral("Hora"))};
-    }
+    for (const QVariantList& fila : leidos.filas())
+        cobros.insert({fila.at(0).toLongLong(), fila.at(1).toString()}, fila.at(2));
 }
 
 // Every day from `desde` to `hasta` in stored form; none when the range cannot be read or has more
@@ -399,10 +391,10 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
     partes += alLado;
     std::vector<Recordset> leidas = LecturaEnTramos::consultarCadaUna(*ConexionBD, partes, alLado.size());
     QHash<std::pair<qint64, QString>, double> descuentos;
-    QHash<std::pair<qint64, QString>, Cobro> cobros;
+    QHash<std::pair<qint64, QString>, QVariant> cobros;
     for (size_t k = static_cast<size_t>(partesLista); k < leidas.size(); ++k) {
         if (k < static_cast<size_t>(partesLista + partesCobros))
-            anotarCobros(std::move(leidas[k]), cobros);
+            anotarCobros(leidas[k], cobros);
         else
             sumarDescuentos(std::move(leidas[k]), descuentos);
     }
@@ -443,7 +435,7 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
             for (QVariantList& fila : filas) {
                 const auto cobro = cobros.constFind({fila.at(id).toLongLong(), fila.at(fecha).toString()});
                 if (cobro != cobros.constEnd())
-                    fila[hora] = cobro->hora;
+                    fila[hora] = *cobro;
             }
         }
         if (!descuentos.isEmpty()) {
