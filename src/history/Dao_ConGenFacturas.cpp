@@ -312,10 +312,11 @@ QList<LecturaEnTramos::Parte> partesDeDescuentos(const QVariantList& dias)
 // and its detail show (see Dao_ConGen::getHoraFactura).
 QList<LecturaEnTramos::Parte> partesDeCobros(const QVariantList& dias, qsizetype porConsulta = kDiasPorConsulta)
 {
-    // In the order they were stored, each day's in the index's own order on SQLite (no sort): an
-    // invoice's last row comes last.
+    // Each invoice's rows in the order they were stored, so its last row comes last; by day and
+    // invoice, the order of the settlement rows' index (ix_CONGEN_Cobros), which holds every column
+    // read: neither engine fetches a row from the table or sorts.
     return partesPorDias(QStringLiteral("SELECT IdFactura, Fecha, Hora FROM CONGEN WHERE Concepto = 'Caja Recibido' "
-                                        "AND Fecha IN (%1) ORDER BY Fecha, IDCOMANDA"),
+                                        "AND Fecha IN (%1) ORDER BY Fecha, IdFactura, IDCOMANDA"),
                          dias, porConsulta);
 }
 
