@@ -51,6 +51,10 @@ CREATE INDEX ix_CONGEN_Tercero ON CONGEN (Tercero);
 -- column it reads, in the order of its grouping, so the lines are neither fetched from the table nor sorted.
 CREATE INDEX ix_CONGEN_Ventas ON CONGEN (Fecha, idFactura, idMesa, Especie, Tercero, Usuario, ImpX, Valor, ImpVr,
                                          Hora, BImp, IDCOMANDA) WHERE Concepto = 'Ventas';
+-- The settlement rows: the invoice history reads each invoice's time from them, by day and invoice in
+-- the order they were stored, from the index alone (Concepto is in the key so that SQLite knows the
+-- index covers the read).
+CREATE INDEX ix_CONGEN_Cobros ON CONGEN (Fecha, Concepto, idFactura, IDCOMANDA, Hora) WHERE Concepto = 'Caja Recibido';
 
 -- One journal line per row: a nine-digit account of the national chart of accounts (Codigo is
 -- text: some writers put ten characters or a bare number there) with a debit or a credit.

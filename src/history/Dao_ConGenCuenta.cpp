@@ -227,10 +227,18 @@ QString Dao_ConGen::getHoraFactura(qint64 idFactura, const QString& fecha)
 {
     if (idFactura == 0)
         return Utilidades::Ahora();
+    // The time the invoice was issued: that of its last settlement row, which its printout showed and
+    // the invoice history lists. Other rows under the same number (the discount's entry, a supplier's
+    // invoice of that number) are no part of it; an invoice never settled shows its last line's time.
     const Filtro f = condiciones(idFactura, QString(), fecha);
-    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Hora FROM CONGEN WHERE") + f.sql +
-                                         QStringLiteral(" ORDER BY IDCOMANDA DESC LIMIT 1"),
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Hora FROM CONGEN WHERE Concepto = 'Caja Recibido' AND") +
+                                         f.sql + QStringLiteral(" ORDER BY IDCOMANDA DESC LIMIT 1"),
                                      f.valores);
+    if (rs.Eof())
+        rs = ConexionBD->Query(QStringLiteral("SELECT MAX(Hora) AS Hora FROM CONGEN WHERE Concepto = 'Ventas' AND "
+                                              "Valor <> 0 AND") +
+                                   f.sql,
+                               f.valores);
     return rs.Eof() ? QString() : rs.texto(QStringLiteral("Hora"));
 }
 

@@ -280,25 +280,44 @@ QStringList cortesPorDias(const QString& desde, const QString& hasta)
     return cortes;
 }
 
-// Discounts are few rows of a range, matched to their invoice by its number and day; each is looked
+// Discounts and settlement rows are matched to their invoice by its number and day; each is looked
 // for on given days, each day a look-up in the index of dates and concepts, not a walk through every
 // line of the range. At most this many days to a statement.
 constexpr qsizetype kDiasPorConsulta = 1000;
 
+// One statement of `plantilla` (its days' markers left as %1) for every `porConsulta` days of `dias`.
+QList<LecturaEnTramos::Parte> partesPorDias(const QString& plantilla, const QVariantList& dias,
+                                            qsizetype porConsulta = kDiasPorConsulta)
+{
+    QList<LecturaEnTramos::Parte> partes;
+    for (qsizetype desde = 0; desde < dias.size(); desde += porConsulta) {
+        const QVariantList tramo = dias.mid(desde, porConsulta);
+        const QStringList marcas(tramo.size(), QStringLiteral("?"));
+        partes.append({plantilla.arg(marcas.join(QLatin1Char(','))), tramo});
+    }
+    return partes;
+}
+
 // The statements that sum the discounts of each invoice on `dias`.
 QList<LecturaEnTramos::Parte> partesDeDescuentos(const QVariantList& dias)
 {
-    QList<LecturaEnTramos::Parte> partes;
-    for (qsizetype desde = 0; desde < dias.size(); desde += kDiasPorConsulta) {
-        const QVariantList tramo = dias.mid(desde, kDiasPorConsulta);
-        const QStringList marcas(tramo.size(), QStringLiteral("?"));
-        partes.append({QStringLiteral("SELECT IdFactura, Fecha, SUM(Valor) AS valor FROM CONGEN WHERE Concepto = "
-                                      "'Descuentos en Ventas' AND NombreProducto = 'Descuentos en Ventas' AND Fecha "
-                                      "IN (%1) GROUP BY IdFactura, Fecha")
-                           .arg(marcas.join(QLatin1Char(','))),
-                       tramo});
-    }
-    return partes;
+    return partesPorDias(QStringLiteral("SELECT IdFactura, Fecha, SUM(Valor) AS valor FROM CONGEN WHERE Concepto = "
+                                        "'Descuentos en Ventas' AND NombreProducto = 'Descuentos en Ventas' AND "
+                                        "Fecha IN (%1) GROUP BY IdFactura, Fecha"),
+                         dias);
+}
+
+// The statements that read the settlement rows of the invoices of `dias`, `porConsulta` days to each.
+// An invoice's time is the time it was issued, that of its last settlement row: the time its printout
+// and its detail show (see Dao_ConGen::getHoraFactura).
+QList<LecturaEnTramos::Parte> partesDeCobros(const QVariantList& dias, qsizetype porConsulta = kDiasPorConsulta)
+{
+    // Each invoice's rows in the order they were stored, so its last row comes last; by day and
+    // invoice, the order of the settlement rows' index (ix_CONGEN_Cobros), which holds every column
+    // read: neither engine fetches a row from the table or sorts.
+    return partesPorDias(QStringLiteral("SELECT IdFactura, Fecha, Hora FROM CONGEN WHERE Concepto = 'Caja Recibido' "
+                                        "AND Fecha IN (%1) ORDER BY Fecha, IdFactura, IDCOMANDA"),
+                         dias, porConsulta);
 }
 
 // Adds the discounts read by a statement of partesDeDescuentos, by invoice number and day.
@@ -307,6 +326,14 @@ void sumarDescuentos(Recordset leidos, QHash<std::pair<qint64, QString>, double>
     for (; !leidos.Eof(); leidos.MoveNext())
         descuentos[{static_cast<qint64>(leidos.numero(QStringLiteral("IdFactura"))),
                     leidos.texto(QStringLiteral("Fecha"))}] += leidos.numero(QStringLiteral("valor"));
+}
+
+// The time of each invoice's last settlement row read by a statement of partesDeCobros, by invoice
+// number and day: the statement gives each invoice's rows in their order, so the last one read stays.
+void anotarCobros(const Recordset& leidos, QHash<std::pair<qint64, QString>, QVariant>& cobros)
+{
+    for (const QVariantList& fila : leidos.filas())
+        cobros.insert({fila.at(0).toLongLong(), fila.at(1).toString()}, fila.at(2));
 }
 
 // Every day from `desde` to `hasta` in stored form; none when the range cannot be read or has more
@@ -353,16 +380,25 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
     const QStringList cortes = cortesPorDias(fechaInicial, fechaFinal);
     for (qsizetype i = 0; i + 1 < cortes.size(); ++i)
         partes.append({consulta.arg(i == 0 ? QStringLiteral(">=") : QStringLiteral(">")), {cortes[i], cortes[i + 1]}});
-    // The discounts of the range's days do not wait for the list: they are read beside it, by the
+    // The settlement rows of the range's days are read side by side with the list, in as many parts
+    // as the list; its discounts do not wait for the list either: they are read beside it, by the
     // first connection done with its part of the list.
     const qsizetype partesLista = partes.size();
-    const QList<LecturaEnTramos::Parte> alLado = partesDeDescuentos(diasDelRango(fechaInicial, fechaFinal));
+    const QVariantList dias = diasDelRango(fechaInicial, fechaFinal);
+    partes += partesDeCobros(dias, std::max<qsizetype>(1, (dias.size() + partesLista - 1) / partesLista));
+    const qsizetype partesCobros = partes.size() - partesLista;
+    const QList<LecturaEnTramos::Parte> alLado = partesDeDescuentos(dias);
     const bool leidosAlLado = !alLado.isEmpty();
     partes += alLado;
     std::vector<Recordset> leidas = LecturaEnTramos::consultarCadaUna(*ConexionBD, partes, alLado.size());
     QHash<std::pair<qint64, QString>, double> descuentos;
-    for (size_t k = static_cast<size_t>(partesLista); k < leidas.size(); ++k)
-        sumarDescuentos(std::move(leidas[k]), descuentos);
+    QHash<std::pair<qint64, QString>, QVariant> cobros;
+    for (size_t k = static_cast<size_t>(partesLista); k < leidas.size(); ++k) {
+        if (k < static_cast<size_t>(partesLista + partesCobros))
+            anotarCobros(leidas[k], cobros);
+        else
+            sumarDescuentos(std::move(leidas[k]), descuentos);
+    }
     leidas.resize(static_cast<size_t>(partesLista));
     Recordset rs = Recordset::unir(std::move(leidas));
     QList<QVariantList>& filas = rs.filasEditables();
@@ -371,7 +407,8 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
     // What the customer paid for the sale: a discount granted comes off the invoice's total, whose
     // stored base and tax are already the discounted ones (see partesDeDescuentos). The range's own days
     // were read beside the list; a day the list holds that is not one of them (a stored date with
-    // more than the day, or a range too long to list its days) is looked up now.
+    // more than the day, or a range too long to list its days) is looked up now, its settlement rows
+    // with its discounts.
     const int id = rs.indiceCampo(QStringLiteral("id")), fecha = rs.indiceCampo(QStringLiteral("FECHA"));
     {
         QVariantList otros;
@@ -391,6 +428,17 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
         }
         for (const LecturaEnTramos::Parte& parte : partesDeDescuentos(otros))
             sumarDescuentos(ConexionBD->Query(parte.sql, parte.valores), descuentos);
+        for (const LecturaEnTramos::Parte& parte : partesDeCobros(otros))
+            anotarCobros(ConexionBD->Query(parte.sql, parte.valores), cobros);
+        // Each invoice shows the time it was issued; one never settled keeps its last line's.
+        if (!cobros.isEmpty()) {
+            const int hora = rs.indiceCampo(QStringLiteral("Hrs"));
+            for (QVariantList& fila : filas) {
+                const auto cobro = cobros.constFind({fila.at(id).toLongLong(), fila.at(fecha).toString()});
+                if (cobro != cobros.constEnd())
+                    fila[hora] = *cobro;
+            }
+        }
         if (!descuentos.isEmpty()) {
             const int total = rs.indiceCampo(QStringLiteral("Total")),
                       subtotal = rs.indiceCampo(QStringLiteral("SubTotal"));

@@ -18,8 +18,6 @@
 namespace
 {
 const QString kFormatoFecha = QStringLiteral("yyyy/MM/dd");
-constexpr int kCorteCortesia = 33;
-constexpr int kCorteLinea = 17;
 constexpr int kColumnaCantidad = 28;
 
 // Grouped whole units whatever "Facturacion Decimales" says, with the sign.
@@ -38,13 +36,16 @@ void lineaFila(MarcoReporte& marco, const QString& nombre, const QString& concep
                double valor)
 {
     ObjetoImpresora& objeto = marco.impresora();
-    // Courtesies carry no value: the quantity goes to the end of the line.
+    // Courtesies carry no value: the quantity ends where the amounts end, on the line's last column
+    // but one.
     const bool cortesia = concepto == QStringLiteral("Cortesias");
-    const qsizetype corte = std::min<qsizetype>(
-        imprimir::LongitudCorte(nombre, cortesia ? kCorteCortesia : kCorteLinea), nombre.size());
     const double unidades = std::fabs(cantidad);
+    const int columna = (cortesia ? MarcoReporte::kAncho - 1 : kColumnaCantidad) - largoCifras(unidades);
+    // The name takes every column before its quantity (a name such as "Ingresos Efectivo" stays on
+    // its line); only a longer one goes on at a blank on the next line.
+    const qsizetype corte = std::min<qsizetype>(imprimir::LongitudCorte(nombre, columna), nombre.size());
     objeto.texto(nombre.left(corte));
-    objeto.tab((cortesia ? MarcoReporte::kAncho : kColumnaCantidad) - largoCifras(unidades));
+    objeto.tab(columna);
     objeto.numero(unidades);
     if (!cortesia)
         marco.alDerecha(formatoW(valor));

@@ -81,7 +81,7 @@ TEST_P(ConGenCuenta, InvoiceRebuiltFromTheHistory)
     EXPECT_DOUBLE_EQ(c.Recibido, 70000);
     EXPECT_DOUBLE_EQ(c.Cambio, 5978);
     EXPECT_EQ(c.Permanencia, 45);  // 23:40 to 00:25
-    EXPECT_EQ(c.Hora, "00:24:00"); // of the last stored row, the discount
+    EXPECT_EQ(c.Hora, "00:25:00"); // its last settlement row's, not the discount entry stored after it
     EXPECT_EQ(c.Fecha, d14);
     EXPECT_EQ(c.Mesero, "Ana");
     EXPECT_TRUE(c.ConPagos);

@@ -79,8 +79,9 @@ TEST_P(ConGenFacturas, ListOfTheRangeOneRowPerInvoiceAndCustomer)
                              rs.texto("Documento Doctor"),
                              rs.texto("Nombre Paciente")}
                      .join('|');
-    EXPECT_EQ(filas, QStringList({"601|4|27.000|25.000|2.000|12:10:00|2024-03-14|||",
-                                  "601|4|8.100|7.500|600|12:40:00|2024-03-14|Clinica Norte|900123|",
+    // Both rows of invoice 601 show the time it was settled; 602, never settled, its last line's.
+    EXPECT_EQ(filas, QStringList({"601|4|27.000|25.000|2.000|12:30:00|2024-03-14|||",
+                                  "601|4|8.100|7.500|600|12:30:00|2024-03-14|Clinica Norte|900123|",
                                   "602|1002|21.600|20.000|1.600|12:00:00|2024-03-14|||"}));
 
     QString desde2 = "2024-03-13", hasta2 = "2024-03-14";

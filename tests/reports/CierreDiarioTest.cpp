@@ -48,8 +48,9 @@ TEST_P(CierreDiario, GroupsByConceptWithATotalForEveryGroupButTheLast)
                                         {"SOPA", -3, "Ventas", 36000.4},
                                         {"HAMBURGUESA DOBLE CON QUESO", 1, "Ventas", 18000},
                                         {"DEVOLUCION", 1, "Ventas", -2000},
-                                        {"EXTRAORDINARIAMENTEGRANDE", 1, "Ventas", 500},
+                                        {"EXTRAORDINARIAMENTEGRANDISIMO", 1, "Ventas", 500},
                                         {"Saldo Inicial", 1, "Efectivo", 100000},
+                                        {"Ingresos Efectivo", 12, "Efectivo", 242000},
                                         {"Saldo al Cierre", 1, "Efectivo", 152000}});
 
     EXPECT_EQ(pedidas, std::pair(QDate(2024, 1, 31), QDate(2024, 1, 31)));
@@ -59,12 +60,11 @@ TEST_P(CierreDiario, GroupsByConceptWithATotalForEveryGroupButTheLast)
                            enColumnas({{2, "COMPROBANTE DE INFORME DIARIO CAJA 1"}}), regla()}));
     EXPECT_EQ(
         cuerpo(texto),
-        QStringList({"CORTESIAS", enColumnas({{1, "HAMBURGUESA DOBLE CON QUESO"}, {40, "2"}}),
-                     valor("TOTAL ", "0"), regla(), "VENTAS", linea("SOPA", "3", "36.000"),
-                     linea("HAMBURGUESA", "1", "18.000"), "DOBLE CON QUESO",
-                     linea("DEVOLUCION", "1", "-2.000"), linea("", "1", "500"), "EXTRAORDINARIAMENTEGRANDE",
+        QStringList({"CORTESIAS", valor("HAMBURGUESA DOBLE CON QUESO", "2"), valor("TOTAL ", "0"), regla(),
+                     "VENTAS", linea("SOPA", "3", "36.000"), linea("HAMBURGUESA DOBLE CON", "1", "18.000"), "QUESO",
+                     linea("DEVOLUCION", "1", "-2.000"), linea("", "1", "500"), "EXTRAORDINARIAMENTEGRANDISIMO",
                      valor("TOTAL ", "52.500"), regla(), "EFECTIVO", linea("Saldo Inicial", "1", "100.000"),
-                     linea("Saldo al Cierre", "1", "152.000")}) +
+                     linea("Ingresos Efectivo", "12", "242.000"), linea("Saldo al Cierre", "1", "152.000")}) +
             QStringList(24, QString()) + QStringList{"."});
 }
 

@@ -213,7 +213,7 @@ TEST_P(InformesHistorico, TheSalesSummaryPrintsTheClosingReportOfItsDates)
     sembrarCierre();
     const QStringList grupos{regla(),
                              "CORTESIAS",
-                             "HAMBURGUESA DOBLE CON QUESO            2",
+                             "HAMBURGUESA DOBLE CON QUESO           2",
                              "TOTAL                                 0",
                              regla(),
                              "DESCUENTOS EN VENTAS",

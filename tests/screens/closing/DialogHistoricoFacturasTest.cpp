@@ -162,13 +162,14 @@ TEST_P(HistoricoFacturas, ListCellsAreTheInvoiceFieldsInColumnOrder)
             filas << QString::number(f.numero) + ">" + f.mesa + ">" + f.fecha + ">" + f.celdas.join('|');
         }
         const QString c = conDecimales ? ",00" : "";
+        // Each invoice at the time it was settled; 105, never settled, at its line's.
         EXPECT_EQ(filas,
                   QStringList({"101>5>2024-03-14>101|5|32.500" + c + "|2.600" + c + "|35.100" + c +
-                                   "|12:12:00|2024-03-14|||Efectivo||",
+                                   "|12:40:00|2024-03-14|||Efectivo||",
                                "102>1005>2024-03-14>102|1005|20.000" + c + "|1.600" + c + "|21.600" + c +
-                                   "|13:00:00|2024-03-14|Luz Rojas|80123|||",
+                                   "|13:20:00|2024-03-14|Luz Rojas|80123|||",
                                "103>2003>2024-03-14>103|2003|25.000" + c + "|2.000" + c + "|27.000" + c +
-                                   "|19:00:00|2024-03-14|||||",
+                                   "|19:30:00|2024-03-14|||||",
                                "105>8>2024-03-14>105|8|0" + c + "|0" + c + "|0" + c +
                                    "|20:05:00|2024-03-14|||||"}))
             << conDecimales;
