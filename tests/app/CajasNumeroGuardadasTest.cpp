@@ -29,6 +29,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <QApplication>
 #include <QCheckBox>
@@ -40,17 +41,21 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 
 // What each window stores of the numbers typed into it. Every box where a number is typed, found by
-// walking the screens of the menu and the windows their buttons open, is given a number of its own
+// walking the screens of the menu and every window and state their touches open, as deep as they
+// go, is given a number of its own
 // on its keypad, with a leading zero ("031137"); the window is saved as a person saves it, and what
 // it wrote is found in the database and read by what the store is: a number column holds the
 // number (31137, never 31,137), a text holds the digits as typed (a document, a code, a range keep
 // "031137", never "31.137" or "31137"). The box's own idea of its kind plays no part here. A window
 // that checks what is typed against stored data (a return against the invoice that sold the product)
 // finds that data made beforehand through the program's own models and stores, and its boxes are
-// given digits those checks let through.
+// given digits those checks let through. Each box that took no number, or whose number the saving
+// window dropped, fails by its window and name.
 namespace
 {
 
@@ -124,6 +129,8 @@ struct PasosVentana {
     // The window stores what a box is given as soon as it is given, once the user confirms it, and
     // empties the box (a new supplier's document): the store alone says what it kept.
     bool guardaAlDar = false;
+    // Boxes that are the input of another button of the window, which no save keeps as typed.
+    QStringList ajenas = {};
 };
 
 // What a window keeps of a box, read from its own record once saved (a supplier's two tax rates,
@@ -154,6 +161,7 @@ protected:
         QString cifras;   // what the keypad typed
         QString mostrado; // what the box showed of them once given
         QString caja;     // the box's name in its window (its host's, for a box of a TextValidador)
+        QString clave;    // the box among all the walk gives: its window's kind and its name
     };
     // How the store keeps what a box was given: in a number column, as text, or nowhere found.
     enum class Guardado { NoEncontrado, Numero, Texto };
@@ -197,6 +205,41 @@ protected:
         return d;
     }
 
+    // The pages of tabbed windows that hide the box, each with the tab widget that shows it; empty
+    // when the box is in sight. Null: a frame hides it, one the window shows in another state.
+    static std::optional<QList<std::pair<QTabWidget*, int>>> paginasOcultas(QWidget* propia)
+    {
+        QList<std::pair<QTabWidget*, int>> r;
+        for (QWidget* w = propia; w && !w->isWindow(); w = w->parentWidget()) {
+            if (!w->isHidden())
+                continue;
+            auto* pila = qobject_cast<QStackedWidget*>(w->parentWidget());
+            auto* pestanas = pila ? qobject_cast<QTabWidget*>(pila->parentWidget()) : nullptr;
+            const int pagina = pestanas ? pestanas->indexOf(w) : -1;
+            if (pagina < 0 || !pestanas->isTabEnabled(pagina))
+                return std::nullopt;
+            r << std::pair{pestanas, pagina};
+        }
+        return r;
+    }
+
+    // Whether the box is one the window's save keeps, told by what the window lets a finger do: the
+    // box is in sight, or on a page of the window a touch on its tab shows, with the save in sight
+    // on that page too (a box on a page of its own buttons is theirs). A frame the window hides in
+    // this state is not in use: the walk shows the state where it is. The box is left in sight.
+    // A box that hides what is typed (a key) is kept as its digest, which no store shows as typed.
+    static bool enUso(const CajasDeCifras::Caja& c, QAbstractButton* guardar)
+    {
+        QWidget* propia = c.validador ? static_cast<QWidget*>(c.validador) : c.caja;
+        const auto paginas = paginasOcultas(propia);
+        if (!paginas || c.caja->echoMode() != QLineEdit::Normal)
+            return false;
+        for (const auto& [pestanas, pagina] : *paginas)
+            pestanas->setCurrentIndex(pagina);
+        QCoreApplication::processEvents();
+        return propia->isVisible() && guardar->isVisible();
+    }
+
     void mirar(const RecorridoMenu::Paso& paso)
     {
         QWidget* ventana = paso.ventana->window();
@@ -211,21 +254,18 @@ protected:
             pasos->preparar(ventana);
         const FotoBaseDatos antes(conn());
         const QList<CajasDeCifras::Caja> cajas = CajasDeCifras::de(paso.ventana);
+        // The pages in sight as the walk showed the window, shown again for the save.
+        QList<std::pair<QPointer<QTabWidget>, int>> enPantalla;
+        for (QTabWidget* t : ventana->findChildren<QTabWidget*>())
+            enPantalla << std::pair{QPointer(t), t->currentIndex()};
         for (const CajasDeCifras::Caja& c : cajas) {
             const QString donde = paso.camino + " / " + c.nombre;
-            const QString clave = QString::fromLatin1(ventana->metaObject()->className()) + "/" + c.nombre;
-            QWidget* propia = c.validador ? static_cast<QWidget*>(c.validador) : c.caja;
-            if (propia->isHidden() || !c.caja->isEnabled() || c.caja->isReadOnly() || vistas.contains(clave))
+            const QString clave = clase + "/" + c.nombre;
+            // Every box in use is given a number in each state, since the save may ask them all;
+            // each is judged once, in the first state whose save keeps anything.
+            if (!c.caja->isEnabled() || c.caja->isReadOnly() || !enUso(c, guardar) ||
+                (conPasos && pasos->ajenas.contains(c.nombre)))
                 continue;
-            vistas.insert(clave);
-            // A box on another page, or in a frame a choice shows, is shown for the typing as the
-            // page or the choice would show it: the window stores what it holds all the same.
-            QList<QWidget*> ocultos;
-            for (QWidget* w = propia->parentWidget(); w && w != ventana; w = w->parentWidget())
-                if (w->isHidden())
-                    ocultos.prepend(w);
-            for (QWidget* w : ocultos)
-                w->show();
             // A box that cannot hold five digits (a percentage, a short key) is given two, which
             // read alike as a number and as digits.
             const QString d = siguiente();
@@ -234,26 +274,27 @@ protected:
             const bool guardaAlDar = conPasos && pasos->guardaAlDar;
             if (guardaAlDar)
                 teclado.respuestas = {true, true, true};
-            // A box that holds fewer characters (an hour's two) is given the short number at once.
             if (guardaAlDar) {
                 if (dar(c.caja, "0" + d) || (c.caja->text().isEmpty() && teclado.rechazos == 0))
-                    dadasAqui.append({donde, "0" + d, "0" + d, c.nombre});
+                    dadasAqui.append({donde, "0" + d, "0" + d, c.nombre, clave});
                 else
-                    rehusadas << donde;
+                    ADD_FAILURE() << donde.toStdString() << ": la caja no tomó «0" << d.toStdString() << "»";
             } else if (!exigidas.isEmpty()) {
                 if (dar(c.caja, exigidas))
-                    dadasAqui.append({donde, exigidas, c.caja->text(), c.nombre});
+                    dadasAqui.append({donde, exigidas, c.caja->text(), c.nombre, clave});
                 else
-                    rehusadas << donde;
+                    ADD_FAILURE() << donde.toStdString() << ": la caja no tomó «" << exigidas.toStdString() << "»";
             } else if (c.caja->maxLength() > d.size() && dar(c.caja, "0" + d))
-                dadasAqui.append({donde, "0" + d, c.caja->text(), c.nombre});
+                dadasAqui.append({donde, "0" + d, c.caja->text(), c.nombre, clave});
             else if (dar(c.caja, corto))
-                dadasAqui.append({donde, corto, c.caja->text(), c.nombre});
+                dadasAqui.append({donde, corto, c.caja->text(), c.nombre, clave});
             else
-                rehusadas << donde;
-            for (QWidget* w : ocultos)
-                w->hide();
+                ADD_FAILURE() << donde.toStdString() << ": la caja no tomó ni «0" << d.toStdString() << "» ni «"
+                              << corto.toStdString() << "»: " << teclado.textos().join(" | ").toStdString();
         }
+        for (const auto& [pestanas, pagina] : enPantalla)
+            if (pestanas)
+                pestanas->setCurrentIndex(pagina);
         // The names and the other texts the window asks, typed as a person fills them in.
         for (QLineEdit* texto : ventana->findChildren<QLineEdit*>()) {
             const bool deCifras = std::any_of(cajas.begin(), cajas.end(), [&](const auto& c) { return c.caja == texto; });
@@ -265,13 +306,18 @@ protected:
             return;
         guardarVentana(ventana, guardar);
         const QList<FotoBaseDatos::Celda> escritas = antes.escritas(FotoBaseDatos(conn()));
+        // A save that kept nothing and said why (a product with no price, a side dish with no
+        // supply chosen) lost nothing: its boxes are judged in a state whose save keeps something.
+        // Keeping nothing without a word is losing what was typed.
+        if (escritas.isEmpty() && !teclado.mensajes.isEmpty())
+            return;
+        dadasAqui.removeIf([&](const Dada& dada) { return vistas.contains(dada.clave); });
         QList<Guardado> guardados;
         for (const Dada& dada : dadasAqui) {
+            vistas.insert(dada.clave);
             const EnRegistro enRegistro = registrosVentanas().value(clase);
             const QVariant registrado = enRegistro ? enRegistro(ventana, dada.caja) : QVariant();
             guardados << (registrado.isValid() ? comprobarRegistro(dada, registrado) : comprobar(dada, escritas));
-            if (guardados.last() != Guardado::NoEncontrado)
-                ++guardadasPor[clase];
         }
         releer(paso, clase, dadasAqui, guardados); // the window itself may be gone with its save
     }
@@ -293,16 +339,25 @@ protected:
             otra.reset(fabrica());
         if (!otra)
             return;
+        // A window built again with every box given empty opens empty whatever it stored (an
+        // entry of money moved, not a setting): the rows its save wrote are what it kept.
+        const auto cajaDe = [&](const Dada& dada) -> QLineEdit* {
+            QWidget* control = otra->findChild<QWidget*>(dada.caja);
+            auto* validador = qobject_cast<TextValidador*>(control);
+            return validador ? validador->TextPrincipal() : qobject_cast<QLineEdit*>(control);
+        };
+        if (std::all_of(dadasAqui.begin(), dadasAqui.end(), [&](const Dada& dada) {
+                const QLineEdit* caja = cajaDe(dada);
+                return !caja || caja->text().isEmpty();
+            }))
+            return;
         for (qsizetype i = 0; i < dadasAqui.size(); ++i) {
             const Dada& dada = dadasAqui.at(i);
             if (guardados.at(i) == Guardado::NoEncontrado || dada.caja.isEmpty())
                 continue;
-            QWidget* control = otra->findChild<QWidget*>(dada.caja);
-            auto* validador = qobject_cast<TextValidador*>(control);
-            auto* caja = validador ? validador->TextPrincipal() : qobject_cast<QLineEdit*>(control);
+            QLineEdit* caja = cajaDe(dada);
             if (!caja)
                 continue;
-            ++releidas;
             const QString leido = caja->text();
             const QString donde = dada.donde + " <- «" + dada.cifras + "» releído como «" + leido + "»";
             if (guardados.at(i) == Guardado::Texto) {
@@ -371,10 +426,9 @@ protected:
                               << "», la caja muestra «" << dada.mostrado.toStdString() << "»";
             }
         }
-        if (guardada)
-            ++comprobadas;
-        else
-            sinGuardar << dada.donde;
+        if (!guardada)
+            ADD_FAILURE() << dada.donde.toStdString() << " <- «" << dada.cifras.toStdString()
+                          << "»: la ventana guardó sin ese número; dijo: " << teclado.textos().join(" | ").toStdString();
         return como;
     }
 
@@ -384,7 +438,6 @@ protected:
         EXPECT_EQ(registrado.toDouble(), dada.cifras.toDouble())
             << dada.donde.toStdString() << " <- «" << dada.cifras.toStdString() << "»: el registro de la ventana guarda "
             << NumeroTexto::escribirSimple(registrado.toDouble()).toStdString();
-        ++comprobadas;
         return Guardado::Numero;
     }
 
@@ -394,7 +447,9 @@ protected:
     {
         if (!m_pasos.isEmpty())
             return m_pasos;
-        // The sizes and places are those of the table chosen: a new one, chosen.
+        // The sizes and places are those of the table chosen: a new one, chosen. The rows, columns
+    // and first number of "Cuadricula" are what its own button lays a grid of new tables out by;
+    // the map keeps the tables, never those three.
         m_pasos.insert(QStringLiteral("DialogConfigMesas"),
                        {[](QWidget* w) {
                             tocar(w, QStringLiteral("Agregar Mesa"));
@@ -406,7 +461,10 @@ protected:
                             QCoreApplication::processEvents();
                             elegirUltimaMesa(*mapa);
                             return static_cast<QWidget*>(mapa);
-                        }});
+                        },
+                        nullptr,
+                        false,
+                        {QStringLiteral("TextFilas"), QStringLiteral("TextColumnas"), QStringLiteral("TextMesaInicial")}});
         // A new item of the kitchen's classification, sold: its prices are what its save keeps. It
         // is opened again on the item of the name the walk typed.
         m_pasos.insert(QStringLiteral("dlgProducto"),
@@ -519,11 +577,6 @@ protected:
     TecladoNumerico teclado;
     QSet<QString> vistas;
     int dadas = 0;
-    int comprobadas = 0;
-    int releidas = 0; // boxes read back from a screen built again
-    QHash<QString, int> guardadasPor; // boxes whose number was found stored, by window class
-    QStringList sinGuardar; // boxes whose number the window did not store (a search, a filter)
-    QStringList rehusadas;  // boxes that took neither number
 };
 
 TEST_P(CajasNumeroGuardadas, EveryWindowStoresTheDigitsTypedAsItsStoreReadsThem)
@@ -539,22 +592,7 @@ TEST_P(CajasNumeroGuardadas, EveryWindowStoresTheDigitsTypedAsItsStoreReadsThem)
     RecorridoMenu::recorrer(f, [&](const RecorridoMenu::Paso& paso) {
         QApplication::setActiveWindow(paso.ventana->window());
         mirar(paso);
-    }, 1);
-    // The configuration panel alone stores nine of them; a walk that stores fewer saved nothing.
-    EXPECT_GE(releidas, 9) << "the configuration panel built again shows what it stored";
-    EXPECT_GE(comprobadas, 9) << "sin guardar: " << sinGuardar.join(", ").toStdString()
-                              << "; rehusadas: " << rehusadas.join(", ").toStdString();
-    // The windows that check what is typed against stored data store every box they save: the
-    // return's units, pesos and invoice, the reservation's guests and three deposits, the deposit
-    // into an account, the product's four prices, the new supplier's document and, held in its form's
-    // record, a supplier's two rates.
-    const QList<std::pair<QString, int>> comprobadasEn{
-        {QStringLiteral("dlgDevoluciones"), 3}, {QStringLiteral("FrmReservas"), 4}, {QStringLiteral("frmRPrePago"), 1},
-        {QStringLiteral("dlgProducto"), 4},     {QStringLiteral("DialogCyG"), 1},  {QStringLiteral("dlgProveedor"), 2}};
-    for (const auto& [clase, cajas] : comprobadasEn)
-        EXPECT_GE(guardadasPor.value(clase), cajas) << clase.toStdString() << " sin guardar: "
-                                                    << sinGuardar.join(", ").toStdString()
-                                                    << "; rehusadas: " << rehusadas.join(", ").toStdString();
+    }, RecorridoMenu::kHastaElFondo, RecorridoMenu::Alcance::Estados);
 }
 
 INSTANCIAR_POR_MOTOR(CajasNumeroGuardadas);
