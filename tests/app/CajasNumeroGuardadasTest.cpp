@@ -240,8 +240,34 @@ protected:
         return propia->isVisible() && guardar->isVisible();
     }
 
+    // Gives a number with a decimal to the box, false when it does not fit in it. It is taken
+    // whole, or the box says it holds no fractions (its keypad or keys let no "," in, or it refused it with a word),
+    // which is no loss. A box that took the "," and then shows another number dropped part of it.
+    bool darFraccion(const QString& donde, const CajasDeCifras::Caja& c, const QString& texto, QList<Dada>& dadasAqui,
+                     const QString& clave)
+    {
+        if (c.caja->maxLength() <= texto.size())
+            return false;
+        dar(c.caja, texto);
+        const QString mostrado = c.caja->text();
+        bool esNumero = false;
+        const double leido = NumeroTexto::leer(QString(mostrado).remove(QStringLiteral("$ ")), &esNumero);
+        const bool rehusada = teclado.rechazos > 0 || NumeroTactil::recienRehusada(c.caja);
+        if (!rehusada && esNumero && leido == NumeroTexto::leer(texto)) {
+            dadasAqui.append({donde, texto, mostrado, c.nombre, clave});
+            return true;
+        }
+        const bool comaEntro = NumeroTactil::vinculada(c.caja) ? teclado.tecleado.contains(u',') : mostrado.contains(u',');
+        if (!comaEntro || rehusada || !teclado.mensajes.isEmpty())
+            return true;
+        ADD_FAILURE() << donde.toStdString() << " <- «" << texto.toStdString() << "»: la caja muestra «"
+                      << mostrado.toStdString() << "» sin decir nada";
+        return true;
+    }
+
     void mirar(const RecorridoMenu::Paso& paso)
     {
+        FacturacionDecimales = conFracciones; // opening a window may read the settings again
         QWidget* ventana = paso.ventana->window();
         QAbstractButton* guardar = botonGuardar(ventana);
         if (!guardar)
@@ -268,10 +294,19 @@ protected:
                 continue;
             // A box that cannot hold five digits (a percentage, a short key) is given two, which
             // read alike as a number and as digits.
+            // Graded by fractions, the same digits carry a decimal ("3113,7", "1,2"), except where
+            // the window checks them against stored data or stores them as it is given them.
             const QString d = siguiente();
-            const QString corto = QString::number(11 + dadas % 80 + (dadas % 10 == 9 ? 1 : 0));
+            QString corto = QString::number(11 + dadas % 80 + (dadas % 10 == 9 ? 1 : 0));
             const QString exigidas = conPasos && pasos->cifras ? pasos->cifras(c.nombre) : QString();
             const bool guardaAlDar = conPasos && pasos->guardaAlDar;
+            if (conFracciones && exigidas.isEmpty() && !guardaAlDar) {
+                corto.insert(1, u',');
+                // A box too short for either (an hour, a two-digit key) holds no fractions.
+                if (!darFraccion(donde, c, d.left(d.size() - 1) + u',' + d.right(1), dadasAqui, clave))
+                    darFraccion(donde, c, corto, dadasAqui, clave);
+                continue;
+            }
             if (guardaAlDar)
                 teclado.respuestas = {true, true, true};
             if (guardaAlDar) {
@@ -365,7 +400,7 @@ protected:
             } else {
                 bool esNumero = false;
                 const double numero = NumeroTexto::leer(leido, &esNumero);
-                EXPECT_TRUE(esNumero && numero == dada.cifras.toDouble())
+                EXPECT_TRUE(esNumero && numero == NumeroTexto::leer(dada.cifras))
                     << donde.toStdString() << ": un número guardado se lee como el número tecleado";
             }
         }
@@ -402,7 +437,7 @@ protected:
     {
         Guardado como = Guardado::NoEncontrado;
         const QString buscada = huella(dada.cifras);
-        const double numero = dada.cifras.toDouble();
+        const double numero = NumeroTexto::leer(dada.cifras);
         bool guardada = false;
         for (const FotoBaseDatos::Celda& celda : escritas) {
             // A text with words around the digits ("IVA 19" in a log) is not where the number went,
@@ -435,7 +470,7 @@ protected:
     // A box the window keeps in its record alone holds the number typed, as a number.
     Guardado comprobarRegistro(const Dada& dada, const QVariant& registrado)
     {
-        EXPECT_EQ(registrado.toDouble(), dada.cifras.toDouble())
+        EXPECT_EQ(registrado.toDouble(), NumeroTexto::leer(dada.cifras))
             << dada.donde.toStdString() << " <- «" << dada.cifras.toStdString() << "»: el registro de la ventana guarda "
             << NumeroTexto::escribirSimple(registrado.toDouble()).toStdString();
         return Guardado::Numero;
@@ -572,7 +607,26 @@ protected:
         ASSERT_GT(vendido.factura, 0) << teclado.textos().join(" | ").toStdString();
     }
 
+    void recorrer(bool fracciones)
+    {
+        SelectorArchivoFalso archivos;
+        dlgInputBox::vincularRespuesta([](const QString&, const QString&) { return QString(); });
+        Frmmesero& f = inicio();
+        teclear(kAdministrador);
+        ASSERT_TRUE(conectado());
+        servicios.productos = 12; // selling needs a catalogue
+        FacturacionDecimales = false;
+        prepararLibros();
+        conFracciones = fracciones;
+        RecorridoMenu::recorrer(f, [&](const RecorridoMenu::Paso& paso) {
+            QApplication::setActiveWindow(paso.ventana->window());
+            mirar(paso);
+        }, RecorridoMenu::kHastaElFondo, RecorridoMenu::Alcance::Estados);
+        FacturacionDecimales = false;
+    }
+
     QHash<QString, PasosVentana> m_pasos;
+    bool conFracciones = false; // numbers with a decimal, pesos billed with decimals
     Vendido vendido;
     TecladoNumerico teclado;
     QSet<QString> vistas;
@@ -581,18 +635,14 @@ protected:
 
 TEST_P(CajasNumeroGuardadas, EveryWindowStoresTheDigitsTypedAsItsStoreReadsThem)
 {
-    SelectorArchivoFalso archivos;
-    dlgInputBox::vincularRespuesta([](const QString&, const QString&) { return QString(); });
-    Frmmesero& f = inicio();
-    teclear(kAdministrador);
-    ASSERT_TRUE(conectado());
-    servicios.productos = 12; // selling needs a catalogue
-    FacturacionDecimales = false;
-    prepararLibros();
-    RecorridoMenu::recorrer(f, [&](const RecorridoMenu::Paso& paso) {
-        QApplication::setActiveWindow(paso.ventana->window());
-        mirar(paso);
-    }, RecorridoMenu::kHastaElFondo, RecorridoMenu::Alcance::Estados);
+    recorrer(false);
+}
+
+// The same walk with a decimal in every number, pesos billed with decimals: a box that takes the
+// "," keeps the whole number in its store and shows it when built again, or says it holds none.
+TEST_P(CajasNumeroGuardadas, EveryWindowKeepsTheDecimalsItsBoxesTake)
+{
+    recorrer(true);
 }
 
 INSTANCIAR_POR_MOTOR(CajasNumeroGuardadas);
