@@ -13,6 +13,7 @@
 #include "screens/ordering/DialogConfigMesas.h"
 #include "screens/parties/FrmReservas.h"
 #include "screens/parties/dlgProveedor.h"
+#include "parties/panel/ProveedorModelo.h"
 #include "support/CuentaDeVenta.h"
 #include "support/ProductoDeVenta.h"
 #include "ui/grid/TextSearch.h"
@@ -47,8 +48,7 @@
 
 // What each window stores of the numbers typed into it. Every box where a number is typed, found by
 // walking the screens of the menu and every window and state their touches open, as deep as they
-// go, is given a number of its own
-// on its keypad, with a leading zero ("031137"); the window is saved as a person saves it, and what
+// go, is given a number of its own on its keypad, with a leading zero ("031137"); the window is saved as a person saves it, and what
 // it wrote is found in the database and read by what the store is: a number column holds the
 // number (31137, never 31,137), a text holds the digits as typed (a document, a code, a range keep
 // "031137", never "31.137" or "31137"). The box's own idea of its kind plays no part here. A window
@@ -241,8 +241,9 @@ protected:
     }
 
     // Gives a number with a decimal to the box, false when it does not fit in it. It is taken
-    // whole, or the box says it holds no fractions (its keypad or keys let no "," in, or it refused it with a word),
-    // which is no loss. A box that took the "," and then shows another number dropped part of it.
+    // whole, or the box says it holds no fractions (its keypad or keys let no "," in, or it refuses
+    // it with a word), which is no loss. A box that took the "," and then shows another number
+    // dropped part of it.
     bool darFraccion(const QString& donde, const CajasDeCifras::Caja& c, const QString& texto, QList<Dada>& dadasAqui,
                      const QString& clave)
     {
@@ -293,9 +294,9 @@ protected:
                 (conPasos && pasos->ajenas.contains(c.nombre)))
                 continue;
             // A box that cannot hold five digits (a percentage, a short key) is given two, which
-            // read alike as a number and as digits.
-            // Graded by fractions, the same digits carry a decimal ("3113,7", "1,2"), except where
-            // the window checks them against stored data or stores them as it is given them.
+            // read alike as a number and as digits. Graded by fractions, the same digits carry a
+            // decimal ("3113,7", "1,2"), except where the window checks them against stored data or
+            // stores them as it is given them.
             const QString d = siguiente();
             QString corto = QString::number(11 + dadas % 80 + (dadas % 10 == 9 ? 1 : 0));
             const QString exigidas = conPasos && pasos->cifras ? pasos->cifras(c.nombre) : QString();
@@ -483,8 +484,8 @@ protected:
         if (!m_pasos.isEmpty())
             return m_pasos;
         // The sizes and places are those of the table chosen: a new one, chosen. The rows, columns
-    // and first number of "Cuadricula" are what its own button lays a grid of new tables out by;
-    // the map keeps the tables, never those three.
+        // and first number of "Cuadricula" are what its own button lays a grid of new tables out
+        // by; the map keeps the tables, never those three.
         m_pasos.insert(QStringLiteral("DialogConfigMesas"),
                        {[](QWidget* w) {
                             tocar(w, QStringLiteral("Agregar Mesa"));
@@ -563,6 +564,17 @@ protected:
                                                            return static_cast<QWidget*>(reservas);
                                                        },
                                                        invitados});
+        // A supplier of the régimen that withholds: its ICA and withholding rates show.
+        m_pasos.insert(QStringLiteral("dlgProveedor"), {[](QWidget* w) {
+                                                            auto* regimen = w->findChild<QComboBox*>(QStringLiteral("cboRegimen"));
+                                                            for (int i = 0; i < regimen->count(); ++i)
+                                                                if (ProveedorModelo::muestraImpuestos(regimen->itemText(i))) {
+                                                                    regimen->setCurrentIndex(i);
+                                                                    emit regimen->activated(i);
+                                                                    break;
+                                                                }
+                                                        },
+                                                        nullptr});
         // A deposit names its account's type and how it was paid.
         m_pasos.insert(QStringLiteral("frmRPrePago"), {[](QWidget* w) {
                                                            for (const char* lista : {"cmbTipoPrepago", "cmbEspecie"})
