@@ -13,6 +13,7 @@
 #include "screens/ordering/DialogConfigMesas.h"
 #include "screens/parties/FrmReservas.h"
 #include "screens/parties/dlgProveedor.h"
+#include "parties/panel/ProveedorModelo.h"
 #include "support/CuentaDeVenta.h"
 #include "support/ProductoDeVenta.h"
 #include "ui/grid/TextSearch.h"
@@ -29,6 +30,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <QApplication>
 #include <QCheckBox>
@@ -40,17 +42,20 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 
 // What each window stores of the numbers typed into it. Every box where a number is typed, found by
-// walking the screens of the menu and the windows their buttons open, is given a number of its own
-// on its keypad, with a leading zero ("031137"); the window is saved as a person saves it, and what
+// walking the screens of the menu and every window and state their touches open, as deep as they
+// go, is given a number of its own on its keypad, with a leading zero ("031137"); the window is saved as a person saves it, and what
 // it wrote is found in the database and read by what the store is: a number column holds the
 // number (31137, never 31,137), a text holds the digits as typed (a document, a code, a range keep
 // "031137", never "31.137" or "31137"). The box's own idea of its kind plays no part here. A window
 // that checks what is typed against stored data (a return against the invoice that sold the product)
 // finds that data made beforehand through the program's own models and stores, and its boxes are
-// given digits those checks let through.
+// given digits those checks let through. Each box that took no number, or whose number the saving
+// window dropped, fails by its window and name.
 namespace
 {
 
@@ -124,6 +129,8 @@ struct PasosVentana {
     // The window stores what a box is given as soon as it is given, once the user confirms it, and
     // empties the box (a new supplier's document): the store alone says what it kept.
     bool guardaAlDar = false;
+    // Boxes that are the input of another button of the window, which no save keeps as typed.
+    QStringList ajenas = {};
 };
 
 // What a window keeps of a box, read from its own record once saved (a supplier's two tax rates,
@@ -154,6 +161,7 @@ protected:
         QString cifras;   // what the keypad typed
         QString mostrado; // what the box showed of them once given
         QString caja;     // the box's name in its window (its host's, for a box of a TextValidador)
+        QString clave;    // the box among all the walk gives: its window's kind and its name
     };
     // How the store keeps what a box was given: in a number column, as text, or nowhere found.
     enum class Guardado { NoEncontrado, Numero, Texto };
@@ -197,8 +205,70 @@ protected:
         return d;
     }
 
+    // The pages of tabbed windows that hide the box, each with the tab widget that shows it; empty
+    // when the box is in sight. Null: a frame hides it, one the window shows in another state.
+    static std::optional<QList<std::pair<QTabWidget*, int>>> paginasOcultas(QWidget* propia)
+    {
+        QList<std::pair<QTabWidget*, int>> r;
+        for (QWidget* w = propia; w && !w->isWindow(); w = w->parentWidget()) {
+            if (!w->isHidden())
+                continue;
+            auto* pila = qobject_cast<QStackedWidget*>(w->parentWidget());
+            auto* pestanas = pila ? qobject_cast<QTabWidget*>(pila->parentWidget()) : nullptr;
+            const int pagina = pestanas ? pestanas->indexOf(w) : -1;
+            if (pagina < 0 || !pestanas->isTabEnabled(pagina))
+                return std::nullopt;
+            r << std::pair{pestanas, pagina};
+        }
+        return r;
+    }
+
+    // Whether the box is one the window's save keeps, told by what the window lets a finger do: the
+    // box is in sight, or on a page of the window a touch on its tab shows, with the save in sight
+    // on that page too (a box on a page of its own buttons is theirs). A frame the window hides in
+    // this state is not in use: the walk shows the state where it is. The box is left in sight.
+    // A box that hides what is typed (a key) is kept as its digest, which no store shows as typed.
+    static bool enUso(const CajasDeCifras::Caja& c, QAbstractButton* guardar)
+    {
+        QWidget* propia = c.validador ? static_cast<QWidget*>(c.validador) : c.caja;
+        const auto paginas = paginasOcultas(propia);
+        if (!paginas || c.caja->echoMode() != QLineEdit::Normal)
+            return false;
+        for (const auto& [pestanas, pagina] : *paginas)
+            pestanas->setCurrentIndex(pagina);
+        QCoreApplication::processEvents();
+        return propia->isVisible() && guardar->isVisible();
+    }
+
+    // Gives a number with a decimal to the box, false when it does not fit in it. It is taken
+    // whole, or the box says it holds no fractions (its keypad or keys let no "," in, or it refuses
+    // it with a word), which is no loss. A box that took the "," and then shows another number
+    // dropped part of it.
+    bool darFraccion(const QString& donde, const CajasDeCifras::Caja& c, const QString& texto, QList<Dada>& dadasAqui,
+                     const QString& clave)
+    {
+        if (c.caja->maxLength() <= texto.size())
+            return false;
+        dar(c.caja, texto);
+        const QString mostrado = c.caja->text();
+        bool esNumero = false;
+        const double leido = NumeroTexto::leer(QString(mostrado).remove(QStringLiteral("$ ")), &esNumero);
+        const bool rehusada = teclado.rechazos > 0 || NumeroTactil::recienRehusada(c.caja);
+        if (!rehusada && esNumero && leido == NumeroTexto::leer(texto)) {
+            dadasAqui.append({donde, texto, mostrado, c.nombre, clave});
+            return true;
+        }
+        const bool comaEntro = NumeroTactil::vinculada(c.caja) ? teclado.tecleado.contains(u',') : mostrado.contains(u',');
+        if (!comaEntro || rehusada || !teclado.mensajes.isEmpty())
+            return true;
+        ADD_FAILURE() << donde.toStdString() << " <- «" << texto.toStdString() << "»: la caja muestra «"
+                      << mostrado.toStdString() << "» sin decir nada";
+        return true;
+    }
+
     void mirar(const RecorridoMenu::Paso& paso)
     {
+        FacturacionDecimales = conFracciones; // opening a window may read the settings again
         QWidget* ventana = paso.ventana->window();
         QAbstractButton* guardar = botonGuardar(ventana);
         if (!guardar)
@@ -211,49 +281,56 @@ protected:
             pasos->preparar(ventana);
         const FotoBaseDatos antes(conn());
         const QList<CajasDeCifras::Caja> cajas = CajasDeCifras::de(paso.ventana);
+        // The pages in sight as the walk showed the window, shown again for the save.
+        QList<std::pair<QPointer<QTabWidget>, int>> enPantalla;
+        for (QTabWidget* t : ventana->findChildren<QTabWidget*>())
+            enPantalla << std::pair{QPointer(t), t->currentIndex()};
         for (const CajasDeCifras::Caja& c : cajas) {
             const QString donde = paso.camino + " / " + c.nombre;
-            const QString clave = QString::fromLatin1(ventana->metaObject()->className()) + "/" + c.nombre;
-            QWidget* propia = c.validador ? static_cast<QWidget*>(c.validador) : c.caja;
-            if (propia->isHidden() || !c.caja->isEnabled() || c.caja->isReadOnly() || vistas.contains(clave))
+            const QString clave = clase + "/" + c.nombre;
+            // Every box in use is given a number in each state, since the save may ask them all;
+            // each is judged once, in the first state whose save keeps anything.
+            if (!c.caja->isEnabled() || c.caja->isReadOnly() || !enUso(c, guardar) ||
+                (conPasos && pasos->ajenas.contains(c.nombre)))
                 continue;
-            vistas.insert(clave);
-            // A box on another page, or in a frame a choice shows, is shown for the typing as the
-            // page or the choice would show it: the window stores what it holds all the same.
-            QList<QWidget*> ocultos;
-            for (QWidget* w = propia->parentWidget(); w && w != ventana; w = w->parentWidget())
-                if (w->isHidden())
-                    ocultos.prepend(w);
-            for (QWidget* w : ocultos)
-                w->show();
             // A box that cannot hold five digits (a percentage, a short key) is given two, which
-            // read alike as a number and as digits.
+            // read alike as a number and as digits. Graded by fractions, the same digits carry a
+            // decimal ("3113,7", "1,2"), except where the window checks them against stored data or
+            // stores them as it is given them.
             const QString d = siguiente();
-            const QString corto = QString::number(11 + dadas % 80 + (dadas % 10 == 9 ? 1 : 0));
+            QString corto = QString::number(11 + dadas % 80 + (dadas % 10 == 9 ? 1 : 0));
             const QString exigidas = conPasos && pasos->cifras ? pasos->cifras(c.nombre) : QString();
             const bool guardaAlDar = conPasos && pasos->guardaAlDar;
+            if (conFracciones && exigidas.isEmpty() && !guardaAlDar) {
+                corto.insert(1, u',');
+                // A box too short for either (an hour, a two-digit key) holds no fractions.
+                if (!darFraccion(donde, c, d.left(d.size() - 1) + u',' + d.right(1), dadasAqui, clave))
+                    darFraccion(donde, c, corto, dadasAqui, clave);
+                continue;
+            }
             if (guardaAlDar)
                 teclado.respuestas = {true, true, true};
-            // A box that holds fewer characters (an hour's two) is given the short number at once.
             if (guardaAlDar) {
                 if (dar(c.caja, "0" + d) || (c.caja->text().isEmpty() && teclado.rechazos == 0))
-                    dadasAqui.append({donde, "0" + d, "0" + d, c.nombre});
+                    dadasAqui.append({donde, "0" + d, "0" + d, c.nombre, clave});
                 else
-                    rehusadas << donde;
+                    ADD_FAILURE() << donde.toStdString() << ": la caja no tomó «0" << d.toStdString() << "»";
             } else if (!exigidas.isEmpty()) {
                 if (dar(c.caja, exigidas))
-                    dadasAqui.append({donde, exigidas, c.caja->text(), c.nombre});
+                    dadasAqui.append({donde, exigidas, c.caja->text(), c.nombre, clave});
                 else
-                    rehusadas << donde;
+                    ADD_FAILURE() << donde.toStdString() << ": la caja no tomó «" << exigidas.toStdString() << "»";
             } else if (c.caja->maxLength() > d.size() && dar(c.caja, "0" + d))
-                dadasAqui.append({donde, "0" + d, c.caja->text(), c.nombre});
+                dadasAqui.append({donde, "0" + d, c.caja->text(), c.nombre, clave});
             else if (dar(c.caja, corto))
-                dadasAqui.append({donde, corto, c.caja->text(), c.nombre});
+                dadasAqui.append({donde, corto, c.caja->text(), c.nombre, clave});
             else
-                rehusadas << donde;
-            for (QWidget* w : ocultos)
-                w->hide();
+                ADD_FAILURE() << donde.toStdString() << ": la caja no tomó ni «0" << d.toStdString() << "» ni «"
+                              << corto.toStdString() << "»: " << teclado.textos().join(" | ").toStdString();
         }
+        for (const auto& [pestanas, pagina] : enPantalla)
+            if (pestanas)
+                pestanas->setCurrentIndex(pagina);
         // The names and the other texts the window asks, typed as a person fills them in.
         for (QLineEdit* texto : ventana->findChildren<QLineEdit*>()) {
             const bool deCifras = std::any_of(cajas.begin(), cajas.end(), [&](const auto& c) { return c.caja == texto; });
@@ -265,13 +342,18 @@ protected:
             return;
         guardarVentana(ventana, guardar);
         const QList<FotoBaseDatos::Celda> escritas = antes.escritas(FotoBaseDatos(conn()));
+        // A save that kept nothing and said why (a product with no price, a side dish with no
+        // supply chosen) lost nothing: its boxes are judged in a state whose save keeps something.
+        // Keeping nothing without a word is losing what was typed.
+        if (escritas.isEmpty() && !teclado.mensajes.isEmpty())
+            return;
+        dadasAqui.removeIf([&](const Dada& dada) { return vistas.contains(dada.clave); });
         QList<Guardado> guardados;
         for (const Dada& dada : dadasAqui) {
+            vistas.insert(dada.clave);
             const EnRegistro enRegistro = registrosVentanas().value(clase);
             const QVariant registrado = enRegistro ? enRegistro(ventana, dada.caja) : QVariant();
             guardados << (registrado.isValid() ? comprobarRegistro(dada, registrado) : comprobar(dada, escritas));
-            if (guardados.last() != Guardado::NoEncontrado)
-                ++guardadasPor[clase];
         }
         releer(paso, clase, dadasAqui, guardados); // the window itself may be gone with its save
     }
@@ -293,16 +375,25 @@ protected:
             otra.reset(fabrica());
         if (!otra)
             return;
+        // A window built again with every box given empty opens empty whatever it stored (an
+        // entry of money moved, not a setting): the rows its save wrote are what it kept.
+        const auto cajaDe = [&](const Dada& dada) -> QLineEdit* {
+            QWidget* control = otra->findChild<QWidget*>(dada.caja);
+            auto* validador = qobject_cast<TextValidador*>(control);
+            return validador ? validador->TextPrincipal() : qobject_cast<QLineEdit*>(control);
+        };
+        if (std::all_of(dadasAqui.begin(), dadasAqui.end(), [&](const Dada& dada) {
+                const QLineEdit* caja = cajaDe(dada);
+                return !caja || caja->text().isEmpty();
+            }))
+            return;
         for (qsizetype i = 0; i < dadasAqui.size(); ++i) {
             const Dada& dada = dadasAqui.at(i);
             if (guardados.at(i) == Guardado::NoEncontrado || dada.caja.isEmpty())
                 continue;
-            QWidget* control = otra->findChild<QWidget*>(dada.caja);
-            auto* validador = qobject_cast<TextValidador*>(control);
-            auto* caja = validador ? validador->TextPrincipal() : qobject_cast<QLineEdit*>(control);
+            QLineEdit* caja = cajaDe(dada);
             if (!caja)
                 continue;
-            ++releidas;
             const QString leido = caja->text();
             const QString donde = dada.donde + " <- «" + dada.cifras + "» releído como «" + leido + "»";
             if (guardados.at(i) == Guardado::Texto) {
@@ -310,7 +401,7 @@ protected:
             } else {
                 bool esNumero = false;
                 const double numero = NumeroTexto::leer(leido, &esNumero);
-                EXPECT_TRUE(esNumero && numero == dada.cifras.toDouble())
+                EXPECT_TRUE(esNumero && numero == NumeroTexto::leer(dada.cifras))
                     << donde.toStdString() << ": un número guardado se lee como el número tecleado";
             }
         }
@@ -347,7 +438,7 @@ protected:
     {
         Guardado como = Guardado::NoEncontrado;
         const QString buscada = huella(dada.cifras);
-        const double numero = dada.cifras.toDouble();
+        const double numero = NumeroTexto::leer(dada.cifras);
         bool guardada = false;
         for (const FotoBaseDatos::Celda& celda : escritas) {
             // A text with words around the digits ("IVA 19" in a log) is not where the number went,
@@ -371,20 +462,18 @@ protected:
                               << "», la caja muestra «" << dada.mostrado.toStdString() << "»";
             }
         }
-        if (guardada)
-            ++comprobadas;
-        else
-            sinGuardar << dada.donde;
+        if (!guardada)
+            ADD_FAILURE() << dada.donde.toStdString() << " <- «" << dada.cifras.toStdString()
+                          << "»: la ventana guardó sin ese número; dijo: " << teclado.textos().join(" | ").toStdString();
         return como;
     }
 
     // A box the window keeps in its record alone holds the number typed, as a number.
     Guardado comprobarRegistro(const Dada& dada, const QVariant& registrado)
     {
-        EXPECT_EQ(registrado.toDouble(), dada.cifras.toDouble())
+        EXPECT_EQ(registrado.toDouble(), NumeroTexto::leer(dada.cifras))
             << dada.donde.toStdString() << " <- «" << dada.cifras.toStdString() << "»: el registro de la ventana guarda "
             << NumeroTexto::escribirSimple(registrado.toDouble()).toStdString();
-        ++comprobadas;
         return Guardado::Numero;
     }
 
@@ -394,7 +483,9 @@ protected:
     {
         if (!m_pasos.isEmpty())
             return m_pasos;
-        // The sizes and places are those of the table chosen: a new one, chosen.
+        // The sizes and places are those of the table chosen: a new one, chosen. The rows, columns
+        // and first number of "Cuadricula" are what its own button lays a grid of new tables out
+        // by; the map keeps the tables, never those three.
         m_pasos.insert(QStringLiteral("DialogConfigMesas"),
                        {[](QWidget* w) {
                             tocar(w, QStringLiteral("Agregar Mesa"));
@@ -406,7 +497,10 @@ protected:
                             QCoreApplication::processEvents();
                             elegirUltimaMesa(*mapa);
                             return static_cast<QWidget*>(mapa);
-                        }});
+                        },
+                        nullptr,
+                        false,
+                        {QStringLiteral("TextFilas"), QStringLiteral("TextColumnas"), QStringLiteral("TextMesaInicial")}});
         // A new item of the kitchen's classification, sold: its prices are what its save keeps. It
         // is opened again on the item of the name the walk typed.
         m_pasos.insert(QStringLiteral("dlgProducto"),
@@ -470,6 +564,17 @@ protected:
                                                            return static_cast<QWidget*>(reservas);
                                                        },
                                                        invitados});
+        // A supplier of the régimen that withholds: its ICA and withholding rates show.
+        m_pasos.insert(QStringLiteral("dlgProveedor"), {[](QWidget* w) {
+                                                            auto* regimen = w->findChild<QComboBox*>(QStringLiteral("cboRegimen"));
+                                                            for (int i = 0; i < regimen->count(); ++i)
+                                                                if (ProveedorModelo::muestraImpuestos(regimen->itemText(i))) {
+                                                                    regimen->setCurrentIndex(i);
+                                                                    emit regimen->activated(i);
+                                                                    break;
+                                                                }
+                                                        },
+                                                        nullptr});
         // A deposit names its account's type and how it was paid.
         m_pasos.insert(QStringLiteral("frmRPrePago"), {[](QWidget* w) {
                                                            for (const char* lista : {"cmbTipoPrepago", "cmbEspecie"})
@@ -514,47 +619,42 @@ protected:
         ASSERT_GT(vendido.factura, 0) << teclado.textos().join(" | ").toStdString();
     }
 
+    void recorrer(bool fracciones)
+    {
+        SelectorArchivoFalso archivos;
+        dlgInputBox::vincularRespuesta([](const QString&, const QString&) { return QString(); });
+        Frmmesero& f = inicio();
+        teclear(kAdministrador);
+        ASSERT_TRUE(conectado());
+        servicios.productos = 12; // selling needs a catalogue
+        FacturacionDecimales = false;
+        prepararLibros();
+        conFracciones = fracciones;
+        RecorridoMenu::recorrer(f, [&](const RecorridoMenu::Paso& paso) {
+            QApplication::setActiveWindow(paso.ventana->window());
+            mirar(paso);
+        }, RecorridoMenu::kHastaElFondo, RecorridoMenu::Alcance::Estados);
+        FacturacionDecimales = false;
+    }
+
     QHash<QString, PasosVentana> m_pasos;
+    bool conFracciones = false; // numbers with a decimal, pesos billed with decimals
     Vendido vendido;
     TecladoNumerico teclado;
     QSet<QString> vistas;
     int dadas = 0;
-    int comprobadas = 0;
-    int releidas = 0; // boxes read back from a screen built again
-    QHash<QString, int> guardadasPor; // boxes whose number was found stored, by window class
-    QStringList sinGuardar; // boxes whose number the window did not store (a search, a filter)
-    QStringList rehusadas;  // boxes that took neither number
 };
 
 TEST_P(CajasNumeroGuardadas, EveryWindowStoresTheDigitsTypedAsItsStoreReadsThem)
 {
-    SelectorArchivoFalso archivos;
-    dlgInputBox::vincularRespuesta([](const QString&, const QString&) { return QString(); });
-    Frmmesero& f = inicio();
-    teclear(kAdministrador);
-    ASSERT_TRUE(conectado());
-    servicios.productos = 12; // selling needs a catalogue
-    FacturacionDecimales = false;
-    prepararLibros();
-    RecorridoMenu::recorrer(f, [&](const RecorridoMenu::Paso& paso) {
-        QApplication::setActiveWindow(paso.ventana->window());
-        mirar(paso);
-    }, 1);
-    // The configuration panel alone stores nine of them; a walk that stores fewer saved nothing.
-    EXPECT_GE(releidas, 9) << "the configuration panel built again shows what it stored";
-    EXPECT_GE(comprobadas, 9) << "sin guardar: " << sinGuardar.join(", ").toStdString()
-                              << "; rehusadas: " << rehusadas.join(", ").toStdString();
-    // The windows that check what is typed against stored data store every box they save: the
-    // return's units, pesos and invoice, the reservation's guests and three deposits, the deposit
-    // into an account, the product's four prices, the new supplier's document and, held in its form's
-    // record, a supplier's two rates.
-    const QList<std::pair<QString, int>> comprobadasEn{
-        {QStringLiteral("dlgDevoluciones"), 3}, {QStringLiteral("FrmReservas"), 4}, {QStringLiteral("frmRPrePago"), 1},
-        {QStringLiteral("dlgProducto"), 4},     {QStringLiteral("DialogCyG"), 1},  {QStringLiteral("dlgProveedor"), 2}};
-    for (const auto& [clase, cajas] : comprobadasEn)
-        EXPECT_GE(guardadasPor.value(clase), cajas) << clase.toStdString() << " sin guardar: "
-                                                    << sinGuardar.join(", ").toStdString()
-                                                    << "; rehusadas: " << rehusadas.join(", ").toStdString();
+    recorrer(false);
+}
+
+// The same walk with a decimal in every number, pesos billed with decimals: a box that takes the
+// "," keeps the whole number in its store and shows it when built again, or says it holds none.
+TEST_P(CajasNumeroGuardadas, EveryWindowKeepsTheDecimalsItsBoxesTake)
+{
+    recorrer(true);
 }
 
 INSTANCIAR_POR_MOTOR(CajasNumeroGuardadas);

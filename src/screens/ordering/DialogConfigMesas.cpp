@@ -235,7 +235,7 @@ QLineEdit* DialogConfigMesas::cajaNumero(const QString& texto, QPoint lugar, Cam
     caja->setObjectName(QString::fromLatin1(nombres[k]));
     caja->setGeometry(lugar.x(), lugar.y() + kRotulo, kColumna - 2 * (kDedo + 4), kDedo);
     // The number given on the keypad is taken as Enter takes a typed one.
-    NumeroTactil::vincular(caja, texto, [this, campo] { aplicarCaja(campo); });
+    NumeroTactil::vincular(caja, texto, [this, campo] { aplicarCaja(campo); }, NumeroTactil::Clase::Entero);
     caja->installEventFilter(this);
     caja->setProperty(kIndice, k);
     // Two keys step the number as a scroll bar's arrows did, and keep stepping while held.
