@@ -388,15 +388,23 @@ void FrmPedido::showEvent(QShowEvent* e)
     m_grid->ConfigurarGridPedido();
     m_activada = true;
     DistribuirPantalla();
+    mostrarModoDeInicio();
+}
+
+bool FrmPedido::mostrarModoDeInicio()
+{
     if (modoCodigos()) {
         m_pedido.setModo(ModoMostrador);
         MostrarModoMostrador();
-    } else if (ComandaSoloMostrador) {
-        CargarMostrador();
-    } else {
-        m_pedido.setModo(ModoMesas);
-        MostrarMapaMesas(0);
+        return false;
     }
+    if (ComandaSoloMostrador) {
+        CargarMostrador();
+        return false;
+    }
+    m_pedido.setModo(ModoMesas);
+    MostrarMapaMesas(0);
+    return true;
 }
 
 void FrmPedido::resizeEvent(QResizeEvent* e)
@@ -693,16 +701,8 @@ void FrmPedido::Reinicio()
     m_panelCodigos->txtNombreProducto()->setEnabled(true);
     m_pedido.CerrarAcompanamientos();
     try {
-        if (modoCodigos()) {
-            m_pedido.setModo(ModoMostrador);
-            MostrarModoMostrador();
-        } else if (ComandaSoloMostrador) {
-            CargarMostrador();
-        } else {
-            m_pedido.setModo(ModoMesas);
-            MostrarMapaMesas(0);
+        if (mostrarModoDeInicio())
             CargarListaDomicilios();
-        }
     } catch (const DatabaseError& e) {
         // With the server gone the reset still ends, on the view of its mode with nothing loaded,
         // for the user to touch again once the server answers; the outage is told once, however

@@ -122,6 +122,8 @@ private:
     QWidget* construirMapa();
     QWidget* construirCodigos();
     void DistribuirPantalla();
+    // Shows the view the screen starts on, as its settings choose; true when it is the table map.
+    bool mostrarModoDeInicio();
     void mostrarVista(QWidget* vista);
     void pintarMesas();
     void CargarGridMostrador();
