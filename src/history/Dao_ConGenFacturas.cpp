@@ -204,8 +204,12 @@ QString lineasDeVenta(const QString& c)
 }
 
 // One row per invoice of the range (its first bound's comparison left as %1, the bounds "?"
-// markers): mesa, id, total, impuesto (as the invoice printed it: each rate's tax rounded, then the
-// rates added), hrs, fecha, especie, tercero, usuario and primera, the invoice's first line.
+// markers, given twice on PostgreSQL): mesa, id, total, impuesto (as the invoice printed it: each
+// rate's tax rounded, then the rates added), hrs, fecha, especie, tercero, usuario and primera, the
+// invoice's first line. An invoice's time is the time it was issued, that of its last settlement row
+// ("Caja Recibido"), as its printout and its detail show it (see Dao_ConGen::getHoraFactura); one never
+// settled keeps its last line's. Those rows are read from their own index (ix_CONGEN_Cobros) in the
+// same statement, so none of them is handed to the program.
 // Each engine is asked it in the shape it reads without sorting the range's lines. PostgreSQL groups
 // the lines by rate and then the rates by invoice, both in the index's order as the lines come.
 // SQLite sorts whatever a grouping of the rates' rows asks for (a year's sort cost half again the
@@ -225,13 +229,24 @@ QString consultaFacturas(MotorBD motor)
             lineasDeVenta(QStringLiteral("c")) +
             QStringLiteral(" AND c.Fecha %1 ? AND c.Fecha <= ? "
                            "GROUP BY c.Fecha, c.IdFactura, c.IdMesa, c.Especie, c.Tercero, c.Usuario, c.ImpX");
-        return QStringLiteral("SELECT t.mesa AS mesa, ") +
-               id.arg(soloDigitos(QStringLiteral("t.factura")), QStringLiteral("t.factura")) +
-               QStringLiteral(", SUM(t.total) AS total, SUM(t.iva) AS impuesto, MAX(t.hrs) AS hrs, t.fecha AS fecha, "
-                              "t.especie AS especie, t.tercero AS tercero, t.usuario AS usuario, MIN(t.primera) AS "
-                              "primera FROM (") +
-               porTasa +
-               QStringLiteral(") AS t GROUP BY t.fecha, t.factura, t.mesa, t.especie, t.tercero, t.usuario");
+        const QString porFactura =
+            QStringLiteral("SELECT t.mesa AS mesa, t.factura AS factura, ") +
+            id.arg(soloDigitos(QStringLiteral("t.factura")), QStringLiteral("t.factura")) +
+            QStringLiteral(", SUM(t.total) AS total, SUM(t.iva) AS impuesto, MAX(t.hrs) AS hrs, t.fecha AS fecha, "
+                           "t.especie AS especie, t.tercero AS tercero, t.usuario AS usuario, MIN(t.primera) AS "
+                           "primera FROM (") +
+            porTasa + QStringLiteral(") AS t GROUP BY t.fecha, t.factura, t.mesa, t.especie, t.tercero, t.usuario");
+        // Each invoice's last settlement row of the range's days, taken in one backward walk of the
+        // settlement rows' index: a look-up per invoice would cost the server a search of two indexes
+        // for each of a year's invoices.
+        return QStringLiteral("SELECT g.mesa AS mesa, g.id AS id, g.total AS total, g.impuesto AS impuesto, "
+                              "COALESCE(k.Hora, g.hrs) AS hrs, g.fecha AS fecha, g.especie AS especie, g.tercero AS "
+                              "tercero, g.usuario AS usuario, g.primera AS primera FROM (") +
+               porFactura +
+               QStringLiteral(") AS g LEFT JOIN (SELECT DISTINCT ON (Fecha, IdFactura) Fecha, IdFactura, Hora FROM "
+                              "CONGEN WHERE Concepto = 'Caja Recibido' AND Fecha %1 ? AND Fecha <= ? "
+                              "ORDER BY Fecha DESC, IdFactura DESC, IDCOMANDA DESC) AS k "
+                              "ON k.Fecha = g.fecha AND k.IdFactura = g.factura");
     }
     // A null rate is a rate of its own to the grouping by rate, as a null in any column of the
     // invoice's key is a value of its own to the grouping by invoice.
@@ -252,7 +267,9 @@ QString consultaFacturas(MotorBD motor)
     return QStringLiteral("SELECT c.IdMesa AS mesa, ") +
            id.arg(soloDigitos(QStringLiteral("c.IdFactura")), QStringLiteral("c.IdFactura")) +
            QStringLiteral(", SUM(c.Valor) AS total, ") + impuesto +
-           QStringLiteral(" AS impuesto, MAX(c.Hora) AS hrs, c.Fecha AS fecha, c.Especie AS especie, c.Tercero AS "
+           QStringLiteral(" AS impuesto, COALESCE((SELECT k.Hora FROM CONGEN AS k WHERE k.Concepto = 'Caja Recibido' "
+                          "AND k.Fecha = c.Fecha AND k.IdFactura = c.IdFactura ORDER BY k.IDCOMANDA DESC LIMIT 1), "
+                          "MAX(c.Hora)) AS hrs, c.Fecha AS fecha, c.Especie AS especie, c.Tercero AS "
                           "tercero, c.Usuario AS usuario, MIN(c.IDCOMANDA) AS primera FROM CONGEN AS c WHERE ") +
            lineasDeVenta(QStringLiteral("c")) +
            QStringLiteral(" AND c.Fecha %1 ? AND c.Fecha <= ? "
@@ -280,44 +297,25 @@ QStringList cortesPorDias(const QString& desde, const QString& hasta)
     return cortes;
 }
 
-// Discounts and settlement rows are matched to their invoice by its number and day; each is looked
+// Discounts are few rows of a range, matched to their invoice by its number and day; each is looked
 // for on given days, each day a look-up in the index of dates and concepts, not a walk through every
 // line of the range. At most this many days to a statement.
 constexpr qsizetype kDiasPorConsulta = 1000;
 
-// One statement of `plantilla` (its days' markers left as %1) for every `porConsulta` days of `dias`.
-QList<LecturaEnTramos::Parte> partesPorDias(const QString& plantilla, const QVariantList& dias,
-                                            qsizetype porConsulta = kDiasPorConsulta)
-{
-    QList<LecturaEnTramos::Parte> partes;
-    for (qsizetype desde = 0; desde < dias.size(); desde += porConsulta) {
-        const QVariantList tramo = dias.mid(desde, porConsulta);
-        const QStringList marcas(tramo.size(), QStringLiteral("?"));
-        partes.append({plantilla.arg(marcas.join(QLatin1Char(','))), tramo});
-    }
-    return partes;
-}
-
 // The statements that sum the discounts of each invoice on `dias`.
 QList<LecturaEnTramos::Parte> partesDeDescuentos(const QVariantList& dias)
 {
-    return partesPorDias(QStringLiteral("SELECT IdFactura, Fecha, SUM(Valor) AS valor FROM CONGEN WHERE Concepto = "
-                                        "'Descuentos en Ventas' AND NombreProducto = 'Descuentos en Ventas' AND "
-                                        "Fecha IN (%1) GROUP BY IdFactura, Fecha"),
-                         dias);
-}
-
-// The statements that read the settlement rows of the invoices of `dias`, `porConsulta` days to each.
-// An invoice's time is the time it was issued, that of its last settlement row: the time its printout
-// and its detail show (see Dao_ConGen::getHoraFactura).
-QList<LecturaEnTramos::Parte> partesDeCobros(const QVariantList& dias, qsizetype porConsulta = kDiasPorConsulta)
-{
-    // Each invoice's rows in the order they were stored, so its last row comes last; by day and
-    // invoice, the order of the settlement rows' index (ix_CONGEN_Cobros), which holds every column
-    // read: neither engine fetches a row from the table or sorts.
-    return partesPorDias(QStringLiteral("SELECT IdFactura, Fecha, Hora FROM CONGEN WHERE Concepto = 'Caja Recibido' "
-                                        "AND Fecha IN (%1) ORDER BY Fecha, IdFactura, IDCOMANDA"),
-                         dias, porConsulta);
+    QList<LecturaEnTramos::Parte> partes;
+    for (qsizetype desde = 0; desde < dias.size(); desde += kDiasPorConsulta) {
+        const QVariantList tramo = dias.mid(desde, kDiasPorConsulta);
+        const QStringList marcas(tramo.size(), QStringLiteral("?"));
+        partes.append({QStringLiteral("SELECT IdFactura, Fecha, SUM(Valor) AS valor FROM CONGEN WHERE Concepto = "
+                                      "'Descuentos en Ventas' AND NombreProducto = 'Descuentos en Ventas' AND Fecha "
+                                      "IN (%1) GROUP BY IdFactura, Fecha")
+                           .arg(marcas.join(QLatin1Char(','))),
+                       tramo});
+    }
+    return partes;
 }
 
 // Adds the discounts read by a statement of partesDeDescuentos, by invoice number and day.
@@ -326,14 +324,6 @@ void sumarDescuentos(Recordset leidos, QHash<std::pair<qint64, QString>, double>
     for (; !leidos.Eof(); leidos.MoveNext())
         descuentos[{static_cast<qint64>(leidos.numero(QStringLiteral("IdFactura"))),
                     leidos.texto(QStringLiteral("Fecha"))}] += leidos.numero(QStringLiteral("valor"));
-}
-
-// The time of each invoice's last settlement row read by a statement of partesDeCobros, by invoice
-// number and day: the statement gives each invoice's rows in their order, so the last one read stays.
-void anotarCobros(const Recordset& leidos, QHash<std::pair<qint64, QString>, QVariant>& cobros)
-{
-    for (const QVariantList& fila : leidos.filas())
-        cobros.insert({fila.at(0).toLongLong(), fila.at(1).toString()}, fila.at(2));
 }
 
 // Every day from `desde` to `hasta` in stored form; none when the range cannot be read or has more
@@ -378,27 +368,23 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
                              QStringLiteral(") AS f");
     QList<LecturaEnTramos::Parte> partes;
     const QStringList cortes = cortesPorDias(fechaInicial, fechaFinal);
-    for (qsizetype i = 0; i + 1 < cortes.size(); ++i)
-        partes.append({consulta.arg(i == 0 ? QStringLiteral(">=") : QStringLiteral(">")), {cortes[i], cortes[i + 1]}});
-    // The settlement rows of the range's days are read side by side with the list, in as many parts
-    // as the list; its discounts do not wait for the list either: they are read beside it, by the
+    const bool limitesDobles = ConexionBD->motor() == MotorBD::PostgreSQL;
+    for (qsizetype i = 0; i + 1 < cortes.size(); ++i) {
+        QVariantList limites{cortes[i], cortes[i + 1]};
+        if (limitesDobles)
+            limites += limites;
+        partes.append({consulta.arg(i == 0 ? QStringLiteral(">=") : QStringLiteral(">")), limites});
+    }
+    // The discounts of the range's days do not wait for the list: they are read beside it, by the
     // first connection done with its part of the list.
     const qsizetype partesLista = partes.size();
-    const QVariantList dias = diasDelRango(fechaInicial, fechaFinal);
-    partes += partesDeCobros(dias, std::max<qsizetype>(1, (dias.size() + partesLista - 1) / partesLista));
-    const qsizetype partesCobros = partes.size() - partesLista;
-    const QList<LecturaEnTramos::Parte> alLado = partesDeDescuentos(dias);
+    const QList<LecturaEnTramos::Parte> alLado = partesDeDescuentos(diasDelRango(fechaInicial, fechaFinal));
     const bool leidosAlLado = !alLado.isEmpty();
     partes += alLado;
     std::vector<Recordset> leidas = LecturaEnTramos::consultarCadaUna(*ConexionBD, partes, alLado.size());
     QHash<std::pair<qint64, QString>, double> descuentos;
-    QHash<std::pair<qint64, QString>, QVariant> cobros;
-    for (size_t k = static_cast<size_t>(partesLista); k < leidas.size(); ++k) {
-        if (k < static_cast<size_t>(partesLista + partesCobros))
-            anotarCobros(leidas[k], cobros);
-        else
-            sumarDescuentos(std::move(leidas[k]), descuentos);
-    }
+    for (size_t k = static_cast<size_t>(partesLista); k < leidas.size(); ++k)
+        sumarDescuentos(std::move(leidas[k]), descuentos);
     leidas.resize(static_cast<size_t>(partesLista));
     Recordset rs = Recordset::unir(std::move(leidas));
     QList<QVariantList>& filas = rs.filasEditables();
@@ -407,8 +393,7 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
     // What the customer paid for the sale: a discount granted comes off the invoice's total, whose
     // stored base and tax are already the discounted ones (see partesDeDescuentos). The range's own days
     // were read beside the list; a day the list holds that is not one of them (a stored date with
-    // more than the day, or a range too long to list its days) is looked up now, its settlement rows
-    // with its discounts.
+    // more than the day, or a range too long to list its days) is looked up now.
     const int id = rs.indiceCampo(QStringLiteral("id")), fecha = rs.indiceCampo(QStringLiteral("FECHA"));
     {
         QVariantList otros;
@@ -428,17 +413,6 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
         }
         for (const LecturaEnTramos::Parte& parte : partesDeDescuentos(otros))
             sumarDescuentos(ConexionBD->Query(parte.sql, parte.valores), descuentos);
-        for (const LecturaEnTramos::Parte& parte : partesDeCobros(otros))
-            anotarCobros(ConexionBD->Query(parte.sql, parte.valores), cobros);
-        // Each invoice shows the time it was issued; one never settled keeps its last line's.
-        if (!cobros.isEmpty()) {
-            const int hora = rs.indiceCampo(QStringLiteral("Hrs"));
-            for (QVariantList& fila : filas) {
-                const auto cobro = cobros.constFind({fila.at(id).toLongLong(), fila.at(fecha).toString()});
-                if (cobro != cobros.constEnd())
-                    fila[hora] = *cobro;
-            }
-        }
         if (!descuentos.isEmpty()) {
             const int total = rs.indiceCampo(QStringLiteral("Total")),
                       subtotal = rs.indiceCampo(QStringLiteral("SubTotal"));

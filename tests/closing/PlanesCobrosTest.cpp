@@ -12,9 +12,9 @@
 namespace
 {
 
-// Each invoice of the history shows the time of its last settlement row. A year's list reads as many
-// of those rows as it has invoices, beside the list; fetched one by one from the table, or sorted,
-// they cost the list about half its time again. So the list takes them from the settlement rows'
+// Each invoice of the history shows the time of its last settlement row, looked up for each of a
+// year's invoices by the list's own statement. Fetched from the table, or sorted, those rows would cost
+// the list about half its time again; so each invoice's last row is found in the settlement rows'
 // index alone, in its order, also on a database never analysed (a new restaurant's first closes, or
 // a history just upgraded).
 class PlanesCobros : public PruebaHistoria
@@ -69,10 +69,11 @@ TEST_P(PlanesCobros, SettlementTimesComeFromTheirIndexAloneUnsorted)
     conn().comando("DROP TABLE IF EXISTS sqlite_stat1");
     for (const QString& sql : std::as_const(cobros)) {
         const QString pasos = plan(sql).join(QStringLiteral("; "));
-        EXPECT_TRUE(pasos.contains(QLatin1String("COVERING INDEX ix_CONGEN_Cobros"))) << pasos.toStdString()
-                                                                                        << "  <=  " << sql.toStdString();
-        EXPECT_FALSE(pasos.contains(QLatin1String("TEMP B-TREE"))) << pasos.toStdString() << "  <=  "
-                                                                    << sql.toStdString();
+        EXPECT_TRUE(pasos.contains(QLatin1String("COVERING INDEX ix_CONGEN_Cobros (Fecha=? AND Concepto=? AND "
+                                                 "idFactura=?)")))
+            << pasos.toStdString() << "  <=  " << sql.toStdString();
+        EXPECT_FALSE(pasos.contains(QLatin1String("TEMP B-TREE FOR ORDER BY"))) << pasos.toStdString() << "  <=  "
+                                                                                 << sql.toStdString();
     }
 }
 
