@@ -120,6 +120,7 @@ void FrmReservas::construir()
     SSTab->addTab(construirRegistro(), QStringLiteral("Registrar o Modificar"));
     SSTab->addTab(construirConsulta(), QStringLiteral("Consulta"));
     SSTab->addTab(construirPendientes(), QStringLiteral("Sin Cumplirr"));
+    EstiloTactil::pestanasEnteras(SSTab);
     connect(SSTab, &QTabWidget::tabBarClicked, this, [this] {
         m_modelo.setEditando(false);
         LimpiarFormulario();
@@ -144,6 +145,10 @@ void FrmReservas::construir()
     leyenda->addWidget(cmdCerrar);
 
     auto* raiz = new QVBoxLayout(this);
+    // The tabs drawn a key tall take two pixels more than the window had to spare under 768: its own
+    // margins above and below give them.
+    const QMargins margenes = raiz->contentsMargins();
+    raiz->setContentsMargins(margenes.left(), margenes.top() - 1, margenes.right(), margenes.bottom() - 1);
     raiz->addWidget(SSTab, 1);
     raiz->addLayout(leyenda);
 }

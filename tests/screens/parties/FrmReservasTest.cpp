@@ -10,6 +10,7 @@
 #include "ui/touch/Almanaque.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EstiloTactil.h"
 #include "ui/touch/TextValidador.h"
 
 #include <QApplication>
@@ -134,6 +135,23 @@ TEST_P(FrmReservasTest, ThePendingRowsAndTheirCloseCellAreAKeysSize)
         DedoTactil::medir(g, QRect(0, celda.top(), g->width(), celda.height()), QStringLiteral("fila %1").arg(f));
     }
     EXPECT_TRUE(DedoTactil::tropiezos().isEmpty()) << DedoTactil::tropiezos().join('\n').toStdString();
+    EXPECT_LE(ventana->minimumSizeHint().height(), 768);
+}
+
+// The three pages are reached by their tabs: each a key's height as a finger sees it, chosen or not,
+// in a window that still fits 1024x768.
+TEST_P(FrmReservasTest, TheTabsAreAKeyTallAsDrawn)
+{
+    abrir();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+    auto* pestanas = hijo<QTabWidget>("SSTab");
+    for (int elegida = 0; elegida < pestanas->count(); ++elegida) {
+        pestanas->setCurrentIndex(elegida);
+        QTest::qWait(20);
+        for (int i = 0; i < pestanas->count(); ++i)
+            EXPECT_GE(DedoTactil::altoVisto(pestanas, i), EstiloTactil::kLadoMinimo)
+                << pestanas->tabText(i).toStdString() << (i == elegida ? " elegida" : " sin elegir");
+    }
     EXPECT_LE(ventana->minimumSizeHint().height(), 768);
 }
 
