@@ -227,9 +227,20 @@ QVariant tasaProveedor(QWidget* ventana, const QString& caja)
     return caja == QLatin1String("txtRteFteP") ? QVariant(std::round(t.RteFteP * 100 * 1e6) / 1e6) : QVariant();
 }
 
+// The hours of a happy hour's range, kept as those of its two times ("15:00:00**19:00:00").
+QVariant horaDelRango(QWidget*, const QString& caja)
+{
+    const int parte = caja == QLatin1String("TxtDesde") ? 0 : caja == QLatin1String("TxtHasta") ? 1 : -1;
+    if (parte < 0)
+        return {};
+    const QString rango = DAO_XX0100().getVariable(QStringLiteral("Hora Feliz Rango"));
+    return rango.split(QStringLiteral("**")).value(parte).section(u':', 0, 0).toDouble();
+}
+
 const QHash<QString, EnRegistro>& registrosVentanas()
 {
-    static const QHash<QString, EnRegistro> registros{{QStringLiteral("dlgProveedor"), tasaProveedor}};
+    static const QHash<QString, EnRegistro> registros{{QStringLiteral("dlgProveedor"), tasaProveedor},
+                                                      {QStringLiteral("DialogConfiguracion"), horaDelRango}};
     return registros;
 }
 
@@ -629,7 +640,8 @@ protected:
                                                          producto->chkPreparo})
                                     if (!marca->isChecked())
                                         marca->click();
-                                const int lista = producto->cboListaInventario->findText(kListaInventario);
+                                // The last list offered after NINGUNO: the walk may have renamed the lists.
+                                const int lista = producto->cboListaInventario->count() - 1;
                                 producto->cboListaInventario->setCurrentIndex(lista);
                                 emit producto->cboListaInventario->activated(lista);
                                 elegirEnBusqueda(producto->txtInusmoRz, kInsumo);
@@ -799,7 +811,8 @@ protected:
     {
         // The consult page, on the reservation made beforehand for the day, chosen in the day's list
         // once its tab is touched: what is changed there is kept by "Modificar". A deposit given
-        // there is added to what the reservation holds, which the page shows beside the box.
+        // there is added to what the reservation holds, which the page shows beside the box: what
+        // it shows once kept, less what it showed before, is the deposit.
         const auto consulta = [] {
             auto* reservas = new FrmReservas;
             reservas->show();
@@ -814,15 +827,24 @@ protected:
             return static_cast<QWidget*>(reservas);
         };
         return {{QStringLiteral("FrmReservas"), QStringLiteral("Consulta"), consulta,
-                 {.reabrir = consulta,
+                 {.preparar =
+                      [this](QWidget* w) {
+                          for (QLabel* total : w->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^lblAbono"))))
+                              abonosAntes[total->objectName()] = NumeroTexto::leer(total->text());
+                      },
+                  .reabrir = consulta,
                   .cifras = [](const QString& caja) {
                       return caja == QLatin1String("txtPersonasConsulta") ? QStringLiteral("36") : QString();
                   },
                   .guardarCon = {QStringLiteral("cmdModificar")},
-                  .mostrado = [](QWidget* otra, const QString& caja) {
+                  .mostrado = [this](QWidget* otra, const QString& caja) {
                       static const QRegularExpression abono(QStringLiteral("^txtAbono(\\w+)Consulta$"));
                       const QRegularExpressionMatch m = abono.match(caja);
-                      return m.hasMatch() ? otra->findChild<QLabel*>("lblAbono" + m.captured(1))->text() : QString();
+                      if (!m.hasMatch())
+                          return QString();
+                      const QString total = "lblAbono" + m.captured(1);
+                      const double dado = NumeroTexto::leer(otra->findChild<QLabel*>(total)->text()) - abonosAntes.value(total);
+                      return NumeroTexto::escribirSimple(std::round(dado * 100) / 100);
                   }}}};
     }
 
@@ -901,6 +923,7 @@ protected:
 
     QHash<QString, PasosVentana> m_pasos;
     QHash<QString, RecorridoMenu::Paso> metidas; // the first state the walk showed of each window, by kind
+    QHash<QString, double> abonosAntes;           // a reservation's deposits before more are given
     bool conFracciones = false; // numbers with a decimal, pesos billed with decimals
     Vendido vendido;
     TecladoNumerico teclado;
