@@ -9,7 +9,13 @@
 #include "support/TecladoNumerico.h"
 #include "catalogue/DAO_Productos.h"
 #include "settings/DAO_XX0100.h"
+#include "inventory/panel/EditorInsumo.h"
+#include "parties/panel/ReservasModelo.h"
+#include "screens/catalogue/DialogAcompanamientos.h"
 #include "screens/catalogue/dlgProducto.h"
+#include "screens/inventory/DialogAdInvt.h"
+#include "screens/users/FrmAsigMetas.h"
+#include "ui/grid/FlexGrid.h"
 #include "screens/ordering/DialogConfigMesas.h"
 #include "screens/parties/FrmReservas.h"
 #include "screens/parties/dlgProveedor.h"
@@ -36,14 +42,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QFocusEvent>
 #include <QHash>
+#include <QLabel>
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 
 // What each window stores of the numbers typed into it. Every box where a number is typed, found by
@@ -107,6 +117,61 @@ bool tocar(QWidget* ventana, const QString& texto)
     return false;
 }
 
+// The supply made beforehand for the windows that need one chosen (a recipe's, a side dish's), bought
+// by the unit and counted in the inventory list that comes with the program.
+const QString kInsumo = QStringLiteral("HUEVO");
+const QString kListaInventario = QStringLiteral("GENERAL");
+// The reservation made beforehand for the day, which the consult page finds in the day's list.
+const QString kReservaConsulta = QStringLiteral("RESERVA CONSULTA");
+
+// The quantity the first line of a list of lines shows (its third column); empty with no line.
+QString cantidadPrimeraFila(const QTableWidget* lineas)
+{
+    const QTableWidgetItem* cantidad = lineas->item(0, 2);
+    return cantidad ? cantidad->text() : QStringLiteral("");
+}
+
+// A touch on a cell of the grid, on the first of its columns from `col` on that shows.
+void tocarCelda(FlexGrid* grid, int fila, int col)
+{
+    for (; col < grid->Cols(); ++col)
+        if (const QRect celda = grid->rectCelda(fila, col); !celda.isEmpty()) {
+            QWidget* vista = grid->vista()->viewport();
+            QTest::mouseClick(vista, Qt::LeftButton, Qt::NoModifier, vista->mapFrom(grid, celda.center()));
+            return;
+        }
+}
+
+// A touch on a cell of a list, as on the pencil of a row.
+void tocarCelda(QTableWidget* tabla, int fila, int col)
+{
+    const QRect celda = tabla->visualRect(tabla->model()->index(fila, col));
+    QTest::mouseClick(tabla->viewport(), Qt::LeftButton, Qt::NoModifier, celda.center());
+}
+
+// `nombre` written in the search, whose list is asked at once, and its first row touched: false when
+// it lists none.
+bool elegirEnBusqueda(TextSearch* busqueda, const QString& nombre)
+{
+    busqueda->setText(nombre);
+    auto* lista = busqueda->findChild<FlexGrid*>(QStringLiteral("Tabla1"));
+    if (!lista || busqueda->Buscar() == 0)
+        return false;
+    tocarCelda(lista, lista->FixedRows(), 1);
+    return true;
+}
+
+// A touch on the button of the window named so, a bare one or the face of one of the program's.
+void tocarNombrado(QWidget* ventana, const QString& nombre)
+{
+    QWidget* w = ventana->findChild<QWidget*>(nombre);
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    if (!b && w)
+        b = w->findChild<QAbstractButton*>();
+    if (b)
+        QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
+}
+
 // The table of the map editor last in its list, touched as a finger chooses it: its boxes then
 // show and change that table.
 void elegirUltimaMesa(DialogConfigMesas& mapa)
@@ -119,18 +184,33 @@ void elegirUltimaMesa(DialogConfigMesas& mapa)
 // built again on what it stored, where the walk cannot know it: the boxes themselves are still found
 // by the walk. A screen of the menu is built again by its own builder.
 struct PasosVentana {
-    std::function<void(QWidget*)> preparar;
+    std::function<void(QWidget*)> preparar = nullptr;
     // Shown, with the same thing chosen; the caller deletes it. Null: the window opens empty whatever
     // it stored (an entry window), so there is nothing to read back.
-    std::function<QWidget*()> reabrir;
+    std::function<QWidget*()> reabrir = nullptr;
     // The digits a box is given where the window checks them against what is stored (an invoice
     // that exists, no more units than it sold, a party's count of guests); empty: the walk's own.
-    std::function<QString(const QString& caja)> cifras;
+    std::function<QString(const QString& caja)> cifras = nullptr;
     // The window stores what a box is given as soon as it is given, once the user confirms it, and
     // empties the box (a new supplier's document): the store alone says what it kept.
     bool guardaAlDar = false;
     // Boxes that are the input of another button of the window, which no save keeps as typed.
     QStringList ajenas = {};
+    // The buttons, by name, a person touches in turn to keep what the window holds: a line's own
+    // button before the window's save (a recipe's ingredient, then the product). Empty: the save.
+    QStringList guardarCon = {};
+    // What the window built again shows of a box's number elsewhere than in the box (a recipe
+    // line's quantity in its row, a deposit added in the total kept); null: the box shows it.
+    std::function<QString(QWidget* otra, const QString& caja)> mostrado = nullptr;
+};
+
+// A state of a window that no touch of the walk brings, on the window opened afresh, as the
+// program opens it, once the walk has met that window: `pasos.preparar` brings it.
+struct EstadoAparte {
+    QString clase;
+    QString nombre;
+    std::function<QWidget*()> abrir;
+    PasosVentana pasos;
 };
 
 // What a window keeps of a box, read from its own record once saved (a supplier's two tax rates,
@@ -147,9 +227,20 @@ QVariant tasaProveedor(QWidget* ventana, const QString& caja)
     return caja == QLatin1String("txtRteFteP") ? QVariant(std::round(t.RteFteP * 100 * 1e6) / 1e6) : QVariant();
 }
 
+// The hours of a happy hour's range, kept as those of its two times ("15:00:00**19:00:00").
+QVariant horaDelRango(QWidget*, const QString& caja)
+{
+    const int parte = caja == QLatin1String("TxtDesde") ? 0 : caja == QLatin1String("TxtHasta") ? 1 : -1;
+    if (parte < 0)
+        return {};
+    const QString rango = DAO_XX0100().getVariable(QStringLiteral("Hora Feliz Rango"));
+    return rango.split(QStringLiteral("**")).value(parte).section(u':', 0, 0).toDouble();
+}
+
 const QHash<QString, EnRegistro>& registrosVentanas()
 {
-    static const QHash<QString, EnRegistro> registros{{QStringLiteral("dlgProveedor"), tasaProveedor}};
+    static const QHash<QString, EnRegistro> registros{{QStringLiteral("dlgProveedor"), tasaProveedor},
+                                                      {QStringLiteral("DialogConfiguracion"), horaDelRango}};
     return registros;
 }
 
@@ -268,15 +359,41 @@ protected:
 
     void mirar(const RecorridoMenu::Paso& paso)
     {
+        const QString clase = QString::fromLatin1(paso.ventana->window()->metaObject()->className());
+        if (!metidas.contains(clase))
+            metidas.insert(clase, paso);
+        const auto pasos = pasosVentanas().find(clase);
+        juzgar(paso, pasos != pasosVentanas().end() ? &*pasos : nullptr);
+    }
+
+    // The buttons touched to keep what the window holds, in turn.
+    static QList<QPointer<QAbstractButton>> botonesGuardar(QWidget* ventana, const PasosVentana* pasos)
+    {
+        QList<QPointer<QAbstractButton>> r;
+        if (!pasos || pasos->guardarCon.isEmpty()) {
+            if (QAbstractButton* b = botonGuardar(ventana))
+                r << b;
+            return r;
+        }
+        for (const QString& nombre : pasos->guardarCon) {
+            QWidget* w = ventana->findChild<QWidget*>(nombre);
+            auto* b = qobject_cast<QAbstractButton*>(w);
+            r << (b || !w ? b : w->findChild<QAbstractButton*>());
+        }
+        return r;
+    }
+
+    void juzgar(const RecorridoMenu::Paso& paso, const PasosVentana* pasos)
+    {
         FacturacionDecimales = conFracciones; // opening a window may read the settings again
         QWidget* ventana = paso.ventana->window();
-        QAbstractButton* guardar = botonGuardar(ventana);
+        const QList<QPointer<QAbstractButton>> botones = botonesGuardar(ventana, pasos);
+        QAbstractButton* guardar = botones.isEmpty() ? nullptr : botones.last().data();
         if (!guardar)
             return;
         QList<Dada> dadasAqui;
         const QString clase = QString::fromLatin1(ventana->metaObject()->className());
-        const auto pasos = pasosVentanas().find(clase);
-        const bool conPasos = pasos != pasosVentanas().end();
+        const bool conPasos = pasos != nullptr;
         if (conPasos && pasos->preparar)
             pasos->preparar(ventana);
         const FotoBaseDatos antes(conn());
@@ -340,7 +457,7 @@ protected:
         }
         if (dadasAqui.isEmpty())
             return;
-        guardarVentana(ventana, guardar);
+        guardarVentana(ventana, botones);
         const QList<FotoBaseDatos::Celda> escritas = antes.escritas(FotoBaseDatos(conn()));
         // A save that kept nothing and said why (a product with no price, a side dish with no
         // supply chosen) lost nothing: its boxes are judged in a state whose save keeps something.
@@ -355,21 +472,20 @@ protected:
             const QVariant registrado = enRegistro ? enRegistro(ventana, dada.caja) : QVariant();
             guardados << (registrado.isValid() ? comprobarRegistro(dada, registrado) : comprobar(dada, escritas));
         }
-        releer(paso, clase, dadasAqui, guardados); // the window itself may be gone with its save
+        releer(paso, pasos, dadasAqui, guardados); // the window itself may be gone with its save
     }
 
     // The window is built again as the program builds it, loading what is stored (a screen of the
     // menu by its own builder, another window by its steps above), and each box given a number
     // must read as the store keeps it: a number column's number, a text's digits as typed. A window
     // with neither is judged by the rows its save wrote alone.
-    void releer(const RecorridoMenu::Paso& paso, const QString& clase, const QList<Dada>& dadasAqui,
+    void releer(const RecorridoMenu::Paso& paso, const PasosVentana* pasos, const QList<Dada>& dadasAqui,
                 const QList<Guardado>& guardados)
     {
-        const auto pasos = pasosVentanas().find(clase);
         const TablaOpciones::Fabrica fabrica = paso.nivel == 0 ? TablaOpciones::fabrica(paso.pantalla) : nullptr;
         teclado.mensajes.clear();
         std::unique_ptr<QWidget> otra;
-        if (pasos != pasosVentanas().end())
+        if (pasos)
             otra.reset(pasos->reabrir ? pasos->reabrir() : nullptr);
         else if (fabrica)
             otra.reset(fabrica());
@@ -377,24 +493,28 @@ protected:
             return;
         // A window built again with every box given empty opens empty whatever it stored (an
         // entry of money moved, not a setting): the rows its save wrote are what it kept.
-        const auto cajaDe = [&](const Dada& dada) -> QLineEdit* {
+        const auto mostradoDe = [&](const Dada& dada) -> std::optional<QString> {
+            if (pasos && pasos->mostrado)
+                if (const QString texto = pasos->mostrado(otra.get(), dada.caja); !texto.isNull())
+                    return texto;
             QWidget* control = otra->findChild<QWidget*>(dada.caja);
             auto* validador = qobject_cast<TextValidador*>(control);
-            return validador ? validador->TextPrincipal() : qobject_cast<QLineEdit*>(control);
+            const QLineEdit* caja = validador ? validador->TextPrincipal() : qobject_cast<QLineEdit*>(control);
+            return caja ? std::optional(caja->text()) : std::nullopt;
         };
         if (std::all_of(dadasAqui.begin(), dadasAqui.end(), [&](const Dada& dada) {
-                const QLineEdit* caja = cajaDe(dada);
-                return !caja || caja->text().isEmpty();
+                const std::optional<QString> texto = mostradoDe(dada);
+                return !texto || texto->isEmpty();
             }))
             return;
         for (qsizetype i = 0; i < dadasAqui.size(); ++i) {
             const Dada& dada = dadasAqui.at(i);
             if (guardados.at(i) == Guardado::NoEncontrado || dada.caja.isEmpty())
                 continue;
-            QLineEdit* caja = cajaDe(dada);
-            if (!caja)
+            const std::optional<QString> mostrado = mostradoDe(dada);
+            if (!mostrado)
                 continue;
-            const QString leido = caja->text();
+            const QString leido = *mostrado;
             const QString donde = dada.donde + " <- «" + dada.cifras + "» releído como «" + leido + "»";
             if (guardados.at(i) == Guardado::Texto) {
                 EXPECT_EQ(leido, dada.cifras) << donde.toStdString() << ": un texto guardado muestra sus cifras como se teclearon";
@@ -407,8 +527,9 @@ protected:
         }
     }
 
-    // Touches the button, saying yes to what the window asks and leaving any window it opens.
-    void guardarVentana(QWidget* ventana, QAbstractButton* boton)
+    // Touches the buttons in turn, those in sight, saying yes to what the window asks and leaving
+    // any window they open.
+    void guardarVentana(QWidget* ventana, const QList<QPointer<QAbstractButton>>& botones)
     {
         QSet<QWidget*> abiertas;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -426,10 +547,14 @@ protected:
                 modal->close();
         });
         vigia.start();
-        teclado.respuestas = {true, true, true};
         teclado.mensajes.clear();
-        QTest::mouseClick(boton, Qt::LeftButton, Qt::NoModifier, boton->rect().center());
-        QCoreApplication::processEvents();
+        for (const QPointer<QAbstractButton>& boton : botones) {
+            if (!boton || !boton->isVisible() || !boton->isEnabled())
+                continue;
+            teclado.respuestas = {true, true, true};
+            QTest::mouseClick(boton, Qt::LeftButton, Qt::NoModifier, boton->rect().center());
+            QCoreApplication::processEvents();
+        }
         vigia.stop();
         teclado.respuestas.clear();
     }
@@ -501,22 +626,103 @@ protected:
                         nullptr,
                         false,
                         {QStringLiteral("TextFilas"), QStringLiteral("TextColumnas"), QStringLiteral("TextMesaInicial")}});
-        // A new item of the kitchen's classification, sold: its prices are what its save keeps. It
-        // is opened again on the item of the name the walk typed.
+        // A new item of the kitchen's classification, sold with side dishes, counted in a list and
+        // prepared, so that every frame of the form shows: its prices and stock limits are what its
+        // save keeps, and the quantities of a recipe line and of a side dish, each of the supply made
+        // beforehand, entered by their own buttons before the save. It is opened again on the item of
+        // the name the walk typed, where each line's quantity shows in its row.
         m_pasos.insert(QStringLiteral("dlgProducto"),
-                       {[](QWidget* w) {
-                            auto* producto = static_cast<dlgProducto*>(w);
-                            producto->elegirCategoria = [](QWidget*) { return QStringLiteral("3012"); };
-                            producto->chkVendo->setChecked(true);
-                        },
-                        [] {
-                            QString nombre = QStringLiteral("PRUEBA");
-                            auto* producto = new dlgProducto;
-                            producto->codigo = DAO_Productos().getProductoNombre(nombre).CodigoAB;
-                            producto->show();
-                            QCoreApplication::processEvents();
-                            return static_cast<QWidget*>(producto);
+                       {.preparar =
+                            [](QWidget* w) {
+                                auto* producto = static_cast<dlgProducto*>(w);
+                                producto->elegirCategoria = [](QWidget*) { return QStringLiteral("3012"); };
+                                for (QCheckBox* marca : {producto->chkVendo, producto->chkCombo, producto->chkCuento,
+                                                         producto->chkPreparo})
+                                    if (!marca->isChecked())
+                                        marca->click();
+                                // The last list offered after NINGUNO: the walk may have renamed the lists.
+                                const int lista = producto->cboListaInventario->count() - 1;
+                                producto->cboListaInventario->setCurrentIndex(lista);
+                                emit producto->cboListaInventario->activated(lista);
+                                elegirEnBusqueda(producto->txtInusmoRz, kInsumo);
+                                tocarNombrado(w, QStringLiteral("cmdAddAdicional"));
+                                elegirEnBusqueda(producto->txtAdicional, kInsumo);
+                            },
+                        .reabrir =
+                            [] {
+                                QString nombre = QStringLiteral("PRUEBA");
+                                auto* producto = new dlgProducto;
+                                producto->codigo = DAO_Productos().getProductoNombre(nombre).CodigoAB;
+                                producto->show();
+                                QCoreApplication::processEvents();
+                                return static_cast<QWidget*>(producto);
+                            },
+                        .guardarCon = {QStringLiteral("cmdAceptarRz"), QStringLiteral("cmdGuardarAdicional"),
+                                       QStringLiteral("cmdGrabar")},
+                        .mostrado = [](QWidget* otra, const QString& caja) {
+                            auto* producto = static_cast<dlgProducto*>(otra);
+                            const QTableWidget* lineas = caja == QLatin1String("txtCantidadRz") ? producto->msgReceta
+                                                         : caja == QLatin1String("txtCantidadAdicional")
+                                                             ? producto->msgAdicionales
+                                                             : nullptr;
+                            return lineas ? cantidadPrimeraFila(lineas) : QString();
                         }});
+        // The side dishes of the product sold, chosen in its search, with a new line (the panel opens
+        // by itself on a product with none), where the supply made beforehand is chosen. The line is
+        // entered by the panel's button, then the window saves; opened again on the product, the
+        // pencil of its last line shows the quantity kept.
+        const auto acompanamientos = [this] {
+            auto* ventana = new DialogAcompanamientos;
+            ventana->show();
+            QCoreApplication::processEvents();
+            elegirEnBusqueda(ventana->TextNombreProducto, vendido.nombre);
+            return ventana;
+        };
+        m_pasos.insert(QStringLiteral("DialogAcompanamientos"),
+                       {.preparar =
+                            [this](QWidget* w) {
+                                auto* ventana = static_cast<DialogAcompanamientos*>(w);
+                                if (!elegirEnBusqueda(ventana->TextNombreProducto, vendido.nombre))
+                                    return;
+                                if (ventana->cpxDatoAcompanamiento->isHidden())
+                                    tocarNombrado(w, QStringLiteral("CommandNuevo"));
+                                elegirEnBusqueda(ventana->txtNombreInsumo, kInsumo);
+                            },
+                        .reabrir =
+                            [acompanamientos] {
+                                DialogAcompanamientos* ventana = acompanamientos();
+                                tocarCelda(ventana->msgTablaReceta, ventana->msgTablaReceta->rowCount() - 1,
+                                           DialogAcompanamientos::Editar);
+                                return static_cast<QWidget*>(ventana);
+                            },
+                        .guardarCon = {QStringLiteral("CommandButtonAceptar"), QStringLiteral("ButtonGrabar")}});
+        // The supply made beforehand, chosen in the search: its data show, and are saved over it.
+        const auto insumo = [](QWidget* w) {
+            elegirEnBusqueda(w->findChild<TextSearch*>(QStringLiteral("txtNombreProducto")), kInsumo);
+        };
+        m_pasos.insert(QStringLiteral("DialogAdInvt"), {.preparar = insumo, .reabrir = [insumo] {
+                                                            auto* ventana = new DialogAdInvt;
+                                                            ventana->show();
+                                                            QCoreApplication::processEvents();
+                                                            insumo(ventana);
+                                                            return static_cast<QWidget*>(ventana);
+                                                        }});
+        // The goal of the first day, whose cell is touched: its box is laid over it.
+        const auto primeraMeta = [](QWidget* w) { tocarCelda(w->findChild<FlexGrid*>(QStringLiteral("msgMetas")), 1, 1); };
+        m_pasos.insert(QStringLiteral("FrmAsigMetas"), {.preparar = primeraMeta, .reabrir = [primeraMeta] {
+                                                            auto* metas = new FrmAsigMetas;
+                                                            metas->show();
+                                                            QCoreApplication::processEvents();
+                                                            primeraMeta(metas);
+                                                            return static_cast<QWidget*>(metas);
+                                                        }});
+        // The product sold, produced: its empty row touched, it is chosen in the search laid over it,
+        // and the quantity's box takes the row's place.
+        m_pasos.insert(QStringLiteral("DialogProduccion"), {.preparar = [this](QWidget* w) {
+                                                                tocarCelda(w->findChild<FlexGrid*>(QStringLiteral("MSFlexGrid")), 1, 1);
+                                                                elegirEnBusqueda(w->findChild<TextSearch*>(QStringLiteral("TextNombreInsumo")),
+                                                                                 vendido.nombre);
+                                                            }});
         // A return of the product sold on the day's invoice, chosen in the search: no more units
         // and pesos than it sold, on that invoice's number.
         m_pasos.insert(QStringLiteral("dlgDevoluciones"),
@@ -550,8 +756,8 @@ protected:
                                                              }
                                                          return static_cast<QWidget*>(usuarios);
                                                      }});
-        // A party of guests counts at most 999; the reservation saved is opened again from the
-        // day's list on the panel it was registered in.
+        // A party of guests counts at most 999; the reservation saved, of the name the walk typed,
+        // is opened again from the day's list on the panel it was registered in.
         const auto invitados = [](const QString& caja) {
             return caja == QLatin1String("TextPersonas") ? QStringLiteral("48") : QString();
         };
@@ -560,7 +766,12 @@ protected:
                                                            auto* reservas = new FrmReservas;
                                                            reservas->show();
                                                            QCoreApplication::processEvents();
-                                                           reservas->elegirHoy(1);
+                                                           auto* hoy = reservas->findChild<FlexGridReport*>(
+                                                               QStringLiteral("fgrReservasHoy"));
+                                                           for (int f = 1; f < hoy->rows(); ++f)
+                                                               if (hoy->TextMatrix(f, QStringLiteral("Cliente")).trimmed() ==
+                                                                   QLatin1String("PRUEBA"))
+                                                                   reservas->elegirHoy(f);
                                                            return static_cast<QWidget*>(reservas);
                                                        },
                                                        invitados});
@@ -595,6 +806,61 @@ protected:
         return m_pasos;
     }
 
+    // The states no touch of the walk brings, by the window they are of.
+    QList<EstadoAparte> estadosAparte()
+    {
+        // The consult page, on the reservation made beforehand for the day, chosen in the day's list
+        // once its tab is touched: what is changed there is kept by "Modificar". A deposit given
+        // there is added to what the reservation holds, which the page shows beside the box: what
+        // it shows once kept, less what it showed before, is the deposit.
+        const auto consulta = [] {
+            auto* reservas = new FrmReservas;
+            reservas->show();
+            QCoreApplication::processEvents();
+            QTabBar* pestanas = reservas->findChild<QTabWidget*>(QStringLiteral("SSTab"))->tabBar();
+            QTest::mouseClick(pestanas, Qt::LeftButton, Qt::NoModifier, pestanas->tabRect(1).center());
+            QCoreApplication::processEvents();
+            auto* dia = reservas->findChild<FlexGridReport*>(QStringLiteral("fgrConsultaReservas"));
+            for (int f = 1; f < dia->rows(); ++f)
+                if (dia->TextMatrix(f, QStringLiteral("Nombre")).trimmed() == kReservaConsulta)
+                    reservas->elegirConsulta(f);
+            return static_cast<QWidget*>(reservas);
+        };
+        return {{QStringLiteral("FrmReservas"), QStringLiteral("Consulta"), consulta,
+                 {.preparar =
+                      [this](QWidget* w) {
+                          for (QLabel* total : w->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^lblAbono"))))
+                              abonosAntes[total->objectName()] = NumeroTexto::leer(total->text());
+                      },
+                  .reabrir = consulta,
+                  .cifras = [](const QString& caja) {
+                      return caja == QLatin1String("txtPersonasConsulta") ? QStringLiteral("36") : QString();
+                  },
+                  .guardarCon = {QStringLiteral("cmdModificar")},
+                  .mostrado = [this](QWidget* otra, const QString& caja) {
+                      static const QRegularExpression abono(QStringLiteral("^txtAbono(\\w+)Consulta$"));
+                      const QRegularExpressionMatch m = abono.match(caja);
+                      if (!m.hasMatch())
+                          return QString();
+                      const QString total = "lblAbono" + m.captured(1);
+                      const double dado = NumeroTexto::leer(otra->findChild<QLabel*>(total)->text()) - abonosAntes.value(total);
+                      return NumeroTexto::escribirSimple(std::round(dado * 100) / 100);
+                  }}}};
+    }
+
+    // Each state no touch brings, of a window the walk met, on the window opened afresh.
+    void mirarAparte()
+    {
+        for (const EstadoAparte& estado : estadosAparte()) {
+            const auto metida = metidas.constFind(estado.clase);
+            if (metida == metidas.constEnd())
+                continue;
+            FacturacionDecimales = conFracciones;
+            std::unique_ptr<QWidget> ventana(estado.abrir());
+            juzgar({metida->camino + " / " + estado.nombre, metida->pantalla, ventana.get(), metida->nivel}, &estado.pasos);
+        }
+    }
+
     // What the windows that check typing against stored data need, made through the program's
     // stores: a product sold several units on an invoice.
     struct Vendido {
@@ -617,6 +883,23 @@ protected:
         vendido.factura = CuentaDeVenta::cobrar(QStringLiteral("5"), QStringLiteral("Efectivo"));
         teclado.respuestas.clear();
         ASSERT_GT(vendido.factura, 0) << teclado.textos().join(" | ").toStdString();
+
+        EditorProducto insumo;
+        insumo.codigo = QStringLiteral("3012");
+        insumo.setCompro(true);
+        insumo.setCuento(true);
+        EditorProducto::Campos campos;
+        campos.nombre = kInsumo;
+        campos.lista = static_cast<int>(EditorInsumo::listasInventario().indexOf(kListaInventario));
+        const EditorProducto::Resultado hecho = insumo.guardar(campos, QString());
+        ASSERT_TRUE(hecho.hecho) << hecho.mensaje.toStdString();
+
+        ReservasModelo reserva;
+        ReservasModelo::Cajas cajas{kReservaConsulta, QStringLiteral("3001234567"), FechaSistemaDia,
+                                    QStringLiteral("20:00:00"), QStringLiteral("4"), QStringLiteral("7"),
+                                    QString(), QString(), QString(), QString()};
+        ReservasModelo::Rechazo rechazo;
+        ASSERT_TRUE(reserva.guardar(cajas, rechazo)) << rechazo.texto.toStdString();
     }
 
     void recorrer(bool fracciones)
@@ -634,10 +917,13 @@ protected:
             QApplication::setActiveWindow(paso.ventana->window());
             mirar(paso);
         }, RecorridoMenu::kHastaElFondo, RecorridoMenu::Alcance::Estados);
+        mirarAparte();
         FacturacionDecimales = false;
     }
 
     QHash<QString, PasosVentana> m_pasos;
+    QHash<QString, RecorridoMenu::Paso> metidas; // the first state the walk showed of each window, by kind
+    QHash<QString, double> abonosAntes;           // a reservation's deposits before more are given
     bool conFracciones = false; // numbers with a decimal, pesos billed with decimals
     Vendido vendido;
     TecladoNumerico teclado;

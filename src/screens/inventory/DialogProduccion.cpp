@@ -200,6 +200,9 @@ bool DialogProduccion::eventFilter(QObject* objeto, QEvent* e)
 
 void DialogProduccion::grabar()
 {
+    // A quantity typed and not yet entered (no Enter on a touch screen) is the row's, as Enter takes it.
+    if (!TextCantidad->isHidden())
+        aceptarCantidad();
     QList<ProduccionDia::Fila> filas;
     for (int f = 1; f < MSFlexGrid->Rows(); ++f) {
         ProduccionDia::Fila fila;

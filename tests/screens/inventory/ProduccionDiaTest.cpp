@@ -99,6 +99,24 @@ TEST_P(Produccion, TheDialogEntersRowsInTheGridAndClosesOnSave)
     EXPECT_EQ(filas("SELECT COUNT(*) FROM PRODUCCION WHERE Estado = 'Abierto'"), 1);
 }
 
+// Without a keyboard there is no Enter: the quantity typed in its box and saved is the row's.
+TEST_P(Produccion, TheSaveTakesTheQuantityTypedAndNotEntered)
+{
+    insumo("20010001", "SALSA", "", 1, 1, "Producto en Proceso", "UNIDAD");
+    DialogProduccion d;
+    d.show();
+    auto* rejilla = d.findChild<FlexGrid*>("MSFlexGrid");
+    rejilla->setRow(1);
+    emit rejilla->Click();
+    QStringList elegida{"20010001", "SALSA", "UNIDAD", "1000"};
+    emit d.findChild<TextSearch*>("TextNombreInsumo")->SelectOption(elegida);
+    QTest::keyClicks(d.findChild<QLineEdit*>("TextCantidad"), "7");
+
+    emit d.findChild<BtnGeneral*>("ButtonGrabar")->Click();
+    EXPECT_EQ(mensajes.textos().value(0), "Registro completo");
+    EXPECT_DOUBLE_EQ(numero("SELECT Cantidad FROM PRODUCCION WHERE IdProducto = '20010001'"), 7);
+}
+
 INSTANCIAR_POR_MOTOR(Produccion);
 
 } // namespace
