@@ -1,6 +1,8 @@
 #include "users/PruebaInicio.h"
 
+#include "app/FuentesPrograma.h"
 #include "foundation/base/NumeroTexto.h"
+#include "ui/grid/FuentesListas.h"
 #include "settings/VariablesGlobales.h"
 #include "support/CajasDeCifras.h"
 #include "support/FotoBaseDatos.h"
@@ -49,6 +51,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -640,8 +643,7 @@ protected:
                                                          producto->chkPreparo})
                                     if (!marca->isChecked())
                                         marca->click();
-                                // The last list offered after NINGUNO: the walk may have renamed the lists.
-                                const int lista = producto->cboListaInventario->count() - 1;
+                                const int lista = producto->cboListaInventario->findText(kListaInventario);
                                 producto->cboListaInventario->setCurrentIndex(lista);
                                 emit producto->cboListaInventario->activated(lista);
                                 elegirEnBusqueda(producto->txtInusmoRz, kInsumo);
@@ -906,6 +908,10 @@ protected:
     {
         SelectorArchivoFalso archivos;
         dlgInputBox::vincularRespuesta([](const QString&, const QString&) { return QString(); });
+        // The windows' lists (inventory lists, units, taxes) read the database as the program's start
+        // sets them to.
+        FuentesPrograma::instalar();
+        const auto sinFuentes = qScopeGuard([] { fuentesListas() = FuentesListas(); });
         Frmmesero& f = inicio();
         teclear(kAdministrador);
         ASSERT_TRUE(conectado());
