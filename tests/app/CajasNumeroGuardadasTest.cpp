@@ -175,6 +175,15 @@ void tocarNombrado(QWidget* ventana, const QString& nombre)
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
 }
 
+// A new window of kind T, shown and laid out as a person first sees it; the caller deletes it.
+template <typename T> T* mostrada()
+{
+    auto* ventana = new T;
+    ventana->show();
+    QCoreApplication::processEvents();
+    return ventana;
+}
+
 // The table of the map editor last in its list, touched as a finger chooses it: its boxes then
 // show and change that table.
 void elegirUltimaMesa(DialogConfigMesas& mapa)
@@ -620,9 +629,7 @@ protected:
                             elegirUltimaMesa(*static_cast<DialogConfigMesas*>(w));
                         },
                         [] {
-                            auto* mapa = new DialogConfigMesas;
-                            mapa->show();
-                            QCoreApplication::processEvents();
+                            auto* mapa = mostrada<DialogConfigMesas>();
                             elegirUltimaMesa(*mapa);
                             return static_cast<QWidget*>(mapa);
                         },
@@ -674,9 +681,7 @@ protected:
         // entered by the panel's button, then the window saves; opened again on the product, the
         // pencil of its last line shows the quantity kept.
         const auto acompanamientos = [this] {
-            auto* ventana = new DialogAcompanamientos;
-            ventana->show();
-            QCoreApplication::processEvents();
+            auto* ventana = mostrada<DialogAcompanamientos>();
             elegirEnBusqueda(ventana->TextNombreProducto, vendido.nombre);
             return ventana;
         };
@@ -703,18 +708,14 @@ protected:
             elegirEnBusqueda(w->findChild<TextSearch*>(QStringLiteral("txtNombreProducto")), kInsumo);
         };
         m_pasos.insert(QStringLiteral("DialogAdInvt"), {.preparar = insumo, .reabrir = [insumo] {
-                                                            auto* ventana = new DialogAdInvt;
-                                                            ventana->show();
-                                                            QCoreApplication::processEvents();
+                                                            auto* ventana = mostrada<DialogAdInvt>();
                                                             insumo(ventana);
                                                             return static_cast<QWidget*>(ventana);
                                                         }});
         // The goal of the first day, whose cell is touched: its box is laid over it.
         const auto primeraMeta = [](QWidget* w) { tocarCelda(w->findChild<FlexGrid*>(QStringLiteral("msgMetas")), 1, 1); };
         m_pasos.insert(QStringLiteral("FrmAsigMetas"), {.preparar = primeraMeta, .reabrir = [primeraMeta] {
-                                                            auto* metas = new FrmAsigMetas;
-                                                            metas->show();
-                                                            QCoreApplication::processEvents();
+                                                            auto* metas = mostrada<FrmAsigMetas>();
                                                             primeraMeta(metas);
                                                             return static_cast<QWidget*>(metas);
                                                         }});
@@ -745,9 +746,7 @@ protected:
         // "Usuarios" opens on an empty form for a new person: the person the walk added, named as
         // it names every text, is read back by choosing it in the list.
         m_pasos.insert(QStringLiteral("FrmAcceso"), {nullptr, [] {
-                                                         auto* usuarios = new FrmAcceso;
-                                                         usuarios->show();
-                                                         QCoreApplication::processEvents();
+                                                         auto* usuarios = mostrada<FrmAcceso>();
                                                          auto* lista = usuarios->findChild<FlexGridReport*>(
                                                              QStringLiteral("TablaUsuarios"));
                                                          for (int f = 1; f < lista->rows(); ++f)
@@ -765,9 +764,7 @@ protected:
         };
         m_pasos.insert(QStringLiteral("FrmReservas"), {nullptr,
                                                        [] {
-                                                           auto* reservas = new FrmReservas;
-                                                           reservas->show();
-                                                           QCoreApplication::processEvents();
+                                                           auto* reservas = mostrada<FrmReservas>();
                                                            auto* hoy = reservas->findChild<FlexGridReport*>(
                                                                QStringLiteral("fgrReservasHoy"));
                                                            for (int f = 1; f < hoy->rows(); ++f)
@@ -816,9 +813,7 @@ protected:
         // there is added to what the reservation holds, which the page shows beside the box: what
         // it shows once kept, less what it showed before, is the deposit.
         const auto consulta = [] {
-            auto* reservas = new FrmReservas;
-            reservas->show();
-            QCoreApplication::processEvents();
+            auto* reservas = mostrada<FrmReservas>();
             QTabBar* pestanas = reservas->findChild<QTabWidget*>(QStringLiteral("SSTab"))->tabBar();
             QTest::mouseClick(pestanas, Qt::LeftButton, Qt::NoModifier, pestanas->tabRect(1).center());
             QCoreApplication::processEvents();
