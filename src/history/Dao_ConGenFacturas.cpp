@@ -204,7 +204,7 @@ QString lineasDeVenta(const QString& c)
 }
 
 // One row per invoice of the range (its first bound's comparison left as %1, the bounds "?"
-// markers, given twice on PostgreSQL): mesa, id, total, impuesto (as the invoice printed it: each
+// markers, valued by limitesFacturas): mesa, id, total, impuesto (as the invoice printed it: each
 // rate's tax rounded, then the rates added), hrs, fecha, especie, tercero, usuario and primera, the
 // invoice's first line. An invoice's time is the time it was issued, that of its last settlement row
 // ("Caja Recibido"), as its printout and its detail show it (see Dao_ConGen::getHoraFactura); one never
@@ -274,6 +274,15 @@ QString consultaFacturas(MotorBD motor)
            lineasDeVenta(QStringLiteral("c")) +
            QStringLiteral(" AND c.Fecha %1 ? AND c.Fecha <= ? "
                           "GROUP BY c.Fecha, c.IdFactura, c.IdMesa, c.Especie, c.Tercero, c.Usuario");
+}
+
+// The values of consultaFacturas's markers for the part from `desde` to `hasta`: the server's statement
+// bounds the settlement rows it joins as it bounds the lines.
+QVariantList limitesFacturas(MotorBD motor, const QString& desde, const QString& hasta)
+{
+    if (motor == MotorBD::PostgreSQL)
+        return {desde, hasta, desde, hasta};
+    return {desde, hasta};
 }
 
 // The bounds of the parts a range of dates is read in: the first date, then the last day of each
@@ -368,13 +377,9 @@ Recordset Dao_ConGen::FacturasDia(QString& fechaInicial, QString& fechaFinal)
                              QStringLiteral(") AS f");
     QList<LecturaEnTramos::Parte> partes;
     const QStringList cortes = cortesPorDias(fechaInicial, fechaFinal);
-    const bool limitesDobles = ConexionBD->motor() == MotorBD::PostgreSQL;
-    for (qsizetype i = 0; i + 1 < cortes.size(); ++i) {
-        QVariantList limites{cortes[i], cortes[i + 1]};
-        if (limitesDobles)
-            limites += limites;
-        partes.append({consulta.arg(i == 0 ? QStringLiteral(">=") : QStringLiteral(">")), limites});
-    }
+    for (qsizetype i = 0; i + 1 < cortes.size(); ++i)
+        partes.append({consulta.arg(i == 0 ? QStringLiteral(">=") : QStringLiteral(">")),
+                       limitesFacturas(ConexionBD->motor(), cortes[i], cortes[i + 1])});
     // The discounts of the range's days do not wait for the list: they are read beside it, by the
     // first connection done with its part of the list.
     const qsizetype partesLista = partes.size();
