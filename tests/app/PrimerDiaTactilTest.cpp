@@ -96,7 +96,7 @@ public:
 class Contestador : public QObject
 {
 public:
-    static constexpr int kSinRespuestaMs = 3000;
+    static constexpr int kSinRespuestaMs = 30000; // longer than any wait of the finger
 
     Contestador()
     {
@@ -644,7 +644,7 @@ protected:
         llenar(busqueda, texto);
         DedoTactil::tocar(busqueda->findChild<QLabel*>(QStringLiteral("Imagen")));
         auto* resultados = busqueda->findChild<FlexGrid*>(QStringLiteral("Tabla1"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return resultados->isVisible() && resultados->Rows() > 0; }, 3000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return resultados->isVisible() && resultados->Rows() > 0; }, DedoTactil::kEsperaMs))
             << "«" << nombre << "» no encuentra «" << texto.toStdString() << "»";
         for (int f = 0; f < resultados->Rows(); ++f)
             for (int c = 0; c < resultados->Cols(); ++c)
@@ -661,7 +661,7 @@ protected:
     {
         QWidget* catalogo = abrir({"Productos", "Crear, Modificar o Eliminar un Producto"}, "dlgProductos");
         ASSERT_NE(catalogo, nullptr);
-        DedoTactil::AlAbrirse<dlgProducto> forma([&](dlgProducto* d) { llenarProducto(d, p); }, 8000);
+        DedoTactil::AlAbrirse<dlgProducto> forma([&](dlgProducto* d) { llenarProducto(d, p); });
         pulsar(catalogo, "cmdNuevoProducto");
         EXPECT_TRUE(forma.hecho()) << p.nombre;
         pulsar(catalogo, "cmdCerrar");
@@ -752,10 +752,9 @@ protected:
                 if (mirar)
                     mirar(d);
                 DedoTactil::marcarEnTeclado(d, numero);
-            },
-            2000);
+            });
         DedoTactil::tocar(DedoTactil::blancoDe(caja));
-        QTest::qWaitFor([&teclado] { return teclado.hecho(); }, 2000);
+        QTest::qWaitFor([&teclado] { return teclado.hecho(); }, DedoTactil::kEsperaMs);
         EXPECT_TRUE(teclado.hecho()) << "pantalla «" << pantallaDe(caja).toStdString() << "», caja «"
                                      << rotuloDe(caja).toStdString() << "»: su toque no abre el teclado numérico";
     }
@@ -1219,7 +1218,7 @@ TEST_P(PrimerDiaTactil, AReservationsDepositPaysPartOfItsBillAndACourtesyBill)
         DedoTactil::medir(fecha, flecha, QStringLiteral("flecha"));
         QTest::mouseClick(fecha, Qt::LeftButton, Qt::NoModifier, flecha.center());
         QCalendarWidget* calendario = fecha->calendarWidget();
-        ASSERT_TRUE(QTest::qWaitFor([calendario] { return calendario->isVisible(); }, 1000)) << "la flecha no abre el calendario";
+        ASSERT_TRUE(QTest::qWaitFor([calendario] { return calendario->isVisible(); }, DedoTactil::kEsperaMs)) << "la flecha no abre el calendario";
         auto* dias = calendario->findChild<QTableView*>();
         ASSERT_NE(dias, nullptr);
         const int hoy = FechaSistemaDia.day();
@@ -1230,7 +1229,7 @@ TEST_P(PrimerDiaTactil, AReservationsDepositPaysPartOfItsBillAndACourtesyBill)
                     dia = dias->model()->index(f, c);
         ASSERT_TRUE(DedoTactil::alaVista(dias, dia));
         QTest::mouseClick(dias->viewport(), Qt::LeftButton, Qt::NoModifier, dias->visualRect(dia).center());
-        EXPECT_TRUE(QTest::qWaitFor([calendario] { return !calendario->isVisible(); }, 1000));
+        EXPECT_TRUE(QTest::qWaitFor([calendario] { return !calendario->isVisible(); }, DedoTactil::kEsperaMs));
         EXPECT_EQ(fecha->date(), FechaSistemaDia);
     }
     llenar(reservas, "TextPersonas", QStringLiteral("4"));
@@ -1570,7 +1569,7 @@ TEST_P(PrimerDiaTactil, TheStockCountTheCashCountAndTheClose)
     DedoTactil::tocar(asistencia);
     QTest::qWait(20);
     tocarBoton(caja, "Cierrre Final");
-    EXPECT_TRUE(QTest::qWaitFor([this] { return finPrograma == 2; }, 5000)) << contestador.dichos.join('|').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return finPrograma == 2; }, DedoTactil::kEsperaMs)) << contestador.dichos.join('|').toStdString();
     FrmCaja::setAccionCierre({});
     FrmCaja::setPausaDespedida(6000);
 

@@ -37,6 +37,10 @@
 namespace DedoTactil
 {
 
+// How long a finger waits for what its touch opens or closes (a keypad, a list, a dialog): as long as
+// a machine loaded several times over its cores may take. A wait ends as soon as the window shows.
+inline constexpr int kEsperaMs = 20000;
+
 // What the finger met that it cannot hit surely, one line per target and fault, in the order met.
 inline QStringList& tropiezos()
 {
@@ -206,8 +210,8 @@ inline QWidget* blancoDe(QWidget* caja)
 // Fills a box as a finger does: touches it and answers the keypad (numbers) or the keyboard (text)
 // that opens, "C" first so that what it held is replaced. False when neither opened within `ms`: the
 // box cannot be filled by touch. What no key writes is told in `falta`.
-inline bool llenarEn(QWidget* donde, QPoint punto, const QString& valor, QString* falta = nullptr, int ms = 2000);
-inline bool llenar(QWidget* caja, const QString& valor, QString* falta = nullptr, int ms = 2000)
+inline bool llenarEn(QWidget* donde, QPoint punto, const QString& valor, QString* falta = nullptr, int ms = kEsperaMs);
+inline bool llenar(QWidget* caja, const QString& valor, QString* falta = nullptr, int ms = kEsperaMs)
 {
     QWidget* blanco = blancoDe(caja);
     medir(caja); // the box as a person sees it, whatever part of it takes the touch
@@ -317,15 +321,18 @@ inline bool elegir(QComboBox* lista, const QString& texto)
     medir(lista);
     QTest::mouseClick(lista, Qt::LeftButton, Qt::NoModifier, QPoint(lista->width() - 12, lista->height() / 2));
     QAbstractItemView* filas = lista->view();
-    if (!QTest::qWaitFor([filas] { return filas->isVisible(); }, 1000))
+    if (!QTest::qWaitFor([filas] { return filas->isVisible(); }, kEsperaMs))
         return false;
-    // An open list takes no touch within a double click's time of the touch that opened it.
+    // An open list takes no touch within a double click's time of showing: a person waits that long
+    // after it shows, and the list's own timer of it, due by then however late this process ran, is
+    // let fire before the next touch.
     QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QCoreApplication::processEvents();
     const QModelIndex indice = filas->model()->index(fila, lista->modelColumn(), filas->rootIndex());
     if (!alaVista(filas, indice))
         return false;
     QTest::mouseClick(filas->viewport(), Qt::LeftButton, Qt::NoModifier, filas->visualRect(indice).center());
-    QTest::qWaitFor([filas] { return !filas->isVisible(); }, 1000);
+    (void)QTest::qWaitFor([filas] { return !filas->isVisible(); }, kEsperaMs);
     mirarTrasToque();
     return lista->currentIndex() == fila;
 }
@@ -370,12 +377,16 @@ template <typename T>
 class AlAbrirse
 {
 public:
-    explicit AlAbrirse(std::function<void(T*)> hacer, int ms = 5000) : m_estado(std::make_shared<Estado>())
+    explicit AlAbrirse(std::function<void(T*)> hacer, int ms = kEsperaMs) : m_estado(std::make_shared<Estado>())
     {
         m_estado->hacer = std::move(hacer);
         m_estado->reloj.start();
         mirar(m_estado, ms);
     }
+    // The watch ends with its scope: what it would do may name the scope's locals.
+    ~AlAbrirse() { m_estado->terminado = true; }
+    AlAbrirse(const AlAbrirse&) = delete;
+    AlAbrirse& operator=(const AlAbrirse&) = delete;
     bool hecho() const { return m_estado->hecho; }
 
 private:
@@ -383,11 +394,12 @@ private:
         std::function<void(T*)> hacer;
         QElapsedTimer reloj;
         bool hecho = false;
+        bool terminado = false;
     };
     static void mirar(std::shared_ptr<Estado> estado, int ms)
     {
         QTimer::singleShot(10, [estado, ms] {
-            if (estado->hecho)
+            if (estado->hecho || estado->terminado)
                 return;
             if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget()); w && w->isVisible()) {
                 estado->hecho = true;

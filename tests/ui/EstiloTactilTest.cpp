@@ -126,7 +126,7 @@ TEST(EstiloDedos, ADateIsChosenOnItsCalendarWithTargetsOfAKeysSize)
 
     QTest::mouseClick(fecha, Qt::LeftButton, Qt::NoModifier, QPoint(fecha->width() - EstiloTactil::kLadoMinimo / 2, fecha->height() / 2));
     QCalendarWidget* calendario = fecha->calendarWidget();
-    ASSERT_TRUE(QTest::qWaitFor([calendario] { return calendario->isVisible(); }, 1000)) << "la flecha no abre el calendario";
+    ASSERT_TRUE(QTest::qWaitFor([calendario] { return calendario->isVisible(); }, DedoTactil::kEsperaMs)) << "la flecha no abre el calendario";
     const auto* barra = calendario->findChild<QWidget*>(QStringLiteral("qt_calendar_navigationbar"));
     ASSERT_NE(barra, nullptr);
     EXPECT_GE(barra->height(), EstiloTactil::kLadoMinimo);

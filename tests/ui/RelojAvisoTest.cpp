@@ -22,7 +22,7 @@ TEST(CtlReloj, MuestraLaHoraDelRelojDelPrograma)
     CtlReloj reloj;
     EXPECT_EQ(reloj.Caption(), QStringLiteral("Hora actual"));
     reloj.setIntervalo(10);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return reloj.Caption() != QStringLiteral("Hora actual"); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return reloj.Caption() != QStringLiteral("Hora actual"); }, 20000));
     EXPECT_EQ(reloj.Caption(), QStringLiteral("21:05:07"));
 }
 
@@ -79,7 +79,7 @@ TEST(CltAviso, AvisaCadaIntervaloYNuncaSeOculta)
     EXPECT_EQ(aviso->findChild<QLabel*>(QStringLiteral("lblAviso"))->text(),
               QStringLiteral("Seleccione la mesa destino"));
     aviso->hide(); // hiding does not stop it
-    EXPECT_TRUE(QTest::qWaitFor([&] { return avisos >= 2; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return avisos >= 2; }, 20000));
     EXPECT_GE(reloj.elapsed(), 190);
     EXPECT_FALSE(aviso->isVisible());
 }

@@ -171,7 +171,7 @@ TEST_F(SoloTactil, OneTouchOnAnEditableCellWritesItOnItsKeypadOrKeyboard)
         SCOPED_TRACE(std::string(c.valor) + " en fila " + std::to_string(c.fila));
         const QModelIndex celda = editable->model()->index(c.fila, c.columna);
         bool conTeclado = false;
-        DedoTactil::AlAbrirse<QDialog> abierta([&](QDialog* d) { conTeclado = qobject_cast<dlgInputBox*>(d); }, 1000);
+        DedoTactil::AlAbrirse<QDialog> abierta([&](QDialog* d) { conTeclado = qobject_cast<dlgInputBox*>(d); });
         QString falta;
         ASSERT_TRUE(DedoTactil::llenarEn(editable->viewport(), editable->visualRect(celda).center(),
                                          QString::fromUtf8(c.valor), &falta));

@@ -73,7 +73,7 @@ protected:
     void escribir(const QString& t)
     {
         teclear(texto(), t);
-        (void)QTest::qWaitFor([&] { return !temporizador()->isActive(); }, 2000);
+        (void)QTest::qWaitFor([&] { return !temporizador()->isActive(); }, 20000);
     }
 
     QStringList columna(FlexGrid* g, int c)
@@ -117,7 +117,7 @@ TEST_F(CajaBusqueda, FirstCharacterStartsNoSearchAndATypingRunIsNotDelayed)
 
     caja.setIntervaloFiltro(1);
     temporizador()->start();
-    (void)QTest::qWaitFor([&] { return !temporizador()->isActive(); }, 2000);
+    (void)QTest::qWaitFor([&] { return !temporizador()->isActive(); }, 20000);
     EXPECT_EQ(columna(tabla1(), 3), QStringList({"Muñoz Carnes", "María Muñoz"}));
     EXPECT_FALSE(tabla1()->isHidden());
 }
@@ -379,7 +379,7 @@ protected:
         auto* temporizador = caja.findChild<QTimer*>("trmFirtro");
         texto->clear();
         teclear(texto, t);
-        (void)QTest::qWaitFor([&] { return !temporizador->isActive(); }, 2000);
+        (void)QTest::qWaitFor([&] { return !temporizador->isActive(); }, 20000);
         QStringList r;
         for (int f = 0; f < caja.NumeroResultados(); ++f)
             r << caja.valor(f).value(1);

@@ -172,7 +172,7 @@ TEST_P(RecorridoCatalogo, ANewIngredientFromThePurchaseScreenIsOfferedInThePurch
     insumo->setIntervaloFiltro(1);
     QTest::keyClicks(insumo->findChild<QLineEdit*>("TextBuscar"), "MAN");
     // The filter runs on its timer: on a loaded machine it may take longer than a pause.
-    QTest::qWaitFor([insumo] { return insumo->NumeroResultados() >= 1; }, 5000);
+    QTest::qWaitFor([insumo] { return insumo->NumeroResultados() >= 1; }, 20000);
     ASSERT_GE(insumo->NumeroResultados(), 1);
     EXPECT_EQ(insumo->valor(0).value(1), "MANGO");
     compra->close();

@@ -123,7 +123,7 @@ TEST_P(HistoricoFacturas, TheListingsMessagesComeWithTheHistoryInFront)
         vistos << (delante ? "delante" : "detras");
     };
     marco->showMaximized();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !mirador.mensajes.isEmpty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mirador.mensajes.isEmpty(); }, 20000));
     EXPECT_EQ(mirador.textos(), QStringList({"proceso terminado"}));
     EXPECT_EQ(vistos, QStringList({"delante"}));
     EXPECT_EQ(texto(*historico, "lblDesdeHasta"), "Desde 101 Hasta 105");

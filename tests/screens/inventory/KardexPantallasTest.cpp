@@ -85,7 +85,7 @@ TEST_P(KardexPantallas, TheSearchFindsItemsByNameOrCodeAndItsMagnifierListsThem)
         caja->setFocus();
         QTest::keyClicks(caja, c.texto);
         auto* espera = buscar->findChild<QTimer*>("trmFirtro");
-        (void)QTest::qWaitFor([&] { return !espera->isActive(); }, 2000);
+        (void)QTest::qWaitFor([&] { return !espera->isActive(); }, 20000);
         QStringList hallados = nombres();
         hallados.sort();
         QStringList esperados = c.encontrados;

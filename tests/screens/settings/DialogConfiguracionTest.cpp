@@ -297,7 +297,7 @@ TEST_P(PanelEnPantalla, TheRegimeIsChosenFromItsList)
 
     QTest::mouseClick(regimen, Qt::LeftButton);
     QAbstractItemView* lista = regimen->view();
-    ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->isVisible(); }, 2000)) << "the touch opened no list";
+    ASSERT_TRUE(QTest::qWaitFor([lista] { return lista->isVisible(); }, 20000)) << "the touch opened no list";
     EXPECT_TRUE(mensajes.preguntasTexto.isEmpty()) << mensajes.preguntasTexto.join(" | ").toStdString();
     const QModelIndex simplificado = lista->model()->index(regimen->findText("Simplificado"), 0);
     // The finger comes back to the list a moment later, as a finger does: the list takes no touch

@@ -269,7 +269,7 @@ TEST_P(PantallaUsuarios, ADocumentFoundPartyNeedsANick)
     for (QChar c : QString("7788"))
         QTest::keyClick(linea, c.toLatin1());
     auto* lista = cedula->findChild<FlexGrid*>("Tabla1");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lista->isVisible() && lista->Rows() > 0; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lista->isVisible() && lista->Rows() > 0; }, 20000));
     QTest::keyClick(linea, Qt::Key_Down);
     QTest::keyClick(lista->vista(), Qt::Key_Return);
 

@@ -149,7 +149,7 @@ TEST_P(SeleccionEmpleado, ATouchChoosesAndClosingWithoutAChoiceGivesZero)
     // Nobody of that job: the dialog only closes.
     mensajes.mensajes.clear();
     mostrar("BODEGA");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialogo->isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialogo->isVisible(); }, 20000));
     EXPECT_EQ(dialogo->idTercero, 0);
     EXPECT_TRUE(mensajes.textos().isEmpty());
 }
