@@ -3,6 +3,7 @@
 #include "foundation/base/Procesos.h"
 #include "foundation/base/Reloj.h"
 #include "foundation/base/Utilidades.h"
+#include "support/Capturas.h"
 #include "foundation/db/Recordset.h"
 #include "catalogue/DAO_Productos.h"
 #include "parties/DAO_Terceros.h"
@@ -1033,8 +1034,10 @@ TEST_P(PrimerDiaTactil, TheFirstTableIsSentAndPaidWithANote)
     ASSERT_NE(pedido, nullptr);
     const auto& mesas = pedido->mapa()->controles().mesas;
     ASSERT_FALSE(mesas.isEmpty());
+    const Capturas capturas{GetParam() == "sqlite"};
     DedoTactil::tocar(mesas[0]);
     QTest::qWait(20);
+    capturas.guardar(ventana, QStringLiteral("mesa_libre_tras_un_toque"));
     tocarBoton(pedido->findChild<QWidget*>("mzCategorias"), "Platos");
     tocarBoton(pedido->findChild<QWidget*>("mzProductos"), "AREPA DE TRIGO");
     tocarBoton(pedido->findChild<QWidget*>("mzCategorias"), "Bebidas");
@@ -1125,6 +1128,7 @@ TEST_P(PrimerDiaTactil, FourBillsSplitDiscountDeliveryAndCounter)
         tocarBoton(pedido->OptionMenuSuperior(), "Descuento");
         EXPECT_TRUE(descuento.hecho());
     }
+    Capturas{GetParam() == "sqlite"}.guardar(ventana, QStringLiteral("cuenta_con_descuento"));
     tocarBoton(pedido->OptionMenuSuperior(), "Pagar");
     ASSERT_NO_FATAL_FAILURE(pagarCon(pedido, {{"Efectivo", "6400"}}));
     EXPECT_EQ(recibido("3"), QStringList({"Valor recibido propinas Efectivo 550", "Valor recibido ventas Efectivo 5850"}))
@@ -1228,6 +1232,7 @@ TEST_P(PrimerDiaTactil, AReservationsDepositPaysPartOfItsBillAndACourtesyBill)
                 if (dias->model()->index(f, c).data().toInt() == hoy)
                     dia = dias->model()->index(f, c);
         ASSERT_TRUE(DedoTactil::alaVista(dias, dia));
+        Capturas{GetParam() == "sqlite"}.guardar(calendario, QStringLiteral("reserva_calendario"));
         QTest::mouseClick(dias->viewport(), Qt::LeftButton, Qt::NoModifier, dias->visualRect(dia).center());
         EXPECT_TRUE(QTest::qWaitFor([calendario] { return !calendario->isVisible(); }, DedoTactil::kEsperaMs));
         EXPECT_EQ(fecha->date(), FechaSistemaDia);
