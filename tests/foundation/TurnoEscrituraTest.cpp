@@ -11,12 +11,16 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <future>
+#include <thread>
 #include <memory>
 #include <vector>
 
@@ -200,6 +204,77 @@ TEST(TurnoEscrituraEstaciones, AStationWaitingForItsTurnIsPassedByNoneThatCameAf
     EXPECT_LE(pasados, kEstaciones * kVeces / 50) << "writes passed by later ones";
     EXPECT_LT(maximo, 10);
     printf("%d escrituras fueron pasadas por otras que llegaron después; a lo más por %d\n", pasados, maximo);
+}
+
+// Two stations selling back to back while the order's file is emptied, shortened, replaced by a
+// stranger's short file and deleted, over and over, by another program: neither station dies or
+// stops, every write each reported done is stored, and once the file is left alone it is whole
+// again, every number taken done.
+TEST(TurnoEscrituraEstaciones, AnOrderFileEmptiedShortenedReplacedOrDeletedWhileStationsWriteKillsNone)
+{
+    constexpr int kVeces = 150;
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath("turnos.db");
+    crearBaseEstaciones(archivo);
+    const QByteArray orden = QFile::encodeName(TurnoEscritura::archivoDe(archivo));
+    Proceso una(archivo, kEstacionTurno, QStringLiteral("TurnoEscrituraEstacion.*"));
+    Proceso otra(archivo, kEstacionTurno, QStringLiteral("TurnoEscrituraEstacion.*"));
+    std::atomic<bool> hecho{false};
+    std::atomic<int> danos{0};
+    std::thread danino([&] {
+        const QByteArray ajeno = orden + ".ajeno";
+        sqlite3* lector = nullptr;
+        sqlite3_open_v2(archivo.toUtf8().constData(), &lector, SQLITE_OPEN_READONLY, nullptr);
+        const auto escritas = [lector] {
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(lector, "SELECT n FROM turno", -1, &s, nullptr);
+            const int n = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : -1;
+            sqlite3_finalize(s);
+            return n;
+        };
+        while (!hecho.load()) {
+            // Each harm lasts over a few writes of the stations.
+            const int antes = escritas();
+            while (!hecho.load() && escritas() < antes + 2)
+                std::this_thread::yield();
+            switch (danos.fetch_add(1) % 4) {
+            case 0:
+                truncate(orden.constData(), 0);
+                break;
+            case 1:
+                truncate(orden.constData(), 3);
+                break;
+            case 2: { // replaced by a file of its own, too short
+                QFile f(QFile::decodeName(ajeno));
+                if (f.open(QIODevice::WriteOnly))
+                    f.write("xy");
+                f.close();
+                rename(ajeno.constData(), orden.constData());
+                break;
+            }
+            default:
+                unlink(orden.constData());
+            }
+        }
+        sqlite3_close(lector);
+    });
+    una.enviar(QStringLiteral("turnos 1 %1").arg(kVeces));
+    otra.enviar(QStringLiteral("turnos 2 %1").arg(kVeces));
+    una.esperar(QStringLiteral("HECHO"), 600000);
+    otra.esperar(QStringLiteral("HECHO"), 600000);
+    hecho.store(true);
+    danino.join();
+    EXPECT_GT(danos.load(), 20);
+    una.orden("escribir");
+    otra.orden("escribir");
+    clsConnAdmin conn(archivo);
+    EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM escrito WHERE estacion = 1").Fields(0).toInt(), kVeces);
+    EXPECT_EQ(conn.Query("SELECT COUNT(*) FROM escrito WHERE estacion = 2").Fields(0).toInt(), kVeces);
+    EXPECT_EQ(conn.Query("SELECT n FROM turno").Fields(0).toInt(), 2 * kVeces);
+    EXPECT_EQ(QFileInfo(QFile::decodeName(orden)).size(), 8);
+    const auto [tomados, hechos] = numeros(archivo);
+    EXPECT_EQ(tomados, hechos);
+    EXPECT_GE(tomados, 1u);
 }
 
 // Two stations opening one database by two spellings of its path, one through a link, take their

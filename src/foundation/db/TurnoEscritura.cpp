@@ -19,21 +19,18 @@
 namespace
 {
 
-static_assert(sizeof(std::atomic<std::uint32_t>) == sizeof(std::uint32_t) &&
-                  std::atomic<std::uint32_t>::is_always_lock_free,
-              "the shared numbers are plain words every process reads alike");
-
-// The kernel's wait on a word of shared memory, across processes.
-void dormirSiIgual(std::atomic<std::uint32_t>& palabra, std::uint32_t visto, std::chrono::nanoseconds maximo)
+// The kernel's wait on a word of the file's page, across processes. A page cut off the file
+// answers at once with an error: the caller reads the file again.
+void dormirSiIgual(const void* palabra, std::uint32_t visto, std::chrono::nanoseconds maximo)
 {
     const auto s = std::chrono::duration_cast<std::chrono::seconds>(maximo);
     timespec espera{static_cast<time_t>(s.count()), static_cast<long>((maximo - s).count())};
-    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&palabra), FUTEX_WAIT, visto, &espera, nullptr, 0);
+    syscall(SYS_futex, palabra, FUTEX_WAIT, visto, &espera, nullptr, 0);
 }
 
-void despertarTodos(std::atomic<std::uint32_t>& palabra)
+void despertarTodos(const void* palabra)
 {
-    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&palabra), FUTEX_WAKE, INT_MAX, nullptr, nullptr, 0);
+    syscall(SYS_futex, palabra, FUTEX_WAKE, INT_MAX, nullptr, nullptr, 0);
 }
 
 // How far `numero` is from `atendido`, across the wrap of the count.
@@ -106,61 +103,123 @@ void avisarSinOrden(const QString& archivo, int error)
 
 } // namespace
 
-TurnoEscritura::TurnoEscritura(const QString& baseDatos)
+TurnoEscritura::TurnoEscritura(const QString& baseDatos) : m_ruta(QFile::encodeName(archivoDe(baseDatos)))
 {
-    const QString archivo = archivoDe(baseDatos);
     struct stat base = {};
-    if (::stat(QFile::encodeName(baseDatos).constData(), &base) != 0) {
-        base.st_mode = 0644;
-        base.st_gid = getegid();
+    if (::stat(QFile::encodeName(baseDatos).constData(), &base) == 0) {
+        m_permisos = base.st_mode;
+        m_grupo = base.st_gid;
+    } else {
+        m_grupo = getegid();
     }
-    const int fd = abrirOrden(QFile::encodeName(archivo), base, sizeof(Compartido));
-    if (fd < 0) {
-        avisarSinOrden(archivo, errno);
-        return;
-    }
-    struct stat datos = {};
-    // A new file reads as zeros: no number taken, none done.
-    const bool conTamano =
-        fstat(fd, &datos) == 0 &&
-        (datos.st_size >= static_cast<off_t>(sizeof(Compartido)) || ftruncate(fd, sizeof(Compartido)) == 0);
-    void* memoria =
-        conTamano ? mmap(nullptr, sizeof(Compartido), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0) : MAP_FAILED;
-    const int error = errno;
-    ::close(fd); // the mapping stays
-    if (memoria == MAP_FAILED) {
-        avisarSinOrden(archivo, error);
-        return;
-    }
-    m_compartido = static_cast<Compartido*>(memoria);
+    asegurarArchivo();
 }
 
 TurnoEscritura::~TurnoEscritura()
 {
     soltar();
-    if (m_compartido)
-        munmap(m_compartido, sizeof(Compartido));
+    soltarArchivo();
+}
+
+void TurnoEscritura::soltarArchivo()
+{
+    if (m_pagina)
+        munmap(m_pagina, sizeof(Numeros));
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_pagina = nullptr;
+    m_fd = -1;
+}
+
+bool TurnoEscritura::asegurarArchivo()
+{
+    struct stat enRuta = {};
+    struct stat tenido = {};
+    if (m_fd >= 0 && ::stat(m_ruta.constData(), &enRuta) == 0 && fstat(m_fd, &tenido) == 0 &&
+        enRuta.st_dev == tenido.st_dev && enRuta.st_ino == tenido.st_ino)
+        return true;
+    // Deleted or replaced since (or never had): the one at the path now, made if there is none. A
+    // number taken in the old one is done in the old one, which nobody waits on any more.
+    soltarArchivo();
+    struct stat base = {};
+    base.st_mode = m_permisos;
+    base.st_gid = m_grupo;
+    const int fd = abrirOrden(m_ruta, base, sizeof(Numeros));
+    void* pagina = fd >= 0 ? mmap(nullptr, sizeof(Numeros), PROT_READ, MAP_SHARED, fd, 0) : MAP_FAILED;
+    const int error = errno;
+    if (pagina == MAP_FAILED) {
+        if (fd >= 0)
+            ::close(fd);
+        if (!m_avisado)
+            avisarSinOrden(QFile::decodeName(m_ruta), error);
+        m_avisado = true;
+        return false;
+    }
+    m_fd = fd;
+    m_pagina = pagina;
+    m_avisado = false;
+    return true;
+}
+
+template <class Cambio> bool TurnoEscritura::conNumeros(bool escribir, Cambio cambio)
+{
+    struct flock cerrojo = {};
+    cerrojo.l_type = escribir ? F_WRLCK : F_RDLCK;
+    cerrojo.l_whence = SEEK_SET;
+    cerrojo.l_len = sizeof(Numeros);
+    // The lock belongs to this opening of the file: another connection of the same program waits too.
+    int rc = 0;
+    while ((rc = fcntl(m_fd, F_OFD_SETLKW, &cerrojo)) != 0 && errno == EINTR) {
+    }
+    if (rc != 0)
+        return false;
+    Numeros leidos;
+    const ssize_t n = pread(m_fd, &leidos, sizeof leidos, 0);
+    if (n >= 0 && n < static_cast<ssize_t>(sizeof leidos))
+        std::memset(reinterpret_cast<char*>(&leidos) + n, 0, sizeof leidos - n);
+    Numeros numeros = leidos;
+    // A look at a file cut short finds nothing to wait for; a change makes it whole.
+    bool bien = escribir ? n >= 0 : n == static_cast<ssize_t>(sizeof leidos);
+    if (bien) {
+        cambio(numeros);
+        // Written whole, so that a file cut short is its size again.
+        if (escribir && (numeros.siguiente != leidos.siguiente || numeros.atendido != leidos.atendido ||
+                         n < static_cast<ssize_t>(sizeof leidos)))
+            bien = pwrite(m_fd, &numeros, sizeof numeros, 0) == static_cast<ssize_t>(sizeof numeros);
+    }
+    cerrojo.l_type = F_UNLCK;
+    fcntl(m_fd, F_OFD_SETLK, &cerrojo);
+    return bien;
 }
 
 void TurnoEscritura::pedir()
 {
-    if (!m_compartido)
-        return;
     soltar(); // one number at a time
-    const std::uint32_t numero = m_compartido->siguiente.fetch_add(1);
+    if (!asegurarArchivo())
+        return;
+    std::uint32_t numero = 0;
+    std::uint32_t visto = 0;
+    const bool tomado = conNumeros(true, [&](Numeros& n) {
+        numero = n.siguiente++;
+        // Done past the number just taken never happens; from a damaged file, the order starts again here.
+        if (delante(numero, n.atendido) < 0)
+            n.atendido = numero;
+        visto = n.atendido;
+    });
+    if (!tomado)
+        return;
     m_numero = numero;
-    std::uint32_t visto = m_compartido->atendido.load();
-    // Done past the number just taken never happens; from a damaged file, the order starts again here.
-    if (delante(numero, visto) < 0 && m_compartido->atendido.compare_exchange_strong(visto, numero))
-        visto = numero;
+    const void* palabra = &static_cast<const Numeros*>(m_pagina)->atendido;
     auto limite = std::chrono::steady_clock::now() + kEsperaSinAvance;
     // Its turn, or a number later than its own already done (the ones before stopped moving).
     while (delante(numero, visto) > 0) {
         const auto ahora = std::chrono::steady_clock::now();
         if (ahora >= limite)
             return;
-        dormirSiIgual(m_compartido->atendido, visto, limite - ahora);
-        const std::uint32_t nuevo = m_compartido->atendido.load();
+        dormirSiIgual(palabra, visto, limite - ahora);
+        std::uint32_t nuevo = visto;
+        if (!conNumeros(false, [&](Numeros& n) { nuevo = n.atendido; }))
+            return;
         if (nuevo != visto) {
             visto = nuevo;
             limite = std::chrono::steady_clock::now() + kEsperaSinAvance;
@@ -170,13 +229,14 @@ void TurnoEscritura::pedir()
 
 void TurnoEscritura::soltar()
 {
-    if (!m_compartido || !m_numero)
+    if (m_fd < 0 || !m_numero)
         return;
     const std::uint32_t hecho = *m_numero + 1;
     m_numero.reset();
     // Never back: a station that stopped waiting may finish after a later one.
-    std::uint32_t actual = m_compartido->atendido.load();
-    while (delante(hecho, actual) > 0 && !m_compartido->atendido.compare_exchange_weak(actual, hecho)) {
-    }
-    despertarTodos(m_compartido->atendido);
+    conNumeros(true, [hecho](Numeros& n) {
+        if (delante(hecho, n.atendido) > 0)
+            n.atendido = hecho;
+    });
+    despertarTodos(&static_cast<const Numeros*>(m_pagina)->atendido);
 }

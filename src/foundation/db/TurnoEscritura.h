@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <optional>
+
+#include <sys/types.h>
 
 // The stations' write transactions on one SQLite file, first come, first served. The engine hands
 // its writer lock to whichever connection asks first once it is freed, not to the one that has
@@ -22,6 +24,11 @@
 // The file belongs to the database file, not to the path that named it: a station that opens the
 // database through a link takes its numbers from the same order, and a station running as another
 // user who may write the database may write the order's file too.
+// Someone may empty, shorten, replace or delete the file while the stations run: the numbers are
+// read and written through the file under its lock, never through memory mapped on it (which kills
+// the process that touches a page cut off the file), so a shortened file reads as a new one and the
+// next write makes it whole; before taking a number a station sees whether the file at the path is
+// still the one it holds, and takes the new one (or makes it) when it is not.
 class TurnoEscritura
 {
 public:
@@ -43,10 +50,29 @@ public:
     static QString archivoDe(const QString& baseDatos);
 
 private:
-    struct Compartido {
-        std::atomic<std::uint32_t> siguiente; // the number the next station takes
-        std::atomic<std::uint32_t> atendido;  // every number below it is done
+    // The two numbers of the file: the one the next station takes, and the one below which every
+    // number is done.
+    struct Numeros {
+        std::uint32_t siguiente = 0;
+        std::uint32_t atendido = 0;
     };
-    Compartido* m_compartido = nullptr;
+    // Holds the file now at the path, made whole or made anew when it is not the one held; false
+    // when none can be had (said in the log once).
+    bool asegurarArchivo();
+    void soltarArchivo();
+    // Runs `cambio` on the numbers under the file's lock (shared when it only looks), writing them
+    // back when it changed them; a change reads a file cut short as zeros and makes it whole, a look
+    // fails on it. False when the file could not be read or written.
+    template <class Cambio> bool conNumeros(bool escribir, Cambio cambio);
+
+    QByteArray m_ruta;
+    mode_t m_permisos = 0644; // the database's, for a file made anew
+    gid_t m_grupo = 0;
+    int m_fd = -1;
+    // The file's first page, mapped only as the address the stations sleep on and wake each other
+    // at: the kernel answers a sleep or a wake on a page cut off the file with an error, never with
+    // the signal that reading it would give.
+    void* m_pagina = nullptr;
+    bool m_avisado = false;
     std::optional<std::uint32_t> m_numero;
 };
