@@ -1,11 +1,14 @@
 #include "foundation/db/VolcadoWal.h"
 #include "foundation/db/DatabaseError.h"
+#include "foundation/db/FalloDisco.h"
 #include "foundation/db/MensajesBD.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "support/BloqueoArchivo.h"
 #include "support/DiscoVigilado.h"
+#include "support/MessageRecorder.h"
 #include "support/ProcesoEstacion.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
@@ -324,53 +327,123 @@ TEST_F(AsientoLog, EveryCommitIsOnTheDiskWhenItReturnsAndTheNextStationWritesDur
     EXPECT_EQ(conn.Query("SELECT SUM(total) FROM cuentas").Fields(0).toInt(), 7);
 }
 
-// A commit whose log the disk fails to take is made (another connection reads it) and is reported
-// made, however it commits: the connection then says the disk failed and refuses every write with
-// the disk's message, without touching the file, while reads go on; once the disk takes a flush
-// again the next write goes ahead.
-TEST_F(AsientoLog, ACommitTheDiskFailsToTakeIsMadeAndWritesWaitUntilTheDiskAnswers)
+// A commit whose log the disk fails to take once is made (another connection reads it) and is
+// reported made, however it commits; the disk takes every flush after that one, and still no write
+// of any connection of the program commits: not on the connection that saw the failure, not on
+// another one open before it, not on a transaction another one began while the failed flush was
+// under way, not on a connection opened after it while the others stay open. Each is refused with
+// the disk's message, without touching the file, while reads go on. Once every connection is closed,
+// the next opening checks the database and the station writes on.
+TEST(AsientoLogFallido, AFailedFlushStopsEveryConnectionsWritesUntilTheDatabaseIsOpenedAgain)
 {
-    const auto total = [&] { return conn.Query("SELECT SUM(total) FROM cuentas").Fields(0).toInt(); };
-    const std::vector<std::pair<const char*, std::function<void()>>> escrituras = {
+    DiscoVigilado disco; // first: every file the connections open goes through it
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath("asiento.db");
+    {
+        clsConnAdmin crear(archivo, true);
+        crear.comando("CREATE TABLE cuentas (mesa TEXT PRIMARY KEY, total INTEGER)");
+        crear.comando("INSERT INTO cuentas VALUES ('1', 0)");
+    }
+    const QString marca = FalloDisco::archivoDe(QFileInfo(archivo).canonicalFilePath());
+    using Escritura = std::function<void(clsConnAdmin&)>;
+    const std::vector<std::pair<const char*, Escritura>> escrituras = {
         {"a transaction",
-         [&] { conn.enTransaccion([&] { conn.comando("UPDATE cuentas SET total = total + 1"); }); }},
-        {"a statement alone", [&] { conn.comando("UPDATE cuentas SET total = total + 1"); }},
+         [](clsConnAdmin& c) { c.enTransaccion([&] { c.comando("UPDATE cuentas SET total = total + 1"); }); }},
+        {"a statement alone", [](clsConnAdmin& c) { c.comando("UPDATE cuentas SET total = total + 1"); }},
         {"a change read as rows",
-         [&] { conn.Query("UPDATE cuentas SET total = total + 1 WHERE mesa = '1' RETURNING total"); }},
+         [](clsConnAdmin& c) { c.Query("UPDATE cuentas SET total = total + 1 WHERE mesa = '1' RETURNING total"); }},
     };
+    const auto total = [](clsConnAdmin& c) { return c.Query("SELECT SUM(total) FROM cuentas").Fields(0).toInt(); };
     int esperado = 0;
     for (const auto& [como, commit] : escrituras) {
         SCOPED_TRACE(como);
-        const int antes = conn.commitsSinDisco();
-        disco.fallarAsiento = true;
-        ASSERT_NO_THROW(commit()) << "a commit made was reported as failed";
+        auto conn = std::make_unique<clsConnAdmin>(archivo);
+        auto antes = std::make_unique<clsConnAdmin>(archivo);
+        // Another connection begins its transaction while the failing flush is under way.
+        std::unique_ptr<clsConnAdmin> enCurso;
+        bool abierta = false;
+        disco.alAsentar = [&] {
+            if (disco.asentandoCabecera() || std::exchange(abierta, true))
+                return;
+            enCurso = std::make_unique<clsConnAdmin>(archivo);
+            enCurso->BeginTrans();
+            enCurso->comando("UPDATE cuentas SET total = total + 100");
+        };
+        disco.fallarUnaVez();
+        ASSERT_NO_THROW(commit(*conn)) << "a commit made was reported as failed";
+        disco.alAsentar = nullptr;
         ++esperado;
-        EXPECT_TRUE(conn.discoFallido());
-        EXPECT_EQ(conn.commitsSinDisco(), antes + 1);
-        EXPECT_EQ(conn.nivelTransaccion(), 0);
-        {
-            clsConnAdmin otra(archivo);
-            EXPECT_EQ(otra.Query("SELECT SUM(total) FROM cuentas").Fields(0).toInt(), esperado);
-        }
-        for (const auto& [comoNo, refusada] : escrituras) {
-            SCOPED_TRACE(comoNo);
-            try {
-                refusada();
-                ADD_FAILURE() << "a write went ahead while the disk failed";
-            } catch (const DatabaseError& e) {
-                EXPECT_TRUE(e.esSinDisco());
-                EXPECT_EQ(e.text(), MensajesBD::sinDisco());
+        EXPECT_TRUE(conn->discoFallido());
+        EXPECT_EQ(conn->commitsSinDisco(), 1);
+        EXPECT_EQ(conn->nivelTransaccion(), 0);
+        EXPECT_EQ(total(*antes), esperado) << "another connection reads the commit";
+        ASSERT_TRUE(enCurso);
+        EXPECT_THROW(enCurso->CommitTrans(), DatabaseError);
+        enCurso->RollbackTrans();
+        clsConnAdmin despues(archivo);
+        for (clsConnAdmin* c : {conn.get(), antes.get(), enCurso.get(), &despues}) {
+            EXPECT_TRUE(c->discoFallido());
+            for (const auto& [comoNo, refusada] : escrituras) {
+                SCOPED_TRACE(comoNo);
+                const long long flushes = disco.asentados();
+                try {
+                    refusada(*c);
+                    ADD_FAILURE() << "a write went ahead after the disk failed";
+                } catch (const DatabaseError& e) {
+                    EXPECT_TRUE(e.esSinDisco());
+                    EXPECT_EQ(e.text(), MensajesBD::sinDisco());
+                }
+                EXPECT_EQ(disco.asentados(), flushes);
             }
+            EXPECT_EQ(total(*c), esperado); // read, and nothing written meanwhile
         }
-        EXPECT_EQ(total(), esperado); // read, and nothing written meanwhile
-        EXPECT_EQ(conn.commitsSinDisco(), antes + 1);
-        disco.fallarAsiento = false;
-        commit();
-        ++esperado;
-        EXPECT_FALSE(conn.discoFallido());
-        EXPECT_EQ(disco.asentados(), disco.escritos());
-        EXPECT_EQ(total(), esperado);
+        EXPECT_TRUE(QFileInfo::exists(marca));
+        conn.reset();
+        antes.reset();
+        enCurso.reset();
     }
+    // Opened again, all the others closed: checked, nothing lost, and writing as before.
+    MessageRecorder mensajes;
+    clsConnAdmin conn(archivo);
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
+    EXPECT_FALSE(conn.discoFallido());
+    EXPECT_FALSE(QFileInfo::exists(marca));
+    EXPECT_EQ(total(conn), esperado);
+    for (const auto& [como, commit] : escrituras) {
+        SCOPED_TRACE(como);
+        commit(conn);
+        EXPECT_EQ(total(conn), ++esperado);
+    }
+    EXPECT_EQ(disco.asentados(), disco.escritos());
+    EXPECT_EQ(conn.commitsSinDisco(), 0);
+}
+
+// What the failed flush held never reached the disk: the opening after it recovers the log up to
+// the hole, says that what was recorded from the failure on was lost, and the station writes on.
+TEST(AsientoLogFallido, TheOpeningAfterAFailedFlushSaysWhatTheDiskLost)
+{
+    DiscoVigilado disco;
+    MessageRecorder mensajes;
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath("perdida.db");
+    {
+        clsConnAdmin conn(archivo, true);
+        conn.comando("CREATE TABLE cuentas (mesa TEXT PRIMARY KEY, total INTEGER)");
+        conn.comando("INSERT INTO cuentas VALUES ('1', 10)");
+        disco.perderUnaVez();
+        ASSERT_NO_THROW(conn.comando("UPDATE cuentas SET total = 20"));
+        EXPECT_TRUE(conn.discoFallido());
+        EXPECT_THROW(conn.comando("UPDATE cuentas SET total = 30"), DatabaseError);
+    }
+    EXPECT_TRUE(mensajes.mensajes.isEmpty());
+    clsConnAdmin conn(archivo);
+    ASSERT_EQ(mensajes.textos().size(), 1);
+    const QString perdido = MensajesBD::perdidoTrasFallo(QDateTime::currentDateTime());
+    EXPECT_EQ(mensajes.textos()[0].left(perdido.indexOf(" desde ")), perdido.left(perdido.indexOf(" desde ")));
+    EXPECT_EQ(conn.Query("SELECT total FROM cuentas").Fields(0).toInt(), 10);
+    conn.comando("UPDATE cuentas SET total = 30");
+    EXPECT_EQ(conn.Query("SELECT total FROM cuentas").Fields(0).toInt(), 30);
+    EXPECT_EQ(conn.Query("PRAGMA integrity_check").Fields(0).toString(), "ok");
 }
 
 // Another connection of the station (a report's reader) closes, and its copy thread's with it, while

@@ -518,15 +518,16 @@ protected:
     DiscoVigilado disco; // before the connection, opened in SetUp
 };
 
-// A save the database holds is reported made when the disk then fails its flush, and the screen
-// starts over as after any save; the next save is refused with the disk's message, writes nothing
-// and keeps its lines on screen; once the disk answers the same lines are saved.
-TEST_P(ComandosCuentaDiscoTest, ASaveTheDiskFailsToTakeIsToldMadeAndTheNextWaitsForTheDisk)
+// A save the database holds is reported made when the disk then fails its flush once, and the
+// screen starts over as after any save; the next save is refused with the disk's message, writes
+// nothing and keeps its lines on screen, though the disk takes every flush after the failed one;
+// once the station starts again the same lines are saved.
+TEST_P(ComandosCuentaDiscoTest, ASaveTheDiskFailsToTakeIsToldMadeAndNothingMoreIsSavedUntilARestart)
 {
     NumeroPersonasComanda = false;
     cargar("5");
     agregar("101");
-    disco.fallarAsiento = true;
+    disco.fallarUnaVez();
     EXPECT_TRUE(comandos.GrabarPedido());
     EXPECT_EQ(filas("5", "NombreProducto Estado"), QStringList{"SOPA Pendiente"});
     EXPECT_EQ(mensajes.textos(), QStringList{MensajesBD::hechoSinDisco("La cuenta quedó grabada")});
@@ -541,7 +542,12 @@ TEST_P(ComandosCuentaDiscoTest, ASaveTheDiskFailsToTakeIsToldMadeAndTheNextWaits
     EXPECT_EQ(pedido.cantidadLineas(), 1);
     EXPECT_EQ(recargas, 0);
 
-    disco.fallarAsiento = false;
+    mensajes.mensajes.clear();
+    EXPECT_FALSE(comandos.GrabarPedido());
+    EXPECT_EQ(mensajes.textos(), QStringList{"No se grabó la cuenta.\n" + MensajesBD::sinDisco()});
+    EXPECT_TRUE(filas("6", "NombreProducto").isEmpty());
+
+    bd().reabrir();
     mensajes.mensajes.clear();
     EXPECT_TRUE(comandos.GrabarPedido());
     EXPECT_EQ(filas("6", "NombreProducto"), QStringList{"JUGO"});

@@ -901,9 +901,9 @@ protected:
 
 // A settlement the database holds is reported made when the disk then fails its flush: the invoice
 // is printed, the cashier is told it is recorded and that the disk failed (never that the account
-// is still open), the next payment is refused with the disk's message and writes nothing, and once
-// the disk answers the payment goes through.
-TEST_P(ControlPagoDiscoTest, ASettlementTheDiskFailsToTakeIsToldMadeAndPrintedAndTheNextWaitsForTheDisk)
+// is still open), the next payment is refused with the disk's message and writes nothing, also
+// once the disk answers again, and after the station starts again the payment goes through.
+TEST_P(ControlPagoDiscoTest, ASettlementTheDiskFailsToTakeIsToldMadeAndPrintedAndNothingMoreIsRecordedUntilARestart)
 {
     ImprimirAlGrabar = "Aplica";
     NumeroCopiasFacturas = 1;
@@ -935,6 +935,15 @@ TEST_P(ControlPagoDiscoTest, ASettlementTheDiskFailsToTakeIsToldMadeAndPrintedAn
 
     disco.alAsentar = nullptr;
     disco.fallarAsiento = false;
+    mensajes.mensajes.clear();
+    auto sinReiniciar = panel();
+    sinReiniciar->cargaCuenta(seis);
+    sinReiniciar->pagoTotal();
+    EXPECT_EQ(sinReiniciar->numeroFactura(), 0);
+    EXPECT_EQ(mensajes.textos(), QStringList{MensajesBD::sinDisco() + "\nLa cuenta sigue abierta."});
+    EXPECT_EQ(abiertas("6"), 1);
+
+    bd().reabrir();
     mensajes.mensajes.clear();
     auto otraVez = panel();
     otraVez->cargaCuenta(seis);

@@ -40,12 +40,8 @@ BaseDatosPrueba::BaseDatosPrueba(const std::string& motor, bool conEsquema)
     } else {
         m_destino = m_carpeta.filePath(QStringLiteral("prueba.db"));
     }
-    if (conEsquema)
-        m_conexion = EsquemaBD::abrir(m_destino, true);
-    else {
-        m_conexion = std::make_unique<clsConnAdmin>(m_destino, true);
-        EsquemaBD::instalarFunciones(*m_conexion);
-    }
+    m_conEsquema = conEsquema;
+    abrir(true);
     m_anterior = ConexionBD;
     ConexionBD = m_conexion.get();
     // No selling catalogue has been loaded from this database yet.
@@ -64,6 +60,25 @@ BaseDatosPrueba::~BaseDatosPrueba()
             // A schema left behind is dropped by the next run of the same name.
         }
     }
+}
+
+void BaseDatosPrueba::abrir(bool crear)
+{
+    if (m_conEsquema)
+        m_conexion = EsquemaBD::abrir(m_destino, crear);
+    else {
+        m_conexion = std::make_unique<clsConnAdmin>(m_destino, crear);
+        EsquemaBD::instalarFunciones(*m_conexion);
+    }
+}
+
+void BaseDatosPrueba::reabrir()
+{
+    const bool enUso = ConexionBD == m_conexion.get();
+    m_conexion.reset();
+    abrir(false);
+    if (enUso)
+        ConexionBD = m_conexion.get();
 }
 
 std::unique_ptr<clsConnAdmin> BaseDatosPrueba::otraConexion() const

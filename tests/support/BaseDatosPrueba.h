@@ -26,11 +26,16 @@ public:
     const QString& destino() const { return m_destino; }
     // A second connection to the same database, like another station.
     std::unique_ptr<clsConnAdmin> otraConexion() const;
+    // The station started again: its connection closed, then opened anew as at the start.
+    void reabrir();
 
 private:
+    void abrir(bool crear);
+
     QTemporaryDir m_carpeta;
     QString m_destino;
     QString m_esquemaPg;
+    bool m_conEsquema = false;
     std::unique_ptr<clsConnAdmin> m_conexion;
     clsConnAdmin* m_anterior = nullptr;
 };

@@ -1,9 +1,17 @@
 #include "support/DiscoVigilado.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 struct DiscoVigilado::Archivo {
     sqlite3_file base;
     DiscoVigilado* disco;
     bool log;
+    bool cabecera; // the log's header was written since its last flush: the log starts over
+    // What was written to the log since its last flush, from `desde` up to `hasta`.
+    sqlite3_int64 desde;
+    sqlite3_int64 hasta;
     // The machine's own file follows.
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
     static Archivo* de(sqlite3_file* f) { return reinterpret_cast<Archivo*>(f); }
@@ -28,6 +36,12 @@ const sqlite3_io_methods DiscoVigilado::kMetodos = {
         const int rc = a->real()->pMethods->xWrite(a->real(), datos, n, desde);
         if (a->log)
             ++a->disco->m_escritos;
+        if (a->log && desde == 0)
+            a->cabecera = true;
+        if (a->log) {
+            a->desde = a->hasta > a->desde ? std::min(a->desde, desde) : desde;
+            a->hasta = std::max(a->hasta, desde + n);
+        }
         return rc;
     },
     [](sqlite3_file* f, sqlite3_int64 tamano) {
@@ -37,14 +51,24 @@ const sqlite3_io_methods DiscoVigilado::kMetodos = {
         auto* a = Real::de(f);
         if (!a->log)
             return a->real()->pMethods->xSync(a->real(), opciones);
+        // The flush of a log's new header, under the writer lock, is not a commit's.
+        const bool deCommit = !std::exchange(a->cabecera, false);
+        a->disco->m_cabecera = !deCommit;
         if (a->disco->alAsentar)
             a->disco->alAsentar();
-        if (a->disco->fallarAsiento)
+        if (a->disco->fallarAsiento || (deCommit && a->disco->m_porFallar.exchange(0) > 0)) {
+            if (a->disco->m_perder.exchange(false) && a->hasta > a->desde) {
+                const std::vector<char> ceros(static_cast<size_t>(a->hasta - a->desde), 0);
+                a->real()->pMethods->xWrite(a->real(), ceros.data(), static_cast<int>(ceros.size()), a->desde);
+            }
             return SQLITE_IOERR_FSYNC;
+        }
         const long long hechos = a->disco->m_escritos.load();
         const int rc = a->real()->pMethods->xSync(a->real(), opciones);
-        if (rc == SQLITE_OK)
+        if (rc == SQLITE_OK) {
             a->disco->m_asentados = hechos;
+            a->desde = a->hasta = 0;
+        }
         return rc;
     },
     [](sqlite3_file* f, sqlite3_int64* tamano) {
@@ -87,6 +111,8 @@ int DiscoVigilado::abrir(sqlite3_vfs* vfs, const char* nombre, sqlite3_file* arc
     auto* a = Archivo::de(archivo);
     a->disco = static_cast<DiscoVigilado*>(vfs->pAppData);
     a->log = (opciones & SQLITE_OPEN_WAL) != 0;
+    a->cabecera = false;
+    a->desde = a->hasta = 0;
     const int rc = propio(vfs)->xOpen(propio(vfs), nombre, a->real(), opciones, salida);
     a->base.pMethods = a->real()->pMethods ? &kMetodos : nullptr;
     return rc;

@@ -30,15 +30,30 @@ QString textoNoAdmitido()
 
 QString sinDisco()
 {
-    return QStringLiteral("El disco de la base de datos no responde: no se registra nada hasta que vuelva a "
-                          "responder. Revise el disco del equipo (espacio libre, conexión) e intente de nuevo.");
+    return QStringLiteral("El disco de la base de datos falló al asentar lo registrado: esta estación no registra "
+                          "nada más hasta que se reinicie. Cierre BrivantaPOS y vuelva a abrirlo; al abrirse revisa "
+                          "la base de datos. Si el disco vuelve a fallar, revise el disco del equipo (espacio "
+                          "libre, conexión).");
 }
 
 QString hechoSinDisco(const QString& hecho)
 {
-    return hecho + QStringLiteral(", pero el disco de la base de datos falló al asentarlo. No se registrará nada "
-                                  "más hasta que el disco vuelva a responder: revise el disco del equipo "
-                                  "(espacio libre, conexión).");
+    return hecho + QStringLiteral(", pero el disco de la base de datos falló al asentarlo. Esta estación no "
+                                  "registrará nada más hasta que se reinicie: cierre BrivantaPOS y vuelva a "
+                                  "abrirlo; al abrirse revisa la base de datos.");
+}
+
+QString perdidoTrasFallo(const QDateTime& cuando)
+{
+    const QString desde = cuando.isValid()
+                              ? QStringLiteral("desde el %1 a las %2")
+                                    .arg(cuando.toString(QStringLiteral("dd/MM/yyyy")),
+                                         cuando.toString(QStringLiteral("HH:mm:ss")))
+                              : QStringLiteral("desde el último fallo del disco");
+    return QStringLiteral("La revisión de la base de datos tras el fallo del disco encontró que se perdió lo "
+                          "registrado %1 (en todas las estaciones): el disco no lo guardó. Revise las cuentas, "
+                          "pagos y facturas de ese tiempo y regístrelos de nuevo.")
+        .arg(desde);
 }
 
 QString noEncontrada(const QString& ruta)

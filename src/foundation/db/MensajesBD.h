@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 // The Spanish texts of the database layer for what the user can act on: a busy database, a text
@@ -9,10 +10,13 @@ namespace MensajesBD {
 
 QString ocupada();
 QString textoNoAdmitido();
-// A write refused because the disk failed to take an earlier commit and has not answered since.
+// A write refused because the disk failed to take an earlier commit: nothing more is written on
+// the database until it is opened again.
 QString sinDisco();
 // `hecho` ("La factura 12 quedó registrada") was committed, but the disk then failed to take it.
 QString hechoSinDisco(const QString& hecho);
+// The opening after a failed disk found that the commits from the failure (at `cuando`) on were lost.
+QString perdidoTrasFallo(const QDateTime& cuando);
 
 QString noEncontrada(const QString& ruta);
 QString noEsBaseDatos(const QString& ruta);

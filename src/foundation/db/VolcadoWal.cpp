@@ -4,18 +4,36 @@
 
 #include <chrono>
 #include <cstring>
+#include <utility>
 
 namespace
 {
 
-// What the commit wrote to the log of `base`, flushed to the disk; the engine's code of a failure.
-int asentarLog(sqlite3* conexion, const char* base)
+// The log of `base` as the connection holds it open; null when it has none.
+sqlite3_file* logDe(sqlite3* conexion, const char* base)
 {
     sqlite3_file* log = nullptr;
     if (sqlite3_file_control(conexion, base, SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log ||
         !log->pMethods)
-        return SQLITE_OK;
-    return log->pMethods->xSync(log, SQLITE_SYNC_NORMAL);
+        return nullptr;
+    return log;
+}
+
+// What the commit wrote to the log of `base`, flushed to the disk; the engine's code of a failure.
+int asentarLog(sqlite3* conexion, const char* base)
+{
+    sqlite3_file* log = logDe(conexion, base);
+    return log ? log->pMethods->xSync(log, SQLITE_SYNC_NORMAL) : SQLITE_OK;
+}
+
+// The salt of the log's header (its bytes 16 to 23), which changes each time the log starts over.
+QByteArray salDe(sqlite3* conexion, const char* base)
+{
+    sqlite3_file* log = logDe(conexion, base);
+    QByteArray sal(8, '\0');
+    if (!log || log->pMethods->xRead(log, sal.data(), 8, 16) != SQLITE_OK)
+        return {};
+    return sal;
 }
 
 // The first cell of a pragma's answer, as text; empty when there is none.
@@ -204,14 +222,23 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
     // free, and the other station, its turn given, is in soon after. A flush that failed leaves the
     // commit made (an error here would only fail its statement, and the station would call a sale
     // it made not made): the failure is kept for the connection.
-    if (const int rc = asentarLog(conexion, base); rc != SQLITE_OK)
-        volcado->m_falloAsiento.store(rc, std::memory_order_relaxed);
+    if (const int rc = asentarLog(conexion, base); rc != SQLITE_OK) {
+        FalloAsiento fallo{rc, 0, {}};
+        if (principal) {
+            fallo.cuadros = paginas;
+            fallo.sal = salDe(conexion, base);
+        }
+        std::lock_guard<std::mutex> cierre(volcado->m_cerrojo);
+        if (!volcado->m_falloAsiento) // the first one is where the hole may begin
+            volcado->m_falloAsiento = fallo;
+    }
     return SQLITE_OK;
 }
 
-int VolcadoWal::asentar()
+std::optional<VolcadoWal::FalloAsiento> VolcadoWal::tomarFalloAsiento()
 {
-    return m_vigilada ? asentarLog(m_vigilada, "main") : SQLITE_OK;
+    std::lock_guard<std::mutex> cierre(m_cerrojo);
+    return std::exchange(m_falloAsiento, std::nullopt);
 }
 
 int VolcadoWal::sinCopiar(int paginas) const

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 struct sqlite3;
@@ -42,7 +43,7 @@ struct sqlite3;
 // what it wrote follows every earlier commit in the log, so that flush keeps those too. When the
 // disk fails that flush the commit is made all the same (the engine already let its lock go, and
 // other stations may have read it): the commit's statement succeeds, and the failure is kept for the
-// connection to tell and to hold further writes on (tomarFalloAsiento).
+// connection to tell and to stop writing on (tomarFalloAsiento, FalloDisco).
 class VolcadoWal
 {
 public:
@@ -71,10 +72,15 @@ public:
     // lock goes first.
     void alSoltarEscritura(std::function<void()> soltar) { m_soltarEscritura = std::move(soltar); }
 
-    // The engine's code of a commit's flush that failed since the last call; 0 when none failed.
-    int tomarFalloAsiento() { return m_falloAsiento.exchange(0, std::memory_order_relaxed); }
-    // Flushes the log of the connection's main file again: SQLITE_OK once the disk takes it.
-    int asentar();
+    // A commit's flush that failed: the engine's code, and the log then (its frames after the
+    // commit and its salt, for the main file; none for an attached one).
+    struct FalloAsiento {
+        int codigo = 0;
+        int cuadros = 0;
+        QByteArray sal;
+    };
+    // The first commit's flush that failed since the last call, if any.
+    std::optional<FalloAsiento> tomarFalloAsiento();
 
     // Waits until every copy asked for so far has been made; gives how many the thread made in all.
     int esperar();
@@ -126,5 +132,5 @@ private:
     std::atomic<int> m_copiadas{0};
     // The log's frames after the connection's last commit.
     std::atomic<int> m_logVisto{0};
-    std::atomic<int> m_falloAsiento{0};
+    std::optional<FalloAsiento> m_falloAsiento; // under m_cerrojo
 };

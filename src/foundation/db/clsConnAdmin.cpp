@@ -4,6 +4,7 @@
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/EsperaBloqueo.h"
 #include "foundation/db/EsperaOcupada.h"
+#include "foundation/db/FalloDisco.h"
 #include "foundation/db/HilosLectores.h"
 #include "foundation/db/MensajesBD.h"
 #include "foundation/db/OyenteSentencias.h"
@@ -12,6 +13,7 @@
 #include "foundation/db/VolcadoWal.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -167,25 +169,39 @@ void clsConnAdmin::notarFalloDisco()
 {
     if (!m_volcado)
         return;
-    if (const int codigo = m_volcado->tomarFalloAsiento()) {
+    if (const auto fallo = m_volcado->tomarFalloAsiento()) {
         m_discoFallido = true;
-        m_codigoDisco = codigo & 0xff;
+        m_codigoDisco = fallo->codigo & 0xff;
         ++m_commitsSinDisco;
+        FalloDisco::marcar(m_baseReal, {QDateTime::currentDateTime(), fallo->sal, fallo->cuadros});
     }
+}
+
+bool clsConnAdmin::discoFallido() const
+{
+    return m_discoFallido || (m_abierta && FalloDisco::marcada(m_baseReal));
+}
+
+void clsConnAdmin::dejarDeCopiar()
+{
+    const QSqlDatabase db = baseDatos();
+    if (m_motor != MotorBD::SQLite || !db.isOpen())
+        return;
+    if (m_volcado)
+        m_volcado->detener();
+    auto* handle = *static_cast<sqlite3**>(db.driver()->handle().data());
+    sqlite3_wal_autocheckpoint(handle, 0);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 void clsConnAdmin::exigirDisco(const QString& sql)
 {
     notarFalloDisco();
-    if (!m_discoFallido)
+    if (!discoFallido())
         return;
-    // The disk answers again once it takes the log's flush; until then a write would only add to
-    // what it may lose.
-    if (m_volcado && m_volcado->asentar() == SQLITE_OK) {
-        m_discoFallido = false;
-        return;
-    }
-    throw DatabaseError::sinDisco(m_codigoDisco, MensajesBD::sinDisco(), sql);
+    // A later flush that succeeds proves nothing: what the failed one held may never reach the disk.
+    dejarDeCopiar();
+    throw DatabaseError::sinDisco(m_codigoDisco ? m_codigoDisco : SQLITE_IOERR, MensajesBD::sinDisco(), sql);
 }
 
 int clsConnAdmin::ejecutar(const QString& sql, const QVariantList& parametros, Recordset* filas)
@@ -203,8 +219,8 @@ int clsConnAdmin::ejecutar(const QString& sql, const QVariantList& parametros, R
         oyente()(*this, s.sql, s.valores);
     if (m_motor == MotorBD::SQLite) {
         notarFalloDisco();
-        // A statement of its own that writes (a transaction's are held at its start).
-        if (m_discoFallido && m_nivel == 0 && !m_sentenciasSqlite.soloLectura(s.sql))
+        // A statement of its own that writes (a transaction's are held at its start and its commit).
+        if (m_nivel == 0 && discoFallido() && !m_sentenciasSqlite.soloLectura(s.sql))
             exigirDisco(sql);
     }
     EsperaOcupada espera;
@@ -358,6 +374,9 @@ void clsConnAdmin::Cerrar()
         return;
     m_sentenciasPostgres.usar(nullptr); // the server lets a session's statements go with it
     m_sentenciasSqlite.usar(nullptr);   // every statement let go before the engine closes
+    const bool sinDisco = discoFallido();
+    if (sinDisco)
+        dejarDeCopiar();
     if (m_volcado)
         m_volcado->detener();
     {
@@ -365,7 +384,7 @@ void clsConnAdmin::Cerrar()
         if (db.isOpen() && m_nivel > 0) {
             QSqlQuery q(db);
             q.exec(QStringLiteral("ROLLBACK"));
-        } else if (db.isOpen() && m_motor == MotorBD::SQLite) {
+        } else if (db.isOpen() && m_motor == MotorBD::SQLite && !sinDisco) {
             // The engine refreshes the planner's statistics of the tables that grew, as it
             // recommends on closing. Best effort: a file busy with another station's writing is not waited for long, and a
             // failure leaves the statistics as they were.
@@ -377,6 +396,10 @@ void clsConnAdmin::Cerrar()
         db.close();
     }
     m_turno.reset(); // a transaction left open ended with the connection
+    if (!m_baseReal.isEmpty())
+        FalloDisco::cerrada(m_baseReal);
+    m_baseReal.clear();
+    m_abierta = false;
     m_nivel = 0;
     m_sinServidor = false;
     QSqlDatabase::removeDatabase(m_nombreConexion);
@@ -438,6 +461,9 @@ void clsConnAdmin::CommitTrans()
 {
     if (m_nivel == 0)
         throw DatabaseError(0, QStringLiteral("No hay una transacción abierta para confirmar"));
+    // A transaction begun before the disk failed another commit commits after the hole.
+    if (m_nivel == 1 && m_motor == MotorBD::SQLite)
+        exigirDisco(QStringLiteral("COMMIT"));
     if (m_nivel == 1)
         ejecutarDirecto(QStringLiteral("COMMIT"));
     else
@@ -445,7 +471,7 @@ void clsConnAdmin::CommitTrans()
     --m_nivel;
     if (m_nivel == 0 && m_turno)
         m_turno->soltar();
-    if (m_nivel == 0 && m_motor == MotorBD::SQLite)
+    if (m_nivel == 0 && m_motor == MotorBD::SQLite && !discoFallido())
         estadisticasSiCrecio(baseDatos());
 }
 

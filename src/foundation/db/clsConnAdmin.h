@@ -59,10 +59,11 @@ public:
     void RollbackTrans();
     int nivelTransaccion() const { return m_nivel; }
 
-    // SQLite: a commit of this connection was made, but the disk failed to take it and has not
-    // answered since. Writes are refused meanwhile (DatabaseError::esSinDisco), reads go on; the
-    // next write asks the disk again and goes ahead once it answers.
-    bool discoFallido() const { return m_discoFallido; }
+    // SQLite: a commit on this database was made, by this connection or another of the program, but
+    // the disk failed to take it. Writes are refused from then on (DatabaseError::esSinDisco), reads
+    // go on, until the database is opened again with no connection of the program left on it: that
+    // opening checks it first (FalloDisco).
+    bool discoFallido() const;
     // How many commits of this connection were made with the disk failing them: a change across a
     // write tells its caller that the write was made, and that the disk failed to take it.
     int commitsSinDisco() const { return m_commitsSinDisco; }
@@ -128,8 +129,11 @@ private:
     bool esFalloPorOcupada(const QString& codigo) const;
     // A commit's flush the disk failed, found since the last look, puts the connection in discoFallido.
     void notarFalloDisco();
-    // Throws DatabaseError::sinDisco while the disk fails, once asked again.
+    // Throws DatabaseError::sinDisco once the disk failed a commit of the database.
     void exigirDisco(const QString& sql);
+    // After the disk failed: no more copies of the log into the file, by the program's copier, the
+    // engine's own or its copy on closing; the log stays for the next opening's recovery.
+    void dejarDeCopiar();
     bool sePuedeRepetir(const QString& sql) const;
     QString tablaDeConsulta(const QString& sql) const;
     QString claveDeTabla(const QString& tabla);
@@ -143,6 +147,8 @@ private:
     int m_reconexiones = 0;
     bool m_discoFallido = false;
     int m_codigoDisco = 0; // the engine's code of the disk's last failure
+    QString m_baseReal;    // SQLite: the file's real path, while the connection is counted open on it
+    bool m_abierta = false; // SQLite: the opening's own statements are done
     int m_commitsSinDisco = 0;
     SentenciasPostgres m_sentenciasPostgres; // PostgreSQL's statements, straight on the client library
     SentenciasSqlite m_sentenciasSqlite;     // SQLite's, straight on the engine

@@ -2,10 +2,12 @@
 // Spanish message for every database that cannot be used, and the session settings of each engine.
 #include "foundation/db/clsConnAdmin.h"
 
+#include "foundation/base/ModuleMsg.h"
 #include "foundation/base/OcultarClave.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/DiagnosticoConexion.h"
 #include "foundation/db/EsperaBloqueo.h"
+#include "foundation/db/FalloDisco.h"
 #include "foundation/db/FuncionesAccess.h"
 #include "foundation/db/MensajesBD.h"
 #include "foundation/db/TurnoEscritura.h"
@@ -152,21 +154,36 @@ void clsConnAdmin::abrirSqlite(bool crearSiNoExiste)
     EsperaBloqueo::instalar(handle);
     FuncionesAccess::registrarEnSqlite(handle);
     m_sentenciasSqlite.usar(handle);
+    m_baseReal = QFileInfo(m_destino).canonicalFilePath();
+    if (m_baseReal.isEmpty())
+        m_baseReal = QFileInfo(m_destino).absoluteFilePath();
+    const bool unica = FalloDisco::abierta(m_baseReal);
+    QString perdido;
     try {
-        // The engine reads the file only now: a file that is not a database, or is damaged, shows here.
+        // The engine reads the file only now: a file that is not a database, or is damaged, shows
+        // here. A log left by stations that all ended is recovered now, from what the disk holds.
         ejecutarDirecto(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+        if (unica)
+            perdido = FalloDisco::revisar(handle, m_baseReal);
         ejecutarDirecto(QStringLiteral("PRAGMA journal_mode=WAL"));
         ejecutarDirecto(QStringLiteral("PRAGMA foreign_keys=ON"));
         ejecutarDirecto(QStringLiteral("PRAGMA case_sensitive_like=ON"));
     } catch (const DatabaseError& e) {
-        if (e.esOcupada())
+        if (e.esOcupada() || e.esSinDisco())
             throw;
         throw explicarFalloSqlite(e);
     }
     m_volcado = std::make_unique<VolcadoWal>();
-    m_volcado->vigilar(handle, m_destino);
+    m_abierta = true;
+    // Another connection of the program still open on a database whose disk failed: nothing copied.
+    if (discoFallido())
+        dejarDeCopiar();
+    else
+        m_volcado->vigilar(handle, m_destino);
     m_turno = std::make_unique<TurnoEscritura>(m_destino);
     m_volcado->alSoltarEscritura([turno = m_turno.get()] { turno->soltar(); });
+    if (!perdido.isEmpty())
+        ModuleMsg::MensajeAdvertencia(perdido);
 }
 
 void clsConnAdmin::abrirPostgres()
