@@ -803,4 +803,43 @@ TEST(VolcadoWalEstaciones, TwoStationsWritingBackToBackKeepTheLogBoundedAndBring
     otra.comprobar(conn);
 }
 
+// Four stations committing about 100 pages each back to back, each commit waiting for its turn:
+// the log stays within twice its limit all along, as with two; the commits past the limit that
+// let the next station in before cutting the log lost the writer lock to it every time, and the
+// log grew to three times that. Every commit of each is in the file, whole.
+TEST(VolcadoWalEstaciones, FourStationsWritingBackToBackKeepTheLogWithinTwiceItsLimit)
+{
+    QTemporaryDir carpeta;
+    const QString archivo = carpeta.filePath("cuatro.db");
+    const QString alto = archivo + ".alto";
+    const QString log = archivo + "-wal";
+    {
+        clsConnAdmin conn(archivo, true);
+        conn.comando("CREATE TABLE bloque (id INTEGER PRIMARY KEY, vuelta INTEGER, texto TEXT)");
+        conn.comando(
+            "CREATE TABLE vueltas (estacion INTEGER, vuelta INTEGER, PRIMARY KEY (estacion, vuelta))");
+    }
+    std::vector<std::unique_ptr<EstacionWal>> estaciones;
+    for (int e = 1; e <= 4; ++e)
+        estaciones.push_back(std::make_unique<EstacionWal>(archivo));
+    for (int e = 1; e <= 4; ++e)
+        estaciones[e - 1]->escribir(e * 100000 + 1, 100, e);
+    // Until each station has made enough commits to fill the log several times over.
+    qint64 mayor = 0;
+    clsConnAdmin conn(archivo);
+    const auto vueltas = [&conn] { return conn.Query("SELECT COUNT(*) FROM vueltas").Fields(0).toInt(); };
+    while (vueltas() < 4 * 150) {
+        mayor = std::max(mayor, QFileInfo(log).size());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    QFile(alto).open(QIODevice::WriteOnly);
+    for (auto& e : estaciones)
+        EXPECT_GT(e->detenida().first, 20);
+    const qint64 limite = qint64(VolcadoWal::kVecesLimite) * VolcadoWal::kPaginas * 4096;
+    EXPECT_LT(mayor, 2 * limite);
+    EXPECT_EQ(conn.Query("PRAGMA integrity_check").Fields(0).toString(), "ok");
+    for (auto& e : estaciones)
+        e->comprobar(conn);
+}
+
 } // namespace

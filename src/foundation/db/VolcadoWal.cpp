@@ -151,13 +151,17 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
     const int limite = kVecesLimite * volcado->m_paginas;
     const bool urgente = paginas >= limite + limite / 4;
     const int pendientes = principal ? volcado->sinCopiar(paginas) : 0;
-    // Only the short cut keeps the next station in line waiting; everything else goes after it.
     const bool corteCorto = principal && paginas >= limite && !urgente && pendientes <= kCopiaCorta;
+    // A cut keeps the next station in line waiting, so that the writer lock is still free when the
+    // cut asks for it; everything else goes after the next station is let in. The urgent cut waits
+    // for its copy first: let in, a station writing back to back took the lock before the cut
+    // every time, and with two or more of them the log grew past its bound.
+    const bool retener = corteCorto || (principal && urgente);
     const auto soltarEscritura = [volcado] {
         if (volcado->m_soltarEscritura)
             volcado->m_soltarEscritura();
     };
-    if (!corteCorto)
+    if (!retener)
         soltarEscritura();
     if (principal && paginas >= limite) {
         // Nothing here waits for a reader or another station's writer, and the commit itself has
@@ -182,7 +186,7 @@ int VolcadoWal::alConfirmar(void* yo, sqlite3* conexion, const char* base, int p
                 volcado->m_ultimoCommitMs.store(ahoraMs(), std::memory_order_relaxed); // see below
             }
         }
-        if (corteCorto)
+        if (retener)
             soltarEscritura();
         {
             std::lock_guard<std::mutex> cierre(volcado->m_cerrojo);

@@ -30,7 +30,9 @@ struct sqlite3;
 // the thread having copied the rest beside the writing. Otherwise it asks the thread for that copy
 // and leaves the cut to a later commit, so that no other station's commit waits for a long copy. A
 // quarter past the limit (the thread never caught up, as under commits of thousands of pages back
-// to back) the commit copies the rest itself first, without the lock, and then cuts. The cut is
+// to back, or other stations' copies were not known here) the commit copies the rest itself
+// first, without the lock, and then cuts, the next station in line kept waiting meanwhile (for a
+// quarter of a second at most, TurnoEscritura): let in, it took the lock first every time. The cut is
 // made on the committing thread, so the connection's own next transaction never finds it holding
 // the lock. It never waits for a reader or a writer: a long read keeps the log it needs (the log
 // grows while it lasts), another station's writer already in makes it give up, and a later commit
@@ -68,8 +70,8 @@ public:
     void detener();
     // Called in a commit, once the engine has let the writer lock go, before anything long the
     // commit does about the log and its flush: the stations' order of writing (TurnoEscritura)
-    // moves on then, so that no station waits for another's copy or flush. A short cut under the
-    // lock goes first.
+    // moves on then, so that no station waits for another's copy or flush. A cut of the log goes
+    // first.
     void alSoltarEscritura(std::function<void()> soltar) { m_soltarEscritura = std::move(soltar); }
 
     // A commit's flush that failed: the engine's code, and the log then (its frames after the
