@@ -174,6 +174,7 @@ void clsConnAdmin::notarFalloDisco()
         m_codigoDisco = fallo->codigo & 0xff;
         ++m_commitsSinDisco;
         FalloDisco::marcar(m_baseReal, {QDateTime::currentDateTime(), fallo->sal, fallo->cuadros});
+        dejarDeCopiar();
     }
 }
 
