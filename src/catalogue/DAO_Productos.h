@@ -60,6 +60,11 @@ public:
     // The catalogue's change mark: it grows with every change of a product or a recipe line, made at
     // any station.
     qint64 getMarcaCatalogo();
+    // Inside a transaction, the mark held until it ends: a change of the catalogue in flight at
+    // another station is waited for and read once committed, and no change commits before this
+    // transaction does (every change moves the mark, so it waits for the mark's row). What the
+    // transaction reads of the catalogue after this stands until it commits.
+    qint64 retenerMarcaCatalogo();
     // Loads the selling catalogue again when it changed (here or at another station) since it was
     // loaded; otherwise only the mark's one row is read. True when it was loaded again.
     bool ActualizarListaProductosVenta();

@@ -3,6 +3,7 @@
 #include "catalogue/CatalogoVenta.h"
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/NumerosCatalogo.h"
+#include "foundation/db/BloqueoFilas.h"
 #include "foundation/db/RstADO.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "inventory/DAO_Rzs.h"
@@ -72,6 +73,14 @@ QList<RegistroProducto> DAO_Productos::getProductosVenta()
 qint64 DAO_Productos::getMarcaCatalogo()
 {
     Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Marca FROM MARCA_CATALOGO WHERE Id = 1"));
+    return rs.Eof() ? 0 : rs.Fields(0).toLongLong();
+}
+
+qint64 DAO_Productos::retenerMarcaCatalogo()
+{
+    // SQLite's transaction already holds the one write lock of the file.
+    Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Marca FROM MARCA_CATALOGO WHERE Id = 1") +
+                                     BloqueoFilas::clausulaCompartida(*ConexionBD));
     return rs.Eof() ? 0 : rs.Fields(0).toLongLong();
 }
 

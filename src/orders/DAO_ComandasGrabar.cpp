@@ -267,17 +267,18 @@ bool nadaQueGrabar(DAO_Comandas& dao, const QList<clsComandas>& pedido, const QS
     return true;
 }
 
-// The new lines held to the catalogue as it stands now: one read of its change mark, and only
-// when it moved since a line's product was read is that product read again (once per product and
-// party). A line whose price changed takes the new one; a line whose product is gone, without a
-// price or blocked is left out. Each is told in `catalogo.avisos`.
+// The new lines held to the catalogue as it stands now: one read of its change mark, held until the
+// save commits so that no change of the catalogue commits in between (one in flight is waited for),
+// and only when it moved since a line's product was read is that product read again (once per
+// product and party). A line whose price changed takes the new one; a line whose product is gone,
+// without a price or blocked is left out. Each is told in `catalogo.avisos`.
 QList<clsComandas> alCatalogo(const QList<clsComandas>& pedido, CatalogoAlGrabar& catalogo)
 {
     catalogo.avisos.clear();
     if (catalogo.lecturas.isEmpty())
         return pedido;
     DAO_Productos productos;
-    const qint64 marca = productos.getMarcaCatalogo();
+    const qint64 marca = productos.retenerMarcaCatalogo();
     QHash<QPair<QString, int>, RegistroProducto> vigentes;
     QList<clsComandas> lineas;
     for (const clsComandas& l : pedido) {

@@ -5,6 +5,7 @@
 #include "foundation/base/Reparto.h"
 #include "foundation/db/BloqueoFilas.h"
 #include "foundation/db/DatabaseError.h"
+#include "foundation/db/EsperaOcupada.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "inventory/BaseInventario.h"
 #include "inventory/DAO_MovInv.h"
@@ -53,6 +54,10 @@ qint64 codigoEnBono(const QString& codigo)
     return ok && n <= std::numeric_limits<qint32>::max() ? n : -1;
 }
 
+// How long a return waits at once for another station's locks (a close's, another return's) before
+// it steps back, shows the wait and tries again.
+constexpr int kEsperaBloqueoMs = 1000;
+
 // What the customer paid for a sale line: its base and tax as the settlement left them after the
 // bill's discount (a line whose stored base is no number paid its value).
 const QString kPagadoLinea = QStringLiteral(
@@ -70,34 +75,35 @@ DevolucionModelo::Propuesta DevolucionModelo::elegirProducto(const QString& codi
 
 DevolucionModelo::Venta DevolucionModelo::leerVenta(const QString& factura) const
 {
-    Venta v;
-    // The sale lines of the invoice, in the open day and in the closed ones (order lines store
-    // their quantity negative).
+    // One statement, so one view of the database: the sale lines of the invoice in the open day and
+    // in the closed ones (order lines store their quantity negative), and the returns recorded
+    // against it. A close that moves the invoice's day into the history commits either before it or
+    // after it, never between two reads that would each see the lines.
     const QString ventas = QStringLiteral(
         "SELECT COUNT(*) AS lineas, SUM(CASE WHEN CodigoAB = ? THEN ABS(Cantidad) ELSE 0 END) AS cantidad, "
         "SUM(CASE WHEN CodigoAB = ? THEN %3 ELSE 0 END) AS pagado FROM %1 WHERE Concepto = 'Ventas' AND %2");
-    const auto sumar = [&](const QString& tabla, const QString& donde, const QVariant& numero) {
-        const Recordset rs = ConexionBD->Query(ventas.arg(tabla, donde, kPagadoLinea), {m_codigo, m_codigo, numero});
-        if (rs.Eof())
-            return;
-        v.existe = v.existe || rs.numero(QStringLiteral("lineas")) > 0;
-        v.vendida += rs.numero(QStringLiteral("cantidad"));
-        v.pagado += rs.numero(QStringLiteral("pagado"));
-    };
-    sumar(QStringLiteral("Comandas"), QStringLiteral("Estado = 'Cancelado' AND idFactura = ?"), factura.toLongLong());
-    sumar(QStringLiteral("CONGEN"), QStringLiteral("IdFactura = ?"), factura);
+    const QString sql =
+        QStringLiteral("SELECT SUM(V.lineas) AS lineas, SUM(V.cantidad) AS cantidad, SUM(V.pagado) AS pagado, "
+                       "MAX(D.cantidad) AS devuelta, MAX(D.valor) AS devuelto FROM (%1 UNION ALL %2) AS V, "
+                       "(SELECT SUM(Cantidad) AS cantidad, SUM(Valor) AS valor FROM Correcciones "
+                       "WHERE Concepto = 'Bono Devolucion' AND Estado = 'Devoluciones' AND idFactura = ? "
+                       "AND IdProducto = ?) AS D")
+            .arg(ventas.arg(QStringLiteral("Comandas"), QStringLiteral("Estado = 'Cancelado' AND idFactura = ?"),
+                            kPagadoLinea),
+                 ventas.arg(QStringLiteral("CONGEN"), QStringLiteral("IdFactura = ?"), kPagadoLinea));
     const qint64 codigo = codigoEnBono(m_codigo);
+    const Recordset rs = ConexionBD->Query(sql, {m_codigo, m_codigo, factura.toLongLong(), m_codigo, m_codigo,
+                                                 factura, factura.toLongLong(), codigo});
+    Venta v;
+    if (rs.Eof())
+        return v;
+    v.existe = rs.numero(QStringLiteral("lineas")) > 0;
+    v.vendida = rs.numero(QStringLiteral("cantidad"));
+    v.pagado = rs.numero(QStringLiteral("pagado"));
     if (!v.existe || codigo < 0)
         return v;
-    const Recordset antes = ConexionBD->Query(
-        QStringLiteral("SELECT SUM(Cantidad) AS cantidad, SUM(Valor) AS valor FROM Correcciones "
-                       "WHERE Concepto = 'Bono Devolucion' AND Estado = 'Devoluciones' AND idFactura = ? "
-                       "AND IdProducto = ?"),
-        {factura.toLongLong(), codigo});
-    if (!antes.Eof()) {
-        v.devuelta = antes.numero(QStringLiteral("cantidad"));
-        v.devuelto = antes.numero(QStringLiteral("valor"));
-    }
+    v.devuelta = rs.numero(QStringLiteral("devuelta"));
+    v.devuelto = rs.numero(QStringLiteral("devuelto"));
     return v;
 }
 
@@ -202,9 +208,22 @@ QString DevolucionModelo::facturaSinFormato(const QString& factura)
 
 qint64 DevolucionModelo::registrar(const Entrada& e, Rechazo* rechazo)
 {
+    const EsperaOcupada::Motivo motivo(QStringLiteral("registrar la devolución de la factura N° ") +
+                                       facturaSinFormato(e.factura));
+    qint64 bono = 0;
+    // A close that holds the day's tables is waited for with the wait shown, and the work run again.
+    ConexionBD->enTransaccion([&] { bono = grabar(e, rechazo); });
+    return bono;
+}
+
+qint64 DevolucionModelo::grabar(const Entrada& e, Rechazo* rechazo)
+{
     const double cantidad = NumeroTexto::leer(e.cantidad);
     const QString factura = facturaSinFormato(e.factura);
-    Transaccion t(*ConexionBD);
+    BloqueoFilas::limitarEspera(*ConexionBD, kEsperaBloqueoMs);
+    // A close moving the invoice's day into the history commits before this return reads the
+    // invoice or after it is recorded, never in between.
+    BloqueoFilas::compartirTabla(*ConexionBD, QStringLiteral("Comandas"));
     // Two stations returning from the same invoice take turns: each checks with the other's return
     // written.
     BloqueoFilas::tomarTurno(*ConexionBD, QStringLiteral("devolucion factura ") + factura);
@@ -244,6 +263,5 @@ qint64 DevolucionModelo::registrar(const Entrada& e, Rechazo* rechazo)
     DAO_Correcciones log;
     const qint64 bono = log.TomarBonoDevolucion();
     log.BonoDevolucion(e.producto, codigoEnBono(m_codigo), cantidad, valor, factura.toLongLong(), bono);
-    t.commit();
     return bono;
 }

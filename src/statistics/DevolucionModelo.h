@@ -50,9 +50,9 @@ public:
     Rechazo revisar(const Entrada& e) const;
 
     // Checks the entry again and records it, in one transaction that holds the invoice's returns
-    // until it ends, and answers the voucher number given to it. A refused entry answers 0 (with
-    // the reason in `rechazo`) and writes nothing. Database errors reach the caller with nothing
-    // written.
+    // until it ends and takes turns with a day close (which moves the invoice into the history), and
+    // answers the voucher number given to it. A refused entry answers 0 (with the reason in
+    // `rechazo`) and writes nothing. Database errors reach the caller with nothing written.
     qint64 registrar(const Entrada& e, Rechazo* rechazo = nullptr);
 
     // The invoice number as stored: its digits, without the grouping the box shows.
@@ -68,6 +68,8 @@ private:
         double devuelto = 0.0; // money given back before
     };
     Venta leerVenta(const QString& factura) const;
+    // registrar's work, inside its transaction.
+    qint64 grabar(const Entrada& e, Rechazo* rechazo);
     // The money a return of `cantidad` units gives back at most: their share of what was paid,
     // after the units returned before, so that returns of every unit give back what was paid.
     static double tope(const Venta& v, double cantidad);

@@ -8,6 +8,7 @@
 #include "ordering/DialogosPedidoFalsos.h"
 #include "ordering/EntradaProductos.h"
 #include "ordering/PedidoModelo.h"
+#include "orders/DAO_Comandas.h"
 #include "support/ProcesoEstacion.h"
 
 // Two stations on one database, each a process of its own: a waiter's station with its order screen
@@ -82,6 +83,15 @@ TEST(EstacionDeCatalogo, Atiende)
                         responder(QStringLiteral("VALOR %1").arg(pedido.lineas().last().valor));
             } else if (verbo == QLatin1String("grabar")) {
                 responder(comandos.GrabarPedido() ? QStringLiteral("GRABADA") : QStringLiteral("NO GRABADA"));
+            } else if (verbo == QLatin1String("pausa")) {
+                // The next save stops once its lines are written, before its commit, until told "sigue".
+                DAO_Comandas::puntoDePrueba = [](const char* punto) {
+                    if (qstrcmp(punto, "tope") != 0)
+                        return;
+                    DAO_Comandas::puntoDePrueba = nullptr;
+                    responder(QStringLiteral("EN PAUSA"));
+                    ProcesoEstacion::esperarSigue();
+                };
             }
         } catch (const DatabaseError& e) {
             responder(QStringLiteral("FALLO ") + e.text());
@@ -171,6 +181,102 @@ TEST_P(CatalogoEstaciones, AnOpenOrderScreenSellsAtTheCataloguesPriceAndStateWhe
     EXPECT_EQ(mesa3(), QStringList({"JUGO 6000", "FLAN 4000"}));
 }
 
+// On a server the stations' transactions run side by side; the catalogue's change and the waiter's
+// save still take turns, so that no line commits after its product's block or new price at what the
+// catalogue no longer has. On SQLite the one writer already orders them.
+class CatalogoEnCurso : public CatalogoEstaciones
+{
+protected:
+    void SetUp() override
+    {
+        if (GetParam() != "postgresql")
+            GTEST_SKIP() << "SQLite's transactions take turns at the one writer";
+        CatalogoEstaciones::SetUp();
+    }
+    void TearDown() override
+    {
+        if (GetParam() == "postgresql")
+            CatalogoEstaciones::TearDown();
+    }
+    // The waiter's screen on table 3 with a JUGO and an AGUA on it, read at 5.000 and 3.000.
+    static void pedirJugoYAgua(Proceso& mesero)
+    {
+        mesero.orden("productos");
+        mesero.orden("mesa 3");
+        EXPECT_EQ(mesero.orden("tocar JUGO"), QStringList{"VALOR 5000"});
+        EXPECT_EQ(mesero.orden("tocar AGUA"), QStringList{"VALOR 3000"});
+    }
+    // As the product editor of the main station: JUGO up to 6.000. False when it was not saved.
+    static bool subirJugo()
+    {
+        RegistroProducto jugo = DAO_Productos().getProducto("10010001");
+        jugo.PrecioUnidad = 6000;
+        jugo.Precios[0] = 6000;
+        try {
+            return DAO_Productos().ModificarProducto(jugo);
+        } catch (const DatabaseError&) {
+            return false;
+        }
+    }
+    // As the blocking screen of the main station: AGUA blocked. False when it was not saved.
+    static bool bloquearAgua()
+    {
+        BloqueoProductosModelo bloqueo;
+        bloqueo.cargarProductos(QStringLiteral("TODAS"));
+        for (int i = 0; i < bloqueo.productos().size(); ++i)
+            if (bloqueo.productos()[i].nombre == "AGUA")
+                bloqueo.alternar(i);
+        return bloqueo.elegirCategoria(QStringLiteral("TODAS"));
+    }
+};
+
+// The main station's change is made and not yet committed when the waiter saves: the save waits for
+// it, then charges the new price and leaves the blocked product out, and says so.
+TEST_P(CatalogoEnCurso, ASaveWaitsForACatalogueChangeInFlightAndSellsAtWhatItLeft)
+{
+    Proceso mesero(bd().destino(), kDestino, QStringLiteral("EstacionDeCatalogo.*"));
+    pedirJugoYAgua(mesero);
+    {
+        Transaccion cambio(conn());
+        ASSERT_TRUE(subirJugo());
+        ASSERT_TRUE(bloquearAgua());
+        mesero.enviar("grabar");
+        ASSERT_TRUE(mesero.esperaA(conn())) << "la grabación no esperó el cambio del catálogo";
+        cambio.commit();
+    }
+    EXPECT_EQ(mesero.esperar("HECHO"),
+              QStringList({"GRABADA", "MENSAJE El precio de JUGO cambió: se grabó a 6.000 la unidad. AGUA está "
+                                      "bloqueado: no se grabó."}));
+    EXPECT_EQ(mesa3(), QStringList{"JUGO 6000"});
+}
+
+// The waiter's save is in flight (its lines written, not committed) when the main station changes
+// the catalogue: the change cannot commit before the save does; once it has, the lines stand at
+// what the catalogue was when they were saved, and the change goes through.
+TEST_P(CatalogoEnCurso, ACatalogueChangeWaitsForASaveInFlight)
+{
+    Proceso mesero(bd().destino(), kDestino, QStringLiteral("EstacionDeCatalogo.*"));
+    pedirJugoYAgua(mesero);
+    mesero.orden("pausa");
+    mesero.enviar("grabar");
+    mesero.esperar("EN PAUSA");
+
+    // A change that would wait for the save is refused at once here, instead of waiting.
+    conn().Query("SELECT set_config('lock_timeout', '100', false)");
+    EXPECT_FALSE(subirJugo());
+    EXPECT_FALSE(bloquearAgua());
+    conn().Query("SELECT set_config('lock_timeout', '0', false)");
+    EXPECT_EQ(DAO_Productos().getProducto("10010001").PrecioUnidad, 5000);
+    EXPECT_FALSE(DAO_Productos().getProducto("10010002").Bloquear);
+
+    mesero.enviar("sigue");
+    EXPECT_EQ(mesero.esperar("HECHO"), QStringList{"GRABADA"});
+    EXPECT_EQ(mesa3(), QStringList({"JUGO 5000", "AGUA 3000"}));
+    EXPECT_TRUE(subirJugo());
+    EXPECT_TRUE(bloquearAgua());
+}
+
 INSTANCIAR_POR_MOTOR(CatalogoEstaciones);
+INSTANCIAR_POR_MOTOR(CatalogoEnCurso);
 
 } // namespace

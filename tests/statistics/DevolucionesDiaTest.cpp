@@ -2,16 +2,56 @@
 
 #include "catalogue/DAO_Productos.h"
 #include "catalogue/EditorProducto.h"
+#include "foundation/db/EsquemaBD.h"
+#include "foundation/db/OyenteSentencias.h"
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
 #include "inventory/panel/SaldosInventario.h"
 #include "statistics/DevolucionModelo.h"
 #include "support/CuentaDeVenta.h"
+#include "support/ProcesoEstacion.h"
+#include "users/Dao_Pw.h"
 
 namespace
 {
 
 using Campo = DevolucionModelo::Campo;
+
+const char* const kDestino = "BRIVANTA_ESTACION_DEVOLUCION";
+
+// Another station of the same day taking returns: "devolver <code> <name> <units> <amount>
+// <invoice>" answers "BONO <voucher>" or "RECHAZO <message>". Skipped in an ordinary run.
+TEST(EstacionDeDevoluciones, Atiende)
+{
+    const QString destino = qEnvironmentVariable(kDestino);
+    if (destino.isEmpty())
+        GTEST_SKIP();
+    auto conexion = EsquemaBD::abrir(destino, false);
+    ProcesoEstacion::comoEstacion(*conexion);
+    DAO_XX0100 ajustes;
+    ajustes.VariablesEntorno();
+    ajustes.VariablesEntorno2();
+    UsuarioActual = Dao_Pw().getUsuarioClave("0011234");
+    ProcesoEstacion::responder(QStringLiteral("LISTA"));
+    for (QString orden = ProcesoEstacion::leerOrden(); orden != QLatin1String("fin");
+         orden = ProcesoEstacion::leerOrden()) {
+        const QStringList o = orden.split(QLatin1Char(' '));
+        try {
+            DevolucionModelo m;
+            const DevolucionModelo::Propuesta p = m.elegirProducto(o.value(1), o.value(2));
+            DevolucionModelo::Rechazo r;
+            const qint64 bono = m.registrar({p.producto, o.value(3), o.value(4), o.value(5)}, &r);
+            ProcesoEstacion::responder(bono > 0 ? QStringLiteral("BONO %1").arg(bono)
+                                                : QStringLiteral("RECHAZO ") + r.mensaje);
+        } catch (const DatabaseError& e) {
+            ProcesoEstacion::responder(QStringLiteral("FALLO ") + e.text());
+        }
+        ProcesoEstacion::responder(QStringLiteral("HECHO"));
+    }
+    ConexionBD = nullptr;
+    UsuarioActual = clsUsuario();
+    RestablecerVariablesGlobales();
+}
 
 // A day of returns, every row written by the order screen's models, the payment panel, the product
 // form and the return's model, then closed: a bill of two bandejas and three beers; a bill of two
@@ -104,6 +144,20 @@ protected:
                       {factura});
     }
 
+    // Three bandejas sold for 75.000 on table 1: the invoice's number.
+    qint64 tresBandejas()
+    {
+        EXPECT_TRUE(CuentaDeVenta::pedir("1", {bandeja, bandeja, bandeja}));
+        const qint64 factura = CuentaDeVenta::cobrar("1", "Efectivo");
+        EXPECT_GT(factura, 0);
+        return factura;
+    }
+    static QString noVendio4(qint64 factura)
+    {
+        return QString("La factura N° %1 vendió 3 de este producto y ya se devolvieron 0: no se puede devolver 4")
+            .arg(factura);
+    }
+
     QString pan, bandeja, cerveza, hamburguesa;
 };
 
@@ -162,6 +216,66 @@ TEST_P(DevolucionesDia, MoneyGoesBackAsPaidAndStockUnderTheProductsCode)
     EXPECT_EQ(saldo(cerveza), 7);
     EXPECT_EQ(saldo(pan), 8);
     EXPECT_EQ(entero("SELECT COUNT(*) FROM MOVINV WHERE Codigo = '0'"), 0);
+}
+
+// Another station closes the day while a return reads the invoice: the close commits right before
+// the return's read of the history, so a read of the open day made before it would see the lines a
+// second time there. What the invoice did not sell is refused, before the close's commit and after.
+TEST_P(DevolucionesDia, AReturnWhileTheCloseCommitsTheInvoicesDayRefusesWhatTheInvoiceDidNotSell)
+{
+    const qint64 factura = tresBandejas();
+    const QString vendio3 = noVendio4(factura);
+
+    const std::unique_ptr<clsConnAdmin> caja = bd().otraConexion();
+    bool cerrado = false;
+    escucharSentencias([&](const clsConnAdmin& conexion, const QString& sql, const QVariantList&) {
+        if (cerrado || &conexion != &conn() || !sql.contains("CONGEN", Qt::CaseInsensitive))
+            return;
+        cerrado = true;
+        ConexionBD = caja.get();
+        cerrar();
+        ConexionBD = &conn();
+    });
+    DevolucionModelo m;
+    const DevolucionModelo::Propuesta p = m.elegirProducto(bandeja, "BANDEJA");
+    const DevolucionModelo::Rechazo r = m.revisar({p.producto, "4", "100.000", QString::number(factura)});
+    escucharSentencias({});
+    ASSERT_TRUE(cerrado);
+    EXPECT_EQ(r.mensaje, vendio3);
+    EXPECT_EQ(r.campo, Campo::Cantidad);
+
+    // In the history now: the same invoice, read once.
+    EXPECT_EQ(m.valorPara("3", QString::number(factura)), "75.000");
+    EXPECT_EQ(devolver(bandeja, "BANDEJA", "4", "100.000", factura), vendio3);
+    EXPECT_EQ(devolver(bandeja, "BANDEJA", "3", "75.000", factura), "");
+    EXPECT_EQ(devuelto(factura), 75000);
+}
+
+// A return at another station while the close holds the day: it waits for the close's commit and
+// then reads the invoice in the history, once.
+TEST_P(DevolucionesDia, AReturnAtAnotherStationTakesTurnsWithTheClose)
+{
+    const qint64 factura = tresBandejas();
+    Proceso caja(bd().destino(), kDestino, QStringLiteral("EstacionDeDevoluciones.*"));
+    const QString devolucion = QString("devolver %1 BANDEJA %2 %3 ") + QString::number(factura);
+
+    bool enviada = false;
+    bool espero = false;
+    CierreDiario::setFallaPrueba([&](int paso) {
+        // Once the close holds the day's tables and took its snapshot, before it copies them.
+        if (paso != 5 || enviada)
+            return;
+        enviada = true;
+        caja.enviar(devolucion.arg(bandeja, "4", "100.000"));
+        espero = GetParam() != "postgresql" || caja.esperaA(conn());
+    });
+    cerrar();
+    CierreDiario::setFallaPrueba({});
+    EXPECT_TRUE(espero) << "la devolución no esperó el cierre";
+    EXPECT_EQ(caja.esperar("HECHO"), QStringList{"RECHAZO " + noVendio4(factura)});
+    const QStringList bono = caja.orden(devolucion.arg(bandeja, "3", "75.000"));
+    EXPECT_TRUE(bono.value(0).startsWith("BONO ")) << bono.join("|").toStdString();
+    EXPECT_EQ(devuelto(factura), 75000);
 }
 
 INSTANCIAR_POR_MOTOR(DevolucionesDia);

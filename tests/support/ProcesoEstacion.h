@@ -1,5 +1,8 @@
 #pragma once
 
+#include "foundation/db/clsConnAdmin.h"
+#include "settings/VariablesGlobales.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -37,6 +40,16 @@ inline void esperarSigue()
 {
     for (QString o = leerOrden(); o != QLatin1String("sigue") && o != QLatin1String("fin"); o = leerOrden()) {
     }
+}
+
+// The station's side: the settings globals at their starting value for customer "C" and branch
+// "S", and the station's connection the program's own.
+inline void comoEstacion(clsConnAdmin& conexion)
+{
+    RestablecerVariablesGlobales();
+    ClaveCliente = QStringLiteral("C");
+    CodigoSucursal = QStringLiteral("S");
+    ConexionBD = &conexion;
 }
 
 } // namespace ProcesoEstacion
@@ -99,6 +112,25 @@ public:
     }
     // True when nothing arrived within `ms` (the station is waiting its turn).
     bool callada(int ms) { return !m_p.waitForReadyRead(ms); }
+    // On PostgreSQL: true once a station's transaction is seen waiting for a lock that `conexion`'s
+    // transaction holds; false when this station answered first, or none was seen within a minute.
+    bool esperaA(clsConnAdmin& conexion)
+    {
+        QElapsedTimer reloj;
+        reloj.start();
+        while (reloj.elapsed() < 60000) {
+            // pg_locks is read live, also inside a transaction.
+            if (conexion
+                    .Query(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE NOT granted AND "
+                                          "pg_backend_pid() = ANY(pg_blocking_pids(pid))"))
+                    .Fields(0)
+                    .toInt() > 0)
+                return true;
+            if (!callada(20))
+                return false;
+        }
+        return false;
+    }
 
 private:
     QProcess m_p;

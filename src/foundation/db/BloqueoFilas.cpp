@@ -10,6 +10,11 @@ QString clausula(const clsConnAdmin& conexion)
     return conexion.motor() == MotorBD::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
 }
 
+QString clausulaCompartida(const clsConnAdmin& conexion)
+{
+    return conexion.motor() == MotorBD::PostgreSQL ? QStringLiteral(" FOR SHARE") : QString();
+}
+
 void limitarEspera(clsConnAdmin& conexion, int ms)
 {
     if (conexion.motor() != MotorBD::PostgreSQL || conexion.nivelTransaccion() == 0)
@@ -23,6 +28,13 @@ void tomarTurno(clsConnAdmin& conexion, const QString& clave)
     if (conexion.motor() != MotorBD::PostgreSQL || conexion.nivelTransaccion() == 0)
         return;
     conexion.Query(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"), {clave});
+}
+
+void compartirTabla(clsConnAdmin& conexion, const QString& tabla)
+{
+    if (conexion.motor() != MotorBD::PostgreSQL || conexion.nivelTransaccion() == 0)
+        return;
+    conexion.comando(QStringLiteral("LOCK TABLE %1 IN ROW SHARE MODE").arg(tabla));
 }
 
 } // namespace BloqueoFilas
