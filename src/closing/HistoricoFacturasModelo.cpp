@@ -69,6 +69,12 @@ HistoricoFacturasModelo::HistoricoFacturasModelo()
 
 void HistoricoFacturasModelo::CargarFacturasDia(const QDate& desde, const QDate& hasta)
 {
+    cargarLista(desde, hasta);
+    avisarCarga();
+}
+
+void HistoricoFacturasModelo::cargarLista(const QDate& desde, const QDate& hasta)
+{
     m_desde = desde;
     m_hasta = hasta;
     QString a = Utilidades::FechaSql(desde);
@@ -109,14 +115,18 @@ void HistoricoFacturasModelo::CargarFacturasDia(const QDate& desde, const QDate&
             fila = QVariantList();
         }
     });
-    if (m_lista.isEmpty()) {
-        avisar(QStringLiteral("El dia no registra facturas "), IconoMensaje::Critico,
-               QStringLiteral("Error de proceso"));
-    } else {
+    if (!m_lista.isEmpty()) {
         m_primera = m_lista.first().numero;
         m_ultima = m_lista.last().numero;
         m_actual = m_primera;
     }
+}
+
+void HistoricoFacturasModelo::avisarCarga() const
+{
+    if (m_lista.isEmpty())
+        avisar(QStringLiteral("El dia no registra facturas "), IconoMensaje::Critico,
+               QStringLiteral("Error de proceso"));
     avisar(QStringLiteral("proceso terminado"), IconoMensaje::Informacion);
 }
 

@@ -42,9 +42,13 @@ public:
     HistoricoFacturasModelo();
 
     // ---- The list ----
-    // Loads the range (an empty list tells "El dia no registra facturas "), then "proceso terminado".
-    // The first and last numbers change only when the range has invoices.
+    // Loads the range and tells how it went (avisarCarga). The first and last numbers change only
+    // when the range has invoices.
     void CargarFacturasDia(const QDate& desde, const QDate& hasta);
+    // The same in two steps, so that a screen shows the list before its message is read over it.
+    void cargarLista(const QDate& desde, const QDate& hasta);
+    // An empty list tells "El dia no registra facturas ", then every load "proceso terminado".
+    void avisarCarga() const;
     const QList<FilaLista>& lista() const { return m_lista; }
     qint64 primeraFactura() const { return m_primera; }
     qint64 ultimaFactura() const { return m_ultima; }

@@ -7,7 +7,8 @@
 // shared over their units, so that no return gives back more units or more money of a product than
 // its invoice sold of it, counting the returns recorded before (the product known by its code).
 // Recording puts the units back in stock under the product's code (its recipe's ingredients too,
-// when the sale took those) and logs a numbered return voucher, together or not at all.
+// each in the unit it is kept in, when the sale took those) and logs a numbered return voucher,
+// together or not at all.
 class DevolucionModelo
 {
 public:

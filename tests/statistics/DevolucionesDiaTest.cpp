@@ -55,8 +55,9 @@ TEST(EstacionDeDevoluciones, Atiende)
 
 // A day of returns, every row written by the order screen's models, the payment panel, the product
 // form and the return's model, then closed: a bill of two bandejas and three beers; a bill of two
-// burgers (each made with two breads) and a beer with 20 % off; beer and bread are counted in stock. Money goes back as it was paid,
-// never more; stock comes back under each product's own code.
+// burgers (each made with two breads and 150 grams of meat) and a beer with 20 % off; beer and bread
+// are counted in stock. Money goes back as it was paid, never more; stock comes back under each
+// product's own code, each ingredient in its own unit.
 class DevolucionesDia : public PruebaLibros
 {
 protected:
@@ -64,12 +65,14 @@ protected:
     {
         PruebaLibros::SetUp();
         pan = item("PAN");
+        carne = item("CARNE", "Gramos");
         bandeja = vendido("BANDEJA", "25000", "PLATOS", 0, {});
         cerveza = vendido("CERVEZA", "7000", "BEBIDAS", 1, {});
-        hamburguesa = vendido("HAMBURGUESA", "18000", "PLATOS", 0, {{pan, "2"}});
-        // Ten of each counted in the morning: nothing is sold out.
+        hamburguesa = vendido("HAMBURGUESA", "18000", "PLATOS", 0, {{pan, "2"}, {carne, "150"}});
+        // Ten of each counted in the morning, and a kilo of meat: nothing is sold out.
         for (const QString& codigo : {pan, cerveza})
             EXPECT_TRUE(DAO_MovInv().RegistrarInventario(codigo, 10));
+        EXPECT_TRUE(DAO_MovInv().RegistrarInventario(carne, 1000));
         DAO_Productos().CargarListaProductosVenta();
     }
     void TearDown() override
@@ -79,7 +82,7 @@ protected:
     }
 
     // An ingredient bought and counted in the general list, never sold.
-    QString item(const QString& nombre)
+    QString item(const QString& nombre, const QString& unidad = "Unidad")
     {
         EditorProducto e;
         e.codigo = "3012";
@@ -87,6 +90,7 @@ protected:
         e.setCuento(true);
         EditorProducto::Campos c;
         c.nombre = nombre;
+        c.unidad = unidad;
         c.categoria = "PLATOS";
         c.lista = 1;
         const EditorProducto::Resultado r = e.guardar(c, QString());
@@ -158,7 +162,7 @@ protected:
             .arg(factura);
     }
 
-    QString pan, bandeja, cerveza, hamburguesa;
+    QString pan, carne, bandeja, cerveza, hamburguesa;
 };
 
 TEST_P(DevolucionesDia, MoneyGoesBackAsPaidAndStockUnderTheProductsCode)
@@ -209,6 +213,15 @@ TEST_P(DevolucionesDia, MoneyGoesBackAsPaidAndStockUnderTheProductsCode)
     EXPECT_EQ(devolver(hamburguesa, "HAMBURGUESA", "1", "14.400", conDescuento), "");
     EXPECT_EQ(devolver(cerveza, "CERVEZA", "1", "5.600", conDescuento), "");
     EXPECT_EQ(devuelto(conDescuento), 20000);
+
+    // The stock rows of the returns, each in the unit its item is kept in.
+    QStringList filas;
+    for (Recordset rs = conn().Query("SELECT Nombre, Cantidad, Unidad FROM MOVINVHOY WHERE Concepto = 'Devolucion'");
+         !rs.Eof(); rs.MoveNext())
+        filas << rs.texto("Nombre") + " " + QString::number(rs.numero("Cantidad")) + " " + rs.texto("Unidad");
+    filas.sort();
+    EXPECT_EQ(filas, QStringList({"BANDEJA 1 Unidad", "BANDEJA 1 Unidad", "CARNE 150 Gramos", "CERVEZA 1 Unidad",
+                                  "HAMBURGUESA 1 Unidad", "PAN 2 Unidad"}));
 
     cerrar();
     // Of ten counted, 4 beers were sold and one came back; the burger returned brought its two breads

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace RecorridoMenu
 {
 namespace
@@ -40,6 +42,25 @@ constexpr int kRondas = 3;
 // The windows whose controls were touched already in this walk, by kind and title: a window met again
 // is looked at again but not touched again, so that the walk ends however windows open one another.
 QSet<QString> g_recorridas;
+
+// Widgets known by a guard: one that is gone is no longer among them, so that a widget built where a
+// gone one stood is a new one.
+template <class T>
+class Guardados
+{
+public:
+    void insert(T* w) { m_lista << QPointer<T>(w); }
+    bool contains(const T* w) const
+    {
+        return w && std::any_of(m_lista.cbegin(), m_lista.cend(), [w](const QPointer<T>& p) { return p.data() == w; });
+    }
+    // Every one inserted, gone or not.
+    qsizetype size() const { return m_lista.size(); }
+
+private:
+    QList<QPointer<T>> m_lista;
+};
+using Ventanas = Guardados<QWidget>;
 
 QString claveVentana(const QWidget* w)
 {
@@ -69,9 +90,9 @@ QString nombreVentana(const QWidget* w)
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 
-QSet<QWidget*> ventanasVisibles()
+Ventanas ventanasVisibles()
 {
-    QSet<QWidget*> r;
+    Ventanas r;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible())
             r.insert(w);
@@ -79,7 +100,7 @@ QSet<QWidget*> ventanasVisibles()
 }
 
 // A window opened by the touch: a new visible top-level window, popups and tips aside.
-QWidget* ventanaNueva(const QSet<QWidget*>& antes, const QSet<QWidget*>& vistas)
+QWidget* ventanaNueva(const Ventanas& antes, const Ventanas& vistas)
 {
     if (QWidget* modal = QApplication::activeModalWidget(); modal && !antes.contains(modal) && !vistas.contains(modal))
         return modal;
@@ -94,14 +115,25 @@ QWidget* ventanaNueva(const QSet<QWidget*>& antes, const QSet<QWidget*>& vistas)
     return nullptr;
 }
 
-void cerrarVentana(QWidget* w)
+void cerrarVentana(QWidget* ventana)
 {
+    const QPointer<QWidget> w(ventana);
     if (auto* d = qobject_cast<QDialog*>(w))
         d->done(QDialog::Rejected); // past any question its close would ask
     else
         w->close();
-    if (w->isVisible())
+    if (w && w->isVisible())
         w->hide();
+}
+
+// A finger's touch: the press, then the lift where the press was while the widget stands (a press
+// may open a window whose walk closes the widget's own window and lets it go).
+void tocarEn(QWidget* widget, QPoint punto)
+{
+    const QPointer<QWidget> w(widget);
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, punto);
+    if (w)
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, punto);
 }
 
 // Sees and closes each window that opens while a touch runs, a modal one from inside its own loop.
@@ -155,8 +187,8 @@ private:
     int m_niveles;
     Alcance m_alcance;
     QString m_toque;
-    QSet<QWidget*> m_antes;
-    QSet<QWidget*> m_vistas;
+    Ventanas m_antes;
+    Ventanas m_vistas;
     QTimer m_reloj;
 };
 
@@ -234,12 +266,15 @@ int dialogos(const Paso& desde, const Mirar& mirar, int niveles, Alcance alcance
             return 0;
         g_recorridas.insert(clave);
     }
-    QPointer<QWidget> ventana(desde.ventana);
+    // Every window and control below is held by a guard and looked at only while its window stands:
+    // a touch may close the window, and a closed window may be gone by the next look.
+    const QPointer<QWidget> ventana(desde.ventana);
+    const auto abierta = [&] { return ventana && ventana->isVisible(); };
     int vistas = 0;
-    QSet<QObject*> tocados;
+    Guardados<QObject> tocados;
     // What the window showed in any state seen so far: a touch that shows something new in it brings
     // a state worth looking at.
-    QSet<QString> vistos = mostrados(desde.ventana);
+    QSet<QString> vistos = mostrados(ventana);
     int estados = 0;
     const auto tocar = [&](const QString& toque, const std::function<void()>& hacer) {
         {
@@ -247,29 +282,31 @@ int dialogos(const Paso& desde, const Mirar& mirar, int niveles, Alcance alcance
             hacer();
             vistas += vigia.terminar();
         }
-        if (alcance != Alcance::Estados || !ventana || !ventana->isVisible() || estados >= kEstadosPorVentana)
+        if (alcance != Alcance::Estados || !abierta() || estados >= kEstadosPorVentana)
             return;
         QCoreApplication::processEvents();
-        if (!ventana || !ventana->isVisible())
+        if (!abierta())
             return;
         QSet<QString> ahora = mostrados(ventana);
         if (ahora.subtract(vistos).isEmpty())
             return;
         vistos.unite(ahora);
         ++estados;
-        mirar({desde.camino + QStringLiteral(" / ") + toque, desde.pantalla, desde.ventana, desde.nivel});
+        mirar({desde.camino + QStringLiteral(" / ") + toque, desde.pantalla, ventana, desde.nivel});
     };
     // True when a button was touched: one a touch showed is touched in the next round.
     const auto tocarBotones = [&] {
         bool alguno = false;
-        for (const QPointer<QAbstractButton>& b : botones(desde.ventana, alcance)) {
-            if (!ventana || !ventana->isVisible())
+        if (!abierta())
+            return false;
+        for (const QPointer<QAbstractButton>& b : botones(ventana, alcance)) {
+            if (!abierta())
                 return false; // the window closed itself at a touch
             if (!b || !b->isVisible() || !b->isEnabled() || tocados.contains(b))
                 continue;
             tocados.insert(b);
             alguno = true;
-            tocar(nombreBoton(b), [&] { QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center()); });
+            tocar(nombreBoton(b), [&] { tocarEn(b, b->rect().center()); });
         }
         return alguno;
     };
@@ -278,8 +315,10 @@ int dialogos(const Paso& desde, const Mirar& mirar, int niveles, Alcance alcance
             if (!tocarBotones())
                 break;
         // The cells of the first row of each grid and list, then the choices of each drop-down list.
-        for (const QPointer<QAbstractItemView>& v : listas(desde.ventana)) {
-            if (!ventana || !ventana->isVisible())
+        if (!abierta())
+            return;
+        for (const QPointer<QAbstractItemView>& v : listas(ventana)) {
+            if (!abierta())
                 return;
             if (!v || !v->isVisible() || !v->isEnabled() || !v->model() || tocados.contains(v))
                 continue;
@@ -287,31 +326,34 @@ int dialogos(const Paso& desde, const Mirar& mirar, int niveles, Alcance alcance
             const auto* grid = qobject_cast<const FlexGrid*>(v->parentWidget());
             const int fila = grid ? grid->FixedRows() : 0;
             for (int c = 0; c < std::min(kCeldasPorFila, v->model()->columnCount()); ++c) {
-                if (!v || !ventana || !ventana->isVisible() || fila >= v->model()->rowCount())
+                if (!v || !abierta() || !v->model() || fila >= v->model()->rowCount())
                     break;
                 const QRect celda = v->visualRect(v->model()->index(fila, c));
                 if (celda.isEmpty() || !v->viewport()->rect().contains(celda.center()))
                     continue;
                 tocar(QStringLiteral("fila %1 celda %2 de %3").arg(fila).arg(c).arg(nombreObjeto(v)),
-                      [&] { QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, celda.center()); });
+                      [&] { tocarEn(v->viewport(), celda.center()); });
             }
         }
-        for (const QPointer<QComboBox>& c : desplegables(desde.ventana)) {
-            if (!ventana || !ventana->isVisible())
+        if (!abierta())
+            return;
+        for (const QPointer<QComboBox>& c : desplegables(ventana)) {
+            if (!abierta())
                 return;
             if (!c || !c->isVisible() || !c->isEnabled() || tocados.contains(c))
                 continue;
             tocados.insert(c);
             const int inicial = c->currentIndex();
             for (int i = 0; i < std::min(kOpcionesPorLista, c->count()); ++i) {
-                if (!c || !ventana || !ventana->isVisible())
+                if (!c || !abierta())
                     break;
                 if (i == inicial)
                     continue;
                 // As a touch on the option chooses it: the list takes it and says it was chosen.
                 tocar(QStringLiteral("«%1» de %2").arg(c->itemText(i), nombreObjeto(c)), [&] {
                     c->setCurrentIndex(i);
-                    emit c->activated(i);
+                    if (c)
+                        emit c->activated(i);
                 });
             }
         }
@@ -319,30 +361,31 @@ int dialogos(const Paso& desde, const Mirar& mirar, int niveles, Alcance alcance
     // Each page of a tabbed window is seen as it shows before any touch can close the window, then
     // its buttons are touched there.
     QList<QPointer<QTabWidget>> pestanas;
-    for (QTabWidget* t : desde.ventana->findChildren<QTabWidget*>())
-        if (t->window() == desde.ventana->window())
+    for (QTabWidget* t : ventana->findChildren<QTabWidget*>())
+        if (t->window() == ventana->window())
             pestanas << t;
     const auto porPagina = [&](const std::function<void(QTabWidget*, int)>& hacer) {
         for (const QPointer<QTabWidget>& t : pestanas) {
             const int inicial = t ? t->currentIndex() : 0;
             for (int i = 0; t && i < t->count(); ++i) {
-                if (!ventana || !ventana->isVisible())
+                if (!abierta())
                     return;
                 if (!t->isVisible() || !t->isTabEnabled(i) || i == inicial)
                     continue;
                 t->setCurrentIndex(i);
                 QCoreApplication::processEvents();
-                if (ventana)
-                    vistos.unite(mostrados(ventana)); // the page itself is seen as a page
+                if (!abierta() || !t)
+                    return;
+                vistos.unite(mostrados(ventana)); // the page itself is seen as a page
                 hacer(t, i);
             }
-            if (t && ventana && ventana->isVisible())
+            if (t && abierta())
                 t->setCurrentIndex(inicial);
         }
     };
     porPagina([&](QTabWidget* t, int i) {
         mirar({desde.camino + QStringLiteral(" / ") + QString(t->tabText(i)).remove(QLatin1Char('&')),
-               desde.pantalla, desde.ventana, desde.nivel});
+               desde.pantalla, ventana, desde.nivel});
     });
     tocarVisibles();
     porPagina([&](QTabWidget*, int) { tocarVisibles(); });

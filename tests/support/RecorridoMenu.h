@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <functional>
 
 class Frmmesero;
 class QAbstractButton;
-class QWidget;
 
 // What a person reaches from the start screen with a finger: every screen the logged-in user's
 // menu opens, and every window a touch on one of their buttons opens over them, found by touching
@@ -17,11 +18,12 @@ namespace RecorridoMenu
 {
 
 // One window reached: the way there ("Vender / «Descuento» / Descuento"), the name of the menu's
-// screen it belongs to, and how many touches it lies beyond that screen (0: the screen itself).
+// screen it belongs to, and how many touches it lies beyond that screen (0: the screen itself). The
+// window is held by a guard: a window that closes itself at a touch may be gone by the next look.
 struct Paso {
     QString camino;
     QString pantalla;
-    QWidget* ventana = nullptr;
+    QPointer<QWidget> ventana;
     int nivel = 0;
 };
 using Mirar = std::function<void(const Paso&)>;

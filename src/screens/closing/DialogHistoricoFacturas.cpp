@@ -274,8 +274,10 @@ void DialogHistoricoFacturas::setFechas(const QDate& desde, const QDate& hasta)
 void DialogHistoricoFacturas::Consultar()
 {
     m_consultado = true;
-    m_modelo.CargarFacturasDia(dtpFechaInicial->date(), dtpFechaFinal->date());
+    m_modelo.cargarLista(dtpFechaInicial->date(), dtpFechaFinal->date());
+    // The message is read over the list it tells of, never over the range listed before.
     mostrarLista();
+    m_modelo.avisarCarga();
 }
 
 void DialogHistoricoFacturas::mostrarLista()

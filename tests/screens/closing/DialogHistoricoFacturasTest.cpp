@@ -19,6 +19,20 @@
 namespace
 {
 
+// A recorder that looks at the screen as each message comes, while the message is up.
+class Mirador : public MessageRecorder
+{
+public:
+    std::function<void()> alMensaje;
+    RespuestaMensaje MensajeSimple(const QString& texto, const QString& titulo, IconoMensaje icono,
+                                   BotonesMensaje botones) override
+    {
+        if (alMensaje)
+            alMensaje();
+        return MessageRecorder::MensajeSimple(texto, titulo, icono, botones);
+    }
+};
+
 class HistoricoFacturas : public PruebaHistoria
 {
 protected:
@@ -93,18 +107,7 @@ TEST_P(HistoricoFacturas, OpeningOnADayWithoutInvoices)
 // it was opened from.
 TEST_P(HistoricoFacturas, TheListingsMessagesComeWithTheHistoryInFront)
 {
-    class Mirador : public MessageRecorder
-    {
-    public:
-        std::function<void()> alMensaje;
-        RespuestaMensaje MensajeSimple(const QString& texto, const QString& titulo, IconoMensaje icono,
-                                       BotonesMensaje botones) override
-        {
-            if (alMensaje)
-                alMensaje();
-            return MessageRecorder::MensajeSimple(texto, titulo, icono, botones);
-        }
-    } mirador;
+    Mirador mirador;
     QMdiArea area;
     area.resize(1024, 700);
     area.show();
@@ -127,6 +130,43 @@ TEST_P(HistoricoFacturas, TheListingsMessagesComeWithTheHistoryInFront)
     EXPECT_EQ(mirador.textos(), QStringList({"proceso terminado"}));
     EXPECT_EQ(vistos, QStringList({"delante"}));
     EXPECT_EQ(texto(*historico, "lblDesdeHasta"), "Desde 101 Hasta 105");
+}
+
+// A range asked for after the opening's day is on the screen, whole, when its messages are read over
+// it: never the day listed before.
+TEST_P(HistoricoFacturas, TheRangeAskedForIsListedUnderItsMessages)
+{
+    struct Caso {
+        QDate desde, hasta;
+        QStringList mensajes;
+        QString desdeHasta; // the first and last numbers stay those of the last range with invoices
+        QStringList facturas;
+    };
+    const Caso casos[] = {
+        {QDate(2024, 3, 13), QDate(2024, 3, 14), {"proceso terminado"}, "Desde 98 Hasta 105",
+         {"98", "101", "102", "103", "105"}},
+        {QDate(2024, 3, 20), QDate(2024, 3, 20), {"El dia no registra facturas ", "proceso terminado"},
+         "Desde 98 Hasta 105", {}},
+    };
+    Mirador mirador;
+    auto d = abrir(); // the 14th
+    FlexGridReport* lista = d->findChild<FlexGridReport*>("mfgFacturas");
+    QStringList vistos;
+    mirador.alMensaje = [&] {
+        QStringList facturas;
+        for (int fila = 1; fila < lista->rows(); ++fila)
+            facturas << lista->TextMatrix(fila, QStringLiteral("id"));
+        vistos << texto(*d, "lblDesdeHasta") + ": " + facturas.join(' ');
+    };
+    for (const Caso& c : casos) {
+        mirador.mensajes.clear();
+        vistos.clear();
+        d->setFechas(c.desde, c.hasta);
+        d->findChild<BtnGeneral*>("cmdConsultar")->Click();
+        EXPECT_EQ(mirador.textos(), c.mensajes) << c.desde.toString().toStdString();
+        EXPECT_EQ(vistos, QStringList(c.mensajes.size(), c.desdeHasta + ": " + c.facturas.join(' ')))
+            << c.desde.toString().toStdString();
+    }
 }
 
 TEST_P(HistoricoFacturas, ListColumnsFollowTheRegime)
