@@ -36,11 +36,13 @@ AperturaEstacion AperturaEstacion::abrir(const ConfiguracionAcceso& acceso, cons
     } catch (const DatabaseError& e) {
         // A database named in `acceso` that cannot be used is the file's line to mend: said with
         // where it is, never with the server's password.
+        const QString visible = OcultarClave::direccion(acceso.rutaBaseDatos);
         a.error = acceso.esPorDefecto
                       ? e.text()
                       : QStringLiteral("No se pudo abrir la base de datos que indica la primera línea del archivo "
-                                       "acceso \"%1\" (%2).\n%3")
-                            .arg(archivoAcceso, acceso.rutaBaseDatos, e.text());
+                                       "acceso \"%1\"%2.\n%3")
+                            .arg(archivoAcceso, visible.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(visible),
+                                 e.text());
         a.error = OcultarClave::enTexto(a.error);
     }
     return a;

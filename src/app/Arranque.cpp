@@ -35,6 +35,7 @@
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/FiltroRueda.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDebug>
 #include <QFileInfo>
@@ -52,14 +53,12 @@ namespace {
 const QString kTitulo = QStringLiteral("BrivantaPOS");
 
 // A message of the start-up, before the touch dialogs are bound, shown in the system's box; one that
-// stops the station is also logged, for support to read where nobody saw the screen. The box quotes
-// the database's address without its password, as the log does by itself.
+// stops the station is also logged, for support to read where nobody saw the screen.
 void avisarAlArrancar(QMessageBox::Icon icono, const QString& texto)
 {
     if (icono == QMessageBox::Critical)
         qCritical().noquote() << texto;
-    QMessageBox caja(icono, kTitulo, OcultarClave::enTexto(texto), QMessageBox::Ok);
-    caja.exec();
+    cajaAlArrancar(icono, texto)->exec();
 }
 
 // The work that waits until the start screen is on screen: the second settings group, the zones of
@@ -90,6 +89,16 @@ void precargar(QWidget* principal)
 }
 
 } // namespace
+
+std::unique_ptr<QMessageBox> cajaAlArrancar(QMessageBox::Icon icono, const QString& texto)
+{
+    auto caja = std::make_unique<QMessageBox>(icono, kTitulo, OcultarClave::enTexto(texto), QMessageBox::Ok);
+    // The system's own button says "OK" whatever the machine's language.
+    QAbstractButton* aceptar = caja->button(QMessageBox::Ok);
+    aceptar->setText(QStringLiteral("Aceptar"));
+    aceptar->setMinimumSize(96, EstiloTactil::kLadoMinimo);
+    return caja;
+}
 
 bool esOpcionSinPantalla(int argc, char** argv)
 {

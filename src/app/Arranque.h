@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
+
+#include <memory>
 
 class QApplication;
 class QCoreApplication;
@@ -17,6 +20,10 @@ int ejecutar(QApplication& app);
 // Binds the printouts that the order store, the running accounts, the reservations and the outflow
 // screens ask for to this station's printers.
 void vincularImpresiones();
+
+// The system's box a message of the start-up shows in, before the touch dialogs are bound: its text
+// without a password, its one button in Spanish and large enough for a finger.
+std::unique_ptr<QMessageBox> cajaAlArrancar(QMessageBox::Icon icono, const QString& texto);
 
 // "BrivantaPOS / 1.0.198 - La Terraza (MAESTRO)"
 QString tituloPrincipal(const QString& version, const QString& establecimiento, const QString& tipoEstacion);

@@ -94,7 +94,8 @@ bool atenderOpcion(const QStringList& argumentos, QTextStream& salida, QTextStre
         EsquemaBD::abrir(destino, true, &informe);
         for (const QString& linea : informe)
             salida << linea << '\n';
-        salida << "Base de datos lista: " << destino << '\n';
+        const QString visible = OcultarClave::direccion(destino);
+        salida << (visible.isEmpty() ? QStringLiteral("Base de datos lista.") : "Base de datos lista: " + visible) << '\n';
         codigoSalida = 0;
     } catch (const DatabaseError& e) {
         errores << "Error: " << e.text() << '\n';

@@ -236,6 +236,32 @@ TEST(ArranqueDeEstacion, AnAccesoFileTheStationCannotUseNamesTheLineAtFault)
          "La dirección del servidor \"postgresql://caja@servidor\" no es válida; la forma es "
          "postgresql://usuario@servidor:puerto/base",
          ""},
+        // An address in another form is not taken for a file's name, and is quoted without its
+        // password, or not at all when the password's end cannot be told.
+        {{"host=caja port=5432 dbname=b user=ana password=Secreta", "TipoEstacion=MAESTRO"},
+         "La primera línea del archivo acceso \"ACCESO\" no indica una base de datos que BrivantaPOS pueda "
+         "usar.\n"
+         "La dirección del servidor \"host=caja port=5432 dbname=b user=ana\" no es válida; la forma es "
+         "postgresql://usuario@servidor:puerto/base",
+         ""},
+        {{"postgresql:/ana:Secreta@caja/b", "TipoEstacion=MAESTRO"},
+         "La primera línea del archivo acceso \"ACCESO\" no indica una base de datos que BrivantaPOS pueda "
+         "usar.\n"
+         "La dirección del servidor \"postgresql:/ana@caja/b\" no es válida; la forma es "
+         "postgresql://usuario@servidor:puerto/base",
+         ""},
+        {{"postgresql://ana:Secreta127.0.0.1:5432/b", "TipoEstacion=MAESTRO"},
+         "La primera línea del archivo acceso \"ACCESO\" no indica una base de datos que BrivantaPOS pueda "
+         "usar.\n"
+         "La dirección del servidor no es válida; la forma es postgresql://usuario@servidor:puerto/base",
+         ""},
+        {{"postgresql://postgres:/Secreta@caja:5432/b", "TipoEstacion=MAESTRO"},
+         "La primera línea del archivo acceso \"ACCESO\" no indica una base de datos que BrivantaPOS pueda "
+         "usar.\n"
+         "La dirección del servidor \"postgresql://postgres@caja:5432/b\" no es válida; la forma es "
+         "postgresql://usuario@servidor:puerto/base. Si la clave lleva \"/\", \"?\", \"#\" o \"@\", escríbalos "
+         "como %2F, %3F, %23 y %40",
+         ""},
         {{"/datos/Brivanta.accdb", "TipoEstacion=MAESTRO"},
          "La primera línea del archivo acceso \"ACCESO\" no indica una base de datos que BrivantaPOS pueda "
          "usar.\n"

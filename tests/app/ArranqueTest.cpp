@@ -1,4 +1,6 @@
 #include "app/Arranque.h"
+#include "ui/touch/DialogosTactiles.h"
+#include "ui/touch/dglMsgBox.h"
 #include "foundation/db/CompactadorBD.h"
 #include "foundation/db/EsquemaBD.h"
 #include "foundation/station/Instalacion.h"
@@ -7,8 +9,12 @@
 #include "foundation/db/clsConnAdmin.h"
 #include "support/ImpresionQt.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,6 +114,43 @@ TEST(Procesos, NamesCompareWithoutCaseOrExtension)
     EXPECT_FALSE(Procesos::mismoNombre("SincronizadorBrivantaX", "SincronizadorBrivanta.exe"));
     EXPECT_FALSE(Procesos::mismoNombre("Sincronizador", "SincronizadorBrivanta.exe"));
     EXPECT_FALSE(ProcesosSistema().enEjecucion("programa_que_no_corre_nunca.exe"));
+}
+
+// Every box the program answers speaks Spanish on every button, whatever the machine's language:
+// the start-up's system box, the touch message box of each kind and the plain box of each set of
+// buttons.
+TEST(Arranque, EveryMessageBoxSpeaksSpanishOnEveryButton)
+{
+    const QStringList espanol = {"Aceptar", "Cancelar", "Cerrar", "Sí", "No"};
+    const auto botones = [](QWidget* caja) {
+        QStringList textos;
+        for (QAbstractButton* b : caja->findChildren<QAbstractButton*>())
+            if (b->isVisibleTo(caja))
+                textos << b->text();
+        EXPECT_FALSE(textos.isEmpty()) << caja->metaObject()->className();
+        return textos;
+    };
+    QStringList vistos = botones(Arranque::cajaAlArrancar(QMessageBox::Critical, "x").get());
+    for (int tipo : {dglMsgBox::Pregunta, dglMsgBox::Advertencia, dglMsgBox::Exito, dglMsgBox::Advertencia2}) {
+        dglMsgBox caja(tipo);
+        if (tipo == dglMsgBox::Pregunta)
+            caja.conCancelar();
+        vistos << botones(&caja);
+    }
+    DialogosTactiles dialogos;
+    for (BotonesMensaje b : {BotonesMensaje::Aceptar, BotonesMensaje::AceptarCancelar, BotonesMensaje::SiNo,
+                             BotonesMensaje::SiNoCancelar}) {
+        QTimer::singleShot(0, [&] {
+            QWidget* caja = QApplication::activeModalWidget();
+            ASSERT_NE(caja, nullptr);
+            vistos << botones(caja);
+            qobject_cast<QDialog*>(caja)->reject();
+        });
+        dialogos.MensajeSimple("x", "y", IconoMensaje::Pregunta, b);
+    }
+    for (const QString& texto : vistos)
+        EXPECT_TRUE(espanol.contains(texto)) << texto.toStdString();
+    EXPECT_EQ(vistos.size(), 1 + (3 + 1 + 1 + 1) + (1 + 2 + 2 + 3));
 }
 
 } // namespace

@@ -69,6 +69,19 @@ public:
         return QStringLiteral("postgresql://brivanta:%1@127.0.0.1:%2/%3").arg(clave).arg(m_puerto).arg(base);
     }
 
+    // A user of the server who logs in with `clave` and owns a new database `base`.
+    bool crearUsuario(const QString& usuario, const QString& clave, const QString& base)
+    {
+        const QString rol = QStringLiteral("\"%1\"").arg(usuario);
+        return correr(QStringLiteral("psql"),
+                      {QStringLiteral("-h"), m_carpeta.path(), QStringLiteral("-p"), QString::number(m_puerto),
+                       QStringLiteral("-U"), QStringLiteral("brivanta"), QStringLiteral("-d"), QStringLiteral("postgres"),
+                       QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-qc"),
+                       QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD '%2'")
+                           .arg(rol, QString(clave).replace(QLatin1Char('\''), QStringLiteral("''"))),
+                       QStringLiteral("-qc"), QStringLiteral("CREATE DATABASE %1 OWNER %2").arg(base, rol)});
+    }
+
     // Stops the server as its administrator would (the sessions are told and closed), waiting until
     // it is down; and starts it again, waiting until it takes connections.
     bool detener()

@@ -2,6 +2,7 @@
 // Spanish message for every database that cannot be used, and the session settings of each engine.
 #include "foundation/db/clsConnAdmin.h"
 
+#include "foundation/base/FormasDireccion.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/OcultarClave.h"
 #include "foundation/db/DatabaseError.h"
@@ -54,6 +55,25 @@ int codigoDe(const QSqlError& e)
     return ok ? codigo : 0;
 }
 
+// Quoted only as the program may show it: without its password, or not at all.
+QString direccionNoValida(const QString& d)
+{
+    const QString visible = OcultarClave::direccion(d);
+    const QString forma = QStringLiteral(" no es válida; la forma es postgresql://usuario@servidor:puerto/base");
+    return visible.isEmpty() ? QStringLiteral("La dirección del servidor") + forma
+                             : QStringLiteral("La dirección del servidor \"%1\"").arg(visible) + forma;
+}
+
+// A password holding "/", "?", "#" or "@" as typed ("postgresql://postgres:/Clave@caja/base"): the
+// address is read up to the first of them, so the rest would name another server and the rest of
+// the password another database.
+bool claveSinCodificar(const QString& d)
+{
+    const QString resto = d.mid(d.indexOf(QLatin1String("://")) + 3);
+    return resto.count(QLatin1Char('@')) > 1 ||
+           resto.lastIndexOf(QLatin1Char('@')) > FormasDireccion::finDelServidor(resto);
+}
+
 } // namespace
 
 MotorBD clsConnAdmin::motorDe(const QString& destino)
@@ -71,14 +91,20 @@ void clsConnAdmin::validarDestino(const QString& destino)
     if (d.isEmpty())
         throw DatabaseError(0, QStringLiteral("No se indicó la base de datos"));
     if (motorDe(d) == MotorBD::PostgreSQL) {
+        if (!OcultarClave::direccion(d).isEmpty() && claveSinCodificar(d))
+            throw DatabaseError(0, direccionNoValida(d) +
+                                       QStringLiteral(". Si la clave lleva \"/\", \"?\", \"#\" o \"@\", escríbalos "
+                                                      "como %2F, %3F, %23 y %40"));
         const QUrl url(d);
-        if (!url.isValid() || url.host().isEmpty() || url.path().mid(1).isEmpty())
-            throw DatabaseError(0,
-                                QStringLiteral("La dirección del servidor \"%1\" no es válida; la forma es "
-                                               "postgresql://usuario@servidor:puerto/base")
-                                    .arg(OcultarClave::enTexto(d)));
+        if (!url.isValid() || url.host().isEmpty() || url.path().mid(1).isEmpty() ||
+            OcultarClave::direccion(d).isEmpty())
+            throw DatabaseError(0, direccionNoValida(d));
         return;
     }
+    // A server's address mistyped (a slash or the scheme missing, key=value pairs) is not a file to
+    // create or look for: it is told as the address it is.
+    if (OcultarClave::pareceDireccion(d))
+        throw DatabaseError(0, direccionNoValida(d));
     const QString sufijo = QFileInfo(d).suffix().toLower();
     if (sufijo == QLatin1String("mdb") || sufijo == QLatin1String("accdb"))
         throw DatabaseError(0, QStringLiteral("La base de datos \"%1\" es un archivo de Access. BrivantaPOS no lee "

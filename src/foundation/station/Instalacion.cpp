@@ -60,11 +60,14 @@ QString ConfiguracionAcceso::aviso(const QString& archivoAcceso) const
     if (rutaSinUsar.isEmpty())
         return QString();
     // A station meant for the shared database must not sell into a file of its own unnoticed.
-    return QStringLiteral("El archivo acceso \"%1\" indica la base de datos \"%2\", pero le falta la segunda "
+    const QString visible = OcultarClave::direccion(rutaSinUsar);
+    return QStringLiteral("El archivo acceso \"%1\" indica %2, pero le falta la segunda "
                           "línea (el tipo de estación) y por eso no se usa.\nSe abrió la base de datos \"%3\". "
                           "Si esta estación debe trabajar en la base de datos compartida, complete el archivo "
                           "acceso y vuelva a abrir BrivantaPOS.")
-        .arg(archivoAcceso, OcultarClave::enTexto(rutaSinUsar), rutaBaseDatos);
+        .arg(archivoAcceso,
+             visible.isEmpty() ? QStringLiteral("una base de datos") : QStringLiteral("la base de datos \"%1\"").arg(visible),
+             rutaBaseDatos);
 }
 
 bool ConfiguracionAcceso::esTipoConocido(const QString& tipo)
