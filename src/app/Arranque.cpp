@@ -34,6 +34,7 @@
 #include "ui/touch/EnterEnCajas.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/FiltroRueda.h"
+#include "ui/touch/GuardaTrasEleccion.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -142,6 +143,7 @@ int ejecutar(QApplication& app)
     DialogosTactiles::instalar();
     FiltroRueda::instalar();
     EnterEnCajas::instalar();
+    GuardaTrasEleccion::instalar();
     AvisoEspera::instalar();
     DAO_XX0100::instalarCargadorImpresorasArea([] { return imprimir().CargarImpresorasArea(); });
     vincularImpresiones();

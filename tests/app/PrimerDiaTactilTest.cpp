@@ -16,6 +16,7 @@
 #include "inventory/DAO_Inventar.h"
 #include "inventory/panel/EditorInsumo.h"
 #include "screens/catalogue/dlgProducto.h"
+#include "screens/parties/dlgProveedor.h"
 #include "screens/ordering/FrmPedido.h"
 #include "screens/cash/FrmCaja.h"
 #include "screens/inventory/FrmIInv.h"
@@ -43,6 +44,7 @@
 #include "ui/shell/MDIForm1.h"
 #include "ui/touch/BotonTactil.h"
 #include "ui/touch/DialogosTactiles.h"
+#include "ui/touch/GuardaTrasEleccion.h"
 #include "ui/touch/MatrizBotones.h"
 #include "ui/touch/dglMsgBox.h"
 #include "ui/touch/xcKeypad.h"
@@ -464,7 +466,7 @@ protected:
         QWidget* blanco = w->childAt(punto);
         if (!blanco)
             blanco = w;
-        QTest::mouseClick(blanco, Qt::LeftButton, Qt::NoModifier, blanco->mapFrom(w, punto));
+        DedoTactil::toque(blanco, blanco->mapFrom(w, punto));
     }
 
     // Touches a cell of a table of rows and fills it as its keypad or keyboard opens.
@@ -798,6 +800,7 @@ protected:
     static constexpr const char* kClaveDueno = "0012468";
 
     DialogosTactiles dialogos;
+    GuardaTrasEleccion guarda; // as the program's start installs it
     SinProgramas programas;
     Contestador contestador;
     QStringList montoOculto; // each step after which the amount to pay was not seen whole
@@ -1117,16 +1120,43 @@ TEST_P(PrimerDiaTactil, FourBillsSplitDiscountDeliveryAndCounter)
         << contestador.dichos.join('|').toStdString();
 
     // Table 3: a drink of 6.500, 10 % off on the discount window; its tip, 10 % of the 5.850 left,
-    // goes down to the 50 pesos under it.
+    // goes down to the 50 pesos under it. The window closes on the percentage; the finger, going on
+    // right after to where its "Aceptar" was, touches what lies there now and changes nothing.
     ASSERT_NO_FATAL_FAILURE(pedirEnMesa(pedido, 3, false));
     DedoTactil::tocar(pedido->mapa()->controles().mesas[2]);
     QTest::qWait(20);
+    QPoint aceptar;
     {
-        DedoTactil::AlAbrirse<QDialog> descuento([this](QDialog* d) {
+        DedoTactil::AlAbrirse<QDialog> descuento([&](QDialog* d) {
+            QWidget* boton = d->findChild<QWidget*>("BtnGeneral1");
+            ASSERT_NE(boton, nullptr);
+            aceptar = boton->mapToGlobal(boton->rect().center());
             pulsarEnMatriz(d->findChild<MatrizBotones*>(), {"10%"});
         });
         tocarBoton(pedido->OptionMenuSuperior(), "Descuento");
-        EXPECT_TRUE(descuento.hecho());
+        ASSERT_TRUE(descuento.hecho());
+    }
+    {
+        const auto cuenta = [&] {
+            QStringList lineas{pedido->MesaActual(), QString::number(pedido->ModoPedido())};
+            for (const LineaPedido& l : pedido->pedido().lineas())
+                lineas << QStringLiteral("%1 x%2").arg(l.nombre).arg(l.cantidad);
+            return lineas;
+        };
+        const auto guardadas = [this] {
+            return conn().Query("SELECT COUNT(*) FROM Comandas WHERE Concepto = 'Ventas'").Fields(0).toInt();
+        };
+        const QStringList antes = cuenta();
+        const int filas = guardadas();
+        QWidget* debajo = ventana->childAt(ventana->mapFromGlobal(aceptar));
+        ASSERT_TRUE(qobject_cast<QAbstractButton*>(debajo))
+            << "bajo el «Aceptar» del descuento no queda un botón: " << (debajo ? DedoTactil::nombreDe(debajo).toStdString() : "nada");
+        // Right after the percentage, sooner than a person's moment between touches.
+        QTest::mouseClick(debajo, Qt::LeftButton, Qt::NoModifier, debajo->mapFromGlobal(aceptar));
+        QTest::qWait(20);
+        EXPECT_EQ(cuenta(), antes) << "tras tocar " << DedoTactil::nombreDe(debajo).toStdString();
+        EXPECT_EQ(guardadas(), filas);
+        EXPECT_GT(pedido->pedido().totales().valorDescuento, 0);
     }
     Capturas{GetParam() == "sqlite"}.guardar(ventana, QStringLiteral("cuenta_con_descuento"));
     tocarBoton(pedido->OptionMenuSuperior(), "Pagar");
@@ -1220,7 +1250,7 @@ TEST_P(PrimerDiaTactil, AReservationsDepositPaysPartOfItsBillAndACourtesyBill)
         ASSERT_NE(fecha, nullptr);
         const QRect flecha(fecha->width() - EstiloTactil::kLadoMinimo, 0, EstiloTactil::kLadoMinimo, fecha->height());
         DedoTactil::medir(fecha, flecha, QStringLiteral("flecha"));
-        QTest::mouseClick(fecha, Qt::LeftButton, Qt::NoModifier, flecha.center());
+        DedoTactil::toque(fecha, flecha.center());
         QCalendarWidget* calendario = fecha->calendarWidget();
         ASSERT_TRUE(QTest::qWaitFor([calendario] { return calendario->isVisible(); }, DedoTactil::kEsperaMs)) << "la flecha no abre el calendario";
         auto* dias = calendario->findChild<QTableView*>();
@@ -1233,7 +1263,7 @@ TEST_P(PrimerDiaTactil, AReservationsDepositPaysPartOfItsBillAndACourtesyBill)
                     dia = dias->model()->index(f, c);
         ASSERT_TRUE(DedoTactil::alaVista(dias, dia));
         Capturas{GetParam() == "sqlite"}.guardar(calendario, QStringLiteral("reserva_calendario"));
-        QTest::mouseClick(dias->viewport(), Qt::LeftButton, Qt::NoModifier, dias->visualRect(dia).center());
+        DedoTactil::toque(dias->viewport(), dias->visualRect(dia).center());
         EXPECT_TRUE(QTest::qWaitFor([calendario] { return !calendario->isVisible(); }, DedoTactil::kEsperaMs));
         EXPECT_EQ(fecha->date(), FechaSistemaDia);
     }
@@ -1384,6 +1414,31 @@ TEST_P(PrimerDiaTactil, AnExpenseToANewSupplier)
     EXPECT_EQ(factura[0].NombreProducto.toUpper(), "HARINA DE TRIGO") << contestador.dichos.join('|').toStdString();
     EXPECT_DOUBLE_EQ(factura[0].Cantidad, 50000);
     EXPECT_DOUBLE_EQ(factura[0].Valor, 175000);
+
+    // On "Información proveedores" one touch on the supplier's row, on its narrowest column, opens
+    // its form; there "Régimen" opens its list on a touch of its text, and the regime chosen is
+    // stored.
+    QWidget* informacion = abrir({"Configuracion", "Información proveedores"}, "FrmInfoProveedores");
+    ASSERT_NE(informacion, nullptr);
+    FlexGrid* filas = informacion->findChild<FlexGridReport*>("FlexGridReport")->TablaConsulta();
+    int fila = -1;
+    for (int f = 1; f < filas->Rows() && fila < 0; ++f)
+        if (filas->TextMatrix(f, modTabla::BuscarColumna("NOMBRE", *filas)) == proveedor.nombre)
+            fila = f;
+    ASSERT_GT(fila, 0) << "la lista no muestra al proveedor";
+    {
+        DedoTactil::AlAbrirse<dlgProveedor> forma([&](dlgProveedor* d) {
+            EXPECT_EQ(d->idCliente, proveedor.idTercero);
+            auto* regimen = d->findChild<QComboBox*>("cboRegimen");
+            EXPECT_TRUE(DedoTactil::elegir(regimen, QStringLiteral("Comun"), true)) << "«Régimen» no abre su lista";
+            EXPECT_TRUE(d->findChild<QWidget*>("frmImpuestos")->isVisible());
+            pulsar(d, "cmdAceptar");
+        });
+        tocarCelda(filas, fila, modTabla::BuscarColumna("A", *filas));
+        EXPECT_TRUE(forma.hecho()) << "un toque en la fila no abre al proveedor";
+    }
+    EXPECT_EQ(DAO_Terceros().getTercero(proveedor.idTercero).regimen, "Comun") << contestador.dichos.join('|').toStdString();
+    pulsar(informacion, "ButtonSalir");
 }
 
 // A single expense paid in cash from the drawer: its concept registered first on "Registro y

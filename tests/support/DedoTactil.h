@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/touch/EstiloTactil.h"
+#include "ui/touch/GuardaTrasEleccion.h"
 #include "ui/touch/dglNumberBox.h"
 #include "ui/touch/dlgInputBox.h"
 #include "ui/touch/xcKeyboard.h"
@@ -40,6 +41,17 @@ namespace DedoTactil
 // How long a finger waits for what its touch opens or closes (a keypad, a list, a dialog): as long as
 // a machine loaded several times over its cores may take. A wait ends as soon as the window shows.
 inline constexpr int kEsperaMs = 20000;
+
+// A person's touches come a moment apart: each one is stamped this long after the last one lifted
+// (the touches' own clock, not a wait), past the moment the program keeps a touch from what a window
+// closed on a choice leaves beneath it. A touch that follows at once is the test's own, told apart.
+inline constexpr int kEntreToquesMs = GuardaTrasEleccion::kGuardaMs;
+
+// One touch of the finger at `punto` of `w`.
+inline void toque(QWidget* w, QPoint punto)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, punto, kEntreToquesMs);
+}
 
 // What the finger met that it cannot hit surely, one line per target and fault, in the order met.
 inline QStringList& tropiezos()
@@ -120,7 +132,7 @@ inline void medirMarca(QAbstractButton* marca)
 inline void tocar(QWidget* w)
 {
     medir(w);
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    toque(w, w->rect().center());
     mirarTrasToque();
 }
 
@@ -245,7 +257,7 @@ inline bool llenarEn(QWidget* donde, QPoint punto, const QString& valor, QString
         });
     };
     (*mirar)();
-    QTest::mouseClick(donde, Qt::LeftButton, Qt::NoModifier, punto);
+    toque(donde, punto);
     while (!*hecho && reloj->elapsed() < ms)
         QTest::qWait(10);
     *mirar = {}; // breaks the cycle of the watcher holding itself
@@ -277,7 +289,7 @@ inline bool tocarFlecha(QScrollBar* barra, bool haciaElFinal)
     const int antes = barra->value();
     const QPoint punto = vertical ? QPoint(lado / 2, donde) : QPoint(donde, lado / 2);
     medir(barra, QRect(punto - QPoint(lado / 2, lado / 2), QSize(lado, lado)), QStringLiteral("flecha"));
-    QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, punto);
+    toque(barra, punto);
     return barra->value() != antes;
 }
 
@@ -311,15 +323,17 @@ inline bool alaVista(QAbstractItemView* vista, const QModelIndex& celda, int toq
     return false;
 }
 
-// Opens a list by its arrow and touches the row `texto`, its rows scrolled by touch first. False when
-// the list holds no such row, its rows did not open or no touch brings the row into view.
-inline bool elegir(QComboBox* lista, const QString& texto)
+// Opens a list by its arrow (or, `porSuTexto`, by a touch on the text it shows) and touches the row
+// `texto`, its rows scrolled by touch first. False when the list holds no such row, its rows did not
+// open or no touch brings the row into view.
+inline bool elegir(QComboBox* lista, const QString& texto, bool porSuTexto = false)
 {
     const int fila = lista->findText(texto);
     if (fila < 0)
         return false;
     medir(lista);
-    QTest::mouseClick(lista, Qt::LeftButton, Qt::NoModifier, QPoint(lista->width() - 12, lista->height() / 2));
+    const QPoint donde = porSuTexto ? QPoint(lista->width() / 4, lista->height() / 2) : QPoint(lista->width() - 12, lista->height() / 2);
+    toque(lista, donde);
     QAbstractItemView* filas = lista->view();
     if (!QTest::qWaitFor([filas] { return filas->isVisible(); }, kEsperaMs))
         return false;
@@ -331,7 +345,7 @@ inline bool elegir(QComboBox* lista, const QString& texto)
     const QModelIndex indice = filas->model()->index(fila, lista->modelColumn(), filas->rootIndex());
     if (!alaVista(filas, indice))
         return false;
-    QTest::mouseClick(filas->viewport(), Qt::LeftButton, Qt::NoModifier, filas->visualRect(indice).center());
+    toque(filas->viewport(), filas->visualRect(indice).center());
     (void)QTest::qWaitFor([filas] { return !filas->isVisible(); }, kEsperaMs);
     mirarTrasToque();
     return lista->currentIndex() == fila;
@@ -364,7 +378,7 @@ inline bool pestana(QTabWidget* pestanas, const QString& titulo)
     for (int i = 0; i < barra->count(); ++i)
         if (barra->tabText(i).remove(QLatin1Char('&')) == titulo) {
             medir(barra, barra->tabRect(i), titulo);
-            QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(i).center());
+            toque(barra, barra->tabRect(i).center());
             mirarTrasToque();
             return pestanas->currentIndex() == i;
         }

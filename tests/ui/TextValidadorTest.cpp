@@ -1,8 +1,10 @@
 #include "support/ImpresionQt.h"
 #include "support/MessageRecorder.h"
 #include "ui/grid/TextSearch.h"
+#include "ui/touch/BtnGeneral.h"
 #include "ui/touch/TextValidador.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -341,5 +343,41 @@ TEST(TextValidador, ABoxOfAKindShowsTheNumberItWillStoreOrRefusesItWhenLeft)
             EXPECT_EQ(mensajes.mensajes.size(), 1);
             EXPECT_TRUE(cuadro(*v.caja)->hasFocus());
         }
+    }
+}
+
+// A refused number is told once: left again as it was, for another box or a button, it lets the
+// focus go without a second message. A touch on the window's "Cerrar" reads nothing, told or not:
+// the window goes writing nothing, and one touch closes it.
+TEST(TextValidador, ARefusedNumberIsToldOnceAndTheWindowsCerrarClosesWithOneTouch)
+{
+    for (const bool dichoAntes : {true, false}) {
+        SCOPED_TRACE(dichoAntes ? "told on leaving for another box" : "never left before");
+        MessageRecorder mensajes;
+        Ventana v;
+        auto* cerrar = new BtnGeneral(BtnGeneral::Cerrar, QStringLiteral("Cerrar"), &v.ventana);
+        v.ventana.layout()->addWidget(cerrar);
+        int cerrada = 0;
+        QObject::connect(cerrar, &BtnGeneral::Click, [&cerrada] { ++cerrada; });
+        v.caja->setTipo(TextValidador::Numero);
+        v.caja->declararClase(NumeroTexto::ClaseNumero::Porcentaje);
+        v.caja->setFocus();
+        QTest::keyClicks(cuadro(*v.caja), QStringLiteral("150"));
+        if (dichoAntes) {
+            v.otra->setFocus(Qt::MouseFocusReason);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(mensajes.mensajes.size(), 1);
+            ASSERT_TRUE(cuadro(*v.caja)->hasFocus());
+            v.otra->setFocus(Qt::MouseFocusReason);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(mensajes.mensajes.size(), 1);
+            EXPECT_TRUE(v.otra->hasFocus());
+            v.caja->setFocus();
+        }
+        QTest::mouseClick(cerrar->findChild<QAbstractButton*>(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(cerrada, 1);
+        EXPECT_EQ(mensajes.mensajes.size(), dichoAntes ? 1 : 0) << mensajes.textos().join("|").toStdString();
+        EXPECT_EQ(cuadro(*v.caja)->text(), "150");
     }
 }

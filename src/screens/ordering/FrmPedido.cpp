@@ -159,7 +159,12 @@ void FrmPedido::construir()
         const QString texto = m_pedido.textoTraslado();
         m_txtoo->setText(texto.isEmpty() ? ayudaMapa() : texto);
     });
-    connect(m_pago, &ctlPosPago::PagoFinalizado, this, &FrmPedido::Reinicio);
+    connect(m_pago, &ctlPosPago::PagoFinalizado, this, [this] {
+        // A settled account takes its kitchen notice with it: the map left empty tells of nothing.
+        if (MesaActual() == m_mesaAviso)
+            olvidarAviso();
+        Reinicio();
+    });
     connect(m_pago, &ctlPosPago::CambioPropina, this,
             [this](double& propina) { m_pedido.CalculoTotalesCuenta(propina); });
     // The stored account changed under the payment panel: nobody charges from a stale grid.
@@ -615,6 +620,12 @@ void FrmPedido::olvidarAvisoDeOtraMesa()
     // of tickets that are not that account's.
     if (MesaActual() != m_mesaAviso)
         m_avisoComanda->hide();
+}
+
+void FrmPedido::olvidarAviso()
+{
+    m_avisoComanda->hide();
+    m_mesaAviso.clear();
 }
 
 QString FrmPedido::avisoComanda() const

@@ -117,6 +117,8 @@ private:
     bool grabar(const std::function<bool()>& guardar);
     // Hides the kitchen notice when the account on view is not the table it was told for.
     void olvidarAvisoDeOtraMesa();
+    // Hides the kitchen notice for good: the account it told of is gone.
+    void olvidarAviso();
     void construir();
     QWidget* construirCuenta();
     QWidget* construirMapa();

@@ -269,6 +269,9 @@ bool FrmPedido::trasladarMesa(const QString& destino)
     bool trasladada = false;
     AccionBD::ejecutar(QStringLiteral("trasladar la mesa %1 a la mesa %2").arg(MesaActual(), destino),
                        [&] { trasladada = DAO_Comandas().TransladarMesa(MesaActual(), destino); });
+    // The account keeps its kitchen notice on the table it moved to.
+    if (trasladada && MesaActual() == m_mesaAviso)
+        m_mesaAviso = destino;
     return trasladada;
 }
 

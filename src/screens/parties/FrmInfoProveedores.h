@@ -7,7 +7,7 @@ class FlexGridReport;
 
 // "Informacion Proveedores": every party with the supplier role in a report grid, in a window of
 // nine tenths of the screen, and the way into "Proveedor" for a new supplier or for the one
-// double-clicked. The list is read again whenever the dialog closes. It stays open beside the
+// touched. The list is read again whenever the dialog closes. It stays open beside the
 // other screens (shown, not run modally).
 class FrmInfoProveedores : public QDialog
 {

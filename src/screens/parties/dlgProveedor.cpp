@@ -16,15 +16,29 @@ using namespace ControlesTercero;
 
 namespace
 {
+const QStringList kPersonas{QStringLiteral("Natural"), QStringLiteral("Juridica")};
+const QStringList kRegimenes{QStringLiteral("Simplificado"), QStringLiteral("Comun")};
+
+// A list chosen among its entries, as a finger chooses: a touch anywhere on it opens its rows.
 QComboBox* lista(QWidget* padre, const char* nombre, const QStringList& entradas, int x, int y)
 {
     auto* c = new QComboBox(padre);
     c->setObjectName(QString::fromLatin1(nombre));
-    c->setEditable(true); // the stored value may be any text
     c->addItems(entradas);
     c->setCurrentIndex(-1);
     colocar(c, x, y, 2400, kAltoCaja);
     return c;
+}
+
+// The stored value on its list: one of the entries, or the text stored as it is (any text may have
+// been stored), offered after them so that saving again keeps it.
+void mostrarValor(QComboBox* lista, const QStringList& entradas, const QString& valor)
+{
+    lista->clear();
+    lista->addItems(entradas);
+    if (!valor.isEmpty() && !entradas.contains(valor))
+        lista->addItem(valor);
+    lista->setCurrentIndex(valor.isEmpty() ? -1 : lista->findText(valor));
 }
 } // namespace
 
@@ -47,11 +61,9 @@ dlgProveedor::dlgProveedor(QWidget* parent) : QDialog(parent)
     frmImpuestos->hide();
 
     etiqueta(this, QStringLiteral("Persona"), 240, 4080, 2400);
-    cboPersona =
-        lista(this, "cboPersona", {QStringLiteral("Natural"), QStringLiteral("Juridica")}, 240, 4380);
+    cboPersona = lista(this, "cboPersona", kPersonas, 240, 4380);
     etiqueta(this, QStringLiteral("Regimen"), 2840, 4080, 2400);
-    cboRegimen =
-        lista(this, "cboRegimen", {QStringLiteral("Simplificado"), QStringLiteral("Comun")}, 2840, 4380);
+    cboRegimen = lista(this, "cboRegimen", kRegimenes, 2840, 4380);
     chkGranContribiyente = new QCheckBox(QStringLiteral("Gran Contribuyente"), this);
     chkGranContribiyente->setObjectName(QStringLiteral("chkGranContribiyente"));
     colocar(chkGranContribiyente, 5520, 4380, 2500, kAltoCaja);
@@ -91,7 +103,6 @@ dlgProveedor::dlgProveedor(QWidget* parent) : QDialog(parent)
     busquedaTerceros(txtsNombre, DAO_Terceros::ListaNombreSql(false, 5), 2);
 
     connect(cboRegimen, &QComboBox::currentTextChanged, this, &dlgProveedor::cboRegimen_Change);
-    connect(cboRegimen, &QComboBox::editTextChanged, this, &dlgProveedor::cboRegimen_Change);
     connect(txtsNombre, &TextSearch::SelectOption, this, &dlgProveedor::txtsNombre_SelectOption);
     connect(cmdAceptar, &BtnGeneral::Click, this, &dlgProveedor::cmdAceptar_Click);
     connect(CommandButton, &BtnGeneral::Click, this, &QDialog::reject);
@@ -125,8 +136,8 @@ void dlgProveedor::mostrar(const ProveedorModelo::Cajas& c)
     TextTelefono2->setText(c.telefono2);
     TextDireccion->setText(c.direccion);
     TextMail->setText(c.mail);
-    cboRegimen->setEditText(c.regimen);
-    cboPersona->setEditText(c.persona);
+    mostrarValor(cboRegimen, kRegimenes, c.regimen);
+    mostrarValor(cboPersona, kPersonas, c.persona);
     chkAutorretenedor->setChecked(c.autorretenedor);
     chkGranContribiyente->setChecked(c.granContribuyente);
     TextNRepresentante->setText(c.representante);

@@ -4,6 +4,7 @@
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/PeticionDigitos.h"
 #include "foundation/base/ValoresNegocio.h"
+#include "ui/touch/BtnGeneral.h"
 #include "ui/touch/TextoTactil.h"
 #include "ui/touch/ToqueCaja.h"
 
@@ -78,11 +79,21 @@ private:
     const QLineEdit* const m_linea;
 };
 
+// The window's own "Cerrar" (or the button it holds), which leaves the window writing nothing.
+bool esCierre(const QWidget* control)
+{
+    const auto* boton = qobject_cast<const BtnGeneral*>(control);
+    if (!boton && control->parentWidget())
+        boton = qobject_cast<const BtnGeneral*>(control->parentWidget());
+    return boton && boton->tipo() == BtnGeneral::Cerrar;
+}
+
 // A box that declared its kind reads its text under the kind's rule when it is left: what is no
-// number, or what the kind cannot hold, is told at once and the box keeps its text and the focus; a
-// number is shown as it will be stored, grouped and with "," for its decimals ("0.250" shows 0,25,
-// "1500" shows 1.500). Digits that name something (a key, an invoice, a year) stay as typed. An
-// empty box is left alone: whether it may stay empty is its host's to say.
+// number, or what the kind cannot hold, is told at once and the box keeps its text and the focus
+// (once: left again unchanged, it lets the focus go); a number is shown as it will be stored, grouped
+// and with "," for its decimals ("0.250" shows 0,25, "1500" shows 1.500). Digits that name something
+// (a key, an invoice, a year) stay as typed. An empty box is left alone: whether it may stay empty is
+// its host's to say.
 class LecturaAlSalir : public QObject
 {
 public:
@@ -105,6 +116,10 @@ protected:
         // "2.000", and the next key making it "2.0000").
         if (const QWidget* nuevo = QApplication::focusWidget(); nuevo && nuevo->isAncestorOf(m_caja))
             return false;
+        // Nor is a touch on the window's "Cerrar": the window goes writing nothing, and a refusal
+        // told then would take the touch that closes it.
+        if (const QWidget* nuevo = QApplication::focusWidget(); nuevo && esCierre(nuevo))
+            return false;
         const QString t = m_caja->text();
         const NumeroTactil::Clase clase = NumeroTactil::clase(m_caja);
         if (!NumeroTactil::declarada(m_caja) || t.trimmed().isEmpty())
@@ -114,6 +129,9 @@ protected:
             return false;
         const NumeroTexto::ValorTecleado leido = NumeroTexto::leerValor(t, NumeroTexto::reglaDe(clase));
         if (!leido.valido) {
+            // A refusal is told once: the same text left again goes on, neither told nor held.
+            if (m_caja->property(kRehusado).toString() == t)
+                return false;
             m_caja->setProperty(kRehusado, t);
             ModuleMsg::MensajeAdvertencia(leido.mensaje, NombreEstablecimiento);
             QTimer::singleShot(0, m_caja, [caja = m_caja] { caja->setFocus(Qt::OtherFocusReason); });

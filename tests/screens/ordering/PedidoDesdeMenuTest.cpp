@@ -600,6 +600,60 @@ TEST_P(PedidoDesdeMenu, AKitchenTicketThatDidNotPrintIsToldOnTheOrderScreenUntil
     p->close();
 }
 
+// The notice of a kitchen ticket that did not print belongs to its account: the whole account moved
+// to another table takes it along, and the account settled takes it away from the map.
+TEST_P(PedidoDesdeMenu, AKitchenNoticeGoesWithItsAccount)
+{
+    conn().comando("UPDATE PRODUCTOS SET Negocio = 'COCINA'");
+    DAO_Productos().CargarListaProductosVenta();
+    ImprimirComanda = "Impresora";
+    ImpresorasArea = {{"Cocina", "Ninguna", "COCINA", 1, 0}};
+    NumeroPersonasComanda = false;
+    MediosPago = {medioPago("Efectivo")};
+    ListaImpresorasFalsa lista{{"Caja", "Cocina"}};
+    FabricaImpresorasFalsa impresoras;
+    impresoras.fallan = {"Caja", "Cocina"};
+    ImpresionEstacion impresion;
+    ImpresionComandas::vincular(&impresion);
+
+    FrmPedido* p = vender();
+    ASSERT_NE(p, nullptr);
+    auto* linea = p->findChild<QLabel*>("lblAvisoComanda");
+    const auto tocar = [p](QWidget* donde, const QString& caption) {
+        QAbstractButton* b = botonVisible(donde, caption);
+        ASSERT_NE(b, nullptr) << caption.toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    };
+    const auto mesa = [p](int i) { return p->mapa()->controles().mesas.at(i); };
+    QTest::mouseClick(mesa(4), Qt::LeftButton);
+    tocar(p->findChild<QWidget*>("mzCategorias"), "PLATOS");
+    tocar(p->findChild<QWidget*>("mzProductos"), "SOPA");
+    tocar(p->OptionMenuSuperior(), "Grabar");
+    const QString aviso = p->avisoComanda();
+    ASSERT_FALSE(aviso.isEmpty());
+
+    // Table 5 moved whole to table 4: the notice is table 4's now.
+    QTest::mouseClick(mesa(4), Qt::LeftButton);
+    tocar(p->OptionMenuSuperior(), "Trasladar toda la mesa");
+    QTest::mouseClick(mesa(3), Qt::LeftButton);
+    ASSERT_EQ(p->MesaActual(), "4");
+    EXPECT_EQ(p->avisoComanda(), aviso);
+
+    // Settled (its bill printed, the printers back), the account leaves the map empty of its notice.
+    impresoras.fallan = {};
+    tocar(p->OptionMenuSuperior(), "Pagar");
+    ASSERT_EQ(p->vistaActual(), p->pago());
+    tocar(p->pago()->findChild<QWidget*>("mzMediosPago"), "Efectivo");
+    QTest::mouseClick(p->pago()->findChild<QAbstractButton*>("cmdPagoTotal"), Qt::LeftButton);
+    ASSERT_EQ(filas("SELECT COUNT(*) FROM Comandas WHERE idMesa = '4' AND Concepto = 'Ventas' AND Estado = 'Cancelado'"), 1)
+        << mensajes.textos().join("|").toStdString();
+    EXPECT_EQ(p->vistaActual()->objectName(), "SSTMapaMesas");
+    EXPECT_FALSE(linea->isVisible());
+    EXPECT_EQ(p->avisoComanda(), QString());
+    ImpresionComandas::vincular(nullptr);
+    p->close();
+}
+
 INSTANCIAR_POR_MOTOR(PedidoDesdeMenu);
 
 } // namespace

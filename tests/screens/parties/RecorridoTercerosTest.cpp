@@ -115,7 +115,7 @@ TEST_P(RecorridoTerceros, AdministratorRegistersACustomerAndALargeTaxpayer)
     for (int fila = 1; fila < lista->rows(); ++fila)
         if (lista->TextMatrix(fila, QStringLiteral("NOMBRE")) == "DISTRIBUIDORA DEL PACIFICO")
             lista->setRow(fila);
-    emit lista->DblClk();
+    emit lista->SelectRow(); // the row touched
 
     // The credit customer dialog finds the supplier by name as it is typed.
     dlgClienteCreditoIndustrial credito;

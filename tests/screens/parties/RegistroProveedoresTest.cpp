@@ -3,13 +3,16 @@
 #include "screens/parties/FrmInfoProveedores.h"
 #include "screens/parties/dlgClienteCreditoIndustrial.h"
 #include "screens/parties/dlgProveedor.h"
+#include "ui/grid/FlexGrid.h"
 #include "ui/grid/TextSearch.h"
+#include "ui/touch/EstiloTactil.h"
 #include "ui/touch/TextValidador.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QTableView>
 
 namespace
 {
@@ -47,15 +50,27 @@ protected:
     }
 };
 
+// The regime is chosen on its list; one stored in any other way shows as stored, and the tax frame
+// follows it in any case.
 TEST_P(RegistroProveedores, TheTaxFrameFollowsTheRegimeInAnyCase)
 {
     auto d = abrir<dlgProveedor>();
     EXPECT_FALSE(marcoVisible(*d));
     auto* regimen = hijo<QComboBox>(*d, "cboRegimen");
+    EXPECT_FALSE(regimen->isEditable()) << "a touch on its text would open the keyboard, not its list";
+    regimen->setCurrentText("Comun");
+    EXPECT_TRUE(marcoVisible(*d));
+    int documento = 0;
     for (const auto& [texto, visible] : {std::pair{"comun", true}, std::pair{"Simplificado", false},
                                          std::pair{"COMUN", true}, std::pair{"Comun ", false}}) {
-        regimen->setEditText(texto);
-        EXPECT_EQ(marcoVisible(*d), visible) << texto;
+        DatosTercero t;
+        t.nombre = QStringLiteral("PROVEEDOR %1").arg(++documento);
+        t.IdDocumento = QStringLiteral("800-%1").arg(documento);
+        t.regimen = texto;
+        t.proveedor = true;
+        auto guardado = abrir<dlgProveedor>(dao.Registrar(t));
+        EXPECT_EQ(hijo<QComboBox>(*guardado, "cboRegimen")->currentText(), texto);
+        EXPECT_EQ(marcoVisible(*guardado), visible) << texto;
     }
 
     const int id = proveedoraComun();
@@ -77,8 +92,8 @@ TEST_P(RegistroProveedores, NewSupplierKeepsMarksAndRates)
     EXPECT_EQ(mensajes.textos().last(), "El valor del documento no puede ser nulo");
 
     busqueda(*d, "txtsDocumento")->setText("811-2");
-    hijo<QComboBox>(*d, "cboRegimen")->setEditText("Comun");
-    hijo<QComboBox>(*d, "cboPersona")->setEditText("Juridica");
+    hijo<QComboBox>(*d, "cboRegimen")->setCurrentText("Comun");
+    hijo<QComboBox>(*d, "cboPersona")->setCurrentText("Juridica");
     hijo<QCheckBox>(*d, "chkGranContribiyente")->setChecked(true);
     hijo<QCheckBox>(*d, "chkAutorretenedor")->setChecked(true);
     tasa(*d, "txtIcaP")->setText("9,66");
@@ -154,11 +169,28 @@ TEST_P(RegistroProveedores, TheSupplierListOpensTheDialogAndReloads)
     EXPECT_EQ(columna(*lista.grid(), "NOMBRE"), QStringList{"DISTRIBUIDORA ANDINA"});
     EXPECT_EQ(lista.grid()->ColWidth("NOMBRE"), 2000);
 
+    // One touch on any column of the row opens its supplier; every column shown is a finger wide.
+    lista.show();
+    FlexGrid& filas = *lista.grid()->TablaConsulta();
+    QWidget* puerto = filas.vista()->viewport();
     int abierto = -1;
+    int tocadas = 0;
     trabajarDialogo = [&](QDialog& d) { abierto = static_cast<dlgProveedor&>(d).idCliente; };
-    lista.grid()->setRow(1);
-    emit lista.grid()->DblClk();
-    EXPECT_EQ(abierto, id);
+    for (int c = 0; c < filas.Cols(); ++c) {
+        const QRect celda = filas.rectCelda(1, c);
+        if (celda.width() == 0)
+            continue; // the key's column is hidden
+        SCOPED_TRACE(filas.TextMatrix(0, c).toStdString());
+        EXPECT_GE(celda.width(), EstiloTactil::kLadoMinimo);
+        const QPoint centro = puerto->mapFrom(&filas, celda.center());
+        if (!puerto->rect().contains(centro))
+            continue;
+        abierto = -1;
+        ++tocadas;
+        QTest::mouseClick(puerto, Qt::LeftButton, Qt::NoModifier, centro);
+        EXPECT_EQ(abierto, id);
+    }
+    EXPECT_GE(tocadas, 4) << "the row numbers, A, E and the name at least";
 
     trabajarDialogo = [&](QDialog& d) {
         busqueda(d, "txtsNombre")->setText("Frutas La Vega");
