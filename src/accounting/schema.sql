@@ -1,5 +1,6 @@
--- Account map of the map-driven daily voucher. The program only reads it; the rows are
--- configuration entered by the user, looked up by Concepto and Detalle (for example
+-- Account map of the map-driven daily voucher. A new database starts with every row the voucher
+-- asks for, on the accounts the day close posts; the program only reads it, and the user may change
+-- any row. Rows are looked up by Concepto and Detalle (for example
 -- "Compras y Gastos"/"Efectivo", "Proveedores"/"Tarjeta", "Ventas Tarjeta"/<payment medium>,
 -- any concept with Detalle "Total Ventas"). CodigoContable is the account posted for that kind.
 -- The concept "Abono Pre-Pago" (any Detalle) names the customers' advances account of prepaid

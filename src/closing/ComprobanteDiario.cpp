@@ -4,6 +4,7 @@
 #include "foundation/base/Dinero.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "parties/DAO_Terceros.h"
 #include "parties/cuentas/AnticiposPrePago.h"
 #include "purchases/RetencionesCompra.h"
 
@@ -37,6 +38,15 @@ void agregar(const EstadoCierre& estado, const QString& codigo, const QString& n
                        "Credito, Concepto) VALUES (?, 'Diario', ?, ?, ?, ?, ?, ?, ?)"),
         {estado.NumeroComp, Utilidades::FechaSql(estado.FechaNegocio), codigo, nombre, tercero, debito,
          credito, concepto});
+}
+
+// The document of the party numbered `idTercero`; empty for no party or one without a document.
+QString documentoTercero(const QString& idTercero)
+{
+    bool numero = false;
+    const int id = idTercero.trimmed().toInt(&numero);
+    const QString documento = numero && id > 0 ? DAO_Terceros().getTercero(id).IdDocumento : QString();
+    return documento.isNull() ? QStringLiteral("") : documento;
 }
 
 } // namespace
@@ -76,6 +86,9 @@ void RegistrarLineaKonta(const EstadoCierre& estado)
     if (c5 == QLatin1String("620501001"))
         debito -= static_cast<double>(estado.ComprasConCuenta);
 
+    // The books know a party by its document, as a purchase's lines name their supplier: a payment's
+    // line names the document of the party its row carries (none when the row carries none).
+    const QString tercero = c0 == QLatin1String("Pago Proveedores") ? documentoTercero(c7) : c7;
     QString nombre = c1;
     QString etiqueta = c0;
     if (c0 == QLatin1String("Compras y Gastos")) {
@@ -127,10 +140,10 @@ void RegistrarLineaKonta(const EstadoCierre& estado)
                              !Dinero::iguales(estado.ImpuestoVentas, 0);
     if (conImpuesto)
         credito -= estado.ImpuestoVentas;
-    agregar(estado, cuenta, nombreLinea, debito, credito, concepto, c7);
+    agregar(estado, cuenta, nombreLinea, debito, credito, concepto, tercero);
     if (conImpuesto)
         agregar(estado, QString::fromLatin1(kImpuestoVentasPorPagar), nombreImpuestoVentas(), 0,
-                estado.ImpuestoVentas, concepto, c7);
+                estado.ImpuestoVentas, concepto, tercero);
     // A delivery account takes its charge where a table takes its tip: the charge received is owed
     // on like a tip, so it gets the same counter-entry and the voucher stays balanced.
     if (c0 == QLatin1String("Valor recibido propinas") || c0 == QLatin1String("Valor recibido domicilio"))

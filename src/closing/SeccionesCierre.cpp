@@ -10,8 +10,6 @@
 #include "parties/cuentas/AnticiposPrePago.h"
 #include "parties/cuentas/CarteraVentas.h"
 
-#include <QRegularExpression>
-
 #include <functional>
 
 namespace SeccionesCierre
@@ -145,9 +143,8 @@ void lineaTotal(EstadoCierre& e, const QString& titulo, const QString& leyenda)
 struct SeccionConTotal {
     QString consulta;
     QString campoDetalle;
-    // A row without a party is the party whose number ends its Mesero, as the running-account
-    // ledger names the party it pays ("CARNES ANDINAS 7"), else "0" (supplier payments); or an empty
-    // party (transfers).
+    // The row's own party (its number); a row stored without one is party "0" (supplier payments)
+    // or no party (transfers). Its text names nobody: "LICORES 2000" is no party 2000.
     bool terceroCero = false;
     QString cuenta;
     bool debitoSiPositivo = false;
@@ -161,9 +158,7 @@ void seccionConTotal(EstadoCierre& e, const SeccionConTotal& s)
         const QVariant v = rs.Fields(QStringLiteral("Tercero"));
         if (!v.isNull() || !s.terceroCero)
             return rs.texto(QStringLiteral("Tercero"));
-        static const QRegularExpression numeroFinal(QStringLiteral("\\s(\\d+)$"));
-        const QRegularExpressionMatch m = numeroFinal.match(rs.texto(QStringLiteral("Mesero")).trimmed());
-        return m.hasMatch() ? m.captured(1) : QStringLiteral("0");
+        return QStringLiteral("0");
     };
     Agrupacion a;
     a.consulta = s.consulta;

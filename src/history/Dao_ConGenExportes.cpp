@@ -313,6 +313,12 @@ Recordset Dao_ConGen::getDatosComprobantes(const QString& fechaInicial, const QS
     const QString ingresoRetenido =
         QLatin1Char('\'') + AnticiposPrePago::CuentaRetenido().replace(QLatin1Char('\''), QStringLiteral("''")) +
         QLatin1Char('\'');
+    // A payment of a party's running account as the close posts it (a supplier paid, in cash or by
+    // card): its payable against where the money left or came in, one document per payment, under the
+    // party its row carries.
+    const QString pagoCuenta = QStringLiteral("c.Concepto = 'Pago Proveedores' AND NOT ") + deposito;
+    const QString documentoPago = QStringLiteral("'P' || CAST(c.IDCOMANDA AS VARCHAR(20))");
+    const QString descripcionPago = QStringLiteral("c.NombreProducto || ' ' || COALESCE(c.idFactura, '')");
     const QString d = QStringLiteral("'D'");
     const QString cr = QStringLiteral("'C'");
     // A transfer, out or in, moves cash from the drawer (110505001) to the petty cash (110505005).
@@ -347,6 +353,11 @@ Recordset Dao_ConGen::getDatosComprobantes(const QString& fechaInicial, const QS
          QStringLiteral("c.Concepto = 'Compras y Gastos' AND ") + retencion},
         {"G", "c.idFactura", pagoCompra, segun(QStringLiteral("c.Valor"), "C", "D"), "c.Valor",
          "'Compras y Gastos ' || COALESCE(c.Especie, '')", "1 = 1", pagosCompras, true},
+        {"G", documentoPago, "'220101001'", segun(QStringLiteral("c.Valor"), "C", "D"), "c.Valor",
+         descripcionPago, pagoCuenta},
+        {"G", documentoPago,
+         QStringLiteral("CASE WHEN %1 THEN '110505001' ELSE '111005001' END").arg(efectivo),
+         segun(QStringLiteral("c.Valor"), "D", "C"), "c.Valor", descripcionPago, pagoCuenta},
         // A prepaid or reservation deposit: money in (or out, a refund, or a reservation's deposit applied
         // to its bill, which the bill took as a card payment) against what is owed to the customer.
         {"A", documentoAnticipo, QStringLiteral("CASE WHEN %1 THEN '110505001' ELSE '111005001' END").arg(efectivo),

@@ -87,7 +87,8 @@ CalculoFacturaCompra::CeldasLinea CalculoFacturaCompra::LineaDesdeTotal(const QS
 
 CalculoFacturaCompra::Totales
 CalculoFacturaCompra::CalcularTotales(const QList<FilaGrid>& filas, const DatosTercero& proveedor,
-                                      double tasaRteFte, const QString& reteFuente, const QString& reteIca)
+                                      double tasaRteFte, const QString& reteFuente, const QString& reteIca,
+                                      RetencionesDadas dadas)
 {
     Totales t;
     for (const FilaGrid& f : filas) {
@@ -120,11 +121,11 @@ CalculoFacturaCompra::CalcularTotales(const QList<FilaGrid>& filas, const DatosT
         // Only a supplier with a rate gets a proposal, so a typed withholding is never replaced by 0.
         const bool conBase =
             proveedor.regimen.toUpper() == QLatin1String("COMUN") && t.baseTotal >= kBaseMinimaRetencion;
-        if (conBase && tasaRteFte > 0.0) {
+        if (conBase && tasaRteFte > 0.0 && !dadas.fuente) {
             t.retencionPropuesta = true;
             t.retencionFuente = Reparto::redondear(t.baseTotal * tasaRteFte);
         }
-        if (conBase && proveedor.IcaP > 0.0) {
+        if (conBase && proveedor.IcaP > 0.0 && !dadas.ica) {
             t.icaPropuesta = true;
             t.retencionIca = Reparto::redondear(t.baseTotal * proveedor.IcaP / 1000.0);
         }

@@ -33,7 +33,7 @@ public:
         double baseTotal = 0.0;
         bool regimenComun = false; // false: withholdings and summary are hidden and forced to 0
         bool retencionPropuesta = false;
-        double retencionFuente = 0.0; // as typed, or the proposal when there is one
+        double retencionFuente = 0.0; // as given, or the proposal when there is one
         bool icaPropuesta = false;
         double retencionIca = 0.0; // the same for the ICA withholding
         double neto = 0.0;  // before the supplier's CREE share
@@ -66,12 +66,21 @@ public:
     // An amount in the currency format of the station: "$ 1.234,50".
     static QString formatoMoneda(double valor);
 
+    // The withholding inputs the person has given a value of their own (typed, given on the keypad,
+    // or loaded with a stored invoice): the proposal no longer fills them. `{}` gives neither.
+    struct RetencionesDadas {
+        bool fuente;
+        bool ica;
+    };
+
     // Rows are read from the first down to the first without a name. `reteFuente` and `reteIca`
     // are the texts of the two withholding inputs (not a number counts 0). `tasaRteFte` is the
     // supplier's withholding-at-source rate as a fraction; the ICA withholding is proposed, on the
-    // same terms, from the supplier's `IcaP` (per thousand), as its form keeps it.
+    // same terms, from the supplier's `IcaP` (per thousand), as its form keeps it. A proposal fills
+    // only an input the person has not given (`dadas`).
     static Totales CalcularTotales(const QList<FilaGrid>& filas, const DatosTercero& proveedor,
-                                   double tasaRteFte, const QString& reteFuente, const QString& reteIca);
+                                   double tasaRteFte, const QString& reteFuente, const QString& reteIca,
+                                   RetencionesDadas dadas = {});
 
     // An amount with `decimales` decimals and grouping, as the grid writes it.
     static QString formatoMonto(double valor, int decimales);

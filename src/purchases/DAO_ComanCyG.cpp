@@ -239,7 +239,9 @@ void DAO_ComanCyG::EliminarDescuentoFactura(int idFactura)
 
 void DAO_ComanCyG::EliminarFacturaProveedor(const QString& idFactura, int idTercero)
 {
-    const QString condicion = QStringLiteral("WHERE IdFactura = ? AND Tercero = ?");
+    // The invoice's payments carry its number and its supplier too: they stay.
+    const QString condicion = QStringLiteral(
+        "WHERE IdFactura = ? AND Tercero = ? AND COALESCE(Concepto, '') <> 'Pago Proveedores'");
     const QVariantList valores{idFactura, QString::number(idTercero)};
     Transaccion tr(*ConexionBD);
     Recordset filas = ConexionBD->Query(QStringLiteral("SELECT * FROM COMANCYG ") + condicion, valores);

@@ -273,7 +273,8 @@ QList<LineaCyG> DAO_ComanCyG::getLineasRegistradas(const QString& idFactura, int
     const QHash<QString, QString> tasas = tasasImpuesto();
     Recordset filas = ConexionBD->Query(
         QStringLiteral("SELECT NombreProducto, CantidadRegistro, ImpX, Imp, CodigoAB, Especie FROM COMANCYG "
-                       "WHERE IdFactura = ? AND Tercero = ? ORDER BY IdComanda"),
+                       "WHERE IdFactura = ? AND Tercero = ? AND COALESCE(Concepto, '') <> 'Pago Proveedores' "
+                       "ORDER BY IdComanda"),
         {idFactura, QString::number(idTercero)});
     QList<LineaCyG> lineas;
     for (; !filas.Eof(); filas.MoveNext()) {
@@ -297,7 +298,7 @@ Recordset DAO_ComanCyG::ConsultarFacturaRegistradaRs(const QString& idFactura, i
     Recordset filas = ConexionBD->Query(
         QStringLiteral("SELECT NombreProducto, MedidaRegistro, CantidadRegistro, ImpX, Imp, ImpVr, Cantidad, "
                        "CodigoAB, CodigoC, Especie FROM COMANCYG WHERE IdFactura = ? AND Tercero = ? "
-                       "ORDER BY IdComanda"),
+                       "AND COALESCE(Concepto, '') <> 'Pago Proveedores' ORDER BY IdComanda"),
         {idFactura, QString::number(idTercero)});
     Recordset rs;
     rs.abrir({QStringLiteral("NOMBREPRODUCTO"), QStringLiteral("MEDIDAREGISTRO"),
@@ -336,7 +337,8 @@ QList<LineaCyG> DAO_ComanCyG::getFacturaProveedor(const QString& idFactura, int 
         QStringLiteral("SELECT NombreProducto, MedidaRegistro, CantidadRegistro, ImpX, Imp, ImpVr, Cantidad, "
                        "CodigoAB, CodigoC, Especie, IdFactura FROM COMANCYG "
                        "WHERE NombreProducto <> 'RETENCION FUENTE' AND NombreProducto <> 'RETENCION ICA' "
-                       "AND IdFactura = ? AND Tercero = ? ORDER BY ImpX, NombreProducto, IdComanda"),
+                       "AND IdFactura = ? AND Tercero = ? AND COALESCE(Concepto, '') <> 'Pago Proveedores' "
+                       "ORDER BY ImpX, NombreProducto, IdComanda"),
         clave);
     QList<LineaCyG> lineas;
     for (; !rs.Eof(); rs.MoveNext()) {

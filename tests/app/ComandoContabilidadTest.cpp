@@ -1,5 +1,7 @@
 #include "accounting/PruebaComprobante.h"
 #include "app/LineaComandos.h"
+#include "foundation/db/EsquemaBD.h"
+#include "settings/DAO_XX0100.h"
 #include "support/FallaInsercion.h"
 
 #include <QDir>
@@ -86,9 +88,55 @@ TEST_P(ComandoContabilidad, AFailureInTheFirstSectionExitsOneAndWritesNothing)
     EXPECT_EQ(columna("Rvent", "Hora", "id"), QStringList{"21:40:12"});
 }
 
+// A new database's map holds every row the voucher asks for: the day's sale and the cash received
+// for it post on the accounts the close uses.
+TEST_P(ComandoContabilidad, OnANewDatabaseTheMapVoucherRunsWithTheMapItStartsWith)
+{
+    // The business date the program reads from the database.
+    DAO_XX0100().VariablesEntorno();
+    const QString hoy = FechaSistemaDia.toString(Qt::ISODate);
+    rvent("Venta Diaria", "Total Ventas", 116000, hoy);
+    rvent("Valor recibido ventas", "Efectivo", -116000, hoy);
+    const CarpetaPrograma programa(bd().destino());
+    const Resultado r = programa.correr({"--contabilidad", "mapa"});
+    EXPECT_EQ(r.codigo, 0) << r.errores.toStdString();
+    EXPECT_TRUE(r.errores.isEmpty()) << r.errores.toStdString();
+    EXPECT_TRUE(r.salida.endsWith("El comprobante está balanceado\n")) << r.salida.toStdString();
+    QStringList cuentas;
+    for (const QString& l : lineas())
+        cuentas << l.section('|', 2, 2) + " " + l.section('|', 4, 5);
+    cuentas.sort();
+    EXPECT_EQ(cuentas, (QStringList{"110505001 116000.00|0.00", "414015001 0.00|116000.00"}));
+}
+
+// A database of before gets the rows its map lacks; a row the owner entered stays as entered, in its
+// own letter case, and a second upgrade adds nothing.
+TEST_P(ComandoContabilidad, AnUpgradedDatabaseGetsTheMissingMapRowsAndKeepsTheOwnersOwn)
+{
+    const auto filas = [this](const char* donde) {
+        return conn().Query(QString("SELECT COUNT(*) FROM XX0101 WHERE %1").arg(donde)).Fields(0).toInt();
+    };
+    const int sembradas = filas("1 = 1");
+    conn().comando("DELETE FROM XX0101");
+    conn().comando("INSERT INTO XX0101 (Concepto, Detalle, CodigoContable) VALUES ('compras y gastos', "
+                   "'efectivo', '110510001')");
+    for (int vez = 0; vez < 2; ++vez) {
+        conn().comando("UPDATE brivanta_version SET valor = '28' WHERE clave = 'esquema'");
+        EsquemaBD::actualizar(conn());
+    }
+    EXPECT_EQ(filas("1 = 1"), sembradas);
+    EXPECT_EQ(filas("UPPER(Concepto) = 'COMPRAS Y GASTOS' AND UPPER(Detalle) = 'EFECTIVO'"), 1);
+    EXPECT_EQ(columna("XX0101", "CodigoContable", "Registro").first(), "110510001");
+    const CarpetaPrograma programa(bd().destino());
+    const Resultado r = programa.correr({"--contabilidad", "mapa"});
+    EXPECT_EQ(r.codigo, 0) << r.errores.toStdString();
+}
+
 TEST_P(ComandoContabilidad, MapVoucherNamesAMissingMapRowAndMaintenanceReportsItsWork)
 {
     rvent("Venta Diaria", "Total Ventas", 116000);
+    // The owner took a row out of the map.
+    conn().comando("DELETE FROM XX0101 WHERE Concepto = 'Compras y Gastos' AND Detalle = 'Efectivo'");
     const CarpetaPrograma programa(bd().destino());
     const Resultado mapa = programa.correr({"--contabilidad", "mapa"});
     EXPECT_EQ(mapa.codigo, 1);

@@ -1,6 +1,7 @@
 #include "PruebaCierre.h"
 
 #include "closing/ComprobanteDiario.h"
+#include "parties/DAO_Terceros.h"
 #include "settings/VariablesGlobales.h"
 
 #include <optional>
@@ -24,6 +25,11 @@ TEST_P(ComprobanteDiario_, EachGridRowPostsTheLinesItsColumnsAndLabelsGive)
         double impuestoVentas = 0;
     };
     const QString f = "   15/03/2024";
+    // A supplier payment's row carries its party's number; its line names the party's document.
+    DatosTercero andino;
+    andino.nombre = "ANDINO";
+    andino.IdDocumento = "900777";
+    const QString idAndino = QString::number(DAO_Terceros().Registrar(andino));
     const QList<Caso> casos = {
         {"no value", {"Ventas", "Sopa", "", "110505001"}, std::nullopt, {}},
         {"no account", {"Descuentos en Ventas Diario", "Descuentos en Ventas"}, 4800, {}},
@@ -50,17 +56,21 @@ TEST_P(ComprobanteDiario_, EachGridRowPostsTheLinesItsColumnsAndLabelsGive)
          false,
          14345},
         {"a supplier payment of 5 keeps its label",
-         {"Pago Proveedores", "Andino", "", "220101001", "", "7"},
+         {"Pago Proveedores", "Andino", "", "220101001", "", idAndino},
          5,
-         {"220101001|Pago Proveedores Andino|5|0|7|Pago Proveedores Andino" + f}},
+         {"220101001|Pago Proveedores Andino|5|0|900777|Pago Proveedores Andino" + f}},
         {"a supplier payment of 15 paid to",
-         {"Pago Proveedores", "Andino", "", "220101001", "", "7"},
+         {"Pago Proveedores", "Andino", "", "220101001", "", idAndino},
          -15,
-         {"220101001|Pago A  Andino|15|0|7|Pago A  Andino" + f}},
+         {"220101001|Pago A  Andino|15|0|900777|Pago A  Andino" + f}},
         {"a supplier payment of 15 received, on cash",
-         {"Pago Proveedores", "Andino", "", "", "110505001", "7"},
+         {"Pago Proveedores", "Andino", "", "", "110505001", idAndino},
          15,
-         {"110505001|Pago De Proveedores Andino|0|15|7|Pago De Proveedores Andino" + f}},
+         {"110505001|Pago De Proveedores Andino|0|15|900777|Pago De Proveedores Andino" + f}},
+        {"a supplier payment stored without its party names none",
+         {"Pago Proveedores", "LICORES 2000", "", "220101001", "", "0"},
+         -15,
+         {"220101001|Pago A  LICORES 2000|15|0||Pago A  LICORES 2000" + f}},
         {"tips received in cash and their counter-entry",
          {"Valor recibido propinas", "Efectivo", "", "110505001", "", "0"},
          -2000,

@@ -25,10 +25,7 @@ protected:
     void SetUp() override
     {
         PruebaLibros::SetUp();
-        DatosTercero t;
-        t.nombre = "CARNES ANDINAS";
-        t.IdDocumento = "900123";
-        proveedor = DAO_Terceros().Registrar(t);
+        proveedor = registrarProveedor("CARNES ANDINAS", "900123");
     }
     // A line as the purchase entry completes it from its base.
     static FacturaCompra::Linea linea(const QString& nombre, const QString& base, const QString& tasa,
@@ -298,7 +295,8 @@ TEST_P(LibrosCierre, ASuppliersRatesAreKeptProposedOnItsPurchaseAndItsPaymentNam
          !rs.Eof(); rs.MoveNext())
         pagos << rs.texto("Codigo").trimmed() + "|" + rs.texto("Tercero").trimmed() + "|" +
                      QString::number(qRound64(rs.numero("Debito")));
-    EXPECT_EQ(pagos, QStringList{"220101001|" + QString::number(proveedor) + "|945068"});
+    // Under the supplier's document, as its purchase was posted.
+    EXPECT_EQ(pagos, QStringList{"220101001|900123|945068"});
 }
 
 INSTANCIAR_POR_MOTOR(LibrosCierre);

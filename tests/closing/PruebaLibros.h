@@ -7,6 +7,7 @@
 #include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "history/Dao_ConGen.h"
+#include "parties/DAO_Terceros.h"
 #include "closing/CierreDiario.h"
 #include "settings/DAO_XX0100.h"
 #include "settings/VariablesGlobales.h"
@@ -52,6 +53,14 @@ protected:
     }
     // The owner's further settings, before they are loaded.
     virtual void ajustar() {}
+    // A supplier registered through the parties' store: its id.
+    static int registrarProveedor(const QString& nombre, const QString& documento)
+    {
+        DatosTercero t;
+        t.nombre = nombre;
+        t.IdDocumento = documento;
+        return DAO_Terceros().Registrar(t);
+    }
 
     static std::string texto(const Saldos& s)
     {

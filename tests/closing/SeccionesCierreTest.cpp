@@ -109,7 +109,7 @@ TEST_P(SeccionesCierreDia, TheDaySummarisesIntoGoldenGridVoucherAndHistoryAndRol
                  "513525001| Servicio de Gas|45000|0|| Servicio de Gas" + f,
                  "620501001|Compras Hoy |30000|0||Compras Hoy Compras y Gastos" + f,
                  "417501001|Descuentos en Ventas |4800|0||Descuentos en Ventas Descuentos en Ventas" + f,
-                 "220101001|Pago A  Ana|40000|0|7|Pago A  Ana" + f,
+                 "220101001|Pago A  Ana|40000|0||Pago A  Ana" + f,
                  "110505001|Traslado Efectivo Consignacion banco|0|80000|0|Traslado Efectivo "
                  "Consignacion banco" +
                      f,

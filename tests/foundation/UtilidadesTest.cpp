@@ -96,10 +96,16 @@ TEST(Utilidades, NumericKeyFilter)
                  {'-', false, false, 0},  {13, false, false, 0},  {',', true, false, 0},  {'.', true, false, 0},
                  {'a', false, false, 0},  {'-', true, true, '-'},  {'7', true, true, '7'}, {13, true, false, 0},
                  {'a', true, false, 0}};
+    MessageRecorder mensajes;
     for (Caso c : casos) {
         int tecla = c.tecla;
+        mensajes.mensajes.clear();
         EXPECT_EQ(Utilidades::ValidarTeclaNumerica(tecla, c.signo), c.pasa) << c.tecla;
         EXPECT_EQ(tecla, c.queda) << c.tecla;
+        // A sign refused is told; any other key refused is only kept out.
+        EXPECT_EQ(mensajes.textos(),
+                  c.tecla == '-' && !c.signo ? QStringList{"El valor no puede ser negativo"} : QStringList{})
+            << c.tecla;
     }
 }
 

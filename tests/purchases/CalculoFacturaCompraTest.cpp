@@ -95,6 +95,36 @@ TEST_F(CalculoFactura, WithholdingIsProposedFromTheThresholdAndOnlyUnderTheCommo
     EXPECT_DOUBLE_EQ(t.neto, 900000);
 }
 
+// A base of 1.000.000 proposes 25.000 at source (2,5 %) and 6.900 of ICA (6,9 per thousand); a box the
+// person gave keeps what was given, 0 and an empty box (read 0) included, and only that box.
+TEST_F(CalculoFactura, AWithholdingGivenIsKeptOverTheProposal)
+{
+    proveedor.IcaP = 6.9;
+    const struct {
+        C::RetencionesDadas dadas;
+        const char* fuente;
+        const char* ica;
+        double esperadaFuente, esperadaIca;
+        bool propuestaFuente, propuestaIca;
+    } casos[] = {
+        {{false, false}, "30.000", "0", 25000, 6900, true, true},
+        {{true, false}, "30.000", "0", 30000, 6900, false, true},
+        {{false, true}, "30.000", "0", 25000, 0, true, false},
+        {{true, true}, "0", "9.660", 0, 9660, false, false},
+        {{true, true}, "", "", 0, 0, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.fuente) + " / " + c.ica);
+        const C::Totales t =
+            C::CalcularTotales({{"A", "", "1000000", "1000000"}}, proveedor, 0.025, c.fuente, c.ica, c.dadas);
+        EXPECT_DOUBLE_EQ(t.retencionFuente, c.esperadaFuente);
+        EXPECT_DOUBLE_EQ(t.retencionIca, c.esperadaIca);
+        EXPECT_EQ(t.retencionPropuesta, c.propuestaFuente);
+        EXPECT_EQ(t.icaPropuesta, c.propuestaIca);
+        EXPECT_DOUBLE_EQ(t.neto, 1000000 - c.esperadaFuente - c.esperadaIca);
+    }
+}
+
 TEST_F(CalculoFactura, CreeShareShowsOnTheTotalLabel)
 {
     proveedor.Sangre = 0.04;

@@ -108,6 +108,10 @@ bool ValidarTeclaNumerica(int& codigoTecla, bool conSigno)
     } else {
         pasa = digito || codigoTecla == 8 || codigoTecla == '-';
     }
+    // No box without a sign holds a negative number: a "-" it refuses is told, never dropped unseen,
+    // so "-3000" never passes for 3000 without a word.
+    if (!pasa && !conSigno && codigoTecla == '-')
+        ModuleMsg::MensajeAdvertencia(QStringLiteral("El valor no puede ser negativo"));
     if (!pasa)
         codigoTecla = 0;
     return pasa;

@@ -136,6 +136,7 @@ bool DAO_CxPg::registrar(bool credito, int idTercero, const QString& supervisor,
              {QStringLiteral("Fecha"), FechaSistema},
              {QStringLiteral("Hora"), Utilidades::Ahora()},
              {QStringLiteral("Mesero"), tercero.nombre + QLatin1Char(' ') + QString::number(idTercero)},
+             {QStringLiteral("Tercero"), QString::number(idTercero)},
              {QStringLiteral("Especie"), tipo},
              {QStringLiteral("Estado"), kCancelado},
              {QStringLiteral("ok"), sinNulo(documento)},
@@ -153,7 +154,7 @@ bool DAO_CxPg::registrar(bool credito, int idTercero, const QString& supervisor,
 
 // ---------------------------------------------------------------- settlement
 
-int DAO_CxPg::registrarPago(double valor, const QString& mesero, const QString& especie,
+int DAO_CxPg::registrarPago(double valor, qint64 idTercero, const QString& mesero, const QString& especie,
                             const QVariant& idFactura)
 {
     AccesoFilas::Campos campos{{QStringLiteral("IdMesa"), QStringLiteral("88")},
@@ -163,6 +164,7 @@ int DAO_CxPg::registrarPago(double valor, const QString& mesero, const QString& 
                                {QStringLiteral("Fecha"), FechaSistema},
                                {QStringLiteral("Hora"), Utilidades::Ahora()},
                                {QStringLiteral("Mesero"), mesero},
+                               {QStringLiteral("Tercero"), QString::number(idTercero)},
                                {QStringLiteral("Especie"), especie},
                                {QStringLiteral("Estado"), kCancelado},
                                {QStringLiteral("Concepto"), kPagoProveedores}};
@@ -207,8 +209,9 @@ bool DAO_CxPg::cerrarCuenta(int idTercero, const QString& especie, const QString
     }
     if (cerradas == 0)
         return false;
-    const int pago = registrarPago(total, tercero.nombre + QLatin1Char(' ') + QString::number(idTercero),
-                                   especie, QVariant());
+    const int pago =
+        registrarPago(total, idTercero, tercero.nombre + QLatin1Char(' ') + QString::number(idTercero),
+                      especie, QVariant());
     tr.commit();
 
     if (ImpresionCxPg* impresion = ImpresionCxPg::destino())
@@ -243,10 +246,9 @@ bool DAO_CxPg::cerrarCuentaProveedor(const QString& documento, const QString& es
             ++cerradas;
             AccesoFilas::encolar(QStringLiteral("CXPG"), QStringLiteral("IdComanda"), id, kTablaCxPg,
                                  QStringLiteral("A"));
-            // Named as every other payment of the ledger names its party: its name, a blank and its
-            // number, which the close's voucher takes for the line's third party.
-            registrarPago(valor,
-                          filas.texto(QStringLiteral("Nombre")) + QLatin1Char(' ') + QString::number(tercero.idTercero),
+            registrarPago(valor, tercero.idTercero,
+                          filas.texto(QStringLiteral("Nombre")) + QLatin1Char(' ') +
+                              QString::number(tercero.idTercero),
                           especie, documento);
         }
         // What leaves the till is what this transaction settled, against the cash it held before.
@@ -280,10 +282,10 @@ void DAO_CxPg::setCerrarRegistro(int idComanda, const QString& especie)
             QStringLiteral("El movimiento %1 de la cuenta no existe o ya no está pendiente").arg(idComanda));
     Recordset fila = ConexionBD->Query(QStringLiteral("SELECT * FROM CXPG WHERE IdComanda = ?"), {idComanda});
     AccesoFilas::encolarFilas(fila, kTablaCxPg, QStringLiteral("A"));
-    registrarPago(fila.numero(QStringLiteral("Valor")),
-                  fila.texto(QStringLiteral("Nombre")) + QLatin1Char(' ') +
-                      fila.texto(QStringLiteral("IdEmpleado")),
-                  especie, sinNulo(fila.texto(QStringLiteral("IdFactura"))));
+    registrarPago(
+        fila.numero(QStringLiteral("Valor")), fila.Fields(QStringLiteral("IdEmpleado")).toLongLong(),
+        fila.texto(QStringLiteral("Nombre")) + QLatin1Char(' ') + fila.texto(QStringLiteral("IdEmpleado")),
+        especie, sinNulo(fila.texto(QStringLiteral("IdFactura"))));
     tr.commit();
 }
 

@@ -16,7 +16,8 @@
 //
 // A movement in cash or by card ("Efectivo", "Tarjeta") also moves the till: its cash-side row in the
 // day's outflows COMANCYG carries the opposite sign (money in positive, money out negative).
-// Settlement writes the settled balance itself there as a "Pago Proveedores" row.
+// Settlement writes the settled balance itself there as a "Pago Proveedores" row. Both rows carry the
+// party's number in Tercero, as a purchase's rows do: the books and the export know the party by it.
 //
 // Every write runs in one transaction together with the outbox copies of the rows it adds, changes
 // or deletes (CXPG code 11, COMANCYG code 9, for the central server); a failure leaves nothing
@@ -146,6 +147,7 @@ private:
     bool registrar(bool credito, int idTercero, const QString& supervisor, double valor,
                    const QString& concepto, const QString& tipo, const QString& documento, qint64 codigo,
                    const QString& fechaPago);
-    int registrarPago(double valor, const QString& mesero, const QString& especie, const QVariant& idFactura);
+    int registrarPago(double valor, qint64 idTercero, const QString& mesero, const QString& especie,
+                      const QVariant& idFactura);
     void eliminar(const QString& condicion, const QVariantList& valores);
 };

@@ -291,10 +291,18 @@ void DialogCyG::construirRegistro()
         m_lineas.EnterTexto(TextPivote->Text());
         mostrarTabla();
     });
-    // A withholding given changes what the supplier is paid: the total shows it at once.
+    // A withholding given changes what the supplier is paid: the total shows it at once. Given on
+    // the keypad or typed, it is the person's: the proposal no longer replaces it, 0 included.
     for (TextValidador* rete : {txtReteFuente, txtReteICA}) {
-        NumeroTactil::vincular(rete->TextPrincipal(), rete->Caption(), [this] { CalcularTotales(); },
-                               NumeroTactil::Clase::Dinero);
+        bool& dada = rete == txtReteFuente ? m_retencionesDadas.fuente : m_retencionesDadas.ica;
+        NumeroTactil::vincular(
+            rete->TextPrincipal(), rete->Caption(),
+            [this, &dada] {
+                dada = true;
+                CalcularTotales();
+            },
+            NumeroTactil::Clase::Dinero);
+        connect(rete->TextPrincipal(), &QLineEdit::textEdited, this, [&dada] { dada = true; });
         connect(rete, &TextValidador::LostFocus, this, [this] { CalcularTotales(); });
     }
     connect(TablaFactura, &FlexGrid::Click, this, [this] {
@@ -403,6 +411,7 @@ void DialogCyG::ReiniciarRegistro()
     ajustarMarcoProveedor();
     txtReteFuente->setText(QString());
     txtReteICA->setText(QString());
+    m_retencionesDadas = {};
     m_lineas.Reiniciar();
     mostrarTabla();
     CalcularTotales();
@@ -469,6 +478,8 @@ void DialogCyG::CargarFactura(const QString& numero)
     double fuente = 0.0, ica = 0.0;
     if (!m_lineas.CargarLineas(lineas, &fuente, &ica))
         return;
+    // What the stored invoice withheld was given when it was saved: no proposal replaces it.
+    m_retencionesDadas = {true, true};
     if (fuente != 0.0)
         txtReteFuente->setText(NumeroTexto::escribirSimple(fuente));
     if (ica != 0.0)
@@ -538,8 +549,9 @@ void DialogCyG::mostrarTabla()
 
 void DialogCyG::CalcularTotales()
 {
-    const CalculoFacturaCompra::Totales t = CalculoFacturaCompra::CalcularTotales(
-        m_lineas.FilasTotales(), m_proveedor, m_proveedor.RteFteP, txtReteFuente->Text(), txtReteICA->Text());
+    const CalculoFacturaCompra::Totales t =
+        CalculoFacturaCompra::CalcularTotales(m_lineas.FilasTotales(), m_proveedor, m_proveedor.RteFteP,
+                                              txtReteFuente->Text(), txtReteICA->Text(), m_retencionesDadas);
     modTabla::LimpiarGrid(*TablaImpuestos);
     TablaImpuestos->setCols(3);
     TablaImpuestos->setTextMatrix(0, 0, QStringLiteral("Impuesto"));

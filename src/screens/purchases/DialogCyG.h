@@ -1,6 +1,7 @@
 #pragma once
 
 #include "parties/DatosTercero.h"
+#include "purchases/CalculoFacturaCompra.h"
 #include "purchases/TablaFacturaModelo.h"
 
 #include <QDialog>
@@ -86,6 +87,8 @@ private:
     DatosTercero m_proveedor;
     TablaFacturaModelo m_lineas;
     int m_recalculos = 0;
+    // The withholdings the person gave: the proposal fills a box only until then.
+    CalculoFacturaCompra::RetencionesDadas m_retencionesDadas{};
     // Twips the tax column needs for its list to show its longest tax whole.
     int m_anchoImpuesto = 0;
 };
