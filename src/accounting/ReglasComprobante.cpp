@@ -4,6 +4,7 @@
 #include "foundation/db/clsConnAdmin.h"
 #include "parties/cuentas/AnticiposPrePago.h"
 #include "parties/cuentas/CarteraVentas.h"
+#include "settings/ClasePago.h"
 
 namespace ReglasComprobante
 {
@@ -25,9 +26,26 @@ double credito(double v)
 
 QString cuentaSinDinero(const QString& medio)
 {
-    if (igual(medio, AnticiposPrePago::kMedioConsumo))
-        return AnticiposPrePago::Cuenta();
-    return CarteraVentas::cuentaMedio(medio.trimmed());
+    // The kind of money is the medium's, found by its name: the history keeps payments by name.
+    const QList<MedioPago> medios = ClasePago::medios();
+    for (const MedioPago& m : medios) {
+        bool numerico = false;
+        const int codigo = m.Vr.trimmed().toInt(&numerico);
+        if (!numerico || !igual(m.Descripcion, medio))
+            continue;
+        switch (ClasePago::deMedio(codigo, medios)) {
+        case ClasePago::Clase::Anticipo:
+            return AnticiposPrePago::Cuenta();
+        case ClasePago::Clase::Credito: {
+            const QString cartera = CarteraVentas::cuentaMedio(m.Descripcion);
+            return cartera.isEmpty() ? CarteraVentas::kCuentaClientes : cartera;
+        }
+        case ClasePago::Clase::Efectivo:
+        case ClasePago::Clase::Tarjeta:
+            return {};
+        }
+    }
+    return {};
 }
 
 bool pagadoConAnticipo(clsConnAdmin& conexion, const QString& medio, const QDate& fecha)

@@ -3,7 +3,9 @@
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/Reparto.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "orders/ImpuestoFacturas.h"
 #include "parties/cuentas/AnticiposPrePago.h"
+#include "settings/ClasePago.h"
 #include "settings/VariablesGlobales.h"
 
 #include <QHash>
@@ -18,9 +20,9 @@ namespace
 using Fila = CuadreCaja::Fila;
 using Tipo = CuadreCaja::Tipo;
 using Relleno = CuadreCaja::Relleno;
+using Clase = ClasePago::Clase;
 
 const QString kEfectivo = QStringLiteral("Efectivo");
-const QString kTarjeta = QStringLiteral("Tarjeta");
 const QString kSep = QString::fromLatin1(CuadreCaja::kSeparador);
 
 QString fechaCorta(const QDate& d)
@@ -34,7 +36,10 @@ enum class Regla { A, B };
 class Constructor
 {
 public:
-    explicit Constructor(const CuadreCaja::Origen& o) : m_o(o) {}
+    explicit Constructor(const CuadreCaja::Origen& o)
+        : m_o(o), m_clase(ClasePago::enSql(QStringLiteral("Especie"), QStringLiteral("ok")))
+    {
+    }
 
     CuadreCaja::Resultado construir()
     {
@@ -43,13 +48,17 @@ public:
         m_r.columnas = m_o.columnas;
         m_r.titulo = NombreEstablecimiento + QStringLiteral("\nCuadre de Caja\n") + fechaCorta(m_o.fecha);
         titulo(kEfectivo, m_o.altoTituloEfectivo);
-        m_r.saldoEfectivo = seccion(kEfectivo);
+        m_r.saldoEfectivo = seccion(Clase::Efectivo);
         titulo(QStringLiteral("Tarjetas y Bancos"), 350);
-        m_r.saldoTarjeta = seccion(kTarjeta);
-        // What customers' advances paid moved no money today: its own rows, in no balance.
-        if (!pagosDeEspecie(AnticiposPrePago::kEspecieAnticipo).Eof()) {
-            titulo(QStringLiteral("Anticipos de Clientes"), 350);
-            seccion(AnticiposPrePago::kEspecieAnticipo);
+        m_r.saldoTarjeta = seccion(Clase::Tarjeta);
+        // What customers' advances paid and what was sold on credit moved no money today: each kind
+        // its own rows, in no balance.
+        for (const auto& [clase, nombre] : {std::pair{Clase::Anticipo, QStringLiteral("Anticipos de Clientes")},
+                                            std::pair{Clase::Credito, QStringLiteral("Ventas a Credito")}}) {
+            if (pagosDeClase(clase).Eof())
+                continue;
+            titulo(nombre, 350);
+            seccion(clase);
         }
         notas();
         Fila fin;
@@ -85,7 +94,7 @@ private:
     }
 
     // Whether a heading or total of this section gets the green fill.
-    bool verde(const QString& especie) const { return m_o.rellenoSeccion && especie == kEfectivo; }
+    bool verde(Clase clase) const { return m_o.rellenoSeccion && clase == Clase::Efectivo; }
 
     void detalle(const QString& texto, qint64 ingreso, qint64 egreso)
     {
@@ -123,10 +132,10 @@ private:
         QString medio;
         qint64 monto = 0;
     };
-    QList<Recibo> recibos(const QString& especie)
+    QList<Recibo> recibos(Clase clase)
     {
         QList<Recibo> lista;
-        for (Recordset rs = pagos(QStringLiteral("Valor recibido ventas"), especie); !rs.Eof(); rs.MoveNext()) {
+        for (Recordset rs = pagos(QStringLiteral("Valor recibido ventas"), clase); !rs.Eof(); rs.MoveNext()) {
             const QString f = factura(rs);
             const qint64 monto = CuadreCaja::pesos(-rs.numero(QStringLiteral("Valor")));
             if (!lista.isEmpty() && lista.last().factura == f)
@@ -137,19 +146,24 @@ private:
         return lista;
     }
 
-    // Every invoice's sales received, by kind: a split payment shares its taxes by it.
-    QHash<QString, QMap<QString, qint64>> recibidoPorFactura()
+    // Every invoice's sales payments, in the order paid, each with its kind: a split payment shares
+    // its taxes over them.
+    struct Pago {
+        QString clase;
+        double monto = 0.0;
+    };
+    QHash<QString, QList<Pago>> recibidoPorFactura()
     {
-        QHash<QString, QMap<QString, qint64>> recibido;
+        QHash<QString, QList<Pago>> recibido;
         const QVariantList v = conFecha();
         for (Recordset rs = ConexionBD->Query(
-                 QStringLiteral("SELECT idFactura, Especie, Valor FROM %1 WHERE LOWER(NombreProducto) = "
-                                "'valor recibido ventas'%2")
-                     .arg(m_o.tablaVentas, filtroFecha()),
+                 QStringLiteral("SELECT idFactura, %3 AS clase, Valor FROM %1 WHERE LOWER(NombreProducto) = "
+                                "'valor recibido ventas'%2 ORDER BY IdComanda")
+                     .arg(m_o.tablaVentas, filtroFecha(), m_clase),
                  v);
              !rs.Eof(); rs.MoveNext())
-            recibido[factura(rs)][rs.texto(QStringLiteral("Especie"))] +=
-                CuadreCaja::pesos(-rs.numero(QStringLiteral("Valor")));
+            recibido[factura(rs)].append({rs.texto(QStringLiteral("clase")),
+                                          static_cast<double>(CuadreCaja::pesos(-rs.numero(QStringLiteral("Valor"))))});
         return recibido;
     }
 
@@ -168,50 +182,70 @@ private:
         return mapa;
     }
 
-    // The day's taxes in whole pesos, by invoice, kind of payment and rate, worked out once for both
-    // sections. Each invoice's tax of a rate is its lines' tax rounded as the invoice prints it, so
-    // the day's taxes are the sum of its invoices'; a split payment shares it between the kinds it
-    // was paid in, in proportion to what each received, the shares adding up to the invoice's.
+    // The day's taxes in whole pesos, by invoice, kind of payment and rate, worked out once for every
+    // section. Each invoice's tax of a rate is its lines' tax rounded as the invoice prints it, so
+    // the day's taxes are the sum of its invoices'; a split payment shares it over its payments by
+    // the one rule of ImpuestoFacturas, each kind taking the shares of its payments.
     void repartirImpuestos()
     {
-        const QHash<QString, QMap<QString, qint64>> recibido = recibidoPorFactura();
+        const QHash<QString, QList<Pago>> recibido = recibidoPorFactura();
         const QHash<QString, QList<QPair<QString, double>>> tasas = impuestosPorFactura();
         for (auto it = tasas.cbegin(); it != tasas.cend(); ++it) {
-            const QMap<QString, qint64> especies = recibido.value(it.key());
+            const QList<Pago> pagosFactura = recibido.value(it.key());
             QList<double> montos;
-            qint64 total = 0;
-            for (qint64 monto : especies) {
-                montos << static_cast<double>(monto);
-                total += monto;
+            double total = 0;
+            for (const Pago& p : pagosFactura) {
+                montos << p.monto;
+                total += p.monto;
             }
             // An invoice that received nothing for its sales has no row to carry its taxes.
             if (total == 0)
                 continue;
-            for (const auto& [tasa, iva] : it.value()) {
-                const QList<double> cuotas = Reparto::repartir(iva, montos);
-                qsizetype k = 0;
-                for (auto e = especies.cbegin(); e != especies.cend(); ++e, ++k)
-                    m_impuestos[it.key()][e.key()].append({tasa, static_cast<qint64>(cuotas[k])});
+            QList<double> ivas;
+            for (const auto& [tasa, iva] : it.value())
+                ivas << iva;
+            const QList<QList<double>> partes = ImpuestoFacturas::repartirEnPagos(ivas, montos, 0);
+            QMap<QString, QList<qint64>> porClase; // kind → share of each rate
+            for (qsizetype k = 0; k < pagosFactura.size(); ++k) {
+                QList<qint64>& suma = porClase[pagosFactura[k].clase];
+                suma.resize(ivas.size(), 0);
+                for (qsizetype t = 0; t < ivas.size(); ++t)
+                    suma[t] += static_cast<qint64>(partes[k][t]);
             }
+            for (auto c = porClase.cbegin(); c != porClase.cend(); ++c)
+                for (qsizetype t = 0; t < ivas.size(); ++t)
+                    m_impuestos[it.key()][c.key()].append({it.value()[t].first, c.value()[t]});
         }
     }
 
-    // Every payment row of the kind.
-    Recordset pagosDeEspecie(const QString& especie)
+    // A payment row of the kind, if any.
+    Recordset pagosDeClase(Clase clase)
     {
         return ConexionBD->Query(
-            QStringLiteral("SELECT idFactura FROM %1 WHERE Concepto = 'Caja Recibido' AND Especie = ?%2 LIMIT 1")
-                .arg(m_o.tablaVentas, filtroFecha()),
-            conFecha({especie}));
+            QStringLiteral("SELECT idFactura FROM %1 WHERE Concepto = 'Caja Recibido' AND %3 = ?%2 LIMIT 1")
+                .arg(m_o.tablaVentas, filtroFecha(), m_clase),
+            conFecha({ClasePago::nombre(clase)}));
     }
 
-    Recordset pagos(const QString& nombre, const QString& especie)
+    Recordset pagos(const QString& nombre, Clase clase)
     {
-        const QVariantList v = conFecha({nombre, especie});
+        const QVariantList v = conFecha({nombre, ClasePago::nombre(clase)});
         return ConexionBD->Query(QStringLiteral("SELECT * FROM %1 WHERE UPPER(NombreProducto) = UPPER(?) AND "
-                                                "Especie = ?%2 ORDER BY %3")
-                                     .arg(m_o.tablaVentas, filtroFecha(), m_o.ordenFactura),
+                                                "%4 = ?%2 ORDER BY %3")
+                                     .arg(m_o.tablaVentas, filtroFecha(), m_o.ordenFactura, m_clase),
                                  v);
+    }
+
+    // The kind of a sales discount or withholding entry (alias C): cash when stored so, else the one
+    // kind its invoice was paid in; card when there is none or several, as the entry was stored.
+    QString claseDescuento() const
+    {
+        const QString pago = ClasePago::enSql(QStringLiteral("P.Especie"), QStringLiteral("P.ok"));
+        return QStringLiteral("(CASE WHEN C.Especie = '%1' THEN '%1' ELSE COALESCE((SELECT CASE WHEN MIN(%2) = "
+                              "MAX(%2) THEN MIN(%2) END FROM %3 P WHERE P.Concepto = 'Caja Recibido' AND "
+                              "CAST(P.idFactura AS TEXT) = C.IdFactura%4), '%5') END)")
+            .arg(ClasePago::kEspecieEfectivo, pago, m_o.tablaVentas,
+                 m_o.filtraFecha ? QStringLiteral(" AND P.Fecha = C.Fecha") : QString(), ClasePago::kEspecieTarjeta);
     }
 
     // `condicion` (over the alias C) narrows the rows further when given.
@@ -228,13 +262,16 @@ private:
 
     static QString factura(const Recordset& rs) { return rs.texto(QStringLiteral("idFactura")); }
 
-    // The section of a kind of payment: cash, card and bank, or what customers' advances paid (its
-    // payments received only, with no balance of its own).
-    qint64 seccion(const QString& especie)
+    // The section of a kind of payment: cash, card and bank, or what customers' advances paid or
+    // what was sold on credit (their payments received and their discounts only, with no balance of
+    // their own).
+    qint64 seccion(Clase clase)
     {
-        const bool efectivo = especie == kEfectivo;
-        const bool anticipo = especie == AnticiposPrePago::kEspecieAnticipo;
-        const bool tarjeta = !efectivo && !anticipo;
+        const bool efectivo = clase == Clase::Efectivo;
+        const bool anticipo = !ClasePago::mueveDinero(clase);
+        const bool tarjeta = clase == Clase::Tarjeta;
+        // The kind the outflow rows of the section store.
+        const QString especie = efectivo ? ClasePago::kEspecieEfectivo : ClasePago::kEspecieTarjeta;
         // Card money never starts from the cash balance.
         qint64 b = 0;
         qint64 guardado = 0;
@@ -253,12 +290,12 @@ private:
                 if (!ini.Eof()) {
                     b = CuadreCaja::pesos(ini.numero(QStringLiteral("Valor")));
                     agregar(Tipo::SaldoInicial,
-                            {QStringLiteral("Saldo Inicial "), {}, {}, CuadreCaja::monto(b)}, verde(especie));
+                            {QStringLiteral("Saldo Inicial "), {}, {}, CuadreCaja::monto(b)}, verde(clase));
                 }
             } else if (Recordset rs = controlRow(); !rs.Eof()) {
                 b = CuadreCaja::pesos(rs.numero(QStringLiteral("Valor")));
                 agregar(Tipo::SaldoInicial, {QStringLiteral("Saldo Inicial "), {}, {}, CuadreCaja::monto(b)},
-                        verde(especie));
+                        verde(clase));
             }
         } else if (tarjeta && !controlRow().Eof()) {
             agregar(Tipo::SaldoInicial, {QStringLiteral("Saldo Inicial "), {}, {}, QStringLiteral("0")},
@@ -276,20 +313,20 @@ private:
         // as its taxable base and its taxes, an invoice paid in two kinds sharing its taxes between
         // them in proportion, so that base plus taxes is always exactly what was received.
         const bool comun = Regimen == QLatin1String("Comun");
-        const QList<Recibo> ventas = recibos(especie);
+        const QList<Recibo> ventas = recibos(clase);
         QList<qint64> cuotas; // per invoice, the taxes of this kind
         QList<QPair<QString, qint64>> impuestos;
         if (comun) {
             for (const Recibo& r : ventas) {
                 qint64 suma = 0;
-                for (const auto& [tasa, cuota] : m_impuestos.value(r.factura).value(especie)) {
+                for (const auto& [tasa, cuota] : m_impuestos.value(r.factura).value(ClasePago::nombre(clase))) {
                     impuestos.append({QStringLiteral("Factura Numero ") + r.factura + QLatin1Char(' ') + tasa, cuota});
                     suma += cuota;
                 }
                 cuotas << suma;
             }
         }
-        agregar(Tipo::Encabezado, {QStringLiteral("Ventas")}, verde(especie));
+        agregar(Tipo::Encabezado, {QStringLiteral("Ventas")}, verde(clase));
         m_s = 0;
         for (qsizetype i = 0; i < ventas.size(); ++i) {
             const Recibo& r = ventas[i];
@@ -298,7 +335,7 @@ private:
                                   (anticipo ? QStringLiteral(" ") + r.medio : QString());
             detalle(texto, r.monto - (comun ? cuotas[i] : 0), 0);
         }
-        total(QStringLiteral("Valor recibido ventas"), verde(especie));
+        total(QStringLiteral("Valor recibido ventas"), verde(clase));
         b += m_s;
 
         if (comun) {
@@ -311,13 +348,13 @@ private:
         }
 
         // Tips.
-        if (Recordset rs = pagos(QStringLiteral("Valor recibido Propinas"), especie); !anticipo || !rs.Eof()) {
-            agregar(Tipo::Encabezado, {QStringLiteral("Propinas")}, verde(especie));
+        if (Recordset rs = pagos(QStringLiteral("Valor recibido Propinas"), clase); !anticipo || !rs.Eof()) {
+            agregar(Tipo::Encabezado, {QStringLiteral("Propinas")}, verde(clase));
             m_s = 0;
             for (; !rs.Eof(); rs.MoveNext())
                 detalle(conTarjeta(QStringLiteral("Propinas Factura Numero ") + factura(rs), rs),
                         CuadreCaja::pesos(-rs.numero(QStringLiteral("Valor"))), 0);
-            total(QStringLiteral("Valor recibido Propinas"), verde(especie));
+            total(QStringLiteral("Valor recibido Propinas"), verde(clase));
             b += m_s;
         }
 
@@ -325,22 +362,22 @@ private:
         // show only when there is some.
         auto recibidos = [&](const QString& encabezado, const QString& condicion, const QString& prefijo,
                              const QString& nombreTotal) {
-            const QVariantList v = conFecha({especie});
+            const QVariantList v = conFecha({ClasePago::nombre(clase)});
             Recordset rs = ConexionBD->Query(
-                QStringLiteral("SELECT * FROM %1 WHERE Concepto = 'Caja Recibido' AND %2 AND Especie = ?%3 "
+                QStringLiteral("SELECT * FROM %1 WHERE Concepto = 'Caja Recibido' AND %2 AND %5 = ?%3 "
                                "ORDER BY %4")
-                    .arg(m_o.tablaVentas, condicion, filtroFecha(), m_o.ordenFactura),
+                    .arg(m_o.tablaVentas, condicion, filtroFecha(), m_o.ordenFactura, m_clase),
                 v);
             if (rs.Eof())
                 return;
-            agregar(Tipo::Encabezado, {encabezado}, verde(especie));
+            agregar(Tipo::Encabezado, {encabezado}, verde(clase));
             m_s = 0;
             for (; !rs.Eof(); rs.MoveNext()) {
                 const QString texto = prefijo.isEmpty() ? rs.texto(QStringLiteral("NombreProducto"))
                                                         : prefijo + factura(rs);
                 detalle(conTarjeta(texto, rs), CuadreCaja::pesos(-rs.numero(QStringLiteral("Valor"))), 0);
             }
-            total(nombreTotal, verde(especie));
+            total(nombreTotal, verde(clase));
             b += m_s;
         };
         recibidos(QStringLiteral("Domicilios"), QStringLiteral("LOWER(NombreProducto) = 'valor recibido domicilio'"),
@@ -349,9 +386,11 @@ private:
                   QStringLiteral("LOWER(NombreProducto) NOT IN ('valor recibido ventas', 'valor recibido "
                                  "propinas', 'valor recibido domicilio')"),
                   QString(), QStringLiteral("Valor Otros Ingresos"));
-        // An advance paid for sales; it neither moved money today nor has outflows.
-        if (anticipo)
+        // An advance or a credit paid for sales; it neither moved money today nor has outflows.
+        if (anticipo) {
+            descuentos(clase, true);
             return b;
+        }
 
         // Outflow blocks: a total (and a change of balance) only when the block has rows.
         // A block `soloConFilas` shows not even its heading when it has none.
@@ -363,12 +402,12 @@ private:
             const bool hay = !rs.Eof();
             if (!hay && soloConFilas)
                 return;
-            agregar(Tipo::Encabezado, {encabezado}, verde(especie));
+            agregar(Tipo::Encabezado, {encabezado}, verde(clase));
             m_s = 0;
             for (; !rs.Eof(); rs.MoveNext())
                 detalleRegla(texto(rs), rs.numero(QStringLiteral("Valor")), regla);
             if (hay) {
-                total(nombreTotal, verde(especie));
+                total(nombreTotal, verde(clase));
                 b += m_s;
             }
         };
@@ -402,34 +441,10 @@ private:
                QStringLiteral("Valor Neto Traslado Efectivo"),
                [](const Recordset& rs) { return rs.texto(QStringLiteral("NombreProducto")); });
 
-        // Discounts are shown, never counted in the balance: no cash moved for them, so their amounts
-        // stand with their names, apart from the columns of money in and out that the balance adds.
-        agregar(Tipo::Encabezado, {QStringLiteral("Descuentos en Ventas")}, verde(especie));
-        m_s = 0;
-        {
-            Recordset rs = egresos(QStringLiteral("Descuentos en Ventas"), especie,
-                                   QStringLiteral("NombreProducto, IdComanda"));
-            const bool hay = !rs.Eof();
-            qint64 descuentos = 0;
-            for (; !rs.Eof(); rs.MoveNext()) {
-                const QString nombre = rs.texto(QStringLiteral("NombreProducto"));
-                const QString idf = rs.texto(QStringLiteral("IdFactura"));
-                const qint64 v = CuadreCaja::pesos(rs.numero(QStringLiteral("Valor")));
-                descuentos += v;
-                agregar(Tipo::Detalle,
-                        {(tarjeta ? nombre + QStringLiteral("  ") + idf : nombre + QStringLiteral(" Factura Nº ") + idf) +
-                             QStringLiteral("  ") + CuadreCaja::monto(v)},
-                        false);
-            }
-            if (hay)
-                agregar(Tipo::Total,
-                        {QStringLiteral("Valor Descuentos en Ventas  ") + CuadreCaja::monto(descuentos), kSep, kSep,
-                         kSep},
-                        verde(especie));
-        }
+        descuentos(clase);
 
         // Everything else of the section.
-        agregar(Tipo::Encabezado, {QStringLiteral("Otros Conceptos")}, verde(especie));
+        agregar(Tipo::Encabezado, {QStringLiteral("Otros Conceptos")}, verde(clase));
         m_s = 0;
         {
             QStringList fuera{QStringLiteral("Descuentos en Ventas"), QStringLiteral("Traslado Efectivo"),
@@ -452,15 +467,49 @@ private:
                 detalleRegla(rs.texto(QStringLiteral("NombreProducto")), rs.numero(QStringLiteral("Valor")),
                              Regla::A);
             if (hay) {
-                total(QStringLiteral("Valor Otros Conceptos"), verde(especie));
+                total(QStringLiteral("Valor Otros Conceptos"), verde(clase));
                 b += m_s;
             }
         }
 
         const QString ingresos = efectivo && m_o.saldoInicialGuardado ? CuadreCaja::monto(guardado) : kSep;
         agregar(Tipo::NuevoSaldo, {QStringLiteral("Nuevo Saldo"), ingresos, kSep, CuadreCaja::monto(b)},
-                verde(especie));
+                verde(clase));
         return b;
+    }
+
+    // Discounts are shown, never counted in the balance: no cash moved for them, so their amounts
+    // stand with their names, apart from the columns of money in and out that the balance adds.
+    // Each is listed with the kind of money its invoice was paid in; `soloConFilas`: no heading
+    // without one.
+    void descuentos(Clase clase, bool soloConFilas = false)
+    {
+        Recordset rs = ConexionBD->Query(
+            QStringLiteral("SELECT * FROM %1 C WHERE Concepto = 'Descuentos en Ventas' AND %2 = ?%3 "
+                           "ORDER BY NombreProducto, IdComanda")
+                .arg(m_o.tablaEgresos, claseDescuento(), filtroFecha()),
+            conFecha({ClasePago::nombre(clase)}));
+        const bool hay = !rs.Eof();
+        if (!hay && soloConFilas)
+            return;
+        agregar(Tipo::Encabezado, {QStringLiteral("Descuentos en Ventas")}, verde(clase));
+        m_s = 0;
+        qint64 suma = 0;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString nombre = rs.texto(QStringLiteral("NombreProducto"));
+            const QString idf = rs.texto(QStringLiteral("IdFactura"));
+            const qint64 v = CuadreCaja::pesos(rs.numero(QStringLiteral("Valor")));
+            suma += v;
+            agregar(Tipo::Detalle,
+                    {(clase != Clase::Efectivo ? nombre + QStringLiteral("  ") + idf
+                                               : nombre + QStringLiteral(" Factura Nº ") + idf) +
+                         QStringLiteral("  ") + CuadreCaja::monto(v)},
+                    false);
+        }
+        if (hay)
+            agregar(Tipo::Total,
+                    {QStringLiteral("Valor Descuentos en Ventas  ") + CuadreCaja::monto(suma), kSep, kSep, kSep},
+                    verde(clase));
     }
 
     Recordset controlRow()
@@ -477,9 +526,13 @@ private:
                  {iso(m_o.fechaNotas)});
              !rs.Eof(); rs.MoveNext()) {
             m_s = 0;
-            detalleRegla(rs.texto(QStringLiteral("Nombre")) + QStringLiteral("  ") +
-                             rs.texto(QStringLiteral("IdProducto")),
-                         rs.numero(QStringLiteral("Valor")), Regla::A);
+            // A note the till paid out (a refund, a payment in cash or by card: a debit that wrote
+            // its till row) is money out; any other note keeps its side.
+            const QString tipo = rs.texto(QStringLiteral("IdProducto"));
+            const double valor = rs.numero(QStringLiteral("Valor"));
+            const bool pagada = valor > 0 && (tipo == ClasePago::kEspecieEfectivo || tipo == ClasePago::kEspecieTarjeta);
+            detalleRegla(rs.texto(QStringLiteral("Nombre")) + QStringLiteral("  ") + tipo, valor,
+                         pagada ? Regla::B : Regla::A);
             m_r.filas.last().oculta = m_o.notasOcultas;
         }
     }
@@ -489,6 +542,8 @@ private:
     qint64 m_s = 0;
     // Invoice → kind of payment → (rate, taxes in pesos), from repartirImpuestos.
     QHash<QString, QHash<QString, QList<QPair<QString, qint64>>>> m_impuestos;
+    // The kind of a payment row, as SQL over its columns.
+    const QString m_clase;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "foundation/db/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
 #include "parties/cuentas/AnticiposPrePago.h"
+#include "settings/ClasePago.h"
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
 #include "users/RegistroCorrecciones.h"
@@ -106,11 +107,15 @@ PosicionCaja::Resultado PosicionCaja::refrescar(EstadoCaja& estado)
         for (Recordset rs = leerDescuentos(auxiliar, usuario); !rs.Eof(); rs.MoveNext())
             v.descuentos += rs.numero(QStringLiteral("Valor"));
 
+        const QList<MedioPago> medios = ClasePago::medios();
         for (Recordset rs = leerFilas(QStringLiteral("Comandas"), auxiliar, usuario); !rs.Eof();
              rs.MoveNext()) {
             const QString concepto = rs.texto(QStringLiteral("Concepto"));
             const QString nombre = rs.texto(QStringLiteral("NombreProducto"));
-            const QString especie = rs.texto(QStringLiteral("Especie"));
+            const ClasePago::Clase clase =
+                ClasePago::deFila(rs.texto(QStringLiteral("Especie")), rs.Fields(QStringLiteral("ok")), medios);
+            const bool efectivo = clase == ClasePago::Clase::Efectivo;
+            const bool tarjeta = clase == ClasePago::Clase::Tarjeta;
             const double valor = rs.numero(QStringLiteral("Valor"));
             if (concepto == kVentas) {
                 if (rs.texto(QStringLiteral("Estado")) == QLatin1String("Pendiente")) {
@@ -122,22 +127,22 @@ PosicionCaja::Resultado PosicionCaja::refrescar(EstadoCaja& estado)
                 }
                 estado.Comensales += personas(rs.texto(QStringLiteral("Detalle2")));
             }
-            if (nombre == QLatin1String("Valor recibido Reservas") && especie == kEfectivo)
+            if (nombre == QLatin1String("Valor recibido Reservas") && efectivo)
                 v.efectivoRecibido += valor;
             if (nombre == QLatin1String("Valor recibido ventas")) {
                 v.facturacion += valor;
-                if (especie == kEfectivo)
+                if (efectivo)
                     v.efectivoRecibido += valor;
             }
             if (nombre == QLatin1String("Valor recibido propinas")) {
-                if (especie == kEfectivo)
+                if (efectivo)
                     v.propinasEfectivo += valor;
-                else if (especie == kTarjeta)
+                else if (tarjeta)
                     v.propinasTarjeta += valor;
             } else if (nombre.compare(QLatin1String("Valor recibido domicilio"), Qt::CaseInsensitive) == 0) {
-                if (especie == kEfectivo)
+                if (efectivo)
                     v.domiciliosEfectivo += valor;
-                else if (especie == kTarjeta)
+                else if (tarjeta)
                     v.domiciliosTarjeta += valor;
             }
             if (!Dinero::iguales(v.pendiente, 0)) {

@@ -4,6 +4,7 @@
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "orders/DAO_Comandas.h"
+#include "settings/ClasePago.h"
 
 namespace VentasMedioPago
 {
@@ -23,8 +24,9 @@ QList<FilaTarjeta> tarjetasPorFactura()
     QList<FilaTarjeta> filas;
     FilaTarjeta actual;
     bool conMonto = false;
+    const QList<MedioPago> medios = ClasePago::medios();
     Recordset rs = ConexionBD->Query(QStringLiteral(
-        "SELECT idFactura, NombreProducto, Especie, Valor, Hora, Mesero FROM Comandas ORDER BY IdComanda"));
+        "SELECT idFactura, NombreProducto, Especie, ok, Valor, Hora, Mesero FROM Comandas ORDER BY IdComanda"));
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString factura = rs.texto(QStringLiteral("idFactura"));
         if (conMonto && factura != actual.factura) {
@@ -34,7 +36,8 @@ QList<FilaTarjeta> tarjetasPorFactura()
         }
         const QString nombre = rs.texto(QStringLiteral("NombreProducto"));
         if (!nombre.startsWith(QLatin1String("Valor recibido")) ||
-            rs.texto(QStringLiteral("Especie")) != QLatin1String("Tarjeta"))
+            ClasePago::deFila(rs.texto(QStringLiteral("Especie")), rs.Fields(QStringLiteral("ok")), medios) !=
+                ClasePago::Clase::Tarjeta)
             continue;
         actual.factura = factura;
         if (nombre == QLatin1String("Valor recibido ventas") ||

@@ -12,6 +12,7 @@
 #include "orders/DAO_Comandas.h"
 #include "orders/DAO_Correcciones.h"
 #include "parties/cuentas/AnticiposPrePago.h"
+#include "settings/ClasePago.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,8 +73,9 @@ void PosicionEfectivo(EstadoCierre& e)
 
     // Payment rows are stored negative, outflow rows positive.
     e.IngresosEfectivo =
-        -suma(QStringLiteral("SELECT SUM(Valor) AS total FROM Comandas "
-                             "WHERE Especie = 'Efectivo' AND Concepto = 'Caja Recibido'")) +
+        -suma(QStringLiteral("SELECT SUM(Valor) AS total FROM Comandas WHERE %1 = '%2' AND Concepto = 'Caja Recibido'")
+                  .arg(ClasePago::enSql(QStringLiteral("Especie"), QStringLiteral("ok")),
+                       ClasePago::nombre(ClasePago::Clase::Efectivo))) +
         suma(QStringLiteral(
             "SELECT SUM(Valor) AS total FROM COMANCYG WHERE Especie = 'Efectivo' AND Valor > 0 "
             "AND (Concepto = 'Pago Proveedores' OR Concepto = 'Traslado Efectivo')"));

@@ -8,6 +8,7 @@
 #include "foundation/db/Recordset.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "parties/cuentas/AnticiposPrePago.h"
+#include "settings/ClasePago.h"
 #include "parties/cuentas/CarteraVentas.h"
 
 #include <functional>
@@ -216,14 +217,21 @@ void PagosRecibidos(EstadoCierre& e)
     // A sale paid from a prepaid balance or by a reservation's deposit spends the advance the
     // customer left; one charged to a customer or a staff member is owed by them.
     const QString anticipos = AnticiposPrePago::Cuenta();
-    const auto cuentaEspecie = [anticipos](const Recordset& rs) {
-        const QString medio = rs.texto(QStringLiteral("Detalle"));
-        if (medio == AnticiposPrePago::kMedioConsumo ||
-            rs.texto(QStringLiteral("Especie")) == AnticiposPrePago::kEspecieAnticipo)
+    const QList<MedioPago> medios = ClasePago::medios();
+    const auto cuentaEspecie = [anticipos, medios](const Recordset& rs) {
+        switch (ClasePago::deFila(rs.texto(QStringLiteral("Especie")), rs.Fields(QStringLiteral("ok")), medios)) {
+        case ClasePago::Clase::Anticipo:
             return anticipos;
-        if (const QString cartera = CarteraVentas::cuentaMedio(medio); !cartera.isEmpty())
-            return cartera;
-        return rs.texto(QStringLiteral("Especie")) == QLatin1String("Efectivo") ? kCaja : kBancos;
+        case ClasePago::Clase::Credito: {
+            const QString cartera = CarteraVentas::cuentaMedio(rs.texto(QStringLiteral("Detalle")));
+            return cartera.isEmpty() ? CarteraVentas::kCuentaClientes : cartera;
+        }
+        case ClasePago::Clase::Efectivo:
+            return kCaja;
+        case ClasePago::Clase::Tarjeta:
+            break;
+        }
+        return kBancos;
     };
     Agrupacion a;
     a.consulta = QStringLiteral("SELECT * FROM Comandas WHERE Concepto = 'Caja Recibido' "

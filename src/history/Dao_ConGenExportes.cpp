@@ -13,6 +13,7 @@
 #include "foundation/base/Reparto.h"
 #include "parties/cuentas/AnticiposPrePago.h"
 #include "parties/cuentas/CarteraVentas.h"
+#include "settings/ClasePago.h"
 #include "purchases/RetencionesCompra.h"
 #include "settings/VariablesGlobales.h"
 
@@ -271,11 +272,14 @@ Recordset Dao_ConGen::getDatosComprobantes(const QString& fechaInicial, const QS
                               QLatin1Char('\'');
     // Money in: the drawer, the bank, or, paid from a prepaid balance or by a reservation's deposit,
     // the advance it spends; a sale charged to a customer or a staff member is owed by them.
+    const QString clase = ClasePago::enSql(QStringLiteral("c.Especie"), QStringLiteral("c.ok"));
     const QString cajaOBanco =
-        QStringLiteral("CASE WHEN c.Detalle = '%1' OR COALESCE(c.Especie, '') = '%5' THEN %2%3 WHEN %4 THEN "
-                       "'110505001' ELSE '111005001' END")
-            .arg(AnticiposPrePago::kMedioConsumo, anticipos, CarteraVentas::cuandoSql(QStringLiteral("c.Detalle")),
-                 efectivo, AnticiposPrePago::kEspecieAnticipo);
+        QStringLiteral("CASE %1 WHEN '%2' THEN %3 WHEN '%4' THEN CASE WHEN c.Detalle IS NULL THEN '%6'%5 ELSE '%6' END "
+                       "WHEN '%7' THEN '110505001' "
+                       "ELSE '111005001' END")
+            .arg(clase, ClasePago::nombre(ClasePago::Clase::Anticipo), anticipos,
+                 ClasePago::nombre(ClasePago::Clase::Credito), CarteraVentas::cuandoSql(QStringLiteral("c.Detalle")),
+                 CarteraVentas::kCuentaClientes, ClasePago::nombre(ClasePago::Clase::Efectivo));
     // A medium that brought money is described by its kind ("Ventas Efectivo", "Ventas Tarjeta"); one
     // that brought none (a prepaid balance spent, a sale charged to a party) by the medium itself, as
     // the day's voucher names it ("Ventas en Cupo Credito").

@@ -182,7 +182,15 @@ QList<PagoCuenta> PagoPanelModelo::pagosLiquidacion() const
         if (!positivo(f.monto))
             continue;
         PagoCuenta p;
+        // The payment keeps its medium's code, which says what kind of money it is; a medium hidden
+        // below it moves the buttons' positions, not the codes.
         p.Medio = f.posicion;
+        if (f.posicion >= 0 && f.posicion < m_medios.size() && f.posicion != kPosicionAbonoReserva) {
+            bool numerico = false;
+            const int codigo = m_medios[f.posicion].Vr.trimmed().toInt(&numerico);
+            if (numerico)
+                p.Medio = codigo;
+        }
         p.Etiqueta = f.medio;
         p.Valor = f.monto;
         pagos << p;

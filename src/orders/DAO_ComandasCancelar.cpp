@@ -12,13 +12,11 @@
 #include "orders/DescuentoFactura.h"
 #include "orders/DocumentoServidor.h"
 #include "orders/RetencionVenta.h"
-#include "parties/cuentas/AnticiposPrePago.h"
+#include "settings/ClasePago.h"
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
 
 #include <QSet>
-
-#include <algorithm>
 
 #include <cmath>
 
@@ -38,22 +36,17 @@ struct CancelacionFallida {
 // shows the wait and tries again.
 constexpr int kEsperaBloqueoMs = 1000;
 
-// A reservation's deposit applied to the bill: what it pays is the customer's advance, neither cash
-// nor card taken today.
-bool esAnticipo(const PagoCuenta& pago)
-{
-    return pago.Medio == AnticiposPrePago::kMedioReserva;
-}
-
-QString tipoPago(const QList<PagoCuenta>& pagos)
+// The invoice's kind of payment, on its lines and its discount entries: the kind its payments store
+// when they are all of one kind of money, "Mixto" when they are of several, whatever their order.
+QString tipoPago(const QList<PagoCuenta>& pagos, const QList<MedioPago>& medios)
 {
     if (pagos.isEmpty())
-        return QStringLiteral("Efectivo");
-    if (std::all_of(pagos.begin(), pagos.end(), esAnticipo))
-        return AnticiposPrePago::kEspecieAnticipo;
-    if (pagos[0].Medio != 0)
-        return QStringLiteral("Tarjeta");
-    return pagos.size() > 1 ? QStringLiteral("Mixto") : QStringLiteral("Efectivo");
+        return ClasePago::kEspecieEfectivo;
+    const ClasePago::Clase primera = ClasePago::deMedio(pagos[0].Medio, medios);
+    for (const PagoCuenta& p : pagos)
+        if (ClasePago::deMedio(p.Medio, medios) != primera)
+            return QStringLiteral("Mixto");
+    return ClasePago::especie(pagos[0].Medio);
 }
 
 double redondearDiezDecimales(double valor)
@@ -129,7 +122,7 @@ struct Asiento {
 // stations inside the same transaction.
 void registrarAsiento(const Asiento& a, qint64 factura, const QString& tipo, const QString& nota)
 {
-    const bool efectivo = tipo == QStringLiteral("Efectivo");
+    const bool efectivo = tipo == ClasePago::kEspecieEfectivo;
     const QString numero = QString::number(factura);
     ConexionBD->comando(
         QStringLiteral(
@@ -158,13 +151,6 @@ Asiento retencion(const DatosCuenta& cuenta, double factor)
     return {r.nombre, r.valor, r.cuentaContable};
 }
 
-QString especiePago(const PagoCuenta& pago)
-{
-    if (esAnticipo(pago))
-        return AnticiposPrePago::kEspecieAnticipo;
-    return pago.Etiqueta == QStringLiteral("Efectivo") ? QStringLiteral("Efectivo") : QStringLiteral("Tarjeta");
-}
-
 // One "Caja Recibido" row of the invoice; money received is stored negative.
 void registrarRecibido(const DatosCuenta& cuenta, qint64 factura, const PagoCuenta& pago,
                        const QString& nombre, double monto, const QVariant& cambio, const QVariant& total)
@@ -176,7 +162,7 @@ void registrarRecibido(const DatosCuenta& cuenta, qint64 factura, const PagoCuen
             "desp, despCoc, tin) VALUES (0, ?, ?, ?, ?, ?, 'Cancelado', ?, ?, ?, 'Caja Recibido', 12, ?, "
             "?, ?, ?, ?, 'X', 'Y', 'O')"),
         {-monto, nombre, cuenta.Mesa, Utilidades::FechaSql(FechaSistema), Utilidades::Ahora(),
-         especiePago(pago),
+         ClasePago::especie(pago.Medio),
          UsuarioActual.nombre(), UsuarioActual.nick(), factura, pago.Etiqueta, cambio, total,
          QString::number(pago.Medio)});
 }
@@ -229,7 +215,7 @@ qint64 DAO_Comandas::CancelarCuenta(DatosCuenta& cuenta)
             comprobarFechaTrabajo();
             // Taken inside the transaction: a rollback gives the number and its log row back.
             factura = IdFacturaCuenta(cuenta.Mesa, -1);
-            const QString tipo = tipoPago(cuenta.Pagos);
+            const QString tipo = tipoPago(cuenta.Pagos, ClasePago::medios());
 
             double factor = 0.0;
             if (cuenta.Descuento > 0.0) {

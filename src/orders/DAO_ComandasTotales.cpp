@@ -6,6 +6,7 @@
 #include "foundation/db/Crosstab.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "settings/ClasePago.h"
 
 #include <QTime>
 
@@ -26,15 +27,33 @@ double sumaAbsoluta(const QString& sql, const QVariantList& valores = {})
     return std::fabs(rs.Fields(0).toDouble());
 }
 
-// The cash received for sales, after the minute of `hora` (empty: the whole day).
-double efectivoRecibido(const QString& hora)
+// The kind of money of a payment row of the day table, as SQL.
+QString clase()
+{
+    return ClasePago::enSql(QStringLiteral("Especie"), QStringLiteral("ok"));
+}
+
+// The payment rows of one kind of money.
+QString deClase(ClasePago::Clase c)
+{
+    return QStringLiteral(" AND %1 = '%2'").arg(clase(), ClasePago::nombre(c));
+}
+
+// What a kind of money received for sales, after the minute of `hora` (empty: the whole day).
+double recibidoVentas(ClasePago::Clase c, const QString& hora)
 {
     QVariantList v;
     const QString filtro = FiltroHora::posteriorA(hora, v);
     return sumaAbsoluta(QStringLiteral("SELECT SUM(ABS(Valor)) FROM Comandas WHERE NombreProducto = "
-                                       "'Valor recibido ventas' AND Especie = 'Efectivo'") +
-                            filtro,
+                                       "'Valor recibido ventas'") +
+                            deClase(c) + filtro,
                         v);
+}
+
+// The cash received for sales, after the minute of `hora` (empty: the whole day).
+double efectivoRecibido(const QString& hora)
+{
+    return recibidoVentas(ClasePago::Clase::Efectivo, hora);
 }
 
 } // namespace
@@ -73,12 +92,7 @@ double DAO_Comandas::totalEfectivoRecibido()
 
 double DAO_Comandas::totalTarjeta(const QString& hora)
 {
-    QVariantList v;
-    const QString filtro = FiltroHora::posteriorA(hora, v);
-    return sumaAbsoluta(QStringLiteral("SELECT SUM(Valor) FROM Comandas WHERE Especie = 'Tarjeta' AND "
-                                       "NombreProducto = 'Valor recibido ventas'") +
-                            filtro,
-                        v);
+    return recibidoVentas(ClasePago::Clase::Tarjeta, hora);
 }
 
 PosicionEfectivo DAO_Comandas::posicionEfectivo()
@@ -87,7 +101,8 @@ PosicionEfectivo DAO_Comandas::posicionEfectivo()
     p.saldoInicial = saldoInicial();
     for (Recordset rs = ConexionBD->Query(
              QStringLiteral("SELECT LOWER(NombreProducto) AS nom, SUM(Valor) AS val FROM Comandas "
-                            "WHERE Concepto = 'Caja Recibido' AND Especie = 'Efectivo' GROUP BY LOWER(NombreProducto)"));
+                            "WHERE Concepto = 'Caja Recibido'") +
+             deClase(ClasePago::Clase::Efectivo) + QStringLiteral(" GROUP BY LOWER(NombreProducto)"));
          !rs.Eof(); rs.MoveNext()) {
         const QString nombre = rs.texto(QStringLiteral("nom"));
         const double recibido = -rs.numero(QStringLiteral("val")); // stored negative
@@ -137,9 +152,9 @@ TotalPropinas DAO_Comandas::totalPropinas(const QString& hora)
         const QString filtro = FiltroHora::posteriorA(hora, v);
         const Recordset agrupado = ConexionBD->Query(
             QStringLiteral(
-                "SELECT NombreProducto AS nom, Especie AS especie, SUM(Valor) AS precio FROM Comandas "
-                "WHERE NombreProducto = 'Valor recibido propinas'") +
-                filtro + QStringLiteral(" GROUP BY NombreProducto, Especie"),
+                "SELECT NombreProducto AS nom, %1 AS especie, SUM(Valor) AS precio FROM Comandas "
+                "WHERE NombreProducto = 'Valor recibido propinas'").arg(clase()) +
+                filtro + QStringLiteral(" GROUP BY NombreProducto, %1").arg(clase()),
             v);
         const Recordset rs = Crosstab::pivotar(agrupado, {QStringLiteral("nom")}, QStringLiteral("especie"),
                                                QStringLiteral("precio"),
@@ -194,10 +209,13 @@ QList<LineaComanda> DAO_Comandas::getSalidasCaja()
 QString DAO_Comandas::MensajePropinas()
 {
     QString mensaje;
-    for (Recordset rs = ConexionBD->Query(QStringLiteral(
-             "SELECT Especie AS especie, SUM(Valor) AS val FROM Comandas WHERE NombreProducto = "
-             "'Valor recibido propinas' AND (Especie = 'Efectivo' OR Especie = 'Tarjeta') "
-             "GROUP BY NombreProducto, Especie ORDER BY Especie"));
+    // The tips that brought money in, by kind.
+    for (Recordset rs = ConexionBD->Query(
+             QStringLiteral("SELECT %1 AS especie, SUM(Valor) AS val FROM Comandas WHERE NombreProducto = "
+                            "'Valor recibido propinas' AND %1 IN ('%2', '%3') GROUP BY NombreProducto, %1 "
+                            "ORDER BY %1")
+                 .arg(clase(), ClasePago::nombre(ClasePago::Clase::Efectivo),
+                      ClasePago::nombre(ClasePago::Clase::Tarjeta)));
          !rs.Eof(); rs.MoveNext())
         mensaje += rs.texto(QStringLiteral("especie")) + QStringLiteral("  ") +
                    Utilidades::FormatoMoneda(rs.numero(QStringLiteral("val"))) + QStringLiteral("\r\n");

@@ -10,6 +10,7 @@
 #include "foundation/db/Crosstab.h"
 #include "foundation/db/DatabaseError.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "settings/LineasPorClase.h"
 #include "settings/VariablesGlobales.h"
 
 #include <QHash>
@@ -223,36 +224,44 @@ QList<ImpuestoCuenta> DAO_Comandas::getImpuestosVentas()
     return r;
 }
 
+// Each line also under the kinds of money its invoice was paid in (LineasPorClase).
 Recordset DAO_Comandas::getRendimientoEstilistaRs(const QString& desde, const QString& hasta)
 {
     const QString inicio = Utilidades::FechaSql(desde);
     const QString fin = Utilidades::FechaSql(hasta);
     const QString hoy = Utilidades::FechaSql(FechaSistema);
     const QString columnas = QStringLiteral(
-        "AS \"CNT\", CASE WHEN Especie = 'Efectivo' THEN %1 ELSE 0 END AS \"EFECTIVO\", "
-        "CASE WHEN Especie = 'Efectivo' THEN 0 ELSE %1 END AS \"TARJETA\", ");
+        "AS \"CNT\", CAST(%1 AS TEXT) AS \"IDFACTURA\", %2 AS \"VALOR\", %3 AS \"ESPECIE\", ");
     QString sql = QStringLiteral("SELECT C.IDCOMANDA AS \"IDCOMANDA\", Mesero AS \"MESERO\", C.NombreProducto AS "
                                  "\"NOMBREPRODUCTO\", Cantidad ") +
-                  columnas.arg(QStringLiteral("(CDBL(BImp) + ImpVr)")) +
+                  columnas.arg(QStringLiteral("C.idFactura"), QStringLiteral("(CDBL(BImp) + ImpVr)"),
+                               QStringLiteral("C.Especie")) +
                   QStringLiteral("Fecha AS \"fecha\", 0 AS \"DESCUENTO\" FROM CONGEN C "
                                  "WHERE Concepto = 'Ventas' AND Fecha >= ? AND Fecha <= ?");
     QVariantList p{inicio, fin};
+    LineasPorClase::Pagos pagos = LineasPorClase::pagos(QStringLiteral("CONGEN"), inicio, fin);
     if (!hoy.isEmpty() && (hoy == inicio || hoy == fin)) {
         // The open day: lines with side dishes carry the cost of their side dishes as DESCUENTO.
         sql += QStringLiteral(" UNION SELECT A.IDCOMANDA, C.Mesero, C.NombreProducto, C.Cantidad ") +
-               columnas.arg(QStringLiteral("(C.BImp + C.ImpVr)")) +
+               columnas.arg(QStringLiteral("C.idFactura"), QStringLiteral("(C.BImp + C.ImpVr)"),
+                            QStringLiteral("C.Especie")) +
                QStringLiteral("CAST(? AS TEXT), SUM(A.COSTO) FROM Comandas C INNER JOIN Acompanamientos A "
                               "ON A.IDCOMANDA = C.IdComanda GROUP BY A.IDCOMANDA, C.Mesero, C.NombreProducto, "
-                              "C.Cantidad, C.BImp, C.ImpVr, C.Especie"
+                              "C.Cantidad, C.idFactura, C.BImp, C.ImpVr, C.Especie"
                               " UNION SELECT C.IdComanda, C.Mesero, C.NombreProducto, C.Cantidad ") +
-               columnas.arg(QStringLiteral("(C.BImp + C.ImpVr)")) +
+               columnas.arg(QStringLiteral("C.idFactura"), QStringLiteral("(C.BImp + C.ImpVr)"),
+                            QStringLiteral("C.Especie")) +
                QStringLiteral("CAST(? AS TEXT), 0 FROM Comandas C WHERE C.Concepto = 'Ventas' AND NOT EXISTS "
                               "(SELECT 1 FROM Acompanamientos A WHERE A.IDCOMANDA = C.IdComanda)");
         p << hoy << hoy;
+        pagos.insert(LineasPorClase::pagos(QStringLiteral("Comandas")));
     }
-    return ConexionBD->Query(QStringLiteral("SELECT * FROM (") + sql +
-                                 QStringLiteral(") R ORDER BY \"MESERO\", \"fecha\", \"IDCOMANDA\""),
-                             p);
+    // Each line under the kinds of money its invoice was paid in.
+    return LineasPorClase::repartir(ConexionBD->Query(QStringLiteral("SELECT * FROM (") + sql +
+                                                          QStringLiteral(") R ORDER BY \"MESERO\", \"fecha\", "
+                                                                         "\"IDCOMANDA\""),
+                                                      p),
+                                    pagos);
 }
 
 Recordset DAO_Comandas::getTiemposServicioRs()

@@ -45,4 +45,15 @@ QHash<QString, double> porClave(Recordset rs, const QStringList& claves, const Q
     return r;
 }
 
+QList<QList<double>> repartirEnPagos(const QList<double>& impuestos, const QList<double>& pagos, int decimales)
+{
+    QList<QList<double>> partes(pagos.size());
+    for (const double iva : impuestos) {
+        const QList<double> cuotas = Reparto::repartir(iva, pagos, decimales);
+        for (qsizetype k = 0; k < pagos.size(); ++k)
+            partes[k] << cuotas[k];
+    }
+    return partes;
+}
+
 } // namespace ImpuestoFacturas

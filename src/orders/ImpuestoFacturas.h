@@ -4,6 +4,7 @@
 #include "foundation/db/Recordset.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -27,5 +28,11 @@ QString clave(const Recordset& rs, const QStringList& claves);
 // with the rate's unrounded tax in column `iva`.
 QHash<QString, double> porClave(Recordset rs, const QStringList& claves,
                                 const QString& iva = QStringLiteral("iva"));
+
+// An invoice's taxes shared over its payments, the one rule every report that shows a payment's
+// base and tax follows: each rate's printed tax in proportion to what each payment paid, in whole
+// units of `decimales` places (Reparto::repartir), so that each rate's shares add up to it. Gives,
+// for each payment in the order of `pagos`, its share of each rate in the order of `impuestos`.
+QList<QList<double>> repartirEnPagos(const QList<double>& impuestos, const QList<double>& pagos, int decimales);
 
 } // namespace ImpuestoFacturas

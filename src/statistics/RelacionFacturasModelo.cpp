@@ -1,12 +1,10 @@
 #include "statistics/RelacionFacturasModelo.h"
 
-#include "accounting/ReglasComprobante.h"
 #include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/FuncionesAccess.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "orders/ImpuestoFacturas.h"
-#include "settings/DAO_XX0100.h"
 
 #include <QDate>
 #include <QHash>
@@ -28,10 +26,10 @@ QString monto(double v)
 
 // The payment media by their code (the settings row's VR), hidden ones too: a payment row keeps the
 // code of the medium that paid it.
-QHash<int, QString> mediosPorCodigo()
+QHash<int, QString> mediosPorCodigo(const QList<MedioPago>& todos)
 {
     QHash<int, QString> medios;
-    for (const MedioPago& m : DAO_XX0100().getMediosPago(false)) {
+    for (const MedioPago& m : todos) {
         bool ok = false;
         const int codigo = m.Vr.trimmed().toInt(&ok);
         if (ok && !medios.contains(codigo))
@@ -52,9 +50,7 @@ QStringList RelacionFacturasModelo::titulos()
 void RelacionFacturasModelo::consultar(int mes, int ano)
 {
     m_lineas.clear();
-    m_esTarjeta.clear();
-    m_tarjeta = Totales();
-    m_otros = Totales();
+    m_totales.clear();
     if (mes < 1 || mes > 12)
         return;
     const QDate inicio(ano, mes, 1);
@@ -64,13 +60,16 @@ void RelacionFacturasModelo::consultar(int mes, int ano)
             "WHERE Fecha >= ? AND Fecha < ? AND SUBSTR(NombreProducto, 1, 21) = 'Valor recibido ventas' "
             "ORDER BY Fecha, IDCOMANDA"),
         {Utilidades::FechaSql(inicio), Utilidades::FechaSql(inicio.addMonths(1))});
-    // The tax each invoice of the month charged, as it printed it.
-    const QHash<QString, double> impuestos = ImpuestoFacturas::porClave(
-        ConexionBD->Query(QStringLiteral("SELECT idFactura, SUM(COALESCE(ImpVr, 0)) AS iva FROM CONGEN "
-                                         "WHERE Fecha >= ? AND Fecha < ? AND Concepto = 'Ventas' "
-                                         "AND Estado = 'Cancelado' GROUP BY idFactura, ImpX"),
-                          {Utilidades::FechaSql(inicio), Utilidades::FechaSql(inicio.addMonths(1))}),
-        {QStringLiteral("idFactura")});
+    // The tax each invoice of the month charged at each rate, as it printed it.
+    QHash<QString, QList<double>> impuestos;
+    for (Recordset iva = ConexionBD->Query(
+             QStringLiteral("SELECT idFactura, SUM(COALESCE(ImpVr, 0)) AS iva FROM CONGEN "
+                            "WHERE Fecha >= ? AND Fecha < ? AND Concepto = 'Ventas' "
+                            "AND Estado = 'Cancelado' GROUP BY idFactura, ImpX ORDER BY idFactura, ImpX"),
+             {Utilidades::FechaSql(inicio), Utilidades::FechaSql(inicio.addMonths(1))});
+         !iva.Eof(); iva.MoveNext())
+        impuestos[ImpuestoFacturas::clave(iva, {QStringLiteral("idFactura")})]
+            << ImpuestoFacturas::deTasa(iva.numero(QStringLiteral("iva")));
     m_lineas.reserve(rs.RecordCount());
     const QList<QVariantList> filas = rs.filas();
     // A reversal leaves the invoice's payments with no money and a longer name. Such a payment is
@@ -82,7 +81,8 @@ void RelacionFacturasModelo::consultar(int mes, int ano)
         if (!anulado(f))
             vigentes.insert(f[4].toString().trimmed());
     QHash<QString, QList<qsizetype>> pagos; // the lines of each invoice
-    const QHash<int, QString> medios = mediosPorCodigo();
+    const QList<MedioPago> todos = ClasePago::medios();
+    const QHash<int, QString> medios = mediosPorCodigo(todos);
     // The medium as the sales statistics name it: the one of the row's code; a row without a known
     // code, by the name it stored, else by its kind.
     const auto medio = [&medios](const QVariantList& f) {
@@ -103,31 +103,30 @@ void RelacionFacturasModelo::consultar(int mes, int ano)
         l.total = -f[2].toDouble();
         l.especie = medio(f);
         l.factura = f[4].toString();
-        // What the card terminal took: a payment by card, not one that spent a prepaid balance or
-        // charged the sale to a party, which brought no money in.
-        m_esTarjeta.append(f[3].toString() == QLatin1String("Tarjeta") &&
-                           ReglasComprobante::cuentaSinDinero(l.especie).isEmpty());
+        l.clase = ClasePago::deFila(f[3].toString(), f[6], todos);
         pagos[l.factura.trimmed()].append(m_lineas.size());
         m_lineas.append(l);
     }
-    // An invoice paid in several payments shares its tax over them in proportion to the amounts,
-    // in whole units that add up to it; each payment's base is the rest of it.
+    // An invoice paid in several payments shares its tax over them by the one rule of
+    // ImpuestoFacturas; each payment's base is the rest of it.
     for (auto it = pagos.cbegin(); it != pagos.cend(); ++it) {
         QList<double> montos;
         for (qsizetype i : *it)
             montos << m_lineas[i].total;
-        const QList<double> partes =
-            Reparto::repartir(impuestos.value(it.key()), montos, Reparto::decimalesDinero());
+        const QList<QList<double>> partes =
+            ImpuestoFacturas::repartirEnPagos(impuestos.value(it.key()), montos, Reparto::decimalesDinero());
         for (qsizetype k = 0; k < it->size(); ++k) {
             Linea& l = m_lineas[it->at(k)];
-            l.iva = partes[k];
+            l.iva = 0.0;
+            for (const double cuota : partes[k])
+                l.iva += cuota;
             l.base = l.total - l.iva;
         }
     }
     // The totals add the lines as they show.
     for (qsizetype i = 0; i < m_lineas.size(); ++i) {
         const Linea& l = m_lineas[i];
-        Totales& t = m_esTarjeta[i] ? m_tarjeta : m_otros;
+        Totales& t = m_totales[l.clase];
         t.base += Reparto::redondearDinero(l.base);
         t.iva += Reparto::redondearDinero(l.iva);
         t.total += Reparto::redondearDinero(l.total);
@@ -136,7 +135,13 @@ void RelacionFacturasModelo::consultar(int mes, int ano)
 
 RelacionFacturasModelo::Totales RelacionFacturasModelo::mes() const
 {
-    return {m_tarjeta.base + m_otros.base, m_tarjeta.iva + m_otros.iva, m_tarjeta.total + m_otros.total};
+    Totales suma;
+    for (const Totales& t : m_totales) {
+        suma.base += t.base;
+        suma.iva += t.iva;
+        suma.total += t.total;
+    }
+    return suma;
 }
 
 QStringList RelacionFacturasModelo::textos(const Linea& l)
@@ -149,9 +154,14 @@ QList<QStringList> RelacionFacturasModelo::textosTotales() const
     auto linea = [](const QString& nombre, const QString& flecha, const Totales& t) {
         return QStringList{nombre, flecha, total(t.base), total(t.iva), total(t.total), QString(), QString()};
     };
-    return {linea(QStringLiteral("Tarjeta"), QStringLiteral("---->"), m_tarjeta),
-            linea(QStringLiteral("Efectivo"), QStringLiteral("--->"), m_otros),
-            linea(QStringLiteral("Total"), QStringLiteral("---->"), mes())};
+    QList<QStringList> lineas;
+    for (const ClasePago::Clase c : {ClasePago::Clase::Tarjeta, ClasePago::Clase::Efectivo,
+                                     ClasePago::Clase::Anticipo, ClasePago::Clase::Credito})
+        lineas << linea(ClasePago::nombre(c),
+                        c == ClasePago::Clase::Efectivo ? QStringLiteral("--->") : QStringLiteral("---->"),
+                        totales(c));
+    lineas << linea(QStringLiteral("Total"), QStringLiteral("---->"), mes());
+    return lineas;
 }
 
 bool RelacionFacturasModelo::mostrarProgreso(int filasGrid, bool quedan)

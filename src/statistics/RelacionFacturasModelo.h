@@ -1,15 +1,17 @@
 #pragma once
 
+#include "settings/ClasePago.h"
+
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
 // The widget-free side of the monthly invoice relation: every payment received for a sales invoice
 // of one month of the closed-day history with its share of the tax its invoice charged (as the
 // invoice prints it) and the rest as its base, named by its payment medium as the sales statistics
-// name it, with the totals of what the card terminal took, of every other payment ("Efectivo": cash,
-// a prepaid balance spent, a sale charged to a party) and of the month, each the sum of its lines as
-// shown.
+// name it, with the totals of each kind of money (ClasePago: card, cash, the customers' advances,
+// credit) and of the month, each the sum of its lines as shown.
 class RelacionFacturasModelo
 {
 public:
@@ -21,6 +23,7 @@ public:
         double total = 0.0;
         QString especie; // the payment medium
         QString factura;
+        ClasePago::Clase clase = ClasePago::Clase::Efectivo; // its kind of money
     };
     struct Totales {
         double base = 0.0;
@@ -36,13 +39,14 @@ public:
     void consultar(int mes, int ano);
 
     const QList<Linea>& lineas() const { return m_lineas; }
-    const Totales& tarjeta() const { return m_tarjeta; }
-    const Totales& otros() const { return m_otros; }
+    // The lines of one kind of money.
+    Totales totales(ClasePago::Clase clase) const { return m_totales.value(clase); }
     Totales mes() const;
 
     // The seven cells of a line: amounts as the cash desk shows them, never empty.
     static QStringList textos(const Linea& linea);
-    // The three totals lines ("Tarjeta", "Efectivo", "Total"), whole pesos grouped, 0 an empty cell.
+    // The totals lines, one per kind of money ("Tarjeta", "Efectivo", "Anticipo", "Credito") and
+    // "Total", whole pesos grouped, 0 an empty cell.
     QList<QStringList> textosTotales() const;
 
     // The progress shows whenever the grid (title row included) holds a multiple of 50 rows and
@@ -52,7 +56,5 @@ public:
 
 private:
     QList<Linea> m_lineas;
-    QList<bool> m_esTarjeta; // by line: taken by the card terminal
-    Totales m_tarjeta;
-    Totales m_otros;
+    QMap<ClasePago::Clase, Totales> m_totales;
 };

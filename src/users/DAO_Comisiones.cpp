@@ -29,7 +29,7 @@ void DAO_Comisiones::setComisionesDia()
         QStringLiteral(
             "INSERT INTO Comisiones (IDEMPLEADO, EMPLEADO, NOMBREPRODUCTO, VENTA, DESCUENTOS, COMISION, "
             "TURNO, FECHA) "
-            "SELECT P.idTercero, R.MESERO, R.NOMBREPRODUCTO, R.EFECTIVO + R.TARJETA, R.DESCUENTOS, "
+            "SELECT P.idTercero, R.MESERO, R.NOMBREPRODUCTO, R.VALOR, R.DESCUENTOS, "
             "R.COMISION, R.TURNO, ? "
             "FROM RendimientoEmpleado AS R INNER JOIN PW AS P ON P.nombre = R.MESERO"),
         {fechaNegocio()});

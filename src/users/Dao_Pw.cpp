@@ -8,6 +8,7 @@
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "parties/DAO_Terceros.h"
+#include "settings/LineasPorClase.h"
 #include "settings/VariablesGlobales.h"
 #include "foundation/base/ModuleMsg.h"
 #include "users/DAO_Accesos.h"
@@ -326,19 +327,22 @@ QList<clsUsuario> Dao_Pw::getEmpleadosLabor(const QString& labores)
     return usuarios;
 }
 
+// Each line's value also under the kinds of money its invoice was paid in (LineasPorClase).
 Recordset Dao_Pw::getValorTurnosRs()
 {
     // UNION ALL: two equal running-account rows of one day are two movements, both shown.
-    return ConexionBD->Query(
+    const Recordset lineas = ConexionBD->Query(
         QStringLiteral(
-            "SELECT IDCOMANDA, MESERO, NOMBREPRODUCTO, CNT, EFECTIVO, TARJETA, DESCUENTOS, COMISION, TURNO "
-            "FROM RendimientoEmpleado "
+            "SELECT IDCOMANDA, CAST(IDFACTURA AS TEXT) AS IDFACTURA, MESERO, NOMBREPRODUCTO, CNT, VALOR, ESPECIE, "
+            "DESCUENTOS, COMISION, TURNO FROM RendimientoEmpleado "
             "UNION ALL "
-            "SELECT 0 AS IDCOMANDA, Nombre AS MESERO, Concepto AS NOMBREPRODUCTO, 0 AS CANTIDAD, "
-            "0 AS EFECTIVO, 0 AS TARJETA, 0 AS DESCUENTOS, 0 AS COMISION, Valor * -1 "
+            "SELECT 0 AS IDCOMANDA, '' AS IDFACTURA, Nombre AS MESERO, Concepto AS NOMBREPRODUCTO, 0 AS CANTIDAD, "
+            "0 AS VALOR, '' AS ESPECIE, 0 AS DESCUENTOS, 0 AS COMISION, Valor * -1 "
             "FROM CXPG WHERE Fecha = ? "
             "ORDER BY MESERO"),
         {FechaSistema});
+    // Each line under the kinds of money its invoice was paid in.
+    return LineasPorClase::repartir(lineas, LineasPorClase::pagos(QStringLiteral("Comandas")));
 }
 
 int Dao_Pw::NuevoIdempleado()

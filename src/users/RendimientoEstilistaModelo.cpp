@@ -2,6 +2,7 @@
 
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/db/Recordset.h"
+#include "settings/LineasPorClase.h"
 #include "settings/VariablesGlobales.h"
 
 #include <cmath>
@@ -69,38 +70,47 @@ QStringList titulosHoy()
 {
     return {QStringLiteral("ID"),        QStringLiteral("Nombre"),   QStringLiteral("Cnt"),
             QStringLiteral("Valor"),     QStringLiteral("Efectivo"), QStringLiteral("Tarjeta"),
-            QStringLiteral("Descuento"), QStringLiteral("Comision"), QStringLiteral("Total")};
+            QStringLiteral("Anticipo"),  QStringLiteral("Credito"),  QStringLiteral("Descuento"),
+            QStringLiteral("Comision"),  QStringLiteral("Total")};
 }
 
 QList<Fila> informeHoy(Recordset& rs)
 {
+    // The line's value under each kind of money, in the order of the titles.
+    const QStringList clases = LineasPorClase::columnas();
     QList<Linea> lineas;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const double efectivo = rs.numero(QStringLiteral("EFECTIVO"));
-        const double tarjeta = rs.numero(QStringLiteral("TARJETA"));
+        QVector<double> importes;
+        double valor = 0;
+        for (const QString& c : clases) {
+            importes << rs.numero(c);
+            valor += importes.last();
+        }
         const double descuentos = rs.numero(QStringLiteral("DESCUENTOS"));
         const double turno = rs.numero(QStringLiteral("TURNO"));
         Linea l;
         l.empleado = rs.texto(QStringLiteral("MESERO"));
         l.idComanda = rs.Fields(QStringLiteral("IDCOMANDA")).toLongLong();
-        l.celdas = QStringList{QString::number(l.idComanda),
-                               rs.texto(QStringLiteral("NOMBREPRODUCTO")),
+        l.celdas = QStringList{QString::number(l.idComanda), rs.texto(QStringLiteral("NOMBREPRODUCTO")),
                                NumeroTexto::escribirSimple(std::fabs(rs.numero(QStringLiteral("CNT")))),
-                               moneda(efectivo + tarjeta),
-                               moneda(efectivo),
-                               moneda(tarjeta),
-                               moneda(descuentos),
-                               porcentaje(rs.numero(QStringLiteral("COMISION"))),
-                               moneda(turno)};
-        l.importes = {efectivo, tarjeta, descuentos, turno};
+                               moneda(valor)};
+        for (const double v : importes)
+            l.celdas << moneda(v);
+        l.celdas << moneda(descuentos) << porcentaje(rs.numero(QStringLiteral("COMISION"))) << moneda(turno);
+        l.importes = importes;
+        l.importes << descuentos << turno;
         lineas << l;
     }
-    return agrupar(lineas, titulosHoy().size(), 1, [](const QVector<double>& s) {
-        return QStringList{QString(),    QStringLiteral("Total Empleado"),
-                           QString(),    moneda(s[0] + s[1]),
-                           moneda(s[0]), moneda(s[1]),
-                           moneda(s[2]), QString(),
-                           moneda(s[3])};
+    const qsizetype n = clases.size();
+    return agrupar(lineas, titulosHoy().size(), 1, [n](const QVector<double>& s) {
+        double valor = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            valor += s[i];
+        QStringList celdas{QString(), QStringLiteral("Total Empleado"), QString(), moneda(valor)};
+        for (qsizetype i = 0; i < n; ++i)
+            celdas << moneda(s[i]);
+        celdas << moneda(s[n]) << QString() << moneda(s[n + 1]);
+        return celdas;
     });
 }
 

@@ -37,8 +37,8 @@ struct Linea {
 QList<Fila> agrupar(const QList<Linea>& lineas, int columnas, int columnaNombre,
                     const std::function<QStringList(const QVector<double>&)>& subtotal);
 
-// Titles of the day's grid: "ID", "Nombre", "Cnt", "Valor", "Efectivo", "Tarjeta", "Descuento",
-// "Comision", "Total".
+// Titles of the day's grid: "ID", "Nombre", "Cnt", "Valor", then the line's value under each kind of
+// money ("Efectivo", "Tarjeta", "Anticipo", "Credito"), "Descuento", "Comision", "Total".
 QStringList titulosHoy();
 // The day's report from the rows of Dao_Pw::getValorTurnosRs (read to the end).
 QList<Fila> informeHoy(Recordset& rs);

@@ -112,26 +112,28 @@ CREATE INDEX ix_Comisiones_FECHA ON Comisiones (FECHA);
 CREATE INDEX ix_Comisiones_IDEMPLEADO ON Comisiones (IDEMPLEADO);
 
 -- The open business day's settled sale lines, one row per order line (Concepto 'Ventas',
--- Estado 'Cancelado'; the control row never counts): the order line id (IDCOMANDA), the
--- employee who sold it as PW.nombre (MESERO), the product, the units as stored (CNT), the
--- line's value paid in cash (EFECTIVO: every payment kind but 'Tarjeta') or by card
--- (TARJETA), the line discount kept in Detalle1 (DESCUENTOS, 0 when it is not a number),
--- the commission rate as a fraction (COMISION) and what the employee earns on the line
--- (TURNO = (EFECTIVO + TARJETA - DESCUENTOS) * COMISION).
+-- Estado 'Cancelado'; the control row never counts): the order line id (IDCOMANDA), its invoice
+-- (IDFACTURA), the employee who sold it as PW.nombre (MESERO), the product, the units as stored
+-- (CNT), the line's value (VALOR) and the kind of payment its invoice stored (ESPECIE), the line
+-- discount kept in Detalle1 (DESCUENTOS, 0 when it is not a number), the commission rate as a
+-- fraction (COMISION) and what the employee earns on the line (TURNO = (VALOR - DESCUENTOS) *
+-- COMISION). What kind of money paid the line is the reports' to tell, from its invoice's payments
+-- (LineasPorClase), never from the kind's text.
 -- One rate for every employee and product: the settings row 'Comision Empleados' holds it
 -- as a percentage ('10' or '10,5' is 10 % or 10,5 %); a missing row or a value that is not a
 -- number gives 0. The numeric checks keep PostgreSQL's cast from failing on stray text.
 -- RendimientoEmpleado: the commission each employee earns on each settled sale line of the open day.
 CREATE VIEW RendimientoEmpleado AS
-SELECT L.IDCOMANDA, L.MESERO, L.NOMBREPRODUCTO, L.CNT, L.EFECTIVO, L.TARJETA, L.DESCUENTOS, L.COMISION,
-       (L.EFECTIVO + L.TARJETA - L.DESCUENTOS) * L.COMISION AS TURNO
+SELECT L.IDCOMANDA, L.IDFACTURA, L.MESERO, L.NOMBREPRODUCTO, L.CNT, L.VALOR, L.ESPECIE, L.DESCUENTOS, L.COMISION,
+       (L.VALOR - L.DESCUENTOS) * L.COMISION AS TURNO
 FROM (
     SELECT C.IdComanda AS IDCOMANDA,
+           C.idFactura AS IDFACTURA,
            C.Mesero AS MESERO,
            C.NombreProducto AS NOMBREPRODUCTO,
            C.Cantidad AS CNT,
-           CASE WHEN C.Especie = 'Tarjeta' THEN 0 ELSE C.Valor END AS EFECTIVO,
-           CASE WHEN C.Especie = 'Tarjeta' THEN C.Valor ELSE 0 END AS TARJETA,
+           C.Valor AS VALOR,
+           C.Especie AS ESPECIE,
            CASE WHEN TRIM(C.Detalle1) <> '' AND TRIM(C.Detalle1) <> '.'
                      AND LTRIM(TRIM(C.Detalle1), '0123456789.') = ''
                      AND LENGTH(C.Detalle1) - LENGTH(REPLACE(C.Detalle1, '.', '')) <= 1

@@ -174,9 +174,12 @@ TEST_P(CuentasDescontadas, TheInvoiceRelationNamesThePaymentMediaAsTheStatistics
         medioDe[l.factura.trimmed()] = l.especie;
     EXPECT_EQ(medioDe, (QMap<QString, QString>{{QString::number(tarjeta), "Tarjeta"},
                                                {QString::number(prePago), "Cupo Credito"}}));
-    EXPECT_EQ(relacion.textosTotales()[0].mid(0, 5).last(), "25.000") << "Tarjeta";
-    EXPECT_EQ(relacion.textosTotales()[1].mid(0, 5).last(), "25.000") << "the others";
-    EXPECT_EQ(relacion.textosTotales()[2].mid(0, 5).last(), "50.000");
+    // The card line is what the card terminal took; the prepaid balance is an advance, never cash.
+    EXPECT_EQ(relacion.textosTotales()[0].mid(0, 5), (QStringList{"Tarjeta", "---->", "21.008", "3.992", "25.000"}));
+    EXPECT_EQ(relacion.textosTotales()[1].mid(0, 5), (QStringList{"Efectivo", "--->", "", "", ""}));
+    EXPECT_EQ(relacion.textosTotales()[2].mid(0, 5), (QStringList{"Anticipo", "---->", "21.008", "3.992", "25.000"}));
+    EXPECT_EQ(relacion.textosTotales()[3].mid(0, 5), (QStringList{"Credito", "---->", "", "", ""}));
+    EXPECT_EQ(relacion.textosTotales()[4].mid(0, 5).last(), "50.000");
 
     const TablaEstadistica medios = EstadisticasVentasModelo().CargarMediosPago(3, 2025);
     ASSERT_EQ(medios.filasDatos(), 1);

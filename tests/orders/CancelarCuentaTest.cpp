@@ -80,7 +80,11 @@ TEST_P(CancelarCuenta, PaymentKindAndSalesRowsFollowThePayments)
     } casos[] = {
         {{pago(0, "Efectivo", 10000)}, "Efectivo", {"Efectivo"}},
         {{pago(0, "Efectivo", 4000), pago(2, "Visa", 6000)}, "Mixto", {"Efectivo", "Tarjeta"}},
-        {{pago(2, "Visa", 6000), pago(0, "Efectivo", 4000)}, "Tarjeta", {"Tarjeta", "Efectivo"}},
+        // Several kinds of money make the account "Mixto" in whatever order they were paid.
+        {{pago(2, "Visa", 6000), pago(0, "Efectivo", 4000)}, "Mixto", {"Tarjeta", "Efectivo"}},
+        {{pago(1, "Tarjeta", 6000), pago(99, "Abono Reserva", 4000)}, "Mixto", {"Tarjeta", "Anticipo"}},
+        {{pago(99, "Abono Reserva", 10000)}, "Anticipo", {"Anticipo"}},
+        {{pago(1, "Tarjeta", 6000), pago(7, "Bonos", 4000)}, "Tarjeta", {"Tarjeta", "Tarjeta"}},
     };
     int mesa = 20;
     for (const auto& c : casos) {
@@ -108,7 +112,7 @@ TEST_P(CancelarCuenta, PaymentKindAndSalesRowsFollowThePayments)
         EXPECT_EQ(cuentaMesa.PagadoVentas, 10000.0);
     }
     EXPECT_TRUE(mensajes.mensajes.isEmpty());
-    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 200"), 3);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 200"), 6);
 }
 
 TEST_P(CancelarCuenta, TipIsSpreadOverThePaymentsBeforeTheSales)

@@ -317,8 +317,9 @@ TEST_P(VentasDia, StylistQueryAddsTheOpenDayOnlyWhenABoundIsTheBusinessDate)
     EXPECT_EQ(meseros("2025-03-07", "2025-03-09"), (QStringList{"ALBA", "CARLA"}));
 
     Recordset rs = dao.getRendimientoEstilistaRs("2025-03-07", "2025-03-07");
-    EXPECT_EQ(columnas(rs), (QStringList{"IDCOMANDA", "MESERO", "NOMBREPRODUCTO", "CNT", "EFECTIVO", "TARJETA",
-                                         "fecha", "DESCUENTO"}));
+    EXPECT_EQ(columnas(rs), (QStringList{"IDCOMANDA", "MESERO", "NOMBREPRODUCTO", "CNT", "IDFACTURA", "VALOR",
+                                         "ESPECIE", "fecha", "DESCUENTO", "EFECTIVO", "TARJETA", "ANTICIPO",
+                                         "CREDITO"}));
     rs.MoveNext(); // CARLA
     EXPECT_EQ(rs.numero("TARJETA"), 11900.0);
     EXPECT_EQ(rs.numero("EFECTIVO"), 0.0);

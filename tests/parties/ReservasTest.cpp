@@ -3,6 +3,7 @@
 #include "foundation/db/DatabaseError.h"
 #include "parties/DAO_Terceros.h"
 #include "parties/cuentas/DAO_Reservas.h"
+#include "parties/panel/ReservasModelo.h"
 
 namespace
 {
@@ -253,6 +254,17 @@ TEST_P(Reservas, FulfilmentAppliesTheDepositOnce)
     const int id = reservar(500, 0, 200);
     fecha(QDate(2025, 1, 20));
     conn().comando("DELETE FROM COMUNICACIONES");
+    // Without an invoice the deposit has nowhere to go: refused, as stored, whatever a screen shows.
+    try {
+        dao.Cumplir(id, 0);
+        ADD_FAILURE() << "a reservation with a deposit was fulfilled without an invoice";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.text(), "No puede cumplir una reserva con abono hasta que el cliente la haga efectiva");
+    }
+    EXPECT_THROW(ReservasModelo::cumplir(id), DatabaseError);
+    EXPECT_EQ(columna(id, "Estado").toString(), "Pendiente");
+    EXPECT_EQ(caja(id), QStringList{"500 Efectivo CENTRAL RESERVAS 1 Abono Reserva 20/01/2025"});
+    EXPECT_EQ(cola(0), QStringList());
     dao.Cumplir(id, 99);
     EXPECT_EQ(abonos(id), (QStringList{"-500 Efectivo Cancelado", "-200 Consignacion Cancelado"}));
     EXPECT_EQ(

@@ -75,9 +75,10 @@ TEST_P(Comisiones, TheViewComputesEachSettledLine)
     EXPECT_EQ(
         filasDe(
             conn().Query("SELECT * FROM RendimientoEmpleado ORDER BY IDCOMANDA"),
-            {"MESERO", "NOMBREPRODUCTO", "CNT", "EFECTIVO", "TARJETA", "DESCUENTOS", "COMISION", "TURNO"}),
-        QStringList({"ANA PEREZ|Corte|-1|20000|0|2000|0.100|1800", "ANA PEREZ|Tinte|-1|0|50000|0|0.100|5000",
-                     "LUIS GOMEZ|Corte|-1|20000|0|0|0.100|2000"}));
+            {"MESERO", "NOMBREPRODUCTO", "CNT", "VALOR", "ESPECIE", "DESCUENTOS", "COMISION", "TURNO"}),
+        QStringList({"ANA PEREZ|Corte|-1|20000|Efectivo|2000|0.100|1800",
+                     "ANA PEREZ|Tinte|-1|50000|Tarjeta|0|0.100|5000",
+                     "LUIS GOMEZ|Corte|-1|20000|Mixto|0|0.100|2000"}));
 }
 
 TEST_P(Comisiones, DiscountAndRateTextsThatAreNoNumberCountAsZero)

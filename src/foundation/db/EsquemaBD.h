@@ -18,7 +18,7 @@ class clsConnAdmin;
 class EsquemaBD
 {
 public:
-    static constexpr int kVersionActual = 29;
+    static constexpr int kVersionActual = 30;
 
     // Subsystem folders in the order their files are applied.
     static const QStringList& subsistemas();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/ClasePago.h"
+
 #include <QString>
 
 // Prepaid deposits in the books: money a customer left in advance is owed to that customer until a
@@ -16,7 +18,7 @@ inline constexpr int kTercero = 2;
 // What the day close and the export call the deposits, and the account map's concept for them.
 inline const QString kConcepto = QStringLiteral("Abono Pre-Pago");
 // The payment medium that spends a prepaid balance.
-inline const QString kMedioConsumo = QStringLiteral("Cupo Credito");
+inline const QString kMedioConsumo = ClasePago::kMedioConsumo;
 // Advances received from customers, when the account map names none.
 inline const QString kCuentaPorDefecto = QStringLiteral("280505001");
 
@@ -30,9 +32,9 @@ inline const QString kCuentaPorDefecto = QStringLiteral("280505001");
 inline constexpr int kTerceroReservas = 1;
 inline const QString kConceptoReservas = QStringLiteral("Abono Reserva");
 // The payment medium (method code) of a reservation's deposit applied to its bill.
-inline constexpr int kMedioReserva = 99;
+inline constexpr int kMedioReserva = ClasePago::kMedioReserva;
 // The kind of payment ("Especie") of what an advance paid: the sale was paid before the day it is billed.
-inline const QString kEspecieAnticipo = QStringLiteral("Anticipo");
+inline const QString kEspecieAnticipo = ClasePago::kEspecieAnticipo;
 // The kind a deposit posting takes when the deposit paid an invoice.
 inline const QString kEspecieAplicado = QStringLiteral("Aplicado");
 // A deposit kept on cancelling a reservation: it leaves the advances for income.

@@ -377,6 +377,8 @@ void DAO_Reservas::ModificarReserva(int idReserva, const DatosTercero& tercero, 
     tr.commit();
 }
 
+// A deposit leaves only through an invoice or a refund: fulfilling a reservation without an invoice
+// (0) is refused while its stored deposit is not 0.
 void DAO_Reservas::Cumplir(int idReserva, int factura)
 {
     Transaccion tr(*ConexionBD);
@@ -385,6 +387,11 @@ void DAO_Reservas::Cumplir(int idReserva, int factura)
     // none to apply.
     if (r.estado != QLatin1String("Pendiente"))
         return;
+    // The deposit as stored, not as a screen shows it: it stays the customer's until an invoice
+    // spends it or a refund gives it back.
+    if (factura <= 0 && !Dinero::iguales(r.Abono, 0.0))
+        throw DatabaseError(0, QStringLiteral("No puede cumplir una reserva con abono hasta que el cliente la haga "
+                                              "efectiva"));
     cumplirLeida(idReserva, factura, r.Abono);
     tr.commit();
 }

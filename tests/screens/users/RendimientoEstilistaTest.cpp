@@ -19,12 +19,13 @@ namespace
 
 using Tipo = RendimientoEstilista::Fila::Tipo;
 
-// Rows of the day's query: MESERO, NOMBREPRODUCTO, CNT, EFECTIVO, TARJETA, DESCUENTOS, COMISION, TURNO.
+// Rows of the day's query: MESERO, NOMBREPRODUCTO, CNT, EFECTIVO, TARJETA, ANTICIPO, CREDITO,
+// DESCUENTOS, COMISION, TURNO.
 Recordset filasHoy(const QList<QVariantList>& filas)
 {
     Recordset rs;
-    rs.abrir({"IDCOMANDA", "MESERO", "NOMBREPRODUCTO", "CNT", "EFECTIVO", "TARJETA", "DESCUENTOS", "COMISION",
-              "TURNO"});
+    rs.abrir({"IDCOMANDA", "MESERO", "NOMBREPRODUCTO", "CNT", "EFECTIVO", "TARJETA", "ANTICIPO", "CREDITO",
+              "DESCUENTOS", "COMISION", "TURNO"});
     qint64 id = 1;
     for (const QVariantList& f : filas)
         rs.agregarFila(QVariantList{id++} + f);
@@ -65,19 +66,19 @@ TEST(RendimientoEstilistaModelo, GroupsTheDayByStylist)
     } casos[] = {
         {"nothing sold", {}, {}},
         {"one stylist, one service",
-         {{"ANA", "Corte", -1, 18000, 0, 2000, 0.1, 1600}},
-         {"N:|ANA|||||||", "L:1|Corte|1|$ 18.000|$ 18.000|$ 0|$ 2.000|10%|$ 1.600",
-          "S:|Total Empleado||$ 18.000|$ 18.000|$ 0|$ 2.000||$ 1.600"}},
+         {{"ANA", "Corte", -1, 18000, 0, 0, 0, 2000, 0.1, 1600}},
+         {"N:|ANA|||||||||", "L:1|Corte|1|$ 18.000|$ 18.000|$ 0|$ 0|$ 0|$ 2.000|10%|$ 1.600",
+          "S:|Total Empleado||$ 18.000|$ 18.000|$ 0|$ 0|$ 0|$ 2.000||$ 1.600"}},
         {"two stylists, a payable and a receivable",
-         {{"ANA", "Corte", -2, 20000, 30000, 0, 0.125, 6250},
-          {"ANA", "Anticipo", 0, 0, 0, 0, 0, 20000},
-          {"LUIS", "Tinte", -1, 0, 50000, 0, 0.1, 5000},
-          {"LUIS", "Prestamo", 0, 0, 0, 0, 0, -20000}},
-         {"N:|ANA|||||||", "L:1|Corte|2|$ 50.000|$ 20.000|$ 30.000|$ 0|12,5%|$ 6.250",
-          "L:2|Anticipo|0|$ 0|$ 0|$ 0|$ 0|0%|$ 20.000",
-          "S:|Total Empleado||$ 50.000|$ 20.000|$ 30.000|$ 0||$ 26.250", "-", "N:|LUIS|||||||",
-          "L:3|Tinte|1|$ 50.000|$ 0|$ 50.000|$ 0|10%|$ 5.000", "L:4|Prestamo|0|$ 0|$ 0|$ 0|$ 0|0%|-$ 20.000",
-          "S:|Total Empleado||$ 50.000|$ 0|$ 50.000|$ 0||-$ 15.000"}},
+         {{"ANA", "Corte", -2, 20000, 30000, 0, 0, 0, 0.125, 6250},
+          {"ANA", "Anticipo", 0, 0, 0, 0, 0, 0, 0, 20000},
+          {"LUIS", "Tinte", -1, 0, 50000, 0, 0, 0, 0.1, 5000},
+          {"LUIS", "Prestamo", 0, 0, 0, 0, 0, 0, 0, -20000}},
+         {"N:|ANA|||||||||", "L:1|Corte|2|$ 50.000|$ 20.000|$ 30.000|$ 0|$ 0|$ 0|12,5%|$ 6.250",
+          "L:2|Anticipo|0|$ 0|$ 0|$ 0|$ 0|$ 0|$ 0|0%|$ 20.000",
+          "S:|Total Empleado||$ 50.000|$ 20.000|$ 30.000|$ 0|$ 0|$ 0||$ 26.250", "-", "N:|LUIS|||||||||",
+          "L:3|Tinte|1|$ 50.000|$ 0|$ 50.000|$ 0|$ 0|$ 0|10%|$ 5.000", "L:4|Prestamo|0|$ 0|$ 0|$ 0|$ 0|$ 0|$ 0|0%|-$ 20.000",
+          "S:|Total Empleado||$ 50.000|$ 0|$ 50.000|$ 0|$ 0|$ 0||-$ 15.000"}},
     };
     for (const auto& c : casos) {
         Recordset rs = filasHoy(c.filas);
@@ -167,11 +168,11 @@ TEST_P(PantallaRendimientoEstilista, TodayWithSubtotalsAndTheSuppliesOfAService)
     EXPECT_EQ(pantalla.windowTitle(), "Rendimiento Estilista");
     FlexGridReport* grid = pantalla.rendimiento();
     ASSERT_EQ(grid->rows(), 9);
-    EXPECT_EQ(fila(grid, 0), QStringList({"ID", "Nombre", "Cnt", "Valor", "Efectivo", "Tarjeta", "Descuento",
-                                          "Comision", "Total"}));
+    EXPECT_EQ(fila(grid, 0), QStringList({"ID", "Nombre", "Cnt", "Valor", "Efectivo", "Tarjeta", "Anticipo",
+                                          "Credito", "Descuento", "Comision", "Total"}));
     EXPECT_EQ(grid->TextMatrix(1, 1), "ANA PEREZ");
     EXPECT_EQ(fila(grid, 2), QStringList({QString::number(manicure), "MANICURE", "1", "$ 25.000", "$ 25.000",
-                                          "$ 0", "$ 0", "10%", "$ 2.500"}));
+                                          "$ 0", "$ 0", "$ 0", "$ 0", "10%", "$ 2.500"}));
     EXPECT_EQ(grid->TextMatrix(3, 1), "Total Empleado");
     EXPECT_EQ(fila(grid, 4).join(""), "");
     EXPECT_EQ(grid->TextMatrix(5, 1), "LUIS GOMEZ");
