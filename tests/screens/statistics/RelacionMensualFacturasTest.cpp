@@ -82,7 +82,9 @@ TEST_P(RelacionMensualFacturas, LinesCarryTheirInvoicesPrintedTaxAndTotalsCountE
               QStringList({"04/03/2016", "5", "0", "0", "0", "Efectivo", "104"}));
     EXPECT_EQ(m.textosTotales(),
               QList<QStringList>({{"Tarjeta", "---->", "19.999", "1.601", "21.600", "", ""},
-                                  {"Efectivo", "--->", "15.572", "1.708", "17.280", "", ""},
+                                  {"Efectivo", "--->", "14.572", "1.628", "16.200", "", ""},
+                                  {"Anticipo", "---->", "", "", "", "", ""},
+                                  {"Credito", "---->", "1.000", "80", "1.080", "", ""},
                                   {"Total", "---->", "35.571", "3.309", "38.880", "", ""}}));
 
     FacturacionDecimales = true;
@@ -91,7 +93,7 @@ TEST_P(RelacionMensualFacturas, LinesCarryTheirInvoicesPrintedTaxAndTotalsCountE
     m.consultar(3, 2016);
     EXPECT_EQ(RelacionFacturasModelo::textos(m.lineas().last()).mid(2, 3),
               QStringList({"925,93", "74,07", "1.000,00"}));
-    EXPECT_EQ(m.textosTotales()[1].mid(2, 3), QStringList({"16.498", "1.782", "18.280"}));
+    EXPECT_EQ(m.textosTotales()[1].mid(2, 3), QStringList({"15.498", "1.702", "17.200"}));
 }
 
 // An invoice reversed and settled again is listed once, by its new payment; one that stayed
@@ -119,7 +121,7 @@ TEST_P(RelacionMensualFacturas, AMonthWithoutCardPaymentsAndTheProgressRule)
     RelacionFacturasModelo m;
     m.consultar(3, 2016);
     EXPECT_EQ(m.textosTotales()[0], QStringList({"Tarjeta", "---->", "", "", "", "", ""}));
-    EXPECT_EQ(m.textosTotales()[1].mid(2), m.textosTotales()[2].mid(2));
+    EXPECT_EQ(m.textosTotales()[1].mid(2), m.textosTotales().last().mid(2));
     m.consultar(0, 2016); // no month chosen
     EXPECT_TRUE(m.lineas().isEmpty());
 
@@ -145,10 +147,10 @@ TEST_P(RelacionMensualFacturas, TheScreenListsTheMonthAndTitlesItsExport)
     EXPECT_TRUE(grid->isVisibleTo(&f));
     EXPECT_FALSE(f.findChild<QLabel*>("Label1")->isVisibleTo(&f));
     EXPECT_TRUE(f.findChild<QPushButton*>("cmdFacturacion")->isEnabled());
-    ASSERT_EQ(grid->rows(), 1 + 60 + 3);
-    EXPECT_EQ(fila(grid, 63).mid(0, 5), QStringList({"Total", "---->", "60.000", "4.800", "64.800"}));
+    ASSERT_EQ(grid->rows(), 1 + 60 + 5);
+    EXPECT_EQ(fila(grid, 65).mid(0, 5), QStringList({"Total", "---->", "60.000", "4.800", "64.800"}));
     f.CargarRelacionFacturas(); // a second listing replaces the first
-    EXPECT_EQ(grid->rows(), 64);
+    EXPECT_EQ(grid->rows(), 66);
 
     f.findChild<TextValidador*>("txtAno")->setText("2015");
     QString titulo;
@@ -159,7 +161,7 @@ TEST_P(RelacionMensualFacturas, TheScreenListsTheMonthAndTitlesItsExport)
     f.CargarRelacionFacturas();
     ASSERT_EQ(mensajes.mensajes.size(), 1);
     EXPECT_EQ(mensajes.mensajes[0].tipo, "advertencia");
-    EXPECT_EQ(grid->rows(), 64); // nothing was queried
+    EXPECT_EQ(grid->rows(), 66); // nothing was queried
 
     Capturas capturas(GetParam() == "sqlite");
     f.findChild<TextValidador*>("txtAno")->setText("2016");

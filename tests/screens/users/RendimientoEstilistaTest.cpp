@@ -180,9 +180,9 @@ TEST_P(PantallaRendimientoEstilista, TodayWithSubtotalsAndTheSuppliesOfAService)
     const int bono = grid->TextMatrix(6, 1) == "Bono" ? 6 : 7;
     EXPECT_EQ(grid->TextMatrix(13 - bono, 1), "CORTE");
     EXPECT_EQ(grid->TextMatrix(bono, 0), "0");
-    EXPECT_EQ(grid->TextMatrix(bono, 7), "0%");
-    EXPECT_EQ(grid->TextMatrix(bono, 8), "$ 20.000");
-    EXPECT_EQ(grid->TextMatrix(8, 8), "$ 22.000");
+    EXPECT_EQ(grid->TextMatrix(bono, 9), "0%");
+    EXPECT_EQ(grid->TextMatrix(bono, 10), "$ 20.000");
+    EXPECT_EQ(grid->TextMatrix(8, 10), "$ 22.000");
     EXPECT_EQ(grid->NombreArchivo, "Rendimiento estilista");
     EXPECT_EQ(grid->ColWidth("Nombre"), 3800);
     EXPECT_EQ(grid->ColWidth("Cnt"), 750);
