@@ -97,7 +97,13 @@ bool esCierre(const QWidget* control)
 class LecturaAlSalir : public QObject
 {
 public:
-    explicit LecturaAlSalir(QLineEdit* caja) : QObject(caja), m_caja(caja) { setObjectName(QLatin1String(kClase)); }
+    explicit LecturaAlSalir(QLineEdit* caja) : QObject(caja), m_caja(caja)
+    {
+        setObjectName(QLatin1String(kClase));
+        // A refusal is remembered only until the text changes: the same wrong text typed again is a
+        // new entry, told again.
+        connect(caja, &QLineEdit::textChanged, this, [caja] { caja->setProperty(kRehusado, QVariant()); });
+    }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* e) override
