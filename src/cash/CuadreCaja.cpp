@@ -23,6 +23,8 @@ using Relleno = CuadreCaja::Relleno;
 using Clase = ClasePago::Clase;
 
 const QString kEfectivo = QStringLiteral("Efectivo");
+// A bank transfer, as a reservation's deposit may be taken.
+const QString kEspecieConsignacion = QStringLiteral("Consignacion");
 const QString kSep = QString::fromLatin1(CuadreCaja::kSeparador);
 
 QString fechaCorta(const QDate& d)
@@ -526,13 +528,14 @@ private:
                  {iso(m_o.fechaNotas)});
              !rs.Eof(); rs.MoveNext()) {
             m_s = 0;
-            // A note the till paid out (a refund, a payment in cash or by card: a debit that wrote
-            // its till row) is money out; any other note keeps its side.
+            // A note that moved money (cash, card or a bank transfer) reads as the money went: a
+            // deposit taken in is money in, a refund or a payment made is money out, as the cash
+            // lines above count them. A note that moved none ("ND", "NC") keeps the ledger's side.
             const QString tipo = rs.texto(QStringLiteral("IdProducto"));
-            const double valor = rs.numero(QStringLiteral("Valor"));
-            const bool pagada = valor > 0 && (tipo == ClasePago::kEspecieEfectivo || tipo == ClasePago::kEspecieTarjeta);
-            detalleRegla(rs.texto(QStringLiteral("Nombre")) + QStringLiteral("  ") + tipo, valor,
-                         pagada ? Regla::B : Regla::A);
+            const bool movioDinero = tipo == ClasePago::kEspecieEfectivo || tipo == ClasePago::kEspecieTarjeta ||
+                                     tipo == kEspecieConsignacion;
+            detalleRegla(rs.texto(QStringLiteral("Nombre")) + QStringLiteral("  ") + tipo,
+                         rs.numero(QStringLiteral("Valor")), movioDinero ? Regla::B : Regla::A);
             m_r.filas.last().oculta = m_o.notasOcultas;
         }
     }

@@ -253,6 +253,35 @@ TEST_P(CuadreCajaTest, AnEmptyDayShowsItsFrame)
     EXPECT_EQ(filas.last(), "F|Fin del Movimiento 15/03/2024|||");
 }
 
+// The notes of the running accounts: one that moved money reads as the till saw it, whatever the
+// ledger's sign (a deposit taken in cash is money in, a refund money out), as the cash lines above
+// count the same money; a note that moved none keeps the ledger's side.
+TEST_P(CuadreCajaTest, ANoteThatMovedMoneyReadsAsTheMoneyWent)
+{
+    sembrarDia();
+    const struct {
+        const char* nombre;
+        const char* tipo;
+        double valor;
+        const char* fila;
+    } casos[] = {
+        {"Abono Manilla", "Efectivo", -50000, "D|Abono Manilla  Efectivo|50.000||"},
+        {"Abono Reserva", "Tarjeta", -30000, "D|Abono Reserva  Tarjeta|30.000||"},
+        {"Abono Transferencia", "Consignacion", -10000, "D|Abono Transferencia  Consignacion|10.000||"},
+        {"Devolucion Reserva", "Efectivo", 20000, "D|Devolucion Reserva  Efectivo||20.000|"},
+        {"Proveedor Andino", "ND", -12000, "D|Proveedor Andino  ND||12.000|"},
+        {"Consumo Manilla", "NC", 7000, "D|Consumo Manilla  NC|7.000||"},
+    };
+    for (const auto& c : casos)
+        nota(c.nombre, c.tipo, c.valor);
+    const QStringList v = vistas(hoy());
+    const qsizetype titulo = v.indexOf("T|Notas Debito y Credito|||");
+    ASSERT_GE(titulo, 0);
+    const QStringList notas = v.mid(titulo + 1, std::size(casos));
+    for (const auto& c : casos)
+        EXPECT_TRUE(notas.contains(c.fila)) << c.fila << "\n" << notas.join("\n").toStdString();
+}
+
 TEST_P(CuadreCajaTest, AClosedDayDiffersOnlyWhereItShouldAndReachesTheSameBalance)
 {
     sembrarDia();
