@@ -45,9 +45,10 @@ void DAO_Rvent::setRegistro(const RegistroRVent& registro, double item)
         return;
     ConexionBD->comando(
         QStringLiteral("INSERT INTO Rvent (NombreProducto, Valor, SubTotal, Concepto, Fecha, Cantidad, "
-                       "Hora, Item, Codigo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       "Hora, Item, Codigo, Tercero) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {registro.NombreProducto, registro.Valor, registro.SubTotal, registro.Concepto,
-         Utilidades::FechaSql(FechaSistema), registro.Cantidad, Utilidades::Ahora(), item, registro.Codigo});
+         Utilidades::FechaSql(FechaSistema), registro.Cantidad, Utilidades::Ahora(), item, registro.Codigo,
+         registro.Tercero.trimmed().isEmpty() ? QVariant() : QVariant(registro.Tercero.trimmed())});
 }
 
 void DAO_Rvent::setCostoVentas()
