@@ -30,7 +30,7 @@ public:
     QList<RegistroRVent> getRegistros();
     RegistroRVent RegistroVacio() const { return RegistroRVent(); }
     // Appends one summary line: its name, value, net value, concept, quantity, code and party (none when
-    // empty), dated with the business date and the clock's time, with the given item. The record's id,
+    // empty or 0), dated with the business date and the clock's time, with the given item. The record's id,
     // date, time and cost are not stored. A record without a name writes nothing.
     void setRegistro(const RegistroRVent& registro, double item);
     // Fills the unit costs of the business date's "Ventas" rows whose cost is still 0 from their

@@ -35,6 +35,13 @@ bool cargaCuenta(ClasePago::Clase clase, const PagoCuenta& pago)
     return clase == ClasePago::Clase::Anticipo && ok && codigo != ClasePago::kMedioReserva;
 }
 
+// The payment rows' table: the history's, or the order table's.
+QString origenDe(const QString& tabla)
+{
+    return tabla.compare(QStringLiteral("CONGEN"), Qt::CaseInsensitive) == 0 ? QStringLiteral("CONGEN")
+                                                                             : QStringLiteral("Comandas");
+}
+
 } // namespace
 
 void repartir(DatosCuenta& cuenta, double cambio)
@@ -67,8 +74,7 @@ void repartir(DatosCuenta& cuenta, double cambio)
 
 double cambio(const QString& tabla, const QVariant& factura)
 {
-    const QString origen = tabla.compare(QStringLiteral("CONGEN"), Qt::CaseInsensitive) == 0 ? QStringLiteral("CONGEN")
-                                                                                            : QStringLiteral("Comandas");
+    const QString origen = origenDe(tabla);
     const QList<MedioPago> medios = ClasePago::medios();
     for (Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Detalle1, Detalle2, Especie, ok FROM %1 WHERE "
                                                          "Concepto = 'Caja Recibido' AND idFactura = ? "
@@ -80,16 +86,15 @@ double cambio(const QString& tabla, const QVariant& factura)
             ClasePago::deFila(rs.texto(QStringLiteral("Especie")), rs.Fields(QStringLiteral("ok")), medios) !=
                 ClasePago::Clase::Efectivo)
             continue;
-        const QVariant entregado = FuncionesAccess::cdbl(rs.Fields(QStringLiteral("Detalle1")));
-        return entregado.isNull() ? 0.0 : entregado.toDouble();
+        const QVariant devuelto = FuncionesAccess::cdbl(rs.Fields(QStringLiteral("Detalle1")));
+        return devuelto.isNull() ? 0.0 : devuelto.toDouble();
     }
     return 0.0;
 }
 
 PartesPago partesPago(const QString& tabla, const QString& desde, const QString& hasta)
 {
-    const QString origen = tabla.compare(QStringLiteral("CONGEN"), Qt::CaseInsensitive) == 0 ? QStringLiteral("CONGEN")
-                                                                                            : QStringLiteral("Comandas");
+    const QString origen = origenDe(tabla);
     PartesPago partes;
     for (Recordset pagos = ConexionBD->Query(
              QStringLiteral("SELECT idFactura, Detalle, SUM(-Valor) AS pagado FROM %1 WHERE Concepto = "
