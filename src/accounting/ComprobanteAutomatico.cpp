@@ -143,8 +143,9 @@ void ComprobanteAutomatico::recorrerRvent(const QString& condicion, const QVaria
                                           const LineasDeFila& lineas, bool haciaAtras)
 {
     Recordset filas =
-        m_conexion.Query(QStringLiteral("SELECT id, Fecha, Hora, Concepto, NombreProducto, Valor "
-                                        "FROM Rvent WHERE ") +
+        m_conexion.Query(QStringLiteral("SELECT id, Fecha, Hora, Concepto, NombreProducto, Valor, ") +
+                             ReglasComprobante::documentoTerceroSql(QStringLiteral("Rvent")) +
+                             QStringLiteral(" FROM Rvent WHERE ") +
                              condicion + QStringLiteral(" AND RIGHT(Hora, 2) <> ? ORDER BY id"),
                          valores + QVariantList{kMarca});
     const int n = filas.RecordCount();
@@ -255,7 +256,9 @@ LineaKonta ComprobanteAutomatico::linea(const QDate& fecha, const QString& codig
 
 LineaKonta ComprobanteAutomatico::linea(const QDate& fecha, const ReglasComprobante::Asiento& asiento)
 {
-    return linea(fecha, asiento.codigo, asiento.nombre, asiento.debito, asiento.credito, asiento.concepto);
+    LineaKonta l = linea(fecha, asiento.codigo, asiento.nombre, asiento.debito, asiento.credito, asiento.concepto);
+    l.tercero = asiento.tercero;
+    return l;
 }
 
 QDate ComprobanteAutomatico::fechaDe(const Recordset& fila, const QString& campo)

@@ -88,7 +88,7 @@ void ComprobanteAutomatico::pagosProveedoresDelCierre()
                   [](const Recordset& fila, const QDate& fecha) {
                       const QString nombre = fila.texto(QStringLiteral("NombreProducto"));
                       const QString cuenta = esPagoPorEspecie(nombre) ? CuentasCompra::pago(nombre) : kProveedores;
-                      return QList<LineaKonta>{
-                          linea(fecha, pagoProveedores(nombre, fila.numero(QStringLiteral("Valor")), cuenta))};
+                      return QList<LineaKonta>{linea(fecha, pagoProveedores(nombre, fila.numero(QStringLiteral("Valor")),
+                                                                            cuenta, fila.texto(QStringLiteral("Documento"))))};
                   });
 }

@@ -233,7 +233,9 @@ void ComprobanteAutomaticoMapa::borrarCorridaAnterior()
 
 Recordset ComprobanteAutomaticoMapa::rvent(const QString& condicion, const QVariantList& valores)
 {
-    return m_conexion.Query(QStringLiteral("SELECT id, Fecha, Concepto, NombreProducto, Valor FROM Rvent WHERE ") +
+    return m_conexion.Query(QStringLiteral("SELECT id, Fecha, Concepto, NombreProducto, Valor, ") +
+                                ReglasComprobante::documentoTerceroSql(QStringLiteral("Rvent")) +
+                                QStringLiteral(" FROM Rvent WHERE ") +
                                 condicion + QStringLiteral(" AND Fecha = ? ORDER BY id"),
                             valores + QVariantList{m_fecha.toString(Qt::ISODate)});
 }
@@ -299,7 +301,8 @@ void ComprobanteAutomaticoMapa::proveedores()
     for (Recordset rs = rvent(QStringLiteral("Concepto = ?"), {pago}); !rs.Eof(); rs.MoveNext()) {
         const QString producto = rs.texto(QStringLiteral("NombreProducto"));
         if (!ReglasComprobante::esPagoPorEspecie(producto))
-            agregar(ReglasComprobante::pagoProveedores(producto, rs.numero(QStringLiteral("Valor")), codigo));
+            agregar(ReglasComprobante::pagoProveedores(producto, rs.numero(QStringLiteral("Valor")), codigo,
+                                                       rs.texto(QStringLiteral("Documento"))));
     }
     for (Recordset rs = rvent(QStringLiteral("Concepto = ?"), {kProveedores}); !rs.Eof(); rs.MoveNext()) {
         const double v = rs.numero(QStringLiteral("Valor"));
@@ -504,7 +507,7 @@ void ComprobanteAutomaticoMapa::verificar()
 
 void ComprobanteAutomaticoMapa::agregar(const Asiento& asiento)
 {
-    agregar(asiento.codigo, asiento.nombre, asiento.debito, asiento.credito, asiento.concepto);
+    agregar(asiento.codigo, asiento.nombre, asiento.debito, asiento.credito, asiento.concepto, true, asiento.tercero);
 }
 
 void ComprobanteAutomaticoMapa::agregar(const QString& codigo, const QString& nombre, double debito, double credito,

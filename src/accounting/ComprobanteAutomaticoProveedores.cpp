@@ -3,6 +3,7 @@
 #include "accounting/ComprobanteAutomatico.h"
 
 #include "accounting/NumeroComprobante.h"
+#include "accounting/ReglasComprobante.h"
 #include "foundation/base/Reparto.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/Recordset.h"
@@ -34,8 +35,8 @@ QString palabraCuenta(const QString& codigo)
 
 } // namespace
 
-// The supplier side of the business date's supplier payments; the account ends in the last
-// character of the payer text.
+// The supplier side of the business date's supplier payments, on the suppliers' payable under the
+// party the row was written for (none for a row written without one).
 void ComprobanteAutomatico::pagosProveedores()
 {
     recorrerRvent(QStringLiteral("UPPER(Concepto) = UPPER(?) AND Fecha = ?"),
@@ -43,9 +44,10 @@ void ComprobanteAutomatico::pagosProveedores()
                   [](const Recordset& fila, const QDate& fecha) {
                       const double v = fila.numero(QStringLiteral("Valor"));
                       const QString pagador = fila.texto(QStringLiteral("NombreProducto"));
-                      return QList<LineaKonta>{linea(fecha, kCuentaProveedores + pagador.right(1),
-                                                     QStringLiteral("Proveedores Nacionales"), v < 0 ? -v : 0,
-                                                     v > 0 ? v : 0, pagador)};
+                      LineaKonta l = linea(fecha, kCuentaProveedores, QStringLiteral("Proveedores Nacionales"),
+                                           v < 0 ? -v : 0, v > 0 ? v : 0, pagador);
+                      l.tercero = ReglasComprobante::terceroDe(fila.texto(QStringLiteral("Documento")));
+                      return QList<LineaKonta>{l};
                   });
 }
 

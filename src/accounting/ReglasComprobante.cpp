@@ -82,12 +82,25 @@ bool esPagoPorEspecie(const QString& nombre)
     return false;
 }
 
-Asiento pagoProveedores(const QString& nombre, double valor, const QString& cuenta)
+Asiento pagoProveedores(const QString& nombre, double valor, const QString& cuenta, const QString& documento)
 {
     const QString& concepto = ConceptosRVent::PagoProveedores;
     if (esPagoPorEspecie(nombre))
         return {cuenta, concepto + QLatin1Char(' ') + nombre.trimmed(), debito(valor), credito(valor), concepto};
-    return {cuenta, nombre, credito(valor), debito(valor), concepto};
+    return {cuenta, nombre, credito(valor), debito(valor), concepto, terceroDe(documento)};
+}
+
+QString documentoTerceroSql(const QString& rvent)
+{
+    return QStringLiteral("(SELECT MAX(T.IdDocumento) FROM TERCEROS T WHERE CAST(T.idTercero AS TEXT) = "
+                          "TRIM(%1.Tercero)) AS Documento")
+        .arg(rvent);
+}
+
+QVariant terceroDe(const QString& documento)
+{
+    const QString d = documento.trimmed();
+    return d.isEmpty() ? QVariant() : QVariant(d);
 }
 
 bool esLibroDeDocumento(const QVariant& codigo, const QString& idFactura, const QString& concepto,

@@ -34,6 +34,7 @@ struct Asiento {
     double debito = 0;
     double credito = 0;
     QString concepto;
+    QVariant tercero; // the third party the line names: null for none
 };
 
 // Where a payment medium that brought no money leaves what it paid: a prepaid balance spent leaves
@@ -62,8 +63,18 @@ QList<Asiento> abono(const QString& concepto, const QString& detalle, double val
 bool esPagoPorEspecie(const QString& nombre);
 
 // One of those rows as a line on `cuenta`: a supplier's row debits the payable for what was paid (a
-// payment out is negative), a kind of payment's row credits where the money left from.
-Asiento pagoProveedores(const QString& nombre, double valor, const QString& cuenta);
+// payment out is negative) under the supplier's `documento`, a kind of payment's row credits where
+// the money left from.
+Asiento pagoProveedores(const QString& nombre, double valor, const QString& cuenta,
+                        const QString& documento = QString());
+
+// The close writes a supplier's row with the number of the party it paid (column Tercero): the
+// document of that party, as an SQL expression over the sales history's table or alias `rvent`
+// giving the column `Documento`. The books know a party by its document, as a purchase's lines name
+// their supplier; a row written without a party names none, whatever its text says.
+QString documentoTerceroSql(const QString& rvent);
+// That document as a line's third party: null when there is none.
+QVariant terceroDe(const QString& documento);
 
 // A running-account note without an account of its own (`codigo` empty or 0) that is the party's
 // ledger of a document the books take through the document itself: a sale charged to a customer

@@ -43,11 +43,13 @@ void DAO_Rvent::setRegistro(const RegistroRVent& registro, double item)
 {
     if (registro.NombreProducto.isEmpty())
         return;
+    const QString tercero = registro.Tercero.trimmed();
     ConexionBD->comando(
         QStringLiteral("INSERT INTO Rvent (NombreProducto, Valor, SubTotal, Concepto, Fecha, Cantidad, "
-                       "Hora, Item, Codigo) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       "Hora, Item, Codigo, Tercero) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {registro.NombreProducto, registro.Valor, registro.SubTotal, registro.Concepto,
-         Utilidades::FechaSql(FechaSistema), registro.Cantidad, Utilidades::Ahora(), item, registro.Codigo});
+         Utilidades::FechaSql(FechaSistema), registro.Cantidad, Utilidades::Ahora(), item, registro.Codigo,
+         tercero.isEmpty() || tercero == QLatin1String("0") ? QVariant() : QVariant(tercero)});
 }
 
 void DAO_Rvent::setCostoVentas()

@@ -29,9 +29,9 @@ public:
     // Every row of the history, in the order the database gives; one cleared record when none.
     QList<RegistroRVent> getRegistros();
     RegistroRVent RegistroVacio() const { return RegistroRVent(); }
-    // Appends one summary line: its name, value, net value, concept, quantity and code, dated with the
-    // business date and the clock's time, with the given item. The record's id, date, time, cost and
-    // party are not stored. A record without a name writes nothing.
+    // Appends one summary line: its name, value, net value, concept, quantity, code and party (none when
+    // empty or 0), dated with the business date and the clock's time, with the given item. The record's id,
+    // date, time and cost are not stored. A record without a name writes nothing.
     void setRegistro(const RegistroRVent& registro, double item);
     // Fills the unit costs of the business date's "Ventas" rows whose cost is still 0 from their
     // product's recipe, as one transaction (a savepoint inside the caller's).

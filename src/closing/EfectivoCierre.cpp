@@ -60,7 +60,7 @@ void lineaEfectivo(EstadoCierre& e, const QString& leyenda, double montoGrilla, 
     e.ValorLinea = montoHistoria;
     LineasCierre::RegistrarLineaRVent(e.ConceptosResumen[e.IndiceConcepto],
                                       e.DetallesResumen[e.IndiceDetalle], kUnaCifra, e.ValorLinea,
-                                      e.ItemResumen, e.CodigoProductoLinea, e.TerceroLinea, 0);
+                                      e.ItemResumen, e.CodigoProductoLinea, QString(), 0);
 }
 
 } // namespace

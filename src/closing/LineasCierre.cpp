@@ -84,7 +84,7 @@ void cerrarLinea(EstadoCierre& e, Linea& linea)
     e.ItemResumen += 1;
     const double valor = concepto == QLatin1String("Remision") ? 0.0 : e.ValorLinea;
     RegistrarLineaRVent(concepto, detalle, e.CantidadLinea, valor, e.ItemResumen, e.CodigoProductoLinea,
-                        e.TerceroLinea, linea.subTotal);
+                        QString(), linea.subTotal);
 }
 
 void lineaTotal(EstadoCierre& e)

@@ -59,6 +59,9 @@ struct Agrupacion {
     std::function<void(const Recordset&, bool porNombre)> despuesDeEscribir;
     // The last group's value counts in the section's total.
     bool sumaUltimo = true;
+    // Each line is written to the sales history with the party of its rows (a supplier payment's):
+    // the vouchers read the party from there, never from the line's text.
+    bool conTercero = false;
 };
 
 void escribirLinea(EstadoCierre& e, const Agrupacion& a, bool porNombre)
@@ -71,7 +74,7 @@ void escribirLinea(EstadoCierre& e, const Agrupacion& a, bool porNombre)
     ComprobanteDiario::RegistrarLineaKonta(e);
     e.ItemResumen += 1;
     LineasCierre::RegistrarLineaRVent(nombre, detalle, e.CantidadLinea, e.ValorLinea, e.ItemResumen,
-                                      e.CodigoProductoLinea, e.TerceroLinea, 0);
+                                      e.CodigoProductoLinea, a.conTercero ? e.TerceroLinea : QString(), 0);
 }
 
 void agrupar(EstadoCierre& e, const Agrupacion& a)
@@ -134,7 +137,7 @@ void lineaTotal(EstadoCierre& e, const QString& titulo, const QString& leyenda)
     if (e.TotalSeccion > 0 && !Dinero::iguales(e.TotalSeccion, 0)) {
         QString sinCodigo;
         LineasCierre::RegistrarLineaRVent(titulo, leyenda, 0, e.TotalSeccion, e.ItemResumen, sinCodigo,
-                                          e.TerceroLinea, 0);
+                                          QString(), 0);
     }
 }
 
@@ -181,6 +184,7 @@ void seccionConTotal(EstadoCierre& e, const SeccionConTotal& s)
     };
     // The closing group's row already carries its own party.
     a.despuesDeEscribir = [&e, tercero](const Recordset& rs, bool) { e.TerceroLinea = tercero(rs); };
+    a.conTercero = true;
     agrupar(e, a);
     lineaTotal(e, s.titulo, s.leyenda);
 }

@@ -3,7 +3,6 @@
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/Utilidades.h"
 #include "foundation/db/DatabaseError.h"
-#include "foundation/db/FuncionesAccess.h"
 #include "foundation/db/clsConnAdmin.h"
 #include "orders/PagosCuenta.h"
 #include "parties/DAO_Terceros.h"
@@ -154,8 +153,8 @@ QList<PagoCuenta> Dao_ConGen::getPagosFactura(qint64 idFactura, const QString& m
     const Filtro f = condiciones(idFactura, mesa, fecha);
     Recordset rs = ConexionBD->Query(
         QStringLiteral(
-            "SELECT MID(NombreProducto, 15) || ' ' || COALESCE(Detalle, '') AS NOM, ABS(Valor) AS VAL "
-            "FROM CONGEN WHERE Concepto = 'Caja Recibido' AND Valor <> 0 AND") +
+            "SELECT MID(NombreProducto, 15) || ' ' || COALESCE(Detalle, '') AS NOM, ABS(Valor) AS VAL, "
+            "NombreProducto, Especie, ok FROM CONGEN WHERE Concepto = 'Caja Recibido' AND Valor <> 0 AND") +
             f.sql + QStringLiteral(" ORDER BY IDCOMANDA"),
         f.valores);
     QList<PagoCuenta> r;
@@ -163,6 +162,9 @@ QList<PagoCuenta> Dao_ConGen::getPagosFactura(qint64 idFactura, const QString& m
         PagoCuenta p;
         p.Etiqueta = rs.texto(QStringLiteral("NOM"));
         p.Valor = numeroDe(rs.Fields(QStringLiteral("VAL")));
+        p.Nombre = rs.texto(QStringLiteral("NombreProducto"));
+        p.Especie = rs.texto(QStringLiteral("Especie"));
+        p.Codigo = rs.texto(QStringLiteral("ok"));
         r << p;
     }
     if (r.isEmpty())
@@ -172,15 +174,7 @@ QList<PagoCuenta> Dao_ConGen::getPagosFactura(qint64 idFactura, const QString& m
 
 double Dao_ConGen::getCambioFactura(qint64 idFactura)
 {
-    Recordset rs =
-        ConexionBD->Query(QStringLiteral("SELECT Detalle1 FROM CONGEN WHERE Detalle = 'Efectivo' "
-                                         "AND Concepto = 'Caja Recibido' AND ISNUMERIC(Detalle2) = 1 "
-                                         "AND IdFactura = ? ORDER BY IDCOMANDA LIMIT 1"),
-                          {QString::number(idFactura)});
-    if (rs.Eof())
-        return 0.0;
-    const QVariant cambio = FuncionesAccess::cdbl(rs.Fields(QStringLiteral("Detalle1")));
-    return numeroDe(cambio);
+    return PagosCuenta::cambio(QStringLiteral("CONGEN"), QString::number(idFactura));
 }
 
 int Dao_ConGen::getPersonasFactura(qint64 idFactura, const QString& fecha)

@@ -64,6 +64,8 @@ struct FilaCuenta {
     QVariant impvr;
     QVariant tercero;
     QVariant usuario;
+    QString especie;
+    QString codigo;
 };
 
 // Every row of an invoice (of an open account without a number: invoice 0) at its table, or
@@ -76,7 +78,7 @@ QList<FilaCuenta> filasCuenta(qint64 idFactura, const QString& idMesa)
     QList<FilaCuenta> filas;
     for (Recordset rs = ConexionBD->Query(
              QStringLiteral("SELECT Concepto, NombreProducto, Fecha, Hora, Detalle, Detalle2, ImpX, Valor, BImp, "
-                            "ImpVr, Tercero, Usuario FROM Comandas WHERE idFactura = ?") +
+                            "ImpVr, Tercero, Usuario, Especie, ok FROM Comandas WHERE idFactura = ?") +
                  mesa + QStringLiteral(" ORDER BY IdComanda"),
              p);
          !rs.Eof(); rs.MoveNext()) {
@@ -93,6 +95,8 @@ QList<FilaCuenta> filasCuenta(qint64 idFactura, const QString& idMesa)
         f.impvr = rs.Fields(QStringLiteral("ImpVr"));
         f.tercero = rs.Fields(QStringLiteral("Tercero"));
         f.usuario = rs.Fields(QStringLiteral("Usuario"));
+        f.especie = rs.texto(QStringLiteral("Especie"));
+        f.codigo = rs.texto(QStringLiteral("ok"));
         filas.append(f);
     }
     return filas;
@@ -129,6 +133,8 @@ QList<PagoCuenta> pagosCuenta(const QList<FilaCuenta>& filas)
         pago.Valor = std::abs(numeroO(f.valor));
         pago.Hora = f.hora;
         pago.Nombre = f.nombre;
+        pago.Especie = f.especie;
+        pago.Codigo = f.codigo;
         pagos.append(pago);
     }
     if (pagos.isEmpty())
@@ -390,15 +396,7 @@ QList<PagoCuenta> DAO_Comandas::getPagosCuenta(qint64 idFactura, const QString& 
 
 double DAO_Comandas::getCambioEfectivo(qint64 idFactura)
 {
-    for (Recordset rs = ConexionBD->Query(
-             QStringLiteral("SELECT Detalle2, Detalle1 FROM Comandas WHERE Detalle = 'Efectivo' "
-                            "AND Concepto = 'Caja Recibido' AND idFactura = ? ORDER BY IdComanda"),
-             {idFactura});
-         !rs.Eof(); rs.MoveNext()) {
-        if (comoNumero(rs.Fields(QStringLiteral("Detalle2"))))
-            return numeroO(rs.Fields(QStringLiteral("Detalle1")));
-    }
-    return 0.0;
+    return PagosCuenta::cambio(QStringLiteral("Comandas"), idFactura);
 }
 
 QList<ImpuestoCuenta> DAO_Comandas::getImpuestosCuenta(qint64 idFactura, const QString& idMesa, double descuento)

@@ -35,7 +35,11 @@ struct PagoCuenta {
     QString Etiqueta;
     double Valor = 0.0;
     QString Hora;
-    QString Nombre;
+    QString Nombre; // the stored row's name: "Valor recibido ventas", "... propinas", "... domicilio"
+    // As a stored payment row keeps them, filled by the readers: its kind ("Efectivo", "Tarjeta",
+    // "Anticipo") and its medium's code, empty for a row stored without one.
+    QString Especie;
+    QString Codigo;
 };
 
 // One tax rate of an account. `Valor` is the tax itself, the one amount every reader fills and every

@@ -2,13 +2,47 @@
 
 #include "foundation/base/Dinero.h"
 #include "foundation/base/Reparto.h"
+#include "foundation/db/FuncionesAccess.h"
 #include "foundation/db/clsConnAdmin.h"
+#include "settings/ClasePago.h"
 #include "settings/VariablesGlobales.h"
 
 #include <cmath>
 
 namespace PagosCuenta
 {
+
+namespace
+{
+
+// The part of the bill a payment paid is told by its row's name: the tip and the delivery charge
+// have rows of their own, anything else paid the sale.
+bool pagoPropina(const PagoCuenta& pago)
+{
+    const QString nombre = pago.Nombre.trimmed();
+    return nombre.compare(QLatin1String("Valor recibido propinas"), Qt::CaseInsensitive) == 0 ||
+           nombre.compare(QLatin1String("Valor recibido domicilio"), Qt::CaseInsensitive) == 0;
+}
+
+// Whether the payment charged the invoice to the customer's account: a sale on credit, or a prepaid
+// balance spent (an advance of a payment medium; a reservation's deposit is no charge).
+bool cargaCuenta(ClasePago::Clase clase, const PagoCuenta& pago)
+{
+    if (clase == ClasePago::Clase::Credito)
+        return true;
+    bool ok = false;
+    const int codigo = pago.Codigo.trimmed().toInt(&ok);
+    return clase == ClasePago::Clase::Anticipo && ok && codigo != ClasePago::kMedioReserva;
+}
+
+// The payment rows' table: the history's, or the order table's.
+QString origenDe(const QString& tabla)
+{
+    return tabla.compare(QStringLiteral("CONGEN"), Qt::CaseInsensitive) == 0 ? QStringLiteral("CONGEN")
+                                                                             : QStringLiteral("Comandas");
+}
+
+} // namespace
 
 void repartir(DatosCuenta& cuenta, double cambio)
 {
@@ -17,30 +51,50 @@ void repartir(DatosCuenta& cuenta, double cambio)
     cuenta.Efectivo = 0.0;
     cuenta.PagadoPropina = 0.0;
     cuenta.PagadoVentas = 0.0;
+    const QList<MedioPago> medios = ClasePago::medios();
+    bool titulada = false;
     for (const PagoCuenta& p : cuenta.Pagos) {
-        if (p.Etiqueta.contains(QStringLiteral("Efectivo")))
+        const ClasePago::Clase clase = ClasePago::deFila(p.Especie, p.Codigo, medios);
+        if (clase == ClasePago::Clase::Efectivo)
             cuenta.Efectivo += p.Valor;
-        if (p.Etiqueta.contains(QStringLiteral("domicilio")) || p.Etiqueta.contains(QStringLiteral("propina")))
+        if (pagoPropina(p))
             cuenta.PagadoPropina += p.Valor;
         else
             cuenta.PagadoVentas += p.Valor;
+        // The invoice is titled with the first such medium, its name without the part it paid
+        // ("ventas", "propinas", "domicilio") that leads each payment's label.
+        if (!titulada && cargaCuenta(clase, p)) {
+            cuenta.Credito = p.Etiqueta.trimmed().section(QLatin1Char(' '), 1);
+            titulada = true;
+        }
     }
     cuenta.Cambio = cambio;
     cuenta.Efectivo += cambio;
-    // The invoice is titled with the credit method that paid it, its name without the part it paid
-    // ("ventas", "propinas", "domicilio") that leads each payment's label.
-    for (const PagoCuenta& p : cuenta.Pagos) {
-        if (p.Etiqueta.contains(QStringLiteral("Credito"))) {
-            cuenta.Credito = p.Etiqueta.trimmed().section(QLatin1Char(' '), 1);
-            break;
-        }
+}
+
+double cambio(const QString& tabla, const QVariant& factura)
+{
+    const QString origen = origenDe(tabla);
+    const QList<MedioPago> medios = ClasePago::medios();
+    for (Recordset rs = ConexionBD->Query(QStringLiteral("SELECT Detalle1, Detalle2, Especie, ok FROM %1 WHERE "
+                                                         "Concepto = 'Caja Recibido' AND idFactura = ? "
+                                                         "ORDER BY IdComanda")
+                                              .arg(origen),
+                                          {factura});
+         !rs.Eof(); rs.MoveNext()) {
+        if (FuncionesAccess::isnumeric(rs.Fields(QStringLiteral("Detalle2"))).toInt() != 1 ||
+            ClasePago::deFila(rs.texto(QStringLiteral("Especie")), rs.Fields(QStringLiteral("ok")), medios) !=
+                ClasePago::Clase::Efectivo)
+            continue;
+        const QVariant devuelto = FuncionesAccess::cdbl(rs.Fields(QStringLiteral("Detalle1")));
+        return devuelto.isNull() ? 0.0 : devuelto.toDouble();
     }
+    return 0.0;
 }
 
 PartesPago partesPago(const QString& tabla, const QString& desde, const QString& hasta)
 {
-    const QString origen = tabla.compare(QStringLiteral("CONGEN"), Qt::CaseInsensitive) == 0 ? QStringLiteral("CONGEN")
-                                                                                            : QStringLiteral("Comandas");
+    const QString origen = origenDe(tabla);
     PartesPago partes;
     for (Recordset pagos = ConexionBD->Query(
              QStringLiteral("SELECT idFactura, Detalle, SUM(-Valor) AS pagado FROM %1 WHERE Concepto = "

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QVariant>
 
 // How a settled account's stored payments read as its figures: the tip (or, on a delivery, the
 // delivery charge) apart from what paid the sale, and the cash tendered, which is the cash payments
@@ -16,8 +17,14 @@ namespace PagosCuenta
 {
 
 // Fills the record's tips, sales payments, change, cash tendered and the credit method that titles
-// the invoice from its payments; nothing changes when the record has no payment.
+// the invoice from its payments, each payment's kind of money read from its stored kind and medium
+// code (ClasePago); nothing changes when the record has no payment.
 void repartir(DatosCuenta& cuenta, double cambio);
+
+// The change handed back with the invoice (`factura`, as the table keeps it) of the order table or
+// of the history (`tabla` "Comandas" or "CONGEN"): kept on its first cash payment row that carries
+// the amount tendered; 0 when none does.
+double cambio(const QString& tabla, const QVariant& factura);
 
 // What each medium paid for the sales of each invoice, in the order paid, by invoice number as text.
 using PartesPago = QHash<QString, QList<QPair<QString, double>>>;

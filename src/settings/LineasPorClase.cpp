@@ -38,12 +38,12 @@ Pagos pagos(const QString& tabla, const QString& desde, const QString& hasta)
     return p;
 }
 
-Recordset repartir(const Recordset& lineas, const Pagos& pagos)
+Recordset repartir(const Recordset& lineas, const Pagos& pagos, const QString& columnaValor)
 {
     const int decimales = Reparto::decimalesDinero();
     const QList<ClasePago::Clase>& clases = ClasePago::todas();
     const int factura = lineas.indiceCampo(QStringLiteral("IDFACTURA"));
-    const int valor = lineas.indiceCampo(QStringLiteral("VALOR"));
+    const int valor = lineas.indiceCampo(columnaValor);
     const int especie = lineas.indiceCampo(QStringLiteral("ESPECIE"));
     Recordset salida;
     salida.abrir(lineas.columnas() + columnas());

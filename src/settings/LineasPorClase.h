@@ -23,10 +23,10 @@ QStringList columnas();
 using Pagos = QHash<QString, QList<double>>;
 Pagos pagos(const QString& tabla, const QString& desde = {}, const QString& hasta = {});
 
-// The lines (columns "IDFACTURA", "VALOR" and "ESPECIE", the kind the line stores) with the columns of
+// The lines (columns "IDFACTURA", `valor` and "ESPECIE", the kind the line stores) with the columns of
 // `columnas()` after theirs: each line's value shared over the kinds its invoice was paid in, each
 // invoice's lines so far shared as one amount less what the lines before took, so that each line's
 // shares add up to it. A line of an invoice without payments is all of the kind it stores.
-Recordset repartir(const Recordset& lineas, const Pagos& pagos);
+Recordset repartir(const Recordset& lineas, const Pagos& pagos, const QString& valor = QStringLiteral("VALOR"));
 
 } // namespace LineasPorClase

@@ -330,19 +330,23 @@ QList<clsUsuario> Dao_Pw::getEmpleadosLabor(const QString& labores)
 // Each line's value also under the kinds of money its invoice was paid in (LineasPorClase).
 Recordset Dao_Pw::getValorTurnosRs()
 {
-    // UNION ALL: two equal running-account rows of one day are two movements, both shown.
+    // UNION ALL: two equal running-account rows of one day are two movements, both shown. What the
+    // invoice charged for a line (COBRADO) is its base and tax as settled, the bill's discount taken
+    // off: the kinds share that, so that each kind's lines add up to what its payments paid.
     const Recordset lineas = ConexionBD->Query(
         QStringLiteral(
             "SELECT IDCOMANDA, CAST(IDFACTURA AS TEXT) AS IDFACTURA, MESERO, NOMBREPRODUCTO, CNT, VALOR, ESPECIE, "
-            "DESCUENTOS, COMISION, TURNO FROM RendimientoEmpleado "
+            "DESCUENTOS, COMISION, TURNO, COALESCE((SELECT C.BImp + C.ImpVr FROM Comandas C WHERE C.IdComanda = "
+            "R.IDCOMANDA), VALOR) AS COBRADO FROM RendimientoEmpleado R "
             "UNION ALL "
             "SELECT 0 AS IDCOMANDA, '' AS IDFACTURA, Nombre AS MESERO, Concepto AS NOMBREPRODUCTO, 0 AS CANTIDAD, "
-            "0 AS VALOR, '' AS ESPECIE, 0 AS DESCUENTOS, 0 AS COMISION, Valor * -1 "
+            "0 AS VALOR, '' AS ESPECIE, 0 AS DESCUENTOS, 0 AS COMISION, Valor * -1, 0 AS COBRADO "
             "FROM CXPG WHERE Fecha = ? "
             "ORDER BY MESERO"),
         {FechaSistema});
     // Each line under the kinds of money its invoice was paid in.
-    return LineasPorClase::repartir(lineas, LineasPorClase::pagos(QStringLiteral("Comandas")));
+    return LineasPorClase::repartir(lineas, LineasPorClase::pagos(QStringLiteral("Comandas")),
+                                    QStringLiteral("COBRADO"));
 }
 
 int Dao_Pw::NuevoIdempleado()

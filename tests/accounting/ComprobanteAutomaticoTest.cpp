@@ -86,6 +86,12 @@ TEST_P(ComprobanteAutomaticoPrueba, MoneyReceivedAndTipsArePostedOnceUnderTheirO
 
 TEST_P(ComprobanteAutomaticoPrueba, SupplierPaymentsOfTheBusinessDateAndCashSidesReadBackwards)
 {
+    // The close writes a supplier's row with the party it paid; an older row has none, and its text
+    // ending in a digit names no party nor account.
+    conn().comando("INSERT INTO TERCEROS (nombre, IdDocumento) VALUES ('Distribuidora Andes', '900111222')");
+    conn().comando("INSERT INTO TERCEROS (nombre, IdDocumento) VALUES ('Carnes', '800333444')");
+    const QString andes = conn().Query("SELECT idTercero FROM TERCEROS WHERE IdDocumento = '900111222'").texto("idTercero");
+    const QString carnes = conn().Query("SELECT idTercero FROM TERCEROS WHERE IdDocumento = '800333444'").texto("idTercero");
     rvent("Pago Proveedores", "Distribuidora Andes 17", -50000);
     rvent("Pago Proveedores", "Lacteos Sur 4", 8000);
     // Another day's payment is a closed day's, as its close wrote it: the payable debited.
@@ -93,16 +99,23 @@ TEST_P(ComprobanteAutomaticoPrueba, SupplierPaymentsOfTheBusinessDateAndCashSide
     rvent("Proveedores", "Pago Proveed. Efectivo", -30000);
     rvent("Proveedores", "Pago Proveed. Efectivo", -20000);
     rvent("Proveedores", "Pago Proveed. Tarjeta", -12000);
+    conn().comando("UPDATE Rvent SET Tercero = ? WHERE NombreProducto = 'Distribuidora Andes 17'", {andes});
+    conn().comando("UPDATE Rvent SET Tercero = ? WHERE NombreProducto = 'Carnes 9'", {carnes});
     correr();
     EXPECT_EQ(
         lineas(),
         (QStringList{
-            "Aut05032016|2016-03-05|2201010017|Proveedores Nacionales|50000.00|0.00|Distribuidora Andes 17",
-            "Aut05032016|2016-03-05|2201010014|Proveedores Nacionales|0.00|8000.00|Lacteos Sur 4",
+            "Aut05032016|2016-03-05|220101001|Proveedores Nacionales|50000.00|0.00|Distribuidora Andes 17",
+            "Aut05032016|2016-03-05|220101001|Proveedores Nacionales|0.00|8000.00|Lacteos Sur 4",
             "Aut05032016|2016-03-05|110505001|Caja|0.00|20000.00|Pago Proveedores",
             "Aut05032016|2016-03-05|110505001|Caja|0.00|30000.00|Pago Proveedores",
             "Aut05032016|2016-03-05|111005001|Bancos|0.00|12000.00|Pago Proveedores",
             "Aut04032016|2016-03-04|220101001|Carnes 9|1000.00|0.00|Pago Proveedores"}));
+    QStringList terceros;
+    for (Recordset rs = conn().Query("SELECT COALESCE(Tercero, '-') AS t FROM Konta ORDER BY IdKonta"); !rs.Eof();
+         rs.MoveNext())
+        terceros << rs.texto("t");
+    EXPECT_EQ(terceros, (QStringList{"900111222", "-", "-", "-", "-", "800333444"}));
 }
 
 TEST_P(ComprobanteAutomaticoPrueba, ClosedDaysPurchasesArePostedNetOfTaxWithTheirOwnAccountWordAndWhatPaidThem)

@@ -181,7 +181,7 @@ TEST_P(RventCierre, RegistroStoresBusinessDateClockTimeAndFractions)
     EXPECT_DOUBLE_EQ(rs.numero("SubTotal"), 62500);
     EXPECT_EQ(rs.texto("Codigo"), "P01");
     EXPECT_DOUBLE_EQ(rs.numero("Costo"), 0);
-    EXPECT_TRUE(rs.Fields("Tercero").isNull());
+    EXPECT_EQ(rs.texto("Tercero"), "7"); // the party a supplier payment's line was written for
 
     const QList<RegistroRVent> todos = dao.getRegistros();
     ASSERT_EQ(todos.size(), 1);

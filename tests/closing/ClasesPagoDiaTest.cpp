@@ -11,6 +11,8 @@
 #include "parties/panel/ReservasModelo.h"
 #include "settings/ClasePago.h"
 #include "statistics/RelacionFacturasModelo.h"
+#include "users/Dao_Pw.h"
+#include "users/RendimientoEstilistaModelo.h"
 
 #include <QMap>
 
@@ -87,6 +89,29 @@ protected:
                 s[titulo].ventas += qRound64(NumeroTexto::leer(f.celdas[3]));
         }
         return s;
+    }
+
+    // What the staff's lines give each kind, the columns of LineasPorClase found by the kinds' names.
+    static PorClase porColumna(Recordset rs)
+    {
+        PorClase suma;
+        for (; !rs.Eof(); rs.MoveNext())
+            for (const Clase c : ClasePago::todas())
+                suma[c] += qRound64(rs.numero(ClasePago::nombre(c).toUpper()));
+        return suma;
+    }
+
+    // What the stylist report's employee totals give each kind, in the columns its titles name.
+    static PorClase porSubtotal(const QList<RendimientoEstilista::Fila>& filas)
+    {
+        const QStringList titulos = RendimientoEstilista::titulosHoy();
+        PorClase suma;
+        for (const RendimientoEstilista::Fila& f : filas)
+            if (f.tipo == RendimientoEstilista::Fila::Tipo::Subtotal)
+                for (const Clase c : ClasePago::todas())
+                    suma[c] += qRound64(
+                        NumeroTexto::leer(QString(f.celdas.value(titulos.indexOf(ClasePago::nombre(c)))).remove('$').remove(' ')));
+        return suma;
     }
 };
 
@@ -191,6 +216,17 @@ TEST_P(ClasesPagoDia, EveryReportGivesEachKindOfMoneyWhatItsPaymentsAddUpTo)
         tarjetas += qRound64(f.valor);
     EXPECT_EQ(tarjetas, dia31.value(Clase::Tarjeta));
 
+    // The staff's and the stylists' reports of the day: each line's value under the kinds its invoice
+    // was paid in, each kind what its payments add up to.
+    EXPECT_EQ(porColumna(Dao_Pw().getValorTurnosRs()), dia31) << textoClases(porColumna(Dao_Pw().getValorTurnosRs()));
+    EXPECT_EQ(porColumna(comandas.getRendimientoEstilistaRs(dia, dia)), dia31)
+        << textoClases(porColumna(comandas.getRendimientoEstilistaRs(dia, dia)));
+    {
+        Recordset rs = Dao_Pw().getValorTurnosRs();
+        const PorClase estilistas = porSubtotal(RendimientoEstilista::informeHoy(rs));
+        EXPECT_EQ(estilistas, dia31) << textoClases(estilistas);
+    }
+
     cerrar();
 
     // The close's voucher: each kind's payments on its own account.
@@ -208,6 +244,9 @@ TEST_P(ClasesPagoDia, EveryReportGivesEachKindOfMoneyWhatItsPaymentsAddUpTo)
                 voucher[c] += qRound64(rs.numero("neto"));
     EXPECT_EQ(voucher, dia31) << textoClases(voucher);
     EXPECT_EQ(pagado("CONGEN", dia), dia31);
+    // The stylists' report of the closed day, read from the history.
+    const PorClase cerrado = porColumna(DAO_Comandas().getRendimientoEstilistaRs(dia, dia));
+    EXPECT_EQ(cerrado, dia31) << textoClases(cerrado);
 
     // "Relación de Facturas": each kind's line the sum of its payments; each payment's base and tax
     // as the cuadre shared them.

@@ -20,8 +20,8 @@ protected:
         venta("501", "12", d14, "Bandeja Paisa", 21600, "20000", "8", 1600, "23:40:00");
         venta("501", "12", d14, "Bandeja Paisa", 27732, "25678", "8", 2054, "23:50:00");
         venta("501", "12", d14, "Limonada", 14690, "12345", "19", 2345, "23:55:00");
-        pago("501", "12", d14, "Valor recibido ventas", 64022, "Efectivo", "00:20:00", "5978", "70000");
-        pago("501", "12", d14, "Valor recibido propinas", 5000, "Efectivo", "00:25:00");
+        pago("501", "12", d14, "Valor recibido ventas", 64022, "Efectivo", "00:20:00", "5978", "70000", 0);
+        pago("501", "12", d14, "Valor recibido propinas", 5000, "Efectivo", "00:25:00", {}, {}, 0);
         Fila descuento;
         descuento.factura = "501";
         descuento.mesa = "87";
@@ -31,16 +31,16 @@ protected:
         descuento.valor = 1000;
         descuento.hora = "00:24:00";
         congen(descuento);
-        // 502, counter account 1005, paid with a medium written with an accent.
+        // 502, counter account 1005, paid by card with a medium whose name reads like credit.
         venta("502", "1005", d14, "D'Pasta", 58023, "53725", "8", 4298);
-        pago("502", "1005", d14, "Valor recibido ventas", 58023, "Crédito");
+        pago("502", "1005", d14, "Valor recibido ventas", 58023, "Crédito", "12:30:00", {}, {}, 1);
         // 503, table 3, on credit.
         venta("503", "3", d14, "D'Pasta", 58023, "53725", "8", 4298);
-        pago("503", "3", d14, "Valor recibido ventas", 58023, "Credito Juan");
+        pago("503", "3", d14, "Valor recibido ventas", 58023, "Credito Juan", "12:30:00", {}, {}, 2);
         // 504, counter account 1006, which paid a tip.
         venta("504", "1006", d14, "D'Pasta", 58023, "53725", "8", 4298);
-        pago("504", "1006", d14, "Valor recibido ventas", 58023, "Efectivo");
-        pago("504", "1006", d14, "Valor recibido propinas", 2000, "Efectivo");
+        pago("504", "1006", d14, "Valor recibido ventas", 58023, "Efectivo", "12:30:00", {}, {}, 0);
+        pago("504", "1006", d14, "Valor recibido propinas", 2000, "Efectivo", "12:30:00", {}, {}, 0);
     }
 };
 
@@ -96,7 +96,7 @@ TEST_P(ConGenCuenta, ServiceChargeAndCreditByCase)
         const char* credito;
     };
     const Caso casos[] = {
-        {502, "Comun", 0, ""}, // counter account; "Crédito" is not "Credito"
+        {502, "Comun", 0, ""}, // counter account; a card, whatever its name says
         {502, "Simplificado", 0, ""},
         {503, "Simplificado", 5802, "Credito Juan"}, // 10 % of the net 58,023
         {503, "Comun", 5300, "Credito Juan"},        // 10 % of the base 53,725 in hundreds

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "foundation/db/Recordset.h"
+#include "settings/ClasePago.h"
 #include "support/DiaVentasPrueba.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <optional>
 
 // History rows of closed days written straight into CONGEN, on top of the one-day fixture.
 class PruebaHistoria : public DiaVentasPrueba
@@ -30,6 +33,9 @@ protected:
         QString estado = QStringLiteral("Cancelado");
         QString mesero = QStringLiteral("Ana");
         QString usuario;
+        // A payment's kind and medium code; none on rows stored without them.
+        QVariant especie;
+        QVariant codigo;
     };
 
     // The rows of a result, cells joined by "|"; the column names first when asked.
@@ -53,9 +59,10 @@ protected:
             QStringLiteral(
                 "INSERT INTO CONGEN (idFactura, idMesa, Fecha, Concepto, NombreProducto, Cantidad, "
                 "Valor, Hora, BImp, ImpX, ImpVr, Detalle, Detalle1, Detalle2, Tercero, Estado, "
-                "Mesero, Usuario) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                "Mesero, Usuario, Especie, ok) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
             {f.factura, f.mesa, f.fecha, f.concepto, f.nombre, f.cantidad, f.valor, f.hora, f.bimp, f.impx,
-             f.impvr, f.detalle, f.detalle1, f.detalle2, f.tercero, f.estado, f.mesero, f.usuario});
+             f.impvr, f.detalle, f.detalle1, f.detalle2, f.tercero, f.estado, f.mesero, f.usuario, f.especie,
+             f.codigo});
     }
 
     // A sale line.
@@ -76,10 +83,12 @@ protected:
         congen(f);
     }
 
-    // A payment row: `nombre` "Valor recibido ventas" / "propinas", the medium in Detalle.
+    // A payment row: `nombre` "Valor recibido ventas" / "propinas", the medium in Detalle; given its
+    // medium's code, with the code and the kind the settlement stores with it.
     void pago(const QString& factura, const QString& mesa, const QString& fecha, const QString& nombre,
               double valor, const QString& medio, const QString& hora = "12:30:00",
-              const QString& cambio = QString(), const QString& entregado = QString())
+              const QString& cambio = QString(), const QString& entregado = QString(),
+              std::optional<int> codigo = std::nullopt)
     {
         Fila f;
         f.factura = factura;
@@ -94,6 +103,10 @@ protected:
         f.detalle = medio;
         f.detalle1 = cambio;
         f.detalle2 = entregado;
+        if (codigo) {
+            f.especie = ClasePago::especie(*codigo);
+            f.codigo = QString::number(*codigo);
+        }
         congen(f);
     }
 };

@@ -150,6 +150,13 @@ TEST_P(SeccionesCierreDia, TheDaySummarisesIntoGoldenGridVoucherAndHistoryAndRol
                                         "29|Efectivo|Egresos Efectivo|1|-195000|0|",
                                         "30|Efectivo|Pagos Efectivo|1|115000|0|",
                                         "31|Efectivo|Nuevo Saldo|1|47550|0|"}));
+        // Only the supplier's payment line keeps a party, the one its rows paid: the vouchers post the
+        // payable under it.
+        QStringList conTercero;
+        for (Recordset t = conn().Query("SELECT Item, Tercero FROM Rvent WHERE Tercero IS NOT NULL ORDER BY Item");
+             !t.Eof(); t.MoveNext())
+            conTercero << QString::number(t.numero("Item")) + "|" + t.texto("Tercero");
+        EXPECT_EQ(conTercero, QStringList{"17|7"});
         // Every line of the grid took one number, from 1 without gaps.
         EXPECT_EQ(estado->ItemResumen, 31);
         EXPECT_EQ(estado->Grilla.rows(), estado->ItemResumen);

@@ -2,6 +2,7 @@
 
 #include "foundation/base/Utilidades.h"
 #include "orders/DAO_Comandas.h"
+#include "settings/ClasePago.h"
 
 #include <cmath>
 
@@ -11,6 +12,10 @@ namespace
 class Cuenta : public PruebaPedidos
 {
 protected:
+    // The media of a new database: card, a sale on the customer's credit, the prepaid balance.
+    static constexpr int kTarjeta = 1;
+    static constexpr int kCredito = 2;
+    static constexpr int kCupo = 3;
     DAO_Comandas dao;
 
     void SetUp() override
@@ -32,13 +37,16 @@ protected:
                        {impx, impvr, valor - impvr, hora, id});
         return id;
     }
+    // A payment row as the settlement stores it: the medium's name, its code and the kind it stores.
     void pago(const QString& mesa, qint64 factura, const QString& nombre, const QString& medio, double valor,
-              const QString& cambio = "", const QString& entregado = "", const QString& hora = "13:00:00")
+              const QString& cambio = "", const QString& entregado = "", const QString& hora = "13:00:00",
+              int codigo = ClasePago::kMedioEfectivo)
     {
         conn().comando("INSERT INTO Comandas (idMesa, NombreProducto, Valor, Fecha, Hora, Estado, Concepto, "
-                       "Detalle, Detalle1, Detalle2, idFactura) VALUES (?, ?, ?, ?, ?, 'Cancelado', "
-                       "'Caja Recibido', ?, ?, ?, ?)",
-                       {mesa, nombre, -valor, FechaSistema, hora, medio, cambio, entregado, factura});
+                       "Detalle, Detalle1, Detalle2, idFactura, Especie, ok) VALUES (?, ?, ?, ?, ?, 'Cancelado', "
+                       "'Caja Recibido', ?, ?, ?, ?, ?, ?)",
+                       {mesa, nombre, -valor, FechaSistema, hora, medio, cambio, entregado, factura,
+                        ClasePago::especie(codigo), QString::number(codigo)});
     }
     DatosCuenta cuentaDe(qint64 factura, QString mesa, double descuento = 0)
     {
@@ -122,7 +130,7 @@ TEST_P(Cuenta, SettledInvoiceReadsItsPaymentsAndNeverScalesTaxes)
 {
     lineaImp("7", "101", "SOPA", 1, 50000, "19%", 7983, 500, "Cancelado", "23:50:00");
     pago("7", 500, "Valor recibido ventas", "Efectivo", 30000, "5000", "35000", "00:15:00");
-    pago("7", 500, "Valor recibido ventas", "Credito Empresa", 20000, "", "", "00:18:00");
+    pago("7", 500, "Valor recibido ventas", "Credito Empresa", 20000, "", "", "00:18:00", kCredito);
     pago("7", 500, "Valor recibido propinas", "Efectivo", 5000, "", "", "00:20:00");
     conn().comando("INSERT INTO COMANCYG (NombreProducto, Valor, IdFactura) VALUES ('Descuentos en Ventas', "
                    "-1000, '500')");
@@ -147,15 +155,26 @@ TEST_P(Cuenta, SettledInvoiceReadsItsPaymentsAndNeverScalesTaxes)
     EXPECT_EQ(c.Fecha, "2025-03-07");
 
     // Whatever part a credit method paid, the invoice is titled with the method's name whole; a
-    // prepaid account's sale with "Cupo Credito".
+    // prepaid account's sale with "Cupo Credito". The medium's code says what it is, not its name: a
+    // card named for credit titles nothing, nor does a deposit applied, and cash is cash whatever the
+    // drawer's medium is called.
     const struct {
         const char* parte;
         const char* medio;
-    } creditos[] = {{"Valor recibido propinas", "Credito Casa"}, {"Valor recibido ventas", "Cupo Credito"}};
-    for (const auto& k : creditos) {
-        conn().comando("DELETE FROM Comandas WHERE Concepto = 'Caja Recibido' AND Detalle LIKE '%Credito%'");
-        pago("7", 500, k.parte, k.medio, 100);
-        EXPECT_EQ(cuentaDe(500, "7").Credito, k.medio) << k.parte;
+        int codigo;
+        const char* titulo;
+        double efectivo;
+    } casos[] = {{"Valor recibido propinas", "Credito Casa", kCredito, "Credito Casa", 30000},
+                 {"Valor recibido ventas", "Cupo Credito", kCupo, "Cupo Credito", 30000},
+                 {"Valor recibido ventas", "Tarjeta Credito", kTarjeta, "", 30000},
+                 {"Valor recibido ventas", "Abono Reserva", ClasePago::kMedioReserva, "", 30000},
+                 {"Valor recibido ventas", "Caja Menor", ClasePago::kMedioEfectivo, "", 30100}};
+    for (const auto& k : casos) {
+        conn().comando("DELETE FROM Comandas WHERE Concepto = 'Caja Recibido' AND Detalle <> 'Efectivo'");
+        pago("7", 500, k.parte, k.medio, 100, "", "", "00:30:00", k.codigo);
+        const DatosCuenta d = cuentaDe(500, "7");
+        EXPECT_EQ(d.Credito, k.titulo) << k.medio;
+        EXPECT_EQ(d.Efectivo, k.efectivo + 5000.0 + 5000.0) << k.medio; // the tip in cash and the change
     }
 }
 

@@ -46,8 +46,8 @@ TEST_P(FacturaPdf, ASettledInvoiceReadsAsAFortyColumnRollReceipt)
     linea("7", "SOPA DE LA CASA", 2, 27500, 123, "Cancelado", "101");
     conn().comando(
         "INSERT INTO Comandas (idMesa, NombreProducto, Valor, Fecha, Hora, Estado, Concepto, Detalle, "
-        "Detalle1, Detalle2, idFactura) VALUES ('7', 'Valor recibido ventas', -27500, ?, '13:00:00', "
-        "'Cancelado', 'Caja Recibido', 'Efectivo', '2500', '30000', 123)",
+        "Detalle1, Detalle2, idFactura, Especie, ok) VALUES ('7', 'Valor recibido ventas', -27500, ?, '13:00:00', "
+        "'Cancelado', 'Caja Recibido', 'Efectivo', '2500', '30000', 123, 'Efectivo', '0')",
         {FechaSistema});
     QTemporaryDir carpeta;
     ImprimirFacturaEn = carpeta.path();

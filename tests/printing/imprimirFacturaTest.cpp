@@ -53,12 +53,13 @@ protected:
         if (propina > 0)
             pago(mesa, numero, "Valor recibido propinas", "Efectivo", propina);
     }
+    // A payment in cash, as the settlement stores it: the medium's name, its code and its kind.
     void pago(const QString& mesa, qint64 factura, const QString& nombre, const QString& medio, double monto,
               const QString& cambio = "", const QString& entregado = "")
     {
         conn().comando("INSERT INTO Comandas (idMesa, NombreProducto, Valor, Fecha, Hora, Estado, Concepto, "
-                       "Detalle, Detalle1, Detalle2, idFactura) VALUES (?, ?, ?, ?, '13:00:00', 'Cancelado', "
-                       "'Caja Recibido', ?, ?, ?, ?)",
+                       "Detalle, Detalle1, Detalle2, idFactura, Especie, ok) VALUES (?, ?, ?, ?, '13:00:00', "
+                       "'Cancelado', 'Caja Recibido', ?, ?, ?, ?, 'Efectivo', '0')",
                        {mesa, nombre, -monto, FechaSistema, medio, cambio, entregado, factura});
     }
     QStringList imprimirFacturaDe(qint64 numero, const QString& mesa = QString())

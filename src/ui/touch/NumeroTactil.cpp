@@ -16,6 +16,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -64,10 +66,6 @@ public:
         return true;
     }
 
-protected:
-    void tocada() override { pedir(); }
-
-private:
     // A box bound without a question asks by the caption its window shows for it: the keypad opens
     // over the box and its label, and would otherwise give no hint of which number it takes.
     QString pregunta() const
@@ -75,6 +73,10 @@ private:
         return m_etiqueta.trimmed().isEmpty() ? TextoTactil::rotulo(m_caja) : QString(m_etiqueta);
     }
 
+protected:
+    void tocada() override { pedir(); }
+
+private:
     // The box again as the one-line box whose kind it declares.
     const QLineEdit* const m_linea;
 };
@@ -86,6 +88,20 @@ bool esCierre(const QWidget* control)
     if (!boton && control->parentWidget())
         boton = qobject_cast<const BtnGeneral*>(control->parentWidget());
     return boton && boton->tipo() == BtnGeneral::Cerrar;
+}
+
+Pulsacion* pulsacion(const QLineEdit* caja);
+
+// The name a box goes by in its window: its label, else the question its keypad asks when that names
+// something (not a bare "%" nor the window's title); empty when neither does.
+QString nombreCaja(const QLineEdit* caja)
+{
+    if (const QString suya = TextoTactil::etiqueta(caja).trimmed(); !suya.isEmpty())
+        return suya;
+    const Pulsacion* p = pulsacion(caja);
+    const QString pregunta = p ? p->pregunta().trimmed() : QString();
+    const bool nombra = std::any_of(pregunta.cbegin(), pregunta.cend(), [](QChar c) { return c.isLetter(); });
+    return nombra && pregunta != caja->window()->windowTitle() ? pregunta : QString();
 }
 
 // A box that declared its kind reads its text under the kind's rule when it is left: what is no
@@ -139,7 +155,11 @@ protected:
             if (m_caja->property(kRehusado).toString() == t)
                 return false;
             m_caja->setProperty(kRehusado, t);
-            ModuleMsg::MensajeAdvertencia(leido.mensaje, NombreEstablecimiento);
+            // A rate is refused naming its box, as a form's own check names it on saving: a window
+            // often holds several rates.
+            const QString nombre = clase == NumeroTactil::Clase::Porcentaje ? nombreCaja(m_caja) : QString();
+            ModuleMsg::MensajeAdvertencia(nombre.isEmpty() ? leido.mensaje : nombre + QStringLiteral(": ") + leido.mensaje,
+                                          NombreEstablecimiento);
             QTimer::singleShot(0, m_caja, [caja = m_caja] { caja->setFocus(Qt::OtherFocusReason); });
             return false;
         }

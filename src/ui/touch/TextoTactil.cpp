@@ -141,15 +141,9 @@ QString rotulo(const QWidget* caja)
     QWidget* duenio = caja->parentWidget();
     if (const QString caption = duenio ? duenio->property("Caption").toString() : QString(); !caption.trimmed().isEmpty())
         return caption;
+    if (const QString suya = etiqueta(caja); !suya.isEmpty())
+        return suya;
     const QWidget* ventana = caja->window();
-    for (const QFormLayout* formulario : ventana->findChildren<QFormLayout*>())
-        if (const auto* etiqueta = qobject_cast<const QLabel*>(formulario->labelForField(const_cast<QWidget*>(caja))))
-            return QString(etiqueta->text()).remove(QLatin1Char('&'));
-    for (const QLabel* etiqueta : ventana->findChildren<QLabel*>())
-        if (etiqueta->buddy() == caja)
-            return QString(etiqueta->text()).remove(QLatin1Char('&'));
-    if (const QString junto = etiquetaJunto(caja); !junto.isEmpty())
-        return junto;
     QString guia;
     if (const auto* linea = qobject_cast<const QLineEdit*>(caja))
         guia = linea->placeholderText();
@@ -158,6 +152,18 @@ QString rotulo(const QWidget* caja)
     else if (const auto* lista = qobject_cast<const QComboBox*>(caja))
         guia = lista->placeholderText();
     return guia.trimmed().isEmpty() ? ventana->windowTitle() : guia;
+}
+
+QString etiqueta(const QWidget* caja)
+{
+    const QWidget* ventana = caja->window();
+    for (const QFormLayout* formulario : ventana->findChildren<QFormLayout*>())
+        if (const auto* etiqueta = qobject_cast<const QLabel*>(formulario->labelForField(const_cast<QWidget*>(caja))))
+            return QString(etiqueta->text()).remove(QLatin1Char('&'));
+    for (const QLabel* etiqueta : ventana->findChildren<QLabel*>())
+        if (etiqueta->buddy() == caja)
+            return QString(etiqueta->text()).remove(QLatin1Char('&'));
+    return etiquetaJunto(caja);
 }
 
 void vincularCajas(QWidget* ventana)

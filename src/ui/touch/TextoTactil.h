@@ -35,5 +35,8 @@ void vincularCajas(QWidget* ventana);
 // standard input box keeps on its owner, the label a form or a buddy sets beside it, its grey hint,
 // or else the window's title.
 QString rotulo(const QWidget* caja);
+// The label its window sets for a box (or the control it is part of): by a form, as its buddy, or
+// beside or over it; empty when none does.
+QString etiqueta(const QWidget* caja);
 
 } // namespace TextoTactil

@@ -48,7 +48,7 @@ protected:
         // The 14th: invoices 101 (table 5), 102 (counter 1005), 103 (delivery 2003), 105 voided.
         venta("101", "5", d14, "Bandeja Paisa", 27000, "25000", "8", 2000, "12:10:00");
         venta("101", "5", d14, "Limonada", 8100, "7500", "8", 600, "12:12:00");
-        pago("101", "5", d14, "Valor recibido ventas", 35100, "Efectivo", "12:40:00", "4900", "40000");
+        pago("101", "5", d14, "Valor recibido ventas", 35100, "Efectivo", "12:40:00", "4900", "40000", 0);
         venta("102", "1005", d14, "D'Pasta", 21600, "20000", "8", 1600, "13:00:00");
         pago("102", "1005", d14, "Valor recibido ventas", 21600, "Tarjeta", "13:20:00");
         venta("103", "2003", d14, "Bandeja Paisa", 27000, "25000", "8", 2000, "19:00:00");

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 
 namespace
 {
@@ -260,6 +261,47 @@ TEST_P(RegistroProveedores, CreditEntityChosenUpdatedOrClosed)
     EXPECT_EQ(t.regimen, "Simplificado");
     EXPECT_EQ(t.Cupo, 1200.0);
     EXPECT_EQ(t.nombre, "DISTRIBUIDORA ANDINA");
+}
+
+// A rate refused as its box is left names its box in the words the supplier's save uses, on both forms
+// that hold the tax frame; the box keeps the text and the focus.
+TEST_P(RegistroProveedores, ARateRefusedOnLeavingItsBoxNamesItAsTheSaveDoes)
+{
+    const QString malo = "150";
+    auto proveedor = abrir<dlgProveedor>(proveedoraComun());
+    auto entidad = abrir<dlgClienteCreditoIndustrial>();
+    hijo<QCheckBox>(*entidad, "chkComun")->setChecked(true);
+    const struct {
+        const char* caja;
+        const char* otra;
+        const char* nombre;
+    } cajas[] = {{"txtIcaP", "txtRteFteP", "Valor ICA"}, {"txtRteFteP", "txtIcaP", "Valor Rte Fuente"}};
+    for (QDialog* d : {static_cast<QDialog*>(proveedor.get()), static_cast<QDialog*>(entidad.get())})
+        for (const auto& k : cajas) {
+            SCOPED_TRACE(d->objectName().toStdString() + " " + k.caja);
+            d->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+            QLineEdit* caja = tasa(*d, k.caja)->TextPrincipal();
+            caja->setFocus();
+            QCoreApplication::processEvents();
+            caja->clear();
+            QTest::keyClicks(caja, malo);
+            mensajes.mensajes.clear();
+            tasa(*d, k.otra)->TextPrincipal()->setFocus(Qt::MouseFocusReason);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(mensajes.textos().size(), 1) << mensajes.textos().join("|").toStdString();
+            EXPECT_TRUE(mensajes.textos()[0].startsWith(QString(k.nombre) + ": ")) << mensajes.textos()[0].toStdString();
+            EXPECT_TRUE(caja->hasFocus());
+            EXPECT_EQ(caja->text(), malo);
+            // The supplier's save refuses the same text in the same words.
+            if (d == proveedor.get()) {
+                const QString dicho = mensajes.textos()[0];
+                mensajes.mensajes.clear();
+                pulsar(*d, "cmdAceptar");
+                EXPECT_EQ(mensajes.textos(), QStringList{dicho});
+            }
+            caja->clear();
+        }
 }
 
 INSTANCIAR_POR_MOTOR(RegistroProveedores);

@@ -566,4 +566,61 @@ TEST_P(PanelEnPantalla, LeavingWithAnEditNotStoredAsksWhetherToSaveIt)
     EXPECT_TRUE(mensajes.mensajes.isEmpty()) << mensajes.textos().join('\n').toStdString();
 }
 
+// A rate refused as its box is left names its box, as the tab shows it: a tab holds several rates.
+// Every rate box of the panel does; the box keeps the text and the focus.
+TEST_P(PanelEnPantalla, ARateRefusedOnLeavingItsBoxNamesIt)
+{
+    abrir();
+    auto* otra = new QLineEdit(dialogo);
+    otra->show();
+    dialogo->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo));
+    const QString malo = "150";
+    const QString motivo =
+        NumeroTexto::leerValor(malo, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Porcentaje)).mensaje;
+    ASSERT_FALSE(motivo.isEmpty());
+    // Its tabs shown, whether a finger can type into the box.
+    const auto mostrar = [&](QLineEdit* caja) {
+        for (QTabWidget* t : dialogo->findChildren<QTabWidget*>())
+            for (int i = 0; i < t->count(); ++i)
+                if (t->widget(i)->isAncestorOf(caja))
+                    t->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        return caja->isVisible() && caja->isEnabled() && !caja->isReadOnly();
+    };
+    // What leaving the box with a refused rate tells.
+    const auto dejar = [&](QLineEdit* caja) {
+        EXPECT_TRUE(mostrar(caja)) << caja->objectName().toStdString();
+        caja->setFocus();
+        QCoreApplication::processEvents();
+        caja->selectAll();
+        QTest::keyClicks(caja, malo);
+        mensajes.mensajes.clear();
+        otra->setFocus(Qt::MouseFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(caja->hasFocus()) << caja->objectName().toStdString();
+        EXPECT_EQ(caja->text(), malo) << caja->objectName().toStdString();
+        caja->clear();
+        return mensajes.textos().join("|");
+    };
+    const struct {
+        QString caja;
+        QString nombre;
+    } casos[] = {{"TxtServicio", "Porcentaje Servicio"},
+                 {"TextValorDescuento", "Porcentaje tope de Descuentos"},
+                 {"TxtHFDcto", "Descuento a Aplicar"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(dejar(hijo<QLineEdit>(c.caja)), c.nombre + ": " + motivo);
+    int tasas = 0;
+    for (QLineEdit* caja : dialogo->findChildren<QLineEdit*>())
+        if (NumeroTactil::declarada(caja) && NumeroTactil::clase(caja) == NumeroTexto::ClaseNumero::Porcentaje &&
+            mostrar(caja)) {
+            ++tasas;
+            const QString dicho = dejar(caja);
+            EXPECT_TRUE(dicho.endsWith(": " + motivo) && !dicho.startsWith(": ") && !dicho.contains('|'))
+                << caja->objectName().toStdString() << " " << dicho.toStdString();
+        }
+    EXPECT_GE(tasas, 3);
+}
+
 INSTANCIAR_POR_MOTOR(PanelEnPantalla);

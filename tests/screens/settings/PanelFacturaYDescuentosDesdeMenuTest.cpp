@@ -306,7 +306,7 @@ TEST_P(PanelFacturaYDescuentos, TheHappyHourDiscountTakesColombianDecimalsOrRefu
         if (c.porcentaje < 0) {
             // Not a percentage: told once, as the box is left, the panel stays open and nothing is stored.
             EXPECT_EQ(mensajes.textos(),
-                      QStringList({QString::fromUtf8("\"0,5,5\" no es un valor válido. "
+                      QStringList({QString::fromUtf8("Descuento a Aplicar: \"0,5,5\" no es un valor válido. "
                                                      "Escríbalo con cifras, por ejemplo 12.000,50")}));
             EXPECT_EQ(inicio().pantallaAbierta("DialogConfiguracion"), panel);
             EXPECT_EQ(guardado(), antes);

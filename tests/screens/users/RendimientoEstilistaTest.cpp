@@ -141,9 +141,9 @@ protected:
     qint64 linea(const QString& mesero, const QString& producto, double valor)
     {
         conn().comando(
-            "INSERT INTO Comandas (idMesa, NombreProducto, Cantidad, Valor, Fecha, Mesero, Estado, "
-            "Concepto, Especie) VALUES ('5', ?, -1, ?, '2026-03-14', ?, 'Cancelado', 'Ventas', 'Efectivo')",
-            {producto, valor, mesero});
+            "INSERT INTO Comandas (idMesa, NombreProducto, Cantidad, Valor, BImp, Fecha, Mesero, Estado, "
+            "Concepto, Especie) VALUES ('5', ?, -1, ?, ?, '2026-03-14', ?, 'Cancelado', 'Ventas', 'Efectivo')",
+            {producto, valor, valor, mesero});
         return conn().Query("SELECT MAX(IdComanda) FROM Comandas").Fields(0).toLongLong();
     }
     static QStringList fila(FlexGridReport* grid, int r)
@@ -293,8 +293,8 @@ protected:
 TEST_P(RendimientoEstilistaDesdeMenu, TheAdministratorOpensTheDayReport)
 {
     conn().comando(
-        "INSERT INTO Comandas (idMesa, NombreProducto, Cantidad, Valor, Fecha, Mesero, Estado, Concepto, "
-        "Especie) VALUES ('5', 'CORTE', -1, 20000, '2026-03-14', 'ANA PEREZ', 'Cancelado', 'Ventas', "
+        "INSERT INTO Comandas (idMesa, NombreProducto, Cantidad, Valor, BImp, Fecha, Mesero, Estado, Concepto, "
+        "Especie) VALUES ('5', 'CORTE', -1, 20000, 20000, '2026-03-14', 'ANA PEREZ', 'Cancelado', 'Ventas', "
         "'Tarjeta')");
     inicio();
     teclear(kAdministrador);
