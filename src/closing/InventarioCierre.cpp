@@ -155,6 +155,7 @@ void postearVenta(Pendientes& pendientes, const EstadoCierre& cierre, const Reco
         ingrediente.Nombre = insumo.nombre;
         ingrediente.Concepto = QStringLiteral("Producto Preparado para la Venta");
         ingrediente.Cantidad = cantidad * insumo.cantidad;
+        ingrediente.Unidad = InsumosVenta::unidad(insumo.codigo);
         ingrediente.Detalle =
             QStringLiteral("Insumo de ") + producto + QLatin1Char(' ') + cierre.fechaTexto();
         ingrediente.Usuario = cierre.Usuario;

@@ -30,4 +30,11 @@ QList<InsumoConsumido> deUnidad(const QString& codigo)
     return deUnidad(codigo, rs.texto(QStringLiteral("Categoria")), rs.numero(QStringLiteral("Inventario")));
 }
 
+QString unidad(const QString& codigo)
+{
+    const Recordset rs =
+        ConexionBD->Query(QStringLiteral("SELECT medida FROM INSUMOS WHERE codigo = ?"), {codigo.trimmed()});
+    return rs.Eof() ? QString() : rs.texto(QStringLiteral("medida")).trimmed();
+}
+
 } // namespace InsumosVenta

@@ -17,4 +17,9 @@ QList<InsumoConsumido> deUnidad(const QString& codigo, const QString& categoria,
 // The same, reading the product's item row; nothing when the product is no stock item.
 QList<InsumoConsumido> deUnidad(const QString& codigo);
 
+// The unit the item of that code is kept in ("Gramos"), as the stock rows that move it carry it:
+// the ingredients taken out by the close and put back by a return. Empty when the item names none,
+// so that the journal's own "Unidad" stands.
+QString unidad(const QString& codigo);
+
 } // namespace InsumosVenta

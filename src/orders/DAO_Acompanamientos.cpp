@@ -8,6 +8,7 @@
 #include "inventory/DAO_Inventar.h"
 #include "inventory/DAO_MovInv.h"
 #include "inventory/DAO_Rzs.h"
+#include "inventory/InsumosVenta.h"
 #include "settings/VariablesGlobales.h"
 #include "users/clsUsuario.h"
 
@@ -23,9 +24,11 @@ double centavos(double valor)
     return Reparto::redondear(valor, 2);
 }
 
-// Posts one movement of the day's stock journal; an empty user stands for the current one.
+// Posts one movement of the day's stock journal; an empty user stands for the current one, an empty
+// unit for the journal's own "Unidad".
 void registrarMovimiento(qint64 codigo, const QString& nombre, const QString& concepto, int item,
-                         double cantidad, const QString& detalle, const QString& usuario = QString())
+                         double cantidad, const QString& detalle, const QString& usuario = QString(),
+                         const QString& unidad = QString())
 {
     MovimientoInventario mov;
     mov.Codigo = codigo;
@@ -34,6 +37,7 @@ void registrarMovimiento(qint64 codigo, const QString& nombre, const QString& co
     mov.Cantidad = cantidad;
     mov.Detalle = detalle;
     mov.Usuario = usuario;
+    mov.Unidad = unidad;
     DAO_MovInv().RegistrarMovimiento(mov, item);
 }
 
@@ -181,7 +185,7 @@ void DAO_Acompanamientos::ConsolidarCierre()
             registrarMovimiento(i.codigo.toLongLong(), i.nombre,
                                 QStringLiteral("Producto Preparado para la Venta"), 4, i.cantidad * -num,
                                 QStringLiteral("Insumo de ") + nombre + QStringLiteral(" ") + dia,
-                                UsuarioActual.nombre());
+                                UsuarioActual.nombre(), InsumosVenta::unidad(i.codigo));
         }
     }
     tr.commit();

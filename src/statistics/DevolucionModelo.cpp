@@ -58,15 +58,6 @@ qint64 codigoEnBono(const QString& codigo)
 // it steps back, shows the wait and tries again.
 constexpr int kEsperaBloqueoMs = 1000;
 
-// The unit an ingredient is kept in, as its stock rows carry it; empty when it names none, so the
-// journal's own "Unidad" stands.
-QString unidadInsumo(const QString& codigo)
-{
-    const Recordset rs =
-        ConexionBD->Query(QStringLiteral("SELECT medida FROM INSUMOS WHERE codigo = ?"), {codigo});
-    return rs.Eof() ? QString() : rs.texto(QStringLiteral("medida")).trimmed();
-}
-
 // What the customer paid for a sale line: its base and tax as the settlement left them after the
 // bill's discount (a line whose stored base is no number paid its value).
 const QString kPagadoLinea = QStringLiteral(
@@ -264,7 +255,7 @@ qint64 DevolucionModelo::grabar(const Entrada& e, Rechazo* rechazo)
         ingrediente.Nombre = insumo.nombre;
         ingrediente.Concepto = QStringLiteral("Devolucion");
         ingrediente.Cantidad = cantidad * insumo.cantidad;
-        ingrediente.Unidad = unidadInsumo(codigo);
+        ingrediente.Unidad = InsumosVenta::unidad(codigo);
         ingrediente.Detalle = detalle + QStringLiteral(" (") + mov.Nombre + QLatin1Char(')');
         ingrediente.Control = factura;
         if (!diario.RegistrarMovimiento(ingrediente, 0, QString()))

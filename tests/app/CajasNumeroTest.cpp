@@ -22,7 +22,9 @@
 // the menu opens: each declares the kind of number it holds, and reads the same texts by the rule of
 // that kind, typed key by key and given on its keypad, with whole pesos and with decimal billing.
 // Leaving the box shows the number it will store; what the kind cannot hold is refused at once, the
-// box keeping its text and the focus. A box added to a screen falls under this without a change here.
+// box keeping its text and the focus. A minus typed into any of them, in every window and state the
+// screens' touches open, is kept or refused with a word. A box added to a screen falls under this
+// without a change here.
 namespace
 {
 
@@ -121,7 +123,6 @@ protected:
     {
         for (const CajasDeCifras::Caja& c : CajasDeCifras::de(pantalla)) {
             QLineEdit* caja = c.caja;
-            auto* validador = c.validador;
             const bool declarada = c.declarada;
             const QString nombre = caption + " / " + c.nombre;
             if (!declarada) {
@@ -137,16 +138,10 @@ protected:
             // A grid's cell editor shows only on its cell, where its host reads it on Enter: its kind
             // is declared, and its host's model reads it. A box in a frame that shows on a choice
             // is shown for the typing, as that choice would show it, and hidden again.
-            QWidget* propia = validador ? static_cast<QWidget*>(validador) : caja;
-            if (propia->isHidden())
+            const CajasDeCifras::EnVista vista(c, pantalla);
+            if (!vista.enVista())
                 continue;
-            QList<QWidget*> ocultos;
-            for (QWidget* w = propia->parentWidget(); w && w != pantalla; w = w->parentWidget())
-                if (w->isHidden())
-                    ocultos.prepend(w);
             probadasYa.insert(nombre);
-            for (QWidget* w : ocultos)
-                w->show();
             const C clase = NumeroTactil::clase(caja);
             ++probadas;
             const QString antes = caja->text();
@@ -156,8 +151,6 @@ protected:
                     dadoEnElTeclado(nombre, caja, clase, t);
             }
             caja->setText(antes);
-            for (QWidget* w : ocultos)
-                w->hide();
         }
     }
 
@@ -240,9 +233,42 @@ protected:
     int probadas = 0;
     QSet<QString> probadasYa;
 
-    // Every screen of the administrator's menu and every window a touch on its buttons opens, with
-    // pesos billed whole or with decimals.
-    void recorrerTodo(bool decimales)
+    // A minus typed key by key into each box is kept, for the box to read as it is left, or refused
+    // at once with a word: never dropped unseen, which would let "-3000" pass for 3000. A box hidden
+    // in a frame that a choice shows is typed into as that choice shows it.
+    void revisarSigno(const RecorridoMenu::Paso& paso)
+    {
+        const QString ventana = QString::fromLatin1(paso.ventana->window()->metaObject()->className());
+        for (const CajasDeCifras::Caja& c : CajasDeCifras::de(paso.ventana)) {
+            QLineEdit* caja = c.caja;
+            const QString clave = ventana + '|' + c.nombre;
+            // A hidden key (a password, a PIN) holds digits that are no amount: no sign to lose there.
+            if (!caja->isEnabled() || caja->isReadOnly() || caja->echoMode() != QLineEdit::Normal ||
+                probadasYa.contains(clave))
+                continue;
+            const CajasDeCifras::EnVista vista(c, paso.ventana);
+            if (!vista.enVista())
+                continue;
+            probadasYa.insert(clave);
+            ++probadas;
+            const QString antes = caja->text();
+            for (const QString& texto : {QStringLiteral("-"), QStringLiteral("-3000")}) {
+                caja->setFocus(Qt::OtherFocusReason);
+                caja->clear();
+                const qsizetype avisos = teclado.mensajes.size();
+                QTest::keyClicks(caja, texto);
+                if (!caja->text().contains(u'-') && teclado.mensajes.size() == avisos)
+                    fallas.append({paso.camino + " / " + c.nombre + " <- «" + texto + "»",
+                                   "quedó «" + caja->text() + "» sin aviso"});
+            }
+            caja->setText(antes);
+        }
+    }
+
+    // Every screen of the administrator's menu and every window a touch on its buttons opens,
+    // `niveles` deep, each shown to `mirar`; what `mirar` found wrong fails.
+    void recorrerComoAdministrador(const RecorridoMenu::Mirar& mirar, int niveles,
+                                   RecorridoMenu::Alcance alcance = RecorridoMenu::Alcance::Ventanas)
     {
         SelectorArchivoFalso archivos;
         dlgInputBox::vincularRespuesta([](const QString&, const QString&) { return QString(); });
@@ -251,16 +277,24 @@ protected:
         ASSERT_TRUE(conectado());
         servicios.productos = 12; // selling needs a catalogue
         const QStringList vistas = RecorridoMenu::recorrer(f, [&](const RecorridoMenu::Paso& paso) {
-            // Opening a window may read the settings again: the billing asked for holds.
-            FacturacionDecimales = decimales;
             QApplication::setActiveWindow(paso.ventana->window());
-            revisar(paso.camino, paso.ventana);
-        }, 1);
-        FacturacionDecimales = false;
+            mirar(paso);
+        }, niveles, alcance);
         EXPECT_GT(vistas.size(), 20);
         EXPECT_GT(probadas, 5);
         for (const Falla& falla : fallas)
             ADD_FAILURE() << falla.donde.toStdString() << ": " << falla.detalle.toStdString();
+    }
+
+    // With pesos billed whole or with decimals.
+    void recorrerTodo(bool decimales)
+    {
+        recorrerComoAdministrador([&](const RecorridoMenu::Paso& paso) {
+            // Opening a window may read the settings again: the billing asked for holds.
+            FacturacionDecimales = decimales;
+            revisar(paso.camino, paso.ventana);
+        }, 1);
+        FacturacionDecimales = false;
     }
 };
 
@@ -272,6 +306,13 @@ TEST_P(CajasNumero, EveryNumberBoxReadsTheTypedTextByItsKindWithWholePesos)
 TEST_P(CajasNumero, EveryNumberBoxReadsTheTypedTextByItsKindWithDecimalBilling)
 {
     recorrerTodo(true);
+}
+
+// Every box, as deep as windows open one another and in every state a touch brings.
+TEST_P(CajasNumero, EveryNumberBoxKeepsOrRefusesATypedMinusWithAWord)
+{
+    recorrerComoAdministrador([&](const RecorridoMenu::Paso& paso) { revisarSigno(paso); },
+                              RecorridoMenu::kHastaElFondo, RecorridoMenu::Alcance::Estados);
 }
 
 INSTANCIAR_POR_MOTOR(CajasNumero);

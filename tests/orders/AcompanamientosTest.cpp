@@ -126,6 +126,7 @@ TEST_P(Acompanamientos, CloseTurnsSideDishesIntoConsumption)
     insumo("510", "GUACAMOLE", 0, 0, 0, "Producto Terminado");
     insumo("511", "AGUACATE", 0);
     insumo("512", "LIMON", 0);
+    conn().comando("UPDATE INSUMOS SET medida = 'Gramos' WHERE codigo = '511'");
     conn().comando(
         "INSERT INTO RZS (IdProducto, IdInsumo, insumo, cantidad, medida, tipo) VALUES "
         "('510', '511', 'AGUACATE', 0.5, 'UNIDAD', 'FIJO'), ('510', '512', 'LIMON', 0.25, 'UNIDAD', 'FIJO'), "
@@ -143,6 +144,12 @@ TEST_P(Acompanamientos, CloseTurnsSideDishesIntoConsumption)
                            "512|Producto Preparado para la Venta|4|-0.5|Insumo de GUACAMOLE 07/03/2025",
                            "500|Consumo Acompañamiento|0|-3|Acompañamiento de TACOS"}));
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM COMUNICACIONES WHERE Tabla = 8"), 4);
+    // Each ingredient in the unit it is kept in; one that names none in the journal's own.
+    QStringList unidades;
+    for (Recordset rs = conn().Query("SELECT Codigo, Unidad FROM MOVINVHOY WHERE Item = 4 ORDER BY Codigo");
+         !rs.Eof(); rs.MoveNext())
+        unidades << rs.texto("Codigo") + "|" + rs.texto("Unidad");
+    EXPECT_EQ(unidades, (QStringList{"511|Gramos", "512|Unidad"}));
 
     conn().comando("DELETE FROM MOVINVHOY");
     dao.ConsolidaComanda(b, "Gasto Personal");

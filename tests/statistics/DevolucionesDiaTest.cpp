@@ -148,6 +148,18 @@ protected:
                       {factura});
     }
 
+    // The stock rows of `tabla` of that concept, as "name quantity unit", sorted.
+    QStringList filasStock(const QString& tabla, const QString& concepto)
+    {
+        QStringList filas;
+        for (Recordset rs = conn().Query("SELECT Nombre, Cantidad, Unidad FROM " + tabla + " WHERE Concepto = ?",
+                                         {concepto});
+             !rs.Eof(); rs.MoveNext())
+            filas << rs.texto("Nombre") + " " + QString::number(rs.numero("Cantidad")) + " " + rs.texto("Unidad");
+        filas.sort();
+        return filas;
+    }
+
     // Three bandejas sold for 75.000 on table 1: the invoice's number.
     qint64 tresBandejas()
     {
@@ -215,15 +227,14 @@ TEST_P(DevolucionesDia, MoneyGoesBackAsPaidAndStockUnderTheProductsCode)
     EXPECT_EQ(devuelto(conDescuento), 20000);
 
     // The stock rows of the returns, each in the unit its item is kept in.
-    QStringList filas;
-    for (Recordset rs = conn().Query("SELECT Nombre, Cantidad, Unidad FROM MOVINVHOY WHERE Concepto = 'Devolucion'");
-         !rs.Eof(); rs.MoveNext())
-        filas << rs.texto("Nombre") + " " + QString::number(rs.numero("Cantidad")) + " " + rs.texto("Unidad");
-    filas.sort();
-    EXPECT_EQ(filas, QStringList({"BANDEJA 1 Unidad", "BANDEJA 1 Unidad", "CARNE 150 Gramos", "CERVEZA 1 Unidad",
-                                  "HAMBURGUESA 1 Unidad", "PAN 2 Unidad"}));
+    EXPECT_EQ(filasStock("MOVINVHOY", "Devolucion"),
+              QStringList({"BANDEJA 1 Unidad", "BANDEJA 1 Unidad", "CARNE 150 Gramos", "CERVEZA 1 Unidad",
+                           "HAMBURGUESA 1 Unidad", "PAN 2 Unidad"}));
 
     cerrar();
+    // The close takes out what the two burgers sold were made of, each ingredient in its own unit.
+    EXPECT_EQ(filasStock("MOVINV", "Producto Preparado para la Venta"),
+              QStringList({"CARNE -300 Gramos", "PAN -4 Unidad"}));
     // Of ten counted, 4 beers were sold and one came back; the burger returned brought its two breads
     // back.
     EXPECT_EQ(saldo(cerveza), 7);

@@ -9,6 +9,7 @@
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QList>
+#include <QPointer>
 #include <QTest>
 
 // The boxes of a screen where a number is typed, whatever keeps the rest out: those that declared
@@ -58,6 +59,42 @@ inline bool diceNumero(const QLineEdit* caja)
            (validador && (validador->tipo() == TextValidador::Entero || validador->tipo() == TextValidador::Numero ||
                           validador->tipo() == TextValidador::Moneda));
 }
+
+// The box's own widget: its host's, when the box is the main line of one.
+inline QWidget* propia(const Caja& c)
+{
+    return c.validador ? static_cast<QWidget*>(c.validador) : c.caja;
+}
+
+// While it lives, the frames of `pantalla` that hide the box are shown, as the choice that shows
+// such a frame would show it, so that the box is typed into; they are hidden again after. A box that
+// is hidden itself (a grid's cell editor, shown only on its cell) stays so: `enVista` says it is not.
+class EnVista
+{
+public:
+    EnVista(const Caja& c, QWidget* pantalla) : m_enVista(!propia(c)->isHidden())
+    {
+        for (QWidget* w = propia(c)->parentWidget(); m_enVista && w && w != pantalla; w = w->parentWidget())
+            if (w->isHidden())
+                m_ocultos.prepend(w);
+        for (const QPointer<QWidget>& w : m_ocultos)
+            w->show();
+    }
+    ~EnVista()
+    {
+        for (const QPointer<QWidget>& w : m_ocultos)
+            if (w)
+                w->hide();
+    }
+    EnVista(const EnVista&) = delete;
+    EnVista& operator=(const EnVista&) = delete;
+
+    bool enVista() const { return m_enVista; }
+
+private:
+    bool m_enVista;
+    QList<QPointer<QWidget>> m_ocultos;
+};
 
 inline QList<Caja> de(QWidget* pantalla)
 {

@@ -30,7 +30,8 @@ double Redondear(double monto, bool umbralVeinte = false);
 
 // Key filter of number boxes. Without sign: digits, backspace, "," and "." pass, each as typed: "."
 // is the thousands mark a person writes ("20.000"), never a decimal comma. With sign: digits,
-// backspace and "-" pass. A refused key becomes 0 and the answer is false.
+// backspace and "-" pass. A refused key becomes 0 and the answer is false; a "-" refused is told
+// ("El valor no puede ser negativo"), never dropped unseen.
 bool ValidarTeclaNumerica(int& codigoTecla, bool conSigno);
 // A number, or two numbers joined by one "-" (123-456).
 bool ValidarNumeroDocumento(const QVariant& valor);

@@ -8,6 +8,7 @@
 #include "screens/parties/dlgRegistroCliente.h"
 #include "ui/drawing/Twips.h"
 #include "ui/grid/FlexGridReport.h"
+#include "ui/grid/ListaTactil.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
 
@@ -30,10 +31,9 @@ FrmInfoClientes::FrmInfoClientes(QWidget* parent) : QWidget(parent)
 
     connect(BntNuevoCliente, &BtnGeneral::Click, this, [this] { abrirRegistro(0); });
     connect(ButtonSalir, &BtnGeneral::Click, this, &QWidget::close);
-    connect(m_grid, &FlexGridReport::DblClk, this, [this] {
-        const int fila = m_grid->row();
-        if (fila > 0)
-            abrirRegistro(m_grid->TextMatrix(fila, QStringLiteral("IDTERCERO")).toInt());
+    // One touch anywhere on a row opens its customer.
+    ListaTactil::abrirAlTocar(m_grid, this, [this](int fila) {
+        abrirRegistro(m_grid->TextMatrix(fila, QStringLiteral("IDTERCERO")).toInt());
     });
 
     resize(Twips::tamano(15360, 11520));
@@ -69,6 +69,7 @@ void FrmInfoClientes::anchos()
     const int nombre = m_grid->Width() - otras - 1700;
     if (nombre > 0)
         m_grid->setColWidth(QStringLiteral("NOMBRE"), nombre);
+    ListaTactil::columnasAlDedo(m_grid);
 }
 
 void FrmInfoClientes::resizeEvent(QResizeEvent* e)

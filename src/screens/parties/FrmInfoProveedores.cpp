@@ -6,15 +6,13 @@
 #include "screens/parties/AperturaDialogo.h"
 #include "screens/parties/ControlesTercero.h"
 #include "screens/parties/dlgProveedor.h"
-#include "ui/drawing/Twips.h"
 #include "ui/grid/FlexGridReport.h"
+#include "ui/grid/ListaTactil.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-
-#include <cmath>
 
 FrmInfoProveedores::FrmInfoProveedores(QWidget* parent) : QDialog(parent)
 {
@@ -35,12 +33,9 @@ FrmInfoProveedores::FrmInfoProveedores(QWidget* parent) : QDialog(parent)
 
     connect(BntNuevoCliente, &BtnGeneral::Click, this, [this] { abrirProveedor(0); });
     connect(ButtonSalir, &BtnGeneral::Click, this, &QWidget::close);
-    // Columns A and E carry no action: one touch anywhere on a row opens its supplier (a finger
-    // has no double click; the titles' row chooses the filter's column instead).
-    connect(m_grid, &FlexGridReport::SelectRow, this, [this] {
-        const int fila = m_grid->row();
-        if (fila > 0)
-            abrirProveedor(m_grid->TextMatrix(fila, QStringLiteral("IDTERCERO")).toInt());
+    // Columns A and E carry no action: one touch anywhere on a row opens its supplier.
+    ListaTactil::abrirAlTocar(m_grid, this, [this](int fila) {
+        abrirProveedor(m_grid->TextMatrix(fila, QStringLiteral("IDTERCERO")).toInt());
     });
 
     if (QScreen* pantalla = QGuiApplication::primaryScreen()) {
@@ -67,12 +62,7 @@ void FrmInfoProveedores::CargarProveedores()
     m_grid->setColWidth(QStringLiteral("DOCUMENTO"), 1500);
     m_grid->setColWidth(QStringLiteral("TELEFONO1"), 1500);
     m_grid->setColWidth(QStringLiteral("DIRECCION"), 2000);
-    // Every column shown, the row numbers' too, is at least a finger wide: any of them is touched
-    // to open its row.
-    const int dedo = static_cast<int>(std::ceil(Twips::dePixeles(EstiloTactil::kLadoMinimo)));
-    for (int c = -1; c < m_grid->Cols(); ++c)
-        if (const int ancho = m_grid->ColWidth(c); ancho > 0 && ancho < dedo)
-            m_grid->setColWidth(c, dedo);
+    ListaTactil::columnasAlDedo(m_grid);
 }
 
 void FrmInfoProveedores::resizeEvent(QResizeEvent* e)

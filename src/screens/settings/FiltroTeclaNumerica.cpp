@@ -21,9 +21,13 @@ bool FiltroTeclaNumerica::eventFilter(QObject* objeto, QEvent* e)
     const QString texto = tecla->text();
     if (texto.size() != 1 || !texto.at(0).isPrint() || (tecla->modifiers() & Qt::ControlModifier))
         return false;
-    if (m_clase == NumeroTexto::ClaseNumero::Clave)
-        return !texto.at(0).isDigit();
     int codigo = texto.at(0).unicode();
+    if (m_clase == NumeroTexto::ClaseNumero::Clave) {
+        // Digits alone; a "-" is refused as in any number box, and told.
+        if (codigo == '-')
+            Utilidades::ValidarTeclaNumerica(codigo, false);
+        return !texto.at(0).isDigit();
+    }
     if (!Utilidades::ValidarTeclaNumerica(codigo, false))
         return true;
     if (codigo != texto.at(0).unicode()) {

@@ -3,8 +3,10 @@
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/base/NumeroTexto.h"
 #include "foundation/base/PeticionDigitos.h"
+#include "foundation/base/Utilidades.h"
 #include "foundation/base/ValoresNegocio.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/TextValidador.h"
 #include "ui/touch/TextoTactil.h"
 #include "ui/touch/ToqueCaja.h"
 
@@ -12,9 +14,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -181,6 +185,73 @@ private:
     QLineEdit* m_caja;
 };
 
+// No kind of number takes a sign: a "-" typed into a box that declared its kind is refused at once by
+// the number keys' own rule, which tells why, whatever the box's own keys or validator would have done
+// with it (many dropped it unseen, so that "-3000" passed for 3000). Digits that name something may
+// join two numbers with a "-" (a document and its check digit, a range): there the "-" is the box's,
+// and it is refused, and told, only where the box's validator would not take it. One watches the
+// whole program, so that it sees the key before any filter a box's window put on it.
+class SignoRehusado : public QObject
+{
+public:
+    using QObject::QObject;
+
+    static void vigilar()
+    {
+        static QPointer<SignoRehusado> vigia;
+        if (!vigia && qApp) {
+            vigia = new SignoRehusado(qApp);
+            qApp->installEventFilter(vigia);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* caja = qobject_cast<QLineEdit*>(objeto);
+        if (!caja || !NumeroTactil::declarada(caja) || caja->isReadOnly() || filtraPorSi(*caja))
+            return false;
+        const auto* tecla = static_cast<QKeyEvent*>(e);
+        if (tecla->text() != QLatin1String("-") || (tecla->modifiers() & Qt::ControlModifier))
+            return false;
+        if (NumeroTactil::clase(caja) == NumeroTactil::Clase::Clave && !rehusaGuion(*caja))
+            return false;
+        int codigo = '-';
+        Utilidades::ValidarTeclaNumerica(codigo, false);
+        return true;
+    }
+
+private:
+    // The number box of a TextValidador applies this same rule to its keys itself, and tells its host
+    // each key it refused.
+    static bool filtraPorSi(const QLineEdit& caja)
+    {
+        const auto* validador = qobject_cast<const TextValidador*>(caja.parentWidget());
+        return validador && validador->TextPrincipal() == &caja &&
+               (validador->tipo() == TextValidador::Entero || validador->tipo() == TextValidador::Numero ||
+                validador->tipo() == TextValidador::Moneda);
+    }
+
+    // Whether the box's validator would refuse the "-" where it is typed.
+    static bool rehusaGuion(const QLineEdit& caja)
+    {
+        const QValidator* validador = caja.validator();
+        if (!validador)
+            return false;
+        QString texto = caja.text();
+        int posicion = caja.cursorPosition();
+        if (caja.hasSelectedText()) {
+            posicion = caja.selectionStart();
+            texto.remove(posicion, caja.selectedText().size());
+        }
+        texto.insert(posicion, QLatin1Char('-'));
+        ++posicion;
+        return validador->validate(texto, posicion) == QValidator::Invalid;
+    }
+};
+
 Pulsacion* pulsacion(const QLineEdit* caja)
 {
     return static_cast<Pulsacion*>(ToqueCaja::de(caja, kNombre));
@@ -214,6 +285,7 @@ void declararClase(QLineEdit* caja, Clase clase)
 {
     if (!declarada(caja))
         caja->installEventFilter(new LecturaAlSalir(caja));
+    SignoRehusado::vigilar();
     caja->setProperty(kClase, static_cast<int>(clase));
 }
 

@@ -39,7 +39,9 @@ bool vinculada(const QLineEdit* caja);
 
 // Declares the kind of number a box holds, with or without a keypad: from then on the box reads its
 // text by the kind's rule when it is left, showing the number it will store ("0.250" shows 0,25) or
-// telling at once what the kind cannot hold, keeping its text and the focus.
+// telling at once what the kind cannot hold, keeping its text and the focus. No kind takes a sign:
+// a "-" typed is refused at once and told (digits that name something keep a "-" they take, between
+// a document and its check digit).
 void declararClase(QLineEdit* caja, Clase clase);
 // Whether the box declared its kind (binding a keypad declares one).
 bool declarada(const QLineEdit* caja);

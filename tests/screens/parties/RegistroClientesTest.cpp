@@ -164,13 +164,11 @@ TEST_P(RegistroClientes, NewCustomerFromTheListIsListedWithOnlyTheCustomerRole)
     EXPECT_FALSE(t.proveedor || t.empleado || t.socio || t.otro);
     EXPECT_EQ(t.Cupo, 0.0);
 
-    // A double click opens the dialog on the row's party.
-    int abierto = -1;
-    trabajarDialogo = [&](QDialog& d) { abierto = static_cast<dlgRegistroCliente&>(d).idCliente; };
+    // One touch on any column of the row opens the dialog on the row's party; every column shown
+    // is a finger wide.
     const int fila = columna(*lista.grid(), "NOMBRE").indexOf("MARIA PAZ GOMEZ") + 1;
-    lista.grid()->setRow(fila);
-    emit lista.grid()->DblClk();
-    EXPECT_EQ(abierto, t.idTercero);
+    EXPECT_GE(tocarCadaCelda<dlgRegistroCliente>(lista, *lista.grid(), fila, t.idTercero), 3)
+        << "the row numbers, the name and the document at least";
 }
 
 TEST_P(RegistroClientes, DeletionAsksAndKeepsWhatTheStoreRefuses)

@@ -3,9 +3,7 @@
 #include "screens/parties/FrmInfoProveedores.h"
 #include "screens/parties/dlgClienteCreditoIndustrial.h"
 #include "screens/parties/dlgProveedor.h"
-#include "ui/grid/FlexGrid.h"
 #include "ui/grid/TextSearch.h"
-#include "ui/touch/EstiloTactil.h"
 #include "ui/touch/TextValidador.h"
 
 #include <QCheckBox>
@@ -171,26 +169,7 @@ TEST_P(RegistroProveedores, TheSupplierListOpensTheDialogAndReloads)
     EXPECT_EQ(lista.grid()->ColWidth("NOMBRE"), 2000);
 
     // One touch on any column of the row opens its supplier; every column shown is a finger wide.
-    lista.show();
-    FlexGrid& filas = *lista.grid()->TablaConsulta();
-    QWidget* puerto = filas.vista()->viewport();
-    int abierto = -1;
-    int tocadas = 0;
-    trabajarDialogo = [&](QDialog& d) { abierto = static_cast<dlgProveedor&>(d).idCliente; };
-    for (int c = 0; c < filas.Cols(); ++c) {
-        const QRect celda = filas.rectCelda(1, c);
-        if (celda.width() == 0)
-            continue; // the key's column is hidden
-        SCOPED_TRACE(filas.TextMatrix(0, c).toStdString());
-        EXPECT_GE(celda.width(), EstiloTactil::kLadoMinimo);
-        const QPoint centro = puerto->mapFrom(&filas, celda.center());
-        if (!puerto->rect().contains(centro))
-            continue;
-        abierto = -1;
-        ++tocadas;
-        QTest::mouseClick(puerto, Qt::LeftButton, Qt::NoModifier, centro);
-        EXPECT_EQ(abierto, id);
-    }
+    const int tocadas = tocarCadaCelda<dlgProveedor>(lista, *lista.grid(), 1, id);
     EXPECT_GE(tocadas, 4) << "the row numbers, A, E and the name at least";
 
     trabajarDialogo = [&](QDialog& d) {
