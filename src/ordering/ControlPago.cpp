@@ -366,7 +366,8 @@ qint64 ControlPago::liquidar(const std::function<void(qint64)>& asiento)
         // The invoice and what is posted for it are stored both or neither.
         ConexionBD->enTransaccion([&] {
             m_cuentaPago = base;
-            numero = DAO_Comandas().CancelarCuenta(m_cuentaPago);
+            numero = DAO_Comandas().CancelarCuenta(m_cuentaPago,
+                                                   m_cuenta.cargadas ? &*m_cuenta.cargadas : nullptr);
             if (numero < 1)
                 throw LiquidacionRechazada();
             if (asiento)

@@ -218,10 +218,12 @@ public:
     // payment, the invoice's outbox rows (code 6) and the document row. When no open row was closed,
     // the account changed since it was read (another station settled or changed it) or the payments
     // do not add up to the amount due, nothing is kept, the user is warned and the answer is 0.
-    // An account another station settled meanwhile is told as such, naming that invoice.
+    // An account another station settled meanwhile is told as such, naming that invoice; `cargadas`,
+    // the lines the station loaded before it saved the account, name it too when the record was read
+    // after that settlement and holds no line.
     // On return the tip has been taken out of the payments, and once the check ran the record is the
     // rebuilt invoice; a caller that retries must read the account again.
-    qint64 CancelarCuenta(DatosCuenta& cuenta);
+    qint64 CancelarCuenta(DatosCuenta& cuenta, const QList<LineaComanda>* cargadas = nullptr);
 
     // ---- Day totals, cash position and tips ----
     // A time ("HH:mm:ss") counts only rows stamped in a later minute; an empty time the whole day.

@@ -174,7 +174,7 @@ QString texto(double monto)
 
 } // namespace
 
-qint64 DAO_Comandas::CancelarCuenta(DatosCuenta& cuenta)
+qint64 DAO_Comandas::CancelarCuenta(DatosCuenta& cuenta, const QList<LineaComanda>* cargadas)
 {
     const double subTotalPagado = cuenta.SubTotal;
     const DatosCuenta original = cuenta;
@@ -182,6 +182,13 @@ qint64 DAO_Comandas::CancelarCuenta(DatosCuenta& cuenta)
     for (const LineaComanda& l : original.Lineas) {
         if (l.idComanda > 0)
             leidas << l.idComanda;
+    }
+    QList<qint64> deLaEstacion; // the lines the station loaded, before its own save
+    if (cargadas) {
+        for (const LineaComanda& l : *cargadas) {
+            if (l.idComanda > 0)
+                deLaEstacion << l.idComanda;
+        }
     }
     qint64 factura = 0;
     QString detalleError;
@@ -207,7 +214,11 @@ qint64 DAO_Comandas::CancelarCuenta(DatosCuenta& cuenta)
                     perdidas << id;
             }
             if (abiertas.isEmpty() || !perdidas.isEmpty()) {
-                const qint64 otra = facturaDeLineas(perdidas.isEmpty() ? leidas : perdidas);
+                qint64 otra = facturaDeLineas(perdidas.isEmpty() ? leidas : perdidas);
+                // Another station may have settled the account between this station's save and its
+                // read of the record, which then held no line: the lines it loaded name the invoice.
+                if (otra == 0)
+                    otra = facturaDeLineas(deLaEstacion);
                 if (otra > 0 || !leidas.isEmpty())
                     throw CuentaModificada(cuenta.Mesa, otra);
                 throw CancelacionFallida();

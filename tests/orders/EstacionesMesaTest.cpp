@@ -112,7 +112,7 @@ void ejecutar(Estacion& e, const QStringList& orden, MessageRecorder& mensajes)
             p.Etiqueta = QStringLiteral("Efectivo");
             p.Valor = c.Total;
             c.Pagos = {p};
-            responder(QStringLiteral("FACTURA %1").arg(dao.CancelarCuenta(c)));
+            responder(QStringLiteral("FACTURA %1").arg(dao.CancelarCuenta(c, &e.cargadas)));
         } else if (verbo == QLatin1String("reversar")) {
             ReversionFactura r(orden[1].toLongLong(), orden[2], 0);
             responder(r.reversar(QString()) ? QStringLiteral("REVERSADA")
