@@ -19,6 +19,7 @@
 #include "SentenciasGrabadas.h"
 #include "historia/SinPantalla.h"
 
+#include "catalogue/DAO_Productos.h"
 #include "closing/CierreDiario.h"
 #include "foundation/base/ModuleMsg.h"
 #include "foundation/db/EsquemaBD.h"
@@ -27,6 +28,7 @@
 #include "orders/clsAcompanamientos.h"
 #include "orders/clsComandas.h"
 #include "settings/VariablesGlobales.h"
+#include "statistics/DevolucionModelo.h"
 #include "statistics/EstadisticasVentasModelo.h"
 #include "users/clsUsuario.h"
 
@@ -187,11 +189,11 @@ QList<clsComandas> pedido()
     return lineas;
 }
 
-void grabarPedido(const QList<clsComandas>& lineas)
+void grabarPedido(const QList<clsComandas>& lineas, CatalogoAlGrabar* catalogo = nullptr)
 {
     QList<clsAcompanamientos> acompanamientos;
     const QList<LineaComanda> ninguna;
-    DAO_Comandas().setCuentaMesa(lineas, mesaLibre(), acompanamientos, 0, 0, 0, true, &ninguna);
+    DAO_Comandas().setCuentaMesa(lineas, mesaLibre(), acompanamientos, 0, 0, 0, true, &ninguna, catalogo);
 }
 
 // The account of the free table as the payment screen reads it, paid half in cash and the rest by card.
@@ -284,6 +286,26 @@ void BM_GrabarPedido(benchmark::State& state, bool crudo)
 BENCHMARK_CAPTURE(BM_GrabarPedido, Programa, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GrabarPedido, Crudo, true)->Unit(benchmark::kMillisecond);
 
+// The same order saved as the order screen saves it, each line held to the catalogue: the
+// catalogue's change mark read (and held until the save commits) inside the save, unchanged since
+// the lines were priced, so no product is read again.
+void BM_GrabarPedidoCatalogo(benchmark::State& state, bool crudo)
+{
+    compartida();
+    QList<clsComandas> lineas = pedido();
+    CatalogoAlGrabar catalogo;
+    const qint64 marca = DAO_Productos().getMarcaCatalogo();
+    for (int i = 0; i < lineas.size(); ++i) {
+        lineas[i].setIdComandServer(i + 1);
+        catalogo.lecturas.insert(i + 1, {marca, lineas[i].valor(), 0});
+    }
+    enDiaCompartido(state, [] {}, [&] { grabarPedido(lineas, &catalogo); }, crudo);
+    if (!catalogo.avisos.isEmpty())
+        state.SkipWithError("el catálogo cambió los precios");
+}
+BENCHMARK_CAPTURE(BM_GrabarPedidoCatalogo, Programa, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GrabarPedidoCatalogo, Crudo, true)->Unit(benchmark::kMillisecond);
+
 void BM_LiquidarDosPagos(benchmark::State& state, bool crudo)
 {
     compartida();
@@ -322,6 +344,55 @@ void BM_LeerCuenta(benchmark::State& state, bool crudo)
 }
 BENCHMARK_CAPTURE(BM_LeerCuenta, Programa, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LeerCuenta, Crudo, true)->Unit(benchmark::kMicrosecond);
+
+// A sale line of an invoice for a return to name: with `historia` one of the middle of the closed
+// year, otherwise one of the open day. Empty when there is none.
+QPair<QString, QString> facturaConVenta(clsConnAdmin& conn, bool historia)
+{
+    const qint64 primera = static_cast<qint64>(
+        conn.Query(QStringLiteral("SELECT MIN(idFactura) AS n FROM Comandas WHERE Estado = 'Cancelado' "
+                                  "AND Concepto = 'Ventas' AND idFactura > 0"))
+            .numero(QStringLiteral("n")));
+    const Recordset rs =
+        historia ? conn.Query(QStringLiteral("SELECT idFactura, CodigoAB FROM CONGEN WHERE Concepto = 'Ventas' "
+                                             "AND idFactura = ?"),
+                              {QString::number(primera / 2)})
+                 : conn.Query(QStringLiteral("SELECT idFactura, CodigoAB FROM Comandas WHERE Estado = 'Cancelado' "
+                                             "AND Concepto = 'Ventas' AND idFactura >= ? ORDER BY idFactura"),
+                              {primera + 500});
+    if (rs.Eof())
+        return {};
+    return {rs.texto(QStringLiteral("idFactura")), rs.texto(QStringLiteral("CodigoAB"))};
+}
+
+// What a return of one unit gives back at most, as the return screen proposes it once the
+// quantity and the invoice are typed: one read of what the invoice sold of the product (in the
+// open day and in the history) and of what came back of it before.
+void BM_VentaDevolucion(benchmark::State& state, bool crudo)
+{
+    Estacion& e = compartida();
+    const bool historia = state.range(0) != 0;
+    const auto [factura, codigo] = facturaConVenta(*e.conn, historia);
+    DevolucionModelo modelo;
+    const DevolucionModelo::Propuesta p = modelo.elegirProducto(codigo, QStringLiteral("PRODUCTO"));
+    if (factura.isEmpty() ||
+        modelo.revisar({p.producto, QStringLiteral("1"), modelo.valorPara(QStringLiteral("1"), factura), factura})) {
+        state.SkipWithError("no hay una factura con una venta que devolver");
+        return;
+    }
+    enDiaCompartido(
+        state, [] {}, [&] { benchmark::DoNotOptimize(modelo.valorPara(QStringLiteral("1"), factura)); }, crudo);
+}
+BENCHMARK_CAPTURE(BM_VentaDevolucion, Programa, false)
+    ->ArgName("historia")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_VentaDevolucion, Crudo, true)
+    ->ArgName("historia")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_ProductosMes(benchmark::State& state, bool crudo)
 {

@@ -78,16 +78,19 @@ DevolucionModelo::Venta DevolucionModelo::leerVenta(const QString& factura) cons
     // One statement, so one view of the database: the sale lines of the invoice in the open day and
     // in the closed ones (order lines store their quantity negative), and the returns recorded
     // against it. A close that moves the invoice's day into the history commits either before it or
-    // after it, never between two reads that would each see the lines.
+    // after it, never between two reads that would each see the lines. The three parts are one
+    // compound added up, which the engine reads straight through instead of storing each part
+    // aside first.
     const QString ventas = QStringLiteral(
         "SELECT COUNT(*) AS lineas, SUM(CASE WHEN CodigoAB = ? THEN ABS(Cantidad) ELSE 0 END) AS cantidad, "
-        "SUM(CASE WHEN CodigoAB = ? THEN %3 ELSE 0 END) AS pagado FROM %1 WHERE Concepto = 'Ventas' AND %2");
+        "SUM(CASE WHEN CodigoAB = ? THEN %3 ELSE 0 END) AS pagado, 0 AS devuelta, 0 AS devuelto "
+        "FROM %1 WHERE Concepto = 'Ventas' AND %2");
     const QString sql =
-        QStringLiteral("SELECT SUM(V.lineas) AS lineas, SUM(V.cantidad) AS cantidad, SUM(V.pagado) AS pagado, "
-                       "MAX(D.cantidad) AS devuelta, MAX(D.valor) AS devuelto FROM (%1 UNION ALL %2) AS V, "
-                       "(SELECT SUM(Cantidad) AS cantidad, SUM(Valor) AS valor FROM Correcciones "
+        QStringLiteral("SELECT SUM(lineas) AS lineas, SUM(cantidad) AS cantidad, SUM(pagado) AS pagado, "
+                       "SUM(devuelta) AS devuelta, SUM(devuelto) AS devuelto FROM (%1 UNION ALL %2 UNION ALL "
+                       "SELECT 0, 0, 0, SUM(Cantidad), SUM(Valor) FROM Correcciones "
                        "WHERE Concepto = 'Bono Devolucion' AND Estado = 'Devoluciones' AND idFactura = ? "
-                       "AND IdProducto = ?) AS D")
+                       "AND IdProducto = ?) AS V")
             .arg(ventas.arg(QStringLiteral("Comandas"), QStringLiteral("Estado = 'Cancelado' AND idFactura = ?"),
                             kPagadoLinea),
                  ventas.arg(QStringLiteral("CONGEN"), QStringLiteral("IdFactura = ?"), kPagadoLinea));
