@@ -140,8 +140,8 @@ TEST_P(MarcasComandas, InvoicePrintNoteKeepsDiscountsAndChange)
     conn().comando("UPDATE Comandas SET Detalle1 = '500' WHERE IdComanda = ?", {conDescuento});
     conn().comando("UPDATE Comandas SET Detalle1 = '0' WHERE IdComanda = ?", {sinDescuento});
     conn().comando("INSERT INTO Comandas (idMesa, NombreProducto, Valor, Fecha, Hora, Estado, Concepto, Detalle, "
-                   "Detalle1, Detalle2, idFactura) VALUES ('7', 'Valor recibido ventas', -15000, ?, '13:00:00', "
-                   "'Cancelado', 'Caja Recibido', 'Efectivo', '2000', '17000', 33)",
+                   "Detalle1, Detalle2, idFactura, Especie, ok) VALUES ('7', 'Valor recibido ventas', -15000, ?, "
+                   "'13:00:00', 'Cancelado', 'Caja Recibido', 'Efectivo', '2000', '17000', 33, 'Efectivo', '0')",
                    {FechaSistema});
 
     dao.MarcarFactura("33");
