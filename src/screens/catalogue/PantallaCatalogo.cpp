@@ -9,6 +9,7 @@
 #include "settings/VariablesGlobales.h"
 #include "ui/drawing/Twips.h"
 #include "ui/grid/FlexGridReport.h"
+#include "ui/grid/ListaTactil.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/TextoTactil.h"
@@ -94,7 +95,7 @@ PantallaCatalogo::PantallaCatalogo(const QString& nombre, const QString& caption
     connect(cmdExportarExcel, &BtnGeneral::Click, this, &PantallaCatalogo::exportar);
     connect(cmdImportarExcel, &BtnGeneral::Click, this, &PantallaCatalogo::importar);
     connect(cmdCerrar, &BtnGeneral::Click, this, &QWidget::close);
-    connect(fgrListaPrecios, &FlexGridReport::DblClk, this, [this] { editarFila(fgrListaPrecios->row()); });
+    ListaTactil::abrirAlTocar(fgrListaPrecios, this, [this](int fila) { editarFila(fila); });
 
     if (QScreen* pantalla = QGuiApplication::primaryScreen()) {
         const QRect area = pantalla->availableGeometry();
@@ -138,6 +139,7 @@ void PantallaCatalogo::CargarProductos()
 {
     Recordset rs = m_lista();
     fgrListaPrecios->CargarTabla(rs);
+    ListaTactil::columnasAlDedo(fgrListaPrecios);
 }
 
 void PantallaCatalogo::nuevoProducto()

@@ -8,9 +8,12 @@
 #include "support/LibroXlsx.h"
 #include "support/SelectorArchivoFalso.h"
 #include "ui/grid/FlexGridReport.h"
+#include "ui/grid/FlexGrid.h"
 #include "ui/touch/BtnGeneral.h"
+#include "ui/touch/EstiloTactil.h"
 
 #include <QFile>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,11 +68,25 @@ TEST_P(PantallaCatalogoTest, BothScreensListTheCatalogueAndOpenTheEditor)
     EXPECT_EQ(lista.grid()->rows(), 3);
     Capturas(GetParam() == "sqlite").guardar(&lista, "frmInsumos");
 
-    // "Nuevo Producto" opens the editor for a new product and reloads the list; a double click opens the
-    // row's.
+    // "Nuevo Producto" opens the editor for a new product and reloads the list; one touch on a row,
+    // on any of its cells (each a finger wide), opens the row's.
     lista.findChild<BtnGeneral*>("cmdNuevoProducto")->Click();
-    lista.editarFila(1);
-    EXPECT_EQ(abiertos, (QStringList{"", lista.grid()->TextMatrix(1, 0)}));
+    EXPECT_EQ(abiertos, QStringList{""});
+    FlexGrid& filas = *lista.grid()->TablaConsulta();
+    QWidget* puerto = filas.vista()->viewport();
+    for (int c = 0; c < filas.Cols(); ++c) {
+        const QRect celda = filas.rectCelda(1, c);
+        if (celda.width() == 0)
+            continue;
+        SCOPED_TRACE(filas.TextMatrix(0, c).toStdString());
+        EXPECT_GE(celda.width(), EstiloTactil::kLadoMinimo);
+        const QPoint centro = puerto->mapFrom(&filas, celda.center());
+        if (!puerto->rect().contains(centro))
+            continue;
+        abiertos.clear();
+        QTest::mouseClick(puerto, Qt::LeftButton, Qt::NoModifier, centro);
+        EXPECT_EQ(abiertos, QStringList{lista.grid()->TextMatrix(1, 0)});
+    }
     lista.close();
     EXPECT_EQ(ListaProductosVenta.size(), 1);
 }
