@@ -43,6 +43,16 @@ bool ClienteCreditoModelo::aceptar(const Cajas& cajas, Foco* foco)
         return ReglasTercero::rechazar(QStringLiteral("Debe escribir un documento para el cliente"),
                                        Foco::Documento, foco);
 
+    // While the tax frame shows (the common regime) a rate that does not read is told, with its box,
+    // and nothing is saved; a hidden frame's rates read as 0 unless they are numbers.
+    const ReglasTercero::TasaLeida ica = ReglasTercero::leerTasa(QStringLiteral("Valor ICA"), cajas.icaP);
+    if (cajas.comun && !ica.mensaje.isEmpty())
+        return ReglasTercero::rechazar(ica.mensaje, Foco::Ica, foco);
+    const ReglasTercero::TasaLeida rteFte =
+        ReglasTercero::leerTasa(QStringLiteral("Valor Rte Fuente"), cajas.rteFteP);
+    if (cajas.comun && !rteFte.mensaje.isEmpty())
+        return ReglasTercero::rechazar(rteFte.mensaje, Foco::RteFuente, foco);
+
     try {
         DatosTercero t = idCliente != 0 ? m_dao.getTercero(idCliente) : DatosTercero();
         t.IdDocumento = cajas.documento;
@@ -52,8 +62,8 @@ bool ClienteCreditoModelo::aceptar(const Cajas& cajas, Foco* foco)
         t.idTercero = idCliente;
         t.cliente = true;
         t.regimen = cajas.comun ? QStringLiteral("Comun") : QStringLiteral("Simplificado");
-        t.RteFteP = ReglasTercero::numero(cajas.rteFteP, 0.0);
-        t.IcaP = ReglasTercero::numero(cajas.icaP, 0.0);
+        t.RteFteP = cajas.comun ? rteFte.valor : ReglasTercero::numero(cajas.rteFteP, 0.0);
+        t.IcaP = cajas.comun ? ica.valor : ReglasTercero::numero(cajas.icaP, 0.0);
         if (idCliente != 0) {
             // A party deleted at another station since it was chosen cannot be granted the credit.
             if (!m_dao.Modificar(t)) {

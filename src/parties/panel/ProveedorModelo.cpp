@@ -1,6 +1,5 @@
 #include "parties/panel/ProveedorModelo.h"
 
-#include "foundation/base/NumeroTexto.h"
 #include "foundation/db/DatabaseError.h"
 #include "parties/panel/ReglasTercero.h"
 
@@ -9,24 +8,6 @@
 namespace
 {
 const QString kFormulario = QStringLiteral("dlgProveedor");
-
-// A rate box read as typed ("6,9"); an empty box clears the rate. Empty `mensaje` when it reads.
-struct TasaLeida {
-    double valor = 0.0;
-    QString mensaje;
-};
-
-TasaLeida leerTasa(const QString& caja, const QString& texto)
-{
-    if (texto.trimmed().isEmpty())
-        return {};
-    const NumeroTexto::ValorTecleado v =
-        NumeroTexto::leerValor(texto, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Porcentaje));
-    if (!v.valido)
-        return {0.0, caja + QStringLiteral(": ") + v.mensaje};
-    return {v.valor, QString()};
-}
-
 } // namespace
 
 ProveedorModelo::Cajas ProveedorModelo::cargar(int idCliente, bool* hayTercero)
@@ -77,10 +58,10 @@ bool ProveedorModelo::guardar(const Cajas& cajas, Foco* foco)
     // one that does not read is told, with its box, and nothing is saved; the boxes keep what was
     // typed. A hidden frame's box that does not read leaves its rate as it was.
     const bool conTasas = ReglasTercero::esComun(cajas.regimen);
-    const TasaLeida ica = leerTasa(QStringLiteral("Valor ICA"), cajas.icaP);
+    const ReglasTercero::TasaLeida ica = ReglasTercero::leerTasa(QStringLiteral("Valor ICA"), cajas.icaP);
     if (conTasas && !ica.mensaje.isEmpty())
         return ReglasTercero::rechazar(ica.mensaje, Foco::Ica, foco);
-    const TasaLeida rteFte = leerTasa(QStringLiteral("Valor Rte Fuente"), cajas.rteFteP);
+    const ReglasTercero::TasaLeida rteFte = ReglasTercero::leerTasa(QStringLiteral("Valor Rte Fuente"), cajas.rteFteP);
     if (conTasas && !rteFte.mensaje.isEmpty())
         return ReglasTercero::rechazar(rteFte.mensaje, Foco::RteFuente, foco);
 

@@ -47,6 +47,17 @@ double ReglasTercero::numero(const QString& texto, double siNoEs)
     return ok ? valor : siNoEs;
 }
 
+ReglasTercero::TasaLeida ReglasTercero::leerTasa(const QString& caja, const QString& texto)
+{
+    if (texto.trimmed().isEmpty())
+        return {};
+    const NumeroTexto::ValorTecleado v =
+        NumeroTexto::leerValor(texto, NumeroTexto::reglaDe(NumeroTexto::ClaseNumero::Porcentaje));
+    if (!v.valido)
+        return {0.0, caja + QStringLiteral(": ") + v.mensaje};
+    return {v.valor, QString()};
+}
+
 QString ReglasTercero::texto(double valor)
 {
     return NumeroTexto::escribirSimple(valor);

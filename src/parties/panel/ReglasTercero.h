@@ -25,6 +25,13 @@ void errorBase(const DatabaseError& error, const QString& procedimiento, const Q
 
 // The number typed in the box, or `siNoEs` when the text is not a number.
 double numero(const QString& texto, double siNoEs);
+// A rate box read as typed ("6,9"); an empty box reads as no rate (0). When the text does not read,
+// `mensaje` says so, naming the box `caja`; it is empty otherwise.
+struct TasaLeida {
+    double valor = 0.0;
+    QString mensaje;
+};
+TasaLeida leerTasa(const QString& caja, const QString& texto);
 // A number as the boxes show it, as it would be typed ("1500", "2,5").
 QString texto(double valor);
 // True when the regime reads "COMUN", letter case aside.

@@ -108,6 +108,10 @@ void dlgClienteCreditoIndustrial::cmdAceptar_Click()
         txtNombre->setFocus();
     else if (foco == ClienteCreditoModelo::Foco::Documento)
         txtDocumento->setFocus();
+    else if (foco == ClienteCreditoModelo::Foco::Ica)
+        txtIcaP->setFocus();
+    else if (foco == ClienteCreditoModelo::Foco::RteFuente)
+        txtRteFteP->setFocus();
 }
 
 // Closing in any way but accepting (the close button, Escape) clears the results.

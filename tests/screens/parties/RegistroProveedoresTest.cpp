@@ -242,14 +242,16 @@ TEST_P(RegistroProveedores, CreditEntityChosenUpdatedOrClosed)
     EXPECT_EQ(t.nombre, "DISTRIBUIDORA ANDINA");
 }
 
-// A rate refused as its box is left names its box in the words the supplier's save uses, on both forms
-// that hold the tax frame; the box keeps the text and the focus.
+// A rate refused as its box is left names its box, and the save of either form that holds the tax
+// frame refuses it in the same words; the box keeps the text and the focus.
 TEST_P(RegistroProveedores, ARateRefusedOnLeavingItsBoxNamesItAsTheSaveDoes)
 {
     const QString malo = "150";
     auto proveedor = abrir<dlgProveedor>(proveedoraComun());
     auto entidad = abrir<dlgClienteCreditoIndustrial>();
     hijo<QCheckBox>(*entidad, "chkComun")->setChecked(true);
+    busqueda(*entidad, "txtNombre")->setText("HOTEL SABANA");
+    busqueda(*entidad, "txtDocumento")->setText("900555111");
     const struct {
         const char* caja;
         const char* otra;
@@ -272,15 +274,16 @@ TEST_P(RegistroProveedores, ARateRefusedOnLeavingItsBoxNamesItAsTheSaveDoes)
             EXPECT_TRUE(mensajes.textos()[0].startsWith(QString(k.nombre) + ": ")) << mensajes.textos()[0].toStdString();
             EXPECT_TRUE(caja->hasFocus());
             EXPECT_EQ(caja->text(), malo);
-            // The supplier's save refuses the same text in the same words.
-            if (d == proveedor.get()) {
-                const QString dicho = mensajes.textos()[0];
-                mensajes.mensajes.clear();
-                pulsar(*d, "cmdAceptar");
-                EXPECT_EQ(mensajes.textos(), QStringList{dicho});
-            }
+            // The form's save refuses the same text in the same words, and saves nothing.
+            const QString dicho = mensajes.textos()[0];
+            mensajes.mensajes.clear();
+            pulsar(*d, "cmdAceptar");
+            EXPECT_EQ(mensajes.textos(), QStringList{dicho});
+            EXPECT_TRUE(d->isVisible());
             caja->clear();
         }
+    EXPECT_EQ(entidad->idCliente(), 0);
+    EXPECT_EQ(entidad->TasaIcaCredito(), 0.0);
 }
 
 INSTANCIAR_POR_MOTOR(RegistroProveedores);
