@@ -4,6 +4,7 @@
 
 #include "parties/DAO_Terceros.h"
 #include "screens/parties/AperturaDialogo.h"
+#include "support/ToqueCelda.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/grid/FlexGridReport.h"
 #include "ui/touch/BtnGeneral.h"
@@ -70,14 +71,14 @@ protected:
         return r;
     }
 
-    // One touch on each cell of the list's row `fila` that is in view, as a finger gives it: every
-    // column shown is a finger wide, and each touch opens the party `id` in its dialog (of kind D).
+    // One touch on each cell of the list's row `fila` that is in view, frozen or not, as a finger gives
+    // it: every column shown is a finger wide, and each touch opens the party `id` in its dialog (of
+    // kind D).
     // The cells touched.
     template <typename D> int tocarCadaCelda(QWidget& ventana, FlexGridReport& lista, int fila, int id)
     {
         ventana.show();
         FlexGrid& filas = *lista.TablaConsulta();
-        QWidget* puerto = filas.vista()->viewport();
         int abierto = -1;
         int tocadas = 0;
         trabajarDialogo = [&](QDialog& d) { abierto = static_cast<D&>(d).idCliente; };
@@ -87,12 +88,10 @@ protected:
                 continue; // the key's column is hidden
             SCOPED_TRACE(filas.TextMatrix(0, c).toStdString());
             EXPECT_GE(celda.width(), EstiloTactil::kLadoMinimo);
-            const QPoint centro = puerto->mapFrom(&filas, celda.center());
-            if (!puerto->rect().contains(centro))
-                continue;
             abierto = -1;
+            if (!ToqueCelda::tocar(filas, fila, c))
+                continue;
             ++tocadas;
-            QTest::mouseClick(puerto, Qt::LeftButton, Qt::NoModifier, centro);
             EXPECT_EQ(abierto, id);
         }
         trabajarDialogo = {};

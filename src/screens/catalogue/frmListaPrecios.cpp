@@ -12,6 +12,7 @@
 #include "settings/VariablesGlobales.h"
 #include "ui/drawing/Twips.h"
 #include "ui/grid/FlexGridReport.h"
+#include "ui/grid/ListaTactil.h"
 #include "ui/touch/BtnGeneral.h"
 #include "ui/touch/EstiloTactil.h"
 #include "ui/touch/TextValidador.h"
@@ -58,7 +59,7 @@ frmListaPrecios::frmListaPrecios(QWidget* parent) : QDialog(parent)
     connect(cmdCerrar, &BtnGeneral::Click, this, &QWidget::close);
     connect(cmdNuevo, &BtnGeneral::Click, this, &frmListaPrecios::nuevoProducto);
     connect(cmdImportar, &BtnGeneral::Click, this, &frmListaPrecios::importar);
-    connect(fgrListaPrecios, &FlexGridReport::DblClk, this, [this] { abrirFila(fgrListaPrecios->row()); });
+    ListaTactil::abrirAlTocar(fgrListaPrecios, this, [this](int fila) { abrirFila(fila); });
     connect(fgrListaPrecios, &FlexGridReport::AntesExportar, this,
             [](QString& nombre) { nombre = QStringLiteral("Lista de Precios"); });
 
@@ -74,6 +75,7 @@ void frmListaPrecios::anchos()
     fgrListaPrecios->setColWidth(1, 2500);
     for (int c = 2; c < fgrListaPrecios->Cols(); ++c)
         fgrListaPrecios->setColWidth(c, 1500);
+    ListaTactil::columnasAlDedo(fgrListaPrecios);
 }
 
 void frmListaPrecios::CargarListas()

@@ -9,8 +9,8 @@ class FlexGridReport;
 class QFrame;
 
 // "Lista de precios": every agreement price list as one row of a crosstab (its name, its document,
-// then one column per product), the way into a party's list by a double click, a new product, and
-// the import of lists from a workbook.
+// then one column per product), the way into a party's list by one touch on its row, a new product,
+// and the import of lists from a workbook.
 class frmListaPrecios : public QDialog
 {
     Q_OBJECT

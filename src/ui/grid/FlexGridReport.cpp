@@ -1149,6 +1149,10 @@ void FlexGridReport::alClic()
         }
         return;
     }
+    // A touch on a frozen column lands beside the cells and moves no current cell by itself; the row
+    // touched is the one meant, never the one chosen before.
+    if (m_consulta->MouseCol() < m_consulta->FixedCols() && filaRaton < m_consulta->Rows())
+        m_consulta->setRow(filaRaton);
     const int fila = m_consulta->Row();
     const int columnas = m_consulta->Cols();
     m_listArray = QStringList();

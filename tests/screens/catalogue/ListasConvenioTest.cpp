@@ -2,13 +2,17 @@
 
 #include "catalogue/CatalogoVenta.h"
 #include "catalogue/ImportacionListasPrecios.h"
+#include "parties/DAO_Terceros.h"
 #include "screens/catalogue/dlgAddListaPrecios.h"
 #include "screens/catalogue/dlgListaPrecio.h"
 #include "screens/catalogue/frmListaPrecios.h"
 #include "support/Capturas.h"
 #include "support/LibroPrueba.h"
 #include "support/SelectorArchivoFalso.h"
+#include "support/ToqueCelda.h"
+#include "ui/grid/FlexGrid.h"
 #include "ui/grid/FlexGridReport.h"
+#include "ui/touch/EstiloTactil.h"
 #include "ui/touch/MatrizBotones.h"
 
 #include <QLabel>
@@ -132,8 +136,25 @@ TEST_P(ListasConvenio, ScreenImportsAWorkbookAndOpensTheListOfARow)
     ASSERT_EQ(f.grid()->rows(), 3);
     EXPECT_EQ(f.grid()->TextMatrix(2, "Documento"), "900");
     Capturas(GetParam() == "sqlite").guardar(&f, "frmListaPrecios");
-    f.abrirFila(2);
-    EXPECT_EQ(abiertos, QList<int>{7});
+    // One touch on any cell of a row, frozen or not, opens the list of that row's party, whichever row
+    // was chosen before.
+    FlexGrid& filas = *f.grid()->TablaConsulta();
+    ASSERT_EQ(filas.FixedCols(), 4);
+    const int empresa = DAO_Terceros().getTerceroDocumento("800").idTercero;
+    for (const auto& [fila, tercero] : {std::pair{2, 7}, std::pair{1, empresa}, std::pair{2, 7}}) {
+        SCOPED_TRACE(fila);
+        int tocadas = 0;
+        for (int c = 0; c < filas.Cols(); ++c) {
+            SCOPED_TRACE(filas.TextMatrix(0, c).toStdString());
+            abiertos.clear();
+            if (!ToqueCelda::tocar(filas, fila, c))
+                continue;
+            ++tocadas;
+            EXPECT_GE(filas.rectCelda(fila, c).width(), EstiloTactil::kLadoMinimo);
+            EXPECT_EQ(abiertos, QList<int>{tercero});
+        }
+        EXPECT_GE(tocadas, 4) << "the row numbers, the name, the document and a price at least";
+    }
 }
 
 TEST_P(ListasConvenio, ListEditorShowsSavesAndShowsAgainThePartysPrices)

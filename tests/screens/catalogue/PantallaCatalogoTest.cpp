@@ -7,6 +7,7 @@
 #include "support/LibroPrueba.h"
 #include "support/LibroXlsx.h"
 #include "support/SelectorArchivoFalso.h"
+#include "support/ToqueCelda.h"
 #include "ui/grid/FlexGridReport.h"
 #include "ui/grid/FlexGrid.h"
 #include "ui/touch/BtnGeneral.h"
@@ -73,19 +74,15 @@ TEST_P(PantallaCatalogoTest, BothScreensListTheCatalogueAndOpenTheEditor)
     lista.findChild<BtnGeneral*>("cmdNuevoProducto")->Click();
     EXPECT_EQ(abiertos, QStringList{""});
     FlexGrid& filas = *lista.grid()->TablaConsulta();
-    QWidget* puerto = filas.vista()->viewport();
     for (int c = 0; c < filas.Cols(); ++c) {
         const QRect celda = filas.rectCelda(1, c);
         if (celda.width() == 0)
             continue;
         SCOPED_TRACE(filas.TextMatrix(0, c).toStdString());
         EXPECT_GE(celda.width(), EstiloTactil::kLadoMinimo);
-        const QPoint centro = puerto->mapFrom(&filas, celda.center());
-        if (!puerto->rect().contains(centro))
-            continue;
         abiertos.clear();
-        QTest::mouseClick(puerto, Qt::LeftButton, Qt::NoModifier, centro);
-        EXPECT_EQ(abiertos, QStringList{lista.grid()->TextMatrix(1, 0)});
+        if (ToqueCelda::tocar(filas, 1, c))
+            EXPECT_EQ(abiertos, QStringList{lista.grid()->TextMatrix(1, 0)});
     }
     lista.close();
     EXPECT_EQ(ListaProductosVenta.size(), 1);

@@ -160,17 +160,23 @@ TEST_P(RegistroProveedores, ChangingAnExistingSupplierStoresItsMarksAndKeepsTheR
 TEST_P(RegistroProveedores, TheSupplierListOpensTheDialogAndReloads)
 {
     const int id = proveedoraComun();
+    const int otra = tercero("CARNES DEL LLANO", "830", "p");
     tercero("SOLO CLIENTE", "1", "c");
     FrmInfoProveedores lista;
     EXPECT_EQ(lista.windowTitle(), "Informacion Proveedores");
     EXPECT_EQ(titulos(*lista.grid()),
               (QStringList{"idtercero", "A", "E", "NOMBRE", "DOCUMENTO", "DIRECCION", "TELEFONO1", "MAIL"}));
-    EXPECT_EQ(columna(*lista.grid(), "NOMBRE"), QStringList{"DISTRIBUIDORA ANDINA"});
+    EXPECT_EQ(columna(*lista.grid(), "NOMBRE"), (QStringList{"CARNES DEL LLANO", "DISTRIBUIDORA ANDINA"}));
     EXPECT_EQ(lista.grid()->ColWidth("NOMBRE"), 2000);
+    ASSERT_EQ(lista.grid()->TablaConsulta()->FixedCols(), 5) << "the name stays in sight while the list scrolls";
 
-    // One touch on any column of the row opens its supplier; every column shown is a finger wide.
-    const int tocadas = tocarCadaCelda<dlgProveedor>(lista, *lista.grid(), 1, id);
-    EXPECT_GE(tocadas, 4) << "the row numbers, A, E and the name at least";
+    // One touch on any column of a row, frozen or not, opens its supplier, whichever row was chosen
+    // before; every column shown is a finger wide.
+    for (const auto& [fila, proveedor] : {std::pair{2, id}, std::pair{1, otra}, std::pair{2, id}}) {
+        SCOPED_TRACE(fila);
+        EXPECT_GE(tocarCadaCelda<dlgProveedor>(lista, *lista.grid(), fila, proveedor), 4)
+            << "the row numbers, A, E and the name at least";
+    }
 
     trabajarDialogo = [&](QDialog& d) {
         busqueda(d, "txtsNombre")->setText("Frutas La Vega");
@@ -178,7 +184,7 @@ TEST_P(RegistroProveedores, TheSupplierListOpensTheDialogAndReloads)
         pulsar(d, "cmdAceptar");
     };
     pulsar(lista, "BntNuevoCliente");
-    EXPECT_EQ(columna(*lista.grid(), "NOMBRE"), (QStringList{"DISTRIBUIDORA ANDINA", "FRUTAS LA VEGA"}));
+    EXPECT_EQ(columna(*lista.grid(), "NOMBRE"), (QStringList{"CARNES DEL LLANO", "DISTRIBUIDORA ANDINA", "FRUTAS LA VEGA"}));
 }
 
 TEST_P(RegistroProveedores, CreditEntityWithoutAPartyRegistersACustomer)
