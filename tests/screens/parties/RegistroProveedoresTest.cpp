@@ -160,7 +160,11 @@ TEST_P(RegistroProveedores, ChangingAnExistingSupplierStoresItsMarksAndKeepsTheR
 TEST_P(RegistroProveedores, TheSupplierListOpensTheDialogAndReloads)
 {
     const int id = proveedoraComun();
-    const int otra = tercero("CARNES DEL LLANO", "830", "p");
+    DatosTercero carnes;
+    carnes.nombre = "CARNES DEL LLANO";
+    carnes.IdDocumento = "830";
+    carnes.proveedor = true;
+    const int otra = dao.Registrar(carnes);
     tercero("SOLO CLIENTE", "1", "c");
     FrmInfoProveedores lista;
     EXPECT_EQ(lista.windowTitle(), "Informacion Proveedores");
