@@ -3,10 +3,13 @@
 #include "ui/touch/EstiloTactil.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -72,6 +75,58 @@ public:
     }
 };
 
+// A finger has no double click: one touch on a folder of the list opens it, as one touch on a file
+// chooses it. The second touch of a double one (the system marks it as such) belongs to the first:
+// it is dropped with its release, not taken for a touch on what the folder just opened shows there.
+class CarpetaAlToque : public QObject
+{
+public:
+    CarpetaAlToque(QFileDialog& dialogo, QAbstractItemView& lista) : QObject(&lista), m_dialogo(dialogo)
+    {
+        lista.viewport()->installEventFilter(this);
+        connect(&lista, &QAbstractItemView::clicked, this, [this](const QModelIndex& indice) {
+            const auto* modelo = qobject_cast<const QFileSystemModel*>(indice.model());
+            if (!modelo || !modelo->isDir(indice))
+                return;
+            m_abierta = true;
+            m_dialogo.setDirectory(modelo->filePath(indice));
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+            m_abierta = m_tragando = false;
+            return false;
+        case QEvent::MouseButtonDblClick:
+            m_tragando = m_abierta;
+            m_abierta = false;
+            return m_tragando;
+        case QEvent::MouseButtonRelease: {
+            const bool tragar = m_tragando;
+            m_tragando = false;
+            return tragar;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    QFileDialog& m_dialogo;
+    bool m_abierta = false;  // the last touch opened a folder
+    bool m_tragando = false; // the second touch of a double one is being dropped
+};
+
+void abrirCarpetaAlTocar(QFileDialog& dialogo)
+{
+    for (QAbstractItemView* lista : dialogo.findChildren<QAbstractItemView*>())
+        if (qobject_cast<QFileSystemModel*>(lista->model()))
+            new CarpetaAlToque(dialogo, *lista);
+}
+
 // Qt's own dialog, so that its texts can be given in Spanish; the list view has no English column
 // titles.
 QString preguntar(QWidget* padre, const QString& titulo, const QString& filtro, bool guardar,
@@ -96,6 +151,7 @@ QString preguntar(QWidget* padre, const QString& titulo, const QString& filtro, 
     // Its buttons are made for a pointer; at a station they are touched, "Cancelar" the way out.
     for (QAbstractButton* boton : dialogo.findChildren<QAbstractButton*>())
         boton->setMinimumSize(std::max(boton->minimumWidth(), EstiloTactil::kLadoMinimo), EstiloTactil::kLadoMinimo);
+    abrirCarpetaAlTocar(dialogo);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return QString();
     return dialogo.selectedFiles().first();
